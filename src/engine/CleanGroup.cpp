@@ -1,0 +1,56 @@
+#include "engine/CleanGroup.h"
+
+#include "engine/Item.h"
+#include "engine/Tr.h"
+#include "platform/SystemPaths.h"
+
+const QList<CleanGroup>& allCleanGroups() {
+    static const QList<CleanGroup> groups = {CleanGroup::cache, CleanGroup::dev,  CleanGroup::logs,
+                                             CleanGroup::mail,  CleanGroup::tmp, CleanGroup::trash};
+    return groups;
+}
+
+std::optional<CleanGroup> cleanGroupFromRaw(int raw) {
+    if (raw < 0 || raw > 5) return std::nullopt;
+    return static_cast<CleanGroup>(raw);
+}
+
+QString cleanGroupTitle(CleanGroup group) {
+    switch (group) {
+    case CleanGroup::cache: return Vantrel::tr("Bộ nhớ đệm người dùng & ứng dụng");
+    case CleanGroup::dev: return Vantrel::tr("Dữ liệu lập trình viên & Nhà phát triển");
+    case CleanGroup::logs: return Vantrel::tr("Nhật ký hệ thống & Báo cáo lỗi");
+    case CleanGroup::mail: return Vantrel::tr("Tệp đính kèm Mail");
+    case CleanGroup::tmp: return QStringLiteral("Build Xcode trong /private/tmp");  // shown as it stands
+    case CleanGroup::trash: return Vantrel::tr("Thùng rác");
+    }
+    return {};
+}
+
+QString cleanGroupBadge(CleanGroup group) {
+    switch (group) {
+    case CleanGroup::cache: return Vantrel::tr("Có thể tạo lại");
+    case CleanGroup::dev: return QStringLiteral("DEV ENVIRONMENTS");  // shown as it stands
+    case CleanGroup::logs: return Vantrel::tr("CHẨN ĐOÁN");
+    case CleanGroup::mail: return Vantrel::tr("TẢI LẠI ĐƯỢC");
+    case CleanGroup::tmp: return Vantrel::tr("NẰM NGOÀI THƯ MỤC HOME (~)");
+    case CleanGroup::trash: return Vantrel::tr("TÙY CHỌN CẦN TRỌNG");
+    }
+    return {};
+}
+
+CleanGroup cleanGroupOf(const QString& path) {
+    if (path.endsWith(QLatin1String("/.Trash"))) return CleanGroup::trash;
+    if (path.contains(QLatin1String("/.Trashes/"))) return CleanGroup::trash;
+    if (path.contains(QLatin1String("/Mail Downloads"))) return CleanGroup::mail;
+    // The shared temporary folder of this system (/private/tmp where that exists).
+    if (path.startsWith(platform::tmpRoot() + QLatin1Char('/')) || path.startsWith(QLatin1String("/private/tmp/")))
+        return CleanGroup::tmp;
+    if (path.contains(QLatin1String("/Library/Logs"))) return CleanGroup::logs;
+    static const char* const devMarkers[] = {"Developer", ".npm",     ".gradle",  ".pub-cache",
+                                             "CocoaPods", "Yarn",     "ReactNative", "sentry",
+                                             "dotslash",  "Homebrew", "/.cache/", "Godot"};
+    for (const char* m : devMarkers)
+        if (path.contains(QLatin1String(m))) return CleanGroup::dev;
+    return CleanGroup::cache;
+}

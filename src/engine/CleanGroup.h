@@ -1,0 +1,13 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The kind of a finding, derived from its path.
+enum class CleanGroup { cache = 0, dev = 1, logs = 2, mail = 3, tmp = 4, trash = 5 };
+
+const QList<CleanGroup>& allCleanGroups();
+std::optional<CleanGroup> cleanGroupFromRaw(int raw);
+QString cleanGroupTitle(CleanGroup group);
+QString cleanGroupBadge(CleanGroup group);
+CleanGroup cleanGroupOf(const QString& path);

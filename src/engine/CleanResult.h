@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/FileError.h"
+
+#include <QString>
+#include <QStringList>
+
+// What a removal did: KB freed for good, KB moved to the Trash, busy folders skipped,
+// and one reason line per failure in the order they happened.
+struct CleanResult {
+    qint64 doneKB = 0;
+    qint64 trashedKB = 0;
+    int busy = 0;
+    QStringList failed;
+
+    QString summary(qint64 freeBefore, qint64 freeAfter) const;
+};
+
+// A removal's result with the free space of the home volume before and after.
+struct CleanReport {
+    CleanResult result;
+    qint64 freeBefore = 0;
+    qint64 freeAfter = 0;
+};
+
+// One short reason line for a failed removal or move: the path in "~/" form, " — " and
+// why it failed, looked up on disk for permission errors.
+QString deleteFailure(const platform::FileError& error, const QString& path);

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// The user's real home folder without a trailing "/", computed once on first use.
+const QString& home();
+
+// A path in "~/" form: a path below the home folder starts with "~/", any other path
+// (the home folder itself included) is shown whole.
+QString displayPath(const QString& path);
+
+// The path with symbolic links resolved in every part that exists; the parts after the
+// first missing one are kept as written.
+QString resolveSymlinks(const QString& path);
+
+// Tests that build a fresh fixture home call this after changing VANTREL_HOME.
+void resetHomeForTesting();

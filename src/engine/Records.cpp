@@ -1,0 +1,122 @@
+#include "engine/Records.h"
+
+#include "engine/Nesting.h"
+#include "engine/VM.h"
+#include "platform/Defaults.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString basketKey = QStringLiteral("basket");
+const QString backupsKey = QStringLiteral("relocationBackups");
+
+// A JSON integer: a number without a fractional part.
+bool readInteger(const QJsonObject& o, const char* key, qint64& out) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble()) return false;
+    const double d = v.toDouble();
+    if (d != static_cast<double>(static_cast<qint64>(d))) return false;
+    out = static_cast<qint64>(d);
+    return true;
+}
+
+bool readString(const QJsonObject& o, const char* key, QString& out) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isString()) return false;
+    out = v.toString();
+    return true;
+}
+
+std::optional<QJsonArray> parseArray(const QByteArray& json) {
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isArray()) return std::nullopt;
+    return doc.array();
+}
+
+}  // namespace
+
+std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json) {
+    const auto array = parseArray(json);
+    if (!array) return std::nullopt;
+    QList<BasketItem> out;
+    for (const QJsonValue& v : *array) {
+        if (!v.isObject()) return std::nullopt;
+        BasketItem b;
+        if (!readString(v.toObject(), "path", b.path) || !readInteger(v.toObject(), "kb", b.kb)) return std::nullopt;
+        out << b;
+    }
+    return out;
+}
+
+std::optional<QList<RelocationBackup>> decodeRelocationBackups(const QByteArray& json) {
+    const auto array = parseArray(json);
+    if (!array) return std::nullopt;
+    QList<RelocationBackup> out;
+    for (const QJsonValue& v : *array) {
+        if (!v.isObject()) return std::nullopt;
+        const QJsonObject o = v.toObject();
+        RelocationBackup r;
+        if (!readString(o, "source", r.source) || !readString(o, "destination", r.destination) ||
+            !readString(o, "backup", r.backup) || !readInteger(o, "kb", r.kb))
+            return std::nullopt;
+        out << r;
+    }
+    return out;
+}
+
+QByteArray encodeBasket(const QList<BasketItem>& basket) {
+    QJsonArray a;
+    for (const BasketItem& b : basket) a.append(QJsonObject{{QStringLiteral("path"), b.path}, {QStringLiteral("kb"), b.kb}});
+    return QJsonDocument(a).toJson(QJsonDocument::Compact);
+}
+
+QByteArray encodeRelocationBackups(const QList<RelocationBackup>& list) {
+    QJsonArray a;
+    for (const RelocationBackup& r : list)
+        a.append(QJsonObject{{QStringLiteral("source"), r.source},
+                             {QStringLiteral("destination"), r.destination},
+                             {QStringLiteral("backup"), r.backup},
+                             {QStringLiteral("kb"), r.kb}});
+    return QJsonDocument(a).toJson(QJsonDocument::Compact);
+}
+
+QList<BasketItem> loadBasket() {
+    auto& d = platform::Defaults::shared();
+    if (!d.hasStored(basketKey)) return {};
+    const auto decoded = decodeBasket(d.data(basketKey));
+    if (!decoded) return {};
+    QList<BasketItem> out;
+    for (const BasketItem& b : *decoded)
+        if (QFileInfo::exists(b.path)) out << b;
+    return out;
+}
+
+void storeBasket(const QList<BasketItem>& basket) {
+    platform::Defaults::shared().setValue(basketKey, encodeBasket(basket));
+}
+
+QList<RelocationBackup> loadRelocationBackups() {
+    auto& d = platform::Defaults::shared();
+    if (!d.hasStored(backupsKey)) return {};
+    return decodeRelocationBackups(d.data(backupsKey)).value_or(QList<RelocationBackup>{});
+}
+
+void storeRelocationBackups(const QList<RelocationBackup>& list) {
+    platform::Defaults::shared().setValue(backupsKey, encodeRelocationBackups(list));
+}
+
+// ---- the model's side ----
+
+void VM::saveBasket() { storeBasket(basket_); }
+void VM::saveRelocationBackups() { storeRelocationBackups(relocationBackups_); }
+
+bool VM::inBasket(const QString& path) const {
+    for (const BasketItem& b : basket_)
+        if (path == b.path || isInside(path, b.path)) return true;
+    return false;
+}

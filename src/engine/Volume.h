@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+#include <QUuid>
+
+// One mounted volume.
+struct Volume {
+    QUuid id = QUuid::createUuid();
+    QString name;
+    QString path;
+    qint64 total = 0;   // bytes
+    qint64 free = 0;    // available bytes
+};

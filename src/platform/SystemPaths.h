@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// Fixed system folders. Each lies under VANTREL_ROOT when that is set, so tests can
+// build a whole fixture system in a temporary folder.
+QString systemRoot();               // "" normally, VANTREL_ROOT in tests
+QString underRoot(const QString& absolutePath);
+QString volumesRoot();              // where removable and external volumes are mounted
+QString tmpRoot();                  // the shared temporary folder
+QString procRoot();
+QString sysRoot();
+QString systemApplicationsDir();    // the machine-wide applications folder
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include "platform/Trash.h"
+
+#include "platform/Home.h"
+#include "platform/SystemPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <linux/fs.h>
+#include <sys/syscall.h>
+
+namespace platform {
+
+namespace {
+
+bool deviceOf(const QString& path, dev_t& dev) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    dev = st.st_dev;
+    return true;
+}
+
+bool ensureFolder(const QString& path, mode_t mode) {
+    const QByteArray p = QFile::encodeName(path);
+    if (::mkdir(p.constData(), mode) == 0) return true;
+    if (errno != EEXIST) return false;
+    struct stat st {};
+    return ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// "name", then "name 2", "name 3", … keeping an extension after the number.
+QString candidateName(const QString& name, int n) {
+    if (n <= 1) return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) return name.left(dot) + QLatin1Char(' ') + QString::number(n) + name.mid(dot);
+    return name + QLatin1Char(' ') + QString::number(n);
+}
+
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                                      RENAME_NOREPLACE));
+}
+
+}  // namespace
+
+QString trashFolderForDevice(unsigned long long device) {
+    dev_t d{};
+    const QString home = userHome();
+    if (deviceOf(home, d) && d == device) return home + QStringLiteral("/.Trash");
+    const QString vroot = volumesRoot();
+    const QStringList vols = QDir(vroot).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& v : vols) {
+        const QString vol = vroot + QLatin1Char('/') + v;
+        if (deviceOf(vol, d) && d == device)
+            return vol + QStringLiteral("/.Trashes/") + QString::number(getuid());
+    }
+    return {};
+}
+
+TrashOutcome moveToTrash(const QString& path) {
+    TrashOutcome out;
+    const QByteArray src = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(src.constData(), &st) != 0) {
+        out.error = FileError::fromErrno(path, errno);
+        return out;
+    }
+    const QString trash = trashFolderForDevice(st.st_dev);
+    if (trash.isEmpty()) {
+        out.error = FileError::fromErrno(path, EXDEV);
+        return out;
+    }
+    // A volume's per-user folder sits inside ".Trashes", which must exist first.
+    if (trash.contains(QStringLiteral("/.Trashes/"))) {
+        if (!ensureFolder(QFileInfo(trash).path(), 01777)) {
+            out.error = FileError::fromErrno(trash, errno);
+            return out;
+        }
+    }
+    if (!ensureFolder(trash, 0700)) {
+        out.error = FileError::fromErrno(trash, errno);
+        return out;
+    }
+    QString name = QFileInfo(path).fileName();
+    if (name.isEmpty()) name = QStringLiteral("item");
+    for (int n = 1; n < 10000; ++n) {
+        const QString dest = trash + QLatin1Char('/') + candidateName(name, n);
+        if (renameNoReplace(src, QFile::encodeName(dest)) == 0) {
+            out.ok = true;
+            out.destination = dest;
+            return out;
+        }
+        if (errno != EEXIST) {
+            out.error = FileError::fromErrno(path, errno);
+            return out;
+        }
+    }
+    out.error = FileError::fromErrno(path, EEXIST);
+    return out;
+}
+
+}  // namespace platform

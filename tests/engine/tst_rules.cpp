@@ -1,0 +1,113 @@
+#include "engine/Home.h"
+#include "engine/Item.h"
+#include "engine/Rule.h"
+#include "fixtures/TestEnv.h"
+
+#include <QFile>
+#include <QtTest>
+
+class RulesTest : public QObject {
+    Q_OBJECT
+    TestEnv* env = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() {
+        env = new TestEnv;
+        QVERIFY(env->isValid());
+    }
+    void cleanupTestCase() { delete env; }
+
+    void tableShape() {
+        const auto& t = rules();
+        QCOMPARE(t.size(), 60);
+        for (int i = 0; i < 60; ++i) {
+            const Level expected = i < 25 ? Level::safe : i < 45 ? Level::caution : Level::never;
+            QCOMPARE(t[i].level, expected);
+            QVERIFY(!t[i].noDelete);
+            QVERIFY(!t[i].rel.startsWith(QLatin1Char('/')));
+        }
+        QCOMPARE(t[23].rel, QStringLiteral(".Trash"));
+        QCOMPARE(t[8].why, t[9].why);  // rows 9 and 10 share one reason
+        QCOMPARE(skipAppSupport().size(), 41);
+        QVERIFY(skipAppSupport().contains(QStringLiteral("CallHistoryTransactions")));
+        QVERIFY(!skipAppSupport().contains(QStringLiteral("google")));
+    }
+
+    void ruleFor_data() {
+        QTest::addColumn<QString>("rel");
+        QTest::addColumn<int>("row");  // 1-based row, 0 for none
+        QTest::newRow("inside .codex/sessions") << ".codex/sessions/today/x.json" << 31;
+        QTest::newRow(".codex itself") << ".codex" << 34;
+        QTest::newRow("sibling .codexold") << ".codexold" << 0;
+        QTest::newRow("home itself") << "" << 0;
+        QTest::newRow("file in Adobe cache") << "Library/Caches/Adobe/f.bin" << 11;
+        QTest::newRow("unlisted cache folder") << "Library/Caches/com.other/x" << 0;
+        QTest::newRow("Claude cache beats Claude") << "Library/Application Support/Claude/Cache/a" << 17;
+        QTest::newRow("Claude vm bundles") << "Library/Application Support/Claude/vm_bundles" << 28;
+        QTest::newRow("Claude other") << "Library/Application Support/Claude/config.json" << 29;
+        QTest::newRow("pub-cache hosted") << ".pub-cache/hosted/pub.dev" << 23;
+        QTest::newRow("pub-cache bin") << ".pub-cache/bin" << 44;
+        QTest::newRow("case matters") << "library/Logs" << 0;
+        QTest::newRow("keychains") << "Library/Keychains/login.keychain-db" << 50;
+    }
+    void ruleFor() {
+        QFETCH(QString, rel);
+        QFETCH(int, row);
+        const QString path = rel.isEmpty() ? home() : home() + QLatin1Char('/') + rel;
+        const auto m = ::ruleFor(path);
+        if (row == 0) {
+            QVERIFY(!m.has_value());
+        } else {
+            QVERIFY(m.has_value());
+            QCOMPARE(m->level, rules()[row - 1].level);
+            QCOMPARE(m->why, rules()[row - 1].why);
+        }
+    }
+
+    void canBasket_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("Library holds never rows") << "~/Library" << false;
+        QTest::newRow("file in Documents") << "~/Documents/a.txt" << false;
+        QTest::newRow("file in Downloads") << "~/Downloads/a.zip" << true;
+        QTest::newRow("home itself") << "~" << false;
+        QTest::newRow("outside home") << "/etc/hosts" << false;
+        QTest::newRow("link into Documents") << "~/link-to-docs/a.txt" << false;
+        QTest::newRow("ancestor of .ssh is home") << "~/.ssh" << false;
+        QTest::newRow("Library/Caches") << "~/Library/Caches" << true;
+        QTest::newRow("missing file in Movies") << "~/Movies/gone.mov" << true;
+    }
+    void canBasket() {
+        QFETCH(QString, path);
+        QFETCH(bool, allowed);
+        env->mkdir(QStringLiteral("Documents"));
+        env->write(QStringLiteral("Documents/a.txt"), 10);
+        env->write(QStringLiteral("Downloads/a.zip"), 10);
+        env->mkdir(QStringLiteral("Library/Caches"));
+        QFile::link(home() + QStringLiteral("/Documents"), home() + QStringLiteral("/link-to-docs"));
+        if (path == QLatin1String("~")) path = home();
+        else if (path.startsWith(QLatin1String("~/"))) path = home() + path.mid(1);
+        QCOMPARE(::canBasket(path), allowed);
+    }
+
+    void display() {
+        Item a;
+        a.path = home() + QStringLiteral("/Movies");
+        QCOMPARE(a.display(), QStringLiteral("~/Movies"));
+        a.path = home() + QStringLiteral("2/x");
+        QCOMPARE(a.display(), home() + QStringLiteral("2/x"));
+        a.path = home();
+        QCOMPARE(a.display(), home());
+    }
+
+    void levelRaw() {
+        QCOMPARE(levelFromRawValue(QStringLiteral("SAFE")), std::optional<Level>(Level::safe));
+        QCOMPARE(levelFromRawValue(QStringLiteral("NEVER")), std::optional<Level>(Level::never));
+        QVERIFY(!levelFromRawValue(QStringLiteral("safe")));
+        QVERIFY(!levelFromRawValue(QStringLiteral("Safe")));
+        QCOMPARE(levelRawValue(Level::caution), QStringLiteral("CAUTION"));
+    }
+};
+
+QTEST_GUILESS_MAIN(RulesTest)
+#include "tst_rules.moc"

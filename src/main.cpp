@@ -1,3 +1,5 @@
+#include "shell/Translations.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -7,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    Q_INIT_RESOURCE(vantrel);
+    installTranslator(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.svg")));
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Vantrel"));

@@ -1,4 +1,669 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="vi">
+<context>
+    <name>Vantrel</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video cá nhân — xem lại trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation>Personal video — review before deleting (moves to the Trash).</translation>
+    </message>
+    <message>
+        <source>Bộ cài đặt</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Bộ cài; thường xoá được sau khi đã cài, tải lại được từ nhà phát hành.</source>
+        <translation>Installer; usually safe to delete once installed, can be downloaded again from the publisher.</translation>
+    </message>
+    <message>
+        <source>Nén</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Tệp nén; kiểm tra đã giải nén/sao lưu chưa trước khi xoá.</source>
+        <translation>Compressed file; check that it has been extracted/backed up before deleting.</translation>
+    </message>
+    <message>
+        <source>Disk image</source>
+        <translation>Disk image</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa ảo/máy ảo; xoá là mất dữ liệu trong máy ảo — kiểm tra kỹ.</source>
+        <translation>Virtual disk/virtual machine; deleting it loses the data inside the virtual machine — check carefully.</translation>
+    </message>
+    <message>
+        <source>Khác</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Tệp cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation>Personal file — no rule applies, check it yourself before deleting (moves to the Trash).</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm người dùng &amp; ứng dụng</source>
+        <translation>User &amp; app caches</translation>
+    </message>
+    <message>
+        <source>Dữ liệu lập trình viên &amp; Nhà phát triển</source>
+        <translation>Developer data</translation>
+    </message>
+    <message>
+        <source>Nhật ký hệ thống &amp; Báo cáo lỗi</source>
+        <translation>System logs &amp; crash reports</translation>
+    </message>
+    <message>
+        <source>Tệp đính kèm Mail</source>
+        <translation>Mail attachments</translation>
+    </message>
+    <message>
+        <source>Thùng rác</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Có thể tạo lại</source>
+        <translation>Can be recreated</translation>
+    </message>
+    <message>
+        <source>CHẨN ĐOÁN</source>
+        <translation>DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>TẢI LẠI ĐƯỢC</source>
+        <translation>DOWNLOADABLE AGAIN</translation>
+    </message>
+    <message>
+        <source>NẰM NGOÀI THƯ MỤC HOME (~)</source>
+        <translation>OUTSIDE THE HOME FOLDER (~)</translation>
+    </message>
+    <message>
+        <source>TÙY CHỌN CẦN TRỌNG</source>
+        <translation>HANDLE WITH CARE</translation>
+    </message>
+    <message>
+        <source>Đã xoá vĩnh viễn ~%1</source>
+        <translation>Permanently deleted ~%1</translation>
+    </message>
+    <message>
+        <source>Đã chuyển vào Thùng rác ~%1 (chỉ giải phóng chỗ khi dọn Thùng rác)</source>
+        <translation>Moved ~%1 to the Trash (space is freed only when the Trash is emptied)</translation>
+    </message>
+    <message>
+        <source>Không có mục nào được xử lý</source>
+        <translation>No items were processed</translation>
+    </message>
+    <message>
+        <source>%1 mục lỗi: %2</source>
+        <translation>%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>bỏ qua %1 thư mục đang được dùng</source>
+        <translation>skipped %1 folders in use</translation>
+    </message>
+    <message>
+        <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
+        <translation>measured free space %1 (macOS may update it late)</translation>
+    </message>
+    <message>
+        <source>chỉ đọc (quyền %1)</source>
+        <translation>read-only (permissions %1)</translation>
+    </message>
+    <message>
+        <source>thuộc %1, không phải tài khoản của bạn</source>
+        <translation>owned by %1, not your account</translation>
+    </message>
+    <message>
+        <source>tệp bị khoá (immutable)</source>
+        <translation>file is locked (immutable)</translation>
+    </message>
+    <message>
+        <source>+%1 macOS có thể giải phóng</source>
+        <translation>+%1 macOS can free up</translation>
+    </message>
+    <message>
+        <source>có thể cần cấp Full Disk Access</source>
+        <translation>Full Disk Access may be needed</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang được sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.</source>
+        <translation>No application with a matching name was found in the folders checked. This data may still be in use; check it before moving it to the Trash.</translation>
+    </message>
+    <message>
+        <source>Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay.</source>
+        <translation>Homebrew packages. Clean up with `brew autoremove` and `brew cleanup -s`; do not delete by hand.</translation>
+    </message>
+    <message>
+        <source>Thùng rác của ổ %1 — xoá vĩnh viễn.</source>
+        <translation>Trash of the drive %1 — deleted permanently.</translation>
+    </message>
+    <message>
+        <source>Có thư mục chỉ đọc (%1) nên không xoá được; dùng công cụ tạo ra cache này để dọn.</source>
+        <translation>Contains a read-only folder (%1), so it cannot be deleted; use the tool that created this cache to clean it.</translation>
+    </message>
+    <message>
+        <source>Tình trạng dung lượng</source>
+        <translation>Storage status</translation>
+    </message>
+    <message>
+        <source>Tổng quan ổ đĩa</source>
+        <translation>Disk overview</translation>
+    </message>
+    <message>
+        <source>Bản đồ dung lượng</source>
+        <translation>Space map</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp rác hệ thống</source>
+        <translation>System junk cleanup</translation>
+    </message>
+    <message>
+        <source>Tệp lớn</source>
+        <translation>Large files</translation>
+    </message>
+    <message>
+        <source>Tệp trùng lặp</source>
+        <translation>Duplicate files</translation>
+    </message>
+    <message>
+        <source>Ứng dụng</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <source>Tối ưu</source>
+        <translation>Optimize</translation>
+    </message>
+    <message>
+        <source>Hệ thống</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Giỏ chờ xoá</source>
+        <translation>Deletion basket</translation>
+    </message>
+    <message>
+        <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
+        <translation>Xcode build cache; the next build recreates it (slower once).</translation>
+    </message>
+    <message>
+        <source>Cache Interface Builder; tự sinh lại.</source>
+        <translation>Interface Builder cache; regenerated automatically.</translation>
+    </message>
+    <message>
+        <source>Symbol debug thiết bị; Xcode tải lại khi cắm máy.</source>
+        <translation>Device debug symbols; Xcode downloads them again when the device is connected.</translation>
+    </message>
+    <message>
+        <source>Cache pod đã tải; `pod install` sẽ tải lại.</source>
+        <translation>Downloaded pod cache; `pod install` downloads it again.</translation>
+    </message>
+    <message>
+        <source>Cache package Yarn; tải lại khi install.</source>
+        <translation>Yarn package cache; downloaded again on install.</translation>
+    </message>
+    <message>
+        <source>Cache tải Homebrew.</source>
+        <translation>Homebrew download cache.</translation>
+    </message>
+    <message>
+        <source>Cache binary tải về.</source>
+        <translation>Downloaded binary cache.</translation>
+    </message>
+    <message>
+        <source>Cache shader/editor Godot (lần mở đầu chậm).</source>
+        <translation>Godot shader/editor cache (the first launch is slower).</translation>
+    </message>
+    <message>
+        <source>Cache bản đồ Apple.</source>
+        <translation>Apple Maps cache.</translation>
+    </message>
+    <message>
+        <source>Log ứng dụng.</source>
+        <translation>Application logs.</translation>
+    </message>
+    <message>
+        <source>Cache chung của app.</source>
+        <translation>Shared app cache.</translation>
+    </message>
+    <message>
+        <source>Cache Gradle (tải lại khi build Android).</source>
+        <translation>Gradle cache (downloaded again when building Android).</translation>
+    </message>
+    <message>
+        <source>Chromium puppeteer; tải lại khi dùng.</source>
+        <translation>Puppeteer Chromium; downloaded again when used.</translation>
+    </message>
+    <message>
+        <source>Runtime Codex; tự tải lại (cần mạng, tắt Codex trước).</source>
+        <translation>Codex runtime; downloaded again automatically (needs a network connection; quit Codex first).</translation>
+    </message>
+    <message>
+        <source>Cache package Dart/Flutter; `pub get` tải lại.</source>
+        <translation>Dart/Flutter package cache; `pub get` downloads it again.</translation>
+    </message>
+    <message>
+        <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
+        <translation>Trash of the system drive — deleted permanently; check first if you may need a file back.</translation>
+    </message>
+    <message>
+        <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
+        <translation>Opened Mail attachments; downloaded again from the mail server when the message is reopened. Needs Full Disk Access. (~/Library/Mail is not touched.)</translation>
+    </message>
+    <message>
+        <source>Bản archive để upload/symbolicate crash; giữ bản mới nhất, xoá bản cũ.</source>
+        <translation>Archives for uploading/symbolicating crashes; keep the latest, delete the old ones.</translation>
+    </message>
+    <message>
+        <source>Máy ảo iOS + dữ liệu app test; nên dùng `xcrun simctl delete unavailable`.</source>
+        <translation>iOS simulators + test app data; better use `xcrun simctl delete unavailable`.</translation>
+    </message>
+    <message>
+        <source>VM của Claude; tải lại được nhưng nặng, mất thời gian.</source>
+        <translation>Claude's VM; can be downloaded again but it is large and takes time.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu app Claude (session, cài đặt).</source>
+        <translation>Claude app data (sessions, settings).</translation>
+    </message>
+    <message>
+        <source>Dữ liệu app Codex.</source>
+        <translation>Codex app data.</translation>
+    </message>
+    <message>
+        <source>Lịch sử chat Codex; xoá là mất lịch sử.</source>
+        <translation>Codex chat history; deleting it loses the history.</translation>
+    </message>
+    <message>
+        <source>Lịch sử chat Codex đã lưu trữ.</source>
+        <translation>Archived Codex chat history.</translation>
+    </message>
+    <message>
+        <source>Ảnh Codex sinh ra; có thể bạn còn dùng.</source>
+        <translation>Images generated by Codex; you may still be using them.</translation>
+    </message>
+    <message>
+        <source>Cấu hình + lịch sử Codex.</source>
+        <translation>Codex configuration + history.</translation>
+    </message>
+    <message>
+        <source>Workspace WorkBuddy; có thể chứa dữ liệu làm việc.</source>
+        <translation>WorkBuddy workspace; may contain work data.</translation>
+    </message>
+    <message>
+        <source>Binary công cụ; xoá thì phải cài lại.</source>
+        <translation>Tool binaries; deleting them means reinstalling.</translation>
+    </message>
+    <message>
+        <source>Log WorkBuddy; thường xoá được, trừ khi đang debug.</source>
+        <translation>WorkBuddy logs; usually safe to delete unless you are debugging.</translation>
+    </message>
+    <message>
+        <source>Các bản Ruby; xoá sẽ hỏng CocoaPods/Fastlane nếu đang dựa vào.</source>
+        <translation>Ruby versions; deleting them breaks CocoaPods/Fastlane if they rely on them.</translation>
+    </message>
+    <message>
+        <source>File tải về; tự xem lại từng file.</source>
+        <translation>Downloaded files; review each file yourself.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu MS Office; chỉ xoá nếu đã gỡ Office.</source>
+        <translation>MS Office data; delete only if Office has been uninstalled.</translation>
+    </message>
+    <message>
+        <source>Cache/media Telegram; xoá trong app Telegram gọn hơn.</source>
+        <translation>Telegram cache/media; cleaner to delete from within the Telegram app.</translation>
+    </message>
+    <message>
+        <source>Gói Dart/Flutter global (gồm tool đã `pub global activate`).</source>
+        <translation>Global Dart/Flutter packages (including tools from `pub global activate`).</translation>
+    </message>
+    <message>
+        <source>Repo spec CocoaPods; tải lại được nhưng chậm.</source>
+        <translation>CocoaPods spec repo; can be downloaded again, but slowly.</translation>
+    </message>
+    <message>
+        <source>Tài liệu cá nhân.</source>
+        <translation>Personal documents.</translation>
+    </message>
+    <message>
+        <source>File trên Desktop.</source>
+        <translation>Files on the Desktop.</translation>
+    </message>
+    <message>
+        <source>Ảnh / Photos Library.</source>
+        <translation>Pictures / Photos Library.</translation>
+    </message>
+    <message>
+        <source>Thư viện nhạc.</source>
+        <translation>Music library.</translation>
+    </message>
+    <message>
+        <source>Mật khẩu &amp; chứng chỉ.</source>
+        <translation>Passwords &amp; certificates.</translation>
+    </message>
+    <message>
+        <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
+        <translation>iCloud Drive; deleting it loses data in the cloud.</translation>
+    </message>
+    <message>
+        <source>Hộp thư cục bộ.</source>
+        <translation>Local mailboxes.</translation>
+    </message>
+    <message>
+        <source>Tin nhắn iMessage.</source>
+        <translation>iMessage messages.</translation>
+    </message>
+    <message>
+        <source>Cài đặt của mọi ứng dụng.</source>
+        <translation>Settings of every application.</translation>
+    </message>
+    <message>
+        <source>Bookmark/lịch sử Safari.</source>
+        <translation>Safari bookmarks/history.</translation>
+    </message>
+    <message>
+        <source>Khoá SSH.</source>
+        <translation>SSH keys.</translation>
+    </message>
+    <message>
+        <source>Khoá GPG.</source>
+        <translation>GPG keys.</translation>
+    </message>
+    <message>
+        <source>Cấu hình công cụ dòng lệnh.</source>
+        <translation>Command-line tool configuration.</translation>
+    </message>
+    <message>
+        <source>Cấu hình, memory, lịch sử Claude Code.</source>
+        <translation>Claude Code configuration, memory and history.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.</source>
+        <translation>Xcode build data in /private/tmp. Xcode can recreate it when building.</translation>
+    </message>
+    <message>
+        <source>Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.</source>
+        <translation>Your temporary files in /private/tmp (macOS clears them at restart); check first — only moves to the Trash.</translation>
+    </message>
+    <message>
+        <source> Tạm khoá vì thư mục có thể đang được dùng hoặc vừa thay đổi trong 15 phút qua.</source>
+        <translation> Locked for now because the folder may be in use or changed in the last 15 minutes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n năm trước</source>
+        <translation>
+            <numerusform>%n year ago</numerusform>
+            <numerusform>%n years ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tháng trước</source>
+        <translation>
+            <numerusform>%n month ago</numerusform>
+            <numerusform>%n months ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tuần trước</source>
+        <translation>
+            <numerusform>%n week ago</numerusform>
+            <numerusform>%n weeks ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ngày trước</source>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n giờ trước</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phút trước</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n giây trước</source>
+        <translation>
+            <numerusform>%n second ago</numerusform>
+            <numerusform>%n seconds ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n năm nữa</source>
+        <translation>
+            <numerusform>in %n year</numerusform>
+            <numerusform>in %n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n tháng nữa</source>
+        <translation>
+            <numerusform>in %n month</numerusform>
+            <numerusform>in %n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n tuần nữa</source>
+        <translation>
+            <numerusform>in %n week</numerusform>
+            <numerusform>in %n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n ngày nữa</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n giờ nữa</source>
+        <translation>
+            <numerusform>in %n hour</numerusform>
+            <numerusform>in %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n phút nữa</source>
+        <translation>
+            <numerusform>in %n minute</numerusform>
+            <numerusform>in %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n giây nữa</source>
+        <translation>
+            <numerusform>in %n second</numerusform>
+            <numerusform>in %n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vừa xong</source>
+        <translation>just now</translation>
+    </message>
+    <message>
+        <source>AN TOÀN</source>
+        <translation>SAFE</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC</source>
+        <translation>CAUTION</translation>
+    </message>
+    <message>
+        <source>KHÔNG XOÁ</source>
+        <translation>DO NOT DELETE</translation>
+    </message>
+    <message>
+        <source>KHÔNG TẮT</source>
+        <translation>DO NOT DISABLE</translation>
+    </message>
+    <message>
+        <source>Cache build Xcode</source>
+        <translation>Xcode build cache</translation>
+    </message>
+    <message>
+        <source>Bản lưu trữ Xcode</source>
+        <translation>Xcode archives</translation>
+    </message>
+    <message>
+        <source>Dữ liệu máy ảo iOS</source>
+        <translation>iOS simulator data</translation>
+    </message>
+    <message>
+        <source>Nhật ký ứng dụng</source>
+        <translation>Application logs</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Không khởi chạy được quét tệp lớn. Hãy thử lại.</source>
+        <translation>Could not start the large-file search. Please try again.</translation>
+    </message>
+    <message>
+        <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
+        <translation>the path has become a symbolic link, so its contents were not deleted</translation>
+    </message>
+    <message>
+        <source>nằm trong vùng không bao giờ được xoá</source>
+        <translation>lies in an area that is never deleted</translation>
+    </message>
+    <message>
+        <source> (+%1 lỗi khác)</source>
+        <translation> (+%1 more errors)</translation>
+    </message>
+    <message>
+        <source>Đang chuyển %1 mục vào Thùng rác…</source>
+        <translation>Moving %1 items to the Trash…</translation>
+    </message>
+    <message>
+        <source>Đang dọn Thùng rác…</source>
+        <translation>Emptying the Trash…</translation>
+    </message>
+    <message>
+        <source>Ổ khởi động</source>
+        <translation>Startup disk</translation>
+    </message>
+    <message>
+        <source>Huỷ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Thư mục cha</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>Làm mới</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Cảnh báo nền (menu bar)</source>
+        <translation>Background alerts (menu bar)</translation>
+    </message>
+    <message>
+        <source>Kiểm tra 60 giây/lần</source>
+        <translation>Checks every 60 seconds</translation>
+    </message>
+    <message>
+        <source>Thông báo đang bị macOS chặn</source>
+        <translation>Notifications are blocked by macOS</translation>
+    </message>
+    <message>
+        <source>Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong Cài đặt hệ thống để nhận cảnh báo.</source>
+        <translation>The options below are still saved. Allow Vantrel to send notifications in System Settings to receive alerts.</translation>
+    </message>
+    <message>
+        <source>Cho phép thông báo để nhận cảnh báo ổ đầy và lời nhắc bạn đã bật. Bạn có thể đổi lựa chọn bất cứ lúc nào.</source>
+        <translation>Allow notifications to receive the full-disk alerts and reminders you have turned on. You can change this at any time.</translation>
+    </message>
+    <message>
+        <source>Cho phép thông báo…</source>
+        <translation>Allow notifications…</translation>
+    </message>
+    <message>
+        <source>Đã cho phép thông báo</source>
+        <translation>Notifications allowed</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa đã đầy</source>
+        <translation>Disk is full</translation>
+    </message>
+    <message>
+        <source>Cảnh báo khi trống &lt; %1%</source>
+        <translation>Warn when free &lt; %1%</translation>
+    </message>
+    <message>
+        <source>Nghiêm trọng khi &lt; %1%</source>
+        <translation>Critical when &lt; %1%</translation>
+    </message>
+    <message>
+        <source>hoặc &lt; %1 GB</source>
+        <translation>or &lt; %1 GB</translation>
+    </message>
+    <message>
+        <source>Nhắc quét lại khi đã lâu chưa kiểm tra</source>
+        <translation>Remind me to rescan when it has been a while</translation>
+    </message>
+    <message>
+        <source>Sau %1 ngày</source>
+        <translation>After %1 days</translation>
+    </message>
+    <message>
+        <source>Thùng rác quá đầy (kiểm tra 5 phút/lần)</source>
+        <translation>Trash too full (checked every 5 minutes)</translation>
+    </message>
+    <message>
+        <source>Báo khi Thùng rác &gt; %1 GB</source>
+        <translation>Alert when the Trash &gt; %1 GB</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)</source>
+        <translation>CPU temperature (alerts after 3 readings in a row above the threshold, then quiet for 30 minutes unless it turns red)</translation>
+    </message>
+    <message>
+        <source>Cảnh báo ≥ %1°C</source>
+        <translation>Warning ≥ %1°C</translation>
+    </message>
+    <message>
+        <source>Nghiêm trọng ≥ %1°C</source>
+        <translation>Critical ≥ %1°C</translation>
+    </message>
+    <message>
+        <source>Mở cùng máy</source>
+        <translation>Open at login</translation>
+    </message>
+    <message>
+        <source>Không đặt được (app ký ad-hoc có thể bị chặn): %1</source>
+        <translation>Could not change it (an ad-hoc signed app may be blocked): %1</translation>
+    </message>
+    <message>
+        <source>Đã bật mở cùng máy.</source>
+        <translation>Open at login is on.</translation>
+    </message>
+    <message>
+        <source>Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).</source>
+        <translation>Turned off (or waiting for approval in System Settings → Login Items).</translation>
+    </message>
+    <message>
+        <source>Tắt</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Bật</source>
+        <translation>Turn on</translation>
+    </message>
+</context>
 </TS>

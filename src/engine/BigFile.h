@@ -13,6 +13,7 @@ QString fileKindRawValue(FileKind kind);   // also the title's translation key
 QString fileKindTitle(FileKind kind);
 QString fileKindWhy(FileKind kind);
 FileKind fileKindOf(const QString& path);
+std::optional<FileKind> fileKindFromRawValue(const QString& raw);
 
 // One file found by the large-file search.
 struct BigFile {

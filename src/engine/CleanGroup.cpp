@@ -2,7 +2,7 @@
 
 #include "engine/Item.h"
 #include "engine/Tr.h"
-#include "platform/SystemPaths.h"
+#include "engine/TempFolders.h"
 
 const QList<CleanGroup>& allCleanGroups() {
     static const QList<CleanGroup> groups = {CleanGroup::cache, CleanGroup::dev,  CleanGroup::logs,
@@ -43,8 +43,10 @@ CleanGroup cleanGroupOf(const QString& path) {
     if (path.endsWith(QLatin1String("/.Trash"))) return CleanGroup::trash;
     if (path.contains(QLatin1String("/.Trashes/"))) return CleanGroup::trash;
     if (path.contains(QLatin1String("/Mail Downloads"))) return CleanGroup::mail;
-    // The shared temporary folder of this system (/private/tmp where that exists).
-    if (path.startsWith(platform::tmpRoot() + QLatin1Char('/')) || path.startsWith(QLatin1String("/private/tmp/")))
+    // The shared temporary folder, as named or with links resolved (/private/tmp where
+    // that exists).
+    if (path.startsWith(sharedTmpShortForm() + QLatin1Char('/')) || path.startsWith(QLatin1String("/private/tmp/")) ||
+        path.startsWith(sharedTmpFolder() + QLatin1Char('/')))
         return CleanGroup::tmp;
     if (path.contains(QLatin1String("/Library/Logs"))) return CleanGroup::logs;
     static const char* const devMarkers[] = {"Developer", ".npm",     ".gradle",  ".pub-cache",

@@ -4,13 +4,18 @@
 #include "engine/Nesting.h"
 #include "engine/Records.h"
 
-VM::VM(QObject* parent) : QObject(parent) {
+#include <QThreadPool>
+
+VM::VM(QObject* parent) : QObject(parent), tasks_(std::make_unique<QThreadPool>()) {
+    tasks_->setMaxThreadCount(8);
     mapPath_ = home();
     relocationBackups_ = loadRelocationBackups();
     basket_ = loadBasket();
 }
 
-VM::~VM() = default;
+VM::~VM() { tasks_->waitForDone(); }
+
+void VM::runInBackground(std::function<void()> work) { tasks_->start(std::move(work)); }
 
 // ---- setters: each publishes only a real change ----
 

@@ -16,7 +16,11 @@
 #include <QObject>
 #include <QSet>
 #include <QUuid>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QThreadPool;
 
 // The engine's one model: the findings of the last scan, removal in progress, the trash
 // measurement, the home-disk figures, the volume list, the space map, the large-file
@@ -106,6 +110,24 @@ public:
     bool inBasket(const QString& path) const;
     void saveRelocationBackups();
 
+    // ---- full scan ----
+    void scan();
+
+    // ---- removal and the Trash ----
+    void deleteSelected();
+    void moveToTrash(const QList<BasketItem>& entries);
+    void refreshTrash();
+    void emptyTrash(const QStringList& paths);
+
+    // ---- large files ----
+    void loadBig();
+    QList<BigFile> visibleBig() const;
+    QList<BigFile> trashableBig() const;
+    void trashBig();
+
+    // ---- space map ----
+    void loadMap(const QString& path);
+
     // ---- disk figures and volumes ----
     void refreshHomeDisk(bool purgeable);
     void refreshVolumes();
@@ -120,6 +142,12 @@ protected:
 
 private:
     QHash<QString, qint64> attributedSizes() const;
+    // Runs work on the model's own pool; the model waits for it when destroyed, so a
+    // task may always hand its result back to the model.
+    void runInBackground(std::function<void()> work);
+    void applyPartial(const QList<Item>& partial, const QSet<QString>& measured);
+    void publishScan(const QList<Item>& found, const QStringList& incomplete, int scanMinMB);
+
     void notify() { Q_EMIT changed(); }
 
     Page page_ = Page::overview;
@@ -164,4 +192,6 @@ private:
     int bigAgeDays_ = 0;
     std::optional<FileKind> bigKind_;
     QList<BasketItem> basket_;
+
+    std::unique_ptr<QThreadPool> tasks_;
 };

@@ -61,6 +61,10 @@ QString toolPath(const QString& name) {
     return QStringLiteral("/usr/bin/") + name;
 }
 
+RawProcessResult runDirect(const QString& tool, const QStringList& args, bool discardErrors) {
+    return realRun(tool, args, discardErrors);
+}
+
 void setRunnerForTesting(Runner runner) {
     std::lock_guard lock(runnerMutex);
     injected() = std::move(runner);

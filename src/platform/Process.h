@@ -24,6 +24,9 @@ RawProcessResult runRaw(const QString& tool, const QStringList& args, bool disca
 // Absolute path of a standard tool ("du", "find", "lsof", "ps", "cp").
 QString toolPath(const QString& name);
 
+// Always runs the real tool, bypassing a runner set for tests (fakes delegate to it).
+RawProcessResult runDirect(const QString& tool, const QStringList& args, bool discardErrors = false);
+
 // Tests replace the runner; pass an empty function to restore the real one.
 using Runner = std::function<RawProcessResult(const QString& tool, const QStringList& args, bool discardErrors)>;
 void setRunnerForTesting(Runner runner);

@@ -23,5 +23,12 @@ QString tmpRoot() { return underRoot(QStringLiteral("/tmp")); }
 QString procRoot() { return underRoot(QStringLiteral("/proc")); }
 QString sysRoot() { return underRoot(QStringLiteral("/sys")); }
 QString systemApplicationsDir() { return underRoot(QStringLiteral("/Applications")); }
+QString systemBundledApplicationsDir() { return underRoot(QStringLiteral("/System/Applications")); }
+
+QStringList cellarDirs() {
+    // Homebrew's cellar on Apple silicon, on Intel, and on Linux.
+    return {underRoot(QStringLiteral("/opt/homebrew/Cellar")), underRoot(QStringLiteral("/usr/local/Cellar")),
+            underRoot(QStringLiteral("/home/linuxbrew/.linuxbrew/Cellar"))};
+}
 
 }  // namespace platform

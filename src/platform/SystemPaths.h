@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -12,5 +13,7 @@ QString tmpRoot();                  // the shared temporary folder
 QString procRoot();
 QString sysRoot();
 QString systemApplicationsDir();    // the machine-wide applications folder
+QString systemBundledApplicationsDir();  // applications that come with the system
+QStringList cellarDirs();           // package-manager cellars, in the order they are examined
 
 }  // namespace platform

@@ -1,0 +1,29 @@
+#include "engine/CleanResult.h"
+
+#include "engine/Format.h"
+#include "engine/Tr.h"
+
+QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
+    QStringList parts;
+    if (doneKB >= 1) parts << Vantrel::tr("Đã xoá vĩnh viễn ~%1").arg(fmt(doneKB));
+    if (trashedKB >= 1)
+        parts << Vantrel::tr("Đã chuyển vào Thùng rác ~%1 (chỉ giải phóng chỗ khi dọn Thùng rác)").arg(fmt(trashedKB));
+    else if (parts.isEmpty() && failed.isEmpty() && busy == 0)
+        parts << Vantrel::tr("Không có mục nào được xử lý");
+
+    if (!failed.isEmpty()) {
+        QString listed = failed.mid(0, 3).join(QStringLiteral("; "));
+        if (failed.size() >= 4) listed += QStringLiteral("…");
+        // One substitution pass: a reason line may itself hold "%1"-like text.
+        parts << Vantrel::tr("%1 mục lỗi: %2").arg(QString::number(failed.size()), listed);
+    }
+    if (busy > 0) parts << Vantrel::tr("bỏ qua %1 thư mục đang được dùng").arg(busy);
+
+    if (doneKB > 0) {
+        const qint64 change = freeAfter - freeBefore;
+        const QString signedChange = change >= 0 ? QStringLiteral("+") + bytes(change)
+                                                 : QStringLiteral("\u2212") + bytes(-change);
+        parts << Vantrel::tr("dung lượng trống đo được %1 (macOS có thể cập nhật chậm)").arg(signedChange);
+    }
+    return parts.join(QStringLiteral(" · "));
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/DiskMeasurement.h"
+#include "engine/FdaNote.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Stateless probes of the disks and the machine. None of them throws or shows anything:
+// when the system refuses, each returns a neutral value (zero, false, an empty list or a
+// default text). All may be called from any thread.
+
+// Size of a path as `du -skx` counts it (KB of 1024 bytes), and whether the whole tree
+// could be read.
+DiskMeasurement measureDisk(const QString& path);
+
+// The name of the volume that holds the home folder.
+QString startupVolumeName();
+
+// Whether the path lies on the same device as the home folder.
+bool onHomeVolume(const QString& path);
+
+// The user's trash folders that exist: the home trash, then each mounted volume's
+// per-user trash; one folder reached through two paths is listed once.
+QStringList trashBinPaths();
+
+struct SwapUsage {
+    qint64 used = 0;    // bytes
+    qint64 total = 0;   // bytes
+};
+SwapUsage swapUsage();
+
+struct HomeDisk {
+    qint64 free = 0;        // bytes available to the user
+    qint64 total = 0;       // bytes
+    qint64 purgeable = 0;   // bytes the system could free on demand
+};
+HomeDisk homeDisk();
+HomeDisk homeDiskFree();    // free and total only; purgeable stays 0
+
+// Alert levels 0 (fine), 1 (warning) and 2 (critical), from the alert settings as they
+// stand at the moment of the call.
+int diskLevel(qint64 free, qint64 total);
+int tempLevel(double celsius);
+
+// "+<size> ..." for a purgeable amount worth mentioning; nothing below 100,000,000 bytes.
+std::optional<QString> purgeableNote(qint64 bytes);
+
+// Whether the volume mounted at this folder is a disk image.
+bool isDiskImage(const QString& mountPath);
+
+// Whether protected user data can be listed; true when none of the probed folders exists.
+bool hasFullDiskAccess();

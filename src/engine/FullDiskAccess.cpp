@@ -1,0 +1,29 @@
+#include "engine/DiskProbes.h"
+#include "engine/FdaNote.h"
+
+#include "engine/Home.h"
+#include "engine/Tr.h"
+
+#include <QFile>
+#include <dirent.h>
+#include <sys/stat.h>
+
+const QString& fdaNote() {
+    static const QString note = Vantrel::tr("có thể cần cấp Full Disk Access");
+    return note;
+}
+
+// Folders of protected user data: the first that exists is listed. Opening it as a
+// directory tells an unreadable folder from an empty one.
+bool hasFullDiskAccess() {
+    for (const char* rel : {"/Library/Safari", "/Library/Containers/com.apple.stocks", "/Library/Mail"}) {
+        const QByteArray path = QFile::encodeName(home() + QLatin1String(rel));
+        struct stat st {};
+        if (::stat(path.constData(), &st) != 0) continue;
+        DIR* dir = ::opendir(path.constData());
+        if (!dir) return false;
+        ::closedir(dir);
+        return true;
+    }
+    return true;
+}

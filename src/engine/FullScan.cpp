@@ -1,0 +1,236 @@
+#include "engine/FullScan.h"
+
+#include "engine/DiskProbes.h"
+#include "engine/Home.h"
+#include "engine/Rule.h"
+#include "engine/ScanProbes.h"
+#include "engine/TempFolders.h"
+#include "engine/Tr.h"
+#include "history/ScanHistory.h"
+#include "platform/ParallelFor.h"
+#include "platform/SystemPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Everything the scan's parallel loops share, behind one lock.
+struct ScanState {
+    QMutex lock;
+    QList<Item> findings;
+    QSet<QString> measured;
+    QHash<QString, qint64> snapshot;
+    QStringList incomplete;
+    std::optional<Clock::time_point> lastPartial;  // none: the distant past
+};
+
+bool deviceOf(const QString& path, dev_t& dev) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    dev = st.st_dev;
+    return true;
+}
+
+bool sameDeviceAsHome(const QString& path) {
+    dev_t a{}, b{};
+    return deviceOf(path, a) && deviceOf(home(), b) && a == b;
+}
+
+void sortLargestFirst(QList<Item>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.kb > b.kb; });
+}
+
+// Called with the lock held.
+void publishPartial(ScanState& s, const PartialSink& sink) {
+    const auto now = Clock::now();
+    if (s.lastPartial && std::chrono::duration<double>(now - *s.lastPartial).count() < 0.3) return;
+    s.lastPartial = now;
+    if (sink) sink(s.findings, s.measured);
+}
+
+// The name of the volume that holds a trash bin below the volumes folder.
+QString volumeNameOfBin(const QString& bin) {
+    const QString root = platform::volumesRoot() + QLatin1Char('/');
+    if (!bin.startsWith(root)) return QFileInfo(QFileInfo(bin).path()).path().section(QLatin1Char('/'), -1);
+    return bin.mid(root.size()).section(QLatin1Char('/'), 0, 0);
+}
+
+Item makeItem(const QString& path, Level level, const QString& why, qint64 kb) {
+    Item it;
+    it.path = path;
+    it.level = level;
+    it.why = why;
+    it.kb = kb;
+    return it;
+}
+
+}  // namespace
+
+ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
+    ScanState s;
+    const QString& h = home();
+
+    // 1–2. The table's locations that exist on the home volume, safe ones first.
+    QList<const Rule*> rows;
+    for (const Rule& r : rules()) {
+        if (r.rel == QLatin1String(".Trash")) continue;
+        const QString path = h + QLatin1Char('/') + r.rel;
+        if (!QFileInfo::exists(path) || !sameDeviceAsHome(path)) continue;
+        rows << &r;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Rule* a, const Rule* b) {
+        return a->level == Level::safe && b->level != Level::safe;
+    });
+
+    // 3. Measure them in parallel, handing partial results to the model.
+    platform::parallelFor(static_cast<int>(rows.size()), [&](int i) {
+        const Rule& r = *rows[i];
+        const QString path = h + QLatin1Char('/') + r.rel;
+        const DiskMeasurement m = measureDisk(path);
+        QMutexLocker lock(&s.lock);
+        if (m.complete) {
+            s.snapshot.insert(path, m.kb);
+        } else if (r.rel != QLatin1String("Library/Keychains")) {
+            s.incomplete << path;
+        }
+        s.measured.insert(path);
+        if (m.kb >= minKB || (r.level == Level::never && m.kb > 1'048'575)) {
+            Item it = makeItem(path, r.level, r.why, m.kb);
+            it.noDelete = r.noDelete;
+            s.findings << it;
+        }
+        publishPartial(s, partial);
+    });
+
+    // 4–6. Application data that matches no installed application.
+    const QStringList apps = installedApps();
+    QSet<QString> rulePaths;
+    for (const Rule& r : rules()) rulePaths.insert(h + QLatin1Char('/') + r.rel);
+    const QString support = h + QStringLiteral("/Library/Application Support");
+    QStringList names = QDir(support).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                QDir::NoSort);
+    std::sort(names.begin(), names.end());
+    QStringList candidates;
+    for (const QString& name : names) {
+        if (rulePaths.contains(support + QLatin1Char('/') + name)) continue;
+        if (skipAppSupport().contains(name)) continue;
+        if (name.startsWith(QLatin1String("com.apple")) || name.startsWith(QLatin1Char('.'))) continue;
+        if (matchesInstalled(name, apps)) continue;
+        candidates << name;
+    }
+    const QString orphanWhy = Vantrel::tr(
+        "Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang được "
+        "sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.");
+    platform::parallelFor(static_cast<int>(candidates.size()), [&](int i) {
+        const QString path = support + QLatin1Char('/') + candidates[i];
+        const DiskMeasurement m = measureDisk(path);
+        QMutexLocker lock(&s.lock);
+        if (m.complete) s.snapshot.insert(path, m.kb);
+        else s.incomplete << path;
+        if (m.kb < minKB / 2) return;
+        Item it = makeItem(path, Level::caution, orphanWhy, m.kb);
+        it.orphan = true;
+        s.findings << it;
+    });
+
+    // 7. Package-manager cellars: listed whatever their size, never removable here.
+    for (const QString& cellar : platform::cellarDirs()) {
+        if (!QFileInfo::exists(cellar)) continue;
+        Item it = makeItem(cellar, Level::caution,
+                           Vantrel::tr("Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay."),
+                           measureDisk(cellar).kb);
+        it.noDelete = true;
+        s.findings << it;
+    }
+
+    // 8. Trash bins, the home Trash with the table's text, others named after their volume.
+    QSet<QString> binPaths;
+    QString homeTrashWhy;
+    for (const Rule& r : rules()) {
+        if (r.rel == QLatin1String(".Trash")) {
+            homeTrashWhy = r.why;
+            break;
+        }
+    }
+    for (const QString& bin : trashBinPaths()) {
+        const qint64 kb = measureDisk(bin).kb;
+        if (kb < 1) continue;
+        const QString why = bin.startsWith(h + QLatin1Char('/'))
+                                ? homeTrashWhy
+                                : Vantrel::tr("Thùng rác của ổ %1 — xoá vĩnh viễn.").arg(volumeNameOfBin(bin));
+        s.findings << makeItem(bin, Level::safe, why, kb);
+        binPaths.insert(bin);
+    }
+
+    // 9. The user's own temporary folders.
+    s.findings << userTmpItems(minKB);
+
+    // 10. Sub-folders that removal may not touch, in safe findings only.
+    platform::parallelFor(static_cast<int>(s.findings.size()), [&](int i) {
+        QString path;
+        {
+            QMutexLocker lock(&s.lock);
+            const Item& it = s.findings[i];
+            if (it.level != Level::safe || it.noDelete) return;
+            path = it.path;
+        }
+        const DeleteBlockers blockers = deleteBlockers(path);
+        QMutexLocker lock(&s.lock);
+        Item& it = s.findings[i];
+        if (!blockers.foreign.isEmpty()) {
+            it.foreign = blockers.foreign;
+            qint64 foreignKB = 0;
+            for (const QString& f : blockers.foreign) foreignKB += measureDisk(f).kb;
+            const qint64 left = it.kb - foreignKB;
+            it.kb = left < 1 ? 0 : left;
+        }
+        if (blockers.readOnly) {
+            Item replaced = it;
+            replaced.id = QUuid::createUuid();
+            replaced.noDelete = true;
+            replaced.selected = false;
+            replaced.why = it.why + QLatin1Char(' ') +
+                           Vantrel::tr("Có thư mục chỉ đọc (%1) nên không xoá được; dùng công cụ tạo ra cache này để dọn.")
+                               .arg(displayPath(*blockers.readOnly));
+            it = replaced;
+        }
+    });
+
+    // 11–13. Drop empty findings and those on other volumes (except trash bins); largest first.
+    QList<Item> kept;
+    for (const Item& it : std::as_const(s.findings)) {
+        if (it.kb <= 0) continue;
+        if (!binPaths.contains(it.path) && !sameDeviceAsHome(it.path)) continue;
+        kept << it;
+    }
+    sortLargestFirst(kept);
+
+    // 14–15. The history snapshot: every finding, then the personal folders.
+    for (const Item& it : std::as_const(kept)) s.snapshot.insert(it.path, it.kb);
+    QStringList regions;
+    for (const QString& name : ScanHistory::regions()) {
+        const QString p = h + QLatin1Char('/') + name;
+        if (QFileInfo::exists(p)) regions << p;
+    }
+    platform::parallelFor(static_cast<int>(regions.size()), [&](int i) {
+        const DiskMeasurement m = measureDisk(regions[i]);
+        QMutexLocker lock(&s.lock);
+        if (m.complete) s.snapshot.insert(regions[i], m.kb);
+        else s.incomplete << regions[i];
+    });
+    ScanHistory::record(s.snapshot);
+
+    // 16. Distinct incomplete paths, sorted.
+    QStringList incomplete = QStringList(QSet<QString>(s.incomplete.begin(), s.incomplete.end()).values());
+    incomplete.sort();
+    return {kept, incomplete};
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Item.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+
+// What a full scan found: the findings, largest first, and the paths measured
+// incompletely (distinct, sorted).
+struct ScanOutcome {
+    QList<Item> items;
+    QStringList incompletePaths;
+};
+
+// Hands a copy of the findings so far and of the rule paths measured so far to the
+// model; called at most every 0.3 s while the table's locations are measured.
+using PartialSink = std::function<void(const QList<Item>& items, const QSet<QString>& measured)>;
+
+// The scan of the home folder, run on a background thread: measures the table's
+// locations on the home volume, orphaned application data, cellars, trash bins and the
+// user's temporary folders, marks protected sub-folders, records the history snapshot.
+ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial);
+
+// The scan's size threshold: whole decimal megabytes in KB of 1024 bytes.
+inline qint64 minKBFor(int minMB) { return static_cast<qint64>(minMB) * 1'000'000 / 1024; }

@@ -1,0 +1,38 @@
+#include "engine/LargeFiles.h"
+
+#include "engine/Home.h"
+#include "platform/Process.h"
+
+#include <QFile>
+#include <algorithm>
+#include <sys/stat.h>
+
+LargeFileSearch findLargeFiles(int minMB) {
+    LargeFileSearch out;
+    const QString& h = home();
+    // Paths are NUL-separated, so a file name holding a line feed stays one path.
+    const QStringList args = {h,
+                              QStringLiteral("-path"), h + QStringLiteral("/Library"), QStringLiteral("-prune"),
+                              QStringLiteral("-o"), QStringLiteral("-type"), QStringLiteral("f"),
+                              QStringLiteral("-size"),
+                              QStringLiteral("+") + QString::number(static_cast<qint64>(minMB) * 1'000'000) +
+                                  QStringLiteral("c"),
+                              QStringLiteral("-print0")};
+    const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args, true);
+    if (r.status == -1) return out;
+    out.started = true;
+    out.exitStatus = r.status;
+    for (const QByteArray& raw : r.output.split('\0')) {
+        if (raw.isEmpty()) continue;
+        BigFile f;
+        f.path = QFile::decodeName(raw);
+        struct stat st {};
+        if (::stat(raw.constData(), &st) == 0) {
+            f.kb = static_cast<qint64>(st.st_size) / 1024;
+            f.opened = QDateTime::fromSecsSinceEpoch(st.st_atim.tv_sec, Qt::UTC);
+        }
+        out.files << f;
+    }
+    std::stable_sort(out.files.begin(), out.files.end(), [](const BigFile& a, const BigFile& b) { return a.kb > b.kb; });
+    return out;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Entry.h"
+
+#include <QList>
+#include <QString>
+
+// The children of one folder with their sizes, largest first (equal sizes in the order
+// their measurements finished). `readIssue` is set when the folder cannot be listed or
+// a child was measured incompletely. Runs one measurement per child in parallel.
+struct MapListing {
+    QList<Entry> entries;
+    bool readIssue = false;
+};
+MapListing listFolder(const QString& path);

@@ -1,0 +1,63 @@
+#include "engine/DiskProbes.h"
+
+#include "platform/Process.h"
+
+#include <limits>
+
+namespace {
+
+// A whole piece of optional sign and decimal digits that fits in 64 bits.
+std::optional<qint64> decimal(QStringView piece) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < piece.size() && (piece[i] == QLatin1Char('+') || piece[i] == QLatin1Char('-'))) {
+        negative = piece[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == piece.size()) return std::nullopt;
+    qint64 value = 0;
+    for (; i < piece.size(); ++i) {
+        const char16_t c = piece[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        const int digit = c - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+// The line up to its first tab or space, leading ones skipped.
+QStringView firstPiece(QStringView line) {
+    const auto blank = [](QChar c) { return c == QLatin1Char('\t') || c == QLatin1Char(' '); };
+    qsizetype start = 0;
+    while (start < line.size() && blank(line[start])) ++start;
+    qsizetype end = start;
+    while (end < line.size() && !blank(line[end])) ++end;
+    return line.mid(start, end - start);
+}
+
+}  // namespace
+
+DiskMeasurement measureDisk(const QString& path) {
+    const QString du = platform::toolPath(QStringLiteral("du"));
+    const platform::ProcessResult r = platform::run(du, {QStringLiteral("-skx"), path});
+    if (r.status == -1) return {};
+
+    // du names itself at the start of its error lines: "du:" or, when started by its
+    // full path, that path.
+    const QString ownPrefix = du + QLatin1Char(':');
+    std::optional<qint64> kb;
+    int errorLines = 0;
+    bool onlyKeychains = true;
+    for (const QString& line : r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!kb) kb = decimal(firstPiece(line));
+        if (line.startsWith(QLatin1String("du:")) || line.startsWith(ownPrefix)) {
+            ++errorLines;
+            if (!line.contains(QLatin1String("/Library/Keychains"))) onlyKeychains = false;
+        }
+    }
+    if (!kb) return {};
+    // Keychain folders are unreadable by design; they alone do not make a size incomplete.
+    const bool complete = r.status == 0 || (errorLines > 0 && onlyKeychains);
+    return {*kb, complete};
+}

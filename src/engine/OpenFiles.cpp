@@ -1,0 +1,57 @@
+#include "engine/OpenFiles.h"
+
+#include "engine/TempFolders.h"
+#include "platform/Clock.h"
+#include "platform/Process.h"
+
+#include <QFile>
+#include <sys/stat.h>
+
+namespace {
+
+// The tool's output split at line feeds, empty lines dropped. Each line is decoded on
+// its own, so one file name that is not valid UTF-8 cannot blank the whole list.
+QList<QByteArray> outputLines(const QString& tool, const QStringList& args) {
+    QList<QByteArray> lines = platform::runRaw(platform::toolPath(tool), args).output.split('\n');
+    lines.removeIf([](const QByteArray& l) { return l.isEmpty(); });
+    return lines;
+}
+
+// Whether the item's modification time lies after the cut-off (nanosecond precision).
+bool modifiedAfter(const QString& path, qint64 cutoffMs) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    const qint64 mtimeNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return mtimeNs > cutoffMs * 1'000'000;
+}
+
+}  // namespace
+
+OpenFileSnapshot openFileSnapshot() {
+    OpenFileSnapshot s;
+    // Name lines of open files read "n/path"; process, descriptor and other name lines
+    // are skipped. The exit status says nothing useful (lsof exits 1 on any warning).
+    for (const QByteArray& line : outputLines(QStringLiteral("lsof"), {QStringLiteral("-nP"), QStringLiteral("-Fn")}))
+        if (line.startsWith("n/")) s.files << QFile::decodeName(line.mid(1));
+    for (const QByteArray& line : outputLines(QStringLiteral("ps"), {QStringLiteral("-Ao"), QStringLiteral("command=")}))
+        s.commands << QFile::decodeName(line);
+    return s;
+}
+
+bool dirInUse(const QString& path, const OpenFileSnapshot& snapshot) {
+    const QString inside = path + QLatin1Char('/');
+    for (const QString& f : snapshot.files)
+        if (f == path || f.startsWith(inside)) return true;
+
+    // A command line may name the folder through the unresolved form of the shared folder.
+    QString shortForm = path;
+    const QString resolvedTmp = sharedTmpFolder(), shortTmp = sharedTmpShortForm();
+    if (resolvedTmp != shortTmp) shortForm.replace(resolvedTmp, shortTmp);
+    for (const QString& c : snapshot.commands)
+        if (c.contains(path) || c.contains(shortForm)) return true;
+
+    const qint64 cutoffMs = platform::now().toMSecsSinceEpoch() - 900'000;
+    for (const char* suffix : {"", "/Build", "/Build/Products", "/Logs/Build"})
+        if (modifiedAfter(path + QLatin1String(suffix), cutoffMs)) return true;
+    return false;
+}

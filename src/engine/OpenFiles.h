@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// What the running processes hold: the absolute paths of every open file and the full
+// command line of every process. Taken once and tested against many folders.
+struct OpenFileSnapshot {
+    QStringList files;
+    QStringList commands;
+};
+
+// Runs lsof and ps once each. A tool that cannot start contributes an empty list.
+OpenFileSnapshot openFileSnapshot();
+
+// Whether a folder is in use: a process holds something under it open, a command line
+// names it (in either form of the shared temporary folder), or the folder, its "Build",
+// "Build/Products" or "Logs/Build" changed within the last 15 minutes.
+bool dirInUse(const QString& path, const OpenFileSnapshot& snapshot);

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/FileError.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+using RemovalErrorHandler = std::function<void(const platform::FileError& error, const QString& child)>;
+
+// Deletes everything inside a folder for good, except the kept paths and the folders
+// that lead to them; the folder itself stays. Symbolic links are removed, never followed,
+// the folder's own path included: a folder that has become a link is refused (ELOOP).
+// Each child that cannot be removed is reported to the handler and the rest goes on.
+// Returns the error when the folder itself cannot be opened; then nothing is removed.
+std::optional<platform::FileError> removeContents(const QString& folder, const QStringList& keeping,
+                                                  const RemovalErrorHandler& onError);
+
+// Removes a file, a link or a whole folder for good, without following links. Removes
+// as much as it can and returns the first error.
+std::optional<platform::FileError> removeEntirely(const QString& path);

@@ -1,0 +1,81 @@
+#include "engine/ScanProbes.h"
+
+#include "apps/AppDirs.h"
+#include "platform/Process.h"
+#include "platform/SystemPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void collectApps(const QString& folder, int depth, QStringList& out) {
+    QDir dir(folder);
+    if (!dir.exists()) return;
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                            QDir::NoSort);
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1String(".app"))) {
+            out << name.left(name.size() - 4).toLower();
+        } else if (depth == 0) {
+            collectApps(folder + QLatin1Char('/') + name, 1, out);
+        }
+    }
+}
+
+}  // namespace
+
+QStringList installedApps() {
+    QStringList folders = appDirs();
+    folders << platform::systemBundledApplicationsDir();
+    QStringList apps;
+    for (const QString& f : folders) collectApps(f, 0, apps);
+    return apps;
+}
+
+bool matchesInstalled(const QString& name, const QStringList& apps) {
+    static const QStringList stopWords = {QStringLiteral("com"), QStringLiteral("app"),     QStringLiteral("stable"),
+                                          QStringLiteral("beta"), QStringLiteral("desktop"), QStringLiteral("mac")};
+    const QString lower = name.toLower();
+    QString copy = lower;
+    copy.replace(QLatin1Char('-'), QLatin1Char('.')).replace(QLatin1Char(' '), QLatin1Char('.'));
+    QStringList pieces;
+    for (const QString& p : copy.split(QLatin1Char('.'), Qt::SkipEmptyParts))
+        if (p.size() > 3 && !stopWords.contains(p)) pieces << p;
+    if (pieces.isEmpty()) return false;
+    for (const QString& piece : pieces)
+        for (const QString& app : apps)
+            if (app.contains(piece) || lower.contains(app)) return true;
+    return false;
+}
+
+DeleteBlockers deleteBlockers(const QString& path) {
+    // Folders of other users are printed and not descended into; the user's own folders
+    // without owner write permission are printed too. Paths are NUL-separated, so a name
+    // holding a line feed stays one path.
+    const QStringList args = {path,
+                              QStringLiteral("-type"), QStringLiteral("d"),
+                              QStringLiteral("("), QStringLiteral("!"), QStringLiteral("-user"),
+                              QString::number(getuid()), QStringLiteral("-print0"), QStringLiteral("-prune"),
+                              QStringLiteral(")"), QStringLiteral("-o"),
+                              QStringLiteral("-type"), QStringLiteral("d"), QStringLiteral("!"),
+                              QStringLiteral("-perm"), QStringLiteral("-u+w"), QStringLiteral("-print0")};
+    const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args, true);
+    DeleteBlockers out;
+    if (r.status == -1) return out;
+    const uid_t me = getuid();
+    for (const QByteArray& raw : r.output.split('\0')) {
+        if (raw.isEmpty()) continue;
+        struct stat st {};
+        if (::lstat(raw.constData(), &st) != 0) continue;
+        const QString p = QFile::decodeName(raw);
+        if (st.st_uid == me) {
+            if (!out.readOnly) out.readOnly = p;
+        } else {
+            out.foreign << p;
+        }
+    }
+    return out;
+}

@@ -1,0 +1,101 @@
+#include "engine/TempFolders.h"
+
+#include "engine/DiskProbes.h"
+#include "engine/OpenFiles.h"
+#include "engine/Tr.h"
+#include "platform/ParallelFor.h"
+#include "platform/SystemPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// realpath(3) of the path; the path unchanged when it cannot be resolved.
+QString realPathOr(const QString& path) {
+    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved) return path;
+    const QString out = QFile::decodeName(resolved);
+    std::free(resolved);
+    return out;
+}
+
+struct Measured {
+    QString path;
+    qint64 kb = 0;
+};
+
+}  // namespace
+
+QString sharedTmpFolder() { return realPathOr(sharedTmpShortForm()); }
+
+QString sharedTmpShortForm() { return QDir::cleanPath(platform::tmpRoot()); }
+
+bool isDerivedData(const QString& path) {
+    // Each test stops as soon as the answer is known; files and folders both count.
+    const auto exists = [&](const char* name) { return QFileInfo::exists(path + QLatin1String(name)); };
+    return exists("/info.plist") && exists("/Build") && (exists("/ModuleCache.noindex") || exists("/Index.noindex"));
+}
+
+bool isUserTmpPath(const QString& path) {
+    const QString resolved = realPathOr(path);
+    const int slash = resolved.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return false;
+    const QString parent = slash == 0 ? QStringLiteral("/") : resolved.left(slash);
+    if (parent != sharedTmpFolder()) return false;
+    const QString name = resolved.mid(slash + 1);
+    if (name.isEmpty() || name.startsWith(QLatin1String("claude-")) || name.startsWith(QLatin1Char('.'))) return false;
+    // The entry itself, never what a link in it points to.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(resolved).constData(), &st) != 0) return false;
+    return st.st_uid == ::getuid();
+}
+
+QList<Item> userTmpItems(qint64 minKB) {
+    const QString tmp = sharedTmpFolder();
+    const QStringList names =
+        QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList candidates;
+    for (const QString& name : names) {
+        const QString path = tmp + QLatin1Char('/') + name;
+        if (isUserTmpPath(path)) candidates << path;
+    }
+
+    // One du per folder, in parallel; the list fills in the order the measurements finish.
+    QMutex lock;
+    QList<Measured> measured;
+    platform::parallelFor(static_cast<int>(candidates.size()), [&](int i) {
+        const DiskMeasurement m = measureDisk(candidates[i]);
+        QMutexLocker locker(&lock);
+        measured.append({candidates[i], m.kb});
+    });
+
+    QList<Measured> kept;
+    for (const Measured& m : std::as_const(measured))
+        if (m.kb >= minKB) kept << m;
+    // The snapshot runs two tools over every process of the machine: only when needed.
+    if (kept.isEmpty()) return {};
+    const OpenFileSnapshot snapshot = openFileSnapshot();
+
+    QList<Item> items;
+    for (const Measured& m : std::as_const(kept)) {
+        Item it;
+        it.path = m.path;
+        it.kb = m.kb;
+        it.inUse = dirInUse(m.path, snapshot);
+        const bool derived = isDerivedData(m.path);
+        it.level = derived ? Level::safe : Level::caution;
+        it.why = derived
+            ? Vantrel::tr("Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.")
+            : Vantrel::tr("Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.");
+        if (it.inUse)
+            it.why += Vantrel::tr(" Tạm khoá vì thư mục có thể đang được dùng hoặc vừa thay đổi trong 15 phút qua.");
+        items << it;
+    }
+    return items;
+}

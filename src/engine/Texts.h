@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Level.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// Wording shared by the pages, the menus and the report.
+
+// "—" without a date, "vừa xong" within a minute of now either way, else a phrase such
+// as "3 giờ trước" or "sau 2 ngày nữa" in the language the program started in.
+QString relDate(const std::optional<QDateTime>& date);
+
+QString levelName(Level level);          // of a finding: "AN TOÀN", "CÂN NHẮC", "KHÔNG XOÁ"
+QString serviceLevelName(Level level);   // of a startup service: … "KHÔNG TẮT" for never
+
+// A friendly title for a scanned path: a known folder's name, "Thùng rác" for trash
+// folders, "Bộ nhớ đệm · <parent>" for cache folders, else the path's last component.
+QString itemTitle(const QString& path);

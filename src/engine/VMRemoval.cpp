@@ -1,0 +1,165 @@
+#include "engine/DiskProbes.h"
+#include "engine/Home.h"
+#include "engine/OpenFiles.h"
+#include "engine/RemoveContents.h"
+#include "engine/Rule.h"
+#include "engine/TempFolders.h"
+#include "engine/TrashItems.h"
+#include "engine/Tr.h"
+#include "engine/VM.h"
+#include "platform/MainThread.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+
+// Why a safe finding's contents must not be deleted now, if anything: its own path has
+// become a symbolic link (deleting "its" contents would empty the link's target), or it
+// lies in a location whose contents are never removed.
+std::optional<QString> refusedContents(const Item& item, const QString& resolved) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(item.path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return Vantrel::tr("đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung");
+    for (const QString& p : {item.path, resolved}) {
+        if (auto m = ruleFor(p); m && m->level == Level::never)
+            return Vantrel::tr("nằm trong vùng không bao giờ được xoá");
+    }
+    return std::nullopt;
+}
+
+// Whether the finding may be touched at all: inside the home folder after resolving
+// links, one of the trash folders, or one of the user's own temporary folders.
+bool mayTouch(const QString& path, const QString& resolved) {
+    if (resolved.startsWith(home() + QLatin1Char('/'))) return true;
+    if (trashBinPaths().contains(path)) return true;
+    return isUserTmpPath(path);
+}
+
+qint64 sizeOf(const QStringList& paths) {
+    qint64 kb = 0;
+    for (const QString& p : paths) kb += measureDisk(p).kb;
+    return kb;
+}
+
+}  // namespace
+
+void VM::deleteSelected() {
+    if (changingFiles()) return;
+    QList<Item> chosen = deletable();
+    if (chosen.isEmpty()) return;
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Item& a, const Item& b) { return a.path.size() > b.path.size(); });
+    for (const Item& it : std::as_const(chosen)) deleting_.insert(it.path);
+    lastReport_.reset();
+    notify();
+
+    runInBackground([this, chosen] {
+        const qint64 freeBefore = homeDisk().free;
+        bool anyTmp = false;
+        for (const Item& it : chosen) anyTmp = anyTmp || it.group() == CleanGroup::tmp;
+        const OpenFileSnapshot snapshot = anyTmp ? openFileSnapshot() : OpenFileSnapshot{};
+        CleanResult result;
+
+        for (const Item& it : chosen) {
+            const QString path = it.path;
+            platform::onMain(this, [this, path] {
+                deletingPath_ = path;
+                notify();
+            });
+            auto done = qScopeGuard([this, path] {
+                platform::onMain(this, [this, path] {
+                    deleting_.remove(path);
+                    notify();
+                });
+            });
+
+            if (it.group() == CleanGroup::tmp && dirInUse(path, snapshot)) {
+                result.busy += 1;
+                continue;
+            }
+            const QString resolved = resolveSymlinks(path);
+            if (!mayTouch(path, resolved)) continue;
+            if (!QFileInfo::exists(path)) continue;
+
+            if (it.level == Level::caution) {
+                if (const auto err = moveItemToTrash(path)) result.failed << deleteFailure(*err, path);
+                else result.trashedKB += it.kb;
+                continue;
+            }
+
+            // Safe: empty the folder, keep it and the sub-folders of other users.
+            if (const auto refusal = refusedContents(it, resolved)) {
+                result.failed << displayPath(path) + QStringLiteral(" — ") + *refusal;
+                continue;
+            }
+            int errors = 0;
+            QString firstLine;
+            const auto openError = removeContents(path, it.foreign, [&](const platform::FileError& e, const QString& child) {
+                if (errors++ == 0) firstLine = deleteFailure(e, child);
+            });
+            if (openError) {
+                if (errors++ == 0) firstLine = deleteFailure(*openError, path);
+            }
+            const qint64 remains = std::max<qint64>(0, measureDisk(path).kb - sizeOf(it.foreign));
+            result.doneKB += std::max<qint64>(0, it.kb - remains);
+            if (!firstLine.isEmpty()) {
+                if (errors >= 2) firstLine += Vantrel::tr(" (+%1 lỗi khác)").arg(errors - 1);
+                result.failed << firstLine;
+            }
+        }
+
+        const qint64 freeAfter = homeDisk().free;
+        platform::onMain(this, [this, result, freeBefore, freeAfter] {
+            deletingPath_.reset();
+            deleting_.clear();
+            notify();
+            scan();
+            setMessage(result.summary(freeBefore, freeAfter), result.busy > 0 || !result.failed.isEmpty());
+            lastReport_ = CleanReport{result, freeBefore, freeAfter};
+            notify();
+        });
+    });
+}
+
+void VM::moveToTrash(const QList<BasketItem>& entries) {
+    if (changingFiles() || entries.isEmpty()) return;
+    for (const BasketItem& e : entries) deleting_.insert(e.path);
+    messageHasIssues_ = false;
+    message_ = Vantrel::tr("Đang chuyển %1 mục vào Thùng rác…").arg(entries.size());
+    notify();
+
+    runInBackground([this, entries] {
+        const qint64 freeBefore = homeDisk().free;
+        const TrashItemsOutcome out = processTrashItems(entries, canBasket, {}, [this](const QString& path) {
+            platform::onMain(this, [this, path] {
+                deletingPath_ = path;
+                notify();
+            });
+        });
+        const qint64 freeAfter = homeDisk().free;
+        platform::onMain(this, [this, out, freeBefore, freeAfter] {
+            deleting_.clear();
+            deletingPath_.reset();
+            QList<BasketItem> keptBasket;
+            for (const BasketItem& b : std::as_const(basket_))
+                if (!out.moved.contains(b.path)) keptBasket << b;
+            basket_ = keptBasket;
+            saveBasket();
+            QList<BigFile> keptBig;
+            for (const BigFile& f : std::as_const(bigFiles_))
+                if (!out.moved.contains(f.path)) keptBig << f;
+            bigFiles_ = keptBig;
+            messageHasIssues_ = !out.result.failed.isEmpty();
+            message_ = out.result.summary(freeBefore, freeAfter);
+            notify();
+            refreshHomeDisk(true);
+            refreshVolumes();
+            refreshTrash();
+            if (!mapEntries_.isEmpty()) loadMap(mapPath_);
+        });
+    });
+}

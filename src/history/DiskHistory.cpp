@@ -1,0 +1,143 @@
+#include "history/DiskHistory.h"
+
+#include "engine/DiskProbes.h"
+#include "engine/Home.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryNotifier.h"
+#include "history/IsoDate.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 hourMs = 3'600'000;
+constexpr qint64 keepSecs = 15'552'000;   // 180 days
+constexpr qint64 toleranceMs = 7'200'000;  // two hours
+
+// The time of the last sample written in this run, or of a recent one found in the file.
+// Read and written on the main thread only.
+std::optional<QDateTime> lastRecorded;
+
+// Moves a folder without ever replacing what lies at the destination.
+void moveNoReplace(const QString& from, const QString& to) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    ::syscall(SYS_renameat2, AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+}
+
+bool entryPresent(const QString& path) {
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+}  // namespace
+
+namespace DiskHistory {
+
+QString url() {
+    const QString base = home() + QStringLiteral("/Library/Application Support/");
+    const QString support = base + QStringLiteral("Vantrel");
+    const QString legacy = base + QStringLiteral("Quarnel");
+    if (QFileInfo(legacy).isDir() && !entryPresent(support)) moveNoReplace(legacy, support);
+    QDir().mkpath(support);
+    return support + QStringLiteral("/history.json");
+}
+
+std::optional<QList<DiskPoint>> decode(const QByteArray& json) {
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isArray()) return std::nullopt;
+    QList<DiskPoint> out;
+    const QJsonArray array = doc.array();
+    for (const QJsonValue& v : array) {
+        if (!v.isObject()) return std::nullopt;
+        const QJsonObject o = v.toObject();
+        const QJsonValue t = o.value(QLatin1String("t"));
+        const auto when = t.isString() ? parseIsoDate(t.toString()) : std::nullopt;
+        const auto free = jsonInteger(o.value(QLatin1String("free")));
+        const auto total = jsonInteger(o.value(QLatin1String("total")));
+        if (!when || !free || !total) return std::nullopt;
+        out.append({*when, *free, *total});
+    }
+    return out;
+}
+
+QByteArray encode(const QList<DiskPoint>& points) {
+    QJsonArray a;
+    for (const DiskPoint& p : points)
+        a.append(QJsonObject{{QStringLiteral("t"), isoDateText(p.t)},
+                             {QStringLiteral("free"), p.free},
+                             {QStringLiteral("total"), p.total}});
+    return QJsonDocument(a).toJson(QJsonDocument::Compact);
+}
+
+QList<DiskPoint> load() {
+    const auto data = readWholeFile(url());
+    if (!data) return {};
+    return decode(*data).value_or(QList<DiskPoint>{});
+}
+
+void record() {
+    record([] {
+        const auto disk = homeDisk();
+        return VolumeSpace{disk.free, disk.total};
+    });
+}
+
+void record(const std::function<VolumeSpace()>& homeVolume) {
+    const QDateTime now = platform::now();
+    if (lastRecorded && lastRecorded->msecsTo(now) < hourMs) return;
+
+    QList<DiskPoint> points = load();
+    if (!points.isEmpty() && points.last().t.msecsTo(now) < hourMs) {
+        lastRecorded = points.last().t;
+        return;
+    }
+
+    // A capacity that cannot be read writes nothing and leaves the gate open.
+    const VolumeSpace space = homeVolume();
+    if (space.total < 1) return;
+
+    points.append({now, space.free, space.total});
+    const QDateTime oldest = now.addSecs(-keepSecs);
+    points.removeIf([&](const DiskPoint& p) { return p.t < oldest; });
+
+    if (!writeAtomically(url(), encode(points))) return;
+    lastRecorded = platform::now();
+    Q_EMIT HistoryNotifier::shared().diskHistoryUpdated();
+}
+
+std::optional<qint64> change(const QList<DiskPoint>& points, int days) {
+    const QDateTime target = platform::now().addSecs(-static_cast<qint64>(days) * 86'400);
+    if (points.isEmpty()) return std::nullopt;
+    const DiskPoint& latest = points.last();
+    // Only the last sample at or before the target is considered; no earlier one is tried.
+    const DiskPoint* base = nullptr;
+    for (auto it = points.crbegin(); it != points.crend(); ++it) {
+        if (it->t <= target) {
+            base = &*it;
+            break;
+        }
+    }
+    if (!base) return std::nullopt;
+    if (!(base->t < latest.t)) return std::nullopt;
+    if (base->t.msecsTo(target) > toleranceMs) return std::nullopt;
+    if (latest.t.msecsTo(platform::now()) > toleranceMs) return std::nullopt;
+    if (base->total != latest.total) return std::nullopt;
+    // Only a hand-edited file can hold values whose difference does not fit: no answer.
+    qint64 diff = 0;
+    if (__builtin_sub_overflow(latest.free, base->free, &diff)) return std::nullopt;
+    return diff;
+}
+
+void resetForTesting() { lastRecorded.reset(); }
+
+}  // namespace DiskHistory

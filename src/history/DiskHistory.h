@@ -1,0 +1,44 @@
+#pragma once
+#include "history/DiskPoint.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The free-space history: at most one sample an hour of the home volume's free and total
+// space, kept for 180 days in "history.json" in the support folder.
+namespace DiskHistory {
+
+// The location of "history.json" in home + "/Library/Application Support/Vantrel". Each
+// call first moves the legacy folder (".../Quarnel") into place when only the legacy one
+// exists, then creates the folder; failures of both are ignored.
+QString url();
+
+// The samples in the file, oldest first; empty when the file is missing, unreadable or
+// holds anything malformed (there is no partial result).
+QList<DiskPoint> load();
+std::optional<QList<DiskPoint>> decode(const QByteArray& json);
+QByteArray encode(const QList<DiskPoint>& points);
+
+// Free and total bytes of the home volume, as the sample records them.
+struct VolumeSpace {
+    qint64 free = 0;
+    qint64 total = 0;
+};
+
+// Writes a sample when an hour has passed since the last one, prunes samples older than
+// 180 days and notifies HistoryNotifier after a successful write. Main thread only.
+void record();
+void record(const std::function<VolumeSpace()>& homeVolume);
+
+// The change of free space over `days` days (positive: more free space now), or none when
+// the samples cannot answer: no sample within two hours before the target, no recent
+// sample, or a different volume size at the two ends.
+std::optional<qint64> change(const QList<DiskPoint>& points, int days);
+
+// Forgets the time of the last sample written, as a fresh launch would.
+void resetForTesting();
+
+}  // namespace DiskHistory

@@ -1,0 +1,15 @@
+#pragma once
+#include <QObject>
+
+// Tells the views that a new free-space sample was written to "history.json".
+class HistoryNotifier : public QObject {
+    Q_OBJECT
+public:
+    static HistoryNotifier& shared();
+
+Q_SIGNALS:
+    void diskHistoryUpdated();
+
+private:
+    HistoryNotifier() = default;
+};

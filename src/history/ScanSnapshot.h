@@ -1,0 +1,10 @@
+#pragma once
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+// One full scan's sizes: absolute path to KB (1024 bytes), with the time it was recorded.
+struct ScanSnapshot {
+    QDateTime t;
+    QHash<QString, qint64> kb;
+};

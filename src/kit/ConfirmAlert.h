@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The modal question before a destructive or privileged action: the title, the message
+// under it, the action button (the default, answered by Return) and "Huỷ" (answered by
+// Escape). True only when the user chose the action button. Texts are shown as given.
+bool confirmAlert(const QString& title, const QString& message, const QString& button, bool destructive);
+
+struct ConfirmRequest {
+    QString title;
+    QString message;
+    QString button;
+    bool destructive = false;
+};
+
+// Tests answer the question instead of the dialog; an empty handler brings the dialog back.
+void setConfirmHandlerForTesting(std::function<bool(const ConfirmRequest&)> handler);

@@ -1,0 +1,38 @@
+#pragma once
+#include "kit/Theme.h"
+
+#include <QAbstractButton>
+#include <functional>
+#include <optional>
+
+// The filled button for the main action of a screen: white semibold title (and symbol)
+// on its colour. Destructive red is drawn in a darker fixed red; while disabled it shows
+// a pale ink background with secondary-coloured text and takes no clicks.
+class PrimaryButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PrimaryButton(const QString& title, std::optional<QString> icon, Theme::Color color, bool disabled,
+                  std::function<void()> action, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    void setIcon(std::optional<QString> icon);
+    void setColor(Theme::Color color);
+    void setDisabled(bool disabled);
+    bool isDisabled() const { return disabled_; }
+    void setAction(std::function<void()> action) { action_ = std::move(action); }
+
+    // The background for a button of `color`, as drawn.
+    static Theme::Color background(Theme::Color color, bool disabled);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QString> icon_;
+    Theme::Color color_;
+    bool disabled_;
+    std::function<void()> action_;
+};

@@ -1,0 +1,49 @@
+#include "kit/Stepper.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+Stepper::Stepper(const QString& labelTemplate, int minimum, int maximum, std::function<void(int)> stepped,
+                 QWidget* parent)
+    : QWidget(parent), template_(labelTemplate), minimum_(minimum), maximum_(maximum), stepped_(std::move(stepped)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    label_ = new QLabel(this);
+    down_ = new QToolButton(this);
+    up_ = new QToolButton(this);
+    down_->setText(QStringLiteral("−"));
+    up_->setText(QStringLiteral("+"));
+    for (QToolButton* b : {down_, up_}) {
+        b->setFixedSize(22, 20);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    connect(down_, &QToolButton::clicked, this, &Stepper::stepDown);
+    connect(up_, &QToolButton::clicked, this, &Stepper::stepUp);
+    row->addWidget(label_);
+    row->addWidget(down_);
+    row->addWidget(up_);
+    row->addStretch(1);
+    setValue(minimum);
+}
+
+QString Stepper::labelText() const { return template_.arg(value_); }
+
+void Stepper::setValue(int value) {
+    value_ = value;
+    label_->setText(labelText());
+    setAccessibleName(labelText());
+    down_->setAccessibleName(labelText() + QStringLiteral(" −"));
+    up_->setAccessibleName(labelText() + QStringLiteral(" +"));
+    down_->setEnabled(value_ > minimum_);
+    up_->setEnabled(value_ < maximum_);
+}
+
+void Stepper::stepDown() {
+    if (value_ > minimum_ && stepped_) stepped_(value_ - 1);
+}
+
+void Stepper::stepUp() {
+    if (value_ < maximum_ && stepped_) stepped_(value_ + 1);
+}

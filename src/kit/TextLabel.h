@@ -1,0 +1,48 @@
+#pragma once
+#include "kit/Theme.h"
+
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+
+// A symbol drawn in a theme colour at a fixed size.
+class SymbolIcon : public QWidget {
+    Q_OBJECT
+public:
+    SymbolIcon(const QString& name, std::optional<Theme::Color> color, int side, QWidget* parent = nullptr);
+    void setSymbol(const QString& name);
+    void setColor(std::optional<Theme::Color> color);
+    QString symbol() const { return name_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString name_;
+    std::optional<Theme::Color> color_;
+};
+
+// A text in a text style and a theme colour, with an optional symbol before it. Without
+// a colour it takes the foreground of its surroundings. Long texts wrap.
+class TextLabel : public QWidget {
+    Q_OBJECT
+public:
+    TextLabel(const QString& text, const QFont& font, std::optional<Theme::Color> color = std::nullopt,
+              std::optional<QString> symbol = std::nullopt, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const;
+    void setColor(std::optional<Theme::Color> color);
+    void setSymbol(std::optional<QString> symbol);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColor();
+
+    QLabel* label_;
+    SymbolIcon* icon_;
+    std::optional<Theme::Color> color_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <QFont>
+
+// The named text styles of the pages, in device-independent pixels (one point each).
+enum class TextStyle { body, callout, caption, caption2, headline, title2 };
+enum class FontDesign { standard, serif, monospaced };
+
+QFont textFont(TextStyle style, FontDesign design = FontDesign::standard);

@@ -1,0 +1,87 @@
+#include "platform/Autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <cstring>
+
+namespace platform {
+
+QString autostartEntryPath() {
+    QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/autostart/vantrel.desktop");
+}
+
+bool autostartEnabled() {
+    QFile f(autostartEntryPath());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    bool inEntry = false;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (!inEntry) continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("Hidden") && value == QLatin1String("true")) return false;
+        if (key == QLatin1String("X-GNOME-Autostart-enabled") && value == QLatin1String("false")) return false;
+    }
+    return true;
+}
+
+QString desktopExecArgument(const QString& program) {
+    // Inside double quotes the characters " ` $ \ are escaped with a backslash; then the
+    // whole value has its backslashes doubled as a string value, and "%" is written "%%".
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return quoted;
+}
+
+std::optional<QString> setAutostart(bool enabled, const QString& program) {
+    const QString path = autostartEntryPath();
+    if (!enabled) {
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return std::nullopt;
+        QFile f(path);
+        if (f.remove()) return std::nullopt;
+        return f.errorString();
+    }
+    if (program.contains(QLatin1Char('\n')) || program.contains(QLatin1Char('\r')))
+        return QString::fromLocal8Bit(std::strerror(EINVAL));
+    const QString folder = QFileInfo(path).path();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), ec);
+    if (ec) return QString::fromLocal8Bit(ec.message());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
+    const QString entry = QStringLiteral(
+                              "[Desktop Entry]\n"
+                              "Type=Application\n"
+                              "Name=Vantrel\n"
+                              "Exec=%1\n"
+                              "Terminal=false\n"
+                              "X-GNOME-Autostart-enabled=true\n")
+                              .arg(desktopExecArgument(program));
+    f.write(entry.toUtf8());
+    if (!f.commit()) return f.errorString();
+    return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// One mounted volume as the user would see it.
+struct MountedVolume {
+    QString path;            // mount folder (placed under VANTREL_ROOT when that is set)
+    QString name;            // file-system label, else the mount folder's name ("" for "/")
+    bool diskImage = false;  // backed by a loop device
+};
+
+// The volumes a file manager would show, read from mountinfo: "/" first, then every other
+// mount of a real block device or a network file system, in mount order. Pseudo and
+// in-memory file systems, system mounts (under /proc, /sys, /dev, /run, /boot...) and
+// mount points that are not folders are left out; a device mounted at several places
+// (bind mounts) is listed once. Empty when mountinfo cannot be read.
+QList<MountedVolume> mountedVolumes();
+
+// The mounted file system that holds a path, whatever its kind; nothing when none is found.
+std::optional<MountedVolume> volumeHolding(const QString& path);
+
+// Whether the volume mounted at this folder lives on a loop device, that is in an image file.
+bool isLoopMount(const QString& mountPath);
+
+}  // namespace platform

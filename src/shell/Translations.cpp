@@ -1,0 +1,53 @@
+#include "shell/Translations.h"
+
+#include "platform/Defaults.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+const QString kLanguagesKey = QStringLiteral("AppleLanguages");
+
+// "en", "en-GB", "en_US.UTF-8" → "en".
+QString languagePart(const QString& code) {
+    QString lang = code.section(QLatin1Char('.'), 0, 0);
+    lang = lang.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    return lang.toLower();
+}
+}  // namespace
+
+std::optional<QString> chosenLanguage() {
+    auto& defaults = platform::Defaults::shared();
+    if (!defaults.hasStored(kLanguagesKey)) return std::nullopt;
+    const QVariant value = defaults.value(kLanguagesKey);
+    // The settings file keeps a one-entry list as a plain text.
+    QString first;
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList) {
+        const QStringList list = value.toStringList();
+        if (!list.isEmpty()) first = list.first();
+    } else if (value.typeId() == QMetaType::QString) {
+        first = value.toString();
+    }
+    if (first.isEmpty()) return std::nullopt;
+    return first;
+}
+
+QString interfaceLanguage(const std::optional<QString>& chosen, const QStringList& systemLanguages) {
+    const QStringList candidates = chosen ? QStringList{*chosen} : systemLanguages;
+    for (const QString& code : candidates) {
+        const QString lang = languagePart(code);
+        if (lang == QLatin1String("en") || lang == QLatin1String("vi")) return lang;
+    }
+    return QStringLiteral("vi");
+}
+
+QString installTranslator(QCoreApplication& app) {
+    const QString language = interfaceLanguage(chosenLanguage(), QLocale::system().uiLanguages());
+    if (language != QLatin1String("en")) return language;
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral(":/i18n/vantrel_en.qm")) && QCoreApplication::installTranslator(translator))
+        return language;
+    delete translator;
+    return QStringLiteral("vi");
+}

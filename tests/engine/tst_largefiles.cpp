@@ -1,0 +1,150 @@
+#include "engine/BigFile.h"
+#include "engine/Home.h"
+#include "engine/VM.h"
+#include "fixtures/TestEnv.h"
+#include "platform/Clock.h"
+
+#include <QFile>
+#include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool search(VM& vm, int minMB) {
+    vm.setBigMinMB(minMB);
+    vm.loadBig();
+    return QTest::qWaitFor([&] { return !vm.bigLoading(); }, 30000);
+}
+
+QStringList paths(const QList<BigFile>& files) {
+    QStringList out;
+    for (const BigFile& f : files) out << f.path;
+    return out;
+}
+
+QSet<QString> pathSet(const QList<BigFile>& files) {
+    const QStringList l = paths(files);
+    return QSet<QString>(l.begin(), l.end());
+}
+
+// Sets a file's last-access time.
+bool setOpened(const QString& path, const QDateTime& when) {
+    struct timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {0, UTIME_OMIT}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+}  // namespace
+
+class LargeFilesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { platform::setClockForTesting({}); }
+
+    void search() {
+        TestEnv env;
+        const QString exact = env.write(QStringLiteral("Movies/exact.mov"), 1'000'000);
+        const QString over = env.write(QStringLiteral("Movies/over.mov"), 1'000'001);
+        const QString library = env.write(QStringLiteral("Library/Caches/big.bin"), 2'000'000);
+        const QString trashed = env.write(QStringLiteral(".Trash/old.iso"), 3'000'000);
+        const QString hidden = env.write(QStringLiteral(".hidden/h.bin"), 2'500'000);
+        const QString lineFeed = env.write(QStringLiteral("Downloads/a\nb.zip"), 1'500'000);
+        env.write(QStringLiteral("Downloads/a"), 10);  // what a split name would point at
+        VM vm;
+        QVERIFY(::search(vm, 1));
+        QCOMPARE(paths(vm.bigFiles()), (QStringList{trashed, hidden, lineFeed, over}));
+        QCOMPARE(vm.bigFiles().last().kb, qint64(976));
+        QVERIFY(!paths(vm.bigFiles()).contains(exact));
+        QVERIFY(!paths(vm.bigFiles()).contains(library));
+        QVERIFY(!vm.bigScanFailed());
+        QCOMPARE(vm.bigScanMinMB(), 1);
+    }
+
+    void selectionSurvivesNewSearch() {
+        TestEnv env;
+        const QString a = env.write(QStringLiteral("Movies/a.mov"), 2'000'000);
+        env.write(QStringLiteral("Movies/b.mov"), 2'000'000);
+        VM vm;
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.bigFiles())
+            if (f.path == a) vm.setBigFileSelected(f.id, true);
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.bigFiles()) QCOMPARE(f.selected, f.path == a);
+    }
+
+    // Only the latest request publishes.
+    void staleRequestDropped() {
+        TestEnv env;
+        env.write(QStringLiteral("Movies/a.mov"), 3'000'000);
+        VM vm;
+        QList<int> published;
+        connect(&vm, &VM::changed, &vm, [&] {
+            if (vm.bigScannedAt()) published << vm.bigScanMinMB();
+        });
+        vm.setBigMinMB(1);
+        vm.loadBig();
+        vm.setBigMinMB(2);
+        vm.loadBig();
+        QVERIFY(vm.bigLoading());
+        QVERIFY(QTest::qWaitFor([&] { return !vm.bigLoading(); }, 30000));
+        QTest::qWait(300);
+        QVERIFY(!published.contains(1));
+        QCOMPARE(vm.bigScanMinMB(), 2);
+    }
+
+    void filters() {
+        TestEnv env;
+        const QDateTime now = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+        platform::setClockForTesting([now] { return now; });
+        const QString recent = env.write(QStringLiteral("Movies/recent.MKV"), 2'000'000);
+        const QString old = env.write(QStringLiteral("Movies/old.mp4"), 2'000'000);
+        const QString dmg = env.write(QStringLiteral("Downloads/setup.dmg"), 2'000'000);
+        QVERIFY(setOpened(recent, now.addDays(-89)));
+        QVERIFY(setOpened(old, now.addDays(-91)));
+        QVERIFY(setOpened(dmg, now.addDays(-200)));
+        VM vm;
+        QVERIFY(::search(vm, 1));
+        vm.setBigAgeDays(90);
+        QCOMPARE(pathSet(vm.visibleBig()),
+                 (QSet<QString>{old, dmg}));
+        vm.setBigKind(FileKind::video);
+        QCOMPARE(paths(vm.visibleBig()), QStringList{old});
+        vm.setBigAgeDays(0);
+        QCOMPARE(pathSet(vm.visibleBig()),
+                 (QSet<QString>{old, recent}));
+    }
+
+    void kinds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("MKV in capitals") << "film.MKV" << int(FileKind::video);
+        QTest::newRow("dmg is an installer") << "app.dmg" << int(FileKind::installer);
+        QTest::newRow("sparseimage") << "vm.sparseimage" << int(FileKind::diskImage);
+        QTest::newRow("last extension counts") << "src.tar.gz" << int(FileKind::archive);
+        QTest::newRow("no extension") << "README" << int(FileKind::other);
+        QTest::newRow("dot folder") << "dir.mov/file" << int(FileKind::other);
+    }
+    void kinds() {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QCOMPARE(int(fileKindOf(QStringLiteral("/x/") + name)), kind);
+    }
+
+    void neverLevelNotTrashable() {
+        TestEnv env;
+        const QString doc = env.write(QStringLiteral("Documents/thesis.mov"), 2'000'000);
+        const QString dl = env.write(QStringLiteral("Downloads/movie.mov"), 2'000'000);
+        VM vm;
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.bigFiles()) vm.setBigFileSelected(f.id, true);
+        QCOMPARE(paths(vm.trashableBig()), QStringList{dl});
+        vm.trashBig();
+        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.bigFiles().size() == 1; }, 30000));
+        QVERIFY(QFile::exists(doc));
+        QVERIFY(!QFile::exists(dl));
+    }
+};
+
+QTEST_GUILESS_MAIN(LargeFilesTest)
+#include "tst_largefiles.moc"

@@ -1,0 +1,154 @@
+#include "engine/Records.h"
+#include "engine/VM.h"
+#include "platform/Defaults.h"
+#include "fixtures/TestEnv.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+// Stores a value the way an earlier run would have left it on disk, and reopens the
+// store so the model reads it back from the file.
+void storeRaw(const QString& key, const QByteArray& json) {
+    auto& d = platform::Defaults::shared();
+    d.setValue(key, json);
+    d.sync();
+    d.reopenForTesting(d.fileName());
+}
+
+QByteArray stored(const QString& key) { return platform::Defaults::shared().data(key); }
+
+}  // namespace
+
+class RecordsTest : public QObject {
+    Q_OBJECT
+    TestEnv* env = nullptr;
+
+private Q_SLOTS:
+    void init() {
+        env = new TestEnv;
+        QVERIFY(env->isValid());
+    }
+    void cleanup() {
+        delete env;
+        env = nullptr;
+    }
+
+    void basketKeepsExistingEntriesUntilSaved() {
+        const QString a = env->mkdir(QStringLiteral("Downloads/a"));
+        const QString gone = env->home() + QStringLiteral("/Downloads/gone");
+        const QString c = env->write(QStringLiteral("Movies/c.mov"), 10);
+        const QByteArray json = QStringLiteral(R"([{"path":"%1","kb":5},{"path":"%2","kb":6},{"kb":7,"path":"%3"}])")
+                                    .arg(a, gone, c)
+                                    .toUtf8();
+        storeRaw(QStringLiteral("basket"), json);
+
+        VM vm;
+        QCOMPARE(vm.basket(), (QList<BasketItem>{{a, 5}, {c, 7}}));
+        QCOMPARE(stored(QStringLiteral("basket")), json);  // untouched until the next save
+
+        vm.saveBasket();
+        QCOMPARE(decodeBasket(stored(QStringLiteral("basket"))), std::optional(vm.basket()));
+    }
+
+    void malformedBasketStartsEmpty_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("entry without kb") << QByteArray(R"([{"path":"%1","kb":1},{"path":"%1"}])");
+        QTest::newRow("entry without path") << QByteArray(R"([{"kb":1}])");
+        QTest::newRow("kb as text") << QByteArray(R"([{"path":"%1","kb":"1"}])");
+        QTest::newRow("kb with a fraction") << QByteArray(R"([{"path":"%1","kb":1.5}])");
+        QTest::newRow("path as number") << QByteArray(R"([{"path":1,"kb":1}])");
+        QTest::newRow("element not an object") << QByteArray(R"([{"path":"%1","kb":1},"%1"])");
+        QTest::newRow("object, not array") << QByteArray(R"({"path":"%1","kb":1})");
+        QTest::newRow("not JSON") << QByteArray("[{path:%1}]");
+        QTest::newRow("empty value") << QByteArray();
+    }
+    void malformedBasketStartsEmpty() {
+        QFETCH(QByteArray, json);
+        const QString folder = env->mkdir(QStringLiteral("kept"));
+        storeRaw(QStringLiteral("basket"), QString::fromUtf8(json).replace(QStringLiteral("%1"), folder).toUtf8());
+        VM vm;
+        QVERIFY(vm.basket().isEmpty());
+    }
+
+    void extraMembersAreIgnored() {
+        const QString folder = env->mkdir(QStringLiteral("kept"));
+        storeRaw(QStringLiteral("basket"),
+                 QStringLiteral(R"([{"path":"%1","kb":3,"added":"2024-01-01"}])").arg(folder).toUtf8());
+        VM vm;
+        QCOMPARE(vm.basket(), (QList<BasketItem>{{folder, 3}}));
+    }
+
+    void savedBasketFormat() {
+        VM vm;
+        vm.setBasket({{QStringLiteral("/x/Tải về"), 5}, {QStringLiteral("/x/b"), 6}});
+        vm.saveBasket();
+        const QByteArray data = stored(QStringLiteral("basket"));
+        QVERIFY(!data.contains('\n'));
+        const QJsonArray a = QJsonDocument::fromJson(data).array();
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a.at(0).toObject(), (QJsonObject{{"path", "/x/Tải về"}, {"kb", 5}}));
+        QCOMPARE(a.at(1).toObject(), (QJsonObject{{"path", "/x/b"}, {"kb", 6}}));
+
+        vm.setBasket({});
+        vm.saveBasket();
+        QVERIFY(platform::Defaults::shared().hasStored(QStringLiteral("basket")));
+        QCOMPARE(stored(QStringLiteral("basket")), QByteArray("[]"));
+    }
+
+    void inBasket_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("the entry itself") << "/x/a" << true;
+        QTest::newRow("file inside") << "/x/a/f.txt" << true;
+        QTest::newRow("deep inside") << "/x/a/b/c" << true;
+        QTest::newRow("sibling sharing the prefix") << "/x/ab" << false;
+        QTest::newRow("the parent") << "/x" << false;
+        QTest::newRow("second entry") << "/y/file.bin" << true;
+        QTest::newRow("unrelated") << "/z" << false;
+    }
+    void inBasket() {
+        QFETCH(QString, path);
+        QFETCH(bool, inside);
+        VM vm;
+        vm.setBasket({{QStringLiteral("/x/a"), 1}, {QStringLiteral("/y/file.bin"), 2}});
+        QCOMPARE(vm.inBasket(path), inside);
+    }
+
+    void relocationBackupsLoadUnchecked() {
+        const QByteArray json = QByteArrayLiteral(
+            R"([{"source":"/home/u/Videos","destination":"/media/u/Ext/Videos","backup":"/home/u/Videos.backup","kb":900},)"
+            R"({"kb":1,"backup":"/gone/b","destination":"/gone/d","source":"/gone/s"}])");
+        storeRaw(QStringLiteral("relocationBackups"), json);
+        VM vm;
+        const QList<RelocationBackup> expected{
+            {QStringLiteral("/home/u/Videos"), QStringLiteral("/media/u/Ext/Videos"), QStringLiteral("/home/u/Videos.backup"), 900},
+            {QStringLiteral("/gone/s"), QStringLiteral("/gone/d"), QStringLiteral("/gone/b"), 1}};
+        QCOMPARE(vm.relocationBackups(), expected);
+
+        vm.setRelocationBackups(expected.mid(1));
+        vm.saveRelocationBackups();
+        platform::Defaults::shared().reopenForTesting(platform::Defaults::shared().fileName());
+        QCOMPARE(loadRelocationBackups(), expected.mid(1));
+    }
+
+    void malformedRelocationBackupsStartEmpty_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("missing destination") << QByteArray(R"([{"source":"/s","backup":"/b","kb":1}])");
+        QTest::newRow("kb as text") << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":"1"}])");
+        QTest::newRow("one bad element") << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":1},7])");
+        QTest::newRow("not JSON") << QByteArray("nope");
+    }
+    void malformedRelocationBackupsStartEmpty() {
+        QFETCH(QByteArray, json);
+        storeRaw(QStringLiteral("relocationBackups"), json);
+        VM vm;
+        QVERIFY(vm.relocationBackups().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordsTest)
+#include "tst_records.moc"

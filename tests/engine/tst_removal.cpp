@@ -1,0 +1,219 @@
+#include "engine/DiskProbes.h"
+#include "engine/Home.h"
+#include "engine/VM.h"
+#include "fixtures/FakeDu.h"
+#include "fixtures/TestEnv.h"
+#include "platform/SystemPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+#include <unistd.h>
+
+class VMTestAccess {
+public:
+    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
+};
+
+namespace {
+
+Item finding(const QString& path, Level level, qint64 kb) {
+    Item it;
+    it.path = path;
+    it.level = level;
+    it.kb = kb;
+    it.selected = true;
+    return it;
+}
+
+// Runs a removal of the given findings and waits until the files are settled.
+bool removeFindings(VM& vm, const QList<Item>& items) {
+    VMTestAccess::setItems(vm, items);
+    vm.deleteSelected();
+    return QTest::qWaitFor([&] { return vm.lastReport().has_value() && !vm.changingFiles(); }, 60000);
+}
+
+bool chattr(const QString& flag, const QString& path) {
+    return QProcess::execute(QStringLiteral("chattr"), {flag, path}) == 0;
+}
+
+}  // namespace
+
+class RemovalTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void safeEmptiedAroundForeign() {
+        TestEnv env;
+        const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
+        env.write(QStringLiteral("Library/Logs/a.log"), 300'000);
+        env.write(QStringLiteral("Library/Logs/app/b.log"), 300'000);
+        const QString foreign = env.mkdir(QStringLiteral("Library/Logs/keep/other"));
+        env.write(QStringLiteral("Library/Logs/keep/other/c.log"), 100'000);
+        env.write(QStringLiteral("Library/Logs/keep/d.log"), 100'000);  // beside the kept folder: removed
+        Item it = finding(logs, Level::safe, measureDisk(logs).kb);
+        it.foreign = {foreign};
+        VM vm;
+        QVERIFY(removeFindings(vm, {it}));
+        QVERIFY(QFileInfo(logs).isDir());
+        QVERIFY(QFile::exists(foreign + QStringLiteral("/c.log")));
+        QVERIFY(!QFile::exists(logs + QStringLiteral("/a.log")));
+        QVERIFY(!QFile::exists(logs + QStringLiteral("/app")));
+        QVERIFY(!QFile::exists(logs + QStringLiteral("/keep/d.log")));
+        const CleanResult r = vm.lastReport()->result;
+        QVERIFY(r.failed.isEmpty());
+        QVERIFY(r.doneKB >= 600 && r.doneKB < it.kb);  // the kept folder is not credited
+        QVERIFY(!vm.messageHasIssues());
+    }
+
+    void cautionToTrashNeverUntouched() {
+        TestEnv env;
+        const QString downloads = env.mkdir(QStringLiteral("Downloads/old"));
+        env.write(QStringLiteral("Downloads/old/x.zip"), 10'000);
+        const QString docs = env.mkdir(QStringLiteral("Documents"));
+        env.write(QStringLiteral("Documents/cv.txt"), 10);
+        VM vm;
+        QVERIFY(removeFindings(vm, {finding(downloads, Level::caution, 12), finding(docs, Level::never, 4)}));
+        QVERIFY(!QFile::exists(downloads));
+        QVERIFY(QFile::exists(home() + QStringLiteral("/.Trash/old/x.zip")));
+        QVERIFY(QFile::exists(docs + QStringLiteral("/cv.txt")));
+        QCOMPARE(vm.lastReport()->result.trashedKB, qint64(12));
+        QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
+    }
+
+    // A temporary folder that a running process uses is skipped and counted.
+    void busyTemporaryFolderSkipped() {
+        TestEnv env;
+        const QString tmp = platform::tmpRoot() + QStringLiteral("/build-123");
+        QVERIFY(QDir().mkpath(tmp));
+        QVERIFY(writeFile(tmp + QStringLiteral("/obj.o"), 1000));
+        // Old enough that only the process's use can mark it busy.
+        QCOMPARE(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2 days ago"),
+                                                              tmp, tmp + QStringLiteral("/obj.o")}),
+                 0);
+        QProcess holder;
+        holder.setWorkingDirectory(tmp);
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(holder.waitForStarted());
+        VM vm;
+        QVERIFY(removeFindings(vm, {finding(tmp, Level::caution, 4)}));
+        holder.kill();
+        holder.waitForFinished();
+        QVERIFY(QFile::exists(tmp + QStringLiteral("/obj.o")));
+        QCOMPARE(vm.lastReport()->result.busy, 1);
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(vm.message().contains(QStringLiteral("bỏ qua 1 thư mục đang được dùng")));
+    }
+
+    void immutableFileOneReason() {
+        TestEnv env;
+        const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
+        const QString locked = env.write(QStringLiteral("Library/Caches/Yarn/locked.bin"), 10);
+        env.write(QStringLiteral("Library/Caches/Yarn/free.bin"), 10);
+        env.write(QStringLiteral("Library/Caches/Yarn/sub/free2.bin"), 10);
+        QVERIFY2(chattr(QStringLiteral("+i"), locked), "chattr +i must work on the temporary folder's file system");
+        VM vm;
+        const bool done = removeFindings(vm, {finding(cache, Level::safe, 100)});
+        chattr(QStringLiteral("-i"), locked);
+        QVERIFY(done);
+        QVERIFY(QFile::exists(locked));
+        QVERIFY(!QFile::exists(cache + QStringLiteral("/free.bin")));
+        QVERIFY(!QFile::exists(cache + QStringLiteral("/sub")));
+        const QStringList failed = vm.lastReport()->result.failed;
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed[0].startsWith(QStringLiteral("~/Library/Caches/Yarn/locked.bin — ")), qPrintable(failed[0]));
+        QVERIFY(failed[0].endsWith(QStringLiteral("tệp bị khoá (immutable)")));
+    }
+
+    // The finding's folder was replaced by a link after the scan: nothing behind the link
+    // is deleted.
+    void linkSwappedIn_data() {
+        QTest::addColumn<bool>("targetInHome");
+        QTest::newRow("link into Documents") << true;
+        QTest::newRow("link outside the home folder") << false;
+    }
+    void linkSwappedIn() {
+        QFETCH(bool, targetInHome);
+        TestEnv env;
+        QTemporaryDir outside;
+        const QString target = targetInHome ? env.mkdir(QStringLiteral("Documents")) : outside.path();
+        QVERIFY(writeFile(target + QStringLiteral("/precious.txt"), 10));
+        env.mkdir(QStringLiteral("Library/Caches"));
+        const QString yarn = home() + QStringLiteral("/Library/Caches/Yarn");
+        QVERIFY(QFile::link(target, yarn));
+        VM vm;
+        QVERIFY(removeFindings(vm, {finding(yarn, Level::safe, 100)}));
+        QVERIFY(QFile::exists(target + QStringLiteral("/precious.txt")));
+        QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
+        // Inside the home folder it is reported; outside it the finding left its place.
+        QCOMPARE(vm.lastReport()->result.failed.size(), targetInHome ? 1 : 0);
+    }
+
+    void nothingWhileChangingFiles() {
+        TestEnv env;
+        const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
+        env.write(QStringLiteral("Library/Caches/Yarn/a"), 10);
+        VM vm;
+        VMTestAccess::setItems(vm, {finding(cache, Level::safe, 100)});
+        vm.setExternalProcessing(true);
+        vm.deleteSelected();
+        vm.moveToTrash({BasketItem{cache, 100}});
+        QTest::qWait(300);
+        QVERIFY(vm.deleting().isEmpty());
+        QVERIFY(QFile::exists(cache + QStringLiteral("/a")));
+    }
+
+    void basketRefusedEntryStays() {
+        TestEnv env;
+        const QString ok = env.write(QStringLiteral("Downloads/a.zip"), 10);
+        const QString refused = env.write(QStringLiteral("Documents/b.txt"), 10);
+        VM vm;
+        vm.setBasket({BasketItem{ok, 4}, BasketItem{refused, 4}});
+        vm.moveToTrash(vm.basket());
+        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.basket().size() == 1; }, 30000));
+        QCOMPARE(vm.basket().first().path, refused);
+        QVERIFY(QFile::exists(refused));
+        QVERIFY(!QFile::exists(ok));
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(vm.message().contains(QStringLiteral("~/Documents/b.txt")));
+    }
+
+    // Emptying only touches real trash folders, and a measurement that spans the emptying
+    // publishes nothing.
+    void emptyTrash() {
+        TestEnv env;
+        FakeDu du;  // real sizes, but du can be held
+        const QString bin = env.mkdir(QStringLiteral(".Trash"));
+        env.write(QStringLiteral(".Trash/old.iso"), 2'000'000);
+        env.write(QStringLiteral("Downloads/keep.zip"), 10);
+        VM vm;
+        du.hold();
+        vm.refreshTrash();
+        QVERIFY(vm.measuringTrash());
+        vm.emptyTrash({bin, bin, home() + QStringLiteral("/Downloads")});
+        QVERIFY(vm.emptyingTrash());
+        du.release();
+        QVERIFY(QTest::qWaitFor([&] { return !vm.emptyingTrash() && !vm.measuringTrash(); }, 30000));
+        QVERIFY(QFile::exists(home() + QStringLiteral("/Downloads/keep.zip")));
+        QVERIFY(!QFile::exists(bin + QStringLiteral("/old.iso")));
+        QVERIFY(QFileInfo(bin).isDir());
+        QVERIFY(vm.trashMeasuredKB().has_value());
+        QVERIFY(*vm.trashMeasuredKB() < 100);  // what remains, not the earlier measurement
+        QCOMPARE(vm.trashMeasurementGeneration(), 1);
+        QVERIFY(!vm.messageHasIssues());
+    }
+
+    void emptyTrashRefusesOthers() {
+        TestEnv env;
+        env.write(QStringLiteral("Downloads/keep.zip"), 10);
+        VM vm;
+        vm.emptyTrash({home() + QStringLiteral("/Downloads")});
+        QVERIFY(!vm.emptyingTrash());
+        QVERIFY(vm.message().isEmpty());
+        QCOMPARE(vm.trashMeasurementGeneration(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(RemovalTest)
+#include "tst_removal.moc"

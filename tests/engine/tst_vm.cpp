@@ -1,0 +1,266 @@
+#include "engine/CleanGroup.h"
+#include "engine/Home.h"
+#include "engine/Page.h"
+#include "engine/VM.h"
+#include "platform/SystemPaths.h"
+#include "fixtures/TestEnv.h"
+
+#include <QtTest>
+
+// Reaches the model's private state for fixtures.
+class VMTestAccess {
+public:
+    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
+    static void setScanning(VM& vm, bool on) { vm.scanning_ = on; }
+    static void setDeleting(VM& vm, const QSet<QString>& paths) { vm.deleting_ = paths; }
+    static void setEmptyingTrash(VM& vm, bool on) { vm.emptyingTrash_ = on; }
+    static QHash<QString, qint64> attributed(const VM& vm) { return vm.attributedSizes(); }
+};
+
+namespace {
+
+// "path kb [flags]": flags hold s (selected), u (in use), n (no-delete), C (caution), N (never).
+Item item(const QString& spec) {
+    const QStringList w = spec.split(QLatin1Char(' '));
+    const QString flags = w.value(2);
+    Item it;
+    it.path = w.value(0);
+    it.kb = w.value(1).toLongLong();
+    it.selected = flags.contains(QLatin1Char('s'));
+    it.inUse = flags.contains(QLatin1Char('u'));
+    it.noDelete = flags.contains(QLatin1Char('n'));
+    it.level = flags.contains(QLatin1Char('N')) ? Level::never : flags.contains(QLatin1Char('C')) ? Level::caution : Level::safe;
+    return it;
+}
+
+QList<Item> items(const QStringList& specs) {
+    QList<Item> out;
+    for (const QString& s : specs) out << item(s);
+    return out;
+}
+
+QStringList paths(const QList<Item>& list) {
+    QStringList out;
+    for (const Item& it : list) out << it.path;
+    return out;
+}
+
+}  // namespace
+
+class VMTest : public QObject {
+    Q_OBJECT
+    TestEnv* env = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() {
+        env = new TestEnv;
+        QVERIFY(env->isValid());
+    }
+    void cleanupTestCase() { delete env; }
+
+    void attribution_data() {
+        QTest::addColumn<QStringList>("findings");
+        QTest::addColumn<QStringList>("attributed");  // "path kb", the whole map
+        QTest::newRow("three levels of nesting")
+            << QStringList{"/x 10000", "/x/a 4000 C", "/x/a/b 1000"}
+            << QStringList{"/x 6000", "/x/a 3000", "/x/a/b 1000"};
+        QTest::newRow("nested larger than its parent") << QStringList{"/x 100", "/x/a 300"}
+                                                       << QStringList{"/x 0", "/x/a 300"};
+        QTest::newRow("sibling sharing a prefix") << QStringList{"/x/a 10", "/x/ab 20"}
+                                                  << QStringList{"/x/a 10", "/x/ab 20"};
+        QTest::newRow("duplicate path, larger first") << QStringList{"/x 7", "/x 5 C"} << QStringList{"/x 7"};
+        QTest::newRow("duplicate path, larger last") << QStringList{"/x 5", "/x 7 N"} << QStringList{"/x 7"};
+        QTest::newRow("only outermost descendants count")
+            << QStringList{"/a 100", "/a/b 50", "/a/b/c 30", "/a/d 10"}
+            << QStringList{"/a 40", "/a/b 20", "/a/b/c 30", "/a/d 10"};
+        QTest::newRow("never findings nest too") << QStringList{"/a 100", "/a/k 60 N"}
+                                                 << QStringList{"/a 40", "/a/k 60"};
+    }
+    void attribution() {
+        QFETCH(QStringList, findings);
+        QFETCH(QStringList, attributed);
+        VM vm;
+        VMTestAccess::setItems(vm, items(findings));
+        QHash<QString, qint64> expected;
+        for (const QString& a : std::as_const(attributed))
+            expected.insert(a.section(QLatin1Char(' '), 0, 0), a.section(QLatin1Char(' '), 1).toLongLong());
+        QCOMPARE(VMTestAccess::attributed(vm), expected);
+    }
+
+    // Level and group totals add attributed sizes, so nested findings are counted once.
+    void totals() {
+        VM vm;
+        const QString h = home();
+        VMTestAccess::setItems(vm, items({h + "/Library/Caches 10000",
+                                          h + "/Library/Caches/com.x 4000 C",
+                                          h + "/Library/Logs 3000",
+                                          h + "/.npm 2000 n",
+                                          h + "/.Trash 500",
+                                          h + "/Library/Developer 800 N",
+                                          platform::volumesRoot() + "/USB/.Trashes/0 700 C"}));
+        QCOMPARE(vm.total(Level::safe), 6000 + 3000 + 2000 + 500);
+        QCOMPARE(vm.total(Level::caution), 4000 + 700);
+        QCOMPARE(vm.total(Level::never), 800);
+        QCOMPARE(vm.total(Level::safe) + vm.total(Level::caution) + vm.total(Level::never), 10000 + 3000 + 2000 + 500 + 800 + 700);
+        QCOMPARE(vm.total(CleanGroup::cache), 6000);  // the caution finding inside is not counted
+        QCOMPARE(vm.total(CleanGroup::logs), 3000);
+        QCOMPARE(vm.total(CleanGroup::dev), 2000);    // safe only: the never finding is left out
+        QCOMPARE(vm.total(CleanGroup::trash), 500);
+        QCOMPARE(vm.total(CleanGroup::mail), 0);
+        QCOMPARE(vm.recreatableKB(), 6000 + 3000);    // no trash, no no-delete
+        QCOMPARE(paths(vm.trashBins()), (QStringList{h + "/.Trash", platform::volumesRoot() + "/USB/.Trashes/0"}));
+        QCOMPARE(paths(vm.items(Level::caution)), (QStringList{h + "/Library/Caches/com.x", platform::volumesRoot() + "/USB/.Trashes/0"}));
+    }
+
+    void selection_data() {
+        QTest::addColumn<QStringList>("findings");
+        QTest::addColumn<qint64>("selectedKB");
+        QTest::addColumn<QStringList>("deletable");
+        QTest::newRow("folder and a finding inside it") << QStringList{"/s 1000 s", "/s/in 300 s"} << qint64(1000)
+                                                        << QStringList{"/s", "/s/in"};
+        QTest::newRow("inner finding of an unselected folder") << QStringList{"/s 1000", "/s/in 300 s"}
+                                                               << qint64(300) << QStringList{"/s/in"};
+        QTest::newRow("siblings sharing a prefix") << QStringList{"/s 1000 s", "/sx 300 s"} << qint64(1300)
+                                                   << QStringList{"/s", "/sx"};
+        QTest::newRow("in use counts nowhere") << QStringList{"/t 500 su", "/a 10 s"} << qint64(10) << QStringList{"/a"};
+        QTest::newRow("no-delete counts nowhere") << QStringList{"/t 500 sn", "/a 10 s"} << qint64(10)
+                                                  << QStringList{"/a"};
+        QTest::newRow("never counts nowhere") << QStringList{"/t 500 sN", "/a 10 s"} << qint64(10) << QStringList{"/a"};
+        QTest::newRow("excluded folder hides nothing inside") << QStringList{"/s 1000 su", "/s/in 300 s"} << qint64(300)
+                                                              << QStringList{"/s/in"};
+        QTest::newRow("plain size, not attributed") << QStringList{"/s 1000 s", "/s/in 300 C"} << qint64(1000)
+                                                    << QStringList{"/s"};
+        QTest::newRow("caution counts") << QStringList{"/c 40 sC"} << qint64(40) << QStringList{"/c"};
+        QTest::newRow("nothing selected") << QStringList{"/a 10", "/b 20"} << qint64(0) << QStringList();
+    }
+    void selection() {
+        QFETCH(QStringList, findings);
+        QFETCH(qint64, selectedKB);
+        QFETCH(QStringList, deletable);
+        VM vm;
+        VMTestAccess::setItems(vm, items(findings));
+        QCOMPARE(vm.selectedKB(), selectedKB);
+        QCOMPARE(paths(vm.deletable()), deletable);
+
+        // While a scan runs nothing may be removed, but the selection is still reported.
+        VMTestAccess::setScanning(vm, true);
+        QVERIFY(vm.deletable().isEmpty());
+        QCOMPARE(vm.selectedKB(), selectedKB);
+    }
+
+    void group_data() {
+        QTest::addColumn<QString>("path");  // {home}, {tmp} and {volumes} are filled in
+        QTest::addColumn<int>("group");
+        const int cache = int(CleanGroup::cache), dev = int(CleanGroup::dev), logs = int(CleanGroup::logs),
+                  mail = int(CleanGroup::mail), tmp = int(CleanGroup::tmp), trash = int(CleanGroup::trash);
+        QTest::newRow("home trash") << "{home}/.Trash" << trash;
+        QTest::newRow("inside the home trash") << "{home}/.Trash/x" << cache;
+        QTest::newRow("volume trash holding logs") << "{volumes}/USB/.Trashes/0/Library/Logs" << trash;
+        QTest::newRow(".Trashes without a slash") << "{volumes}/USB/.Trashes" << cache;
+        QTest::newRow("mail downloads") << "{home}/Library/Containers/com.apple.mail/Data/Library/Mail Downloads"
+                                        << mail;
+        QTest::newRow("mail downloads under tmp") << "{tmp}/Mail Downloads" << mail;
+        QTest::newRow("shared tmp before dev") << "{tmp}/x/Developer" << tmp;
+        QTest::newRow("/private/tmp before dev") << "/private/tmp/x/Developer" << tmp;
+        QTest::newRow("the tmp folder itself") << "{tmp}" << cache;
+        QTest::newRow("/private/tmp itself") << "/private/tmp" << cache;
+        QTest::newRow("tmp prefix only") << "{tmp}x/a" << cache;
+        QTest::newRow("logs before dev") << "{home}/Library/Logs/Developer" << logs;
+        QTest::newRow("Developer") << "{home}/Library/Developer/Xcode" << dev;
+        QTest::newRow(".npm") << "{home}/.npm/_cacache" << dev;
+        QTest::newRow(".gradle") << "{home}/.gradle/caches" << dev;
+        QTest::newRow(".pub-cache") << "{home}/.pub-cache/hosted" << dev;
+        QTest::newRow("CocoaPods") << "{home}/Library/Caches/CocoaPods" << dev;
+        QTest::newRow("Yarn") << "{home}/Library/Caches/Yarn" << dev;
+        QTest::newRow("ReactNative") << "{home}/.ReactNative" << dev;
+        QTest::newRow("sentry") << "{home}/.sentry" << dev;
+        QTest::newRow("dotslash") << "{home}/Library/Caches/dotslash" << dev;
+        QTest::newRow("Homebrew") << "{home}/Library/Caches/Homebrew" << dev;
+        QTest::newRow("/.cache/") << "{home}/.cache/pip" << dev;
+        QTest::newRow("Godot") << "{home}/Library/Application Support/Godot" << dev;
+        QTest::newRow(".cache without a slash") << "{home}/.cache" << cache;
+        QTest::newRow("case matters") << "{home}/developer" << cache;
+        QTest::newRow("plain cache") << "{home}/Library/Caches/com.x" << cache;
+    }
+    void group() {
+        QFETCH(QString, path);
+        QFETCH(int, group);
+        path.replace(QStringLiteral("{home}"), home());
+        path.replace(QStringLiteral("{tmp}"), platform::tmpRoot());
+        path.replace(QStringLiteral("{volumes}"), platform::volumesRoot());
+        Item it;
+        it.path = path;
+        QCOMPARE(int(it.group()), group);
+    }
+
+    void groupRawValues() {
+        for (int raw = 0; raw < 6; ++raw) QCOMPARE(int(cleanGroupFromRaw(raw).value()), raw);
+        QVERIFY(!cleanGroupFromRaw(-1));
+        QVERIFY(!cleanGroupFromRaw(6));
+        QCOMPARE(cleanGroupTitle(CleanGroup::tmp), QStringLiteral("Build Xcode trong /private/tmp"));
+        QCOMPARE(cleanGroupBadge(CleanGroup::dev), QStringLiteral("DEV ENVIRONMENTS"));
+    }
+
+    void pageRawValue_data() {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<int>("page");  // -1 for none
+        QTest::newRow("Vietnamese title") << "Tổng quan ổ đĩa" << int(Page::overview);
+        QTest::newRow("basket title") << "Giỏ chờ xoá" << int(Page::basket);
+        QTest::newRow("case name") << "overview" << -1;
+        QTest::newRow("translation") << "Disk overview" << -1;
+        QTest::newRow("other case") << "tổng quan ổ đĩa" << -1;
+        QTest::newRow("without diacritics") << "Tong quan o dia" << -1;
+        QTest::newRow("decomposed diacritics") << QString::fromUtf8("Tổng quan ổ đĩa").normalized(QString::NormalizationForm_D)
+                                               << -1;
+        QTest::newRow("trailing space") << "Tổng quan ổ đĩa " << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void pageRawValue() {
+        QFETCH(QString, raw);
+        QFETCH(int, page);
+        const auto p = pageFromRawValue(raw);
+        QCOMPARE(p.has_value() ? int(*p) : -1, page);
+    }
+
+    void pageRoundTrips() {
+        QCOMPARE(allPages().size(), 10);
+        for (Page p : allPages()) {
+            QCOMPARE(pageFromRawValue(::pageRawValue(p)), std::optional<Page>(p));
+            QCOMPARE(pageFromCaseName(pageCaseName(p)), std::optional<Page>(p));
+        }
+    }
+
+    void changingFiles_data() {
+        QTest::addColumn<bool>("scanning");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<bool>("relocating");
+        QTest::addColumn<bool>("emptying");
+        QTest::addColumn<bool>("external");
+        QTest::addColumn<bool>("changing");
+        QTest::newRow("idle") << false << false << false << false << false << false;
+        QTest::newRow("scanning only") << true << false << false << false << false << false;
+        QTest::newRow("deleting a path") << false << true << false << false << false << true;
+        QTest::newRow("deleting while scanning") << true << true << false << false << false << true;
+        QTest::newRow("relocating") << false << false << true << false << false << true;
+        QTest::newRow("emptying the trash") << false << false << false << true << false << true;
+        QTest::newRow("another part moving files") << false << false << false << false << true << true;
+    }
+    void changingFiles() {
+        QFETCH(bool, scanning);
+        QFETCH(bool, deleting);
+        QFETCH(bool, relocating);
+        QFETCH(bool, emptying);
+        QFETCH(bool, external);
+        QFETCH(bool, changing);
+        VM vm;
+        VMTestAccess::setScanning(vm, scanning);
+        if (deleting) VMTestAccess::setDeleting(vm, {home() + QStringLiteral("/Library/Caches")});
+        vm.setRelocating(relocating);
+        VMTestAccess::setEmptyingTrash(vm, emptying);
+        vm.setExternalProcessing(external);
+        QCOMPARE(vm.changingFiles(), changing);
+    }
+};
+
+QTEST_GUILESS_MAIN(VMTest)
+#include "tst_vm.moc"

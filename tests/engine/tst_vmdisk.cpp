@@ -1,0 +1,202 @@
+#include "engine/VM.h"
+#include "fixtures/Mounts.h"
+#include "fixtures/TestEnv.h"
+#include "platform/Clock.h"
+#include "platform/VolumeCapacity.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+class VMDiskTest : public QObject {
+    Q_OBJECT
+    TestEnv* env = nullptr;
+    QHash<QString, platform::Capacity> capacities;   // by path; a missing path fails to read
+
+    QString sys(const QString& p) const { return env->system() + p; }
+
+    static QList<QUuid> ids(const VM& vm) {
+        QList<QUuid> out;
+        for (const Volume& v : vm.volumes()) out << v.id;
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() {
+        env = new TestEnv;
+        QVERIFY(env->isValid());
+        capacities.clear();
+        platform::setCapacityReaderForTesting([this](const QString& p) -> std::optional<platform::Capacity> {
+            if (!capacities.contains(p)) return std::nullopt;
+            return capacities.value(p);
+        });
+    }
+    void cleanup() {
+        platform::setCapacityReaderForTesting({});
+        platform::setClockForTesting({});
+        delete env;
+    }
+
+    void volumeList() {
+        QVERIFY(writeMountinfo(env->system(), {
+            "1 0 8:1 / / rw - ext4 /dev/sda1 rw",
+            "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw",
+            "3 1 7:0 / /media/u/Image ro - iso9660 /dev/loop0 ro",
+            "4 1 8:33 / /media/u/Empty rw - vfat /dev/sdc1 rw",
+            "5 1 8:49 / /media/u/Unreadable rw - vfat /dev/sdd1 rw",
+        }));
+        for (const char* p : {"/media/u/USB", "/media/u/Image", "/media/u/Empty", "/media/u/Unreadable"})
+            QVERIFY(QDir().mkpath(sys(p)));
+        capacities.insert(sys(""), {500'000'000'000, 100'000'000'000, 0});
+        capacities.insert(sys("/media/u/USB"), {64'000'000'000, 1'000'000'000, 0});
+        capacities.insert(sys("/media/u/Image"), {700'000'000, 0, 0});
+        capacities.insert(sys("/media/u/Empty"), {0, 0, 0});
+
+        VM vm;
+        QSignalSpy spy(&vm, &VM::changed);
+        vm.refreshVolumes();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(vm.volumes().size(), 2);
+        const Volume& root = vm.volumes()[0];
+        QCOMPARE(root.name, QStringLiteral("/"));
+        QCOMPARE(root.path, sys(""));
+        QCOMPARE(root.total, qint64(500'000'000'000));
+        QCOMPARE(root.free, qint64(100'000'000'000));
+        const Volume& usb = vm.volumes()[1];
+        QCOMPARE(usb.name, QStringLiteral("USB"));
+        QCOMPARE(usb.path, sys("/media/u/USB"));
+        QCOMPARE(usb.total, qint64(64'000'000'000));
+        QCOMPARE(usb.free, qint64(1'000'000'000));
+    }
+
+    // What a second reading publishes, after a first one of "/" and a USB stick.
+    void republish_data() {
+        QTest::addColumn<qint64>("freeMove");    // on the stick
+        QTest::addColumn<qint64>("totalMove");
+        QTest::addColumn<QString>("label");      // a label the stick gained
+        QTest::addColumn<bool>("stickGone");
+        QTest::addColumn<bool>("rootGone");
+        QTest::addColumn<bool>("published");
+        QTest::newRow("unchanged") << qint64(0) << qint64(0) << "" << false << false << false;
+        QTest::newRow("free up 9,999,999") << qint64(9'999'999) << qint64(0) << "" << false << false << false;
+        QTest::newRow("free down 9,999,999") << qint64(-9'999'999) << qint64(0) << "" << false << false << false;
+        QTest::newRow("free up 10,000,000") << qint64(10'000'000) << qint64(0) << "" << false << false << true;
+        QTest::newRow("free down 10,000,000") << qint64(-10'000'000) << qint64(0) << "" << false << false << true;
+        QTest::newRow("total by one byte") << qint64(0) << qint64(1) << "" << false << false << true;
+        QTest::newRow("renamed only") << qint64(0) << qint64(0) << "STICK" << false << false << false;
+        QTest::newRow("stick unmounted") << qint64(0) << qint64(0) << "" << true << false << true;
+        QTest::newRow("nothing readable") << qint64(0) << qint64(0) << "" << true << true << true;
+    }
+    void republish() {
+        QFETCH(qint64, freeMove);
+        QFETCH(qint64, totalMove);
+        QFETCH(QString, label);
+        QFETCH(bool, stickGone);
+        QFETCH(bool, rootGone);
+        QFETCH(bool, published);
+        QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
+                                               "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
+        QVERIFY(QDir().mkpath(sys("/media/u/USB")));
+        capacities.insert(sys(""), {500'000'000'000, 100'000'000'000, 0});
+        capacities.insert(sys("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
+        VM vm;
+        vm.refreshVolumes();
+        const QList<Volume> before = vm.volumes();
+        QCOMPARE(before.size(), 2);
+
+        capacities[sys("/media/u/USB")].available += freeMove;
+        capacities[sys("/media/u/USB")].total += totalMove;
+        if (!label.isEmpty()) QVERIFY(linkLabel(env->system(), label, "/dev/sdb1"));
+        if (stickGone) capacities.remove(sys("/media/u/USB"));
+        if (rootGone) capacities.remove(sys(""));
+        QSignalSpy spy(&vm, &VM::changed);
+        vm.refreshVolumes();
+        QCOMPARE(spy.count(), published ? 1 : 0);
+        if (!published) {
+            QCOMPARE(vm.volumes()[1].free, before[1].free);   // the old figures stay
+            QCOMPARE(vm.volumes()[1].name, before[1].name);
+            QCOMPARE(ids(vm), QList<QUuid>({before[0].id, before[1].id}));
+            return;
+        }
+        QCOMPARE(vm.volumes().size(), 2 - int(stickGone) - int(rootGone));
+        for (const Volume& v : vm.volumes()) {
+            QVERIFY(v.id != before[0].id && v.id != before[1].id);
+            if (v.path == sys("/media/u/USB")) QCOMPARE(v.free, 20'000'000'000 + freeMove);
+        }
+
+        // An empty list stays quiet once it is empty.
+        capacities.clear();
+        vm.refreshVolumes();
+        QSignalSpy again(&vm, &VM::changed);
+        vm.refreshVolumes();
+        QCOMPARE(again.count(), 0);
+        QVERIFY(vm.volumes().isEmpty());
+    }
+
+    // A first reading with the purgeable figure, then a second one.
+    void homeDisk_data() {
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("purgeable");
+        QTest::addColumn<bool>("withPurgeable");
+        QTest::addColumn<qint64>("expectFree");
+        QTest::addColumn<qint64>("expectTotal");
+        QTest::addColumn<qint64>("expectPurgeable");
+        QTest::addColumn<bool>("published");
+        const qint64 f = 100'000'000'000, t = 500'000'000'000, p = 3'000'000'000;
+        QTest::newRow("same") << f << t << p << true << f << t << p << false;
+        QTest::newRow("free -9,999,999") << f - 9'999'999 << t << p << true << f << t << p << false;
+        QTest::newRow("free +10,000,000") << f + 10'000'000 << t << p << true << f + 10'000'000 << t << p << true;
+        QTest::newRow("total +1") << f << t + 1 << p << true << f << t + 1 << p << true;
+        QTest::newRow("purgeable +99,999,999") << f << t << p + 99'999'999 << true << f << t << p << false;
+        QTest::newRow("purgeable -100,000,000") << f << t << p - 100'000'000 << true << f << t << p - 100'000'000
+                                                << true;
+        QTest::newRow("purgeable gone") << f << t << qint64(0) << true << f << t << qint64(0) << true;
+        QTest::newRow("without purgeable") << f + 10'000'000 << t << qint64(0) << false << f + 10'000'000 << t << p
+                                           << true;
+        QTest::newRow("without purgeable, only it moved") << f << t << p * 4 << false << f << t << p << false;
+        QTest::newRow("no total") << qint64(0) << qint64(0) << qint64(0) << true << f << t << p << false;
+    }
+    void homeDisk() {
+        QFETCH(qint64, free);
+        QFETCH(qint64, total);
+        QFETCH(qint64, purgeable);
+        QFETCH(bool, withPurgeable);
+        QFETCH(qint64, expectFree);
+        QFETCH(qint64, expectTotal);
+        QFETCH(qint64, expectPurgeable);
+        QFETCH(bool, published);
+        const QDateTime t1 = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
+        platform::setClockForTesting([&] { return t1; });
+        capacities.insert(env->home(), {500'000'000'000, 100'000'000'000, 3'000'000'000});
+        VM vm;
+        QSignalSpy first(&vm, &VM::changed);
+        vm.refreshHomeDisk(true);
+        QCOMPARE(first.count(), 1);
+        QCOMPARE(vm.diskPurgeable(), qint64(3'000'000'000));
+        QCOMPARE(vm.diskUpdatedAt(), std::optional<QDateTime>(t1));
+
+        const QDateTime t2 = t1.addSecs(5);
+        platform::setClockForTesting([&] { return t2; });
+        capacities.insert(env->home(), {total, free, purgeable});
+        QSignalSpy spy(&vm, &VM::changed);
+        vm.refreshHomeDisk(withPurgeable);
+        QCOMPARE(spy.count(), published ? 1 : 0);
+        QCOMPARE(vm.diskFree(), expectFree);
+        QCOMPARE(vm.diskTotal(), expectTotal);
+        QCOMPARE(vm.diskPurgeable(), expectPurgeable);
+        QCOMPARE(vm.diskUpdatedAt(), std::optional<QDateTime>(total > 0 ? t2 : t1));
+    }
+
+    void homeDiskUnreadable() {
+        VM vm;   // no capacity for home at all
+        QSignalSpy spy(&vm, &VM::changed);
+        vm.refreshHomeDisk(true);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(vm.diskTotal() == 0 && vm.diskFree() == 0 && vm.diskPurgeable() == 0);
+        QVERIFY(!vm.diskUpdatedAt().has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(VMDiskTest)
+#include "tst_vmdisk.moc"

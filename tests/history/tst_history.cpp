@@ -1,0 +1,458 @@
+#include "fixtures/TestEnv.h"
+#include "history/DiskHistory.h"
+#include "history/HistoryNotifier.h"
+#include "history/IsoDate.h"
+#include "history/ScanHistory.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
+constexpr qint64 day = 86'400;
+constexpr qint64 gb = 1'000'000'000;
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeText(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+// Samples `ago` seconds before t0, oldest first.
+QList<DiskPoint> points(const QList<std::tuple<qint64, qint64, qint64>>& agoFreeTotal) {
+    QList<DiskPoint> out;
+    for (const auto& [ago, free, total] : agoFreeTotal) out.append({t0.addSecs(-ago), free, total});
+    return out;
+}
+
+}  // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+    TestEnv* env = nullptr;
+    QDateTime clock;
+    DiskHistory::VolumeSpace volume;
+    int volumeReads = 0;
+
+    QString support() const { return env->home() + QStringLiteral("/Library/Application Support/Vantrel"); }
+    QString legacy() const { return env->home() + QStringLiteral("/Library/Application Support/Quarnel"); }
+    QString historyFile() const { return support() + QStringLiteral("/history.json"); }
+    QString scansFile() const { return support() + QStringLiteral("/scans.json"); }
+
+    void record() {
+        DiskHistory::record([this] {
+            ++volumeReads;
+            return volume;
+        });
+    }
+    QList<DiskPoint> stored() const { return DiskHistory::decode(readAll(historyFile())).value_or(QList<DiskPoint>{}); }
+
+private Q_SLOTS:
+    void init() {
+        env = new TestEnv;
+        QVERIFY(env->isValid());
+        clock = t0;
+        platform::setClockForTesting([this] { return clock; });
+        DiskHistory::resetForTesting();
+        volume = {60 * gb, 500 * gb};
+        volumeReads = 0;
+    }
+    void cleanup() {
+        platform::setClockForTesting({});
+        delete env;
+    }
+
+    void dateForm_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("UTC, whole seconds") << "2025-03-01T08:00:00Z" << true;
+        QTest::newRow("fraction") << "2025-03-01T08:00:00.000Z" << false;
+        QTest::newRow("offset instead of Z") << "2025-03-01T08:00:00+00:00" << false;
+        QTest::newRow("no zone") << "2025-03-01T08:00:00" << false;
+        QTest::newRow("lower-case letters") << "2025-03-01t08:00:00z" << false;
+        QTest::newRow("space for T") << "2025-03-01 08:00:00Z" << false;
+        QTest::newRow("no such day") << "2025-02-30T08:00:00Z" << false;
+        QTest::newRow("hour 24") << "2025-03-01T24:00:00Z" << false;
+        QTest::newRow("date only") << "2025-03-01" << false;
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("٢٠٢٥-03-01T08:00:00Z") << false;
+    }
+    void dateForm() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        const auto t = parseIsoDate(text);
+        QCOMPARE(t.has_value(), valid);
+        if (valid) QCOMPARE(isoDateText(*t), text);
+    }
+
+    void dateWrittenInUtcWholeSeconds() {
+        const QDateTime local(QDate(2025, 3, 1), QTime(10, 0, 5, 987), QTimeZone(7200));
+        QCOMPARE(isoDateText(local), QStringLiteral("2025-03-01T08:00:05Z"));
+    }
+
+    // The reading rule: any malformed element makes the whole file read as empty.
+    void decoding_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("count");   // -1: rejected
+        QTest::newRow("two samples") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2},)"
+                                                   R"({"t":"2025-03-01T08:00:00Z","free":3,"total":4}])") << 2;
+        QTest::newRow("extra member ignored") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2,"x":0}])") << 1;
+        QTest::newRow("empty array") << QByteArray("[]") << 0;
+        QTest::newRow("free missing in one") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2},)"
+                                                           R"({"t":"2025-03-01T08:00:00Z","total":4}])") << -1;
+        QTest::newRow("free as text") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":"1","total":2}])") << -1;
+        QTest::newRow("free not whole") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1.5,"total":2}])") << -1;
+        QTest::newRow("date with fraction") << QByteArray(R"([{"t":"2025-03-01T07:00:00.5Z","free":1,"total":2}])") << -1;
+        QTest::newRow("date as number") << QByteArray(R"([{"t":1740812400,"free":1,"total":2}])") << -1;
+        QTest::newRow("element not an object") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2},3])") << -1;
+        QTest::newRow("object, not array") << QByteArray(R"({"t":"2025-03-01T07:00:00Z","free":1,"total":2})") << -1;
+        QTest::newRow("cut short") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,)") << -1;
+        QTest::newRow("empty file") << QByteArray() << -1;
+    }
+    void decoding() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, count);
+        const auto decoded = DiskHistory::decode(json);
+        QCOMPARE(decoded.has_value(), count >= 0);
+        if (decoded) QCOMPARE(decoded->size(), count);
+        QVERIFY(writeText(historyFile(), json));
+        QCOMPARE(DiskHistory::load().size(), std::max(count, 0));
+    }
+
+    void largeValuesRoundTrip() {
+        const QList<DiskPoint> in = {{t0, (qint64{1} << 62) + 1, std::numeric_limits<qint64>::max()}};
+        const auto out = DiskHistory::decode(DiskHistory::encode(in));
+        QVERIFY(out && out->size() == 1);
+        QCOMPARE(out->at(0).t, t0);
+        QCOMPARE(out->at(0).free, in[0].free);
+        QCOMPARE(out->at(0).total, in[0].total);
+    }
+
+    void firstSampleWrittenAndAnnounced() {
+        QSignalSpy spy(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated);
+        clock = t0.addMSecs(750);
+        record();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(readAll(historyFile()),
+                 QByteArray(R"([{"free":60000000000,"t":"2025-03-01T08:00:00Z","total":500000000000}])"));
+    }
+
+    void oneSampleAnHour() {
+        QSignalSpy spy(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated);
+        record();
+        QCOMPARE(stored().size(), 1);
+        // A minute later nothing is read: a missing file would otherwise start a new one.
+        QVERIFY(QFile::remove(historyFile()));
+        clock = t0.addSecs(60);
+        record();
+        QVERIFY(!QFile::exists(historyFile()));
+        QCOMPARE(volumeReads, 1);
+        // Exactly an hour after the previous sample is written.
+        QVERIFY(writeText(historyFile(), DiskHistory::encode(points({{0, 1, 2}}))));
+        clock = t0.addSecs(3599);
+        record();
+        QCOMPARE(stored().size(), 1);
+        clock = t0.addSecs(3600);
+        record();
+        QCOMPARE(stored().size(), 2);
+        QCOMPARE(stored().last().t, t0.addSecs(3600));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void recentSampleInFileAtLaunch() {
+        QVERIFY(writeText(historyFile(), DiskHistory::encode(points({{59 * 60, 1, 2}}))));
+        const QDateTime newest = t0.addSecs(-59 * 60);
+        record();
+        QCOMPARE(stored().size(), 1);
+        QCOMPARE(volumeReads, 0);
+        // The gate now holds the sample's time: the file is not read again before it passes.
+        QVERIFY(QFile::remove(historyFile()));
+        clock = newest.addSecs(3599);
+        record();
+        QVERIFY(!QFile::exists(historyFile()));
+        clock = newest.addSecs(3600);
+        record();
+        QCOMPARE(stored().size(), 1);
+    }
+
+    void clockSetBack() {
+        QVERIFY(writeText(historyFile(), DiskHistory::encode(points({{0, 1, 2}}))));
+        clock = t0.addSecs(-2 * 3600);
+        record();
+        clock = t0.addSecs(3599);
+        record();
+        QCOMPARE(stored().size(), 1);
+        clock = t0.addSecs(3600);
+        record();
+        QCOMPARE(stored().size(), 2);
+    }
+
+    void unreadableCapacityWritesNothing() {
+        QSignalSpy spy(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated);
+        volume = {5, 0};
+        record();
+        QVERIFY(!QFile::exists(historyFile()));
+        QCOMPARE(spy.count(), 0);
+        // Nothing was gated: the next call tries again at once.
+        volume = {5, 10};
+        clock = t0.addSecs(1);
+        record();
+        QCOMPARE(stored().size(), 1);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void failedWriteIsRetried() {
+        QSignalSpy spy(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated);
+        // A file where the support folder belongs: the folder cannot be made, the write fails.
+        QVERIFY(writeText(support(), "not a folder"));
+        record();
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(QFile::remove(support()));
+        clock = t0.addSecs(60);
+        record();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(stored().size(), 1);
+    }
+
+    void damagedFileStartsAfresh() {
+        QVERIFY(writeText(historyFile(), R"([{"t":"2025-03-01T07:59:00Z","total":4}])"));
+        QVERIFY(DiskHistory::load().isEmpty());
+        record();  // the bad sample a minute ago does not count as recent
+        const QList<DiskPoint> now = stored();
+        QCOMPARE(now.size(), 1);
+        QCOMPARE(now[0].t, t0);
+        QCOMPARE(now[0].free, 60 * gb);
+    }
+
+    void pruning() {
+        const qint64 keep = 180 * day;
+        QVERIFY(writeText(historyFile(),
+                          DiskHistory::encode(points({{keep + 1, 1, 2}, {keep, 3, 4}, {keep - 1, 5, 6}, {7200, 7, 8}}))));
+        record();
+        const QList<DiskPoint> now = stored();
+        QCOMPARE(now.size(), 4);
+        QCOMPARE(now[0].t, t0.addSecs(-keep));
+        QCOMPARE(now[0].free, 3);
+        QCOMPARE(now[3].t, t0);
+    }
+
+    void change_data() {
+        using Samples = QList<std::tuple<qint64, qint64, qint64>>;  // seconds before now, free, total
+        QTest::addColumn<Samples>("samples");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<qint64>("bytes");
+        const qint64 T = 500 * gb;
+        QTest::newRow("no samples") << Samples{} << 1 << false << qint64(0);
+        QTest::newRow("one sample") << Samples{{day, 60 * gb, T}} << 1 << false << qint64(0);
+        QTest::newRow("60 GB a day ago, 55 GB now") << Samples{{day, 60 * gb, T}, {60, 55 * gb, T}} << 1 << true
+                                                    << -5 * gb;
+        QTest::newRow("more free now") << Samples{{7 * day + 3600, 10, T}, {0, 25, T}} << 7 << true << qint64(15);
+        QTest::newRow("base exactly at the target") << Samples{{day + 100, 1, T}, {day, 2, T}, {0, 7, T}} << 1 << true
+                                                    << qint64(5);
+        QTest::newRow("base two hours before the target") << Samples{{day + 7200, 2, T}, {0, 7, T}} << 1 << true
+                                                          << qint64(5);
+        QTest::newRow("gap around the target") << Samples{{day + 7201, 2, T}, {day - 600, 4, T}, {0, 7, T}} << 1
+                                               << false << qint64(0);
+        QTest::newRow("earlier samples are not tried") << Samples{{day + 1000, 1, T}, {day + 500, 2, T + 1}, {0, 7, T}}
+                                                       << 1 << false << qint64(0);
+        QTest::newRow("newest sample over two hours old") << Samples{{day + 100, 1, T}, {7201, 2, T}} << 1 << false
+                                                          << qint64(0);
+        QTest::newRow("newest sample two hours old") << Samples{{day + 7200, 1, T}, {7200, 2, T}} << 1 << true
+                                                     << qint64(1);
+        QTest::newRow("volume size changed") << Samples{{day, 1, T}, {0, 2, T + 1}} << 1 << false << qint64(0);
+        QTest::newRow("base is the latest") << Samples{{0, 1, T}, {day, 2, T}} << 1 << false << qint64(0);
+        QTest::newRow("difference does not fit") << Samples{{day, std::numeric_limits<qint64>::min(), T},
+                                                            {0, std::numeric_limits<qint64>::max(), T}}
+                                                 << 1 << false << qint64(0);
+    }
+    void change() {
+        using Samples = QList<std::tuple<qint64, qint64, qint64>>;
+        QFETCH(Samples, samples);
+        QFETCH(int, days);
+        QFETCH(bool, answers);
+        QFETCH(qint64, bytes);
+        const auto c = DiskHistory::change(points(samples), days);
+        QCOMPARE(c.has_value(), answers);
+        if (answers) QCOMPARE(*c, bytes);
+    }
+
+    void legacyFolderMovedOnce() {
+        QVERIFY(writeText(legacy() + QStringLiteral("/history.json"), DiskHistory::encode(points({{600, 1, 2}}))));
+        QVERIFY(writeText(legacy() + QStringLiteral("/sub/keep.txt"), "k"));
+        QCOMPARE(DiskHistory::url(), historyFile());
+        QVERIFY(!QFileInfo::exists(legacy()));
+        QCOMPARE(readAll(support() + QStringLiteral("/sub/keep.txt")), QByteArray("k"));
+        QCOMPARE(DiskHistory::load().size(), 1);
+        // A legacy folder that turns up again never replaces the support folder.
+        QVERIFY(writeText(legacy() + QStringLiteral("/history.json"), "[]"));
+        DiskHistory::url();
+        QVERIFY(QFileInfo::exists(legacy() + QStringLiteral("/history.json")));
+        QCOMPARE(DiskHistory::load().size(), 1);
+    }
+
+    void bothFoldersPresent() {
+        QVERIFY(writeText(historyFile(), DiskHistory::encode(points({{600, 1, 2}, {300, 3, 4}}))));
+        QVERIFY(writeText(legacy() + QStringLiteral("/history.json"), "[]"));
+        QCOMPARE(ScanHistory::url(), scansFile());
+        QCOMPARE(DiskHistory::load().size(), 2);
+        QCOMPARE(readAll(legacy() + QStringLiteral("/history.json")), QByteArray("[]"));
+    }
+
+    void folderCreatedOnUse() {
+        QVERIFY(!QFileInfo::exists(support()));
+        QCOMPARE(DiskHistory::url(), historyFile());
+        QVERIFY(QFileInfo(support()).isDir());
+        QVERIFY(!QFileInfo::exists(historyFile()));
+    }
+
+    // ---- scan history ----
+
+    void regions() {
+        QCOMPARE(ScanHistory::regions(), (QStringList{"Downloads", "Desktop", "Documents", "Movies"}));
+    }
+
+    void scanRecording() {
+        ScanHistory::record({});
+        QVERIFY(!QFileInfo::exists(scansFile()));
+
+        const QHash<QString, qint64> first = {{"/h/a", 10}}, second = {{"/h/a", 20}, {"/h/b", 5}};
+        ScanHistory::record(first);
+        clock = t0.addSecs(30 * 60);
+        ScanHistory::record(second);  // within the hour: replaces the first
+        QList<ScanSnapshot> s = ScanHistory::load();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s[0].t, clock);
+        QCOMPARE(s[0].kb, second);
+
+        clock = t0.addSecs(30 * 60 + 3600);  // an hour after that: added
+        ScanHistory::record(first);
+        s = ScanHistory::load();
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s[1].kb, first);
+        QVERIFY(!QFileInfo::exists(historyFile()));  // the scans never touch the free-space file
+    }
+
+    void scanPruning() {
+        const qint64 keep = 180 * day;
+        QList<ScanSnapshot> old;
+        for (qint64 ago : {keep + 1, keep, 2 * day}) old.append({t0.addSecs(-ago), {{"/p", ago}}});
+        QVERIFY(writeText(scansFile(), ScanHistory::encode(old)));
+        ScanHistory::record({{"/p", 1}});
+        const QList<ScanSnapshot> s = ScanHistory::load();
+        QCOMPARE(s.size(), 3);
+        QCOMPARE(s[0].t, t0.addSecs(-keep));
+        QCOMPARE(s[2].t, t0);
+    }
+
+    void scanDecoding_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("count");
+        QTest::newRow("good") << QByteArray(R"([{"t":"2025-03-01T08:00:00Z","kb":{"/a":1,"/b":2}}])") << 1;
+        QTest::newRow("empty map") << QByteArray(R"([{"t":"2025-03-01T08:00:00Z","kb":{}}])") << 1;
+        QTest::newRow("size as text") << QByteArray(R"([{"t":"2025-03-01T08:00:00Z","kb":{"/a":"1"}}])") << -1;
+        QTest::newRow("size not whole") << QByteArray(R"([{"t":"2025-03-01T08:00:00Z","kb":{"/a":0.5}}])") << -1;
+        QTest::newRow("kb missing") << QByteArray(R"([{"t":"2025-03-01T08:00:00Z"}])") << -1;
+        QTest::newRow("kb is a list") << QByteArray(R"([{"t":"2025-03-01T08:00:00Z","kb":[1]}])") << -1;
+        QTest::newRow("date in another form") << QByteArray(R"([{"t":"2025-03-01","kb":{}}])") << -1;
+    }
+    void scanDecoding() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, count);
+        const auto decoded = ScanHistory::decode(json);
+        QCOMPARE(decoded.has_value(), count >= 0);
+        QVERIFY(writeText(scansFile(), json));
+        QCOMPARE(ScanHistory::load().size(), std::max(count, 0));
+        if (count < 0) {
+            // The next scan starts the file afresh.
+            clock = t0.addSecs(7200);
+            ScanHistory::record({{"/a", 1}});
+            QCOMPARE(ScanHistory::load().size(), 1);
+        }
+    }
+
+    void growth_data() {
+        // Snapshots: seconds before now and the sizes of "/a" and "/b" in KB (-1: not measured).
+        using Snaps = QList<std::tuple<qint64, qint64, qint64>>;
+        QTest::addColumn<Snaps>("snaps");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<qint64>("sinceAgo");   // -1: no result
+        QTest::addColumn<QList<qint64>>("deltas");
+        QTest::newRow("no snapshots") << Snaps{} << 7 << qint64(-1) << QList<qint64>{};
+        QTest::newRow("one snapshot") << Snaps{{60, 1, 1}} << 7 << qint64(-1) << QList<qint64>{};
+        QTest::newRow("only the latest in the window") << Snaps{{8 * day, 1, 1}, {60, 1, 1}} << 7 << qint64(-1)
+                                                       << QList<qint64>{};
+        QTest::newRow("oldest inside the window is the base")
+            << Snaps{{8 * day, 0, 0}, {3 * day, 100'000, 0}, {60, 200'000, 0}} << 7 << 3 * day
+            << QList<qint64>{102'400'000};
+        QTest::newRow("window start is inclusive") << Snaps{{7 * day, 0, 0}, {60, 100'000, 0}} << 7 << 7 * day
+                                                   << QList<qint64>{102'400'000};
+        QTest::newRow("grew by 48,829 KB") << Snaps{{day, 0, 0}, {0, 48'829, 0}} << 7 << day
+                                           << QList<qint64>{50'000'896};
+        QTest::newRow("shrank by 48,829 KB") << Snaps{{day, 48'829, 0}, {0, 0, 0}} << 7 << day
+                                             << QList<qint64>{-50'000'896};
+        QTest::newRow("grew by 48,828 KB: no row") << Snaps{{day, 0, 0}, {0, 48'828, 0}} << 7 << day
+                                                   << QList<qint64>{};
+        QTest::newRow("area missing from the latest") << Snaps{{day, 0, 5}, {0, -1, 5}} << 7 << day
+                                                      << QList<qint64>{};
+        QTest::newRow("area new in the latest") << Snaps{{day, -1, 0}, {0, 100'000, 0}} << 7 << day
+                                                << QList<qint64>{};
+        QTest::newRow("largest growth first") << Snaps{{day, 1'000'000, 0}, {0, 9'000'000, 900'000}} << 30 << day
+                                              << QList<qint64>{8'192'000'000, 921'600'000};
+        QTest::newRow("overflowing difference skipped")
+            << Snaps{{day, std::numeric_limits<qint64>::min() / 2, 0}, {0, std::numeric_limits<qint64>::max() / 2, 60'000}}
+            << 7 << day << QList<qint64>{61'440'000};
+    }
+    void growth() {
+        using Snaps = QList<std::tuple<qint64, qint64, qint64>>;
+        QFETCH(Snaps, snaps);
+        QFETCH(int, days);
+        QFETCH(qint64, sinceAgo);
+        QFETCH(QList<qint64>, deltas);
+        QList<ScanSnapshot> list;
+        for (const auto& [ago, a, b] : snaps) {
+            ScanSnapshot s{t0.addSecs(-ago), {}};
+            if (a >= 0) s.kb.insert(QStringLiteral("/a"), a);
+            if (b >= 0) s.kb.insert(QStringLiteral("/b"), b);
+            list << s;
+        }
+        const auto g = ScanHistory::growth(list, days);
+        QCOMPARE(g.has_value(), sinceAgo >= 0);
+        if (!g) return;
+        QCOMPARE(g->since, t0.addSecs(-sinceAgo));
+        QList<qint64> got;
+        for (const auto& r : g->rows) got << r.delta;
+        QCOMPARE(got, deltas);
+    }
+
+    void growthOrderAndPaths() {
+        const qint64 mb = 1'000'000 / 1024 + 1;   // KB just over a decimal megabyte
+        ScanSnapshot base{t0.addSecs(-day), {{"/small", 0}, {"/big", 0}, {"/shrunk", 2'000'000}, {"/less", 70 * mb}}};
+        ScanSnapshot latest{t0, {{"/small", 60 * mb}, {"/big", 9'000'000}, {"/shrunk", 0}, {"/less", 0}}};
+        const auto g = ScanHistory::growth({base, latest}, 7);
+        QVERIFY(g.has_value());
+        QStringList paths;
+        for (const auto& r : g->rows) paths << r.path;
+        QCOMPARE(paths, (QStringList{"/big", "/small", "/less", "/shrunk"}));
+    }
+
+    void noAreaChangedEnough() {
+        const auto g = ScanHistory::growth({{t0.addSecs(-day), {{"/a", 5}}}, {t0, {{"/a", 6}}}}, 7);
+        QVERIFY(g.has_value());
+        QCOMPARE(g->since, t0.addSecs(-day));
+        QVERIFY(g->rows.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(HistoryTest)
+#include "tst_history.moc"

@@ -1,0 +1,279 @@
+#include "engine/Tr.h"
+#include "fixtures/Appearance.h"
+#include "kit/Card.h"
+#include "kit/ConfirmAlert.h"
+#include "kit/GhostButton.h"
+#include "kit/Pill.h"
+#include "kit/PrimaryButton.h"
+#include "kit/ProgressBar.h"
+#include "kit/SelectionCheckbox.h"
+#include "kit/Stepper.h"
+#include "kit/Symbols.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+Q_DECLARE_METATYPE(Theme::Color)
+
+namespace {
+// A widget shown inside a host of the given appearance, and what it looks like.
+struct Hosted {
+    std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
+    QWidget* widget;
+    Hosted(QWidget* w, bool dark, QSize size) : widget(w) {
+        applyAppearance(host.get(), dark);
+        auto* layout = new QVBoxLayout(host.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(w);
+        host->resize(size);
+        host->show();
+        QCoreApplication::processEvents();
+    }
+    QImage image() const { return widget->grab().toImage(); }
+    QColor window() const { return host->palette().color(QPalette::Window); }
+};
+}  // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void primaryButtonBackground_data() {
+        QTest::addColumn<Theme::Color>("color");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("expected");  // invalid: the pale ink over the window
+        const QColor fixedRed = QColor::fromRgbF(0.72f, 0.16f, 0.17f);
+        QTest::newRow("blue") << Theme::blue << false << false << Theme::blue.resolve(false);
+        QTest::newRow("green, dark") << Theme::green << false << true << Theme::green.resolve(true);
+        QTest::newRow("red shows the darker fixed red") << Theme::red << false << false << fixedRed;
+        QTest::newRow("red shows it in dark too") << Theme::red << false << true << fixedRed;
+        QTest::newRow("disabled red is pale") << Theme::red << true << false << QColor();
+        QTest::newRow("disabled blue is pale, dark") << Theme::blue << true << true << QColor();
+    }
+    void primaryButtonBackground() {
+        QFETCH(Theme::Color, color);
+        QFETCH(bool, disabled);
+        QFETCH(bool, dark);
+        QFETCH(QColor, expected);
+        int clicks = 0;
+        auto* button = new PrimaryButton(QStringLiteral("Xoá"), QStringLiteral("trash"), color, disabled, [&] { ++clicks; });
+        Hosted h(button, dark, button->sizeHint());
+        const QImage img = h.image();
+        const QColor seen = img.pixelColor(img.width() / 2, 3);
+        if (!expected.isValid()) expected = blend(Theme::ink.opacity(0.08).resolve(dark), h.window());
+        QVERIFY2(near(seen, expected), qPrintable(seen.name() + " vs " + expected.name()));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, disabled ? 0 : 1);
+        QCOMPARE(button->isEnabled(), !disabled);
+    }
+
+    void ghostButtonReadsItsName_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("icon-only up arrow") << "" << "arrow.up" << Vantrel::tr("Thư mục cha");
+        QTest::newRow("icon-only reload") << "" << "arrow.clockwise" << Vantrel::tr("Làm mới");
+        QTest::newRow("no icon, no title") << "" << "" << Vantrel::tr("Làm mới");
+        QTest::newRow("a title wins") << "Mở" << "arrow.up" << "Mở";
+    }
+    void ghostButtonReadsItsName() {
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QFETCH(QString, name);
+        std::optional<QString> symbol = icon.isEmpty() ? std::nullopt : std::optional<QString>(icon);
+        GhostButton button(title, symbol, {});
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(a->role(), QAccessible::Button);
+    }
+
+    void ghostButtonBackgroundAndClick() {
+        int clicks = 0;
+        auto* button = new GhostButton(QStringLiteral("Làm mới"), QStringLiteral("arrow.clockwise"), [&] { ++clicks; });
+        Hosted h(button, true, button->sizeHint());
+        const QImage img = h.image();
+        QVERIFY(near(img.pixelColor(img.width() / 2, 2), blend(Theme::ink.opacity(0.07).resolve(true), h.window())));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        button->setEnabled(false);   // disabled from outside
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+    }
+
+    // The box reports the value its owner should set and does not change by itself.
+    void checkboxClicks_data() {
+        QTest::addColumn<bool>("isOn");
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<Qt::CheckState>("shown");
+        QTest::newRow("off turns on") << false << false << true << Qt::Unchecked;
+        QTest::newRow("on turns off") << true << false << false << Qt::Checked;
+        QTest::newRow("mixed turns on") << false << true << true << Qt::PartiallyChecked;
+        QTest::newRow("mixed and on still turns on") << true << true << true << Qt::PartiallyChecked;
+    }
+    void checkboxClicks() {
+        QFETCH(bool, isOn);
+        QFETCH(bool, mixed);
+        QFETCH(bool, reported);
+        QFETCH(Qt::CheckState, shown);
+        QList<bool> reports;
+        auto* box = new SelectionCheckbox(QStringLiteral("Chọn Caches"), isOn, mixed, true, [&](bool v) { reports << v; });
+        Hosted h(box, false, QSize(40, 30));
+        QCOMPARE(box->checkState(), shown);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(reports, QList<bool>{reported});
+        QCOMPARE(box->checkState(), shown);
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(reports, (QList<bool>{reported, reported}));
+
+        // The owner's next values are what the box shows; the label is what it reads.
+        box->setValue(QStringLiteral("Chọn Logs"), reported, false, true);
+        QCOMPARE(box->checkState(), reported ? Qt::Checked : Qt::Unchecked);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Chọn Logs"));
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+    }
+
+    void disabledCheckboxReportsNothing() {
+        QList<bool> reports;
+        auto* box = new SelectionCheckbox(QStringLiteral("x"), false, false, false, [&](bool v) { reports << v; });
+        Hosted h(box, false, QSize(40, 30));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(reports.isEmpty());
+    }
+
+    void progressBar_data() {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<bool>("filledAtQuarter");
+        QTest::addColumn<bool>("filledAtThreeQuarters");
+        QTest::newRow("0: track only") << 0.0 << false << false;
+        QTest::newRow("half") << 0.5 << true << false;
+        QTest::newRow("1.5: full") << 1.5 << true << true;
+        QTest::newRow("-0.2: track only") << -0.2 << false << false;
+        QTest::newRow("not a number: full") << std::numeric_limits<double>::quiet_NaN() << true << true;
+    }
+    void progressBar() {
+        QFETCH(double, fraction);
+        QFETCH(bool, filledAtQuarter);
+        QFETCH(bool, filledAtThreeQuarters);
+        auto* bar = ::progressBar(fraction, Theme::green, 8);
+        Hosted h(bar, false, QSize(200, 8));
+        QCOMPARE(bar->height(), 8);
+        const QImage img = h.image();
+        const QColor fill = Theme::green.resolve(false);
+        const QColor track = blend(Theme::ink.opacity(0.08).resolve(false), h.window());
+        for (auto [x, filled] : {std::pair{50, filledAtQuarter}, std::pair{150, filledAtThreeQuarters}}) {
+            const QColor seen = img.pixelColor(x, 4);
+            QVERIFY2(near(seen, filled ? fill : track), qPrintable(QString::number(x) + ": " + seen.name()));
+        }
+    }
+
+    void cardAndPill_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void cardAndPill() {
+        QFETCH(bool, dark);
+        auto* pill = new Pill(QStringLiteral("AN TOÀN"), Theme::green);
+        auto* card = new Card(18, pill);
+        Hosted h(card, dark, QSize(300, 80));
+        const QImage img = h.image();
+        QVERIFY(near(img.pixelColor(card->width() - 30, card->height() / 2), Theme::card.resolve(dark)));
+        // The hairline border along the top edge.
+        QVERIFY(near(img.pixelColor(card->width() / 2, 0), blend(Theme::line.resolve(dark), Theme::card.resolve(dark)), 4));
+        // The pill sits at the leading edge, padded, on its colour at 16 %.
+        QCOMPARE(pill->geometry().topLeft(), QPoint(18, 18));
+        QVERIFY(near(img.pixelColor(pill->x() + 2, pill->y() + pill->height() / 2),
+                     blend(Theme::green.opacity(0.16).resolve(dark), Theme::card.resolve(dark))));
+    }
+
+    void symbolsAllDraw() {
+        QVERIFY(symbolNames().size() > 50);
+        for (const QString& name : symbolNames()) {
+            const QImage img = symbolImage(name, QSize(24, 24), Qt::red);
+            int inked = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qAlpha(img.pixel(x, y)) > 200) ++inked;
+            QVERIFY2(inked > 10, qPrintable(name));
+        }
+        QVERIFY(symbolResource(QStringLiteral("no.such.symbol")).isEmpty());
+        const QImage none = symbolImage(QStringLiteral("no.such.symbol"), QSize(8, 8), Qt::red);
+        QCOMPARE(none.pixelColor(4, 4).alpha(), 0);
+        // Tinted: an opaque pixel of the drawing takes the colour given.
+        const QImage tick = symbolImage(QStringLiteral("minus.circle"), QSize(24, 24), Qt::blue);
+        QVERIFY(near(tick.pixelColor(12, 12), Qt::blue));
+    }
+
+    // A stored value outside the range is shown as it is; stepping reports one step and
+    // is refused at the ends.
+    void stepperShowsWhatItIsGiven() {
+        QList<int> steps;
+        Stepper stepper(QStringLiteral("Báo khi Thùng rác > %1 GB"), 1, 50, [&](int v) { steps << v; });
+        stepper.setValue(200);
+        QCOMPARE(stepper.labelText(), QStringLiteral("Báo khi Thùng rác > 200 GB"));
+        stepper.stepUp();
+        QVERIFY(steps.isEmpty());
+        stepper.stepDown();
+        QCOMPARE(steps, QList<int>{199});
+        stepper.setValue(1);
+        stepper.stepDown();
+        stepper.stepUp();
+        QCOMPARE(steps, (QList<int>{199, 2}));
+        QCOMPARE(stepper.value(), 1);   // the owner stores and sets the value
+    }
+
+    void confirmAlertAnswersFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Return chooses the action") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << false;
+    }
+    void confirmAlertAnswersFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        QStringList buttons;
+        QString informative = QStringLiteral("unset");
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            informative = box->informativeText();
+            QCOMPARE(box->defaultButton()->text(), QStringLiteral("Dọn"));
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(confirmAlert(QStringLiteral("Dọn Thùng rác?"), QString(), QStringLiteral("Dọn"), true), answer);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Dọn"), Vantrel::tr("Huỷ")}));
+        QCOMPARE(informative, QString());
+    }
+
+    void confirmAlertHandler() {
+        ConfirmRequest seen;
+        setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
+            seen = r;
+            return true;
+        });
+        QVERIFY(confirmAlert(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), false));
+        QCOMPARE(seen.title, QStringLiteral("T"));
+        QCOMPARE(seen.message, QStringLiteral("M"));
+        QCOMPARE(seen.button, QStringLiteral("B"));
+        QCOMPARE(seen.destructive, false);
+        setConfirmHandlerForTesting({});
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

@@ -1,0 +1,257 @@
+#include "fixtures/Appearance.h"
+#include "fixtures/FakeNotifications.h"
+#include "fixtures/TestEnv.h"
+#include "kit/Card.h"
+#include "kit/GhostButton.h"
+#include "kit/LevelColor.h"
+#include "kit/Pill.h"
+#include "kit/PrimaryButton.h"
+#include "kit/ProgressBar.h"
+#include "kit/SelectionCheckbox.h"
+#include "kit/Stepper.h"
+#include "kit/Symbols.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "platform/Defaults.h"
+#include "shell/AlertSettingsView.h"
+#include "shell/Pref.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <limits>
+
+// Draws every control of the kit in both appearances, and the alert settings in their
+// permission states, into PNG files a person can look at.
+namespace {
+
+class Swatch : public QWidget {
+public:
+    Swatch(Theme::Color color, QWidget* parent) : QWidget(parent), color_(color) { setFixedSize(28, 28); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color_.resolve(this));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+
+private:
+    Theme::Color color_;
+};
+
+QWidget* row(QWidget* parent, const QList<QWidget*>& items) {
+    auto* w = new QWidget(parent);
+    auto* layout = new QHBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (QWidget* item : items) {
+        item->setParent(w);
+        layout->addWidget(item);
+    }
+    layout->addStretch(1);
+    return w;
+}
+
+QWidget* titled(const QString& title, QWidget* content, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(new TextLabel(title, textFont(TextStyle::caption2), Theme::secondary, std::nullopt, w));
+    content->setParent(w);
+    layout->addWidget(content);
+    return w;
+}
+
+QWidget* controlsPage(bool dark) {
+    auto* page = new QWidget;
+    applyAppearance(page, dark);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+
+    QList<QWidget*> swatches;
+    for (Theme::Color c : {Theme::bg, Theme::side, Theme::card, Theme::ink, Theme::line, Theme::blue, Theme::lightBlue,
+                           Theme::green, Theme::purple, Theme::pink, Theme::yellow, Theme::red, Theme::gray})
+        swatches << new Swatch(c, nullptr);
+    layout->addWidget(titled(QStringLiteral("Theme: bg side card ink line blue lightBlue green purple pink yellow red gray"),
+                             row(page, swatches), page));
+    QList<QWidget*> palette;
+    for (Theme::Color c : Theme::palette()) palette << new Swatch(c, nullptr);
+    layout->addWidget(titled(QStringLiteral("Theme.palette"), row(page, palette), page));
+
+    layout->addWidget(titled(QStringLiteral("Pill"),
+                             row(page, {new Pill(QStringLiteral("AN TOÀN"), levelColor(Level::safe)),
+                                        new Pill(QStringLiteral("CÂN NHẮC"), levelColor(Level::caution)),
+                                        new Pill(QStringLiteral("KHÔNG XOÁ"), levelColor(Level::never)),
+                                        new Pill(QStringLiteral("2.50 GB"), Theme::blue)}),
+                             page));
+
+    layout->addWidget(titled(
+        QStringLiteral("PrimaryButton: blue, red (destructive), green, disabled"),
+        row(page, {new PrimaryButton(QStringLiteral("Quét ngay"), QStringLiteral("magnifyingglass"), Theme::blue, false, {}),
+                   new PrimaryButton(QStringLiteral("Xoá vĩnh viễn"), QStringLiteral("trash"), Theme::red, false, {}),
+                   new PrimaryButton(QStringLiteral("Dọn"), std::nullopt, Theme::green, false, {}),
+                   new PrimaryButton(QStringLiteral("Chuyển vào Thùng rác"), QStringLiteral("arrow.up.bin"), Theme::red,
+                                     true, {})}),
+        page));
+
+    auto* disabledGhost = new GhostButton(QStringLiteral("Bỏ chọn"), QStringLiteral("square"), {});
+    disabledGhost->setEnabled(false);
+    layout->addWidget(titled(QStringLiteral("GhostButton: title+icon, icon only (arrow.up, arrow.clockwise), disabled"),
+                             row(page, {new GhostButton(QStringLiteral("Mở cài đặt"), QStringLiteral("gear"), {}),
+                                        new GhostButton(QString(), QStringLiteral("arrow.up"), {}),
+                                        new GhostButton(QString(), QStringLiteral("arrow.clockwise"), {}),
+                                        new GhostButton(QStringLiteral("Chỉ chữ"), std::nullopt, {}), disabledGhost}),
+                             page));
+
+    auto* bars = new QWidget(page);
+    auto* barsLayout = new QVBoxLayout(bars);
+    barsLayout->setContentsMargins(0, 0, 0, 0);
+    barsLayout->setSpacing(6);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto [f, c, h] : {std::tuple{0.0, Theme::blue, 6.0}, std::tuple{0.35, Theme::green, 6.0},
+                           std::tuple{0.7, Theme::yellow, 10.0}, std::tuple{1.5, Theme::red, 6.0},
+                           std::tuple{-0.2, Theme::purple, 6.0}, std::tuple{nan, Theme::blue, 4.0}})
+        barsLayout->addWidget(progressBar(f, c, h, bars));
+    layout->addWidget(titled(QStringLiteral("progressBar: 0, 0.35, 0.7 (h 10), 1.5, -0.2, NaN (h 4)"), bars, page));
+
+    layout->addWidget(titled(QStringLiteral("SelectionCheckbox: off, on, mixed, mixed+on, disabled on"),
+                             row(page, {new SelectionCheckbox(QStringLiteral("a"), false, false, true, {}),
+                                        new SelectionCheckbox(QStringLiteral("b"), true, false, true, {}),
+                                        new SelectionCheckbox(QStringLiteral("c"), false, true, true, {}),
+                                        new SelectionCheckbox(QStringLiteral("d"), true, true, true, {}),
+                                        new SelectionCheckbox(QStringLiteral("e"), true, false, false, {})}),
+                             page));
+
+    auto* stepper = new Stepper(QStringLiteral("Báo khi Thùng rác > %1 GB"), 1, 50, {});
+    stepper->setValue(2);
+    layout->addWidget(titled(QStringLiteral("Stepper, TextLabel with symbol"),
+                             row(page, {stepper, new TextLabel(QStringLiteral("Đã cho phép thông báo"),
+                                                               textFont(TextStyle::caption), Theme::green,
+                                                               QStringLiteral("checkmark.circle"))}),
+                             page));
+
+    auto* cardContent = new QWidget;
+    auto* cardLayout = new QVBoxLayout(cardContent);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->addWidget(new TextLabel(QStringLiteral("Card (pad 18)"), textFont(TextStyle::headline, FontDesign::serif)));
+    cardLayout->addWidget(new TextLabel(QStringLiteral("Nội dung nằm ở mép trái; thẻ chiếm hết chiều ngang."),
+                                        textFont(TextStyle::callout), Theme::secondary));
+    layout->addWidget(new Card(18, cardContent, page));
+
+    auto* symbols = new QWidget(page);
+    auto* grid = new QGridLayout(symbols);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
+    const QStringList names = symbolNames();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* icon = new SymbolIcon(names[i], std::nullopt, 20, symbols);
+        icon->setToolTip(names[i]);
+        grid->addWidget(icon, i / 20, i % 20);
+    }
+    layout->addWidget(titled(QStringLiteral("Symbols (in the order of symbolNames())"), symbols, page));
+    layout->addStretch(1);
+    return page;
+}
+
+}  // namespace
+
+class GalleryTest : public QObject {
+    Q_OBJECT
+    QString out;
+    std::unique_ptr<TestEnv> env;
+
+    void save(QWidget* w, const QString& name) {
+        w->show();
+        QCoreApplication::processEvents();
+        const QImage image = w->grab().toImage();
+        QVERIFY(!image.isNull());
+        QVERIFY2(image.save(out + QLatin1Char('/') + name), qPrintable(out + QLatin1Char('/') + name));
+    }
+
+    QWidget* alertPage(bool dark, NotificationAccess& access) {
+        auto* page = new QWidget;
+        applyAppearance(page, dark);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(20, 20, 20, 20);
+        layout->addWidget(new AlertSettingsView(page, access));
+        page->resize(620, 760);
+        return page;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        out = qEnvironmentVariable("VANTREL_TEST_OUTPUT");
+        QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under dbus-run-session");
+        env = std::make_unique<TestEnv>();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(env->root() + QStringLiteral("/config")));
+        Pref::registerDefaults();
+    }
+
+    void controls_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void controls() {
+        QFETCH(bool, dark);
+        std::unique_ptr<QWidget> page(controlsPage(dark));
+        page->resize(760, page->sizeHint().height());
+        save(page.get(), dark ? QStringLiteral("kit-dark.png") : QStringLiteral("kit-light.png"));
+        // The page's window colour is the theme's background of that appearance.
+        QVERIFY(near(page->grab().toImage().pixelColor(2, 2), Theme::bg.resolve(dark), 1));
+    }
+
+    // Permission not yet asked, one alert off, the open-at-login outcome shown.
+    void alertSettingsUndetermined() {
+        FakeNotificationServer server;
+        QVERIFY(server.start());
+        server.setHoldReplies(true);
+        platform::Defaults::shared().setValue(Pref::alertTrashOn, false);
+        NotificationAccess access;
+        std::unique_ptr<QWidget> page(alertPage(false, access));
+        page->show();
+        page->findChild<GhostButton*>()->click();
+        save(page.get(), QStringLiteral("alert-settings-light-undetermined.png"));
+        QCOMPARE(access.status(), NotificationAccess::Status::notDetermined);
+        page->findChild<GhostButton*>()->click();   // leaves no entry behind
+        server.releaseHeld();
+        platform::Defaults::shared().remove(Pref::alertTrashOn);
+    }
+
+    void alertSettingsDenied() {
+        NotificationAccess access;
+        std::unique_ptr<QWidget> page(alertPage(true, access));
+        page->show();
+        QTRY_COMPARE(access.status(), NotificationAccess::Status::denied);
+        save(page.get(), QStringLiteral("alert-settings-dark-denied.png"));
+    }
+
+    void alertSettingsAuthorizedWithError() {
+        FakeNotificationServer server;
+        QVERIFY(server.start());
+        server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("Yêu cầu bị từ chối"));
+        NotificationAccess access;
+        access.request();
+        QTRY_COMPARE(access.status(), NotificationAccess::Status::authorized);
+        for (bool dark : {false, true}) {
+            std::unique_ptr<QWidget> page(alertPage(dark, access));
+            save(page.get(), dark ? QStringLiteral("alert-settings-dark-authorized.png")
+                                  : QStringLiteral("alert-settings-light-authorized.png"));
+        }
+    }
+};
+
+QTEST_MAIN(GalleryTest)
+#include "tst_gallery.moc"

@@ -1,0 +1,96 @@
+#include "platform/Autostart.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class AutostartTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QByteArray oldConfig;
+
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        oldConfig = qgetenv("XDG_CONFIG_HOME");
+    }
+    void init() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config")))); }
+    void cleanupTestCase() { qputenv("XDG_CONFIG_HOME", oldConfig); }
+
+    void writesAndRemovesTheEntry() {
+        const QString entry = platform::autostartEntryPath();
+        QCOMPARE(entry, dir.filePath(QStringLiteral("config/autostart/vantrel.desktop")));
+        QVERIFY(!platform::autostartEnabled());
+        QCOMPARE(platform::setAutostart(true, QStringLiteral("/opt/vantrel/bin/vantrel")), std::nullopt);
+        QVERIFY(platform::autostartEnabled());
+        const QByteArray text = read(entry);
+        QVERIFY(text.startsWith("[Desktop Entry]\n"));
+        QVERIFY(text.contains("\nType=Application\n"));
+        QVERIFY(text.contains("\nExec=\"/opt/vantrel/bin/vantrel\"\n"));
+        QCOMPARE(platform::setAutostart(false, QString()), std::nullopt);
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!platform::autostartEnabled());
+        QCOMPARE(platform::setAutostart(false, QString()), std::nullopt);   // already off
+    }
+
+    // An entry switched off by the desktop's own settings counts as off.
+    void hiddenEntryIsOff_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("plain") << QByteArray("Name=Vantrel") << true;
+        QTest::newRow("hidden") << QByteArray("Hidden=true") << false;
+        QTest::newRow("gnome off") << QByteArray("X-GNOME-Autostart-enabled=false") << false;
+    }
+    void hiddenEntryIsOff() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, enabled);
+        QCOMPARE(platform::setAutostart(true, QStringLiteral("/usr/bin/vantrel")), std::nullopt);
+        QFile f(platform::autostartEntryPath());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(line + '\n');
+        f.close();
+        QCOMPARE(platform::autostartEnabled(), enabled);
+    }
+
+    // The program's path cannot change what the entry runs.
+    void execArgumentIsQuoted_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/usr/bin/vantrel" << "\"/usr/bin/vantrel\"";
+        QTest::newRow("space") << "/opt/My Apps/vantrel" << "\"/opt/My Apps/vantrel\"";
+        QTest::newRow("quote, dollar, backtick") << "/a\"b$c`d" << "\"/a\\\\\"b\\\\$c\\\\`d\"";
+        QTest::newRow("backslash") << "/a\\b" << "\"/a\\\\\\\\b\"";
+        QTest::newRow("field code") << "/a%fb" << "\"/a%%fb\"";
+    }
+    void execArgumentIsQuoted() {
+        QFETCH(QString, program);
+        QFETCH(QString, exec);
+        QCOMPARE(platform::desktopExecArgument(program), exec);
+    }
+
+    void refusesALineBreakInThePath() {
+        QVERIFY(platform::setAutostart(true, QStringLiteral("/tmp/x\nExec=/bin/evil")).has_value());
+        QVERIFY(!QFile::exists(platform::autostartEntryPath()) || !read(platform::autostartEntryPath()).contains("evil"));
+    }
+
+    void failureHasADescription() {
+        // The config folder is a plain file: nothing can be created under it, not even by root.
+        const QString blocker = dir.filePath(QStringLiteral("blocked"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker));
+        const auto failure = platform::setAutostart(true, QStringLiteral("/usr/bin/vantrel"));
+        QVERIFY(failure.has_value());
+        QVERIFY(!failure->isEmpty());
+        QVERIFY(!platform::autostartEnabled());
+    }
+};
+
+QTEST_GUILESS_MAIN(AutostartTest)
+#include "tst_autostart.moc"

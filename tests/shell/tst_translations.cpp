@@ -1,0 +1,111 @@
+#include "engine/Texts.h"
+#include "engine/Tr.h"
+#include "fixtures/TestEnv.h"
+#include "platform/Defaults.h"
+#include "shell/Translations.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Only the program's own stored choice counts; its first entry is the language.
+    void chosenLanguage_data() {
+        QTest::addColumn<QVariant>("stored");      // invalid: not stored
+        QTest::addColumn<bool>("reopen");          // read back from the settings file
+        QTest::addColumn<QString>("chosen");       // empty: follow the system
+        QTest::newRow("nothing stored") << QVariant() << false << "";
+        QTest::newRow("one entry") << QVariant(QStringList{"de"}) << false << "de";
+        QTest::newRow("one entry after a restart") << QVariant(QStringList{"en"}) << true << "en";
+        QTest::newRow("first of several") << QVariant(QStringList{"ja", "en"}) << true << "ja";
+        QTest::newRow("empty list") << QVariant(QStringList{}) << false << "";
+        QTest::newRow("empty list after a restart") << QVariant(QStringList{}) << true << "";
+        QTest::newRow("another type") << QVariant(42) << false << "";
+    }
+    void chosenLanguage() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, reopen);
+        QFETCH(QString, chosen);
+        TestEnv env;
+        auto& d = platform::Defaults::shared();
+        // A registered value is not the program's stored choice.
+        d.registerDefaults({{QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("fr")}}});
+        if (stored.isValid()) d.setValue(QStringLiteral("AppleLanguages"), stored);
+        if (reopen) {
+            d.sync();
+            d.reopenForTesting(d.fileName());
+        }
+        const auto got = ::chosenLanguage();
+        QCOMPARE(got.value_or(QString()), chosen);
+    }
+
+    void interfaceLanguage_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("chosen English") << "en" << QStringList{"vi-VN"} << "en";
+        QTest::newRow("chosen Vietnamese beats an English system") << "vi" << QStringList{"en-US"} << "vi";
+        QTest::newRow("chosen language we lack shows the source") << "de" << QStringList{"en-US"} << "vi";
+        QTest::newRow("system English") << "" << QStringList{"en-GB", "vi"} << "en";
+        QTest::newRow("first system language we have") << "" << QStringList{"de-DE", "en-US"} << "en";
+        QTest::newRow("system Vietnamese") << "" << QStringList{"vi_VN.UTF-8"} << "vi";
+        QTest::newRow("nothing we have") << "" << QStringList{"fr"} << "vi";
+    }
+    void interfaceLanguage() {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, system);
+        QFETCH(QString, language);
+        const std::optional<QString> choice = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+        QCOMPARE(::interfaceLanguage(choice, system), language);
+    }
+
+    // The English texts are compiled in and take effect once installed.
+    void englishIsLoaded() {
+        TestEnv env;
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("en")});
+        QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("vừa xong"));
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("en"));
+        QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("just now"));
+        QCOMPARE(levelName(Level::never), QStringLiteral("DO NOT DELETE"));
+        QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 1), QStringLiteral("1 hour ago"));
+        QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 3), QStringLiteral("3 hours ago"));
+        QCOMPARE(Vantrel::tr("Cảnh báo khi trống < %1%").arg(15), QStringLiteral("Warn when free < 15%"));
+    }
+
+    // Every text in the translation file has its English, with the same placeholders.
+    void translationFileIsComplete() {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations/vantrel_en.ts"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QXmlStreamReader xml(&file);
+        QString source;
+        int messages = 0;
+        static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+        auto placeholders = [](const QString& s) {
+            QStringList found;
+            for (auto it = placeholder.globalMatch(s); it.hasNext();) found << it.next().captured(0);
+            found.sort();
+            return found;
+        };
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+                ++messages;
+            } else if (xml.name() == QLatin1String("translation")) {
+                QVERIFY2(xml.attributes().value(QLatin1String("type")).isEmpty(), qPrintable("unfinished: " + source));
+                const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                QVERIFY2(!english.trimmed().isEmpty(), qPrintable("no English for: " + source));
+                if (!source.contains(QLatin1String("%n")))
+                    QVERIFY2(placeholders(english) == placeholders(source), qPrintable("placeholders differ: " + source));
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(messages > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "tst_translations.moc"

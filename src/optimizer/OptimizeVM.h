@@ -1,0 +1,12 @@
+#pragma once
+#include <QObject>
+
+// The startup-items and process optimizer's model. It starts no work when created.
+class OptimizeVM : public QObject {
+    Q_OBJECT
+public:
+    explicit OptimizeVM(QObject* parent = nullptr) : QObject(parent) {}
+
+Q_SIGNALS:
+    void changed();
+};

@@ -1,6 +1,7 @@
 #include "engine/VM.h"
 
 #include "engine/DiskProbes.h"
+#include "engine/Tr.h"
 #include "platform/Clock.h"
 #include "platform/VolumeCapacity.h"
 #include "platform/Volumes.h"
@@ -53,8 +54,8 @@ void VM::refreshVolumes() {
         const auto capacity = platform::volumeCapacity(m.path);
         if (!capacity || capacity->total < 1 || m.diskImage) continue;
         Volume v;
-        // Only the root has neither label nor folder name; it goes by "/".
-        v.name = m.name.isEmpty() ? QStringLiteral("/") : m.name;
+        // Only the root has neither label nor folder name: it is the start-up volume.
+        v.name = m.name.isEmpty() ? Vantrel::tr("Ổ khởi động") : m.name;
         v.path = m.path;
         v.total = capacity->total;
         v.free = capacity->available;

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(vm.volumes().size(), 2);
         const Volume& root = vm.volumes()[0];
-        QCOMPARE(root.name, QStringLiteral("/"));
+        QCOMPARE(root.name, QStringLiteral("Ổ khởi động"));  // no label: the start-up volume
         QCOMPARE(root.path, sys(""));
         QCOMPARE(root.total, qint64(500'000'000'000));
         QCOMPARE(root.free, qint64(100'000'000'000));

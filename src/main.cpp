@@ -1,20 +1,51 @@
+#include "platform/SingleInstance.h"
+#include "shell/AppDelegate.h"
+#include "shell/LanguageState.h"
+#include "shell/ShellWindow.h"
 #include "shell/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLabel>
-#include <QMainWindow>
+#include <QProcess>
+#include <QSessionManager>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QApplication::setDesktopFileName(QStringLiteral("vantrel"));
     Q_INIT_RESOURCE(vantrel);
     installTranslator(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.svg")));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vantrel"));
-    window.resize(1240, 820);
-    window.show();
+    // Closing the main window leaves the status item and the models running.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // One instance per user: a later start hands its link (or nothing, to reopen) to the
+    // running one and ends. When that one does not answer, this start runs on its own.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    platform::SingleInstance instance;
+    if (instance.claim() == platform::SingleInstance::Claim::taken && instance.handOver(arguments)) return 0;
+
+    ShellWindow ui;
+    AppDelegate delegate(ui);
+    ui.setDelegate(&delegate);
+    QObject::connect(&instance, &platform::SingleInstance::activated, &delegate, &AppDelegate::handleArguments);
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) delegate.applicationDidBecomeActive();
+    });
+    // Logging out is one more way of quitting: it waits while files are being changed.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager& session) {
+        if (session.allowsInteraction() && !delegate.applicationShouldTerminate()) session.cancel();
+    });
+
+    delegate.applicationDidFinishLaunching();
+    LanguageState::shared().setRelauncher({
+        [&instance] { instance.release(); },
+        [] { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); },
+        [&instance] { instance.claim(); },
+        [&delegate] { delegate.terminate(); },
+    });
+    const QStringList links = AppDelegate::linksIn(arguments);
+    if (!links.isEmpty()) delegate.openLinks(links);
     return app.exec();
 }

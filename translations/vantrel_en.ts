@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>VM của Claude; tải lại được nhưng nặng, mất thời gian.</source>
-        <translation>Claude's VM; can be downloaded again but it is large and takes time.</translation>
+        <translation>Claude&apos;s VM; can be downloaded again but it is large and takes time.</translation>
     </message>
     <message>
         <source>Dữ liệu app Claude (session, cài đặt).</source>
@@ -664,6 +664,330 @@
     <message>
         <source>Bật</source>
         <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>Đọc được</source>
+        <translation>Readable</translation>
+    </message>
+    <message>
+        <source>Chưa đọc được hoặc không tồn tại</source>
+        <translation>Not readable yet, or does not exist</translation>
+    </message>
+    <message>
+        <source>Xem Thùng rác…</source>
+        <translation>View Trash…</translation>
+    </message>
+    <message>
+        <source>Bỏ qua</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Đang xử lý dữ liệu</source>
+        <translation>Processing data</translation>
+    </message>
+    <message>
+        <source>Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel.</source>
+        <translation>Please wait for the task to finish before quitting Vantrel.</translation>
+    </message>
+    <message>
+        <source>Chế độ:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Đơn giản</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Chuyên sâu</source>
+        <translation>In-depth</translation>
+    </message>
+    <message>
+        <source>Đơn giản: không tự quét khi mở app. Chuyên sâu: quét toàn bộ lần đầu và hiện đủ công cụ.</source>
+        <translation>Simple: no automatic scan when the app opens. In-depth: a full scan the first time, with every tool shown.</translation>
+    </message>
+    <message>
+        <source>Bản đồ dung lượng:</source>
+        <translation>Space map:</translation>
+    </message>
+    <message>
+        <source>Biểu đồ vòng</source>
+        <translation>Ring chart</translation>
+    </message>
+    <message>
+        <source>Dạng ô (treemap)</source>
+        <translation>Tiles (treemap)</translation>
+    </message>
+    <message>
+        <source>Theo hệ thống</source>
+        <translation>Follow the system</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ đã chọn sẽ áp dụng khi mở lại Vantrel.</source>
+        <translation>The chosen language applies when Vantrel is opened again.</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Áp dụng khi mở lại app</source>
+        <translation>Applies when the app is reopened</translation>
+    </message>
+    <message>
+        <source>Khởi động lại Vantrel để đổi ngôn ngữ?</source>
+        <translation>Restart Vantrel to change the language?</translation>
+    </message>
+    <message>
+        <source>Khởi động lại</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ sẽ áp dụng khi mở lại app</source>
+        <translation>The language will apply when the app is reopened</translation>
+    </message>
+    <message>
+        <source>Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi khởi động lại Vantrel.</source>
+        <translation>Processing data. Please wait for the task to finish before restarting Vantrel.</translation>
+    </message>
+    <message>
+        <source>Kiểm tra quyền truy cập</source>
+        <translation>Access check</translation>
+    </message>
+    <message>
+        <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
+        <translation>The results below apply only to the folders that were tried. macOS may separately protect Mail, Safari and other app data.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Kiểm tra lại</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
+        <translation>Granting access only allows checking; no file is deleted on its own. After changing access in macOS, the app may need to be reopened.</translation>
+    </message>
+    <message>
+        <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
+
+• Ứng dụng chỉ dùng Internet để kiểm tra bản cập nhật mới. Bạn có thể tắt trong Cài đặt → Chung; khi tắt, ứng dụng không kết nối Internet. Không có phân tích (analytics), quảng cáo hay SDK bên thứ ba.
+• Việc quét thư mục, tính dung lượng và gợi ý dọn dẹp chạy hoàn toàn trên máy của bạn, chỉ trong thư mục bạn đã cấp quyền.
+• Dữ liệu duy nhất app lưu là lịch sử dung lượng trống của ổ đĩa (thời điểm, dung lượng trống/tổng) và tuỳ chọn giao diện, lưu cục bộ trong vùng dữ liệu riêng của app. Gỡ app sẽ xoá các dữ liệu này.
+• Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
+        <translation>Vantrel does not collect, store off your computer or share your personal data.
+
+• The app uses the Internet only to check for new updates. You can turn this off in Settings → General; when it is off, the app does not connect to the Internet. There are no analytics, ads or third-party SDKs.
+• Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders you have granted access to.
+• The only data the app keeps is the history of the disk&apos;s free space (time, free/total space) and interface preferences, stored locally in the app&apos;s own data area. Uninstalling the app removes this data.
+• Files are deleted or moved to the Trash only when you confirm. Folder access can be revoked at any time in System Settings.</translation>
+    </message>
+    <message>
+        <source>Chính sách riêng tư</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>Mở trang web</source>
+        <translation>Open website</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cài đặt</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Chung</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Thông báo</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Quyền truy cập</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>Riêng tư</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel</source>
+        <translation>Open Vantrel</translation>
+    </message>
+    <message>
+        <source>Kiểm tra cập nhật…</source>
+        <translation>Check for updates…</translation>
+    </message>
+    <message>
+        <source>Cài đặt…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Thoát hẳn</source>
+        <translation>Quit completely</translation>
+    </message>
+    <message>
+        <source>Tự động kiểm tra cập nhật</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Vantrel chỉ dùng Internet để kiểm tra bản cập nhật mới. Tắt tuỳ chọn này, ứng dụng sẽ không kết nối Internet.</source>
+        <translation>Vantrel uses the Internet only to check for new updates. With this option off, the app does not connect to the Internet.</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả an toàn</source>
+        <translation>Select all safe</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Đang quét…</source>
+        <translation>Scanning…</translation>
+    </message>
+    <message>
+        <source>Dọn Thùng rác</source>
+        <translation>Empty Trash</translation>
+    </message>
+    <message>
+        <source>Cần cân nhắc khi xoá</source>
+        <translation>Think before deleting</translation>
+    </message>
+    <message>
+        <source>CHUYỂN VÀO THÙNG RÁC</source>
+        <translation>MOVED TO TRASH</translation>
+    </message>
+    <message>
+        <source>Không được xoá</source>
+        <translation>Must not be deleted</translation>
+    </message>
+    <message>
+        <source>BỊ KHOÁ</source>
+        <translation>LOCKED</translation>
+    </message>
+    <message>
+        <source>Đã chọn %1</source>
+        <translation>Selected %1</translation>
+    </message>
+    <message>
+        <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
+        <translation>Recreatable: %1 · Trash: %2 · Caution: %3</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ngay (%1)</source>
+        <translation>Clean now (%1)</translation>
+    </message>
+    <message>
+        <source>Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.</source>
+        <translation>Safe items (%1): their cache/log contents are deleted PERMANENTLY and cannot be restored from the Trash.</translation>
+    </message>
+    <message>
+        <source>
+Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
+        <translation>
+Items to weigh (%1): moved to the Trash — the disk space is freed only when the Trash is emptied. Have you read the reason for each item?</translation>
+    </message>
+    <message>
+        <source>Xoá khoảng %1?</source>
+        <translation>Delete about %1?</translation>
+    </message>
+    <message>
+        <source>Xoá</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
+</source>
+        <translation>PERMANENTLY delete the contents of %1 trash folder(s):
+</translation>
+    </message>
+    <message>
+        <source>
+Không lấy lại được.</source>
+        <translation>
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Dọn sạch Thùng rác?</source>
+        <translation>Empty the Trash?</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>Tạm khoá vì có thể đang được dùng</source>
+        <translation>Locked for now because it may be in use</translation>
+    </message>
+    <message>
+        <source>CHƯA XÁC ĐỊNH</source>
+        <translation>UNIDENTIFIED</translation>
+    </message>
+    <message>
+        <source>TẠM KHOÁ</source>
+        <translation>LOCKED FOR NOW</translation>
+    </message>
+    <message>
+        <source>Đang xoá…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Chờ xoá</source>
+        <translation>Waiting to be deleted</translation>
+    </message>
+    <message>
+        <source>Mở trong Finder</source>
+        <translation>Show in file manager</translation>
+    </message>
+    <message>
+        <source>Trang này chưa có trong phiên bản này.</source>
+        <translation>This page is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>DUNG LƯỢNG</source>
+        <translation>STORAGE</translation>
+    </message>
+    <message>
+        <source>DỌN DẸP</source>
+        <translation>CLEAN UP</translation>
+    </message>
+    <message>
+        <source>THEO DÕI</source>
+        <translation>MONITOR</translation>
+    </message>
+    <message>
+        <source> dùng</source>
+        <translation> used</translation>
+    </message>
+    <message>
+        <source> trống</source>
+        <translation> free</translation>
+    </message>
+    <message>
+        <source>Hiểu rõ trước khi dọn</source>
+        <translation>Understand before you clean</translation>
+    </message>
+    <message>
+        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation>%1 folder(s) could not be read in full. Scanned sizes may be low; check access permissions.</translation>
+    </message>
+    <message>
+        <source>Ngưỡng ≥ %1 MB</source>
+        <translation>Threshold ≥ %1 MB</translation>
+    </message>
+    <message>
+        <source>Quét dung lượng</source>
+        <translation>Scan storage</translation>
     </message>
 </context>
 </TS>

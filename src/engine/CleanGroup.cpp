@@ -1,5 +1,6 @@
 #include "engine/CleanGroup.h"
 
+#include "engine/Home.h"
 #include "engine/Item.h"
 #include "engine/Tr.h"
 #include "engine/TempFolders.h"
@@ -44,10 +45,11 @@ CleanGroup cleanGroupOf(const QString& path) {
     if (path.contains(QLatin1String("/.Trashes/"))) return CleanGroup::trash;
     if (path.contains(QLatin1String("/Mail Downloads"))) return CleanGroup::mail;
     // The shared temporary folder, as named or with links resolved (/private/tmp where
-    // that exists).
-    if (path.startsWith(sharedTmpShortForm() + QLatin1Char('/')) || path.startsWith(QLatin1String("/private/tmp/")) ||
-        path.startsWith(sharedTmpFolder() + QLatin1Char('/')))
-        return CleanGroup::tmp;
+    // that exists). Temporary folders lie outside the home folder, so a home folder that
+    // itself sits in the temporary folder does not make its findings temporary.
+    const bool inTmp = path.startsWith(sharedTmpShortForm() + QLatin1Char('/')) ||
+                       path.startsWith(QLatin1String("/private/tmp/")) || path.startsWith(sharedTmpFolder() + QLatin1Char('/'));
+    if (inTmp && !path.startsWith(home() + QLatin1Char('/'))) return CleanGroup::tmp;
     if (path.contains(QLatin1String("/Library/Logs"))) return CleanGroup::logs;
     static const char* const devMarkers[] = {"Developer", ".npm",     ".gradle",  ".pub-cache",
                                              "CocoaPods", "Yarn",     "ReactNative", "sentry",

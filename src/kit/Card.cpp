@@ -12,7 +12,7 @@ constexpr qreal kRadius = 16;
 }
 
 Card::Card(qreal pad, QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);
     const int m = qRound(pad);
     layout->setContentsMargins(m, m, m, m);
@@ -25,6 +25,7 @@ Card::Card(qreal pad, QWidget* content, QWidget* parent) : QWidget(parent), cont
         row->addWidget(content);
         if (!(content->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)) row->addStretch(1);
         layout->addLayout(row);
+        layout->addStretch(1);  // a card given more height keeps its content at the top
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 Stepper::Stepper(const QString& labelTemplate, int minimum, int maximum, std::function<void(int)> stepped,
                  QWidget* parent)
     : QWidget(parent), template_(labelTemplate), minimum_(minimum), maximum_(maximum), stepped_(std::move(stepped)) {
@@ -40,10 +42,12 @@ void Stepper::setValue(int value) {
     up_->setEnabled(value_ < maximum_);
 }
 
+void Stepper::setStep(int step) { step_ = std::max(1, step); }
+
 void Stepper::stepDown() {
-    if (value_ > minimum_ && stepped_) stepped_(value_ - 1);
+    if (value_ > minimum_ && stepped_) stepped_(std::max(minimum_, value_ - step_));
 }
 
 void Stepper::stepUp() {
-    if (value_ < maximum_ && stepped_) stepped_(value_ + 1);
+    if (value_ < maximum_ && stepped_) stepped_(std::min(maximum_, value_ + step_));
 }

@@ -18,6 +18,8 @@ public:
 
     void setValue(int value);
     int value() const { return value_; }
+    // The amount one press moves the value by (1 unless set); a step never leaves the range.
+    void setStep(int step);
     QString labelText() const;
 
     void stepDown();
@@ -27,6 +29,7 @@ private:
     QString template_;
     int minimum_;
     int maximum_;
+    int step_ = 1;
     int value_ = 0;
     std::function<void(int)> stepped_;
     QLabel* label_;

@@ -22,6 +22,8 @@ QFont textFont(TextStyle style, FontDesign design) {
     case TextStyle::caption2: font.setPixelSize(10); font.setWeight(QFont::Medium); break;
     case TextStyle::headline: font.setPixelSize(13); font.setWeight(QFont::Bold); break;
     case TextStyle::title2: font.setPixelSize(17); break;
+    case TextStyle::title3: font.setPixelSize(15); break;
+    case TextStyle::title: font.setPixelSize(22); break;
     }
     return font;
 }

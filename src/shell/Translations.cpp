@@ -1,6 +1,7 @@
 #include "shell/Translations.h"
 
 #include "platform/Defaults.h"
+#include "shell/LanguageState.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -31,6 +32,39 @@ std::optional<QString> chosenLanguage() {
     }
     if (first.isEmpty()) return std::nullopt;
     return first;
+}
+
+const QList<AppLanguage>& appLanguages() {
+    static const QList<AppLanguage> table = {
+        {QStringLiteral("vi"), QStringLiteral("Tiếng Việt")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},
+        {QStringLiteral("ko"), QStringLiteral("한국어")},
+        {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
+        {QStringLiteral("zh-Hant"), QStringLiteral("繁體中文")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
+        {QStringLiteral("pt-PT"), QStringLiteral("Português (Portugal)")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("ru"), QStringLiteral("Русский")},
+        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
+        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
+        {QStringLiteral("pl"), QStringLiteral("Polski")},
+        {QStringLiteral("sv"), QStringLiteral("Svenska")},
+    };
+    return table;
+}
+
+void setLanguage(const std::optional<QString>& code) {
+    auto& defaults = platform::Defaults::shared();
+    if (code)
+        defaults.setValue(kLanguagesKey, QStringList{*code});
+    else
+        defaults.remove(kLanguagesKey);
+    defaults.sync();
+    LanguageState::shared().setDesiredChoice(code);
 }
 
 QString interfaceLanguage(const std::optional<QString>& chosen, const QStringList& systemLanguages) {

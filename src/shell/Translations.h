@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,6 +10,19 @@ class QCoreApplication;
 // in the program's own settings, or nothing (follow the system) when the key is absent
 // or holds no entry.
 std::optional<QString> chosenLanguage();
+
+// The languages offered in the program, in the order they are listed. The native names
+// are shown as they stand, never translated.
+struct AppLanguage {
+    QString code;
+    QString nativeName;
+};
+const QList<AppLanguage>& appLanguages();
+
+// Stores the chosen language as the one entry of "AppleLanguages", or removes the key
+// (follow the system) for none, and records it as the desired language of the shared
+// language state. The choice applies at the next start.
+void setLanguage(const std::optional<QString>& code);
 
 // The language the interface is shown in, "en" or "vi" (the source language): the chosen
 // language when there is one, else the first of the system's languages that the program

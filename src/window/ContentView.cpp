@@ -1,12 +1,304 @@
 #include "window/ContentView.h"
 
+#include "engine/DiskProbes.h"
+#include "engine/Home.h"
+#include "engine/VM.h"
+#include "kit/ActivityIndicator.h"
+#include "kit/ConfirmAlert.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "platform/Defaults.h"
+#include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
+#include "shell/PrivacyView.h"
+#include "window/CleanActionsBar.h"
+#include "window/CleanPage.h"
+#include "window/Confirmations.h"
+#include "window/ModeRules.h"
+#include "window/PlaceholderPage.h"
+#include "window/SidebarView.h"
+#include "window/StatusLines.h"
+#include "window/TopBar.h"
 
-#include <QLabel>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
-ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent) {
-    Q_UNUSED(model);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Vantrel"), this), 0, Qt::AlignCenter);
+namespace {
+const QString advancedKey = QStringLiteral("advancedMode");
+const QString treemapKey = QStringLiteral("mapTreemap");
+
+// A widget that draws nothing itself, so the window's background shows through.
+QWidget* clearBox(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setAutoFillBackground(false);
+    return w;
 }
+}  // namespace
+
+ContentView::ContentView(AppModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), vm_(model.vm), advanced_(advanced()), lastPage_(model.vm.page()) {
+    setMinimumSize(1100, 760);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    sidebar_ = new SidebarView(vm_, *this, this);
+    row->addWidget(sidebar_);
+
+    auto* column = new QVBoxLayout();
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    row->addLayout(column, 1);
+
+    topBar_ = new TopBar(vm_, this);
+    column->addWidget(topBar_);
+
+    incomplete_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow,
+                                QStringLiteral("exclamationmark.triangle.fill"), this);
+    incomplete_->setContentsMargins(28, 0, 28, 8);
+    column->addWidget(incomplete_);
+
+    pageArea_ = clearBox(this);
+    pageAreaLayout_ = new QVBoxLayout(pageArea_);
+    pageAreaLayout_->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(pageArea_, 1);
+
+    bottomBar_ = clearBox(this);
+    bottomLayout_ = new QVBoxLayout(bottomBar_);
+    bottomLayout_->setContentsMargins(28, 8, 28, 8);
+    bottomLayout_->setSpacing(0);
+    column->addWidget(bottomBar_);
+
+    relocation_ = clearBox(this);
+    auto* relocationLine = new QHBoxLayout(relocation_);
+    relocationLine->setContentsMargins(8, 8, 8, 8);
+    relocationLine->addWidget(new ActivityIndicator(14, relocation_));
+    relocationText_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, relocation_);
+    relocationLine->addWidget(relocationText_, 1);
+    column->addWidget(relocation_);
+
+    message_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, this);
+    message_->setContentsMargins(8, 8, 8, 8);
+    column->addWidget(message_);
+
+    // Everything shown follows the five models and the stored mode.
+    connect(&vm_, &VM::changed, this, &ContentView::modelChanged);
+    connect(&model.apps, &AppsVM::changed, this, &ContentView::refresh);
+    connect(&model.opt, &OptimizeVM::changed, this, &ContentView::refresh);
+    connect(&model.dupes, &DupVM::changed, this, &ContentView::refresh);
+    connect(&model.sys, &SystemVM::changed, this, &ContentView::refresh);
+    connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, &ContentView::settingChanged);
+
+    // Fresh disk figures while the window exists: a light reading every 5 s while any
+    // window of the program can be seen, a full one whenever the program becomes active,
+    // and the volume list again whenever a volume comes or goes.
+    diskTimer_.setInterval(5000);
+    diskTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&diskTimer_, &QTimer::timeout, this, &ContentView::refreshWhileVisible);
+    diskTimer_.start();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) return;
+        vm_.refreshHomeDisk(true);
+        vm_.refreshVolumes();
+    });
+    connect(new platform::MountWatcher(this), &platform::MountWatcher::changed, this,
+            [this] { vm_.refreshVolumes(); });
+
+    refresh();
+}
+
+bool ContentView::advanced() const { return platform::Defaults::shared().boolean(advancedKey); }
+
+void ContentView::setAdvanced(bool on) { platform::Defaults::shared().setValue(advancedKey, on); }
+
+bool ContentView::treemap() const {
+    const auto& d = platform::Defaults::shared();
+    return d.value(treemapKey).isValid() ? d.boolean(treemapKey) : true;
+}
+
+void ContentView::setTreemap(bool on) { platform::Defaults::shared().setValue(treemapKey, on); }
+
+void ContentView::setShowPrivacy(bool on) {
+    if (on == showPrivacy_) return;
+    showPrivacy_ = on;
+    if (!on) {
+        if (privacySheet_) privacySheet_->close();
+        return;
+    }
+    auto* sheet = new QDialog(this, Qt::Sheet);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* privacy = new PrivacyView(sheet);
+    layout->addWidget(privacy);
+    connect(privacy, &PrivacyView::closeRequested, sheet, &QDialog::close);
+    connect(sheet, &QDialog::finished, this, [this] { showPrivacy_ = false; });
+    privacySheet_ = sheet;
+    sheet->open();
+}
+
+void ContentView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (appeared_) return;
+    // Once per window: a page asked for by a link or a notification stays, the overview
+    // gives way to the cleanup page in simple mode.
+    vm_.setPage(pageOnOpen(advanced_, vm_.page()));
+    lastPage_ = vm_.page();
+    appeared_ = true;
+    startFirstScan();
+    refresh();
+}
+
+void ContentView::modelChanged() {
+    const Page page = vm_.page();
+    const bool moved = page != lastPage_;
+    lastPage_ = page;
+    // Any page other than the cleanup page, asked for while the window is shown, turns
+    // in-depth mode on; the stored mode then runs its own rule.
+    if (appeared_ && moved && pageTurnsOnInDepth(advanced_, page)) setAdvanced(true);
+    refresh();
+}
+
+void ContentView::settingChanged(const QString& key) {
+    if (key != advancedKey) return;
+    const bool now = advanced();
+    if (now == advanced_) return;
+    advanced_ = now;
+    if (appeared_) {
+        vm_.setPage(pageAfterModeSwitch(now, vm_.page()));
+        if (now) startFirstScan();
+    }
+    refresh();
+}
+
+void ContentView::startFirstScan() {
+    vm_.refreshHomeDisk(true);
+    vm_.refreshVolumes();
+    const FirstResults start = firstResultsToStart(advanced_, vm_.lastScan().has_value(), !vm_.mapEntries().isEmpty(),
+                                                   !vm_.bigFiles().isEmpty());
+    if (start.scan) vm_.scan();
+    if (start.map) vm_.loadMap(home());
+    if (start.big) vm_.loadBig();
+}
+
+void ContentView::confirmClean() {
+    // The model outlives the window, which may close while the question is open.
+    VM& vm = vm_;
+    const Confirmation c = cleanConfirmation(vm.deletable(), vm.selectedKB());
+    if (confirmAlert(c.title, c.message, c.button, true)) vm.deleteSelected();
+}
+
+void ContentView::confirmEmptyTrash() {
+    VM& vm = vm_;
+    const QStringList bins = trashBinPaths();
+    if (vm.changingFiles() || bins.isEmpty()) return;
+    const Confirmation c = emptyTrashConfirmation(bins);
+    if (confirmAlert(c.title, c.message, c.button, true)) vm.emptyTrash(bins);
+}
+
+void ContentView::refreshWhileVisible() {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible() && w->isExposed()) {
+            vm_.refreshHomeDisk(false);
+            return;
+        }
+    }
+}
+
+void ContentView::refresh() {
+    sidebar_->refresh();
+    topBar_->refresh();
+
+    const auto warning = incompleteScanWarning(int(vm_.incompleteScanPaths().size()));
+    incomplete_->setVisible(warning.has_value());
+    if (warning) incomplete_->setText(*warning);
+
+    if (builtPage_ != vm_.page()) buildPage(vm_.page());
+    const BottomBarContent bar = bottomBarFor(vm_.page(), vm_.simpleStep());
+    if (builtBar_ != bar) buildBottomBar(bar);
+    // While files change, the page and its bar take no input; the sidebar and the top
+    // bar stay usable. The page's scroll view keeps scrolling.
+    const bool changing = vm_.changingFiles();
+    if (page_) page_->setEnabled(!changing);
+    bottomBar_->setEnabled(!changing);
+
+    relocation_->setVisible(!vm_.relocationStatus().isEmpty());
+    relocationText_->setText(vm_.relocationStatus());
+
+    const auto line = messageLine(vm_.message(), vm_.messageHasIssues());
+    message_->setVisible(line.has_value());
+    if (line) {
+        message_->setText(line->text);
+        message_->setSymbol(line->symbol);
+        message_->setColor(line->warning ? Theme::yellow : Theme::lightBlue);
+    }
+}
+
+QWidget* ContentView::pageBody(Page page) {
+    switch (page) {
+    case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
+    default: return new PlaceholderPage(page);
+    }
+}
+
+void ContentView::buildPage(Page page) {
+    builtPage_ = page;
+    // The old page goes once the event that led here has finished with it.
+    while (QLayoutItem* old = pageAreaLayout_->takeAt(0)) {
+        if (QWidget* w = old->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete old;
+    }
+    page_ = pageBody(page);
+    if (pageAreaFor(page) == PageArea::fill) {
+        page_->setParent(pageArea_);
+        pageAreaLayout_->addWidget(page_);
+        return;
+    }
+    // Every other page scrolls inside the margins; the bottom bar stays below it.
+    auto* scroll = new QScrollArea(pageArea_);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* holder = clearBox(scroll);
+    auto* margins = new QVBoxLayout(holder);
+    margins->setContentsMargins(28, 0, 28, 24);
+    page_->setParent(holder);
+    margins->addWidget(page_);
+    margins->addStretch(1);
+    scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);  // setWidget turns it on
+    pageAreaLayout_->addWidget(scroll);
+}
+
+void ContentView::buildBottomBar(const BottomBarContent& content) {
+    builtBar_ = content;
+    while (QLayoutItem* old = bottomLayout_->takeAt(0)) {
+        if (QWidget* w = old->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete old;
+    }
+    switch (content.kind) {
+    case BottomBarContent::cleanActions:
+        bottomLayout_->addWidget(new CleanActionsBar(vm_, [this] { confirmClean(); }, bottomBar_));
+        break;
+    case BottomBarContent::largeActions:   // comes with the large-files page
+    case BottomBarContent::reviewActions:  // comes with the cleanup page
+    case BottomBarContent::nothing: break;
+    }
+    bottomBar_->setVisible(bottomLayout_->count() > 0);
+}
+
+void ContentView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Theme::bg.resolve(this)); }

@@ -1,11 +1,88 @@
 #pragma once
+#include "engine/Page.h"
+#include "window/PageRouting.h"
+
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class AppModel;
+class QDialog;
+class QScrollArea;
+class QVBoxLayout;
+class SidebarView;
+class TextLabel;
+class TopBar;
+class VM;
 
-// The main window's content.
+// The main window's content: the sidebar, and a column with the top bar, the warning
+// about an incomplete scan, the page area with its bottom bar, the relocation progress
+// and the message line. It keeps the disk figures fresh while it exists, applies the
+// rules of the simple and in-depth modes, shows the page the model names, and holds the
+// two questions asked before files are removed for good.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
     explicit ContentView(AppModel& model, QWidget* parent = nullptr);
+
+    // In-depth mode, stored under "advancedMode" (simple mode when absent). The sidebar's
+    // switch and the settings window write the same setting.
+    bool advanced() const;
+    void setAdvanced(bool on);
+    // The space map drawn as tiles, stored under "mapTreemap" (tiles when absent).
+    bool treemap() const;
+    void setTreemap(bool on);
+    // The privacy statement shown as a sheet over the window.
+    bool showPrivacy() const { return showPrivacy_; }
+    void setShowPrivacy(bool on);
+
+    // Measures the disk and the volumes; in in-depth mode it also starts whichever first
+    // result (scan, space map, large files) is still missing.
+    void startFirstScan();
+    // Asks, then removes the selected findings.
+    void confirmClean();
+    // Asks, then empties the trash bins; asks nothing while files change or without bins.
+    void confirmEmptyTrash();
+
+    // The area that holds the page and the bar under it; both take no input while files
+    // are being changed.
+    QWidget* pageArea() const { return pageArea_; }
+    QWidget* bottomBar() const { return bottomBar_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void modelChanged();
+    void settingChanged(const QString& key);
+    void refresh();
+    void buildPage(Page page);
+    void buildBottomBar(const BottomBarContent& content);
+    QWidget* pageBody(Page page);
+    void refreshWhileVisible();
+
+    AppModel& model_;
+    VM& vm_;
+    bool appeared_ = false;
+    bool advanced_ = false;  // the mode the rules last acted on
+    bool showPrivacy_ = false;
+    Page lastPage_;
+    std::optional<Page> builtPage_;
+    std::optional<BottomBarContent> builtBar_;
+
+    SidebarView* sidebar_;
+    TopBar* topBar_;
+    TextLabel* incomplete_;
+    QWidget* pageArea_;
+    QVBoxLayout* pageAreaLayout_;
+    QPointer<QWidget> page_;
+    QWidget* bottomBar_;
+    QVBoxLayout* bottomLayout_;
+    QWidget* relocation_;
+    TextLabel* relocationText_;
+    TextLabel* message_;
+    QTimer diskTimer_;
+    QPointer<QDialog> privacySheet_;
 };

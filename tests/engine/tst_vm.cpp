@@ -193,6 +193,22 @@ private Q_SLOTS:
         QCOMPARE(int(it.group()), group);
     }
 
+    // A home folder kept in the temporary folder (a demo or fixture home) does not turn
+    // its findings into temporary folders.
+    void groupOfHomeInsideTmp() {
+        const QByteArray saved = qgetenv("VANTREL_HOME");
+        qputenv("VANTREL_HOME", QFile::encodeName(platform::tmpRoot() + QStringLiteral("/demo-home")));
+        resetHomeForTesting();
+        Item logs, temp;
+        logs.path = home() + QStringLiteral("/Library/Logs");
+        temp.path = platform::tmpRoot() + QStringLiteral("/build-1");
+        const CleanGroup logsGroup = logs.group(), tempGroup = temp.group();
+        qputenv("VANTREL_HOME", saved);
+        resetHomeForTesting();
+        QCOMPARE(logsGroup, CleanGroup::logs);
+        QCOMPARE(tempGroup, CleanGroup::tmp);
+    }
+
     void groupRawValues() {
         for (int raw = 0; raw < 6; ++raw) QCOMPARE(int(cleanGroupFromRaw(raw).value()), raw);
         QVERIFY(!cleanGroupFromRaw(-1));

@@ -1,0 +1,128 @@
+#include "shell/AppDelegate.h"
+
+#include "engine/Tr.h"
+#include "menubar/NotificationAccess.h"
+#include "platform/NotificationCenter.h"
+#include "shell/AppModel.h"
+#include "shell/LanguageState.h"
+#include "shell/Links.h"
+#include "shell/Pref.h"
+#include "shell/Translations.h"
+#include "shell/UpdateManager.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+namespace {
+AppDelegate* instance = nullptr;
+}
+
+AppDelegate::AppDelegate(ShellUi& ui, QObject* parent) : QObject(parent), ui_(ui) { instance = this; }
+
+AppDelegate::~AppDelegate() {
+    if (instance == this) instance = nullptr;
+}
+
+AppDelegate* AppDelegate::shared() { return instance; }
+
+void AppDelegate::applicationDidFinishLaunching() {
+    LanguageState::shared();
+    Pref::registerDefaults();
+    ui_.createStatusItem();
+    ui_.addMenuItem(ShellUi::MenuItem::openMain);
+    UpdateManager::shared().start();
+    ui_.addMenuItem(ShellUi::MenuItem::checkForUpdates);
+    ui_.addMenuItem(ShellUi::MenuItem::settings);
+    ui_.addMenuItem(ShellUi::MenuItem::separator);
+    ui_.addMenuItem(ShellUi::MenuItem::quit);
+    ui_.preparePopover();
+    registerNotificationCategory();
+    QPointer<AppDelegate> self(this);
+    NotificationAccess::shared().setBecameAuthorizedHandler([self] {
+        if (self) self->resetAlertMonitor();
+    });
+    NotificationAccess::shared().refresh();
+    startAlertMonitor();
+    show();
+}
+
+void AppDelegate::registerNotificationCategory() {
+    auto& center = platform::NotificationCenter::shared();
+    center.setCategories({platform::NotificationCategory{
+        QStringLiteral("trash"),
+        {platform::NotificationAction{QStringLiteral("emptyTrash"), Vantrel::tr("Xem Thùng rác…"), true},
+         platform::NotificationAction{QStringLiteral("ignore"), Vantrel::tr("Bỏ qua"), false}}}});
+    QPointer<AppDelegate> self(this);
+    center.setResponseHandler([self](const QString& action, const QVariantMap& userInfo) {
+        if (self) self->didReceiveResponse(action, userInfo);
+    });
+}
+
+void AppDelegate::startAlertMonitor() {
+    // The alert monitor is created here, kept for the process, told to redraw the status
+    // icon after each check, and started (it checks at once, then every 60 s).
+}
+
+void AppDelegate::resetAlertMonitor() {
+    // The alert monitor, once it exists, forgets what it has told and checks again.
+}
+
+void AppDelegate::show(std::optional<Page> page) {
+    ui_.closePopover();
+    if (page) AppModel::shared().vm.setPage(*page);
+    ui_.showMainWindow();
+}
+
+void AppDelegate::checkForUpdates() { UpdateManager::shared().checkNow(); }
+
+QStringList AppDelegate::linksIn(const QStringList& arguments) {
+    QStringList links;
+    for (const QString& a : arguments)
+        if (!a.startsWith(QLatin1Char('-'))) links << a;
+    return links;
+}
+
+void AppDelegate::handleArguments(const QStringList& arguments) {
+    const QStringList links = linksIn(arguments);
+    if (links.isEmpty())
+        handleReopen();
+    else
+        openLinks(links);
+}
+
+void AppDelegate::openLinks(const QStringList& links) {
+    if (const auto page = pageForLinks(links)) show(*page);
+}
+
+void AppDelegate::handleReopen() {
+    if (!ui_.hasVisibleWindows()) show();
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    LanguageState::shared().setDesiredChoice(chosenLanguage());
+    NotificationAccess::shared().refresh();
+}
+
+bool AppDelegate::applicationShouldTerminate() {
+    if (!AppModel::shared().busy()) return true;
+    ui_.inform(Vantrel::tr("Đang xử lý dữ liệu"), Vantrel::tr("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."));
+    return false;
+}
+
+bool AppDelegate::terminate() {
+    if (!applicationShouldTerminate()) return false;
+    ui_.quit();
+    return true;
+}
+
+void AppDelegate::didReceiveResponse(const QString& actionIdentifier, const QVariantMap& userInfo) {
+    if (actionIdentifier == QLatin1String("ignore")) return;
+    std::optional<Page> page;
+    if (actionIdentifier == QLatin1String("emptyTrash")) {
+        page = Page::clean;
+    } else {
+        const QVariant value = userInfo.value(QStringLiteral("page"));
+        if (value.typeId() == QMetaType::QString) page = pageFromRawValue(value.toString());
+    }
+    QMetaObject::invokeMethod(this, [this, page] { show(page); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,17 @@
+#include "shell/LanguageRelaunchView.h"
+
+#include "engine/Tr.h"
+#include "kit/ConfirmAlert.h"
+#include "shell/InfoAlertView.h"
+#include "shell/LanguageState.h"
+
+void offerLanguageRelaunch() {
+    if (!languageRelaunchBusy()) {
+        if (confirmAlert(Vantrel::tr("Khởi động lại Vantrel để đổi ngôn ngữ?"), QString(), Vantrel::tr("Khởi động lại"),
+                         false))
+            relaunchApp();
+        return;
+    }
+    informAlert(Vantrel::tr("Ngôn ngữ sẽ áp dụng khi mở lại app"),
+                Vantrel::tr("Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi khởi động lại Vantrel."));
+}

@@ -1,0 +1,35 @@
+#include "shell/LanguageState.h"
+
+#include "shell/AppModel.h"
+#include "shell/Translations.h"
+
+LanguageState& LanguageState::shared() {
+    static LanguageState* state = new LanguageState();  // lives for the process
+    return *state;
+}
+
+LanguageState::LanguageState(QObject* parent) : QObject(parent), running_(chosenLanguage()), desired_(running_) {}
+
+void LanguageState::setDesiredChoice(const std::optional<QString>& code) {
+    if (desired_ == code) return;
+    desired_ = code;
+    Q_EMIT changed();
+}
+
+bool languageRelaunchBusy() { return AppModel::shared().busy(); }
+
+bool relaunchApp() {
+    if (languageRelaunchBusy()) return false;
+    const LanguageState::Relauncher& r = LanguageState::shared().relauncher();
+    if (!r.startInstance) return false;
+    // Give up the instance name first: otherwise the new process would find this one
+    // still registered and hand its start over to a process that is about to quit.
+    if (r.releaseInstance) r.releaseInstance();
+    if (!r.startInstance()) {
+        if (r.reclaimInstance) r.reclaimInstance();
+        return false;
+    }
+    // Nothing has run since the busy test above, so the quit guard lets this through.
+    if (r.terminate) r.terminate();
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+// The desktop side of the application's frame, as the delegate drives it: the status
+// item with its menu and panel, the main window, the settings window, the one modal
+// message and quitting. The desktop build draws it with widgets; tests record it.
+class ShellUi {
+public:
+    enum class MenuItem { openMain, checkForUpdates, settings, separator, quit };
+
+    virtual ~ShellUi() = default;
+
+    // The tray icon, with its picture for the current appearance. Without a tray on the
+    // desktop nothing shows and the program works from its window.
+    virtual void createStatusItem() = 0;
+    virtual void updateStatusIcon() = 0;
+    // Appends an item to the status item's menu.
+    virtual void addMenuItem(MenuItem item) = 0;
+    // The panel under the status item closes when the user works elsewhere.
+    virtual void preparePopover() = 0;
+    virtual void closePopover() = 0;
+
+    // Builds the main window when there is none, then raises and activates it.
+    virtual void showMainWindow() = 0;
+    virtual bool hasMainWindow() const = 0;
+    virtual bool hasVisibleWindows() const = 0;
+
+    virtual void openSettings() = 0;
+
+    // A modal message with one button.
+    virtual void inform(const QString& title, const QString& text) = 0;
+
+    // Ends the program (after the quit guard let it).
+    virtual void quit() = 0;
+};

@@ -1,0 +1,112 @@
+#include "shell/ShellWindow.h"
+
+#include "engine/Tr.h"
+#include "shell/AppDelegate.h"
+#include "shell/InfoAlertView.h"
+#include "shell/MainWindow.h"
+#include "shell/SettingsWindow.h"
+#include "shell/StatusBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+ShellWindow::ShellWindow(QObject* parent) : QObject(parent), statusBar_(new StatusBar(this)) {}
+
+ShellWindow::~ShellWindow() {
+    delete mainWindow_.data();
+    delete settingsWindow_.data();
+}
+
+MainWindow* ShellWindow::mainWindow() const { return mainWindow_; }
+SettingsWindow* ShellWindow::settingsWindow() const { return settingsWindow_; }
+bool ShellWindow::hasMainWindow() const { return !mainWindow_.isNull(); }
+
+void ShellWindow::createStatusItem() { statusBar_->create(); }
+
+void ShellWindow::updateStatusIcon() { statusBar_->updateIcon(); }
+
+QAction* ShellWindow::actionFor(MenuItem item) {
+    auto* action = new QAction(this);
+    switch (item) {
+    case MenuItem::openMain:
+        action->setText(Vantrel::tr("Mở Vantrel"));
+        connect(action, &QAction::triggered, this, [this] {
+            if (delegate_) delegate_->openMain();
+        });
+        break;
+    case MenuItem::checkForUpdates:
+        action->setText(Vantrel::tr("Kiểm tra cập nhật…"));
+        connect(action, &QAction::triggered, this, [this] {
+            if (delegate_) delegate_->checkForUpdates();
+        });
+        break;
+    case MenuItem::settings:
+        action->setText(Vantrel::tr("Cài đặt…"));
+        action->setShortcut(QKeySequence::Preferences);
+        connect(action, &QAction::triggered, this, &ShellWindow::openSettings);
+        settingsAction_ = action;
+        break;
+    case MenuItem::separator:
+        action->setSeparator(true);
+        break;
+    case MenuItem::quit:
+        action->setText(Vantrel::tr("Thoát hẳn"));
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        connect(action, &QAction::triggered, this, [this] {
+            if (delegate_) delegate_->quitAll();
+        });
+        quitAction_ = action;
+        break;
+    }
+    return action;
+}
+
+void ShellWindow::addMenuItem(MenuItem item) { statusBar_->menu()->addAction(actionFor(item)); }
+
+void ShellWindow::preparePopover() {
+    // The panel is a popup: the desktop closes it when the user clicks elsewhere.
+}
+
+void ShellWindow::closePopover() { statusBar_->closePopover(); }
+
+void ShellWindow::showMainWindow() {
+    if (!mainWindow_) {
+        mainWindow_ = new MainWindow();
+        mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // The tray menu's shortcuts work while the window has the focus.
+        if (quitAction_) mainWindow_->addAction(quitAction_);
+        if (settingsAction_) mainWindow_->addAction(settingsAction_);
+    }
+    if (mainWindow_->isMinimized()) mainWindow_->showNormal();
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+}
+
+bool ShellWindow::hasVisibleWindows() const {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->isWindow() && !(w->windowFlags() & Qt::Popup) &&
+            w->windowType() != Qt::ToolTip)
+            return true;
+    return false;
+}
+
+void ShellWindow::openSettings() {
+    if (!settingsWindow_) {
+        settingsWindow_ = new SettingsWindow();
+        settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
+}
+
+void ShellWindow::inform(const QString& title, const QString& text) { informAlert(title, text); }
+
+void ShellWindow::quit() {
+    statusBar_->closePopover();
+    if (settingsWindow_) settingsWindow_->close();
+    if (mainWindow_) mainWindow_->close();   // keeps its frame
+    QCoreApplication::quit();
+}

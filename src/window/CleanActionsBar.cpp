@@ -1,0 +1,56 @@
+#include "window/CleanActionsBar.h"
+
+#include "engine/Tr.h"
+#include "engine/VM.h"
+#include "kit/GhostButton.h"
+#include "kit/PrimaryButton.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "window/CleanSections.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+QWidget* expandingBox() {
+    auto* w = new QWidget;
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return w;
+}
+}  // namespace
+
+CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* parent)
+    : Card(18, expandingBox(), parent), vm_(vm) {
+    // Taller than its one-line size when the totals wrap in a narrow window.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* line = new QHBoxLayout(content());
+    line->setContentsMargins(0, 0, 0, 0);
+    const QFont titleFont = textFont(TextStyle::title);
+    line->addWidget(new SymbolIcon(QStringLiteral("sparkles.rectangle.stack"), Theme::blue,
+                                   QFontMetrics(titleFont).height(), content()));
+    auto* texts = new QVBoxLayout();
+    QFont selected = textFont(TextStyle::title2, FontDesign::serif);
+    selected.setWeight(QFont::Bold);
+    title_ = new TextLabel(QString(), selected, std::nullopt, std::nullopt, content());
+    totals_ = new TextLabel(QString(), textFont(TextStyle::callout), Theme::secondary, std::nullopt, content());
+    texts->addWidget(title_);
+    texts->addWidget(totals_);
+    line->addLayout(texts, 1);
+    line->addWidget(new GhostButton(Vantrel::tr("Chọn tất cả an toàn"), std::nullopt, [this] {
+        vm_.setItemsSelected(allSafeTargets(vm_.items()), true);
+    }, content()));
+    line->addWidget(new GhostButton(Vantrel::tr("Bỏ chọn"), std::nullopt, [this] {
+        vm_.setItemsSelected(clearTargets(vm_.items()), false);
+    }, content()));
+    clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
+    line->addWidget(clean_);
+    connect(&vm_, &VM::changed, this, &CleanActionsBar::refresh);
+    refresh();
+}
+
+void CleanActionsBar::refresh() {
+    title_->setText(selectedTitle(vm_.selectedKB()));
+    totals_->setText(referenceTotals(vm_.recreatableKB(), vm_.total(CleanGroup::trash), vm_.total(Level::caution)));
+    clean_->setTitle(cleanButtonTitle(vm_.selectedKB()));
+    clean_->setDisabled(!cleanButtonEnabled(vm_.deletable().isEmpty(), vm_.scanning(), vm_.changingFiles()));
+}

@@ -1,0 +1,79 @@
+#include "window/CleanPage.h"
+
+#include "engine/Tr.h"
+#include "engine/VM.h"
+#include "kit/ActivityIndicator.h"
+#include "kit/GhostButton.h"
+#include "window/CleanSections.h"
+#include "window/GroupCard.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+GroupCard::Style styleOf(const CleanSection& s) {
+    switch (s.kind) {
+    case CleanSection::caution:
+        return {s.title, s.badge, QStringLiteral("exclamationmark.triangle"), Theme::yellow};
+    case CleanSection::never: return {s.title, s.badge, QStringLiteral("lock.fill"), Theme::red};
+    case CleanSection::group: break;
+    }
+    switch (s.cleanGroup) {
+    case CleanGroup::cache: return {s.title, s.badge, QStringLiteral("arrow.triangle.2.circlepath"), Theme::green};
+    case CleanGroup::dev: return {s.title, s.badge, QStringLiteral("terminal"), Theme::purple};
+    case CleanGroup::logs: return {s.title, s.badge, QStringLiteral("doc.text"), Theme::blue};
+    case CleanGroup::mail: return {s.title, s.badge, QStringLiteral("paperclip"), Theme::pink};
+    case CleanGroup::tmp: return {s.title, s.badge, QStringLiteral("hammer"), Theme::orange};
+    case CleanGroup::trash: return {s.title, s.badge, QStringLiteral("trash"), Theme::gray};
+    }
+    return {s.title, s.badge, QString(), Theme::gray};
+}
+
+}  // namespace
+
+CleanPage::CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent)
+    : QWidget(parent), vm_(vm), emptyTrash_(std::move(emptyTrash)) {
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(16);
+    progress_ = new QWidget(this);
+    auto* progressLayout = new QVBoxLayout(progress_);
+    progressLayout->addWidget(labelledActivity(Vantrel::tr("Đang quét…"), progress_));
+    layout_->addWidget(progress_);
+    layout_->addStretch(1);
+    connect(&vm_, &VM::changed, this, &CleanPage::refresh);
+    refresh();
+}
+
+void CleanPage::refresh() {
+    progress_->setVisible(vm_.scanning());
+    const int m = scanProgressMargin(vm_.items().isEmpty());
+    progress_->layout()->setContentsMargins(m, m, m, m);
+
+    const QList<CleanSection> sections = cleanSections(vm_);
+    // The cards are put back in page order; a card keeps its widgets (and the focus in
+    // them) as long as its section is there.
+    for (GroupCard* card : std::as_const(cards_)) layout_->removeWidget(card);
+    QHash<int, GroupCard*> kept;
+    int index = 1;  // after the progress line
+    for (const CleanSection& s : sections) {
+        GroupCard* card = cards_.take(s.key());
+        if (!card) {
+            QWidget* extra = nullptr;
+            if (s.kind == CleanSection::group && s.cleanGroup == CleanGroup::trash)
+                extra = new GhostButton(Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"), [this] {
+                    if (emptyTrash_) emptyTrash_();
+                });
+            card = new GroupCard(vm_, styleOf(s), extra, this);
+        }
+        layout_->insertWidget(index++, card);
+        card->update(s.items, s.total);
+        kept.insert(s.key(), card);
+    }
+    // Cards whose findings are gone.
+    for (GroupCard* gone : std::as_const(cards_)) {
+        gone->hide();
+        gone->deleteLater();
+    }
+    cards_ = kept;
+}

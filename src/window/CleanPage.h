@@ -1,0 +1,28 @@
+#pragma once
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class GroupCard;
+class QVBoxLayout;
+class VM;
+
+// The in-depth page on which the findings of the last scan are reviewed and selected: a
+// progress line while a scan runs, one card per kind of safe finding, then the card of
+// findings to weigh and the card of findings never removed. It keeps nothing of its
+// own; it shows the model again at every change.
+class CleanPage : public QWidget {
+    Q_OBJECT
+public:
+    // `emptyTrash` asks and then empties the trash bins (the trash card's own button).
+    CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent = nullptr);
+
+    void refresh();
+
+private:
+    VM& vm_;
+    std::function<void()> emptyTrash_;
+    QVBoxLayout* layout_;
+    QWidget* progress_;
+    QHash<int, GroupCard*> cards_;  // by section key
+};

@@ -1,0 +1,94 @@
+#include "window/CleanSections.h"
+
+#include "engine/Format.h"
+#include "engine/Tr.h"
+#include "engine/VM.h"
+
+QList<CleanSection> cleanSections(const VM& vm) {
+    QList<CleanSection> sections;
+    for (CleanGroup g : allCleanGroups()) {
+        CleanSection s;
+        s.cleanGroup = g;
+        for (const Item& it : vm.items())
+            if (it.level == Level::safe && it.group() == g) s.items << it;
+        if (s.items.isEmpty()) continue;
+        s.title = cleanGroupTitle(g);
+        s.badge = cleanGroupBadge(g);
+        s.total = vm.total(g);
+        sections << s;
+    }
+    if (QList<Item> caution = vm.items(Level::caution); !caution.isEmpty())
+        sections << CleanSection{CleanSection::caution, CleanGroup::cache, Vantrel::tr("Cần cân nhắc khi xoá"),
+                                 Vantrel::tr("CHUYỂN VÀO THÙNG RÁC"), caution, vm.total(Level::caution)};
+    if (QList<Item> never = vm.items(Level::never); !never.isEmpty())
+        sections << CleanSection{CleanSection::never, CleanGroup::cache, Vantrel::tr("Không được xoá"),
+                                 Vantrel::tr("BỊ KHOÁ"), never, vm.total(Level::never)};
+    return sections;
+}
+
+BoxState headerState(const QList<Item>& cardItems) {
+    bool allSelectableOn = true, anyOn = false;
+    for (const Item& it : cardItems) {
+        if (it.selectable() && !it.selected) allSelectableOn = false;
+        if (it.selected) anyOn = true;
+    }
+    if (allSelectableOn) return BoxState::on;
+    return anyOn ? BoxState::mixed : BoxState::off;
+}
+
+namespace {
+template <typename Pred>
+QList<QUuid> selectableWhere(const QList<Item>& items, Pred pred) {
+    QList<QUuid> ids;
+    for (const Item& it : items)
+        if (it.selectable() && pred(it)) ids << it.id;
+    return ids;
+}
+}  // namespace
+
+QList<QUuid> cardTargets(const QList<Item>& items, const QList<Item>& cardItems) {
+    QSet<QUuid> card;
+    for (const Item& it : cardItems) card.insert(it.id);
+    return selectableWhere(items, [&](const Item& it) { return card.contains(it.id); });
+}
+
+QList<QUuid> rowTargets(const QList<Item>& items, const QUuid& id) {
+    return selectableWhere(items, [&](const Item& it) { return it.id == id; });
+}
+
+QList<QUuid> allSafeTargets(const QList<Item>& items) {
+    return selectableWhere(items,
+                           [](const Item& it) { return it.level == Level::safe && it.group() != CleanGroup::trash; });
+}
+
+QList<QUuid> clearTargets(const QList<Item>& items) {
+    return selectableWhere(items, [](const Item&) { return true; });
+}
+
+RowLead rowLead(const Item& item) {
+    if (item.level == Level::never) return RowLead::lock;
+    if (item.noDelete) return RowLead::marker;
+    if (item.inUse) return RowLead::hourglass;
+    return RowLead::checkbox;
+}
+
+RowTrail rowTrail(const QString& path, const std::optional<QString>& deletingPath, const QSet<QString>& deleting) {
+    if (deletingPath && *deletingPath == path) return RowTrail::removing;
+    if (deleting.contains(path)) return RowTrail::waiting;
+    return RowTrail::reveal;
+}
+
+int scanProgressMargin(bool noFindings) { return noFindings ? 40 : 8; }
+
+QString selectedTitle(qint64 selectedKB) { return Vantrel::tr("Đã chọn %1").arg(fmt(selectedKB)); }
+
+QString referenceTotals(qint64 recreatableKB, qint64 trashKB, qint64 cautionKB) {
+    return Vantrel::tr("Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3")
+        .arg(fmt(recreatableKB), fmt(trashKB), fmt(cautionKB));
+}
+
+QString cleanButtonTitle(qint64 selectedKB) { return Vantrel::tr("Dọn dẹp ngay (%1)").arg(fmt(selectedKB)); }
+
+bool cleanButtonEnabled(bool nothingDeletable, bool scanning, bool changingFiles) {
+    return !nothingDeletable && !scanning && !changingFiles;
+}

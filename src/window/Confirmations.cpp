@@ -1,0 +1,28 @@
+#include "window/Confirmations.h"
+
+#include "engine/Format.h"
+#include "engine/Home.h"
+#include "engine/Tr.h"
+
+Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB) {
+    int safe = 0, caution = 0;
+    for (const Item& it : deletable) {
+        if (it.level == Level::safe) ++safe;
+        else if (it.level == Level::caution) ++caution;
+    }
+    QString message =
+        Vantrel::tr("Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.").arg(safe);
+    if (caution > 0)
+        message += Vantrel::tr("\nMục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. "
+                               "Bạn đã xem lý do từng mục chưa?")
+                       .arg(caution);
+    return {Vantrel::tr("Xoá khoảng %1?").arg(fmt(selectedKB)), message, Vantrel::tr("Xoá")};
+}
+
+Confirmation emptyTrashConfirmation(const QStringList& bins) {
+    QStringList shown;
+    for (const QString& bin : bins) shown << displayPath(bin);
+    const QString message = Vantrel::tr("Xoá VĨNH VIỄN nội dung %1 thùng rác:\n").arg(bins.size()) +
+                            shown.join(QLatin1Char('\n')) + Vantrel::tr("\nKhông lấy lại được.");
+    return {Vantrel::tr("Dọn sạch Thùng rác?"), message, Vantrel::tr("Xoá vĩnh viễn")};
+}

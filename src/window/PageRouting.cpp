@@ -1,0 +1,21 @@
+#include "window/PageRouting.h"
+
+PageArea pageAreaFor(Page page) {
+    switch (page) {
+    case Page::optimize: return PageArea::fill;
+    case Page::apps: return PageArea::measured;
+    default: return PageArea::scrolling;
+    }
+}
+
+BottomBarContent bottomBarFor(Page page, SimpleStep step) {
+    switch (page) {
+    case Page::clean: return {BottomBarContent::cleanActions};
+    case Page::large: return {BottomBarContent::largeActions};
+    case Page::simple:
+        if (step.kind == SimpleStep::review) return {BottomBarContent::reviewActions, step.level, false};
+        if (step.kind == SimpleStep::reviewTrash) return {BottomBarContent::reviewActions, Level::safe, true};
+        return {};
+    default: return {};
+    }
+}

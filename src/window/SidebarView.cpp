@@ -1,0 +1,231 @@
+#include "window/SidebarView.h"
+
+#include "engine/DiskProbes.h"
+#include "engine/Tr.h"
+#include "engine/VM.h"
+#include "kit/Pill.h"
+#include "kit/PlainButton.h"
+#include "kit/ProgressBar.h"
+#include "kit/SegmentedPicker.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "shell/LanguageMenu.h"
+#include "shell/LanguageRelaunchView.h"
+#include "shell/LanguageState.h"
+#include "shell/Translations.h"
+#include "window/ContentView.h"
+#include "window/LanguageMenuView.h"
+#include "window/SidebarRows.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+
+namespace {
+
+// One page of the list: symbol, title, and the basket's count; tinted when shown.
+class PageRow : public QAbstractButton {
+public:
+    PageRow(const SidebarRow& row, std::function<void()> action, QWidget* parent)
+        : QAbstractButton(parent), current_(row.current) {
+        setText(pageTitle(row.page));
+        setAccessibleName(text());
+        setFocusPolicy(Qt::TabFocus);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        auto* line = new QHBoxLayout(this);
+        line->setContentsMargins(12, 9, 12, 9);
+        line->setSpacing(10);
+        auto* iconColumn = new QWidget(this);
+        iconColumn->setFixedWidth(20);
+        auto* iconLayout = new QHBoxLayout(iconColumn);
+        iconLayout->setContentsMargins(0, 0, 0, 0);
+        iconLayout->addWidget(new SymbolIcon(pageIcon(row.page), std::nullopt, 16, iconColumn), 0, Qt::AlignCenter);
+        line->addWidget(iconColumn);
+        auto* title = new QLabel(text(), this);
+        title->setTextFormat(Qt::PlainText);
+        line->addWidget(title);
+        line->addStretch(1);
+        if (!row.badge.isEmpty()) line->addWidget(new Pill(row.badge, Theme::blue, this));
+        connect(this, &QAbstractButton::clicked, this, std::move(action));
+    }
+    bool isCurrent() const { return current_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (current_) {
+            QPainterPath shape;
+            shape.addRoundedRect(QRectF(rect()), 9, 9);
+            p.fillPath(shape, Theme::ink.opacity(0.09).resolve(this));
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(Theme::blue.opacity(0.6).resolve(this), 2));
+            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+        }
+    }
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+
+private:
+    bool current_;
+};
+
+QWidget* brandHeader(QWidget* parent) {
+    auto* header = new QWidget(parent);
+    auto* line = new QHBoxLayout(header);
+    line->setContentsMargins(0, 30, 0, 18);
+    line->setSpacing(10);
+    auto* icon = new QLabel(header);
+    QIcon appIcon = QGuiApplication::windowIcon();
+    if (appIcon.isNull()) appIcon = QIcon(QStringLiteral(":/icons/vantrel.svg"));
+    icon->setPixmap(appIcon.pixmap(QSize(38, 38), header->devicePixelRatioF()));
+    icon->setFixedSize(38, 38);
+    icon->setScaledContents(true);
+    line->addWidget(icon);
+    auto* names = new QVBoxLayout();
+    names->setSpacing(0);
+    names->addWidget(new TextLabel(QStringLiteral("Vantrel"), textFont(TextStyle::headline, FontDesign::serif),
+                                   std::nullopt, std::nullopt, header));
+    names->addWidget(new TextLabel(Vantrel::tr("Hiểu rõ trước khi dọn"), textFont(TextStyle::caption),
+                                   Theme::secondary, std::nullopt, header));
+    line->addLayout(names, 1);
+    return header;
+}
+
+// The disk panel's rounded background.
+class Panel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        p.fillPath(shape, Theme::card.resolve(this));
+    }
+};
+
+QFont bold(QFont f) {
+    f.setWeight(QFont::Bold);
+    return f;
+}
+
+}  // namespace
+
+SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent)
+    : QWidget(parent), vm_(vm), window_(window) {
+    setFixedWidth(250);
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(14, 14, 14, 14);
+    stack->setSpacing(6);
+    stack->addWidget(brandHeader(this));
+
+    // The page list takes the height left over and scrolls when it must.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* list = new QWidget(scroll);
+    scroll->viewport()->setAutoFillBackground(false);
+    rows_ = new QVBoxLayout(list);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(6);
+    rows_->addStretch(1);
+    scroll->setWidget(list);
+    list->setAutoFillBackground(false);  // setWidget turns it on
+    stack->addWidget(scroll, 1);
+
+    // Disk panel.
+    auto* panel = new Panel(this);
+    auto* panelStack = new QVBoxLayout(panel);
+    panelStack->setContentsMargins(12, 12, 12, 12);
+    panelStack->setSpacing(6);
+    auto* first = new QHBoxLayout();
+    volumeName_ = new TextLabel(QString(), textFont(TextStyle::caption), std::nullopt, std::nullopt, panel);
+    total_ = new TextLabel(QString(), bold(textFont(TextStyle::caption)), std::nullopt, std::nullopt, panel);
+    first->addWidget(volumeName_, 1);
+    first->addWidget(total_);
+    panelStack->addLayout(first);
+    bar_ = progressBar(0, Theme::blue, 6, panel);
+    panelStack->addWidget(bar_);
+    auto* third = new QHBoxLayout();
+    used_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, panel);
+    free_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, panel);
+    third->addWidget(used_);
+    third->addStretch(1);
+    third->addWidget(free_);
+    panelStack->addLayout(third);
+    stack->addWidget(panel);
+
+    // Mode switch.
+    stack->addSpacing(4);
+    mode_ = new SegmentedPicker({Vantrel::tr("Đơn giản"), Vantrel::tr("Chuyên sâu")}, 0,
+                                [this](int index) { window_.setAdvanced(index == 1); }, this);
+    stack->addWidget(mode_);
+
+    // Privacy.
+    stack->addSpacing(4);
+    stack->addWidget(new PlainButton(QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"),
+                                     textFont(TextStyle::caption), Theme::secondary,
+                                     [this] { window_.setShowPrivacy(true); }, this),
+                     0, Qt::AlignLeft);
+
+    // Language.
+    languages_ = new LanguageMenu(LanguageState::shared(), chosenLanguage(), [] { offerLanguageRelaunch(); }, this);
+    stack->addWidget(new LanguageMenuView(*languages_, this));
+
+    refresh();
+}
+
+void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
+    while (rows_->count() > 1) {
+        QLayoutItem* old = rows_->takeAt(0);
+        if (QWidget* w = old->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete old;
+    }
+    int at = 0;
+    for (const SidebarRow& row : rows) {
+        if (!row.heading.isEmpty()) {
+            QFont semibold = textFont(TextStyle::caption2);
+            semibold.setWeight(QFont::DemiBold);
+            auto* heading = new TextLabel(row.heading, semibold, Theme::secondary, std::nullopt, rows_->parentWidget());
+            heading->setContentsMargins(12, 8, 0, 0);
+            rows_->insertWidget(at++, heading);
+        }
+        const Page page = row.page;
+        rows_->insertWidget(at++, new PageRow(row, [this, page] { vm_.setPage(page); }, rows_->parentWidget()));
+    }
+}
+
+void SidebarView::refresh() {
+    // The rows are built again only when what they show changed.
+    const QList<SidebarRow> rows = sidebarRows(window_.advanced(), vm_.page(), int(vm_.basket().size()));
+    if (rows != rowsShown_) {
+        rowsShown_ = rows;
+        rebuildRows(rows);
+    }
+    const DiskFigures disk = diskFigures(vm_.diskTotal(), vm_.diskFree());
+    // The volume's name is read again only when its figures moved.
+    if (vm_.diskTotal() != nameReadAt_ || volumeName_->text().isEmpty()) {
+        nameReadAt_ = vm_.diskTotal();
+        volumeName_->setText(startupVolumeName());
+    }
+    total_->setText(disk.total);
+    bar_->setFraction(disk.fraction);
+    used_->setText(disk.used);
+    free_->setText(disk.free);
+    mode_->setCurrent(window_.advanced() ? 1 : 0);
+}
+
+void SidebarView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Theme::side.resolve(this)); }

@@ -1,0 +1,43 @@
+#pragma once
+#include "window/SidebarRows.h"
+
+#include <QList>
+#include <QWidget>
+
+class ContentView;
+class LanguageMenu;
+class ProgressBar;
+class QVBoxLayout;
+class SegmentedPicker;
+class TextLabel;
+class VM;
+
+// The fixed left column of the main window: the brand, the pages of the mode, the home
+// volume's figures, the mode switch, the privacy button and the language menu. It keeps
+// nothing of its own; it reads the model and the window's settings at every change.
+class SidebarView : public QWidget {
+    Q_OBJECT
+public:
+    SidebarView(VM& vm, ContentView& window, QWidget* parent = nullptr);
+
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuildRows(const QList<SidebarRow>& rows);
+
+    VM& vm_;
+    ContentView& window_;
+    QVBoxLayout* rows_;
+    QList<SidebarRow> rowsShown_;
+    TextLabel* volumeName_;
+    qint64 nameReadAt_ = -1;  // the volume size the name was read at
+    TextLabel* total_;
+    ProgressBar* bar_;
+    TextLabel* used_;
+    TextLabel* free_;
+    SegmentedPicker* mode_;
+    LanguageMenu* languages_;
+};

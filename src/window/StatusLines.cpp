@@ -1,0 +1,16 @@
+#include "window/StatusLines.h"
+
+#include "engine/Tr.h"
+
+std::optional<QString> incompleteScanWarning(int unreadFolders) {
+    if (unreadFolders <= 0) return std::nullopt;
+    return Vantrel::tr("Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.")
+        .arg(unreadFolders);
+}
+
+std::optional<MessageLine> messageLine(const QString& message, bool hasIssues) {
+    if (message.isEmpty()) return std::nullopt;
+    return MessageLine{message,
+                       hasIssues ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("info.circle"),
+                       hasIssues};
+}

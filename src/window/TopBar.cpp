@@ -1,0 +1,44 @@
+#include "window/TopBar.h"
+
+#include "engine/VM.h"
+#include "kit/PrimaryButton.h"
+#include "kit/Stepper.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "window/TopBarControls.h"
+
+#include <QHBoxLayout>
+
+TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(28, 18, 28, 18);
+    QFont titleFont = textFont(TextStyle::title3, FontDesign::serif);
+    titleFont.setWeight(QFont::Bold);
+    title_ = new TextLabel(QString(), titleFont, std::nullopt, std::nullopt, this);
+    line->addWidget(title_);
+    line->addStretch(1);
+
+    controls_ = new QWidget(this);
+    auto* controls = new QHBoxLayout(controls_);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->setSpacing(12);
+    threshold_ = new Stepper(thresholdLabel(), thresholdMinimumMB, thresholdMaximumMB,
+                             [this](int mb) { vm_.setMinMB(mb); }, controls_);
+    threshold_->setStep(thresholdStepMB);
+    threshold_->setFont(textFont(TextStyle::callout));
+    threshold_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    controls->addWidget(threshold_);
+    scan_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, false, [this] { vm_.scan(); },
+                              controls_);
+    controls->addWidget(scan_);
+    line->addWidget(controls_);
+    refresh();
+}
+
+void TopBar::refresh() {
+    title_->setText(pageTitle(vm_.page()));
+    controls_->setVisible(showsScanControls(vm_.page()));
+    threshold_->setValue(vm_.minMB());
+    scan_->setTitle(scanButtonTitle(vm_.scanning()));
+    scan_->setDisabled(vm_.scanning());
+}

@@ -1,0 +1,11 @@
+#include "window/TopBarControls.h"
+
+#include "engine/Tr.h"
+
+bool showsScanControls(Page page) { return page == Page::overview || page == Page::clean; }
+
+QString thresholdLabel() { return Vantrel::tr("Ngưỡng ≥ %1 MB"); }
+
+QString scanButtonTitle(bool scanning) {
+    return scanning ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét dung lượng");
+}

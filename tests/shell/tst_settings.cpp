@@ -1,0 +1,123 @@
+#include "fixtures/TestEnv.h"
+#include "kit/ConfirmAlert.h"
+#include "kit/GhostButton.h"
+#include "platform/Defaults.h"
+#include "shell/GeneralSettingsView.h"
+#include "shell/LanguageState.h"
+#include "shell/SettingsWindow.h"
+#include "shell/Translations.h"
+#include "shell/UpdateManager.h"
+#include "shell/UpdateSettingsView.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+auto& defaults() { return platform::Defaults::shared(); }
+}
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    int questions = 0;
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<TestEnv>();
+        LanguageState::shared().setDesiredChoice(LanguageState::shared().runningChoice());
+        questions = 0;
+        setConfirmHandlerForTesting([this](const ConfirmRequest&) {
+            ++questions;
+            return false;
+        });
+    }
+    void cleanup() {
+        setConfirmHandlerForTesting({});
+        env.reset();
+    }
+
+    // Four tabs in order.
+    void tabs() {
+        SettingsWindow window;
+        QCOMPARE(window.size(), QSize(620, 480));
+        QStringList titles;
+        for (int i = 0; i < window.tabs()->count(); ++i) titles << window.tabs()->tabText(i);
+        QCOMPARE(titles, (QStringList{"Chung", "Thông báo", "Quyền truy cập", "Riêng tư"}));
+    }
+
+    // Mode and map style: unstored keys show their defaults; a click stores the choice,
+    // and a change made elsewhere shows here.
+    void modeAndMap() {
+        GeneralSettingsView view;
+        QCOMPARE(view.modeGroup()->checkedId(), 0);
+        QCOMPARE(view.mapGroup()->checkedId(), 1);
+        view.modeGroup()->button(1)->click();
+        view.mapGroup()->button(0)->click();
+        QCOMPARE(defaults().boolean(GeneralSettingsView::advancedKey), true);
+        QVERIFY(defaults().hasStored(GeneralSettingsView::treemapKey));
+        QCOMPARE(defaults().boolean(GeneralSettingsView::treemapKey), false);
+        defaults().setValue(GeneralSettingsView::advancedKey, false);
+        QCOMPARE(view.modeGroup()->checkedId(), 0);
+    }
+
+    // The language picker: the language already in force, or following the system while
+    // nothing is chosen, asks nothing; a new language is stored and asked about; a choice
+    // made elsewhere moves the picker without a second question.
+    void languagePicker() {
+        GeneralSettingsView view;
+        QComboBox* picker = view.languagePicker();
+        QCOMPARE(picker->currentIndex(), 0);
+        QVERIFY(!view.showsPendingNote());
+        picker->setCurrentIndex(0);
+        QCOMPARE(questions, 0);
+
+        picker->setCurrentIndex(picker->findData(QStringLiteral("de")));
+        QCOMPARE(questions, 1);
+        QCOMPARE(chosenLanguage(), std::optional<QString>(QStringLiteral("de")));
+        QVERIFY(view.showsPendingNote());
+
+        setLanguage(QStringLiteral("ko"));
+        QCOMPARE(picker->currentData().toString(), QStringLiteral("ko"));
+        QCOMPARE(questions, 1);
+
+        picker->setCurrentIndex(0);
+        QCOMPARE(questions, 2);
+        QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
+        QVERIFY(!view.showsPendingNote());
+    }
+
+    // Without a feed address and a key the updater never checks; the switch still works.
+    void updates_data() {
+        QTest::addColumn<QVariantMap>("information");
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("this build") << UpdateManager::buildInformation() << false;
+        QTest::newRow("feed only") << QVariantMap{{UpdateManager::feedAddressKey, "https://example.org/feed"}} << false;
+        QTest::newRow("key only") << QVariantMap{{UpdateManager::publicKeyKey, "k"}} << false;
+        QTest::newRow("both") << QVariantMap{{UpdateManager::feedAddressKey, ""}, {UpdateManager::publicKeyKey, ""}}
+                              << true;
+    }
+    void updates() {
+        QFETCH(QVariantMap, information);
+        QFETCH(bool, configured);
+        UpdateManager updates;
+        updates.start(information);
+        QCOMPARE(updates.configured(), configured);
+        QVERIFY(!updates.automaticDownloads());
+        UpdateSettingsView view(updates);
+        QCOMPARE(view.checkButton()->isEnabled(), configured);
+        QSignalSpy checks(&updates, &UpdateManager::checkRequested);
+        updates.checkNow();
+        QCOMPARE(checks.count(), configured ? 1 : 0);
+        view.autoCheckToggle()->click();
+        QVERIFY(updates.autoCheck());
+        QCOMPARE(UpdateManager().autoCheck(), true);   // kept across starts
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"

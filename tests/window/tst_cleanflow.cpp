@@ -1,0 +1,99 @@
+#include "engine/CleanGroup.h"
+#include "engine/Format.h"
+#include "engine/Home.h"
+#include "engine/VM.h"
+#include "fixtures/FakeDu.h"
+#include "fixtures/TestEnv.h"
+#include "kit/ConfirmAlert.h"
+#include "kit/PrimaryButton.h"
+#include "kit/SelectionCheckbox.h"
+#include "platform/Defaults.h"
+#include "shell/AppModel.h"
+#include "window/ContentView.h"
+#include "window/TopBar.h"
+
+#include <QDir>
+#include <QtTest>
+
+// From a scan of a fixture home to files removed: the clean page's card box selects a
+// group, the clean button asks, and the confirmed removal empties a safe finding for good
+// or moves a finding to weigh into the home trash.
+class CleanFlowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeDu> du;
+    QList<ConfirmRequest> asked;
+
+    static VM& vm() { return AppModel::shared().vm; }
+
+    template <typename W>
+    static W* named(QWidget* root, const QString& name) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (W* w : root->findChildren<W*>())
+            if (w->isVisibleTo(root) && (w->accessibleName() == name || w->property("text").toString() == name))
+                return w;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        env = std::make_unique<TestEnv>();
+        du = std::make_unique<FakeDu>();
+        setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
+            asked << r;
+            return true;
+        });
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+    }
+
+    void cleanGroup_data() {
+        QTest::addColumn<QString>("rel");        // the finding, home-relative
+        QTest::addColumn<QString>("card");       // the card that holds it
+        QTest::addColumn<bool>("toTrash");       // moved whole into ~/.Trash, else emptied in place
+        QTest::newRow("safe logs, emptied for good") << "Library/Logs" << cleanGroupTitle(CleanGroup::logs) << false;
+        QTest::newRow("caution data, into the Trash") << ".codex" << "Cần cân nhắc khi xoá" << true;
+    }
+    void cleanGroup() {
+        QFETCH(QString, rel);
+        QFETCH(QString, card);
+        QFETCH(bool, toTrash);
+        const QString folder = env->mkdir(rel);
+        const QString file = env->write(rel + QStringLiteral("/kept-or-not.txt"), 4096);
+        du->set(folder, 60000);
+        asked.clear();
+
+        vm().setPage(Page::clean);
+        ContentView view(AppModel::shared());
+        view.resize(1240, 820);
+        view.show();
+        QVERIFY(QTest::qWaitFor([] { return !vm().scanning() && !vm().mapLoading() && !vm().bigLoading(); }, 60000));
+        // Scan with the top bar's button, so the finding is in the list.
+        named<PrimaryButton>(view.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"))->click();
+        QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));
+
+        auto* box = named<SelectionCheckbox>(view.pageArea(), card);
+        QVERIFY2(box, qPrintable(card));
+        box->click();
+        QVERIFY(!vm().deletable().isEmpty());
+        for (const Item& it : vm().deletable()) QCOMPARE(it.path, folder);
+
+        const QString size = fmt(vm().selectedKB());
+        auto* clean = named<PrimaryButton>(view.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(size));
+        QVERIFY(clean && clean->isEnabled());
+        clean->click();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(size));
+        QCOMPARE(asked[0].message.contains(QStringLiteral("Mục cần cân nhắc (1)")), toTrash);
+        QVERIFY(QTest::qWaitFor([] { return vm().lastReport().has_value() && !vm().changingFiles(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));  // the rescan after removal
+
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(QFileInfo::exists(folder), !toTrash);
+        const QString trashed = home() + QStringLiteral("/.Trash/") + QFileInfo(folder).fileName();
+        QCOMPARE(QFile::exists(trashed + QStringLiteral("/kept-or-not.txt")), toTrash);
+    }
+};
+
+QTEST_MAIN(CleanFlowTest)
+#include "tst_cleanflow.moc"

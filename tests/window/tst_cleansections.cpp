@@ -1,0 +1,153 @@
+#include "engine/Home.h"
+#include "engine/VM.h"
+#include "fixtures/TestEnv.h"
+#include "window/CleanSections.h"
+
+#include <QtTest>
+
+class VMTestAccess {
+public:
+    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
+};
+
+Q_DECLARE_METATYPE(BoxState)
+Q_DECLARE_METATYPE(RowLead)
+
+namespace {
+
+// A finding described as "<level><flags>": level s, c or n; flags: + selected,
+// L no-delete, U in use. The path is home-relative.
+Item finding(const QString& rel, const QString& code, qint64 kb = 1) {
+    Item it;
+    it.path = home() + QLatin1Char('/') + rel;
+    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
+    it.selected = code.contains('+');
+    it.noDelete = code.contains('L');
+    it.inUse = code.contains('U');
+    it.kb = kb;
+    return it;
+}
+
+QList<Item> findings(const QStringList& codes) {
+    QList<Item> list;
+    for (int i = 0; i < codes.size(); ++i) list << finding(QStringLiteral("Library/Caches/f%1").arg(i), codes[i]);
+    return list;
+}
+
+QStringList relPaths(const QList<Item>& all, const QList<QUuid>& ids) {
+    QStringList out;
+    for (const Item& it : all)
+        if (ids.contains(it.id)) out << it.path.mid(home().size() + 1);
+    return out;
+}
+
+}  // namespace
+
+class CleanSectionsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+private Q_SLOTS:
+    void initTestCase() { env = std::make_unique<TestEnv>(); }
+
+    // Cards by kind in page order, their findings in model order, totals counted once.
+    void sections() {
+        VM vm;
+        VMTestAccess::setItems(vm, {finding("Downloads", "c", 300), finding("Library/Caches/Yarn", "s", 200),
+                                    finding("Library/Caches/com.x", "s", 100), finding("Documents", "n", 400),
+                                    finding("Library/Logs", "s", 50), finding("Library/Caches/com.x/inner", "s", 30),
+                                    finding(".Trash", "s", 10), finding(".codex", "c", 5)});
+        QStringList got;
+        for (const CleanSection& s : cleanSections(vm)) {
+            QStringList rels;
+            for (const Item& it : s.items) rels << it.path.mid(home().size() + 1);
+            got << QStringLiteral("%1 %2 [%3] %4").arg(s.title, s.hasHeaderBox() ? "box" : "nobox",
+                                                       rels.join(", ")).arg(s.total);
+        }
+        QCOMPARE(got, (QStringList{
+                          "Bộ nhớ đệm người dùng & ứng dụng box [Library/Caches/com.x, Library/Caches/com.x/inner] 100",
+                          "Dữ liệu lập trình viên & Nhà phát triển box [Library/Caches/Yarn] 200",
+                          "Nhật ký hệ thống & Báo cáo lỗi box [Library/Logs] 50",
+                          "Thùng rác box [.Trash] 10",
+                          "Cần cân nhắc khi xoá box [Downloads, .codex] 305",
+                          "Không được xoá nobox [Documents] 400",
+                      }));
+        VMTestAccess::setItems(vm, {});
+        QVERIFY(cleanSections(vm).isEmpty());
+    }
+
+    void header_data() {
+        QTest::addColumn<QStringList>("card");
+        QTest::addColumn<BoxState>("state");
+        QTest::newRow("nothing selected") << QStringList{"s", "s"} << BoxState::off;
+        QTest::newRow("two of three") << QStringList{"s+", "s", "s+"} << BoxState::mixed;
+        QTest::newRow("all") << QStringList{"s+", "s+"} << BoxState::on;
+        QTest::newRow("all selectable, a locked one unselected") << QStringList{"s+", "sL"} << BoxState::on;
+        QTest::newRow("nothing selectable") << QStringList{"cL", "cL"} << BoxState::on;
+        QTest::newRow("only an unselectable one selected") << QStringList{"sU+", "s"} << BoxState::mixed;
+    }
+    void header() {
+        QFETCH(QStringList, card);
+        QFETCH(BoxState, state);
+        QCOMPARE(headerState(findings(card)), state);
+    }
+
+    // Which findings each control writes; unselectable findings are never among them.
+    void targets() {
+        const QList<Item> all = {finding("Library/Caches/a", "s"),    finding("Library/Caches/b", "s+"),
+                                 finding("Library/Caches/busy", "sU"), finding("Library/Caches/kept", "sL+"),
+                                 finding(".Trash", "s"),              finding("Downloads", "c+"),
+                                 finding("Documents", "n")};
+        QCOMPARE(relPaths(all, allSafeTargets(all)), (QStringList{"Library/Caches/a", "Library/Caches/b"}));
+        QCOMPARE(relPaths(all, clearTargets(all)),
+                 (QStringList{"Library/Caches/a", "Library/Caches/b", ".Trash", "Downloads"}));
+        // A card drawn before a rescan: a finding that left the list and one that became
+        // busy since are not written.
+        QList<Item> card = {all[0], all[2], all[3], finding("Library/Caches/gone", "s")};
+        QCOMPARE(relPaths(all, cardTargets(all, card)), QStringList{"Library/Caches/a"});
+        QCOMPARE(relPaths(all, rowTargets(all, all[4].id)), QStringList{".Trash"});
+        QVERIFY(rowTargets(all, all[2].id).isEmpty());
+        QVERIFY(rowTargets(all, card.last().id).isEmpty());
+    }
+
+    void rowLeads_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<RowLead>("lead");
+        QTest::newRow("never") << "n" << RowLead::lock;
+        QTest::newRow("never and kept") << "nL" << RowLead::lock;
+        QTest::newRow("kept") << "cL" << RowLead::marker;
+        QTest::newRow("kept and busy") << "sLU" << RowLead::marker;
+        QTest::newRow("busy") << "sU" << RowLead::hourglass;
+        QTest::newRow("safe") << "s" << RowLead::checkbox;
+        QTest::newRow("caution") << "c+" << RowLead::checkbox;
+    }
+    void rowLeads() {
+        QFETCH(QString, code);
+        QFETCH(RowLead, lead);
+        QCOMPARE(rowLead(finding("x", code)), lead);
+    }
+
+    void rowTrails() {
+        const QString a = QStringLiteral("/h/a"), b = QStringLiteral("/h/b");
+        QCOMPARE(rowTrail(a, a, {a, b}), RowTrail::removing);
+        QCOMPARE(rowTrail(b, a, {a, b}), RowTrail::waiting);
+        QCOMPARE(rowTrail(b, std::nullopt, {}), RowTrail::reveal);
+        QCOMPARE(rowTrail(b, a, {a}), RowTrail::reveal);
+    }
+
+    void bar() {
+        QCOMPARE(scanProgressMargin(true), 40);
+        QCOMPARE(scanProgressMargin(false), 8);
+        QCOMPARE(selectedTitle(0), QStringLiteral("Đã chọn 0 KB"));
+        QCOMPARE(cleanButtonTitle(2'000'000), QStringLiteral("Dọn dẹp ngay (2.05 GB)"));
+        QCOMPARE(referenceTotals(1000, 0, 48828),
+                 QStringLiteral("Có thể tạo lại: 1 MB · Thùng rác: 0 KB · Cân nhắc: 50 MB"));
+        QVERIFY(cleanButtonEnabled(false, false, false));
+        QVERIFY(!cleanButtonEnabled(true, false, false));
+        QVERIFY(!cleanButtonEnabled(false, true, false));
+        QVERIFY(!cleanButtonEnabled(false, false, true));
+    }
+};
+
+QTEST_GUILESS_MAIN(CleanSectionsTest)
+#include "tst_cleansections.moc"

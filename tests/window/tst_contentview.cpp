@@ -1,0 +1,424 @@
+#include "engine/CleanGroup.h"
+#include "engine/Format.h"
+#include "engine/Home.h"
+#include "engine/VM.h"
+#include "fixtures/FakeDu.h"
+#include "fixtures/Mounts.h"
+#include "fixtures/TestEnv.h"
+#include "kit/ConfirmAlert.h"
+#include "kit/GhostButton.h"
+#include "kit/PrimaryButton.h"
+#include "kit/SegmentedPicker.h"
+#include "kit/PlainButton.h"
+#include "kit/SelectionCheckbox.h"
+#include "kit/Stepper.h"
+#include "kit/TextLabel.h"
+#include "platform/Defaults.h"
+#include "platform/Reveal.h"
+#include "platform/VolumeCapacity.h"
+#include "shell/AppModel.h"
+#include "shell/PrivacyView.h"
+#include "window/CleanPage.h"
+#include "window/ContentView.h"
+#include "window/PlaceholderPage.h"
+#include "window/SidebarView.h"
+#include "window/TopBar.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMenu>
+#include <QToolButton>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QtTest>
+
+class VMTestAccess {
+public:
+    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
+};
+
+namespace {
+
+VM& vm() { return AppModel::shared().vm; }
+
+Item finding(const QString& rel, Level level, bool selected = false, bool noDelete = false) {
+    Item it;
+    it.path = home() + QLatin1Char('/') + rel;
+    it.level = level;
+    it.kb = 60000;
+    it.selected = selected;
+    it.noDelete = noDelete;
+    return it;
+}
+
+bool selected(const QString& rel) {
+    for (const Item& it : vm().items())
+        if (it.path == home() + QLatin1Char('/') + rel) return it.selected;
+    return false;
+}
+
+// Widgets of a kind under `root` that are on screen, top to bottom.
+template <typename W>
+QList<W*> shown(QWidget* root) {
+    // Widgets added to a window on screen show at the next turn of the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<W*> out;
+    for (W* w : root->findChildren<W*>())
+        if (w->isVisibleTo(root)) out << w;
+    std::stable_sort(out.begin(), out.end(),
+                     [](W* a, W* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+    return out;
+}
+
+template <typename W>
+W* named(QWidget* root, const QString& name) {
+    for (W* w : shown<W>(root))
+        if (w->accessibleName() == name || w->property("text").toString() == name) return w;
+    return nullptr;
+}
+
+// The pages the sidebar lists, in order.
+QList<Page> sidebarPages(ContentView& view) {
+    QList<Page> pages;
+    for (QAbstractButton* b : shown<QAbstractButton>(view.findChild<SidebarView*>()))
+        for (Page p : allPages())
+            if (b->accessibleName() == pageTitle(p)) pages << p;
+    return pages;
+}
+
+bool idle() {
+    return QTest::qWaitFor(
+        [] { return !vm().scanning() && !vm().mapLoading() && !vm().bigLoading() && !vm().changingFiles(); }, 60000);
+}
+
+}  // namespace
+
+class ContentViewTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeDu> du;
+    std::unique_ptr<ContentView> view;
+    QStringList revealed;
+    QList<ConfirmRequest> asked;
+    bool answer = false;
+
+    ContentView& open(Page page = Page::overview) {
+        vm().setPage(page);
+        view = std::make_unique<ContentView>(AppModel::shared());
+        view->resize(1240, 820);
+        view->show();
+        return *view;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        env = std::make_unique<TestEnv>();
+        du = std::make_unique<FakeDu>();
+        setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
+            asked << r;
+            return answer;
+        });
+        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+    }
+    void init() {
+        platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
+        asked.clear();
+        answer = false;
+    }
+    void cleanup() {
+        view.reset();
+        vm().setExternalProcessing(false);
+        du->release();
+        QVERIFY(idle());
+        vm().setMessage(QString(), false);
+        VMTestAccess::setItems(vm(), {});
+    }
+
+    // Runs first: nothing has been scanned in this process yet.
+    void firstLaunchIsSimpleAndMeasuresOnlyTheDisk() {
+        ContentView& v = open();
+        QCOMPARE(vm().page(), Page::simple);
+        QVERIFY(!v.advanced());
+        QVERIFY(!platform::Defaults::shared().hasStored(QStringLiteral("advancedMode")));
+        QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
+        QVERIFY(vm().diskTotal() > 0);
+        QVERIFY(!vm().scanning() && !vm().lastScan());
+        QVERIFY(!vm().mapLoading() && !vm().bigLoading());
+        QVERIFY(v.findChild<PlaceholderPage*>());
+    }
+
+    // Asking for another page while the window is shown switches in-depth mode on and
+    // stores it; only the user switches it off again.
+    void pageRequestSwitchesInDepthModeOn() {
+        ContentView& v = open();
+        QCOMPARE(vm().page(), Page::simple);
+        vm().setPage(Page::dupes);  // as a link would
+        QCOMPARE(vm().page(), Page::dupes);
+        QVERIFY(v.advanced());
+        QCOMPARE(platform::Defaults::shared().string(QStringLiteral("advancedMode")), QStringLiteral("true"));
+        QVERIFY(vm().scanning() || vm().lastScan());  // the first results were started
+        QCOMPARE(sidebarPages(v), (QList<Page>{Page::overview, Page::map, Page::large, Page::dupes, Page::clean,
+                                               Page::apps, Page::basket, Page::optimize, Page::system}));
+        QVERIFY(idle());
+        QVERIFY(vm().lastScan());
+
+        // The mode switch back: the cleanup page, nothing started.
+        v.findChild<SegmentedPicker*>()->pick(0);
+        QCOMPARE(vm().page(), Page::simple);
+        QVERIFY(!v.advanced());
+        QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
+        QVERIFY(!vm().scanning());
+
+        // And on again: from the cleanup page to the overview; the scan that finished is
+        // not run again.
+        const QDateTime scannedAt = *vm().lastScan();
+        v.findChild<SegmentedPicker*>()->pick(1);
+        QCOMPARE(vm().page(), Page::overview);
+        QVERIFY(!vm().scanning());
+        QVERIFY(idle());
+        QCOMPARE(*vm().lastScan(), scannedAt);
+
+        // A row of the sidebar shows its page.
+        named<QAbstractButton>(v.findChild<SidebarView*>(), pageTitle(Page::clean))->click();
+        QCOMPARE(vm().page(), Page::clean);
+        QVERIFY(v.findChild<CleanPage*>());
+    }
+
+    // A window opened on a page asked for by a notification keeps that page and the mode.
+    void presetPageKeepsSimpleMode() {
+        ContentView& v = open(Page::clean);
+        QCOMPARE(vm().page(), Page::clean);
+        QVERIFY(!v.advanced());
+        QVERIFY(v.findChild<CleanPage*>());
+        QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
+        // The top bar carries the scan controls on this page.
+        QVERIFY(named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng")));
+    }
+
+    void changingFilesDisablesPageAreaOnly() {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true), finding(".Trash", Level::safe),
+                                      finding("Downloads", Level::caution)});
+        auto clickable = [&](QWidget* area) {
+            int n = 0;
+            for (QAbstractButton* b : shown<QAbstractButton>(area)) n += b->isEnabled();
+            return n;
+        };
+        const int pageButtons = clickable(v.pageArea());
+        QVERIFY(pageButtons >= 6);  // three rows, three card boxes, the trash card's button...
+        QVERIFY(clickable(v.bottomBar()) == 3);
+
+        vm().setExternalProcessing(true);
+        QCOMPARE(clickable(v.pageArea()), 0);
+        QCOMPARE(clickable(v.bottomBar()), 0);
+        QTest::mouseClick(named<SelectionCheckbox>(v.pageArea(), QStringLiteral("Yarn")), Qt::LeftButton);
+        QVERIFY(selected("Library/Caches/Yarn"));
+        // The user can still move between pages and set the threshold.
+        QVERIFY(clickable(v.findChild<SidebarView*>()) >= 9);
+        QVERIFY(named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"))->isEnabled());
+
+        vm().setExternalProcessing(false);
+        QCOMPARE(clickable(v.pageArea()), pageButtons);
+    }
+
+    // The card boxes and the bar's buttons write only selectable findings.
+    void cleanPageSelection() {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {finding("Library/Caches/a", Level::safe, true), finding("Library/Caches/b", Level::safe),
+                                      finding("Library/Caches/c", Level::safe), finding(".Trash", Level::safe),
+                                      finding("Downloads", Level::caution, true),
+                                      finding(".codex", Level::caution, false, true),
+                                      finding("Documents", Level::never)});
+        QWidget* page = v.pageArea();
+        auto* cache = named<SelectionCheckbox>(page, cleanGroupTitle(CleanGroup::cache));
+        QVERIFY(cache && cache->isMixed());
+        cache->click();
+        QVERIFY(selected("Library/Caches/a") && selected("Library/Caches/b") && selected("Library/Caches/c"));
+        QVERIFY(cache->isOn() && !cache->isMixed());
+
+        named<GhostButton>(v.bottomBar(), QStringLiteral("Bỏ chọn"))->click();
+        QVERIFY(!selected("Library/Caches/a") && !selected("Downloads"));
+
+        named<GhostButton>(v.bottomBar(), QStringLiteral("Chọn tất cả an toàn"))->click();
+        QVERIFY(selected("Library/Caches/a") && selected("Library/Caches/c"));
+        QVERIFY(!selected(".Trash") && !selected("Downloads"));
+
+        // The caution card's box takes the selectable finding only; the never card has none.
+        named<SelectionCheckbox>(page, QStringLiteral("Cần cân nhắc khi xoá"))->click();
+        QVERIFY(selected("Downloads") && !selected(".codex"));
+        QVERIFY(!named<SelectionCheckbox>(page, QStringLiteral("Không được xoá")));
+
+        // The trash bin's own box still selects it.
+        named<SelectionCheckbox>(page, QStringLiteral("Thùng rác"))->click();
+        QVERIFY(selected(".Trash"));
+
+        // A row's folder button shows the finding in the file manager.
+        named<PlainButton>(page, QStringLiteral("Mở trong Finder · a"))->click();
+        QCOMPARE(revealed, QStringList{home() + QStringLiteral("/Library/Caches/a")});
+
+        // Cleaning asks first; declining changes nothing.
+        auto* clean = shown<PrimaryButton>(v.bottomBar()).value(0);
+        QVERIFY(clean && clean->isEnabled());
+        QCOMPARE(clean->text(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(vm().selectedKB())));
+        clean->click();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().selectedKB())));
+        QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
+        QVERIFY(asked[0].destructive);
+        QVERIFY(!vm().changingFiles());
+        QCOMPARE(vm().items().size(), 7);
+    }
+
+    void emptyTrashAsksFirst() {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        const QString bin = env->mkdir(QStringLiteral(".Trash"));
+        env->write(QStringLiteral(".Trash/old.bin"), 10);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {finding(".Trash", Level::safe)});
+        named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message,
+                 QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.Trash\nKhông lấy lại được."));
+        QVERIFY(!vm().emptyingTrash());
+        QVERIFY(QFile::exists(bin + QStringLiteral("/old.bin")));
+
+        // Nothing is asked while files are changing, nor without a trash folder.
+        vm().setExternalProcessing(true);
+        v.confirmEmptyTrash();
+        vm().setExternalProcessing(false);
+        QVERIFY(QDir(bin).removeRecursively());
+        v.confirmEmptyTrash();
+        QCOMPARE(asked.size(), 1);
+    }
+
+    // The threshold moves in steps of 10 within 10…1000 and can be changed while a scan
+    // runs; the scan button cannot.
+    void topBarControls() {
+        ContentView& v = open(Page::clean);
+        auto* threshold = v.findChild<TopBar*>()->findChild<Stepper*>();
+        QCOMPARE(vm().minMB(), 50);
+        threshold->stepDown();
+        QCOMPARE(vm().minMB(), 40);
+        vm().setMinMB(10);
+        threshold->stepDown();
+        QCOMPARE(vm().minMB(), 10);
+        vm().setMinMB(1000);
+        threshold->stepUp();
+        QCOMPARE(vm().minMB(), 1000);
+        vm().setMinMB(50);
+
+        du->hold();
+        named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"))->click();
+        QVERIFY(vm().scanning());
+        auto* scan = named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Đang quét…"));
+        QVERIFY(scan && !scan->isEnabled());
+        threshold->stepUp();
+        QCOMPARE(vm().minMB(), 60);
+        QCOMPARE(vm().lastScanMinMB(), 50);
+        du->release();
+        QVERIFY(idle());
+        vm().setMinMB(50);
+
+        // Other pages show the title alone.
+        vm().setPage(Page::basket);
+        QVERIFY(!threshold->isVisibleTo(&v));
+    }
+
+    // The privacy sheet opens from the sidebar and closes with its own button; the
+    // language menu stores a choice and offers to restart.
+    void sidebarControls() {
+        ContentView& v = open(Page::simple);
+        auto* sidebar = v.findChild<SidebarView*>();
+        named<PlainButton>(sidebar, QStringLiteral("Chính sách riêng tư"))->click();
+        QVERIFY(v.showPrivacy());
+        auto* sheet = v.findChild<QDialog*>();
+        QVERIFY(sheet && sheet->isVisible() && sheet->findChild<PrivacyView*>());
+        Q_EMIT sheet->findChild<PrivacyView*>()->closeRequested();
+        QTRY_VERIFY(!v.showPrivacy());
+
+        auto* language = sidebar->findChild<QToolButton*>();
+        QCOMPARE(language->text(), QStringLiteral("Ngôn ngữ"));
+        QAction* english = nullptr;
+        for (QAction* a : language->menu()->actions())
+            if (a->text() == QStringLiteral("English")) english = a;
+        QVERIFY(english);
+        english->trigger();
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Khởi động lại Vantrel để đổi ngôn ngữ?"));
+        QCOMPARE(platform::Defaults::shared().stringList(QStringLiteral("AppleLanguages")), QStringList{"en"});
+        QCOMPARE(language->text(), QStringLiteral("English"));
+        platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
+    }
+
+    void messageAndProgressLines() {
+        ContentView& v = open(Page::simple);
+        auto lineShowing = [&](const QString& text) { return named<TextLabel>(&v, text) != nullptr; };
+        QVERIFY(!lineShowing(QStringLiteral("Đã dọn 5 MB")));
+        vm().setMessage(QStringLiteral("Đã dọn 5 MB"), false);
+        QVERIFY(lineShowing(QStringLiteral("Đã dọn 5 MB")));
+        vm().setRelocationStatus(QStringLiteral("Đang chép 40%"));
+        QVERIFY(lineShowing(QStringLiteral("Đang chép 40%")));
+        vm().setRelocationStatus(QString());
+        QVERIFY(!lineShowing(QStringLiteral("Đang chép 40%")));
+    }
+
+    // Activation measures the disk and the volumes; a mount or an unmount the volumes;
+    // the 5-second tick the disk while a window can be seen.
+    void refreshTriggers() {
+        const QString sys = env->system();
+        QHash<QString, platform::Capacity> capacities;
+        capacities.insert(sys, {500'000'000'000, 100'000'000'000, 0});
+        capacities.insert(sys + QStringLiteral("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
+        capacities.insert(home(), {500'000'000'000, 100'000'000'000, 0});
+        QMutex lock;
+        platform::setCapacityReaderForTesting([&](const QString& p) -> std::optional<platform::Capacity> {
+            QMutexLocker l(&lock);
+            if (!capacities.contains(p)) return std::nullopt;
+            return capacities.value(p);
+        });
+        auto restore = qScopeGuard([] { platform::setCapacityReaderForTesting({}); });
+        QVERIFY(QDir().mkpath(sys + QStringLiteral("/media/u/USB")));
+        QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
+                                     "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
+
+        ContentView& v = open(Page::simple);
+        Q_UNUSED(v);
+        QCOMPARE(vm().volumes().size(), 2);  // measured when the window opened
+        QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
+        {
+            QMutexLocker l(&lock);
+            capacities[home()].available = 90'000'000'000;
+        }
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(vm().volumes().size(), 1);
+        QCOMPARE(vm().diskFree(), qint64(90'000'000'000));
+
+        // A real mount in a folder of our own, then its unmount.
+        QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
+                                     "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
+        QTemporaryDir point;
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "vantrel-test", point.path()}), 0);
+        auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {point.path()}); });
+        QTRY_COMPARE(vm().volumes().size(), 2);
+        QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
+        QCOMPARE(QProcess::execute(QStringLiteral("umount"), {point.path()}), 0);
+        unmount.dismiss();
+        QTRY_COMPARE(vm().volumes().size(), 1);
+
+        {
+            QMutexLocker l(&lock);
+            capacities[home()].available = 80'000'000'000;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(vm().diskFree(), qint64(80'000'000'000), 7000);
+    }
+};
+
+QTEST_MAIN(ContentViewTest)
+#include "tst_contentview.moc"

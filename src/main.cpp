@@ -2,6 +2,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/LanguageState.h"
 #include "shell/ShellWindow.h"
+#include "platform/Defaults.h"
 #include "shell/Translations.h"
 
 #include <QApplication>
@@ -47,5 +48,8 @@ int main(int argc, char** argv) {
     });
     const QStringList links = AppDelegate::linksIn(arguments);
     if (!links.isEmpty()) delegate.openLinks(links);
-    return app.exec();
+    const int status = app.exec();
+    // The settings store lives for the process; write what the last moments changed.
+    platform::Defaults::shared().sync();
+    return status;
 }

@@ -9,8 +9,9 @@
 #include <sys/stat.h>
 
 const QString& fdaNote() {
-    static const QString note = Vantrel::tr("có thể cần cấp Full Disk Access");
-    return note;
+    // Never destroyed: removal tasks may still build reason lines while the process exits.
+    static const QString* note = new QString(Vantrel::tr("có thể cần cấp Full Disk Access"));
+    return *note;
 }
 
 // Folders of protected user data: the first that exists is listed. Opening it as a

@@ -8,9 +8,10 @@
 
 namespace {
 std::mutex homeMutex;
+// Never destroyed: background tasks may still read it while the process exits.
 QString& cachedHome() {
-    static QString h;
-    return h;
+    static QString* h = new QString();
+    return *h;
 }
 }  // namespace
 
@@ -45,4 +46,15 @@ QString resolveSymlinks(const QString& path) {
         if (existing.isEmpty()) return QDir::cleanPath(path);
     }
     return QDir::cleanPath(path);
+}
+
+QString resolveInHomeForm(const QString& path) {
+    const QString r = resolveSymlinks(path);
+    const QString& h = home();
+    const QString realHome = resolveSymlinks(h);
+    if (realHome != h) {
+        if (r == realHome) return h;
+        if (r.startsWith(realHome + QLatin1Char('/'))) return h + r.mid(realHome.size());
+    }
+    return r;
 }

@@ -12,5 +12,10 @@ QString displayPath(const QString& path);
 // first missing one are kept as written.
 QString resolveSymlinks(const QString& path);
 
+// The path with links resolved, written with home() as its prefix when it lies in the
+// home folder, so it compares with home-relative locations even when the home folder's
+// own path passes through a link.
+QString resolveInHomeForm(const QString& path);
+
 // Tests that build a fresh fixture home call this after changing VANTREL_HOME.
 void resetHomeForTesting();

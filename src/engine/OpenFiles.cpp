@@ -31,9 +31,9 @@ OpenFileSnapshot openFileSnapshot() {
     OpenFileSnapshot s;
     // Name lines of open files read "n/path"; process, descriptor and other name lines
     // are skipped. The exit status says nothing useful (lsof exits 1 on any warning).
-    for (const QByteArray& line : outputLines(QStringLiteral("lsof"), {QStringLiteral("-nP"), QStringLiteral("-Fn")}))
+    for (const QByteArray& line : outputLines(QStringLiteral("lsof"), {QStringLiteral("-b"), QStringLiteral("-w"), QStringLiteral("-nP"), QStringLiteral("-Fn")}))
         if (line.startsWith("n/")) s.files << QFile::decodeName(line.mid(1));
-    for (const QByteArray& line : outputLines(QStringLiteral("ps"), {QStringLiteral("-Ao"), QStringLiteral("command=")}))
+    for (const QByteArray& line : outputLines(QStringLiteral("ps"), {QStringLiteral("-Awwo"), QStringLiteral("command=")}))
         s.commands << QFile::decodeName(line);
     return s;
 }

@@ -39,6 +39,13 @@ int openFolderAt(int parent, const QByteArray& name) {
     return ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// The device of an open folder; removal never crosses onto another file system (a mount
+// inside the folder holds data that was never measured as part of it).
+dev_t deviceOf(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? st.st_dev : 0;
+}
+
 // Removes `name` inside the open folder `parent` (shown as `path`), depth first.
 std::optional<FileError> removeAt(int parent, const QByteArray& name, const QString& path) {
     struct stat st {};
@@ -47,6 +54,7 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
         if (::unlinkat(parent, name.constData(), 0) != 0) return FileError::fromErrno(path, errno);
         return std::nullopt;
     }
+    if (parent != AT_FDCWD && st.st_dev != deviceOf(parent)) return FileError::fromErrno(path, EXDEV);
     const int fd = openFolderAt(parent, name);
     if (fd < 0) return FileError::fromErrno(path, errno);
     QList<QByteArray> names;
@@ -62,9 +70,14 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
 }
 
 std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QString& folder,
-                                          const QStringList& keeping, const RemovalErrorHandler& onError) {
+                                          const QStringList& keeping, const RemovalErrorHandler& onError,
+                                          bool top) {
     const int fd = openFolderAt(parent, name);
     if (fd < 0) return FileError::fromErrno(folder, errno);
+    if (!top && deviceOf(fd) != deviceOf(parent)) {
+        ::close(fd);
+        return FileError::fromErrno(folder, EXDEV);
+    }
     QList<QByteArray> names;
     if (auto err = listNames(fd, folder, names)) {
         ::close(fd);
@@ -81,7 +94,7 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
             }
         }
         if (leadsToKept) {
-            if (auto err = removeContentsAt(fd, n, child, keeping, onError)) onError(*err, child);
+            if (auto err = removeContentsAt(fd, n, child, keeping, onError, false)) onError(*err, child);
         } else if (auto err = removeAt(fd, n, child)) {
             onError(*err, child);
         }
@@ -94,9 +107,5 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
 
 std::optional<FileError> removeContents(const QString& folder, const QStringList& keeping,
                                         const RemovalErrorHandler& onError) {
-    return removeContentsAt(AT_FDCWD, QFile::encodeName(folder), folder, keeping, onError);
-}
-
-std::optional<FileError> removeEntirely(const QString& path) {
-    return removeAt(AT_FDCWD, QFile::encodeName(path), path);
+    return removeContentsAt(AT_FDCWD, QFile::encodeName(folder), folder, keeping, onError, true);
 }

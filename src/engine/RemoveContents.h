@@ -12,10 +12,7 @@ using RemovalErrorHandler = std::function<void(const platform::FileError& error,
 // that lead to them; the folder itself stays. Symbolic links are removed, never followed,
 // the folder's own path included: a folder that has become a link is refused (ELOOP).
 // Each child that cannot be removed is reported to the handler and the rest goes on.
+// Removal never crosses into another file system mounted inside the folder.
 // Returns the error when the folder itself cannot be opened; then nothing is removed.
 std::optional<platform::FileError> removeContents(const QString& folder, const QStringList& keeping,
                                                   const RemovalErrorHandler& onError);
-
-// Removes a file, a link or a whole folder for good, without following links. Removes
-// as much as it can and returns the first error.
-std::optional<platform::FileError> removeEntirely(const QString& path);

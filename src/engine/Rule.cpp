@@ -81,20 +81,21 @@ const RawRule rawRules[] = {
 }  // namespace
 
 const QVector<Rule>& rules() {
-    static const QVector<Rule> table = [] {
-        QVector<Rule> t;
-        t.reserve(60);
+    // Built once and never destroyed: background tasks may read it while the process exits.
+    static const QVector<Rule>* table = [] {
+        auto* t = new QVector<Rule>();
+        t->reserve(60);
         for (const RawRule& r : rawRules) {
             const QString why = r.verbatim ? QString::fromUtf8(r.why) : Vantrel::tr(r.why);
-            t.push_back(Rule{QString::fromUtf8(r.rel), r.level, why, false});
+            t->push_back(Rule{QString::fromUtf8(r.rel), r.level, why, false});
         }
         return t;
     }();
-    return table;
+    return *table;
 }
 
 const QSet<QString>& skipAppSupport() {
-    static const QSet<QString> names = {
+    static const QSet<QString>* names = new QSet<QString>{
         QStringLiteral("Corel"),
         QStringLiteral("UnityHub"),
         QStringLiteral("Adobe"),
@@ -137,7 +138,7 @@ const QSet<QString>& skipAppSupport() {
         QStringLiteral("videosubscriptionsd"),
         QStringLiteral("CallHistoryTransactions")
     };
-    return names;
+    return *names;
 }
 
 std::optional<RuleMatch> ruleFor(const QString& path) {
@@ -157,7 +158,7 @@ std::optional<RuleMatch> ruleFor(const QString& path) {
 }
 
 bool canBasket(const QString& path) {
-    const QString r = resolveSymlinks(path);
+    const QString r = resolveInHomeForm(path);
     const QString& h = home();
     if (r == h || !r.startsWith(h + QLatin1Char('/'))) return false;
     if (auto m = ruleFor(r); m && m->level == Level::never) return false;

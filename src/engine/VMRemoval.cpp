@@ -17,18 +17,20 @@
 
 namespace {
 
-// Why a safe finding's contents must not be deleted now, if anything: its own path has
-// become a symbolic link (deleting "its" contents would empty the link's target), or it
-// lies in a location whose contents are never removed.
-std::optional<QString> refusedContents(const Item& item, const QString& resolved) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(item.path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        return Vantrel::tr("đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung");
-    for (const QString& p : {item.path, resolved}) {
-        if (auto m = ruleFor(p); m && m->level == Level::never)
-            return Vantrel::tr("nằm trong vùng không bao giờ được xoá");
+// Whether the finding lies at or inside a location whose contents are never removed,
+// as found or after resolving links.
+bool inNeverLocation(const QString& path, const QString& resolved) {
+    for (const QString& p : {path, resolved}) {
+        if (auto m = ruleFor(p); m && m->level == Level::never) return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+// Whether the finding's own path has become a symbolic link: emptying "its" contents would
+// empty the link's target.
+bool isLink(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 // Whether the finding may be touched at all: inside the home folder after resolving
@@ -81,9 +83,14 @@ void VM::deleteSelected() {
                 result.busy += 1;
                 continue;
             }
-            const QString resolved = resolveSymlinks(path);
+            const QString resolved = resolveInHomeForm(path);
             if (!mayTouch(path, resolved)) continue;
             if (!QFileInfo::exists(path)) continue;
+            if (inNeverLocation(path, resolved)) {
+                result.failed << displayPath(path) + QStringLiteral(" — ") +
+                                     Vantrel::tr("nằm trong vùng không bao giờ được xoá");
+                continue;
+            }
 
             if (it.level == Level::caution) {
                 if (const auto err = moveItemToTrash(path)) result.failed << deleteFailure(*err, path);
@@ -92,8 +99,9 @@ void VM::deleteSelected() {
             }
 
             // Safe: empty the folder, keep it and the sub-folders of other users.
-            if (const auto refusal = refusedContents(it, resolved)) {
-                result.failed << displayPath(path) + QStringLiteral(" — ") + *refusal;
+            if (isLink(path)) {
+                result.failed << displayPath(path) + QStringLiteral(" — ") +
+                                     Vantrel::tr("đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung");
                 continue;
             }
             int errors = 0;

@@ -22,9 +22,9 @@ constexpr qint64 smallestChange = 49'999'999;  // bytes; a row needs more than t
 namespace ScanHistory {
 
 const QStringList& regions() {
-    static const QStringList r = {QStringLiteral("Downloads"), QStringLiteral("Desktop"),
-                                  QStringLiteral("Documents"), QStringLiteral("Movies")};
-    return r;
+    static const auto* r = new QStringList{QStringLiteral("Downloads"), QStringLiteral("Desktop"),
+                                           QStringLiteral("Documents"), QStringLiteral("Movies")};
+    return *r;  // never destroyed: read by the scan's task
 }
 
 QString url() { return QFileInfo(DiskHistory::url()).path() + QStringLiteral("/scans.json"); }

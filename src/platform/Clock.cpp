@@ -7,8 +7,8 @@ namespace platform {
 namespace {
 std::mutex clockMutex;
 std::function<QDateTime()>& testClock() {
-    static std::function<QDateTime()> c;
-    return c;
+    static auto* c = new std::function<QDateTime()>();  // never destroyed: read by workers
+    return *c;
 }
 }  // namespace
 

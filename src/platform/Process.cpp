@@ -10,8 +10,8 @@ namespace platform {
 namespace {
 std::mutex runnerMutex;
 Runner& injected() {
-    static Runner r;
-    return r;
+    static Runner* r = new Runner();  // never destroyed: workers may run tools during exit
+    return *r;
 }
 
 RawProcessResult realRun(const QString& tool, const QStringList& args, bool discardErrors) {

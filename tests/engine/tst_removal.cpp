@@ -1,5 +1,6 @@
 #include "engine/DiskProbes.h"
 #include "engine/Home.h"
+#include "engine/Rule.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 #include <unistd.h>
 
@@ -148,6 +150,61 @@ private Q_SLOTS:
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
         // Inside the home folder it is reported; outside it the finding left its place.
         QCOMPARE(vm.lastReport()->result.failed.size(), targetInHome ? 1 : 0);
+    }
+
+    // A caution finding whose parent became a link into a never location stays put.
+    void cautionThroughLinkIntoNever() {
+        TestEnv env;
+        const QString inDocs = env.mkdir(QStringLiteral("Documents/codex/sessions"));
+        env.write(QStringLiteral("Documents/codex/sessions/chat.json"), 10);
+        QVERIFY(QFile::link(home() + QStringLiteral("/Documents/codex"), home() + QStringLiteral("/.codex")));
+        VM vm;
+        QVERIFY(removeFindings(vm, {finding(home() + QStringLiteral("/.codex/sessions"), Level::caution, 8)}));
+        QVERIFY(QFile::exists(inDocs + QStringLiteral("/chat.json")));
+        QCOMPARE(vm.lastReport()->result.trashedKB, qint64(0));
+        QCOMPARE(vm.lastReport()->result.failed.size(), 1);
+        QVERIFY(vm.messageHasIssues());
+    }
+
+    // A home folder whose own path passes through a link is still the home folder.
+    void homeReachedThroughLink() {
+        TestEnv env;
+        const QString linkedHome = env.root() + QStringLiteral("/home-link");
+        QVERIFY(QFile::link(env.home(), linkedHome));
+        qputenv("VANTREL_HOME", QFile::encodeName(linkedHome));
+        resetHomeForTesting();
+        const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
+        env.write(QStringLiteral("Library/Logs/a.log"), 10);
+        const QString old = env.mkdir(QStringLiteral("Downloads/old"));
+        VM vm;
+        const bool done = removeFindings(vm, {finding(home() + QStringLiteral("/Library/Logs"), Level::safe, 8),
+                                              finding(home() + QStringLiteral("/Downloads/old"), Level::caution, 4)});
+        const bool allowed = canBasket(home() + QStringLiteral("/Library/Logs/a.log"));
+        qputenv("VANTREL_HOME", QFile::encodeName(env.home()));
+        resetHomeForTesting();
+        QVERIFY(done);
+        QVERIFY(!QFile::exists(logs + QStringLiteral("/a.log")));
+        QVERIFY(!QFile::exists(old));
+        QVERIFY(vm.lastReport()->result.failed.isEmpty());
+        QVERIFY(allowed);
+    }
+
+    // A file system mounted inside a safe folder is never emptied with it.
+    void mountInsideSafeFolderKept() {
+        TestEnv env;
+        const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
+        env.write(QStringLiteral("Library/Caches/Yarn/a.bin"), 10);
+        const QString mount = env.mkdir(QStringLiteral("Library/Caches/Yarn/mnt"));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                             QStringLiteral("tmpfs"), mount}),
+                 0);
+        auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+        QVERIFY(writeFile(mount + QStringLiteral("/remote.bin"), 10));
+        VM vm;
+        QVERIFY(removeFindings(vm, {finding(cache, Level::safe, 100)}));
+        QVERIFY(QFile::exists(mount + QStringLiteral("/remote.bin")));
+        QVERIFY(!QFile::exists(cache + QStringLiteral("/a.bin")));
+        QCOMPARE(vm.lastReport()->result.failed.size(), 1);
     }
 
     void nothingWhileChangingFiles() {

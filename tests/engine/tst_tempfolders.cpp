@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(s.files[3], QStringLiteral("/tmp/with space/f"));
         QCOMPARE(s.commands,
                  (QStringList{"/sbin/init splash", "  sleep 300 /tmp/x", "/usr/bin/tail -f /tmp/y"}));
-        QCOMPARE(fake.args, (QList<QStringList>{{"lsof", "-nP", "-Fn"}, {"ps", "-Ao", "command="}}));
+        QCOMPARE(fake.args, (QList<QStringList>{{"lsof", "-b", "-w", "-nP", "-Fn"}, {"ps", "-Awwo", "command="}}));
     }
 
     void snapshotWithoutTools() {

@@ -5,6 +5,7 @@
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/Stepper.h"
+#include "kit/SymbolTile.h"
 #include "kit/Symbols.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -22,28 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The header's symbol on a faint tile of its colour.
-class SymbolTile : public QWidget {
-public:
-    SymbolTile(const QString& symbol, Theme::Color color, QWidget* parent) : QWidget(parent), symbol_(symbol), color_(color) {
-        setFixedSize(30, 30);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(tile, color_.opacity(0.15).resolve(this));
-        paintSymbol(p, QRectF(7, 7, 16, 16), symbol_, color_.resolve(this));
-    }
-
-private:
-    QString symbol_;
-    Theme::Color color_;
-};
 
 // A hairline across the card.
 class Divider : public QWidget {

@@ -8,6 +8,7 @@
 #include "kit/Pill.h"
 #include "kit/PlainButton.h"
 #include "kit/SelectionCheckbox.h"
+#include "kit/SymbolTile.h"
 #include "kit/Symbols.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -21,29 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The card's symbol on a tinted rounded square.
-class SymbolTile : public QWidget {
-public:
-    SymbolTile(const QString& icon, Theme::Color color, QWidget* parent)
-        : QWidget(parent), icon_(icon), color_(color) {
-        setFixedSize(30, 30);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(shape, color_.opacity(0.15).resolve(this));
-        paintSymbol(p, QRectF(rect()).adjusted(7, 7, -7, -7), icon_, color_.resolve(this));
-    }
-
-private:
-    QString icon_;
-    Theme::Color color_;
-};
 
 // A text on one line in the secondary colour that shortens itself in the middle when it
 // does not fit.

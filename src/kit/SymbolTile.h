@@ -1,0 +1,17 @@
+#pragma once
+#include "kit/Theme.h"
+
+#include <QWidget>
+
+// A symbol on a tinted rounded square, 30 points wide: the header mark of a card.
+class SymbolTile : public QWidget {
+public:
+    SymbolTile(const QString& symbol, Theme::Color color, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString symbol_;
+    Theme::Color color_;
+};

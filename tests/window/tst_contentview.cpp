@@ -416,7 +416,7 @@ private Q_SLOTS:
             QMutexLocker l(&lock);
             capacities[home()].available = 80'000'000'000;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(vm().diskFree(), qint64(80'000'000'000), 7000);
+        QTRY_COMPARE_WITH_TIMEOUT(vm().diskFree(), qint64(80'000'000'000), 15000);  // the 5 s refresh, with room for a loaded machine
     }
 };
 

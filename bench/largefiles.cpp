@@ -3,7 +3,7 @@
 //
 //   bench_largefiles [folder] [minMB]   (default: a generated tree, 1 MB)
 
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/LargeFiles.h"
 
 #include <QCoreApplication>
@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+
+using namespace vantrel;
 
 namespace {
 

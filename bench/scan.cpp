@@ -5,7 +5,7 @@
 
 #include "engine/DiskProbes.h"
 #include "engine/FullScan.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Rule.h"
 
 #include <QCoreApplication>
@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+
+using namespace vantrel;
 
 namespace {
 

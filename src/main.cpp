@@ -1,9 +1,9 @@
+#include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "shell/AppDelegate.h"
 #include "shell/LanguageState.h"
-#include "shell/ShellWindow.h"
-#include "platform/Defaults.h"
 #include "shell/Translations.h"
+#include "window/ShellWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +11,7 @@
 #include <QSessionManager>
 
 int main(int argc, char** argv) {
+    using namespace vantrel;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+namespace vantrel {
+
 // The application uninstaller's model. It starts no work when created.
 class AppsVM : public QObject {
     Q_OBJECT
@@ -15,3 +17,5 @@ Q_SIGNALS:
 protected:
     bool processing_ = false;
 };
+
+}  // namespace vantrel

@@ -1,8 +1,10 @@
 #include "engine/BigFile.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 
 #include <QFileInfo>
+
+namespace vantrel {
 
 namespace {
 struct KindInfo {
@@ -67,3 +69,5 @@ FileKind fileKindOf(const QString& path) {
         if (k.extensions.contains(ext)) return k.kind;
     return FileKind::other;
 }
+
+}  // namespace vantrel

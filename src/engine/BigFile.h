@@ -5,6 +5,8 @@
 #include <QUuid>
 #include <optional>
 
+namespace vantrel {
+
 // The kind of a large file, from its last extension.
 enum class FileKind { video, installer, archive, diskImage, other };
 
@@ -23,3 +25,5 @@ struct BigFile {
     std::optional<QDateTime> opened;   // last opened, when known
     bool selected = false;
 };
+
+}  // namespace vantrel

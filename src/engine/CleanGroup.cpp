@@ -1,9 +1,11 @@
 #include "engine/CleanGroup.h"
 
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Item.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/TempFolders.h"
+
+namespace vantrel {
 
 const QList<CleanGroup>& allCleanGroups() {
     static const QList<CleanGroup> groups = {CleanGroup::cache, CleanGroup::dev,  CleanGroup::logs,
@@ -58,3 +60,5 @@ CleanGroup cleanGroupOf(const QString& path) {
         if (path.contains(QLatin1String(m))) return CleanGroup::dev;
     return CleanGroup::cache;
 }
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 // The kind of a finding, derived from its path.
 enum class CleanGroup { cache = 0, dev = 1, logs = 2, mail = 3, tmp = 4, trash = 5 };
 
@@ -11,3 +13,5 @@ std::optional<CleanGroup> cleanGroupFromRaw(int raw);
 QString cleanGroupTitle(CleanGroup group);
 QString cleanGroupBadge(CleanGroup group);
 CleanGroup cleanGroupOf(const QString& path);
+
+}  // namespace vantrel

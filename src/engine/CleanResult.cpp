@@ -1,7 +1,9 @@
 #include "engine/CleanResult.h"
 
-#include "engine/Format.h"
-#include "engine/Tr.h"
+#include "core/Format.h"
+#include "core/Tr.h"
+
+namespace vantrel {
 
 QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
     QStringList parts;
@@ -27,3 +29,5 @@ QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
     }
     return parts.join(QStringLiteral(" · "));
 }
+
+}  // namespace vantrel

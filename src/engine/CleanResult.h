@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 // What a removal did: KB freed for good, KB moved to the Trash, busy folders skipped,
 // and one reason line per failure in the order they happened.
 struct CleanResult {
@@ -25,3 +27,5 @@ struct CleanReport {
 // One short reason line for a failed removal or move: the path in "~/" form, " — " and
 // why it failed, looked up on disk for permission errors.
 QString deleteFailure(const platform::FileError& error, const QString& path);
+
+}  // namespace vantrel

@@ -1,8 +1,8 @@
 #include "engine/CleanResult.h"
 
 #include "engine/FdaNote.h"
-#include "engine/Home.h"
-#include "engine/Tr.h"
+#include "core/Home.h"
+#include "core/Tr.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -118,3 +120,5 @@ QString deleteFailure(const platform::FileError& error, const QString& path) {
     if (isImmutable(named)) return line(named, Vantrel::tr("tệp bị khoá (immutable)"));
     return line(named, fdaNote());
 }
+
+}  // namespace vantrel

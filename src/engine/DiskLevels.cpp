@@ -1,10 +1,12 @@
 #include "engine/DiskProbes.h"
 
-#include "engine/Format.h"
-#include "engine/Tr.h"
+#include "core/Format.h"
+#include "core/Tr.h"
 #include "platform/Defaults.h"
 
 #include <limits>
+
+namespace vantrel {
 
 namespace {
 
@@ -39,3 +41,5 @@ std::optional<QString> purgeableNote(qint64 count) {
     if (count < 100'000'000) return std::nullopt;
     return Vantrel::tr("+%1 macOS có thể giải phóng").arg(bytes(count));
 }
+
+}  // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vantrel {
+
 // Stateless probes of the disks and the machine. None of them throws or shows anything:
 // when the system refuses, each returns a neutral value (zero, false, an empty list or a
 // default text). All may be called from any thread.
@@ -51,3 +53,5 @@ bool isDiskImage(const QString& mountPath);
 
 // Whether protected user data can be listed; true when none of the probed folders exists.
 bool hasFullDiskAccess();
+
+}  // namespace vantrel

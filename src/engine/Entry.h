@@ -2,6 +2,8 @@
 #include <QString>
 #include <QUuid>
 
+namespace vantrel {
+
 // One child of the folder shown by the space map.
 struct Entry {
     QUuid id = QUuid::createUuid();
@@ -10,3 +12,5 @@ struct Entry {
     qint64 kb = 1;      // at least 1
     bool isDir = false;
 };
+
+}  // namespace vantrel

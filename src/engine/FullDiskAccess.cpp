@@ -1,12 +1,14 @@
 #include "engine/DiskProbes.h"
 #include "engine/FdaNote.h"
 
-#include "engine/Home.h"
-#include "engine/Tr.h"
+#include "core/Home.h"
+#include "core/Tr.h"
 
 #include <QFile>
 #include <dirent.h>
 #include <sys/stat.h>
+
+namespace vantrel {
 
 const QString& fdaNote() {
     // Never destroyed: removal tasks may still build reason lines while the process exits.
@@ -28,3 +30,5 @@ bool hasFullDiskAccess() {
     }
     return true;
 }
+
+}  // namespace vantrel

@@ -1,11 +1,11 @@
 #include "engine/FullScan.h"
 
 #include "engine/DiskProbes.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
 #include "engine/TempFolders.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "history/ScanHistory.h"
 #include "platform/ParallelFor.h"
 #include "platform/SystemPaths.h"
@@ -18,6 +18,8 @@
 #include <chrono>
 #include <optional>
 #include <sys/stat.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -227,10 +229,10 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
         if (m.complete) s.snapshot.insert(regions[i], m.kb);
         else s.incomplete << regions[i];
     });
-    ScanHistory::record(s.snapshot);
-
     // 16. Distinct incomplete paths, sorted.
     QStringList incomplete = QStringList(QSet<QString>(s.incomplete.begin(), s.incomplete.end()).values());
     incomplete.sort();
-    return {kept, incomplete};
+    return {kept, incomplete, s.snapshot};
 }
+
+}  // namespace vantrel

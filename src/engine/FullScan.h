@@ -7,11 +7,14 @@
 #include <QStringList>
 #include <functional>
 
-// What a full scan found: the findings, largest first, and the paths measured
-// incompletely (distinct, sorted).
+namespace vantrel {
+
+// What a full scan found: the findings, largest first, the paths measured incompletely
+// (distinct, sorted), and the sizes of the measured areas for the scan history.
 struct ScanOutcome {
     QList<Item> items;
     QStringList incompletePaths;
+    QHash<QString, qint64> snapshot;
 };
 
 // Hands a copy of the findings so far and of the rule paths measured so far to the
@@ -20,8 +23,10 @@ using PartialSink = std::function<void(const QList<Item>& items, const QSet<QStr
 
 // The scan of the home folder, run on a background thread: measures the table's
 // locations on the home volume, orphaned application data, cellars, trash bins and the
-// user's temporary folders, marks protected sub-folders, records the history snapshot.
+// user's temporary folders, marks protected sub-folders and measures the areas the scan history keeps.
 ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial);
 
 // The scan's size threshold: whole decimal megabytes in KB of 1024 bytes.
 inline qint64 minKBFor(int minMB) { return static_cast<qint64>(minMB) * 1'000'000 / 1024; }
+
+}  // namespace vantrel

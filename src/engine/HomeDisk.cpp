@@ -1,7 +1,9 @@
 #include "engine/DiskProbes.h"
 
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "platform/VolumeCapacity.h"
+
+namespace vantrel {
 
 HomeDisk homeDisk() {
     const auto c = platform::volumeCapacity(home());
@@ -14,3 +16,5 @@ HomeDisk homeDiskFree() {
     if (!c) return {};
     return {c->available, c->total, 0};
 }
+
+}  // namespace vantrel

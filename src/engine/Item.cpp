@@ -1,7 +1,11 @@
 #include "engine/Item.h"
 
 #include "engine/CleanGroup.h"
-#include "engine/Home.h"
+#include "core/Home.h"
+
+namespace vantrel {
 
 QString Item::display() const { return displayPath(path); }
 CleanGroup Item::group() const { return cleanGroupOf(path); }
+
+}  // namespace vantrel

@@ -1,9 +1,11 @@
 #pragma once
-#include "engine/Level.h"
+#include "core/Level.h"
 
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+
+namespace vantrel {
 
 enum class CleanGroup;
 
@@ -25,3 +27,5 @@ struct Item {
     CleanGroup group() const;
     bool selectable() const { return level != Level::never && !noDelete && !inUse; }
 };
+
+}  // namespace vantrel

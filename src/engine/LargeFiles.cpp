@@ -1,11 +1,13 @@
 #include "engine/LargeFiles.h"
 
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "platform/Process.h"
 
 #include <QFile>
 #include <algorithm>
 #include <sys/stat.h>
+
+namespace vantrel {
 
 LargeFileSearch findLargeFiles(int minMB) {
     LargeFileSearch out;
@@ -36,3 +38,5 @@ LargeFileSearch findLargeFiles(int minMB) {
     std::stable_sort(out.files.begin(), out.files.end(), [](const BigFile& a, const BigFile& b) { return a.kb > b.kb; });
     return out;
 }
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 
 #include <QList>
 
+namespace vantrel {
+
 // Every regular file under the home folder, outside its Library, larger than
 // minMB × 1,000,000 bytes, largest first.
 struct LargeFileSearch {
@@ -11,3 +13,5 @@ struct LargeFileSearch {
     QList<BigFile> files;
 };
 LargeFileSearch findLargeFiles(int minMB);
+
+}  // namespace vantrel

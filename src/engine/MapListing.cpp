@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <dirent.h>
 
+namespace vantrel {
+
 namespace {
 
 // Every entry name of the folder, hidden ones included; nothing when it cannot be read.
@@ -56,3 +58,5 @@ MapListing listFolder(const QString& path) {
     std::stable_sort(out.entries.begin(), out.entries.end(), [](const Entry& a, const Entry& b) { return a.kb > b.kb; });
     return out;
 }
+
+}  // namespace vantrel

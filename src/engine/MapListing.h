@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace vantrel {
+
 // The children of one folder with their sizes, largest first (equal sizes in the order
 // their measurements finished). `readIssue` is set when the folder cannot be listed or
 // a child was measured incompletely. Runs one measurement per child in parallel.
@@ -12,3 +14,5 @@ struct MapListing {
     bool readIssue = false;
 };
 MapListing listFolder(const QString& path);
+
+}  // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace vantrel {
+
 namespace {
 
 // A whole piece of optional sign and decimal digits that fits in 64 bits.
@@ -61,3 +63,5 @@ DiskMeasurement measureDisk(const QString& path) {
     const bool complete = r.status == 0 || (errorLines > 0 && onlyKeychains);
     return {*kb, complete};
 }
+
+}  // namespace vantrel

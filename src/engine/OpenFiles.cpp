@@ -7,6 +7,8 @@
 #include <QFile>
 #include <sys/stat.h>
 
+namespace vantrel {
+
 namespace {
 
 // The tool's output split at line feeds, empty lines dropped. Each line is decoded on
@@ -55,3 +57,5 @@ bool dirInUse(const QString& path, const OpenFileSnapshot& snapshot) {
         if (modifiedAfter(path + QLatin1String(suffix), cutoffMs)) return true;
     return false;
 }
+
+}  // namespace vantrel

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 // What the running processes hold: the absolute paths of every open file and the full
 // command line of every process. Taken once and tested against many folders.
 struct OpenFileSnapshot {
@@ -16,3 +18,5 @@ OpenFileSnapshot openFileSnapshot();
 // names it (in either form of the shared temporary folder), or the folder, its "Build",
 // "Build/Products" or "Logs/Build" changed within the last 15 minutes.
 bool dirInUse(const QString& path, const OpenFileSnapshot& snapshot);
+
+}  // namespace vantrel

@@ -1,6 +1,8 @@
 #include "engine/Page.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
+
+namespace vantrel {
 
 namespace {
 struct PageInfo {
@@ -49,3 +51,5 @@ std::optional<Page> pageFromCaseName(const QString& name) {
         if (name == QLatin1String(i.caseName)) return i.page;
     return std::nullopt;
 }
+
+}  // namespace vantrel

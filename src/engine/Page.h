@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 // The ten pages of the main window, in sidebar order. The raw value is the page's
 // Vietnamese title (what notifications carry); links use the case names.
 enum class Page { simple, overview, map, clean, large, dupes, apps, optimize, system, basket };
@@ -14,3 +16,5 @@ QString pageIcon(Page page);                          // symbol name
 QString pageCaseName(Page page);                      // "simple", "overview", …
 std::optional<Page> pageFromRawValue(const QString& raw);
 std::optional<Page> pageFromCaseName(const QString& name);
+
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "engine/Records.h"
 
-#include "engine/Nesting.h"
+#include "core/Nesting.h"
 #include "engine/VM.h"
 #include "platform/Defaults.h"
 
@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+namespace vantrel {
 
 namespace {
 
@@ -120,3 +122,5 @@ bool VM::inBasket(const QString& path) const {
         if (path == b.path || isInside(path, b.path)) return true;
     return false;
 }
+
+}  // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QList>
 #include <optional>
 
+namespace vantrel {
+
 // The basket and the kept relocation backups, stored as JSON arrays in the settings
 // under "basket" and "relocationBackups".
 QList<BasketItem> loadBasket();                     // entries whose path still exists
@@ -18,3 +20,5 @@ std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json);
 std::optional<QList<RelocationBackup>> decodeRelocationBackups(const QByteArray& json);
 QByteArray encodeBasket(const QList<BasketItem>& basket);
 QByteArray encodeRelocationBackups(const QList<RelocationBackup>& list);
+
+}  // namespace vantrel

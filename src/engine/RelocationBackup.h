@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace vantrel {
+
 // A folder kept on the main disk after it was moved to an external drive.
 struct RelocationBackup {
     QString source;       // where the folder was
@@ -9,3 +11,5 @@ struct RelocationBackup {
     qint64 kb = 0;
     bool operator==(const RelocationBackup&) const = default;
 };
+
+}  // namespace vantrel

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vantrel {
+
 using platform::FileError;
 
 namespace {
@@ -109,3 +111,5 @@ std::optional<FileError> removeContents(const QString& folder, const QStringList
                                         const RemovalErrorHandler& onError) {
     return removeContentsAt(AT_FDCWD, QFile::encodeName(folder), folder, keeping, onError, true);
 }
+
+}  // namespace vantrel

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 using RemovalErrorHandler = std::function<void(const platform::FileError& error, const QString& child)>;
 
 // Deletes everything inside a folder for good, except the kept paths and the folders
@@ -16,3 +18,5 @@ using RemovalErrorHandler = std::function<void(const platform::FileError& error,
 // Returns the error when the folder itself cannot be opened; then nothing is removed.
 std::optional<platform::FileError> removeContents(const QString& folder, const QStringList& keeping,
                                                   const RemovalErrorHandler& onError);
+
+}  // namespace vantrel

@@ -1,8 +1,9 @@
 #include "engine/Rule.h"
 
-#include "engine/Home.h"
-#include "engine/Tr.h"
+#include "core/Home.h"
+#include "core/Tr.h"
 
+namespace vantrel {
 
 namespace {
 
@@ -169,3 +170,5 @@ bool canBasket(const QString& path) {
     }
     return true;
 }
+
+}  // namespace vantrel

@@ -1,10 +1,12 @@
 #pragma once
-#include "engine/Level.h"
+#include "core/Level.h"
 
 #include <QSet>
 #include <QString>
 #include <QVector>
 #include <optional>
+
+namespace vantrel {
 
 // One row of the table of known locations in the home folder.
 struct Rule {
@@ -32,3 +34,5 @@ std::optional<RuleMatch> ruleFor(const QString& path);
 // Whether a path may be collected into the basket: below the home folder (after
 // resolving links), not at or inside a never location, and not holding one.
 bool canBasket(const QString& path);
+
+}  // namespace vantrel

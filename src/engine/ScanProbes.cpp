@@ -1,6 +1,6 @@
 #include "engine/ScanProbes.h"
 
-#include "apps/AppDirs.h"
+#include "platform/ApplicationDirs.h"
 #include "platform/Process.h"
 #include "platform/SystemPaths.h"
 
@@ -8,6 +8,8 @@
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -28,7 +30,7 @@ void collectApps(const QString& folder, int depth, QStringList& out) {
 }  // namespace
 
 QStringList installedApps() {
-    QStringList folders = appDirs();
+    QStringList folders = platform::applicationsDirs();
     folders << platform::systemBundledApplicationsDir();
     QStringList apps;
     for (const QString& f : folders) collectApps(f, 0, apps);
@@ -80,3 +82,5 @@ DeleteBlockers deleteBlockers(const QString& path) {
     }
     return out;
 }
+
+}  // namespace vantrel

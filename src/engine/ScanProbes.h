@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vantrel {
+
 // Lower-cased names (without ".app") of the installed applications, found in the
 // application folders and one level of sub-folders, in discovery order.
 QStringList installedApps();
@@ -17,3 +19,5 @@ struct DeleteBlockers {
     std::optional<QString> readOnly;
 };
 DeleteBlockers deleteBlockers(const QString& path);
+
+}  // namespace vantrel

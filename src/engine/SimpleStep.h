@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/Level.h"
+#include "core/Level.h"
+
+namespace vantrel {
 
 // The cleanup page's current screen: review or confirmation of a level, the overview,
 // review or confirmation of the trash, or the result.
@@ -15,3 +17,5 @@ struct SimpleStep {
         return kind == o.kind && ((kind != review && kind != confirm) || level == o.level);
     }
 };
+
+}  // namespace vantrel

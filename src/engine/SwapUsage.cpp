@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace vantrel {
+
 // /proc/swaps: a header line, then one line per swap area whose last four fields are
 // type, size and used space in KB, and priority.
 SwapUsage swapUsage() {
@@ -23,3 +25,5 @@ SwapUsage swapUsage() {
     }
     return usage;
 }
+
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include "engine/DiskProbes.h"
 #include "engine/OpenFiles.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "platform/ParallelFor.h"
 #include "platform/SystemPaths.h"
 
@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -99,3 +101,5 @@ QList<Item> userTmpItems(qint64 minKB) {
     }
     return items;
 }
+
+}  // namespace vantrel

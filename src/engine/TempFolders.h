@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace vantrel {
+
 // The user's own folders in the shared temporary folder: which entries count, whether one
 // holds build data that can be recreated, and the scan's findings for them.
 
@@ -27,3 +29,5 @@ bool isUserTmpPath(const QString& path);
 // The findings for the user's temporary folders of at least minKB KB, each measured by
 // du in parallel, graded and checked for use. Blocks until every measurement is done.
 QList<Item> userTmpItems(qint64 minKB);
+
+}  // namespace vantrel

@@ -1,12 +1,14 @@
 #include "engine/Texts.h"
 
-#include "engine/Home.h"
-#include "engine/Tr.h"
+#include "core/Home.h"
+#include "core/Tr.h"
 #include "platform/Clock.h"
 
 #include <QDate>
 
 #include <cstdlib>
+
+namespace vantrel {
 
 namespace {
 
@@ -133,3 +135,5 @@ QString itemTitle(const QString& path) {
         return Vantrel::tr("Bộ nhớ đệm") + QStringLiteral(" · ") + lastComponent(parentPath(path));
     return name;
 }
+
+}  // namespace vantrel

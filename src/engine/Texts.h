@@ -1,9 +1,11 @@
 #pragma once
-#include "engine/Level.h"
+#include "core/Level.h"
 
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace vantrel {
 
 // Wording shared by the pages, the menus and the report.
 
@@ -17,3 +19,5 @@ QString serviceLevelName(Level level);   // of a startup service: … "KHÔNG T�
 // A friendly title for a scanned path: a known folder's name, "Thùng rác" for trash
 // folders, "Bộ nhớ đệm · <parent>" for cache folders, else the path's last component.
 QString itemTitle(const QString& path);
+
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "engine/DiskProbes.h"
 
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
@@ -8,6 +8,8 @@
 #include <QSet>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace vantrel {
 
 QStringList trashBinPaths() {
     QStringList candidates{home() + QStringLiteral("/.Trash")};
@@ -32,3 +34,5 @@ QStringList trashBinPaths() {
     }
     return kept;
 }
+
+}  // namespace vantrel

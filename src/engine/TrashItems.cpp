@@ -1,7 +1,9 @@
 #include "engine/TrashItems.h"
 
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "platform/Trash.h"
+
+namespace vantrel {
 
 std::optional<platform::FileError> moveItemToTrash(const QString& path) {
     const platform::TrashOutcome out = platform::moveToTrash(path);
@@ -29,3 +31,5 @@ TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
     }
     return out;
 }
+
+}  // namespace vantrel

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 struct TrashItemsOutcome {
     CleanResult result;
     QSet<QString> moved;
@@ -25,3 +27,5 @@ TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
 
 // The platform's trash mover as a TrashMove.
 std::optional<platform::FileError> moveItemToTrash(const QString& path);
+
+}  // namespace vantrel

@@ -1,10 +1,12 @@
 #include "engine/VM.h"
 
-#include "engine/Home.h"
-#include "engine/Nesting.h"
+#include "core/Home.h"
+#include "core/Nesting.h"
 #include "engine/Records.h"
 
 #include <QThreadPool>
+
+namespace vantrel {
 
 VM::VM(QObject* parent) : QObject(parent), tasks_(std::make_unique<QThreadPool>()) {
     tasks_->setMaxThreadCount(8);
@@ -157,3 +159,5 @@ qint64 VM::basketKB() const {
 bool VM::changingFiles() const {
     return !deleting_.isEmpty() || relocating_ || emptyingTrash_ || externalProcessing_;
 }
+
+}  // namespace vantrel

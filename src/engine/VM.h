@@ -22,6 +22,8 @@
 
 class QThreadPool;
 
+namespace vantrel {
+
 // The engine's one model: the findings of the last scan, removal in progress, the trash
 // measurement, the home-disk figures, the volume list, the space map, the large-file
 // search, the basket, the relocation state, the page on show and the last outcome text.
@@ -195,3 +197,5 @@ private:
 
     std::unique_ptr<QThreadPool> tasks_;
 };
+
+}  // namespace vantrel

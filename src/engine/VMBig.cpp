@@ -1,9 +1,11 @@
 #include "engine/LargeFiles.h"
 #include "engine/Rule.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
 #include "platform/Clock.h"
 #include "platform/MainThread.h"
+
+namespace vantrel {
 
 void VM::loadBig() {
     bigLoading_ = true;
@@ -64,3 +66,5 @@ void VM::trashBig() {
     for (const BigFile& f : trashableBig()) entries << BasketItem{f.path, f.kb};
     moveToTrash(entries);
 }
+
+}  // namespace vantrel

@@ -1,10 +1,12 @@
 #include "engine/VM.h"
 
 #include "engine/DiskProbes.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "platform/Clock.h"
 #include "platform/VolumeCapacity.h"
 #include "platform/Volumes.h"
+
+namespace vantrel {
 
 namespace {
 // Movements smaller than these are not worth a redraw.
@@ -65,3 +67,5 @@ void VM::refreshVolumes() {
     volumes_ = fresh;
     notify();
 }
+
+}  // namespace vantrel

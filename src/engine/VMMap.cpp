@@ -2,6 +2,8 @@
 #include "engine/VM.h"
 #include "platform/MainThread.h"
 
+namespace vantrel {
+
 void VM::loadMap(const QString& path) {
     mapPath_ = path;
     mapLoading_ = true;
@@ -17,3 +19,5 @@ void VM::loadMap(const QString& path) {
         });
     });
 }
+
+}  // namespace vantrel

@@ -1,11 +1,11 @@
 #include "engine/DiskProbes.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/OpenFiles.h"
 #include "engine/RemoveContents.h"
 #include "engine/Rule.h"
 #include "engine/TempFolders.h"
 #include "engine/TrashItems.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
 #include "platform/MainThread.h"
 
@@ -14,6 +14,8 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <sys/stat.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -171,3 +173,5 @@ void VM::moveToTrash(const QList<BasketItem>& entries) {
         });
     });
 }
+
+}  // namespace vantrel

@@ -1,10 +1,13 @@
 #include "engine/FullScan.h"
 #include "engine/VM.h"
+#include "history/ScanHistory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/MainThread.h"
 
 #include <algorithm>
+
+namespace vantrel {
 
 void VM::scan() {
     if (scanning_) return;
@@ -19,6 +22,7 @@ void VM::scan() {
         const ScanOutcome out = runFullScan(minKB, [this](const QList<Item>& partial, const QSet<QString>& measured) {
             platform::onMain(this, [this, partial, measured] { applyPartial(partial, measured); });
         });
+        ScanHistory::record(out.snapshot);
         platform::onMain(this, [this, out, scanMinMB] { publishScan(out.items, out.incompletePaths, scanMinMB); });
     });
 }
@@ -59,3 +63,5 @@ void VM::publishScan(const QList<Item>& found, const QStringList& incomplete, in
     refreshHomeDisk(true);
     refreshVolumes();
 }
+
+}  // namespace vantrel

@@ -1,11 +1,13 @@
 #include "engine/DiskProbes.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/RemoveContents.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
 #include "platform/MainThread.h"
 
 #include <algorithm>
+
+namespace vantrel {
 
 void VM::refreshTrash() {
     if (measuringTrash_ || emptyingTrash_) return;
@@ -85,3 +87,5 @@ void VM::emptyTrash(const QStringList& paths) {
         });
     });
 }
+
+}  // namespace vantrel

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QUuid>
 
+namespace vantrel {
+
 // One mounted volume.
 struct Volume {
     QUuid id = QUuid::createUuid();
@@ -10,3 +12,5 @@ struct Volume {
     qint64 total = 0;   // bytes
     qint64 free = 0;    // available bytes
 };
+
+}  // namespace vantrel

@@ -1,11 +1,13 @@
 #include "engine/DiskProbes.h"
 
-#include "engine/Home.h"
-#include "engine/Tr.h"
+#include "core/Home.h"
+#include "core/Tr.h"
 #include "platform/Volumes.h"
 
 #include <QFile>
 #include <sys/stat.h>
+
+namespace vantrel {
 
 QString startupVolumeName() {
     const auto v = platform::volumeHolding(home());
@@ -21,3 +23,5 @@ bool onHomeVolume(const QString& path) {
 }
 
 bool isDiskImage(const QString& mountPath) { return platform::isLoopMount(mountPath); }
+
+}  // namespace vantrel

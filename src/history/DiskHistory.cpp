@@ -1,11 +1,11 @@
 #include "history/DiskHistory.h"
 
-#include "engine/DiskProbes.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryNotifier.h"
 #include "history/IsoDate.h"
 #include "platform/Clock.h"
+#include "platform/VolumeCapacity.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,8 @@
 #include <linux/fs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -87,8 +89,8 @@ QList<DiskPoint> load() {
 
 void record() {
     record([] {
-        const auto disk = homeDisk();
-        return VolumeSpace{disk.free, disk.total};
+        const auto capacity = platform::volumeCapacity(home());
+        return capacity ? VolumeSpace{capacity->available, capacity->total} : VolumeSpace{};
     });
 }
 
@@ -141,3 +143,5 @@ std::optional<qint64> change(const QList<DiskPoint>& points, int days) {
 void resetForTesting() { lastRecorded.reset(); }
 
 }  // namespace DiskHistory
+
+}  // namespace vantrel

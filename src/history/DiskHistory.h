@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 // The free-space history: at most one sample an hour of the home volume's free and total
 // space, kept for 180 days in "history.json" in the support folder.
 namespace DiskHistory {
@@ -42,3 +44,5 @@ std::optional<qint64> change(const QList<DiskPoint>& points, int days);
 void resetForTesting();
 
 }  // namespace DiskHistory
+
+}  // namespace vantrel

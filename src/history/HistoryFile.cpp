@@ -4,6 +4,8 @@
 #include <QJsonValue>
 #include <QSaveFile>
 
+namespace vantrel {
+
 std::optional<QByteArray> readWholeFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -30,3 +32,5 @@ std::optional<qint64> jsonInteger(const QJsonValue& v) {
     if (a != b) return std::nullopt;
     return a;
 }
+
+}  // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 // The whole content of a file; none when it is missing or cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path);
 
@@ -14,3 +16,5 @@ bool writeAtomically(const QString& path, const QByteArray& data);
 
 // A member that is a JSON number holding a whole value that fits in 64 bits.
 std::optional<qint64> jsonInteger(const QJsonValue& v);
+
+}  // namespace vantrel

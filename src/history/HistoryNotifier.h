@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+namespace vantrel {
+
 // Tells the views that a new free-space sample was written to "history.json".
 class HistoryNotifier : public QObject {
     Q_OBJECT
@@ -13,3 +15,5 @@ Q_SIGNALS:
 private:
     HistoryNotifier() = default;
 };
+
+}  // namespace vantrel

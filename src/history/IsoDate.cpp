@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace vantrel {
+
 QString isoDateText(const QDateTime& t) {
     return t.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
 }
@@ -18,3 +20,5 @@ std::optional<QDateTime> parseIsoDate(const QString& text) {
     if (!date.isValid() || !time.isValid()) return std::nullopt;
     return QDateTime(date, time, Qt::UTC);
 }
+
+}  // namespace vantrel

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <algorithm>
 
+namespace vantrel {
+
 namespace {
 
 constexpr qint64 hourMs = 3'600'000;
@@ -108,3 +110,5 @@ std::optional<Growth> growth(const QList<ScanSnapshot>& snaps, int days) {
 }
 
 }  // namespace ScanHistory
+
+}  // namespace vantrel

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vantrel {
+
 // Per-scan sizes of the measured areas, one snapshot an hour at most, kept for 180 days
 // in "scans.json" beside "history.json".
 namespace ScanHistory {
@@ -40,3 +42,5 @@ struct Growth {
 std::optional<Growth> growth(const QList<ScanSnapshot>& snaps, int days);
 
 }  // namespace ScanHistory
+
+}  // namespace vantrel

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace vantrel {
+
 ActivityIndicator::ActivityIndicator(int side, QWidget* parent) : QWidget(parent) {
     setFixedSize(side, side);
 }
@@ -56,3 +58,5 @@ QWidget* labelledActivity(const QString& text, QWidget* parent) {
     row->setAccessibleName(text);
     return row;
 }
+
+}  // namespace vantrel

@@ -2,6 +2,8 @@
 #include <QBasicTimer>
 #include <QWidget>
 
+namespace vantrel {
+
 // An indeterminate progress indicator: a short arc turning in a circle `side` points
 // across, in the foreground colour of its surroundings. It turns only while shown.
 class ActivityIndicator : public QWidget {
@@ -22,3 +24,5 @@ private:
 
 // The indicator followed by a text in the callout style, as one row.
 QWidget* labelledActivity(const QString& text, QWidget* parent = nullptr);
+
+}  // namespace vantrel

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace vantrel {
+
 namespace {
 constexpr int kGap = 6;
 int iconSide(const QFontMetrics& fm) { return fm.ascent() + 1; }
@@ -45,3 +47,5 @@ void ButtonLabel::paint(QPainter& p, const QRect& bounds, const QColor& color) c
                    shown);
     }
 }
+
+}  // namespace vantrel

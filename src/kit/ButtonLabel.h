@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace vantrel {
+
 // The row inside the kit's buttons: an optional symbol, then the title, 6 points apart,
 // centred in the button with the given margins.
 struct ButtonLabel {
@@ -19,3 +21,5 @@ struct ButtonLabel {
     QSize size() const;
     void paint(QPainter& painter, const QRect& bounds, const QColor& color) const;
 };
+
+}  // namespace vantrel

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+namespace vantrel {
+
 // A rounded panel on the card colour with a hairline border. The content sits `pad`
 // points inside; the card takes the full width offered and the content's height. A
 // content that wants to grow sideways fills the card, any other sits at the leading edge.
@@ -16,3 +18,5 @@ protected:
 private:
     QWidget* content_;
 };
+
+}  // namespace vantrel

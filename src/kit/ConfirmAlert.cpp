@@ -1,11 +1,13 @@
 #include "kit/ConfirmAlert.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "kit/Theme.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace vantrel {
 
 namespace {
 std::function<bool(const ConfirmRequest&)>& handler() {
@@ -36,3 +38,5 @@ bool confirmAlert(const QString& title, const QString& message, const QString& b
     box.exec();
     return box.clickedButton() == action;
 }
+
+}  // namespace vantrel

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+namespace vantrel {
+
 // The modal question before a destructive or privileged action: the title, the message
 // under it, the action button (the default, answered by Return) and "Huỷ" (answered by
 // Escape). True only when the user chose the action button. Texts are shown as given.
@@ -16,3 +18,5 @@ struct ConfirmRequest {
 
 // Tests answer the question instead of the dialog; an empty handler brings the dialog back.
 void setConfirmHandlerForTesting(std::function<bool(const ConfirmRequest&)> handler);
+
+}  // namespace vantrel

@@ -1,11 +1,13 @@
 #include "kit/GhostButton.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "kit/ButtonLabel.h"
 #include "kit/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+namespace vantrel {
 
 namespace {
 QFont labelFont(QFont f) {
@@ -62,3 +64,5 @@ void GhostButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
     }
 }
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 // The light button for secondary actions: symbol and title on a faint ink background,
 // in the foreground colour of its surroundings. Disabled only from outside.
 class GhostButton : public QAbstractButton {
@@ -28,3 +30,5 @@ private:
     std::optional<QString> icon_;
     std::function<void()> action_;
 };
+
+}  // namespace vantrel

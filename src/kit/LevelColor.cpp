@@ -1,5 +1,7 @@
 #include "kit/LevelColor.h"
 
+namespace vantrel {
+
 Theme::Color levelColor(Level level) {
     switch (level) {
     case Level::safe: return Theme::green;
@@ -8,3 +10,5 @@ Theme::Color levelColor(Level level) {
     }
     return Theme::gray;
 }
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace vantrel {
+
 namespace {
 QFont pillFont() {
     QFont f;
@@ -48,3 +50,5 @@ void Pill::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.drawText(rect().adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter, text_);
 }
+
+}  // namespace vantrel

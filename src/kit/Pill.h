@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace vantrel {
+
 // A small badge: the text, as given, in 10-point semibold on its colour at 16 % opacity.
 class Pill : public QWidget {
     Q_OBJECT
@@ -23,3 +25,5 @@ private:
     QString text_;
     Theme::Color color_;
 };
+
+}  // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace vantrel {
+
 namespace {
 constexpr int kGap = 5;
 }
@@ -50,3 +52,5 @@ void PlainButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
     }
 }
+
+}  // namespace vantrel

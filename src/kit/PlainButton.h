@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 // A borderless button: a symbol, optionally followed by a title, in one colour and font,
 // without a background. Its accessible name is the title, else the label given.
 class PlainButton : public QAbstractButton {
@@ -24,3 +26,5 @@ private:
     std::optional<Theme::Color> color_;
     std::function<void()> action_;
 };
+
+}  // namespace vantrel

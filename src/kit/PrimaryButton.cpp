@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace vantrel {
+
 namespace {
 constexpr Theme::Color kDestructiveRed = Theme::Color(Theme::Rgb{0.72, 0.16, 0.17});
 
@@ -75,3 +77,5 @@ void PrimaryButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
     }
 }
+
+}  // namespace vantrel

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 // The filled button for the main action of a screen: white semibold title (and symbol)
 // on its colour. Destructive red is drawn in a darker fixed red; while disabled it shows
 // a pale ink background with secondary-coloured text and takes no clicks.
@@ -36,3 +38,5 @@ private:
     bool disabled_;
     std::function<void()> action_;
 };
+
+}  // namespace vantrel

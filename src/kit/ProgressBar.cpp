@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace vantrel {
+
 ProgressBar::ProgressBar(double fraction, Theme::Color color, qreal h, QWidget* parent)
     : QWidget(parent), fraction_(fraction), color_(color), h_(h) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -52,3 +54,5 @@ void ProgressBar::paintEvent(QPaintEvent*) {
 ProgressBar* progressBar(double fraction, Theme::Color color, qreal h, QWidget* parent) {
     return new ProgressBar(fraction, color, h, parent);
 }
+
+}  // namespace vantrel

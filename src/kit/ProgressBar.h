@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace vantrel {
+
 // A thin capsule bar: the track in faint ink, the filled part in its colour, as wide as
 // the clamped fraction of the width offered, `h` points high.
 class ProgressBar : public QWidget {
@@ -29,3 +31,5 @@ private:
 };
 
 ProgressBar* progressBar(double fraction, Theme::Color color, qreal h, QWidget* parent = nullptr);
+
+}  // namespace vantrel

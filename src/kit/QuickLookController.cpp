@@ -1,6 +1,6 @@
 #include "kit/QuickLookController.h"
 
-#include "engine/Format.h"
+#include "core/Format.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 
@@ -15,6 +15,8 @@
 
 #include <filesystem>
 #include <system_error>
+
+namespace vantrel {
 
 namespace {
 constexpr qint64 kTextLimit = 512 * 1024;   // the beginning of a long text is enough
@@ -135,3 +137,5 @@ void QuickLookController::reloadData() {
     auto* panel = static_cast<PreviewPanel*>(panel_.data());
     if (numberOfPreviewItems() > 0) panel->load(previewItem(0));
 }
+
+}  // namespace vantrel

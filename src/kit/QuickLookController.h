@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace vantrel {
+
 // The preview window for one file. It shows an image or the beginning of a text file
 // inside the application, and only the file's name and size for anything else: it never
 // opens the file with another program and never runs it. One window for the process,
@@ -30,3 +32,5 @@ private:
     std::optional<QString> url_;
     QPointer<QWidget> panel_;
 };
+
+}  // namespace vantrel

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace vantrel {
+
 namespace {
 class Segment : public QAbstractButton {
 public:
@@ -94,3 +96,5 @@ void SegmentedPicker::setCurrent(int index) {
 void SegmentedPicker::pick(int index) {
     if (picked_) picked_(index);
 }
+
+}  // namespace vantrel

@@ -5,6 +5,8 @@
 
 class QButtonGroup;
 
+namespace vantrel {
+
 // A row of joined segments of which one is chosen. Like the tick box it keeps no choice
 // of its own: a click reports the segment its owner should choose, and the owner shows
 // the choice with setCurrent.
@@ -24,3 +26,5 @@ private:
     int current_ = -1;
     std::function<void(int)> picked_;
 };
+
+}  // namespace vantrel

@@ -1,5 +1,7 @@
 #include "kit/SelectionCheckbox.h"
 
+namespace vantrel {
+
 SelectionCheckbox::SelectionCheckbox(const QString& label, bool isOn, bool mixed, bool enabled,
                                      std::function<void(bool)> changed, QWidget* parent)
     : QCheckBox(parent), changed_(std::move(changed)) {
@@ -21,3 +23,5 @@ void SelectionCheckbox::setValue(const QString& label, bool isOn, bool mixed, bo
 
 // A click does not move the box by itself; the owner's next values do.
 void SelectionCheckbox::nextCheckState() {}
+
+}  // namespace vantrel

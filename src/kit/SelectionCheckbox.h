@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <functional>
 
+namespace vantrel {
+
 // A three-state tick box that keeps no state of its own: it shows what its owner sets
 // and, when clicked, reports the value the owner should set next (a mixed box turns on,
 // an on box off, an off box on). The owner decides and sets the new values.
@@ -26,3 +28,5 @@ private:
     bool mixed_ = false;
     std::function<void(bool)> changed_;
 };
+
+}  // namespace vantrel

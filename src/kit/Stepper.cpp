@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace vantrel {
+
 Stepper::Stepper(const QString& labelTemplate, int minimum, int maximum, std::function<void(int)> stepped,
                  QWidget* parent)
     : QWidget(parent), template_(labelTemplate), minimum_(minimum), maximum_(maximum), stepped_(std::move(stepped)) {
@@ -51,3 +53,5 @@ void Stepper::stepDown() {
 void Stepper::stepUp() {
     if (value_ < maximum_ && stepped_) stepped_(std::min(maximum_, value_ + step_));
 }
+
+}  // namespace vantrel

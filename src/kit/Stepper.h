@@ -5,6 +5,8 @@
 class QLabel;
 class QToolButton;
 
+namespace vantrel {
+
 // A label that shows a value, with − and + buttons that step it by one within a range.
 // It keeps no value of its own: a press reports the value its owner should store, and
 // the owner shows the stored value, which may lie outside the range (it is shown as it
@@ -36,3 +38,5 @@ private:
     QToolButton* down_;
     QToolButton* up_;
 };
+
+}  // namespace vantrel

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace vantrel {
+
 SymbolTile::SymbolTile(const QString& symbol, Theme::Color color, QWidget* parent)
     : QWidget(parent), symbol_(symbol), color_(color) {
     setFixedSize(30, 30);
@@ -18,3 +20,5 @@ void SymbolTile::paintEvent(QPaintEvent*) {
     p.fillPath(shape, color_.opacity(0.15).resolve(this));
     paintSymbol(p, QRectF(rect()).adjusted(7, 7, -7, -7), symbol_, color_.resolve(this));
 }
+
+}  // namespace vantrel

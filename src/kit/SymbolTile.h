@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace vantrel {
+
 // A symbol on a tinted rounded square, 30 points wide: the header mark of a card.
 class SymbolTile : public QWidget {
 public:
@@ -15,3 +17,5 @@ private:
     QString symbol_;
     Theme::Color color_;
 };
+
+}  // namespace vantrel

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-// The drawings are compiled into the views' static library, whose resource initialiser
+// The drawings are compiled into the interface kit's static library, whose resource initialiser
 // the linker keeps only when something refers to it.
 static void initSymbolResources() { Q_INIT_RESOURCE(vantrel); }
+
+namespace vantrel {
 
 namespace {
 const char* const kNames[] = {
@@ -158,3 +160,5 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& name, con
     const QRectF target(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
     painter.drawImage(target, image);
 }
+
+}  // namespace vantrel

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace vantrel {
+
 // Named pictograms ("trash", "bell.badge", ...), drawn from small SVG files of our own in
 // the program's resources. The drawings are black on transparent; they are tinted with
 // the colour of the place they are shown in; white parts of a drawing are left clear.
@@ -21,3 +23,5 @@ QImage symbolImage(const QString& name, QSize pixelSize, const QColor& color);
 
 // Draws `name` centred in `rect`, sharp on the painter's device.
 void paintSymbol(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color);
+
+}  // namespace vantrel

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace vantrel {
+
 namespace {
 // A wrapping label that asks for the width of its text on one line, and wraps only when
 // it is given less.
@@ -101,3 +103,5 @@ void TextLabel::applyColor() {
         pal.setColor(group, QPalette::WindowText, wanted);
     label_->setPalette(pal);
 }
+
+}  // namespace vantrel

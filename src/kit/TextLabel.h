@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace vantrel {
+
 // A symbol drawn in a theme colour at a fixed size.
 class SymbolIcon : public QWidget {
     Q_OBJECT
@@ -46,3 +48,5 @@ private:
     SymbolIcon* icon_;
     std::optional<Theme::Color> color_;
 };
+
+}  // namespace vantrel

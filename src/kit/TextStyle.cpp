@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace vantrel {
+
 QFont textFont(TextStyle style, FontDesign design) {
     QFont font;
     switch (design) {
@@ -27,3 +29,5 @@ QFont textFont(TextStyle style, FontDesign design) {
     }
     return font;
 }
+
+}  // namespace vantrel

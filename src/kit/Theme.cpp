@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace vantrel {
+
 namespace Theme {
 
 QColor Color::resolve(bool darkAppearance) const {
@@ -24,3 +26,5 @@ const QList<Color>& palette() {
 }
 
 }  // namespace Theme
+
+}  // namespace vantrel

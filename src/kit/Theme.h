@@ -5,6 +5,8 @@
 class QPalette;
 class QWidget;
 
+namespace vantrel {
+
 // The shared colours. Most are a dark and a light triple; which one applies is decided
 // each time the colour is drawn, from the palette of the widget it is drawn in, so a
 // change of appearance shows at the next repaint without rebuilding anything.
@@ -63,3 +65,5 @@ inline constexpr Color secondary = Color({1, 1, 1}, {0, 0, 0}, 0.55);
 const QList<Color>& palette();
 
 }  // namespace Theme
+
+}  // namespace vantrel

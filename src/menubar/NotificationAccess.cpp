@@ -6,6 +6,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+namespace vantrel {
+
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -59,3 +61,5 @@ void NotificationAccess::request() {
         refresh();
     });
 }
+
+}  // namespace vantrel

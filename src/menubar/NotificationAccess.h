@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace vantrel {
+
 // Whether the program may show desktop notifications: "authorized" while the desktop's
 // notification service (org.freedesktop.Notifications on the session bus) answers,
 // "denied" when nothing answers. The bus is only ever asked asynchronously; answers are
@@ -47,3 +49,5 @@ private:
     std::function<void()> becameAuthorized_;
     int timeoutMs_ = 10'000;
 };
+
+}  // namespace vantrel

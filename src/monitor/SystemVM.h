@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+namespace vantrel {
+
 // The system monitor's model. Sampling starts only when a view watches it.
 class SystemVM : public QObject {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 Q_SIGNALS:
     void changed();
 };
+
+}  // namespace vantrel

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+namespace vantrel {
+
 // The startup-items and process optimizer's model. It starts no work when created.
 class OptimizeVM : public QObject {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 Q_SIGNALS:
     void changed();
 };
+
+}  // namespace vantrel

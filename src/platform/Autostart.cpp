@@ -11,7 +11,7 @@
 #include <system_error>
 #include <cstring>
 
-namespace platform {
+namespace vantrel::platform {
 
 QString autostartEntryPath() {
     QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -84,4 +84,4 @@ std::optional<QString> setAutostart(bool enabled, const QString& program) {
     return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
+namespace vantrel::platform {
 
 // Opening the program at login, through an XDG autostart entry
 // ($XDG_CONFIG_HOME/autostart/vantrel.desktop, ~/.config by default).
@@ -19,4 +19,4 @@ std::optional<QString> setAutostart(bool enabled, const QString& program);
 // `program` as one quoted argument of a desktop entry's Exec key.
 QString desktopExecArgument(const QString& program);
 
-}  // namespace platform
+}  // namespace vantrel::platform

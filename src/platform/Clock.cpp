@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 std::mutex clockMutex;
@@ -26,4 +26,4 @@ void setClockForTesting(std::function<QDateTime()> clock) {
     testClock() = std::move(clock);
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-namespace platform {
+namespace vantrel::platform {
 
 Defaults& Defaults::shared() {
     static Defaults* instance = new Defaults();  // lives for the process
@@ -115,4 +115,4 @@ void Defaults::sync() {
     settings_->sync();
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

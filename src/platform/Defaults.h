@@ -5,7 +5,7 @@
 #include <QVariantMap>
 #include <memory>
 
-namespace platform {
+namespace vantrel::platform {
 
 // The application's settings store: an INI file with registered defaults kept in memory
 // (never written). Typed reads accept INI's text forms, since INI reads numbers and
@@ -45,4 +45,4 @@ private:
     QVariantMap registered_;
 };
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-namespace platform {
+namespace vantrel::platform {
 
 FileError FileError::fromErrno(const QString& path, int code) {
     return {path, code, QString::fromLocal8Bit(std::strerror(code))};
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

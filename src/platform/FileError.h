@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace platform {
+namespace vantrel::platform {
 
 // What a file operation reported: the path it names, the system error number (0 when
 // the failure has none) and a readable description.
@@ -13,4 +13,4 @@ struct FileError {
     static FileError fromErrno(const QString& path, int code);
 };
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -4,7 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace platform {
+namespace vantrel::platform {
 
 QString userHome() {
     const QByteArray over = qgetenv("VANTREL_HOME");
@@ -20,4 +20,4 @@ QString userHome() {
     return h;
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <utility>
 
-namespace platform {
+namespace vantrel::platform {
 
 // Hands a result back to the thread of `context` (the main thread for models). When the
 // context object is destroyed before the call runs, the call is dropped.
@@ -12,4 +12,4 @@ void onMain(QObject* context, F&& f) {
     QMetaObject::invokeMethod(context, std::forward<F>(f), Qt::QueuedConnection);
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

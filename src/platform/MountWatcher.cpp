@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform {
+namespace vantrel::platform {
 
 MountWatcher::MountWatcher(QObject* parent) : QObject(parent) {
     // The mount table reports a change as an exceptional condition on its open file,
@@ -20,4 +20,4 @@ MountWatcher::~MountWatcher() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -3,7 +3,7 @@
 
 class QSocketNotifier;
 
-namespace platform {
+namespace vantrel::platform {
 
 // Reports every change of the mount table (a volume mounted or unmounted) while it
 // exists. The kernel raises the event on its own table, so this watches the live table
@@ -22,4 +22,4 @@ private:
     QSocketNotifier* notifier_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -1,6 +1,6 @@
 #include "platform/NotificationCenter.h"
 
-namespace platform {
+namespace vantrel::platform {
 
 const QString NotificationCenter::defaultActionIdentifier = QStringLiteral("default");
 
@@ -19,4 +19,4 @@ void NotificationCenter::respond(const QString& actionIdentifier, const QVariant
     if (handler_) handler_(actionIdentifier, userInfo);
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

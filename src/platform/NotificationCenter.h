@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace platform {
+namespace vantrel::platform {
 
 struct NotificationAction {
     QString identifier;
@@ -47,4 +47,4 @@ private:
     ResponseHandler handler_;
 };
 
-}  // namespace platform
+}  // namespace vantrel::platform

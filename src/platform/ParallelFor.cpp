@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 
@@ -59,4 +59,4 @@ void parallelFor(int n, const std::function<void(int)>& body) {
     }
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

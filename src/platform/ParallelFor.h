@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 
-namespace platform {
+namespace vantrel::platform {
 
 // Runs body(0) … body(n-1) on a pool sized to the core count. The calling thread runs
 // iterations too, and helpers that have not started when the work runs out are taken
 // back from the queue, so nested calls cannot starve a small machine.
 void parallelFor(int n, const std::function<void(int)>& body);
 
-}  // namespace platform
+}  // namespace vantrel::platform

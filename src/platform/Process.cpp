@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <mutex>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 std::mutex runnerMutex;
@@ -70,4 +70,4 @@ void setRunnerForTesting(Runner runner) {
     injected() = std::move(runner);
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace platform {
+namespace vantrel::platform {
 
 struct ProcessResult {
     int status = -1;     // exit status; -1 when the tool could not be started
@@ -31,4 +31,4 @@ RawProcessResult runDirect(const QString& tool, const QStringList& args, bool di
 using Runner = std::function<RawProcessResult(const QString& tool, const QStringList& args, bool discardErrors)>;
 void setRunnerForTesting(Runner runner);
 
-}  // namespace platform
+}  // namespace vantrel::platform

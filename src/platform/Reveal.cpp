@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QUrl>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 std::function<void(const QString&)>& injected() {
@@ -43,4 +43,4 @@ void revealInFileManager(const QString& path) {
     });
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

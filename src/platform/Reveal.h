@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-namespace platform {
+namespace vantrel::platform {
 
 // Shows a file or folder in the desktop's file manager with the item selected; where no
 // file manager answers that request, opens the folder that holds it. Never opens or runs
@@ -12,4 +12,4 @@ void revealInFileManager(const QString& path);
 // Tests receive the request instead; an empty function restores the real one.
 void setRevealerForTesting(std::function<void(const QString&)> revealer);
 
-}  // namespace platform
+}  // namespace vantrel::platform

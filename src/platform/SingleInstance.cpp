@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 const QString kPath = QStringLiteral("/org/vantrel/Vantrel");
@@ -68,4 +68,4 @@ bool SingleInstance::handOver(const QStringList& arguments, int timeoutMs) {
 
 void SingleInstance::Activate(const QStringList& arguments) { Q_EMIT activated(arguments); }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
-namespace platform {
+namespace vantrel::platform {
 
 // One running instance per user. The first instance takes a well-known name on the
 // session bus; a later start finds the name taken, hands its arguments (a "vantrel://"
@@ -45,4 +45,4 @@ private:
     bool holds_ = false;
 };
 
-}  // namespace platform
+}  // namespace vantrel::platform

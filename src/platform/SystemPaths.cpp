@@ -3,7 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace platform {
+namespace vantrel::platform {
 
 QString systemRoot() {
     QString r = QString::fromLocal8Bit(qgetenv("VANTREL_ROOT"));
@@ -31,4 +31,4 @@ QStringList cellarDirs() {
             underRoot(QStringLiteral("/home/linuxbrew/.linuxbrew/Cellar"))};
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace vantrel::platform {
 
 // Fixed system folders. Each lies under VANTREL_ROOT when that is set, so tests can
 // build a whole fixture system in a temporary folder.
@@ -16,4 +16,4 @@ QString systemApplicationsDir();    // the machine-wide applications folder
 QString systemBundledApplicationsDir();  // applications that come with the system
 QStringList cellarDirs();           // package-manager cellars, in the order they are examined
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -12,7 +12,7 @@
 #include <linux/fs.h>
 #include <sys/syscall.h>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 
@@ -102,4 +102,4 @@ TrashOutcome moveToTrash(const QString& path) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -2,7 +2,7 @@
 #include "platform/FileError.h"
 #include <QString>
 
-namespace platform {
+namespace vantrel::platform {
 
 struct TrashOutcome {
     bool ok = false;
@@ -20,4 +20,4 @@ TrashOutcome moveToTrash(const QString& path);
 // The Trash folder that moveToTrash would use for an item on the given device, or "".
 QString trashFolderForDevice(unsigned long long device);
 
-}  // namespace platform
+}  // namespace vantrel::platform

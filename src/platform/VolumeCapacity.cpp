@@ -4,7 +4,7 @@
 #include <mutex>
 #include <sys/statvfs.h>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 std::mutex readerMutex;
@@ -38,4 +38,4 @@ void setCapacityReaderForTesting(CapacityReader reader) {
     injected() = std::move(reader);
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-namespace platform {
+namespace vantrel::platform {
 
 // The capacity of the file system that holds a path, in bytes.
 struct Capacity {
@@ -19,4 +19,4 @@ std::optional<Capacity> volumeCapacity(const QString& path);
 using CapacityReader = std::function<std::optional<Capacity>(const QString& path)>;
 void setCapacityReaderForTesting(CapacityReader reader);
 
-}  // namespace platform
+}  // namespace vantrel::platform

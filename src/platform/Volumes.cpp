@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-namespace platform {
+namespace vantrel::platform {
 
 namespace {
 
@@ -272,4 +272,4 @@ bool isLoopMount(const QString& mountPath) {
     return false;
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
+namespace vantrel::platform {
 
 // One mounted volume as the user would see it.
 struct MountedVolume {
@@ -25,4 +25,4 @@ std::optional<MountedVolume> volumeHolding(const QString& path);
 // Whether the volume mounted at this folder lives on a loop device, that is in an image file.
 bool isLoopMount(const QString& mountPath);
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -1,11 +1,13 @@
 #include "shell/AccessCheck.h"
 
-#include "engine/Home.h"
-#include "engine/Tr.h"
+#include "core/Home.h"
+#include "core/Tr.h"
 
 #include <QFile>
 
 #include <dirent.h>
+
+namespace vantrel {
 
 bool canListFolder(const QString& path) {
     // Opening the folder itself tells a refusal apart from an empty folder.
@@ -25,3 +27,5 @@ QList<AccessRow> checkAccess() {
     }
     return rows;
 }
+
+}  // namespace vantrel

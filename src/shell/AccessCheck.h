@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 
+namespace vantrel {
+
 // One folder of the access check: the text of its row and whether it could be listed.
 struct AccessRow {
     QString text;
@@ -15,3 +17,5 @@ QList<AccessRow> checkAccess();
 
 // Whether the folder's contents can be listed.
 bool canListFolder(const QString& path);
+
+}  // namespace vantrel

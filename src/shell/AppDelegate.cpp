@@ -1,6 +1,6 @@
 #include "shell/AppDelegate.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "menubar/NotificationAccess.h"
 #include "platform/NotificationCenter.h"
 #include "shell/AppModel.h"
@@ -12,6 +12,8 @@
 
 #include <QMetaObject>
 #include <QPointer>
+
+namespace vantrel {
 
 namespace {
 AppDelegate* instance = nullptr;
@@ -126,3 +128,5 @@ void AppDelegate::didReceiveResponse(const QString& actionIdentifier, const QVar
     }
     QMetaObject::invokeMethod(this, [this, page] { show(page); }, Qt::QueuedConnection);
 }
+
+}  // namespace vantrel

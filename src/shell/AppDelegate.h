@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <optional>
 
+namespace vantrel {
+
 // The frame of the running program: the launch, the one way of opening the main window,
 // links, notification responses, reopening, activation and the guard against quitting
 // while files are being changed. It drives the desktop through a ShellUi.
@@ -60,3 +62,5 @@ private:
 
     ShellUi& ui_;
 };
+
+}  // namespace vantrel

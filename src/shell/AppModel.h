@@ -5,6 +5,8 @@
 #include "monitor/SystemVM.h"
 #include "optimizer/OptimizeVM.h"
 
+namespace vantrel {
+
 // The process-wide holder of the five models, created on first use and kept for the life
 // of the process. Views receive their models from here; they never create one.
 class AppModel {
@@ -23,3 +25,5 @@ public:
 private:
     AppModel() = default;
 };
+
+}  // namespace vantrel

@@ -1,9 +1,11 @@
 #include "shell/LanguageMenu.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "platform/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
+
+namespace vantrel {
 
 LanguageMenu::LanguageMenu(LanguageState& state, std::optional<QString> current, std::function<void()> offerRelaunch,
                            QObject* parent)
@@ -43,3 +45,5 @@ void LanguageMenu::pick(const std::optional<QString>& code) {
     Q_EMIT changed();
     if (offerRelaunch_) offerRelaunch_();
 }
+
+}  // namespace vantrel

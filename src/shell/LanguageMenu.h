@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 class LanguageState;
 
 // What the sidebar's language menu shows and does: a label, an entry for following the
@@ -43,3 +45,5 @@ private:
     std::optional<QString> current_;
     std::function<void()> offerRelaunch_;
 };
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 #include "shell/AppModel.h"
 #include "shell/Translations.h"
 
+namespace vantrel {
+
 LanguageState& LanguageState::shared() {
     static LanguageState* state = new LanguageState();  // lives for the process
     return *state;
@@ -33,3 +35,5 @@ bool relaunchApp() {
     if (r.terminate) r.terminate();
     return true;
 }
+
+}  // namespace vantrel

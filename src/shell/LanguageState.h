@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 // The interface language in force for this process and the one last chosen. The one
 // in force never changes while the process runs; a choice applies at the next start.
 class LanguageState : public QObject {
@@ -47,3 +49,5 @@ bool languageRelaunchBusy();
 // process quits only once the new one has started; when it could not be started,
 // this one keeps running as the one instance. True when this process is quitting.
 bool relaunchApp();
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
+namespace vantrel {
+
 std::optional<QString> linkScheme(const QString& link) {
     const qsizetype colon = link.indexOf(QLatin1Char(':'));
     if (colon <= 0) return std::nullopt;
@@ -48,3 +50,5 @@ std::optional<Page> pageForLinks(const QStringList& links) {
     }
     return Page::overview;
 }
+
+}  // namespace vantrel

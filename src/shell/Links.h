@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vantrel {
+
 // What a list of opened links asks for. Only the first link counts; unless it is a
 // "vantrel" link (scheme compared exactly as written) nothing happens. Its host names
 // the page by case name ("vantrel://clean"); another or a missing host means the
@@ -15,3 +17,5 @@ std::optional<Page> pageForLinks(const QStringList& links);
 // the text has none.
 std::optional<QString> linkScheme(const QString& link);
 std::optional<QString> linkHost(const QString& link);
+
+}  // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <QVariantMap>
 
+namespace vantrel {
+
 namespace Pref {
 
 void registerDefaults() {
@@ -23,3 +25,5 @@ void registerDefaults() {
 }
 
 }  // namespace Pref
+
+}  // namespace vantrel

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace vantrel {
+
 // The eleven settings of the background alerts and their registered defaults. The
 // defaults live only in memory, so every reader sees them from the first launch on and
 // nothing is written until the user changes a value.
@@ -23,3 +25,5 @@ inline const QString remindDays = QStringLiteral("remindDays");
 void registerDefaults();
 
 }  // namespace Pref
+
+}  // namespace vantrel

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QUrl>
 
+namespace vantrel {
+
 QString defaultPrivacyLanguage() {
     return interfaceLanguage(LanguageState::shared().runningChoice(), QLocale::system().uiLanguages());
 }
@@ -26,3 +28,5 @@ bool isOpenableWebAddress(const QString& address) {
     if (!url.isValid() || url.host().isEmpty()) return false;
     return url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
 }
+
+}  // namespace vantrel

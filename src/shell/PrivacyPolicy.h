@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace vantrel {
+
 // The settings key of the maker's web site root (scheme and host, such as
 // "https://example.org"); no value is stored by default.
 inline const QString privacySiteRootKey = QStringLiteral("privacySiteRoot");
@@ -16,3 +18,5 @@ QString privacyPolicyURL(const QString& language = defaultPrivacyLanguage());
 // Whether `address` may be opened in the browser: a complete http or https address with
 // a host. Anything else (another scheme, no site root set) gets no button.
 bool isOpenableWebAddress(const QString& address);
+
+}  // namespace vantrel

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace vantrel {
+
 // The desktop side of the application's frame, as the delegate drives it: the status
 // item with its menu and panel, the main window, the settings window, the one modal
 // message and quitting. The desktop build draws it with widgets; tests record it.
@@ -33,3 +35,5 @@ public:
     // Ends the program (after the quit guard let it).
     virtual void quit() = 0;
 };
+
+}  // namespace vantrel

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace vantrel {
+
 namespace {
 const QString kLanguagesKey = QStringLiteral("AppleLanguages");
 
@@ -85,3 +87,5 @@ QString installTranslator(QCoreApplication& app) {
     delete translator;
     return QStringLiteral("vi");
 }
+
+}  // namespace vantrel

@@ -6,6 +6,8 @@
 
 class QCoreApplication;
 
+namespace vantrel {
+
 // The interface language chosen inside the program: the first entry of "AppleLanguages"
 // in the program's own settings, or nothing (follow the system) when the key is absent
 // or holds no entry.
@@ -32,3 +34,5 @@ QString interfaceLanguage(const std::optional<QString>& chosen, const QStringLis
 // Loads the English texts into `app` when the interface language is English. Called once
 // at start; a change of language applies at the next start. Returns the language in force.
 QString installTranslator(QCoreApplication& app);
+
+}  // namespace vantrel

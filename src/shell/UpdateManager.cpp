@@ -2,6 +2,8 @@
 
 #include "platform/Defaults.h"
 
+namespace vantrel {
+
 const QString UpdateManager::feedAddressKey = QStringLiteral("UpdateFeedURL");
 const QString UpdateManager::publicKeyKey = QStringLiteral("UpdatePublicKey");
 const QString UpdateManager::autoCheckKey = QStringLiteral("updateAutoCheck");
@@ -32,3 +34,5 @@ void UpdateManager::setAutoCheck(bool on) {
 void UpdateManager::checkNow() {
     if (configured_) Q_EMIT checkRequested();
 }
+
+}  // namespace vantrel

@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+namespace vantrel {
+
 // The program's updater. It is switched on only when the build carries both an update
 // feed address and the key that signs the updates; this build carries neither, so no
 // check for updates ever runs and nothing is downloaded. The automatic-check switch is
@@ -43,3 +45,5 @@ private:
     bool automaticDownloads_ = false;
     bool autoCheck_ = false;
 };
+
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "window/CleanActionsBar.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
@@ -10,6 +10,8 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace vantrel {
 
 namespace {
 QWidget* expandingBox() {
@@ -54,3 +56,5 @@ void CleanActionsBar::refresh() {
     clean_->setTitle(cleanButtonTitle(vm_.selectedKB()));
     clean_->setDisabled(!cleanButtonEnabled(vm_.deletable().isEmpty(), vm_.scanning(), vm_.changingFiles()));
 }
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace vantrel {
+
 class GhostButton;
 class PrimaryButton;
 class TextLabel;
@@ -24,3 +26,5 @@ private:
     TextLabel* totals_;
     PrimaryButton* clean_;
 };
+
+}  // namespace vantrel

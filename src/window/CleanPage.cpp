@@ -1,6 +1,6 @@
 #include "window/CleanPage.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/GhostButton.h"
@@ -8,6 +8,8 @@
 #include "window/GroupCard.h"
 
 #include <QVBoxLayout>
+
+namespace vantrel {
 
 namespace {
 
@@ -77,3 +79,5 @@ void CleanPage::refresh() {
     }
     cards_ = kept;
 }
+
+}  // namespace vantrel

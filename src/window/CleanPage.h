@@ -3,8 +3,12 @@
 #include <QWidget>
 #include <functional>
 
-class GroupCard;
 class QVBoxLayout;
+
+namespace vantrel {
+
+class GroupCard;
+
 class VM;
 
 // The in-depth page on which the findings of the last scan are reviewed and selected: a
@@ -26,3 +30,5 @@ private:
     QWidget* progress_;
     QHash<int, GroupCard*> cards_;  // by section key
 };
+
+}  // namespace vantrel

@@ -1,8 +1,10 @@
 #include "window/CleanSections.h"
 
-#include "engine/Format.h"
-#include "engine/Tr.h"
+#include "core/Format.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
+
+namespace vantrel {
 
 QList<CleanSection> cleanSections(const VM& vm) {
     QList<CleanSection> sections;
@@ -92,3 +94,5 @@ QString cleanButtonTitle(qint64 selectedKB) { return Vantrel::tr("Dọn dẹp ng
 bool cleanButtonEnabled(bool nothingDeletable, bool scanning, bool changingFiles) {
     return !nothingDeletable && !scanning && !changingFiles;
 }
+
+}  // namespace vantrel

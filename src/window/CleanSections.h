@@ -8,6 +8,8 @@
 #include <QUuid>
 #include <optional>
 
+namespace vantrel {
+
 class VM;
 
 // What the clean page shows of the last scan, and which findings its controls select.
@@ -67,3 +69,5 @@ QString selectedTitle(qint64 selectedKB);
 QString referenceTotals(qint64 recreatableKB, qint64 trashKB, qint64 cautionKB);
 QString cleanButtonTitle(qint64 selectedKB);
 bool cleanButtonEnabled(bool nothingDeletable, bool scanning, bool changingFiles);
+
+}  // namespace vantrel

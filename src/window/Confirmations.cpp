@@ -1,8 +1,10 @@
 #include "window/Confirmations.h"
 
-#include "engine/Format.h"
-#include "engine/Home.h"
-#include "engine/Tr.h"
+#include "core/Format.h"
+#include "core/Home.h"
+#include "core/Tr.h"
+
+namespace vantrel {
 
 Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB) {
     int safe = 0, caution = 0;
@@ -26,3 +28,5 @@ Confirmation emptyTrashConfirmation(const QStringList& bins) {
                             shown.join(QLatin1Char('\n')) + Vantrel::tr("\nKhông lấy lại được.");
     return {Vantrel::tr("Dọn sạch Thùng rác?"), message, Vantrel::tr("Xoá vĩnh viễn")};
 }
+
+}  // namespace vantrel

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 // The wording of the main window's two questions before files are removed.
 struct Confirmation {
     QString title;
@@ -18,3 +20,5 @@ Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB);
 
 // Emptying the trash bins: how many there are, each in "~/" form, and that it is final.
 Confirmation emptyTrashConfirmation(const QStringList& bins);
+
+}  // namespace vantrel

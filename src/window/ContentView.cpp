@@ -1,7 +1,7 @@
 #include "window/ContentView.h"
 
 #include "engine/DiskProbes.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/ConfirmAlert.h"
@@ -11,7 +11,7 @@
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
-#include "shell/PrivacyView.h"
+#include "shell/ui/PrivacyView.h"
 #include "window/CleanActionsBar.h"
 #include "window/CleanPage.h"
 #include "window/Confirmations.h"
@@ -28,6 +28,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+
+namespace vantrel {
 
 namespace {
 const QString advancedKey = QStringLiteral("advancedMode");
@@ -302,3 +304,5 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
 }
 
 void ContentView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Theme::bg.resolve(this)); }
+
+}  // namespace vantrel

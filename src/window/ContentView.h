@@ -7,10 +7,14 @@
 #include <QWidget>
 #include <optional>
 
-class AppModel;
 class QDialog;
 class QScrollArea;
 class QVBoxLayout;
+
+namespace vantrel {
+
+class AppModel;
+
 class SidebarView;
 class TextLabel;
 class TopBar;
@@ -86,3 +90,5 @@ private:
     QTimer diskTimer_;
     QPointer<QDialog> privacySheet_;
 };
+
+}  // namespace vantrel

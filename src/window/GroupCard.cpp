@@ -1,8 +1,8 @@
 #include "window/GroupCard.h"
 
-#include "engine/Format.h"
+#include "core/Format.h"
 #include "engine/Texts.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Pill.h"
@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+namespace vantrel {
 
 namespace {
 
@@ -222,3 +224,5 @@ void GroupCard::rebuildRows() {
     for (qsizetype i = 0; i < items_.size(); ++i)
         rows_->addWidget(findingRow(vm_, items_[i], RowTrail(looks_[i].trail), content()));
 }
+
+}  // namespace vantrel

@@ -6,6 +6,9 @@
 #include <QList>
 
 class QVBoxLayout;
+
+namespace vantrel {
+
 class SelectionCheckbox;
 class TextLabel;
 class VM;
@@ -51,3 +54,5 @@ private:
     TextLabel* total_;
     QVBoxLayout* rows_;
 };
+
+}  // namespace vantrel

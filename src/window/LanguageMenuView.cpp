@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace vantrel {
+
 namespace {
 QIcon symbol(const QString& name, const QColor& color) {
     return QIcon(QPixmap::fromImage(symbolImage(name, QSize(32, 32), color)));
@@ -66,3 +68,5 @@ void LanguageMenuView::refresh() {
     }
     note_->setVisible(menu_.showsPendingNote());
 }
+
+}  // namespace vantrel

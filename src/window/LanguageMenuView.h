@@ -1,8 +1,12 @@
 #pragma once
 #include <QWidget>
 
-class LanguageMenu;
 class QToolButton;
+
+namespace vantrel {
+
+class LanguageMenu;
+
 class TextLabel;
 
 // The globe menu of the sidebar: the current language's name opens the list of
@@ -24,3 +28,5 @@ private:
     QToolButton* button_;
     TextLabel* note_;
 };
+
+}  // namespace vantrel

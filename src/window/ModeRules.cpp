@@ -1,5 +1,7 @@
 #include "window/ModeRules.h"
 
+namespace vantrel {
+
 Page pageOnOpen(bool advanced, Page page) {
     return !advanced && page == Page::overview ? Page::simple : page;
 }
@@ -15,3 +17,5 @@ FirstResults firstResultsToStart(bool advanced, bool scanned, bool mapListed, bo
     if (!advanced) return {};
     return {!scanned, !mapListed, !bigListed};
 }
+
+}  // namespace vantrel

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Page.h"
 
+namespace vantrel {
+
 // The main window's two modes. Simple mode lists only the step-by-step cleanup page;
 // in-depth mode lists every page. Asking for any other page while the window is open
 // turns in-depth mode on; only the user turns it off again.
@@ -25,3 +27,5 @@ struct FirstResults {
     bool operator==(const FirstResults&) const = default;
 };
 FirstResults firstResultsToStart(bool advanced, bool scanned, bool mapListed, bool bigListed);
+
+}  // namespace vantrel

@@ -1,5 +1,7 @@
 #include "window/PageRouting.h"
 
+namespace vantrel {
+
 PageArea pageAreaFor(Page page) {
     switch (page) {
     case Page::optimize: return PageArea::fill;
@@ -19,3 +21,5 @@ BottomBarContent bottomBarFor(Page page, SimpleStep step) {
     default: return {};
     }
 }
+
+}  // namespace vantrel

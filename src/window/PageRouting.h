@@ -1,7 +1,9 @@
 #pragma once
-#include "engine/Level.h"
+#include "core/Level.h"
 #include "engine/Page.h"
 #include "engine/SimpleStep.h"
+
+namespace vantrel {
 
 // Where the main window puts a page, and what goes into the bar under it.
 
@@ -25,3 +27,5 @@ struct BottomBarContent {
 // The cleanup page carries its review actions down here only while a level or the
 // trash bins are being reviewed.
 BottomBarContent bottomBarFor(Page page, SimpleStep step);
+
+}  // namespace vantrel

@@ -1,11 +1,13 @@
 #include "window/PlaceholderPage.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "kit/Card.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 
 #include <QVBoxLayout>
+
+namespace vantrel {
 
 PlaceholderPage::PlaceholderPage(Page page, QWidget* parent) : QWidget(parent), page_(page) {
     auto* stack = new QVBoxLayout(this);
@@ -21,3 +23,5 @@ PlaceholderPage::PlaceholderPage(Page page, QWidget* parent) : QWidget(parent), 
     stack->addWidget(new Card(18, content, this));
     stack->addStretch(1);
 }
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace vantrel {
+
 // Stands in for a page this version does not have yet: its title and a short note.
 class PlaceholderPage : public QWidget {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 private:
     Page page_;
 };
+
+}  // namespace vantrel

@@ -1,9 +1,11 @@
 #include "window/SidebarRows.h"
 
-#include "engine/Format.h"
-#include "engine/Tr.h"
+#include "core/Format.h"
+#include "core/Tr.h"
 
 #include <algorithm>
+
+namespace vantrel {
 
 namespace {
 QString headingAbove(Page page) {
@@ -35,3 +37,5 @@ DiskFigures diskFigures(qint64 totalBytes, qint64 freeBytes) {
     return {bytes(totalBytes), bytes(used) + Vantrel::tr(" dùng"), bytes(freeBytes) + Vantrel::tr(" trống"),
             double(used) / double(std::max<qint64>(totalBytes, 1))};
 }
+
+}  // namespace vantrel

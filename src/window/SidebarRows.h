@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace vantrel {
+
 // What the sidebar lists: the pages of the mode, the section headings above them, the
 // basket's count and the home volume's figures.
 
@@ -26,3 +28,5 @@ struct DiskFigures {
     double fraction;  // used part of the total, for the bar
 };
 DiskFigures diskFigures(qint64 totalBytes, qint64 freeBytes);
+
+}  // namespace vantrel

@@ -1,7 +1,7 @@
 #include "window/SidebarView.h"
 
 #include "engine/DiskProbes.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/Pill.h"
 #include "kit/PlainButton.h"
@@ -10,7 +10,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "shell/LanguageMenu.h"
-#include "shell/LanguageRelaunchView.h"
+#include "shell/ui/LanguageRelaunchView.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "window/ContentView.h"
@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+
+namespace vantrel {
 
 namespace {
 
@@ -229,3 +231,5 @@ void SidebarView::refresh() {
 }
 
 void SidebarView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Theme::side.resolve(this)); }
+
+}  // namespace vantrel

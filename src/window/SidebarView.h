@@ -4,10 +4,14 @@
 #include <QList>
 #include <QWidget>
 
+class QVBoxLayout;
+
+namespace vantrel {
+
 class ContentView;
 class LanguageMenu;
 class ProgressBar;
-class QVBoxLayout;
+
 class SegmentedPicker;
 class TextLabel;
 class VM;
@@ -41,3 +45,5 @@ private:
     SegmentedPicker* mode_;
     LanguageMenu* languages_;
 };
+
+}  // namespace vantrel

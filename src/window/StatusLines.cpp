@@ -1,6 +1,8 @@
 #include "window/StatusLines.h"
 
-#include "engine/Tr.h"
+#include "core/Tr.h"
+
+namespace vantrel {
 
 std::optional<QString> incompleteScanWarning(int unreadFolders) {
     if (unreadFolders <= 0) return std::nullopt;
@@ -14,3 +16,5 @@ std::optional<MessageLine> messageLine(const QString& message, bool hasIssues) {
                        hasIssues ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("info.circle"),
                        hasIssues};
 }
+
+}  // namespace vantrel

@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 // The lines under the top bar and under the page: the warning about folders a scan
 // could not read in full, and the outcome message of the last operation.
 
@@ -14,3 +16,5 @@ struct MessageLine {
     bool warning;    // shown in the warning colour, else in the information colour
 };
 std::optional<MessageLine> messageLine(const QString& message, bool hasIssues);
+
+}  // namespace vantrel

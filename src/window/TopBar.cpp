@@ -9,6 +9,8 @@
 
 #include <QHBoxLayout>
 
+namespace vantrel {
+
 TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(28, 18, 28, 18);
@@ -42,3 +44,5 @@ void TopBar::refresh() {
     scan_->setTitle(scanButtonTitle(vm_.scanning()));
     scan_->setDisabled(vm_.scanning());
 }
+
+}  // namespace vantrel

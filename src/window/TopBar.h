@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+namespace vantrel {
+
 class PrimaryButton;
 class Stepper;
 class TextLabel;
@@ -22,3 +24,5 @@ private:
     Stepper* threshold_;
     PrimaryButton* scan_;
 };
+
+}  // namespace vantrel

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // The scan controls at the top of the window: the threshold a full scan lists findings
 // from, and the button that starts one.
 
@@ -17,3 +19,5 @@ bool showsScanControls(Page page);
 QString thresholdLabel();
 
 QString scanButtonTitle(bool scanning);
+
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "engine/CleanResult.h"
 #include "engine/FdaNote.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "fixtures/FileFlags.h"
 #include "fixtures/TestEnv.h"
 
@@ -15,6 +15,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace vantrel;
 
 namespace {
 

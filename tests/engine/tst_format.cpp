@@ -1,6 +1,8 @@
-#include "engine/Format.h"
+#include "core/Format.h"
 
 #include <QtTest>
+
+using namespace vantrel;
 
 class FormatTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #include "engine/BigFile.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+using namespace vantrel;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "engine/DiskProbes.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "fixtures/AsNobody.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
@@ -14,6 +14,8 @@
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace vantrel;
 
 class ProbesTest : public QObject {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 
 // Stores a value the way an earlier run would have left it on disk, and reopens the

@@ -1,5 +1,5 @@
 #include "engine/DiskProbes.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Rule.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
@@ -13,10 +13,14 @@
 #include <QtTest>
 #include <unistd.h>
 
+using namespace vantrel;
+
+namespace vantrel {
 class VMTestAccess {
 public:
     static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
 };
+}  // namespace vantrel
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Item.h"
 #include "engine/Rule.h"
 #include "fixtures/TestEnv.h"
 
 #include <QFile>
 #include <QtTest>
+
+using namespace vantrel;
 
 class RulesTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Rule.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
@@ -11,10 +11,14 @@
 #include <QtTest>
 #include <unistd.h>
 
+using namespace vantrel;
+
+namespace vantrel {
 class VMTestAccess {
 public:
     static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
 };
+}  // namespace vantrel
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace vantrel;
+
 namespace {
 
 const QString buildReason = QStringLiteral("Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.");

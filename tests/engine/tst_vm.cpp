@@ -1,5 +1,5 @@
 #include "engine/CleanGroup.h"
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Page.h"
 #include "engine/VM.h"
 #include "platform/SystemPaths.h"
@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
+namespace vantrel {
 // Reaches the model's private state for fixtures.
 class VMTestAccess {
 public:
@@ -16,6 +19,7 @@ public:
     static void setEmptyingTrash(VM& vm, bool on) { vm.emptyingTrash_ = on; }
     static QHash<QString, qint64> attributed(const VM& vm) { return vm.attributedSizes(); }
 };
+}  // namespace vantrel
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace vantrel;
+
 class VMDiskTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 
 const QDateTime t0 = QDateTime(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);

@@ -1,4 +1,4 @@
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "fixtures/Appearance.h"
 #include "kit/Card.h"
 #include "kit/ConfirmAlert.h"
@@ -21,6 +21,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+
+using namespace vantrel;
 
 Q_DECLARE_METATYPE(Theme::Color)
 

@@ -13,7 +13,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "platform/Defaults.h"
-#include "shell/AlertSettingsView.h"
+#include "shell/ui/AlertSettingsView.h"
 #include "shell/Pref.h"
 
 #include <QDBusConnection>
@@ -25,6 +25,8 @@
 #include <QtTest>
 
 #include <limits>
+
+using namespace vantrel;
 
 // Draws every control of the kit in both appearances, and the alert settings in their
 // permission states, into PNG files a person can look at.

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+using namespace vantrel;
+
 namespace {
 bool writeText(const QString& path, const QByteArray& data) {
     QFile f(path);

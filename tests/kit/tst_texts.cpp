@@ -1,9 +1,11 @@
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/Texts.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
 
 #include <QtTest>
+
+using namespace vantrel;
 
 class TextsTest : public QObject {
     Q_OBJECT

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 Q_DECLARE_METATYPE(Theme::Color)
 
 namespace {

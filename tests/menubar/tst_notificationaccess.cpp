@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace vantrel;
+
 using Status = NotificationAccess::Status;
 
 class NotificationAccessTest : public QObject {

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 
 const char* const writerMode = "--write-defaults";

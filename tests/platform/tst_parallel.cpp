@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+using namespace vantrel;
+
 namespace {
 
 // Runs `work` on a thread of its own and waits at most `seconds` for it, so a hang

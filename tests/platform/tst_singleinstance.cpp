@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace vantrel;
+
 using platform::SingleInstance;
 
 namespace {

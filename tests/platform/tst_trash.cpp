@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace vantrel;
+
 namespace {
 
 dev_t deviceOf(const QString& path) {

@@ -7,6 +7,8 @@
 #include <QStorageInfo>
 #include <QtTest>
 
+using namespace vantrel;
+
 class VolumesTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;

@@ -3,13 +3,15 @@
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
 #include "shell/AccessCheck.h"
-#include "shell/PermissionStatusView.h"
+#include "shell/ui/PermissionStatusView.h"
 #include "shell/PrivacyPolicy.h"
-#include "shell/PrivacyView.h"
+#include "shell/ui/PrivacyView.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace vantrel;
 
 namespace {
 bool chmod(const QString& path, QFile::Permissions p) { return QFile::setPermissions(path, p); }

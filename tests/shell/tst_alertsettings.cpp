@@ -6,7 +6,7 @@
 #include "kit/TextLabel.h"
 #include "platform/Autostart.h"
 #include "platform/Defaults.h"
-#include "shell/AlertSettingsView.h"
+#include "shell/ui/AlertSettingsView.h"
 #include "shell/Pref.h"
 
 #include <QCheckBox>
@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace vantrel;
 
 using Status = NotificationAccess::Status;
 

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 // Records what the delegate asks of the desktop, with what had happened by then.
 class RecordingUi : public ShellUi {

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace vantrel;
+
 class AutostartTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;

@@ -4,14 +4,16 @@
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "shell/AppModel.h"
-#include "shell/InfoAlertView.h"
+#include "shell/ui/InfoAlertView.h"
 #include "shell/LanguageMenu.h"
-#include "shell/LanguageRelaunchView.h"
+#include "shell/ui/LanguageRelaunchView.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 
 #include <QDBusConnection>
 #include <QtTest>
+
+using namespace vantrel;
 
 namespace {
 const QString kKey = QStringLiteral("AppleLanguages");

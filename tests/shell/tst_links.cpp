@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 Q_DECLARE_METATYPE(std::optional<Page>)
 
 class LinksTest : public QObject {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QtTest>
 
+using namespace vantrel;
+
 class PrefTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -2,12 +2,12 @@
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
-#include "shell/GeneralSettingsView.h"
+#include "shell/ui/GeneralSettingsView.h"
 #include "shell/LanguageState.h"
-#include "shell/SettingsWindow.h"
+#include "shell/ui/SettingsWindow.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
-#include "shell/UpdateSettingsView.h"
+#include "shell/ui/UpdateSettingsView.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
+
+using namespace vantrel;
 
 namespace {
 auto& defaults() { return platform::Defaults::shared(); }

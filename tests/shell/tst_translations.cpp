@@ -1,5 +1,5 @@
 #include "engine/Texts.h"
-#include "engine/Tr.h"
+#include "core/Tr.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Defaults.h"
 #include "shell/Translations.h"
@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+using namespace vantrel;
 
 class TranslationsTest : public QObject {
     Q_OBJECT

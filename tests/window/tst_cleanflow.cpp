@@ -1,6 +1,6 @@
 #include "engine/CleanGroup.h"
-#include "engine/Format.h"
-#include "engine/Home.h"
+#include "core/Format.h"
+#include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QtTest>
+
+using namespace vantrel;
 
 // From a scan of a fixture home to files removed: the clean page's card box selects a
 // group, the clean button asks, and the confirmed removal empties a safe finding for good

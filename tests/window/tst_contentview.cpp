@@ -1,6 +1,6 @@
 #include "engine/CleanGroup.h"
-#include "engine/Format.h"
-#include "engine/Home.h"
+#include "core/Format.h"
+#include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Mounts.h"
@@ -17,7 +17,7 @@
 #include "platform/Reveal.h"
 #include "platform/VolumeCapacity.h"
 #include "shell/AppModel.h"
-#include "shell/PrivacyView.h"
+#include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
 #include "window/PlaceholderPage.h"
@@ -33,10 +33,14 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace vantrel;
+
+namespace vantrel {
 class VMTestAccess {
 public:
     static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
 };
+}  // namespace vantrel
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 Q_DECLARE_METATYPE(Page)
 Q_DECLARE_METATYPE(SimpleStep)
 Q_DECLARE_METATYPE(BottomBarContent)

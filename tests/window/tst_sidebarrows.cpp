@@ -1,8 +1,10 @@
-#include "engine/Format.h"
+#include "core/Format.h"
 #include "window/SidebarRows.h"
 #include "window/TopBarControls.h"
 
 #include <QtTest>
+
+using namespace vantrel;
 
 Q_DECLARE_METATYPE(Page)
 

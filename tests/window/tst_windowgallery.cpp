@@ -1,4 +1,4 @@
-#include "engine/Home.h"
+#include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/FakeDu.h"
@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QtTest>
+
+using namespace vantrel;
 
 // Draws the main window on a scanned fixture home into PNG files a person can look at:
 // simple mode, the in-depth clean page in both appearances (also tall enough to show

@@ -1,10 +1,12 @@
-#include "engine/Format.h"
-#include "engine/Home.h"
+#include "core/Format.h"
+#include "core/Home.h"
 #include "fixtures/TestEnv.h"
 #include "window/Confirmations.h"
 #include "window/StatusLines.h"
 
 #include <QtTest>
+
+using namespace vantrel;
 
 namespace {
 Item finding(Level level) {

@@ -1,0 +1,64 @@
+#include "core/Home.h"
+
+#include "platform/Home.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <mutex>
+
+namespace vantrel {
+
+namespace {
+std::mutex homeMutex;
+// Never destroyed: background tasks may still read it while the process exits.
+QString& cachedHome() {
+    static QString* h = new QString();
+    return *h;
+}
+}  // namespace
+
+const QString& home() {
+    std::lock_guard lock(homeMutex);
+    QString& h = cachedHome();
+    if (h.isEmpty()) h = platform::userHome();
+    return h;
+}
+
+void resetHomeForTesting() {
+    std::lock_guard lock(homeMutex);
+    cachedHome().clear();
+}
+
+QString displayPath(const QString& path) {
+    const QString prefix = home() + QLatin1Char('/');
+    if (path.startsWith(prefix)) return QStringLiteral("~/") + path.mid(prefix.size());
+    return path;
+}
+
+QString resolveSymlinks(const QString& path) {
+    QString existing = QDir::cleanPath(path);
+    QString rest;
+    while (!existing.isEmpty()) {
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty()) return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + rest);
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0) break;
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+        if (existing.isEmpty()) return QDir::cleanPath(path);
+    }
+    return QDir::cleanPath(path);
+}
+
+QString resolveInHomeForm(const QString& path) {
+    const QString r = resolveSymlinks(path);
+    const QString& h = home();
+    const QString realHome = resolveSymlinks(h);
+    if (realHome != h) {
+        if (r == realHome) return h;
+        if (r.startsWith(realHome + QLatin1Char('/'))) return h + r.mid(realHome.size());
+    }
+    return r;
+}
+
+}  // namespace vantrel

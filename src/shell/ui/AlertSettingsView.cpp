@@ -1,0 +1,256 @@
+#include "shell/ui/AlertSettingsView.h"
+
+#include "core/Tr.h"
+#include "kit/Card.h"
+#include "kit/GhostButton.h"
+#include "kit/PrimaryButton.h"
+#include "kit/Stepper.h"
+#include "kit/SymbolTile.h"
+#include "kit/Symbols.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "platform/Autostart.h"
+#include "platform/Defaults.h"
+#include "shell/Pref.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+// A hairline across the card.
+class Divider : public QWidget {
+public:
+    explicit Divider(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::line.resolve(this)); }
+};
+
+QVBoxLayout* column(QWidget* owner, int spacing) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QStringList toggleKeys() { return {Pref::alertDiskOn, Pref::alertTempOn, Pref::alertTrashOn, Pref::remindOn}; }
+QStringList coupledKeys() { return {Pref::diskYellowPct, Pref::diskRedPct, Pref::tempYellow, Pref::tempRed}; }
+
+}  // namespace
+
+AlertSettingsView::AlertSettingsView(QWidget* parent, NotificationAccess& notifications)
+    : QWidget(parent), notifications_(notifications) {
+    auto* layout = column(this, 0);
+    layout->addWidget(new Card(18, buildContent(), this));
+    layout->addStretch(1);
+
+    auto& defaults = platform::Defaults::shared();
+    for (const QString& key : coupledKeys()) lastSeen_[key] = defaults.integer(key);
+    for (const QString& key : toggleKeys()) lastSeen_[key] = defaults.boolean(key) ? 1 : 0;
+
+    connect(&defaults, &platform::Defaults::changed, this, &AlertSettingsView::settingChanged);
+    connect(&notifications_, &NotificationAccess::changed, this, &AlertSettingsView::reload);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) notifications_.refresh();
+    });
+    reload();
+}
+
+QWidget* AlertSettingsView::buildContent() {
+    auto* content = new QWidget(this);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* stack = column(content, 10);
+
+    // 1. Header.
+    auto* header = new QHBoxLayout();
+    header->setSpacing(8);
+    header->addWidget(new SymbolTile(QStringLiteral("bell.badge"), Theme::yellow, content));
+    header->addWidget(new TextLabel(Vantrel::tr("Cảnh báo nền (menu bar)"),
+                                    textFont(TextStyle::headline, FontDesign::serif), std::nullopt, std::nullopt, content));
+    header->addStretch(1);
+    header->addWidget(new TextLabel(Vantrel::tr("Kiểm tra 60 giây/lần"), textFont(TextStyle::caption), Theme::secondary,
+                                    std::nullopt, content));
+    stack->addLayout(header);
+
+    // 2. Notification permission.
+    auto* permission = new QWidget(content);
+    auto* permissionColumn = column(permission, 8);
+    denied_ = new QWidget(permission);
+    {
+        auto* c = column(denied_, 8);
+        c->addWidget(new TextLabel(Vantrel::tr("Thông báo đang bị macOS chặn"), textFont(TextStyle::body), Theme::yellow,
+                                   QStringLiteral("bell.slash"), denied_));
+        c->addWidget(new TextLabel(Vantrel::tr("Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong "
+                                               "Cài đặt hệ thống để nhận cảnh báo."),
+                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, denied_));
+    }
+    notDetermined_ = new QWidget(permission);
+    {
+        auto* c = column(notDetermined_, 8);
+        c->addWidget(new TextLabel(Vantrel::tr("Cho phép thông báo để nhận cảnh báo ổ đầy và lời nhắc bạn đã bật. Bạn có "
+                                               "thể đổi lựa chọn bất cứ lúc nào."),
+                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, notDetermined_));
+        allowButton_ = new PrimaryButton(Vantrel::tr("Cho phép thông báo…"), QStringLiteral("bell"), Theme::blue, false,
+                                         [this] { requestPermission(); }, notDetermined_);
+        c->addWidget(allowButton_, 0, Qt::AlignLeft);
+    }
+    authorized_ = new TextLabel(Vantrel::tr("Đã cho phép thông báo"), textFont(TextStyle::caption), Theme::green,
+                                QStringLiteral("checkmark.circle"), permission);
+    error_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow, std::nullopt, permission);
+    permissionColumn->addWidget(denied_);
+    permissionColumn->addWidget(notDetermined_);
+    permissionColumn->addWidget(authorized_);
+    permissionColumn->addWidget(error_);
+    stack->addWidget(permission);
+
+    // 3–10. The alerts and their thresholds.
+    auto steppers = [&](std::initializer_list<Stepper*> list) {
+        auto* box = new QWidget(content);
+        box->setFont(textFont(TextStyle::callout));
+        auto* c = column(box, 8);
+        for (Stepper* s : list) {
+            s->setParent(box);
+            c->addWidget(s, 0, Qt::AlignLeft);
+        }
+        return box;
+    };
+    stack->addWidget(toggle(Vantrel::tr("Ổ đĩa đã đầy"), Pref::alertDiskOn), 0, Qt::AlignLeft);
+    diskStack_ = steppers({stepper(Vantrel::tr("Cảnh báo khi trống < %1%"), Pref::diskYellowPct, 5, 50),
+                           stepper(Vantrel::tr("Nghiêm trọng khi < %1%"), Pref::diskRedPct, 1, 30),
+                           stepper(Vantrel::tr("hoặc < %1 GB"), Pref::diskRedGB, 1, 100)});
+    stack->addWidget(diskStack_, 0, Qt::AlignLeft);
+    stack->addWidget(toggle(Vantrel::tr("Nhắc quét lại khi đã lâu chưa kiểm tra"), Pref::remindOn), 0, Qt::AlignLeft);
+    remindStack_ = steppers({stepper(Vantrel::tr("Sau %1 ngày"), Pref::remindDays, 7, 90)});
+    stack->addWidget(remindStack_, 0, Qt::AlignLeft);
+    stack->addWidget(toggle(Vantrel::tr("Thùng rác quá đầy (kiểm tra 5 phút/lần)"), Pref::alertTrashOn), 0, Qt::AlignLeft);
+    trashStack_ = steppers({stepper(Vantrel::tr("Báo khi Thùng rác > %1 GB"), Pref::trashGB, 1, 50)});
+    stack->addWidget(trashStack_, 0, Qt::AlignLeft);
+    stack->addWidget(toggle(Vantrel::tr("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"),
+                            Pref::alertTempOn),
+                     0, Qt::AlignLeft);
+    tempStack_ = steppers({stepper(Vantrel::tr("Cảnh báo ≥ %1°C"), Pref::tempYellow, 60, 100),
+                           stepper(Vantrel::tr("Nghiêm trọng ≥ %1°C"), Pref::tempRed, 70, 110)});
+    stack->addWidget(tempStack_, 0, Qt::AlignLeft);
+
+    // 11. Divider.
+    stack->addWidget(new Divider(content));
+
+    // 12–13. Opening at login.
+    auto* login = new QHBoxLayout();
+    login->addWidget(new TextLabel(Vantrel::tr("Mở cùng máy"), textFont(TextStyle::callout), std::nullopt, std::nullopt,
+                                   content));
+    login->addStretch(1);
+    loginButton_ = new GhostButton(QString(), QStringLiteral("power"), [this] { switchLogin(loginShownEnabled_); }, content);
+    login->addWidget(loginButton_);
+    stack->addLayout(login);
+    loginLabel_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, content);
+    stack->addWidget(loginLabel_);
+    return content;
+}
+
+QCheckBox* AlertSettingsView::toggle(const QString& text, const QString& key) {
+    auto* box = new QCheckBox(text, this);
+    box->setFont(textFont(TextStyle::body));
+    connect(box, &QCheckBox::clicked, this, [key](bool on) { platform::Defaults::shared().setValue(key, on); });
+    toggles_[key] = box;
+    return box;
+}
+
+Stepper* AlertSettingsView::stepper(const QString& labelTemplate, const QString& key, int minimum, int maximum) {
+    auto* s = new Stepper(labelTemplate, minimum, maximum,
+                          [key](int v) { platform::Defaults::shared().setValue(key, v); }, this);
+    steppers_[key] = s;
+    return s;
+}
+
+void AlertSettingsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    reload();
+    notifications_.refresh();
+}
+
+// A change of a bound setting, from this view or from anywhere else.
+void AlertSettingsView::settingChanged(const QString& key) {
+    auto& defaults = platform::Defaults::shared();
+    if (coupledKeys().contains(key)) {
+        const long long v = defaults.integer(key);
+        const bool moved = lastSeen_.value(key) != v;
+        lastSeen_[key] = v;
+        if (moved && isVisible()) couple(key, v);
+    } else if (toggleKeys().contains(key)) {
+        const long long on = defaults.boolean(key) ? 1 : 0;
+        const bool switchedOn = on && !lastSeen_.value(key);
+        lastSeen_[key] = on;
+        if (switchedOn && isVisible() && notifications_.status() == NotificationAccess::Status::notDetermined)
+            requestPermission();
+    }
+    reload();
+}
+
+// Keeps the warning threshold strictly on the safe side of the critical one.
+void AlertSettingsView::couple(const QString& key, long long v) {
+    auto& d = platform::Defaults::shared();
+    if (key == Pref::diskYellowPct) {
+        if (d.integer(Pref::diskRedPct) >= v) d.setValue(Pref::diskRedPct, std::max(v - 1, 1LL));
+    } else if (key == Pref::diskRedPct) {
+        if (v >= d.integer(Pref::diskYellowPct)) d.setValue(Pref::diskYellowPct, std::min(v + 1, 50LL));
+    } else if (key == Pref::tempYellow) {
+        if (v >= d.integer(Pref::tempRed)) d.setValue(Pref::tempRed, v + 1);
+    } else if (key == Pref::tempRed) {
+        if (d.integer(Pref::tempYellow) >= v) d.setValue(Pref::tempYellow, v - 1);
+    }
+}
+
+void AlertSettingsView::requestPermission() {
+    if (notifications_.busy()) return;
+    notifications_.request();
+}
+
+void AlertSettingsView::switchLogin(bool wasEnabled) {
+    const auto failure = platform::setAutostart(!wasEnabled, QCoreApplication::applicationFilePath());
+    if (failure)
+        loginMsg_ = Vantrel::tr("Không đặt được (app ký ad-hoc có thể bị chặn): %1").arg(*failure);
+    else if (platform::autostartEnabled())
+        loginMsg_ = Vantrel::tr("Đã bật mở cùng máy.");
+    else
+        loginMsg_ = Vantrel::tr("Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).");
+    reload();
+}
+
+void AlertSettingsView::reload() {
+    auto& d = platform::Defaults::shared();
+    for (auto it = toggles_.begin(); it != toggles_.end(); ++it) it.value()->setChecked(d.boolean(it.key()));
+    for (auto it = steppers_.begin(); it != steppers_.end(); ++it) it.value()->setValue(int(d.integer(it.key())));
+    diskStack_->setEnabled(d.boolean(Pref::alertDiskOn));
+    remindStack_->setEnabled(d.boolean(Pref::remindOn));
+    trashStack_->setEnabled(d.boolean(Pref::alertTrashOn));
+    tempStack_->setEnabled(d.boolean(Pref::alertTempOn));
+
+    using S = NotificationAccess::Status;
+    const S status = notifications_.status();
+    denied_->setVisible(status == S::denied);
+    notDetermined_->setVisible(status == S::notDetermined);
+    authorized_->setVisible(status != S::denied && status != S::notDetermined);
+    allowButton_->setDisabled(notifications_.busy());
+    error_->setText(notifications_.errorMessage());
+    error_->setVisible(!notifications_.errorMessage().isEmpty());
+
+    loginShownEnabled_ = platform::autostartEnabled();
+    loginButton_->setTitle(loginShownEnabled_ ? Vantrel::tr("Tắt") : Vantrel::tr("Bật"));
+    loginLabel_->setText(loginMsg_);
+    loginLabel_->setVisible(!loginMsg_.isEmpty());
+}
+
+}  // namespace vantrel

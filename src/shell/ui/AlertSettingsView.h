@@ -1,0 +1,62 @@
+#pragma once
+#include "menubar/NotificationAccess.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QCheckBox;
+
+namespace vantrel {
+
+class GhostButton;
+class PrimaryButton;
+class Stepper;
+class TextLabel;
+
+// The editor of the background alerts: the notification permission with a way to ask
+// for it, the four alert switches with their thresholds, and opening at login. Every
+// control reads and writes the settings store directly; stored values are shown as they
+// are, even outside a stepper's range.
+class AlertSettingsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AlertSettingsView(QWidget* parent = nullptr,
+                               NotificationAccess& notifications = NotificationAccess::shared());
+
+    QString loginMessage() const { return loginMsg_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildContent();
+    QCheckBox* toggle(const QString& text, const QString& key);
+    Stepper* stepper(const QString& labelTemplate, const QString& key, int minimum, int maximum);
+
+    void settingChanged(const QString& key);
+    void couple(const QString& key, long long value);
+    void requestPermission();
+    void switchLogin(bool wasEnabled);
+    void reload();
+
+    NotificationAccess& notifications_;
+    QString loginMsg_;
+    bool loginShownEnabled_ = false;
+    QHash<QString, long long> lastSeen_;
+
+    QHash<QString, QCheckBox*> toggles_;
+    QHash<QString, Stepper*> steppers_;
+    QWidget* diskStack_ = nullptr;
+    QWidget* remindStack_ = nullptr;
+    QWidget* trashStack_ = nullptr;
+    QWidget* tempStack_ = nullptr;
+    QWidget* denied_ = nullptr;
+    QWidget* notDetermined_ = nullptr;
+    TextLabel* authorized_ = nullptr;
+    TextLabel* error_ = nullptr;
+    PrimaryButton* allowButton_ = nullptr;
+    GhostButton* loginButton_ = nullptr;
+    TextLabel* loginLabel_ = nullptr;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,120 @@
+#include "shell/ui/GeneralSettingsView.h"
+
+#include "core/Tr.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "platform/Defaults.h"
+#include "shell/ui/LanguageRelaunchView.h"
+#include "shell/LanguageState.h"
+#include "shell/Translations.h"
+#include "shell/ui/UpdateSettingsView.h"
+#include "shell/UpdateManager.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+const QString GeneralSettingsView::advancedKey = QStringLiteral("advancedMode");
+const QString GeneralSettingsView::treemapKey = QStringLiteral("mapTreemap");
+
+namespace {
+bool storedOr(const QString& key, bool fallback) {
+    auto& d = platform::Defaults::shared();
+    return d.contains(key) ? d.boolean(key) : fallback;
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// Two radio buttons for a setting that is true or false; `trueFirst` orders them.
+QWidget* radioPair(QButtonGroup* group, const QString& falseText, const QString& trueText, bool trueFirst,
+                   QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* no = new QRadioButton(falseText, box);
+    auto* yes = new QRadioButton(trueText, box);
+    group->addButton(no, 0);
+    group->addButton(yes, 1);
+    column->addWidget(trueFirst ? yes : no);
+    column->addWidget(trueFirst ? no : yes);
+    return box;
+}
+}  // namespace
+
+GeneralSettingsView::GeneralSettingsView(QWidget* parent)
+    : QWidget(parent), mode_(new QButtonGroup(this)), map_(new QButtonGroup(this)), language_(new QComboBox(this)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 24, 24, 24);
+    auto* form = new QFormLayout();
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+    outer->addLayout(form);
+    outer->addStretch(1);
+
+    form->addRow(Vantrel::tr("Chế độ:"),
+                 radioPair(mode_, Vantrel::tr("Đơn giản"), Vantrel::tr("Chuyên sâu"), false, this));
+    form->addRow(new TextLabel(Vantrel::tr("Đơn giản: không tự quét khi mở app. Chuyên sâu: quét toàn bộ lần đầu và "
+                                           "hiện đủ công cụ."),
+                               textFont(TextStyle::caption), Theme::secondary, std::nullopt, this));
+    form->addRow(divider(this));
+    form->addRow(Vantrel::tr("Bản đồ dung lượng:"),
+                 radioPair(map_, Vantrel::tr("Biểu đồ vòng"), Vantrel::tr("Dạng ô (treemap)"), true, this));
+    form->addRow(divider(this));
+
+    language_->addItem(Vantrel::tr("Theo hệ thống"), QString());
+    for (const AppLanguage& l : appLanguages()) language_->addItem(l.nativeName, l.code);
+    language_->setMaximumWidth(320);
+    form->addRow(Vantrel::tr("Ngôn ngữ:"), language_);
+    pending_ = new TextLabel(Vantrel::tr("Ngôn ngữ đã chọn sẽ áp dụng khi mở lại Vantrel."), textFont(TextStyle::caption),
+                             Theme::lightBlue, QStringLiteral("arrow.clockwise"), this);
+    form->addRow(pending_);
+    form->addRow(divider(this));
+    form->addRow(new UpdateSettingsView(UpdateManager::shared(), this));
+
+    connect(mode_, &QButtonGroup::idClicked, this,
+            [](int id) { platform::Defaults::shared().setValue(advancedKey, id == 1); });
+    connect(map_, &QButtonGroup::idClicked, this,
+            [](int id) { platform::Defaults::shared().setValue(treemapKey, id == 1); });
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!reloading_) languagePicked();
+    });
+    connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, &GeneralSettingsView::reload);
+    connect(&LanguageState::shared(), &LanguageState::changed, this, &GeneralSettingsView::reload);
+    reload();
+}
+
+bool GeneralSettingsView::showsPendingNote() const { return !pending_->isHidden(); }
+
+void GeneralSettingsView::reload() {
+    reloading_ = true;
+    mode_->button(storedOr(advancedKey, false) ? 1 : 0)->setChecked(true);
+    map_->button(storedOr(treemapKey, true) ? 1 : 0)->setChecked(true);
+    const int index = language_->findData(chosenLanguage().value_or(QString()));
+    // A stored code outside the table shows no row selected.
+    language_->setCurrentIndex(index);
+    pending_->setVisible(LanguageState::shared().pending());
+    reloading_ = false;
+}
+
+void GeneralSettingsView::languagePicked() {
+    const QString v = language_->currentData().toString();
+    const auto chosen = chosenLanguage();
+    if ((v.isEmpty() && !chosen) || (chosen && v == *chosen)) return;
+    setLanguage(v.isEmpty() ? std::nullopt : std::optional<QString>(v));
+    offerLanguageRelaunch();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,100 @@
+#include "shell/ui/PermissionStatusView.h"
+
+#include "core/Tr.h"
+#include "kit/GhostButton.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+PermissionStatusView::PermissionStatusView(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(14);
+    QFont title = textFont(TextStyle::title2);
+    title.setPixelSize(15);   // the title-3 size, between headline and title 2
+    title.setBold(true);
+    column->addWidget(new TextLabel(Vantrel::tr("Kiểm tra quyền truy cập"), title, std::nullopt, std::nullopt, this));
+    column->addWidget(new TextLabel(Vantrel::tr("Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể "
+                                                "bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác."),
+                                    textFont(TextStyle::callout), Theme::secondary, std::nullopt, this));
+    rows_ = new QVBoxLayout();
+    rows_->setSpacing(6);
+    column->addLayout(rows_);
+    progress_ = new TextLabel(Vantrel::tr("Đang kiểm tra…"), textFont(TextStyle::caption), Theme::secondary,
+                              QStringLiteral("hourglass"), this);
+    column->addWidget(progress_);
+    recheck_ = new GhostButton(Vantrel::tr("Kiểm tra lại"), QStringLiteral("arrow.clockwise"), [this] { check(); }, this);
+    column->addWidget(recheck_, 0, Qt::AlignLeft);
+    // The system's own access settings have no counterpart here, so there is no button
+    // to open them.
+    column->addWidget(new TextLabel(Vantrel::tr("Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền "
+                                                "trong macOS, có thể cần mở lại ứng dụng."),
+                                    textFont(TextStyle::caption), Theme::secondary, std::nullopt, this));
+    column->addStretch(1);
+    reload();
+}
+
+void PermissionStatusView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    check();
+}
+
+void PermissionStatusView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Gone from the screen: nothing is kept, and a check still running is forgotten.
+    ++generation_;
+    checking_ = false;
+    results_.clear();
+    reload();
+}
+
+void PermissionStatusView::check() {
+    if (checking_) return;
+    checking_ = true;
+    reload();
+    const int generation = generation_;
+    QPointer<PermissionStatusView> self(this);
+    QThreadPool::globalInstance()->start([self, generation] {
+        QThread::currentThread()->setPriority(QThread::LowPriority);
+        const QList<AccessRow> rows = checkAccess();
+        // The application object outlives every view; the view may be gone by then.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, rows] {
+                if (self) self->apply(generation, rows);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PermissionStatusView::apply(int generation, const QList<AccessRow>& rows) {
+    if (generation != generation_) return;
+    results_ = rows;
+    checking_ = false;
+    reload();
+    Q_EMIT checked();
+}
+
+void PermissionStatusView::reload() {
+    while (QLayoutItem* item = rows_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const AccessRow& row : results_)
+        rows_->addWidget(new TextLabel(row.text, textFont(TextStyle::caption), row.readable ? Theme::green : Theme::yellow,
+                                       row.readable ? QStringLiteral("checkmark.circle")
+                                                    : QStringLiteral("exclamationmark.triangle"),
+                                       this));
+    progress_->setVisible(checking_);
+    recheck_->setEnabled(!checking_);
+}
+
+}  // namespace vantrel

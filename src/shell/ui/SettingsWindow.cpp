@@ -1,0 +1,60 @@
+#include "shell/ui/SettingsWindow.h"
+
+#include "core/Tr.h"
+#include "kit/Symbols.h"
+#include "shell/ui/AlertSettingsView.h"
+#include "shell/ui/GeneralSettingsView.h"
+#include "shell/ui/PermissionStatusView.h"
+#include "shell/ui/PrivacyView.h"
+
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+QIcon symbolIcon(const QString& name, const QColor& color) {
+    QIcon icon;
+    for (int side : {16, 32}) icon.addPixmap(QPixmap::fromImage(symbolImage(name, QSize(side, side), color)));
+    return icon;
+}
+
+// A vertical scroller with its bar always shown, holding `content` with `pad` around it.
+QScrollArea* scroller(QWidget* content, int pad) {
+    auto* holder = new QWidget();
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(pad, pad, pad, pad);
+    layout->addWidget(content);
+    layout->addStretch(1);
+    auto* area = new QScrollArea();
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setWidget(holder);
+    return area;
+}
+}  // namespace
+
+SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)) {
+    setWindowTitle(Vantrel::tr("Cài đặt"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    const QColor ink = palette().color(QPalette::WindowText);
+    tabs_->addTab(new GeneralSettingsView(), symbolIcon(QStringLiteral("gearshape"), ink), Vantrel::tr("Chung"));
+    tabs_->addTab(scroller(new AlertSettingsView(), 20), symbolIcon(QStringLiteral("bell"), ink), Vantrel::tr("Thông báo"));
+    tabs_->addTab(new PermissionStatusView(), symbolIcon(QStringLiteral("lock.shield"), ink),
+                  Vantrel::tr("Quyền truy cập"));
+    auto* privacy = new PrivacyView();
+    // Its close button closes the window that presents it.
+    connect(privacy, &PrivacyView::closeRequested, this, &QWidget::close);
+    tabs_->addTab(scroller(privacy, 0), symbolIcon(QStringLiteral("hand.raised"), ink), Vantrel::tr("Riêng tư"));
+    resize(620, 480);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,47 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace vantrel {
+
+// The status item in the desktop's tray: its picture (light or dark to suit the
+// appearance), the menu of a right click, and the panel of a left click, which is built
+// anew at every opening and released when it closes. Without a tray nothing shows.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayIcon(QObject* parent = nullptr);
+    ~TrayIcon() override;
+
+    // Creates the tray icon and shows it when the desktop has a tray.
+    void create();
+    QSystemTrayIcon* trayIcon() const { return tray_; }
+    QMenu* menu() const { return menu_; }
+
+    // "MenuBarWhite" on a dark appearance, "MenuBarBlack" otherwise.
+    static QString iconName(bool darkAppearance);
+    QString currentIconName() const { return iconName_; }
+    void updateIcon();
+
+    void togglePopover();
+    void closePopover();
+    QWidget* popover() const { return popover_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSystemTrayIcon* tray_ = nullptr;
+    QMenu* menu_;
+    QPointer<QWidget> popover_;
+    QString iconName_;
+    QElapsedTimer sincePopoverClosed_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+#include "shell/ui/UpdateSettingsView.h"
+
+#include "core/Tr.h"
+#include "kit/GhostButton.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "shell/UpdateManager.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+UpdateSettingsView::UpdateSettingsView(UpdateManager& updates, QWidget* parent)
+    : QWidget(parent), updates_(updates), toggle_(new QCheckBox(Vantrel::tr("Tự động kiểm tra cập nhật"), this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(toggle_, 0, Qt::AlignLeft);
+    auto* note = new TextLabel(Vantrel::tr("Vantrel chỉ dùng Internet để kiểm tra bản cập nhật mới. Tắt tuỳ chọn này, "
+                                           "ứng dụng sẽ không kết nối Internet."),
+                               textFont(TextStyle::caption), Theme::secondary, std::nullopt, this);
+    note->setMaximumWidth(440);
+    column->addWidget(note);
+    check_ = new GhostButton(Vantrel::tr("Kiểm tra cập nhật…"), QStringLiteral("arrow.triangle.2.circlepath"),
+                             [this] { updates_.checkNow(); }, this);
+    column->addWidget(check_, 0, Qt::AlignLeft);
+
+    connect(toggle_, &QCheckBox::clicked, this, [this](bool on) { updates_.setAutoCheck(on); });
+    connect(&updates_, &UpdateManager::changed, this, &UpdateSettingsView::reload);
+    reload();
+}
+
+void UpdateSettingsView::reload() {
+    toggle_->setChecked(updates_.autoCheck());
+    check_->setEnabled(updates_.configured());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,37 @@
+#include "window/MainWindow.h"
+
+#include "platform/Defaults.h"
+#include "shell/AppModel.h"
+#include "window/ContentView.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+const QString MainWindow::frameKey = QStringLiteral("VantrelMain");
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Vantrel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ContentView(AppModel::shared(), this));
+    resize(1240, 820);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    const QByteArray saved = platform::Defaults::shared().data(frameKey);
+    if (!saved.isEmpty()) restoreGeometry(saved);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    platform::Defaults::shared().setValue(frameKey, saveGeometry());
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) Q_EMIT closing();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,23 @@
+#pragma once
+#include <QWidget>
+
+namespace vantrel {
+
+// The main window: 1240 × 820 around the main content, titled "Vantrel", centred on the
+// screen unless a frame was saved, in which case it takes the saved frame. It keeps
+// its frame when it closes and tells its owner, which releases it.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static const QString frameKey;   // "VantrelMain"
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,116 @@
+#include "window/ShellWindow.h"
+
+#include "core/Tr.h"
+#include "shell/AppDelegate.h"
+#include "shell/ui/InfoAlertView.h"
+#include "window/MainWindow.h"
+#include "shell/ui/SettingsWindow.h"
+#include "shell/ui/TrayIcon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+namespace vantrel {
+
+ShellWindow::ShellWindow(QObject* parent) : QObject(parent), tray_(new TrayIcon(this)) {}
+
+ShellWindow::~ShellWindow() {
+    delete mainWindow_.data();
+    delete settingsWindow_.data();
+}
+
+MainWindow* ShellWindow::mainWindow() const { return mainWindow_; }
+SettingsWindow* ShellWindow::settingsWindow() const { return settingsWindow_; }
+bool ShellWindow::hasMainWindow() const { return !mainWindow_.isNull(); }
+
+void ShellWindow::createStatusItem() { tray_->create(); }
+
+void ShellWindow::updateStatusIcon() { tray_->updateIcon(); }
+
+QAction* ShellWindow::actionFor(MenuItem item) {
+    auto* action = new QAction(this);
+    switch (item) {
+    case MenuItem::openMain:
+        action->setText(Vantrel::tr("Mở Vantrel"));
+        connect(action, &QAction::triggered, this, [this] {
+            if (delegate_) delegate_->openMain();
+        });
+        break;
+    case MenuItem::checkForUpdates:
+        action->setText(Vantrel::tr("Kiểm tra cập nhật…"));
+        connect(action, &QAction::triggered, this, [this] {
+            if (delegate_) delegate_->checkForUpdates();
+        });
+        break;
+    case MenuItem::settings:
+        action->setText(Vantrel::tr("Cài đặt…"));
+        action->setShortcut(QKeySequence::Preferences);
+        connect(action, &QAction::triggered, this, &ShellWindow::openSettings);
+        settingsAction_ = action;
+        break;
+    case MenuItem::separator:
+        action->setSeparator(true);
+        break;
+    case MenuItem::quit:
+        action->setText(Vantrel::tr("Thoát hẳn"));
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        connect(action, &QAction::triggered, this, [this] {
+            if (delegate_) delegate_->quitAll();
+        });
+        quitAction_ = action;
+        break;
+    }
+    return action;
+}
+
+void ShellWindow::addMenuItem(MenuItem item) { tray_->menu()->addAction(actionFor(item)); }
+
+void ShellWindow::preparePopover() {
+    // The panel is a popup: the desktop closes it when the user clicks elsewhere.
+}
+
+void ShellWindow::closePopover() { tray_->closePopover(); }
+
+void ShellWindow::showMainWindow() {
+    if (!mainWindow_) {
+        mainWindow_ = new MainWindow();
+        mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // The tray menu's shortcuts work while the window has the focus.
+        if (quitAction_) mainWindow_->addAction(quitAction_);
+        if (settingsAction_) mainWindow_->addAction(settingsAction_);
+    }
+    if (mainWindow_->isMinimized()) mainWindow_->showNormal();
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+}
+
+bool ShellWindow::hasVisibleWindows() const {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->isWindow() && !(w->windowFlags() & Qt::Popup) &&
+            w->windowType() != Qt::ToolTip)
+            return true;
+    return false;
+}
+
+void ShellWindow::openSettings() {
+    if (!settingsWindow_) {
+        settingsWindow_ = new SettingsWindow();
+        settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
+}
+
+void ShellWindow::inform(const QString& title, const QString& text) { informAlert(title, text); }
+
+void ShellWindow::quit() {
+    tray_->closePopover();
+    if (settingsWindow_) settingsWindow_->close();
+    if (mainWindow_) mainWindow_->close();   // keeps its frame
+    QCoreApplication::quit();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,88 @@
+#include "fixtures/TestEnv.h"
+#include "shell/AppDelegate.h"
+#include "shell/AppModel.h"
+#include "window/MainWindow.h"
+#include "window/ShellWindow.h"
+#include "shell/ui/TrayIcon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+// A left click on the tray icon, as the desktop's tray reports it.
+void click(TrayIcon* bar) { Q_EMIT bar->trayIcon()->activated(QSystemTrayIcon::Trigger); }
+}  // namespace
+
+class TrayIconTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The launch makes the status item with its menu and opens the main window; where
+    // the desktop has no tray (as here) the icon stays hidden and the window works.
+    // Left clicks open and close the panel, each opening a new one; closing the window
+    // keeps the status item, and reopening builds a new window.
+    void menuPanelAndWindow() {
+        TestEnv env;
+        ShellWindow ui;
+        AppDelegate delegate(ui);
+        ui.setDelegate(&delegate);
+        delegate.applicationDidFinishLaunching();
+
+        TrayIcon* bar = ui.tray();
+        QCOMPARE(bar->trayIcon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
+        QStringList texts;
+        for (const QAction* a : bar->trayIcon()->contextMenu()->actions()) texts << (a->isSeparator() ? "—" : a->text());
+        QCOMPARE(texts, (QStringList{"Mở Vantrel", "Kiểm tra cập nhật…", "Cài đặt…", "—", "Thoát hẳn"}));
+        QCOMPARE(bar->currentIconName(), QStringLiteral("MenuBarBlack"));
+
+        MainWindow* window = ui.mainWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(window->size(), QSize(1240, 820));
+
+        click(bar);
+        QVERIFY(bar->popover() && bar->popover()->isVisible());
+        QPointer<QWidget> first = bar->popover();
+        click(bar);
+        QVERIFY(!bar->popover());
+        QTRY_VERIFY(first.isNull());   // released once closed
+        click(bar);
+        QVERIFY(bar->popover());
+        // Opening the main window from anywhere closes the panel first.
+        delegate.show(Page::clean);
+        QTRY_VERIFY(!bar->popover());
+        QCOMPARE(AppModel::shared().vm.page(), Page::clean);
+
+        QPointer<MainWindow> closed = window;
+        window->resize(1300, 900);
+        window->close();
+        QTRY_VERIFY(closed.isNull());
+        QVERIFY(!ui.hasMainWindow());
+        QVERIFY(bar->trayIcon());
+        delegate.handleArguments({});
+        QVERIFY(ui.mainWindow() && ui.mainWindow()->isVisible());
+        QCOMPARE(ui.mainWindow()->size(), QSize(1300, 900));   // the saved frame
+    }
+
+    // A dark appearance swaps the picture without a restart.
+    void iconFollowsAppearance() {
+        const QPalette light = QApplication::palette();
+        TrayIcon bar;
+        bar.create();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, Qt::black);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        QCOMPARE(bar.currentIconName(), QStringLiteral("MenuBarWhite"));
+        QApplication::setPalette(light);
+        QCOMPARE(bar.currentIconName(), QStringLiteral("MenuBarBlack"));
+    }
+};
+
+QTEST_MAIN(TrayIconTest)
+#include "tst_trayicon.moc"

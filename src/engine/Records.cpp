@@ -1,7 +1,6 @@
 #include "engine/Records.h"
 
 #include "core/Nesting.h"
-#include "engine/VM.h"
 #include "platform/Defaults.h"
 
 #include <QFileInfo>
@@ -110,17 +109,6 @@ QList<RelocationBackup> loadRelocationBackups() {
 
 void storeRelocationBackups(const QList<RelocationBackup>& list) {
     platform::Defaults::shared().setValue(backupsKey, encodeRelocationBackups(list));
-}
-
-// ---- the model's side ----
-
-void VM::saveBasket() { storeBasket(basket_); }
-void VM::saveRelocationBackups() { storeRelocationBackups(relocationBackups_); }
-
-bool VM::inBasket(const QString& path) const {
-    for (const BasketItem& b : basket_)
-        if (path == b.path || isInside(path, b.path)) return true;
-    return false;
 }
 
 }  // namespace vantrel

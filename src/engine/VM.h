@@ -1,13 +1,22 @@
 #pragma once
 #include "engine/BasketItem.h"
 #include "engine/BigFile.h"
+#include "engine/BigFiles.h"
 #include "engine/CleanGroup.h"
 #include "engine/CleanResult.h"
+#include "engine/DiskSpace.h"
 #include "engine/Entry.h"
 #include "engine/Item.h"
+#include "engine/Navigation.h"
 #include "engine/Page.h"
 #include "engine/RelocationBackup.h"
+#include "engine/RemovalRun.h"
+#include "engine/SavedRecords.h"
+#include "engine/ScanResults.h"
 #include "engine/SimpleStep.h"
+#include "engine/SpaceMap.h"
+#include "engine/StatusMessage.h"
+#include "engine/TrashBins.h"
 #include "engine/Volume.h"
 
 #include <QDateTime>
@@ -27,90 +36,112 @@ namespace vantrel {
 // The engine's one model: the findings of the last scan, removal in progress, the trash
 // measurement, the home-disk figures, the volume list, the space map, the large-file
 // search, the basket, the relocation state, the page on show and the last outcome text.
-// Lives on the main thread; every change there ends with one changed() signal.
+// Each concern's state lives in a part with its own changed() signal (a view connects to
+// the parts it shows); the model runs the work that spans parts, forwards their reads
+// and writes, and emits changed() whenever any part changes. Lives on the main thread.
 class VM : public QObject {
     Q_OBJECT
 public:
     explicit VM(QObject* parent = nullptr);
     ~VM() override;
 
+    // ---- the parts ----
+    ScanResults& results() { return results_; }
+    const ScanResults& results() const { return results_; }
+    RemovalRun& removal() { return removal_; }
+    const RemovalRun& removal() const { return removal_; }
+    TrashBins& trash() { return trash_; }
+    const TrashBins& trash() const { return trash_; }
+    DiskSpace& disk() { return disk_; }
+    const DiskSpace& disk() const { return disk_; }
+    SpaceMap& map() { return map_; }
+    const SpaceMap& map() const { return map_; }
+    BigFiles& big() { return big_; }
+    const BigFiles& big() const { return big_; }
+    SavedRecords& records() { return records_; }
+    const SavedRecords& records() const { return records_; }
+    Navigation& navigation() { return navigation_; }
+    const Navigation& navigation() const { return navigation_; }
+    StatusMessage& status() { return status_; }
+    const StatusMessage& status() const { return status_; }
+
     // ---- stored state (read) ----
-    Page page() const { return page_; }
-    SimpleStep simpleStep() const { return simpleStep_; }
-    bool relocating() const { return relocating_; }
-    const QString& relocationStatus() const { return relocationStatus_; }
-    const QList<RelocationBackup>& relocationBackups() const { return relocationBackups_; }
-    bool externalProcessing() const { return externalProcessing_; }
-    const QList<Item>& items() const { return items_; }
-    bool scanning() const { return scanning_; }
-    const QStringList& incompleteScanPaths() const { return incompleteScanPaths_; }
-    bool emptyingTrash() const { return emptyingTrash_; }
-    std::optional<qint64> trashMeasuredKB() const { return trashMeasuredKB_; }
-    bool trashMeasurementFailed() const { return trashMeasurementFailed_; }
-    bool measuringTrash() const { return measuringTrash_; }
-    int trashMeasurementGeneration() const { return trashMeasurementGeneration_; }
-    bool messageHasIssues() const { return messageHasIssues_; }
-    const QSet<QString>& deleting() const { return deleting_; }
-    const std::optional<QString>& deletingPath() const { return deletingPath_; }
-    const std::optional<CleanReport>& lastReport() const { return lastReport_; }
-    int lastScanMinMB() const { return lastScanMinMB_; }
-    const std::optional<QDateTime>& lastScan() const { return lastScan_; }
-    int minMB() const { return minMB_; }
-    const QString& message() const { return message_; }
-    const std::optional<QDateTime>& diskUpdatedAt() const { return diskUpdatedAt_; }
-    const std::optional<QDateTime>& bigScannedAt() const { return bigScannedAt_; }
-    int bigScanMinMB() const { return bigScanMinMB_; }
-    bool bigScanFailed() const { return bigScanFailed_; }
-    qint64 diskTotal() const { return diskTotal_; }
-    qint64 diskFree() const { return diskFree_; }
-    qint64 diskPurgeable() const { return diskPurgeable_; }
-    const QList<Volume>& volumes() const { return volumes_; }
-    const QString& mapPath() const { return mapPath_; }
-    const QList<Entry>& mapEntries() const { return mapEntries_; }
-    bool mapLoading() const { return mapLoading_; }
-    bool mapReadIssue() const { return mapReadIssue_; }
-    const std::optional<QString>& mapHighlightedPath() const { return mapHighlightedPath_; }
-    const QList<BigFile>& bigFiles() const { return bigFiles_; }
-    const QUuid& bigRequest() const { return bigRequest_; }
-    bool bigLoading() const { return bigLoading_; }
-    int bigMinMB() const { return bigMinMB_; }
-    int bigAgeDays() const { return bigAgeDays_; }
-    std::optional<FileKind> bigKind() const { return bigKind_; }
-    const QList<BasketItem>& basket() const { return basket_; }
+    Page page() const { return navigation_.page(); }
+    SimpleStep simpleStep() const { return navigation_.simpleStep(); }
+    bool relocating() const { return removal_.relocating(); }
+    const QString& relocationStatus() const { return removal_.relocationStatus(); }
+    const QList<RelocationBackup>& relocationBackups() const { return records_.relocationBackups(); }
+    bool externalProcessing() const { return removal_.externalProcessing(); }
+    const QList<Item>& items() const { return results_.items(); }
+    bool scanning() const { return results_.scanning(); }
+    const QStringList& incompleteScanPaths() const { return results_.incompleteScanPaths(); }
+    bool emptyingTrash() const { return trash_.emptying(); }
+    std::optional<qint64> trashMeasuredKB() const { return trash_.measuredKB(); }
+    bool trashMeasurementFailed() const { return trash_.measurementFailed(); }
+    bool measuringTrash() const { return trash_.measuring(); }
+    int trashMeasurementGeneration() const { return trash_.generation(); }
+    bool messageHasIssues() const { return status_.hasIssues(); }
+    const QSet<QString>& deleting() const { return removal_.deleting(); }
+    const std::optional<QString>& deletingPath() const { return removal_.deletingPath(); }
+    const std::optional<CleanReport>& lastReport() const { return removal_.lastReport(); }
+    int lastScanMinMB() const { return results_.lastScanMinMB(); }
+    const std::optional<QDateTime>& lastScan() const { return results_.lastScan(); }
+    int minMB() const { return results_.minMB(); }
+    const QString& message() const { return status_.text(); }
+    const std::optional<QDateTime>& diskUpdatedAt() const { return disk_.updatedAt(); }
+    const std::optional<QDateTime>& bigScannedAt() const { return big_.scannedAt(); }
+    int bigScanMinMB() const { return big_.scanMinMB(); }
+    bool bigScanFailed() const { return big_.scanFailed(); }
+    qint64 diskTotal() const { return disk_.total(); }
+    qint64 diskFree() const { return disk_.free(); }
+    qint64 diskPurgeable() const { return disk_.purgeable(); }
+    const QList<Volume>& volumes() const { return disk_.volumes(); }
+    const QString& mapPath() const { return map_.path(); }
+    const QList<Entry>& mapEntries() const { return map_.entries(); }
+    bool mapLoading() const { return map_.loading(); }
+    bool mapReadIssue() const { return map_.readIssue(); }
+    const std::optional<QString>& mapHighlightedPath() const { return map_.highlightedPath(); }
+    const QList<BigFile>& bigFiles() const { return big_.files(); }
+    const QUuid& bigRequest() const { return big_.request(); }
+    bool bigLoading() const { return big_.loading(); }
+    int bigMinMB() const { return big_.minMB(); }
+    int bigAgeDays() const { return big_.ageDays(); }
+    std::optional<FileKind> bigKind() const { return big_.kind(); }
+    const QList<BasketItem>& basket() const { return records_.basket(); }
 
     // ---- state other parts of the program set ----
-    void setPage(Page p);
-    void setSimpleStep(SimpleStep s);
-    void setRelocating(bool on);
-    void setRelocationStatus(const QString& text);
-    void setRelocationBackups(const QList<RelocationBackup>& list);
-    void setExternalProcessing(bool on);
-    void setMinMB(int mb);
-    void setBigMinMB(int mb);
-    void setBigAgeDays(int days);
-    void setBigKind(std::optional<FileKind> kind);
-    void setMapHighlightedPath(const std::optional<QString>& path);
-    void setMessage(const QString& text, bool hasIssues);
-    void setBasket(const QList<BasketItem>& list);
-    void setItemSelected(const QUuid& id, bool selected);
-    void setItemsSelected(const QList<QUuid>& ids, bool selected);  // one change for many
-    void setBigFileSelected(const QUuid& id, bool selected);
+    void setPage(Page p) { navigation_.setPage(p); }
+    void setSimpleStep(SimpleStep s) { navigation_.setSimpleStep(s); }
+    void setRelocating(bool on) { removal_.setRelocating(on); }
+    void setRelocationStatus(const QString& text) { removal_.setRelocationStatus(text); }
+    void setRelocationBackups(const QList<RelocationBackup>& list) { records_.setRelocationBackups(list); }
+    void setExternalProcessing(bool on) { removal_.setExternalProcessing(on); }
+    void setMinMB(int mb) { results_.setMinMB(mb); }
+    void setBigMinMB(int mb) { big_.setMinMB(mb); }
+    void setBigAgeDays(int days) { big_.setAgeDays(days); }
+    void setBigKind(std::optional<FileKind> kind) { big_.setKind(kind); }
+    void setMapHighlightedPath(const std::optional<QString>& path) { map_.setHighlightedPath(path); }
+    void setMessage(const QString& text, bool hasIssues) { status_.set(text, hasIssues); }
+    void setBasket(const QList<BasketItem>& list) { records_.setBasket(list); }
+    void setItemSelected(const QUuid& id, bool selected) { results_.setItemsSelected({id}, selected); }
+    void setItemsSelected(const QList<QUuid>& ids, bool selected) { results_.setItemsSelected(ids, selected); }
+    void setBigFileSelected(const QUuid& id, bool selected) { big_.setSelected(id, selected); }
 
     // ---- derived figures (recomputed at every read) ----
-    QList<Item> items(Level level) const;
-    qint64 total(Level level) const;
-    qint64 total(CleanGroup group) const;   // safe findings of the group only
-    qint64 recreatableKB() const;
-    QList<Item> trashBins() const;
-    QList<Item> deletable() const;
-    qint64 selectedKB() const;
-    qint64 basketKB() const;
+    QList<Item> items(Level level) const { return results_.items(level); }
+    qint64 total(Level level) const { return results_.total(level); }
+    qint64 total(CleanGroup group) const { return results_.total(group); }  // safe findings of the group only
+    qint64 recreatableKB() const { return results_.recreatableKB(); }
+    QList<Item> trashBins() const { return results_.trashBins(); }
+    QList<Item> deletable() const { return results_.deletable(); }
+    qint64 selectedKB() const { return results_.selectedKB(); }
+    qint64 basketKB() const { return records_.basketKB(); }
     bool changingFiles() const;
 
     // ---- basket and relocation records ----
-    void saveBasket();
-    bool inBasket(const QString& path) const;
-    void saveRelocationBackups();
+    void saveBasket() { records_.saveBasket(); }
+    bool inBasket(const QString& path) const { return records_.inBasket(path); }
+    void saveRelocationBackups() { records_.saveRelocationBackups(); }
 
     // ---- full scan ----
     void scan();
@@ -123,77 +154,34 @@ public:
 
     // ---- large files ----
     void loadBig();
-    QList<BigFile> visibleBig() const;
-    QList<BigFile> trashableBig() const;
+    QList<BigFile> visibleBig() const { return big_.visible(); }
+    QList<BigFile> trashableBig() const { return big_.trashable(); }
     void trashBig();
 
     // ---- space map ----
     void loadMap(const QString& path);
 
     // ---- disk figures and volumes ----
-    void refreshHomeDisk(bool purgeable);
-    void refreshVolumes();
+    void refreshHomeDisk(bool purgeable) { disk_.refreshHomeDisk(purgeable); }
+    void refreshVolumes() { disk_.refreshVolumes(); }
 
 Q_SIGNALS:
     void changed();
 
-protected:
-    // Test seam and internal writers: replace the findings wholesale.
-    void setItemsForTesting(const QList<Item>& list);
-    friend class VMTestAccess;
-
 private:
-    QHash<QString, qint64> attributedSizes() const;
     // Runs work on the model's own pool; the model waits for it when destroyed, so a
     // task may always hand its result back to the model.
     void runInBackground(std::function<void()> work);
-    void applyPartial(const QList<Item>& partial, const QSet<QString>& measured);
-    void publishScan(const QList<Item>& found, const QStringList& incomplete, int scanMinMB);
 
-    void notify() { Q_EMIT changed(); }
-
-    Page page_ = Page::overview;
-    SimpleStep simpleStep_{};
-    bool relocating_ = false;
-    QString relocationStatus_;
-    QList<RelocationBackup> relocationBackups_;
-    bool externalProcessing_ = false;
-    QList<Item> items_;
-    bool scanning_ = false;
-    QStringList incompleteScanPaths_;
-    bool emptyingTrash_ = false;
-    std::optional<qint64> trashMeasuredKB_;
-    bool trashMeasurementFailed_ = false;
-    bool measuringTrash_ = false;
-    int trashMeasurementGeneration_ = 0;
-    bool messageHasIssues_ = false;
-    QSet<QString> deleting_;
-    std::optional<QString> deletingPath_;
-    std::optional<CleanReport> lastReport_;
-    int lastScanMinMB_ = 50;
-    std::optional<QDateTime> lastScan_;
-    int minMB_ = 50;
-    QString message_;
-    std::optional<QDateTime> diskUpdatedAt_;
-    std::optional<QDateTime> bigScannedAt_;
-    int bigScanMinMB_ = 500;
-    bool bigScanFailed_ = false;
-    qint64 diskTotal_ = 0;
-    qint64 diskFree_ = 0;
-    qint64 diskPurgeable_ = 0;
-    QList<Volume> volumes_;
-    QString mapPath_;
-    QList<Entry> mapEntries_;
-    bool mapLoading_ = false;
-    bool mapReadIssue_ = false;
-    std::optional<QString> mapHighlightedPath_;
-    QList<BigFile> bigFiles_;
-    QUuid bigRequest_ = QUuid::createUuid();
-    bool bigLoading_ = false;
-    int bigMinMB_ = 500;
-    int bigAgeDays_ = 0;
-    std::optional<FileKind> bigKind_;
-    QList<BasketItem> basket_;
+    ScanResults results_;
+    RemovalRun removal_;
+    TrashBins trash_;
+    DiskSpace disk_;
+    SpaceMap map_;
+    BigFiles big_;
+    SavedRecords records_;
+    Navigation navigation_;
+    StatusMessage status_;
 
     std::unique_ptr<QThreadPool> tasks_;
 };

@@ -5,17 +5,12 @@
 namespace vantrel {
 
 void VM::loadMap(const QString& path) {
-    mapPath_ = path;
-    mapLoading_ = true;
-    notify();
+    map_.begin(path);
     runInBackground([this, path] {
         const MapListing listing = listFolder(path);
         platform::onMain(this, [this, path, listing] {
-            if (mapPath_ != path) return;  // a newer listing owns the map
-            mapEntries_ = listing.entries;
-            mapLoading_ = false;
-            mapReadIssue_ = listing.readIssue;
-            notify();
+            if (map_.path() != path) return;  // a newer listing owns the map
+            map_.finish(listing);
         });
     });
 }

@@ -57,9 +57,10 @@ void VM::deleteSelected() {
     if (chosen.isEmpty()) return;
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Item& a, const Item& b) { return a.path.size() > b.path.size(); });
-    for (const Item& it : std::as_const(chosen)) deleting_.insert(it.path);
-    lastReport_.reset();
-    notify();
+    QSet<QString> paths;
+    for (const Item& it : std::as_const(chosen)) paths.insert(it.path);
+    removal_.begin(paths);
+    removal_.setLastReport(std::nullopt);
 
     runInBackground([this, chosen] {
         const qint64 freeBefore = homeDisk().free;
@@ -70,16 +71,8 @@ void VM::deleteSelected() {
 
         for (const Item& it : chosen) {
             const QString path = it.path;
-            platform::onMain(this, [this, path] {
-                deletingPath_ = path;
-                notify();
-            });
-            auto done = qScopeGuard([this, path] {
-                platform::onMain(this, [this, path] {
-                    deleting_.remove(path);
-                    notify();
-                });
-            });
+            platform::onMain(this, [this, path] { removal_.setCurrent(path); });
+            auto done = qScopeGuard([this, path] { platform::onMain(this, [this, path] { removal_.done(path); }); });
 
             if (it.group() == CleanGroup::tmp && dirInUse(path, snapshot)) {
                 result.busy += 1;
@@ -124,52 +117,36 @@ void VM::deleteSelected() {
 
         const qint64 freeAfter = homeDisk().free;
         platform::onMain(this, [this, result, freeBefore, freeAfter] {
-            deletingPath_.reset();
-            deleting_.clear();
-            notify();
+            removal_.finish();
             scan();
             setMessage(result.summary(freeBefore, freeAfter), result.busy > 0 || !result.failed.isEmpty());
-            lastReport_ = CleanReport{result, freeBefore, freeAfter};
-            notify();
+            removal_.setLastReport(CleanReport{result, freeBefore, freeAfter});
         });
     });
 }
 
 void VM::moveToTrash(const QList<BasketItem>& entries) {
     if (changingFiles() || entries.isEmpty()) return;
-    for (const BasketItem& e : entries) deleting_.insert(e.path);
-    messageHasIssues_ = false;
-    message_ = Vantrel::tr("Đang chuyển %1 mục vào Thùng rác…").arg(entries.size());
-    notify();
+    QSet<QString> paths;
+    for (const BasketItem& e : entries) paths.insert(e.path);
+    removal_.begin(paths);
+    status_.set(Vantrel::tr("Đang chuyển %1 mục vào Thùng rác…").arg(entries.size()), false);
 
     runInBackground([this, entries] {
         const qint64 freeBefore = homeDisk().free;
         const TrashItemsOutcome out = processTrashItems(entries, canBasket, {}, [this](const QString& path) {
-            platform::onMain(this, [this, path] {
-                deletingPath_ = path;
-                notify();
-            });
+            platform::onMain(this, [this, path] { removal_.setCurrent(path); });
         });
         const qint64 freeAfter = homeDisk().free;
         platform::onMain(this, [this, out, freeBefore, freeAfter] {
-            deleting_.clear();
-            deletingPath_.reset();
-            QList<BasketItem> keptBasket;
-            for (const BasketItem& b : std::as_const(basket_))
-                if (!out.moved.contains(b.path)) keptBasket << b;
-            basket_ = keptBasket;
-            saveBasket();
-            QList<BigFile> keptBig;
-            for (const BigFile& f : std::as_const(bigFiles_))
-                if (!out.moved.contains(f.path)) keptBig << f;
-            bigFiles_ = keptBig;
-            messageHasIssues_ = !out.result.failed.isEmpty();
-            message_ = out.result.summary(freeBefore, freeAfter);
-            notify();
+            removal_.finish();
+            records_.removeFromBasket(out.moved);
+            big_.removePaths(out.moved);
+            status_.set(out.result.summary(freeBefore, freeAfter), !out.result.failed.isEmpty());
             refreshHomeDisk(true);
             refreshVolumes();
             refreshTrash();
-            if (!mapEntries_.isEmpty()) loadMap(mapPath_);
+            if (!map_.entries().isEmpty()) loadMap(map_.path());
         });
     });
 }

@@ -10,10 +10,8 @@
 namespace vantrel {
 
 void VM::refreshTrash() {
-    if (measuringTrash_ || emptyingTrash_) return;
-    measuringTrash_ = true;
-    const int generation = trashMeasurementGeneration_;
-    notify();
+    if (trash_.measuring() || trash_.emptying()) return;
+    const int generation = trash_.beginMeasurement();
     runInBackground([this, generation] {
         qint64 total = 0;
         bool failed = false;
@@ -22,14 +20,7 @@ void VM::refreshTrash() {
             total += m.kb;
             failed = failed || !m.complete;
         }
-        platform::onMain(this, [this, generation, total, failed] {
-            measuringTrash_ = false;
-            if (!emptyingTrash_ && trashMeasurementGeneration_ == generation) {
-                trashMeasuredKB_ = total;
-                trashMeasurementFailed_ = failed;
-            }
-            notify();
-        });
+        platform::onMain(this, [this, generation, total, failed] { trash_.finishMeasurement(generation, total, failed); });
     });
 }
 
@@ -42,11 +33,8 @@ void VM::emptyTrash(const QStringList& paths) {
     std::sort(targets.begin(), targets.end());
     if (targets.isEmpty()) return;
 
-    trashMeasurementGeneration_ += 1;
-    emptyingTrash_ = true;
-    messageHasIssues_ = false;
-    message_ = Vantrel::tr("Đang dọn Thùng rác…");
-    notify();
+    trash_.beginEmptying();
+    status_.set(Vantrel::tr("Đang dọn Thùng rác…"), false);
 
     runInBackground([this, targets] {
         const qint64 freeBefore = homeDisk().free;
@@ -76,10 +64,7 @@ void VM::emptyTrash(const QStringList& paths) {
         }
         const qint64 freeAfter = homeDisk().free;
         platform::onMain(this, [this, result, remains, incomplete, freeBefore, freeAfter] {
-            emptyingTrash_ = false;
-            trashMeasuredKB_ = remains;
-            trashMeasurementFailed_ = incomplete;
-            notify();
+            trash_.finishEmptying(remains, incomplete);
             scan();
             setMessage(result.summary(freeBefore, freeAfter), !result.failed.isEmpty());
             refreshHomeDisk(true);

@@ -5,6 +5,7 @@
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
 #include "platform/SystemPaths.h"
+#include "fixtures/VMTestAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,6 @@
 #include <unistd.h>
 
 using namespace vantrel;
-
-namespace vantrel {
-class VMTestAccess {
-public:
-    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
-};
-}  // namespace vantrel
 
 namespace {
 

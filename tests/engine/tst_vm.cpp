@@ -4,22 +4,11 @@
 #include "engine/VM.h"
 #include "platform/SystemPaths.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
 
 #include <QtTest>
 
 using namespace vantrel;
-
-namespace vantrel {
-// Reaches the model's private state for fixtures.
-class VMTestAccess {
-public:
-    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
-    static void setScanning(VM& vm, bool on) { vm.scanning_ = on; }
-    static void setDeleting(VM& vm, const QSet<QString>& paths) { vm.deleting_ = paths; }
-    static void setEmptyingTrash(VM& vm, bool on) { vm.emptyingTrash_ = on; }
-    static QHash<QString, qint64> attributed(const VM& vm) { return vm.attributedSizes(); }
-};
-}  // namespace vantrel
 
 namespace {
 

@@ -2,17 +2,11 @@
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
 #include "window/CleanSections.h"
+#include "fixtures/VMTestAccess.h"
 
 #include <QtTest>
 
 using namespace vantrel;
-
-namespace vantrel {
-class VMTestAccess {
-public:
-    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
-};
-}  // namespace vantrel
 
 Q_DECLARE_METATYPE(BoxState)
 Q_DECLARE_METATYPE(RowLead)

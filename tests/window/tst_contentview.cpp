@@ -23,6 +23,7 @@
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
+#include "fixtures/VMTestAccess.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -34,13 +35,6 @@
 #include <QtTest>
 
 using namespace vantrel;
-
-namespace vantrel {
-class VMTestAccess {
-public:
-    static void setItems(VM& vm, const QList<Item>& items) { vm.setItemsForTesting(items); }
-};
-}  // namespace vantrel
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/VM.h"
+#include "engine/DiskSpace.h"
 
 #include "engine/DiskProbes.h"
 #include "core/Tr.h"
@@ -25,32 +25,32 @@ bool sameVolumes(const QList<Volume>& a, const QList<Volume>& b) {
 }
 }  // namespace
 
-void VM::refreshHomeDisk(bool purgeable) {
+void DiskSpace::refreshHomeDisk(bool purgeable) {
     const HomeDisk now = homeDiskFree();
     if (now.total <= 0) return;
     bool moved = false;
-    if (distance(now.free, diskFree_) >= freeStep) {
-        diskFree_ = now.free;
+    if (distance(now.free, free_) >= freeStep) {
+        free_ = now.free;
         moved = true;
     }
-    if (now.total != diskTotal_) {
-        diskTotal_ = now.total;
+    if (now.total != total_) {
+        total_ = now.total;
         moved = true;
     }
     // The time of the reading is kept at every valid reading, but on its own it does not
     // republish: the 5-second refresh must not redraw the pages for nothing.
-    diskUpdatedAt_ = platform::now();
+    updatedAt_ = platform::now();
     if (purgeable) {
         const qint64 p = homeDisk().purgeable;
-        if (distance(p, diskPurgeable_) >= purgeableStep) {
-            diskPurgeable_ = p;
+        if (distance(p, purgeable_) >= purgeableStep) {
+            purgeable_ = p;
             moved = true;
         }
     }
-    if (moved) notify();
+    if (moved) Q_EMIT changed();
 }
 
-void VM::refreshVolumes() {
+void DiskSpace::refreshVolumes() {
     QList<Volume> fresh;
     for (const platform::MountedVolume& m : platform::mountedVolumes()) {
         const auto capacity = platform::volumeCapacity(m.path);
@@ -65,7 +65,7 @@ void VM::refreshVolumes() {
     }
     if (sameVolumes(fresh, volumes_)) return;
     volumes_ = fresh;
-    notify();
+    Q_EMIT changed();
 }
 
 }  // namespace vantrel

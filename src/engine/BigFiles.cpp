@@ -1,0 +1,84 @@
+#include "engine/BigFiles.h"
+
+#include "core/Assign.h"
+#include "engine/Rule.h"
+#include "platform/Clock.h"
+
+namespace vantrel {
+
+void BigFiles::setMinMB(int mb) {
+    if (assign(minMB_, mb)) Q_EMIT changed();
+}
+
+void BigFiles::setAgeDays(int days) {
+    if (assign(ageDays_, days)) Q_EMIT changed();
+}
+
+void BigFiles::setKind(std::optional<FileKind> kind) {
+    if (assign(kind_, kind)) Q_EMIT changed();
+}
+
+void BigFiles::setSelected(const QUuid& id, bool selected) {
+    for (BigFile& f : files_) {
+        if (f.id == id && f.selected != selected) {
+            f.selected = selected;
+            Q_EMIT changed();
+            return;
+        }
+    }
+}
+
+QList<BigFile> BigFiles::visible() const {
+    const QDateTime cutoff = platform::now().addSecs(-static_cast<qint64>(ageDays_) * 86'400);
+    QList<BigFile> out;
+    for (const BigFile& f : files_) {
+        if (kind_ && fileKindOf(f.path) != *kind_) continue;
+        if (ageDays_ != 0 && !(f.opened && *f.opened < cutoff)) continue;
+        out << f;
+    }
+    return out;
+}
+
+QList<BigFile> BigFiles::trashable() const {
+    QList<BigFile> out;
+    for (const BigFile& f : visible()) {
+        if (!f.selected) continue;
+        if (auto m = ruleFor(f.path); m && m->level == Level::never) continue;
+        out << f;
+    }
+    return out;
+}
+
+void BigFiles::begin(const QUuid& request) {
+    loading_ = true;
+    request_ = request;
+    Q_EMIT changed();
+}
+
+void BigFiles::finish(const LargeFileSearch& search, int minMB, const QDateTime& when) {
+    QSet<QString> selected;
+    for (const BigFile& f : std::as_const(files_))
+        if (f.selected) selected.insert(f.path);
+    QList<BigFile> next = search.files;
+    for (BigFile& f : next) f.selected = selected.contains(f.path);
+    files_ = next;
+    loading_ = false;
+    scannedAt_ = when;
+    scanMinMB_ = minMB;
+    scanFailed_ = search.exitStatus != 0;
+    Q_EMIT changed();
+}
+
+void BigFiles::failToStart() {
+    loading_ = false;
+    scanFailed_ = true;
+    Q_EMIT changed();
+}
+
+void BigFiles::removePaths(const QSet<QString>& paths) {
+    const qsizetype before = files_.size();
+    files_.removeIf([&](const BigFile& f) { return paths.contains(f.path); });
+    if (files_.size() != before) Q_EMIT changed();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,48 @@
+#include "engine/RemovalRun.h"
+
+#include "core/Assign.h"
+
+namespace vantrel {
+
+void RemovalRun::begin(const QSet<QString>& paths) {
+    deleting_ += paths;
+    Q_EMIT changed();
+}
+
+void RemovalRun::setCurrent(const QString& path) {
+    deletingPath_ = path;
+    Q_EMIT changed();
+}
+
+void RemovalRun::done(const QString& path) {
+    if (deleting_.remove(path)) Q_EMIT changed();
+}
+
+void RemovalRun::finish() {
+    deletingPath_.reset();
+    deleting_.clear();
+    Q_EMIT changed();
+}
+
+void RemovalRun::setLastReport(const std::optional<CleanReport>& report) {
+    lastReport_ = report;
+    Q_EMIT changed();
+}
+
+void RemovalRun::setRelocating(bool on) {
+    if (assign(relocating_, on)) Q_EMIT changed();
+}
+
+void RemovalRun::setRelocationStatus(const QString& text) {
+    if (assign(relocationStatus_, text)) Q_EMIT changed();
+}
+
+void RemovalRun::setExternalProcessing(bool on) {
+    if (assign(externalProcessing_, on)) Q_EMIT changed();
+}
+
+void RemovalRun::setDeletingForTesting(const QSet<QString>& paths) {
+    if (assign(deleting_, paths)) Q_EMIT changed();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,45 @@
+#include "engine/SavedRecords.h"
+
+#include "core/Assign.h"
+#include "core/Nesting.h"
+#include "engine/Records.h"
+
+namespace vantrel {
+
+SavedRecords::SavedRecords(QObject* parent)
+    : QObject(parent), basket_(loadBasket()), relocationBackups_(loadRelocationBackups()) {}
+
+void SavedRecords::setBasket(const QList<BasketItem>& list) {
+    if (assign(basket_, list)) Q_EMIT changed();
+}
+
+void SavedRecords::setRelocationBackups(const QList<RelocationBackup>& list) {
+    if (assign(relocationBackups_, list)) Q_EMIT changed();
+}
+
+void SavedRecords::saveBasket() { storeBasket(basket_); }
+
+void SavedRecords::saveRelocationBackups() { storeRelocationBackups(relocationBackups_); }
+
+bool SavedRecords::inBasket(const QString& path) const {
+    for (const BasketItem& b : basket_)
+        if (path == b.path || isInside(path, b.path)) return true;
+    return false;
+}
+
+qint64 SavedRecords::basketKB() const {
+    qint64 sum = 0;
+    for (const BasketItem& b : basket_) sum += b.kb;
+    return sum;
+}
+
+void SavedRecords::removeFromBasket(const QSet<QString>& paths) {
+    QList<BasketItem> kept;
+    for (const BasketItem& b : std::as_const(basket_))
+        if (!paths.contains(b.path)) kept << b;
+    basket_ = kept;
+    saveBasket();
+    Q_EMIT changed();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/BasketItem.h"
+#include "engine/RelocationBackup.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+namespace vantrel {
+
+// The lists kept between launches: the basket of paths set aside for the Trash, and
+// the backups left by relocations. Read from the settings when created.
+class SavedRecords : public QObject {
+    Q_OBJECT
+public:
+    explicit SavedRecords(QObject* parent = nullptr);
+
+    const QList<BasketItem>& basket() const { return basket_; }
+    const QList<RelocationBackup>& relocationBackups() const { return relocationBackups_; }
+
+    void setBasket(const QList<BasketItem>& list);
+    void setRelocationBackups(const QList<RelocationBackup>& list);
+    // Writes the list as it stands to the settings.
+    void saveBasket();
+    void saveRelocationBackups();
+
+    bool inBasket(const QString& path) const;
+    qint64 basketKB() const;
+    // Entries that left their place leave the basket, which is then saved.
+    void removeFromBasket(const QSet<QString>& paths);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QList<BasketItem> basket_;
+    QList<RelocationBackup> relocationBackups_;
+};
+
+}  // namespace vantrel

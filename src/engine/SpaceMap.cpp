@@ -1,0 +1,24 @@
+#include "engine/SpaceMap.h"
+
+#include "core/Assign.h"
+
+namespace vantrel {
+
+void SpaceMap::setHighlightedPath(const std::optional<QString>& path) {
+    if (assign(highlightedPath_, path)) Q_EMIT changed();
+}
+
+void SpaceMap::begin(const QString& path) {
+    path_ = path;
+    loading_ = true;
+    Q_EMIT changed();
+}
+
+void SpaceMap::finish(const MapListing& listing) {
+    entries_ = listing.entries;
+    loading_ = false;
+    readIssue_ = listing.readIssue;
+    Q_EMIT changed();
+}
+
+}  // namespace vantrel

@@ -46,7 +46,9 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
     }, content()));
     clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
     line->addWidget(clean_);
-    connect(&vm_, &VM::changed, this, &CleanActionsBar::refresh);
+    connect(&vm_.results(), &ScanResults::changed, this, &CleanActionsBar::refresh);
+    connect(&vm_.removal(), &RemovalRun::changed, this, &CleanActionsBar::refresh);
+    connect(&vm_.trash(), &TrashBins::changed, this, &CleanActionsBar::refresh);
     refresh();
 }
 

@@ -89,8 +89,13 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     message_->setContentsMargins(8, 8, 8, 8);
     column->addWidget(message_);
 
-    // Everything shown follows the five models and the stored mode.
-    connect(&vm_, &VM::changed, this, &ContentView::modelChanged);
+    // Everything shown follows the five models and the stored mode; of the engine model,
+    // each line follows only the parts it shows (the sidebar and the top bar follow theirs).
+    connect(&vm_.navigation(), &Navigation::changed, this, &ContentView::modelChanged);
+    connect(&vm_.results(), &ScanResults::changed, this, &ContentView::refreshIncomplete);
+    connect(&vm_.removal(), &RemovalRun::changed, this, &ContentView::refreshChanging);
+    connect(&vm_.trash(), &TrashBins::changed, this, &ContentView::refreshChanging);
+    connect(&vm_.status(), &StatusMessage::changed, this, &ContentView::refreshMessage);
     connect(&model.apps, &AppsVM::changed, this, &ContentView::refresh);
     connect(&model.opt, &OptimizeVM::changed, this, &ContentView::refresh);
     connect(&model.dupes, &DupVM::changed, this, &ContentView::refresh);
@@ -165,7 +170,7 @@ void ContentView::modelChanged() {
     // Any page other than the cleanup page, asked for while the window is shown, turns
     // in-depth mode on; the stored mode then runs its own rule.
     if (appeared_ && moved && pageTurnsOnInDepth(advanced_, page)) setAdvanced(true);
-    refresh();
+    refreshPage();
 }
 
 void ContentView::settingChanged(const QString& key) {
@@ -217,14 +222,25 @@ void ContentView::refreshWhileVisible() {
 void ContentView::refresh() {
     sidebar_->refresh();
     topBar_->refresh();
+    refreshIncomplete();
+    refreshPage();
+    refreshMessage();
+}
 
+void ContentView::refreshIncomplete() {
     const auto warning = incompleteScanWarning(int(vm_.incompleteScanPaths().size()));
     incomplete_->setVisible(warning.has_value());
     if (warning) incomplete_->setText(*warning);
+}
 
+void ContentView::refreshPage() {
     if (builtPage_ != vm_.page()) buildPage(vm_.page());
     const BottomBarContent bar = bottomBarFor(vm_.page(), vm_.simpleStep());
     if (builtBar_ != bar) buildBottomBar(bar);
+    refreshChanging();
+}
+
+void ContentView::refreshChanging() {
     // While files change, the page and its bar take no input; the sidebar and the top
     // bar stay usable. The page's scroll view keeps scrolling.
     const bool changing = vm_.changingFiles();
@@ -233,7 +249,9 @@ void ContentView::refresh() {
 
     relocation_->setVisible(!vm_.relocationStatus().isEmpty());
     relocationText_->setText(vm_.relocationStatus());
+}
 
+void ContentView::refreshMessage() {
     const auto line = messageLine(vm_.message(), vm_.messageHasIssues());
     message_->setVisible(line.has_value());
     if (line) {

@@ -62,6 +62,10 @@ private:
     void modelChanged();
     void settingChanged(const QString& key);
     void refresh();
+    void refreshIncomplete();
+    void refreshPage();
+    void refreshChanging();
+    void refreshMessage();
     void buildPage(Page page);
     void buildBottomBar(const BottomBarContent& content);
     QWidget* pageBody(Page page);

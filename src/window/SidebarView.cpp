@@ -184,6 +184,10 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent)
     languages_ = new LanguageMenu(LanguageState::shared(), chosenLanguage(), [] { offerLanguageRelaunch(); }, this);
     stack->addWidget(new LanguageMenuView(*languages_, this));
 
+    // The page list follows the page and the basket, the disk box the disk figures.
+    connect(&vm_.navigation(), &Navigation::changed, this, &SidebarView::refresh);
+    connect(&vm_.records(), &SavedRecords::changed, this, &SidebarView::refresh);
+    connect(&vm_.disk(), &DiskSpace::changed, this, &SidebarView::refresh);
     refresh();
 }
 

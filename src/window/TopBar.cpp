@@ -34,6 +34,8 @@ TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
                               controls_);
     controls->addWidget(scan_);
     line->addWidget(controls_);
+    connect(&vm_.navigation(), &Navigation::changed, this, &TopBar::refresh);
+    connect(&vm_.results(), &ScanResults::changed, this, &TopBar::refresh);
     refresh();
 }
 

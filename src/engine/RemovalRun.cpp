@@ -25,6 +25,7 @@ void RemovalRun::finish() {
 }
 
 void RemovalRun::setLastReport(const std::optional<CleanReport>& report) {
+    if (!report && !lastReport_) return;
     lastReport_ = report;
     Q_EMIT changed();
 }

@@ -37,9 +37,10 @@ void SavedRecords::removeFromBasket(const QSet<QString>& paths) {
     QList<BasketItem> kept;
     for (const BasketItem& b : std::as_const(basket_))
         if (!paths.contains(b.path)) kept << b;
+    const bool removed = kept.size() != basket_.size();
     basket_ = kept;
     saveBasket();
-    Q_EMIT changed();
+    if (removed) Q_EMIT changed();
 }
 
 }  // namespace vantrel

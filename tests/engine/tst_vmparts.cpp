@@ -221,8 +221,6 @@ private Q_SLOTS:
         QObject* part = arrange(parts);
         QSignalSpy spy(part, SIGNAL(changed()));
         step(parts);
-        QEXPECT_FAIL("RemovalRun::setLastReport, cleared, same value",
-                     "setLastReport publishes even when there was no report to clear", Continue);
         QCOMPARE(spy.count(), published);
     }
 

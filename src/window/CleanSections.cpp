@@ -67,19 +67,6 @@ QList<QUuid> clearTargets(const QList<Item>& items) {
     return selectableWhere(items, [](const Item&) { return true; });
 }
 
-RowLead rowLead(const Item& item) {
-    if (item.level == Level::never) return RowLead::lock;
-    if (item.noDelete) return RowLead::marker;
-    if (item.inUse) return RowLead::hourglass;
-    return RowLead::checkbox;
-}
-
-RowTrail rowTrail(const QString& path, const std::optional<QString>& deletingPath, const QSet<QString>& deleting) {
-    if (deletingPath && *deletingPath == path) return RowTrail::removing;
-    if (deleting.contains(path)) return RowTrail::waiting;
-    return RowTrail::reveal;
-}
-
 int scanProgressMargin(bool noFindings) { return noFindings ? 40 : 8; }
 
 QString selectedTitle(qint64 selectedKB) { return Vantrel::tr("Đã chọn %1").arg(fmt(selectedKB)); }

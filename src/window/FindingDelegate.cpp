@@ -257,7 +257,8 @@ bool FindingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, cons
         model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     };
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    // A press is left to the view, which makes the row current (the keyboard goes on
+    // from there); the release acts, and a double click is no second action.
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);

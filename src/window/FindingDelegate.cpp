@@ -136,7 +136,8 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index) {
 
     const QFontMetrics reasonFm(reasonFont());
     const QString reason = index.data(FindingsModel::ReasonRole).toString();
-    const int reasonH = reason.isEmpty() ? 0 : reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, reason).height();
+    const int reasonH =
+        reason.isEmpty() ? 0 : reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, reason).height();
     l.reason = QRect(textX, top + lineH + kLineGap, textW, reasonH);
     l.path = QRect(textX, l.reason.bottom() + 1 + kLineGap, textW, QFontMetrics(pathFont()).height());
 
@@ -223,7 +224,8 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     // Size.
     painter->setFont(sizeFont());
     painter->setPen(ink);
-    painter->drawText(l.size, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, index.data(FindingsModel::SizeTextRole).toString());
+    painter->drawText(l.size, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                      index.data(FindingsModel::SizeTextRole).toString());
 
     // Trailing column.
     switch (RowTrail(index.data(FindingsModel::TrailRole).toInt())) {

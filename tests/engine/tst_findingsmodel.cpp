@@ -104,7 +104,8 @@ private Q_SLOTS:
         QCOMPARE(row.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(row.data(FindingsModel::IdRole).toUuid(), orphan.id);
         QCOMPARE(row.data(FindingsModel::PathRole).toString(), orphan.path);
-        QCOMPARE(row.data(FindingsModel::DisplayPathRole).toString(), QStringLiteral("~/Library/Application Support/Ứng dụng"));
+        QCOMPARE(row.data(FindingsModel::DisplayPathRole).toString(),
+                 QStringLiteral("~/Library/Application Support/Ứng dụng"));
         QCOMPARE(row.data(FindingsModel::ReasonRole).toString(), orphan.why);
         QCOMPARE(row.data(FindingsModel::SizeTextRole).toString(), QStringLiteral("62 MB"));
         QCOMPARE(row.data(FindingsModel::LevelRole).toInt(), int(Level::caution));
@@ -167,7 +168,8 @@ private Q_SLOTS:
         QCOMPARE(model->items().size(), items.size());
         for (int r = 0; r < items.size(); ++r) {
             QCOMPARE(model->index(r).data(FindingsModel::IdRole).toUuid(), items[r].id);
-            QCOMPARE(model->index(r).data(Qt::CheckStateRole).toInt(), int(items[r].selected ? Qt::Checked : Qt::Unchecked));
+            QCOMPARE(model->index(r).data(Qt::CheckStateRole).toInt(),
+                     int(items[r].selected ? Qt::Checked : Qt::Unchecked));
         }
     }
 

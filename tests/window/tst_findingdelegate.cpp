@@ -15,7 +15,8 @@ namespace {
 
 // A finding described as "<level><flags>": level s, c or n; flags: + selected,
 // L no-delete, U in use, O orphan. The path is home-relative.
-Item finding(const QString& rel, const QString& code = QStringLiteral("s"), const QString& why = QStringLiteral("Lý do.")) {
+Item finding(const QString& rel, const QString& code = QStringLiteral("s"),
+             const QString& why = QStringLiteral("Lý do.")) {
     Item it;
     it.path = home() + QLatin1Char('/') + rel;
     it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
@@ -112,8 +113,9 @@ private Q_SLOTS:
         const ListRow row = listRow(host.get(), QStringLiteral("Yarn"));
         QVERIFY(row);
         const FindingDelegate::Hits hits = FindingDelegate::hitRects(row.rect());
-        const QPoint at = where == "lead" ? hits.lead.center() : where == "trail" ? hits.trail.center()
-                                                                                   : row.rect().topLeft() + QPoint(60, 8);
+        const QPoint at = where == "lead"    ? hits.lead.center()
+                          : where == "trail" ? hits.trail.center()
+                                             : row.rect().topLeft() + QPoint(60, 8);
         clickRow(row, at);
 
         if (outcome == "on" || outcome == "off") {

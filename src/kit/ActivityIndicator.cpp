@@ -11,24 +11,31 @@
 
 namespace vantrel {
 
+void paintActivity(QPainter& painter, const QRectF& rect, const QColor& color, int angle) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal w = std::max<qreal>(1.5, rect.width() / 9.0);
+    const QRectF r = rect.adjusted(w, w, -w, -w);
+    QColor track = color;
+    track.setAlphaF(0.15f * color.alphaF());
+    painter.setPen(QPen(track, w));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(r);
+    QPen arc(color, w);
+    arc.setCapStyle(Qt::RoundCap);
+    painter.setPen(arc);
+    // Qt counts sixteenths of a degree, anticlockwise; the arc turns clockwise.
+    painter.drawArc(r, -angle * 16, 100 * 16);
+    painter.restore();
+}
+
 ActivityIndicator::ActivityIndicator(int side, QWidget* parent) : QWidget(parent) {
     setFixedSize(side, side);
 }
 
 void ActivityIndicator::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = std::max<qreal>(1.5, width() / 9.0);
-    const QRectF r = QRectF(rect()).adjusted(w, w, -w, -w);
-    QColor track = palette().color(QPalette::WindowText);
-    track.setAlphaF(0.15);
-    p.setPen(QPen(track, w));
-    p.drawEllipse(r);
-    QPen arc(palette().color(QPalette::WindowText), w);
-    arc.setCapStyle(Qt::RoundCap);
-    p.setPen(arc);
-    // Qt counts sixteenths of a degree, anticlockwise; the arc turns clockwise.
-    p.drawArc(r, -angle_ * 16, 100 * 16);
+    paintActivity(p, QRectF(rect()), palette().color(QPalette::WindowText), angle_);
 }
 
 void ActivityIndicator::showEvent(QShowEvent* event) {

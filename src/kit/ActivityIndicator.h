@@ -2,7 +2,13 @@
 #include <QBasicTimer>
 #include <QWidget>
 
+class QPainter;
+
 namespace vantrel {
+
+// One frame of the indicator: a short arc at `angle` degrees (clockwise) over a faint
+// circle, inside `rect`, in `color`.
+void paintActivity(QPainter& painter, const QRectF& rect, const QColor& color, int angle);
 
 // An indeterminate progress indicator: a short arc turning in a circle `side` points
 // across, in the foreground colour of its surroundings. It turns only while shown.

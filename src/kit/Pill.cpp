@@ -6,15 +6,33 @@
 namespace vantrel {
 
 namespace {
+constexpr int kPadX = 7;
+constexpr int kPadY = 3;
+}  // namespace
+
 QFont pillFont() {
     QFont f;
     f.setPixelSize(10);
     f.setWeight(QFont::DemiBold);
     return f;
 }
-constexpr int kPadX = 7;
-constexpr int kPadY = 3;
-}  // namespace
+
+QSize pillSize(const QString& text) {
+    const QFontMetrics fm(pillFont());
+    return {fm.horizontalAdvance(text) + 2 * kPadX, fm.height() + 2 * kPadY};
+}
+
+void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme::Color color, bool dark) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect), 5, 5);
+    painter.fillPath(shape, color.opacity(0.16).resolve(dark));
+    painter.setPen(color.resolve(dark));
+    painter.setFont(pillFont());
+    painter.drawText(rect.adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter, text);
+    painter.restore();
+}
 
 Pill::Pill(const QString& text, Theme::Color color, QWidget* parent)
     : QWidget(parent), text_(text), color_(color) {
@@ -35,20 +53,11 @@ void Pill::setColor(Theme::Color color) {
     update();
 }
 
-QSize Pill::sizeHint() const {
-    const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(text_) + 2 * kPadX, fm.height() + 2 * kPadY};
-}
+QSize Pill::sizeHint() const { return pillSize(text_); }
 
 void Pill::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 5, 5);
-    p.fillPath(shape, color_.opacity(0.16).resolve(this));
-    p.setPen(color_.resolve(this));
-    p.setFont(font());
-    p.drawText(rect().adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter, text_);
+    paintPill(p, rect(), text_, color_, Theme::isDark(this));
 }
 
 }  // namespace vantrel

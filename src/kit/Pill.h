@@ -3,7 +3,15 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace vantrel {
+
+// The badge's font, its size around `text`, and the badge drawn in `rect` in the colour
+// `color` resolves to for a dark or a light appearance.
+QFont pillFont();
+QSize pillSize(const QString& text);
+void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme::Color color, bool dark);
 
 // A small badge: the text, as given, in 10-point semibold on its colour at 16 % opacity.
 class Pill : public QWidget {

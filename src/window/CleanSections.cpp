@@ -67,17 +67,17 @@ QList<QUuid> clearTargets(const QList<Item>& items) {
     return selectableWhere(items, [](const Item&) { return true; });
 }
 
-RowLead rowLead(const Item& item) {
-    if (item.level == Level::never) return RowLead::lock;
-    if (item.noDelete) return RowLead::marker;
-    if (item.inUse) return RowLead::hourglass;
-    return RowLead::checkbox;
+QString rowLeadTip(RowLead lead) {
+    return lead == RowLead::hourglass ? Vantrel::tr("Tạm khoá vì có thể đang được dùng") : QString();
 }
 
-RowTrail rowTrail(const QString& path, const std::optional<QString>& deletingPath, const QSet<QString>& deleting) {
-    if (deletingPath && *deletingPath == path) return RowTrail::removing;
-    if (deleting.contains(path)) return RowTrail::waiting;
-    return RowTrail::reveal;
+QString rowTrailTip(RowTrail trail, const QString& title) {
+    switch (trail) {
+    case RowTrail::removing: return Vantrel::tr("Đang xoá…");
+    case RowTrail::waiting: return Vantrel::tr("Chờ xoá");
+    case RowTrail::reveal: break;
+    }
+    return Vantrel::tr("Mở trong Finder") + QStringLiteral(" · ") + title;
 }
 
 int scanProgressMargin(bool noFindings) { return noFindings ? 40 : 8; }

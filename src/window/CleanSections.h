@@ -1,12 +1,11 @@
 #pragma once
 #include "engine/CleanGroup.h"
+#include "engine/FindingRow.h"
 #include "engine/Item.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QUuid>
-#include <optional>
 
 namespace vantrel {
 
@@ -51,15 +50,10 @@ QList<QUuid> allSafeTargets(const QList<Item>& items);
 // "deselect": every selectable finding of any level.
 QList<QUuid> clearTargets(const QList<Item>& items);
 
-// The leading control of a finding's row: a lock for never, a marker for a finding kept
-// on purpose, an hourglass for one in use, else its tick box.
-enum class RowLead { lock, marker, hourglass, checkbox };
-RowLead rowLead(const Item& item);
-
-// The trailing control of a finding's row while a removal runs: the one being removed,
-// the ones waiting, else the button that shows the finding in the file manager.
-enum class RowTrail { removing, waiting, reveal };
-RowTrail rowTrail(const QString& path, const std::optional<QString>& deletingPath, const QSet<QString>& deleting);
+// The tooltip of a finding's leading symbol (the hourglass's only), and of its trailing
+// control; `title` is the finding's title, which names the file-manager button.
+QString rowLeadTip(RowLead lead);
+QString rowTrailTip(RowTrail trail, const QString& title);
 
 // The scan progress line sits in a wide margin while nothing has been found yet.
 int scanProgressMargin(bool noFindings);

@@ -5,17 +5,18 @@
 
 #include <QList>
 
-class QVBoxLayout;
-
 namespace vantrel {
 
+class FindingsModel;
+class FittedListView;
 class SelectionCheckbox;
 class TextLabel;
 class VM;
 
 // One card of the clean page: a header with the card's tick box, symbol, title, badge,
-// an optional extra control and the total, then one row per finding. The boxes write the
-// selection of the findings into the model; everything shown is set by update().
+// an optional extra control and the total, then its findings as a list painted by a
+// FindingDelegate. The boxes write the selection of the findings into the model;
+// everything shown is set by update().
 class GroupCard : public Card {
     Q_OBJECT
 public:
@@ -33,26 +34,13 @@ public:
     const QList<Item>& items() const { return items_; }
 
 private:
-    // What a row shows apart from its tick: a row is built again when this changes.
-    struct RowLook {
-        QUuid id;
-        QString path;
-        Level level;
-        QString why;
-        qint64 kb;
-        bool orphan, noDelete, inUse;
-        int trail;
-        bool operator==(const RowLook&) const = default;
-    };
-    void rebuildRows();
-
     VM& vm_;
     Style style_;
     QList<Item> items_;
-    QList<RowLook> looks_;
     SelectionCheckbox* box_;
     TextLabel* total_;
-    QVBoxLayout* rows_;
+    FindingsModel* rows_;
+    FittedListView* list_;
 };
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/PrimaryButton.h"
 #include "kit/SelectionCheckbox.h"
@@ -27,16 +28,6 @@ class CleanFlowTest : public QObject {
     QList<ConfirmRequest> asked;
 
     static VM& vm() { return AppModel::shared().vm; }
-
-    template <typename W>
-    static W* named(QWidget* root, const QString& name) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (W* w : root->findChildren<W*>())
-            if (w->isVisibleTo(root) && (w->accessibleName() == name || w->property("text").toString() == name))
-                return w;
-        return nullptr;
-    }
 
 private Q_SLOTS:
     void initTestCase() {

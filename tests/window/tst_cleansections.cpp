@@ -123,6 +123,9 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(RowLead, lead);
         QCOMPARE(rowLead(finding("x", code)), lead);
+        // Only the hourglass explains itself.
+        QCOMPARE(rowLeadTip(lead),
+                 lead == RowLead::hourglass ? QStringLiteral("Tạm khoá vì có thể đang được dùng") : QString());
     }
 
     void rowTrails() {
@@ -131,6 +134,20 @@ private Q_SLOTS:
         QCOMPARE(rowTrail(b, a, {a, b}), RowTrail::waiting);
         QCOMPARE(rowTrail(b, std::nullopt, {}), RowTrail::reveal);
         QCOMPARE(rowTrail(b, a, {a}), RowTrail::reveal);
+    }
+
+    // The texts over a row's trailing control (translation keys, exactly).
+    void rowTips_data() {
+        QTest::addColumn<int>("trail");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("removing") << int(RowTrail::removing) << QStringLiteral("Đang xoá…");
+        QTest::newRow("waiting") << int(RowTrail::waiting) << QStringLiteral("Chờ xoá");
+        QTest::newRow("reveal") << int(RowTrail::reveal) << QStringLiteral("Mở trong Finder · Yarn");
+    }
+    void rowTips() {
+        QFETCH(int, trail);
+        QFETCH(QString, tip);
+        QCOMPARE(rowTrailTip(RowTrail(trail), QStringLiteral("Yarn")), tip);
     }
 
     void bar() {

@@ -5,6 +5,7 @@
 #include "fixtures/FakeDu.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
@@ -20,6 +21,7 @@
 #include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
+#include "window/FindingDelegate.h"
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
@@ -54,27 +56,6 @@ bool selected(const QString& rel) {
     for (const Item& it : vm().items())
         if (it.path == home() + QLatin1Char('/') + rel) return it.selected;
     return false;
-}
-
-// Widgets of a kind under `root` that are on screen, top to bottom.
-template <typename W>
-QList<W*> shown(QWidget* root) {
-    // Widgets added to a window on screen show at the next turn of the event loop.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<W*> out;
-    for (W* w : root->findChildren<W*>())
-        if (w->isVisibleTo(root)) out << w;
-    std::stable_sort(out.begin(), out.end(),
-                     [](W* a, W* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
-    return out;
-}
-
-template <typename W>
-W* named(QWidget* root, const QString& name) {
-    for (W* w : shown<W>(root))
-        if (w->accessibleName() == name || w->property("text").toString() == name) return w;
-    return nullptr;
 }
 
 // The pages the sidebar lists, in order.
@@ -201,8 +182,9 @@ private Q_SLOTS:
         QVERIFY(idle());
         VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true), finding(".Trash", Level::safe),
                                       finding("Downloads", Level::caution)});
+        // Buttons, and the tick boxes the lists paint in their rows.
         auto clickable = [&](QWidget* area) {
-            int n = 0;
+            int n = checkableRows(area);
             for (QAbstractButton* b : shown<QAbstractButton>(area)) n += b->isEnabled();
             return n;
         };
@@ -213,7 +195,7 @@ private Q_SLOTS:
         vm().setExternalProcessing(true);
         QCOMPARE(clickable(v.pageArea()), 0);
         QCOMPARE(clickable(v.bottomBar()), 0);
-        QTest::mouseClick(named<SelectionCheckbox>(v.pageArea(), QStringLiteral("Yarn")), Qt::LeftButton);
+        QVERIFY(clickRowLead<FindingDelegate>(v.pageArea(), QStringLiteral("Yarn")));
         QVERIFY(selected("Library/Caches/Yarn"));
         // The user can still move between pages and set the threshold.
         QVERIFY(clickable(v.findChild<SidebarView*>()) >= 9);
@@ -257,8 +239,15 @@ private Q_SLOTS:
         QVERIFY(selected(".Trash"));
 
         // A row's folder button shows the finding in the file manager.
-        named<PlainButton>(page, QStringLiteral("Mở trong Finder · a"))->click();
+        QCOMPARE(tipOverRowTrail<FindingDelegate>(page, QStringLiteral("a")), QStringLiteral("Mở trong Finder · a"));
+        QVERIFY(clickRowTrail<FindingDelegate>(page, QStringLiteral("a")));
         QCOMPARE(revealed, QStringList{home() + QStringLiteral("/Library/Caches/a")});
+
+        // A row's box writes that finding alone, either way.
+        QVERIFY(clickRowLead<FindingDelegate>(page, QStringLiteral("b")));
+        QVERIFY(!selected("Library/Caches/b") && selected("Library/Caches/a") && selected("Library/Caches/c"));
+        QVERIFY(clickRowLead<FindingDelegate>(page, QStringLiteral("b")));
+        QVERIFY(selected("Library/Caches/b"));
 
         // Cleaning asks first; declining changes nothing.
         auto* clean = shown<PrimaryButton>(v.bottomBar()).value(0);

@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/FindingRow.h"
+#include "engine/Item.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QSet>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+namespace vantrel {
+
+// Findings as rows of a list, for a view that paints them. It holds a copy of what the
+// engine model last showed and never keeps a selection of its own: ticking a row asks
+// the handler given at construction, and the change comes back through setItems().
+class FindingsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        // Qt::DisplayRole: the finding's title. Qt::CheckStateRole: Checked or Unchecked,
+        // only on rows that have a tick box.
+        IdRole = Qt::UserRole + 1,  // QUuid
+        PathRole,                   // the full path
+        DisplayPathRole,            // the path in "~/" form
+        ReasonRole,                 // why it is listed
+        SizeTextRole,               // its size, formatted
+        LevelRole,                  // int(Level)
+        OrphanRole,                 // bool: data of no installed application
+        InUseRole,                  // bool: a temporary folder in use
+        LeadRole,                   // int(RowLead)
+        TrailRole,                  // int(RowTrail)
+    };
+
+    // Called with a row's id and the value its tick box asks for.
+    using SelectHandler = std::function<void(const QUuid& id, bool on)>;
+    explicit FindingsModel(SelectHandler select, QObject* parent = nullptr);
+
+    // Shows these findings, in this order, while `deletingPath` is being removed and
+    // `deleting` wait. Rows whose findings are the same as before, in the same order, are
+    // updated in place (only the roles that changed); another set or order of findings
+    // resets the list.
+    void setItems(const QList<Item>& items, const std::optional<QString>& deletingPath, const QSet<QString>& deleting);
+    QList<Item> items() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    struct Row {
+        Item item;
+        QString title;
+        RowLead lead;
+        RowTrail trail;
+    };
+    // The roles of `after` that differ from `before`: none when nothing shown changed,
+    // an empty list when more than the tick or the trailing control changed.
+    static std::optional<QList<int>> changedRoles(const Row& before, const Row& after);
+    // A row of this list (views ask about other indexes too).
+    bool holds(const QModelIndex& index) const;
+
+    SelectHandler select_;
+    QList<Row> rows_;
+};
+
+}  // namespace vantrel

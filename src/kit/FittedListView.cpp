@@ -1,0 +1,81 @@
+#include "kit/FittedListView.h"
+
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+namespace vantrel {
+
+FittedListView::FittedListView(QWidget* parent) : QListView(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setResizeMode(QListView::Adjust);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void FittedListView::setModel(QAbstractItemModel* model) {
+    if (QAbstractItemModel* old = this->model()) disconnect(old, nullptr, this, nullptr);
+    QListView::setModel(model);
+    if (!model) return;
+    connect(model, &QAbstractItemModel::modelReset, this, &FittedListView::refit);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &FittedListView::refit);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &FittedListView::refit);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &FittedListView::refit);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &FittedListView::refit);
+    // A change to roles named one by one (a tick, a state) keeps the rows' heights; any
+    // other change may not.
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::SizeHintRole) ||
+                    roles.contains(Qt::FontRole))
+                    refit();
+            });
+    refit();
+}
+
+int FittedListView::heightForWidth(int width) const {
+    QAbstractItemModel* m = model();
+    if (!m) return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = QRect(0, 0, std::max(width, 1), 0);
+    int height = 0;
+    for (int row = 0, n = m->rowCount(rootIndex()); row < n; ++row) {
+        const QModelIndex index = m->index(row, modelColumn(), rootIndex());
+        if (QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
+            height += delegate->sizeHint(option, index).height();
+    }
+    return height;
+}
+
+QSize FittedListView::sizeHint() const {
+    const int width = std::max(this->width(), 200);
+    return {width, heightForWidth(width)};
+}
+
+QSize FittedListView::minimumSizeHint() const { return {0, 0}; }
+
+void FittedListView::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    // Rows wrap at the new width: their heights, and so this list's, change with it.
+    if (event->oldSize().width() != event->size().width()) refit();
+}
+
+void FittedListView::wheelEvent(QWheelEvent* event) {
+    // Nothing to scroll here: the page around the list scrolls.
+    event->ignore();
+}
+
+void FittedListView::refit() {
+    scheduleDelayedItemsLayout();
+    updateGeometry();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,331 @@
+#include "window/FindingDelegate.h"
+
+#include "core/Tr.h"
+#include "engine/FindingsModel.h"
+#include "kit/ActivityIndicator.h"
+#include "kit/Pill.h"
+#include "kit/Symbols.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "platform/Reveal.h"
+#include "window/CleanSections.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+// Columns and gaps of a row, in device-independent pixels.
+constexpr int kPadLeft = 6;   // before the lead column
+constexpr int kPadY = 3;      // above and below a row's content
+constexpr int kLeadW = 22;    // the lead column
+constexpr int kBoxH = 20;     // the tick box
+constexpr int kSymbol = 14;   // the lead and trailing symbols
+constexpr int kGap = 10;      // between columns
+constexpr int kTrailW = 18;   // the trailing column
+constexpr int kLineGap = 2;   // between the title, reason and path lines
+constexpr int kPillGap = 4;   // between the title and a pill
+constexpr int kRowGap = 10;   // below every row but the last
+
+QFont weighted(QFont f, QFont::Weight w) {
+    f.setWeight(w);
+    return f;
+}
+QFont titleFont() { return weighted(textFont(TextStyle::callout), QFont::Medium); }
+QFont reasonFont() { return textFont(TextStyle::caption); }
+QFont pathFont() { return textFont(TextStyle::caption2); }
+QFont sizeFont() { return weighted(textFont(TextStyle::body), QFont::Bold); }
+QFont buttonFont() { return textFont(TextStyle::body); }
+
+// The file-manager button: the symbol's side, and the button's height.
+int buttonSide() { return QFontMetrics(buttonFont()).ascent() + 4; }
+int buttonHeight() { return std::max(buttonSide(), QFontMetrics(buttonFont()).height()) + 2; }
+
+constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// Marks stacked above a capital may rise out of a text's box: never cut them off.
+constexpr int kLine = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+
+// A one-line text's box: its font's height, taller when marks stacked on a letter rise
+// above the font's ascent; `above` is how far they do.
+struct LineBox {
+    int height;
+    int above;
+};
+LineBox lineBox(const QFontMetrics& fm, const QString& text) {
+    const int above = std::max(0, -fm.tightBoundingRect(text).top() - fm.ascent());
+    return {fm.height() + above, above};
+}
+
+QStringList pillsOf(const QModelIndex& index) {
+    QStringList pills;
+    if (index.data(FindingsModel::OrphanRole).toBool()) pills << Vantrel::tr("CHƯA XÁC ĐỊNH");
+    if (index.data(FindingsModel::InUseRole).toBool()) pills << Vantrel::tr("TẠM KHOÁ");
+    return pills;
+}
+
+int rowWidth(const QStyleOptionViewItem& option) {
+    if (option.rect.width() > 0) return option.rect.width();
+    if (auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) return view->viewport()->width();
+    return 400;
+}
+
+// Where everything of a row goes, from its top-left corner and width.
+struct RowLayout {
+    QRect lead, title, reason, path, size, trail;
+    QList<QRect> pills;
+    int titleAbove = 0;
+    int height = 0;  // without the gap below
+};
+
+RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index) {
+    RowLayout l;
+    const FindingDelegate::Hits hits = FindingDelegate::hitRects(QRect(origin, QSize(width, 1)));
+    l.trail = hits.trail;
+    const auto lead = RowLead(index.data(FindingsModel::LeadRole).toInt());
+    l.lead = lead == RowLead::checkbox
+                 ? hits.lead
+                 : QRect(hits.lead.x() + (kLeadW - kSymbol) / 2, hits.lead.y(), kSymbol, kSymbol);
+    if (RowTrail(index.data(FindingsModel::TrailRole).toInt()) != RowTrail::reveal)
+        l.trail = QRect(l.trail.x() + (kTrailW - kSymbol) / 2, l.trail.y(), kSymbol, kSymbol);
+
+    const int top = origin.y() + kPadY;
+    const QFontMetrics sizeFm(sizeFont());
+    // As wide as a label of the text would be: its box, which can pass the advance.
+    const int sizeW =
+        sizeFm.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop,
+                            index.data(FindingsModel::SizeTextRole).toString())
+            .width();
+    l.size = QRect(hits.trail.x() - kGap - sizeW, top, sizeW, sizeFm.height());
+
+    const int textX = origin.x() + kPadLeft + kLeadW + kGap;
+    const int textW = std::max(40, l.size.x() - kGap - textX);
+
+    // Title line: the title, centred on the line as a label would be, then its pills
+    // along the top.
+    const QFontMetrics titleFm(titleFont());
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const LineBox titleBox = lineBox(titleFm, title);
+    l.titleAbove = titleBox.above;
+    int lineH = titleBox.height;
+    int pillsW = 0;
+    QList<QSize> pillSizes;
+    for (const QString& p : pillsOf(index)) {
+        pillSizes << pillSize(p);
+        pillsW += kPillGap + pillSizes.last().width();
+        lineH = std::max(lineH, pillSizes.last().height());
+    }
+    const int titleW = std::min(titleFm.horizontalAdvance(title), std::max(0, textW - pillsW));
+    l.title = QRect(textX, top, titleW, lineH);
+    int x = l.title.right() + 1;
+    for (const QSize& s : std::as_const(pillSizes)) {
+        x += kPillGap;
+        l.pills << QRect(QPoint(x, top), s);
+        x += s.width();
+    }
+
+    const QFontMetrics reasonFm(reasonFont());
+    const QString reason = index.data(FindingsModel::ReasonRole).toString();
+    const int reasonH =
+        reason.isEmpty() ? 0 : reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, reason).height();
+    l.reason = QRect(textX, top + lineH + kLineGap, textW, reasonH);
+    l.path = QRect(textX, l.reason.bottom() + 1 + kLineGap, textW, QFontMetrics(pathFont()).height());
+
+    const int content = std::max({l.path.bottom() + 1 - top, l.lead.height(), l.size.height(), l.trail.height()});
+    l.height = kPadY + content + kPadY;
+    return l;
+}
+
+bool isLastRow(const QModelIndex& index) {
+    return index.row() + 1 >= index.model()->rowCount(index.parent());
+}
+
+QStyle* styleOf(const QStyleOptionViewItem& option) {
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+}  // namespace
+
+FindingDelegate::FindingDelegate(QAbstractItemView* view) : QAbstractItemDelegate(view), view_(view) {
+    spin_.setInterval(50);
+    connect(&spin_, &QTimer::timeout, this, &FindingDelegate::turn);
+}
+
+FindingDelegate::Hits FindingDelegate::hitRects(const QRect& rowRect) {
+    const int top = rowRect.y() + kPadY;
+    return {QRect(rowRect.x() + kPadLeft, top, kLeadW, kBoxH),
+            QRect(rowRect.x() + rowRect.width() - kTrailW, top, kTrailW, buttonHeight())};
+}
+
+void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index);
+    const bool dark = Theme::isDark(option.palette);
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QColor ink = option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    const QColor secondary = Theme::secondary.resolve(dark);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    // Lead column.
+    switch (RowLead(index.data(FindingsModel::LeadRole).toInt())) {
+    case RowLead::lock: paintSymbol(*painter, l.lead, QStringLiteral("lock.fill"), secondary); break;
+    case RowLead::marker: paintSymbol(*painter, l.lead, QStringLiteral("info.circle"), secondary); break;
+    case RowLead::hourglass:
+        paintSymbol(*painter, l.lead, QStringLiteral("hourglass"), Theme::yellow.resolve(dark));
+        break;
+    case RowLead::checkbox: {
+        // The platform's tick box, as a SelectionCheckbox draws it.
+        QStyleOptionButton box;
+        box.rect = l.lead;
+        box.palette = option.palette;
+        box.direction = option.direction;
+        box.fontMetrics = option.fontMetrics;
+        box.styleObject = nullptr;
+        box.state = option.state & (QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus |
+                                    QStyle::State_KeyboardFocusChange);
+        box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        styleOf(option)->drawControl(QStyle::CE_CheckBox, &box, painter, option.widget);
+        break;
+    }
+    }
+
+    // Title and pills.
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const QFontMetrics titleFm(titleFont());
+    painter->setFont(titleFont());
+    painter->setPen(ink);
+    const bool fits = titleFm.horizontalAdvance(title) <= l.title.width();
+    painter->drawText(QRectF(l.title).adjusted(0, l.titleAbove, 0, 0), kLine,
+                      fits ? title : titleFm.elidedText(title, Qt::ElideRight, l.title.width()));
+    const QStringList pills = pillsOf(index);
+    for (qsizetype i = 0; i < pills.size() && i < l.pills.size(); ++i)
+        paintPill(*painter, l.pills[i], pills[i], Theme::yellow, dark);
+
+    // Reason, wrapped; path on one line, shortened in the middle.
+    painter->setPen(secondary);
+    painter->setFont(reasonFont());
+    painter->drawText(l.reason, kWrap | Qt::TextDontClip, index.data(FindingsModel::ReasonRole).toString());
+    painter->setFont(pathFont());
+    const QFontMetrics pathFm(pathFont());
+    painter->drawText(l.path, kLine,
+                      pathFm.elidedText(index.data(FindingsModel::DisplayPathRole).toString(), Qt::ElideMiddle,
+                                        l.path.width()));
+
+    // Size.
+    painter->setFont(sizeFont());
+    painter->setPen(ink);
+    painter->drawText(l.size, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                      index.data(FindingsModel::SizeTextRole).toString());
+
+    // Trailing column.
+    switch (RowTrail(index.data(FindingsModel::TrailRole).toInt())) {
+    case RowTrail::removing:
+        paintActivity(*painter, l.trail, ink, angle_);
+        if (!spin_.isActive()) spin_.start();
+        break;
+    case RowTrail::waiting: paintSymbol(*painter, l.trail, QStringLiteral("clock"), secondary); break;
+    case RowTrail::reveal: {
+        const int side = buttonSide();
+        painter->setClipRect(l.trail);
+        paintSymbol(*painter, QRectF(l.trail.x() + 1, l.trail.y() + (l.trail.height() - side) / 2.0, side, side),
+                    QStringLiteral("folder"), secondary);
+        break;
+    }
+    }
+    painter->restore();
+}
+
+QSize FindingDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const int width = rowWidth(option);
+    const RowLayout l = layoutRow(QPoint(0, 0), width, index);
+    return {width, l.height + (isLastRow(index) ? 0 : kRowGap)};
+}
+
+bool FindingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) {
+    const bool checkable = index.flags() & Qt::ItemIsUserCheckable;
+    auto toggle = [&] {
+        const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    };
+    switch (event->type()) {
+    // A press is left to the view, which makes the row current (the keyboard goes on
+    // from there); the release acts, and a double click is no second action.
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const Hits hits = hitRects(option.rect);
+        const QPoint at = mouse->position().toPoint();
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        if (checkable && hits.lead.contains(at)) {
+            if (release) toggle();
+            return true;
+        }
+        if (RowTrail(index.data(FindingsModel::TrailRole).toInt()) == RowTrail::reveal && hits.trail.contains(at)) {
+            if (release) platform::revealInFileManager(index.data(FindingsModel::PathRole).toString());
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (!checkable || (key != Qt::Key_Space && key != Qt::Key_Select)) return false;
+        toggle();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool FindingDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QAbstractItemDelegate::helpEvent(event, view, option, index);
+    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index);
+    const QString title = index.data(Qt::DisplayRole).toString();
+    QString tip;
+    QRect over;
+    if (l.lead.contains(event->pos())) {
+        tip = rowLeadTip(RowLead(index.data(FindingsModel::LeadRole).toInt()));
+        over = l.lead;
+    } else if (l.trail.contains(event->pos())) {
+        tip = rowTrailTip(RowTrail(index.data(FindingsModel::TrailRole).toInt()), title);
+        over = l.trail;
+    } else if (l.path.contains(event->pos())) {
+        tip = index.data(FindingsModel::DisplayPathRole).toString();
+        over = l.path;
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), over);
+    return true;
+}
+
+void FindingDelegate::turn() {
+    angle_ = (angle_ + 30) % 360;
+    QAbstractItemModel* model = view_->model();
+    bool any = false;
+    for (int row = 0, n = model ? model->rowCount() : 0; row < n; ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (RowTrail(index.data(FindingsModel::TrailRole).toInt()) != RowTrail::removing) continue;
+        any = true;
+        view_->update(index);
+    }
+    if (!any || !view_->isVisible()) spin_.stop();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,44 @@
+#pragma once
+#include <QAbstractItemDelegate>
+#include <QTimer>
+
+class QAbstractItemView;
+
+namespace vantrel {
+
+// Paints a row of a FindingsModel as the clean page shows a finding: the lead column (a
+// tick box, or a lock, marker or hourglass), the title with its pills, the reason wrapped
+// to the width, the path shortened in the middle, the size, and the trailing column (a
+// turning indicator, a clock, or the button that shows the finding in the file manager).
+// A click on the tick box asks the model through setData; a click on the button reveals.
+class FindingDelegate : public QAbstractItemDelegate {
+    Q_OBJECT
+public:
+    explicit FindingDelegate(QAbstractItemView* view);
+
+    // Where a row's end controls are inside the rectangle the view gives the row: the
+    // tick box (or the symbol in its place) and the trailing control. Painting, clicks
+    // and tests use the same rectangles.
+    struct Hits {
+        QRect lead;
+        QRect trail;
+    };
+    static Hits hitRects(const QRect& rowRect);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+private:
+    // Moves the indicators of the rows being removed; stops when there are none.
+    void turn();
+
+    QAbstractItemView* view_;
+    mutable QTimer spin_;
+    int angle_ = 0;
+};
+
+}  // namespace vantrel

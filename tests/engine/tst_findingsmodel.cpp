@@ -1,0 +1,213 @@
+#include "core/Home.h"
+#include "engine/FindingsModel.h"
+#include "fixtures/TestEnv.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+// A finding described as "<level><flags>": level s, c or n; flags: + selected,
+// L no-delete, U in use, O orphan. The path is home-relative.
+Item finding(const QString& rel, const QString& code = QStringLiteral("s")) {
+    Item it;
+    it.path = home() + QLatin1Char('/') + rel;
+    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
+    it.why = QStringLiteral("Lý do: ") + rel;
+    it.kb = 61000;
+    it.selected = code.contains('+');
+    it.noDelete = code.contains('L');
+    it.inUse = code.contains('U');
+    it.orphan = code.contains('O');
+    return it;
+}
+
+QList<Item> withSelected(QList<Item> items, const QList<int>& rows, bool on) {
+    for (int r : rows) items[r].selected = on;
+    return items;
+}
+
+// Every signal that tells a view its rows moved, came or went.
+struct StructureSpies {
+    explicit StructureSpies(QAbstractItemModel* m)
+        : reset(m, &QAbstractItemModel::modelReset), layout(m, &QAbstractItemModel::layoutChanged),
+          inserted(m, &QAbstractItemModel::rowsInserted), removed(m, &QAbstractItemModel::rowsRemoved),
+          moved(m, &QAbstractItemModel::rowsMoved) {}
+    int count() const { return int(reset.size() + layout.size() + inserted.size() + removed.size() + moved.size()); }
+    QSignalSpy reset, layout, inserted, removed, moved;
+};
+
+// The rows and roles of each dataChanged signal, as "first-last:role,role" ("*" for all).
+QStringList changes(const QSignalSpy& spy) {
+    QStringList out;
+    for (const QList<QVariant>& args : spy) {
+        QStringList roles;
+        for (int r : args[2].value<QList<int>>()) roles << QString::number(r);
+        out << QStringLiteral("%1-%2:%3")
+                   .arg(args[0].toModelIndex().row())
+                   .arg(args[1].toModelIndex().row())
+                   .arg(roles.isEmpty() ? QStringLiteral("*") : roles.join(','));
+    }
+    return out;
+}
+
+const QString kCheck = QString::number(Qt::CheckStateRole);
+const QString kTrail = QString::number(FindingsModel::TrailRole);
+
+}  // namespace
+
+class FindingsModelTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QList<QPair<QUuid, bool>> asked;
+
+    FindingsModel* newModel() {
+        asked.clear();
+        return new FindingsModel([this](const QUuid& id, bool on) { asked << qMakePair(id, on); }, this);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { env = std::make_unique<TestEnv>(); }
+
+    // The tester checks every signal and answer of the model through a life of sets,
+    // reorders, selections, a removal in progress and an empty list.
+    void staysConsistent() {
+        auto* model = newModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QList<Item> items{finding("Library/Caches/Yarn"), finding("Library/Caches/Homebrew", "s+"),
+                                finding("Downloads", "c"), finding("Library/Application Support/X", "cO"),
+                                finding(".cellar", "cL"), finding("tmp-1", "sU"), finding("Documents", "n")};
+        model->setItems(items, std::nullopt, {});
+        QCOMPARE(model->rowCount(), items.size());
+        model->setItems(withSelected(items, {0, 2, 3}, true), std::nullopt, {});
+        model->setItems(items, items[0].path, {items[0].path, items[1].path});
+        QList<Item> reordered = items;
+        std::reverse(reordered.begin(), reordered.end());
+        model->setItems(reordered, std::nullopt, {});
+        model->setItems(reordered.mid(2), std::nullopt, {});
+        model->setItems({}, std::nullopt, {});
+        QCOMPARE(model->rowCount(), 0);
+        model->setItems(items, std::nullopt, {});
+        QCOMPARE(model->rowCount(), items.size());
+    }
+
+    // What a row answers for each role; the tick only on rows that have a box.
+    void roles() {
+        auto* model = newModel();
+        const Item orphan = finding("Library/Application Support/Ứng dụng", "cO+");
+        model->setItems({orphan, finding("Documents", "n"), finding("tmp-1", "sU")}, std::nullopt, {});
+        const QModelIndex row = model->index(0);
+        QCOMPARE(row.data().toString(), QStringLiteral("Ứng dụng"));
+        QCOMPARE(row.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(row.data(FindingsModel::IdRole).toUuid(), orphan.id);
+        QCOMPARE(row.data(FindingsModel::PathRole).toString(), orphan.path);
+        QCOMPARE(row.data(FindingsModel::DisplayPathRole).toString(),
+                 QStringLiteral("~/Library/Application Support/Ứng dụng"));
+        QCOMPARE(row.data(FindingsModel::ReasonRole).toString(), orphan.why);
+        QCOMPARE(row.data(FindingsModel::SizeTextRole).toString(), QStringLiteral("62 MB"));
+        QCOMPARE(row.data(FindingsModel::LevelRole).toInt(), int(Level::caution));
+        QVERIFY(row.data(FindingsModel::OrphanRole).toBool());
+        QVERIFY(!row.data(FindingsModel::InUseRole).toBool());
+        QCOMPARE(row.data(FindingsModel::LeadRole).toInt(), int(RowLead::checkbox));
+        QCOMPARE(row.data(FindingsModel::TrailRole).toInt(), int(RowTrail::reveal));
+        QVERIFY(model->flags(row) & Qt::ItemIsUserCheckable);
+
+        for (int r : {1, 2}) {
+            QVERIFY(!model->index(r).data(Qt::CheckStateRole).isValid());
+            QVERIFY(!(model->flags(model->index(r)) & Qt::ItemIsUserCheckable));
+        }
+        QCOMPARE(model->index(1).data(FindingsModel::LeadRole).toInt(), int(RowLead::lock));
+        QCOMPARE(model->index(2).data(FindingsModel::LeadRole).toInt(), int(RowLead::hourglass));
+        QVERIFY(model->index(2).data(FindingsModel::InUseRole).toBool());
+    }
+
+    // Updates in place tell the views only which rows changed, and in what; a reset
+    // comes only with another set or order of findings.
+    void finestSignal_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QStringList>("signalled");  // dataChanged ranges and roles
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("same findings") << 0 << QStringList{} << false;
+        QTest::newRow("selection of rows 0, 1 and 3") << 1 << QStringList{"0-1:" + kCheck, "3-3:" + kCheck} << false;
+        QTest::newRow("removal of row 2 starts") << 2 << QStringList{"2-2:" + kTrail} << false;
+        QTest::newRow("row 1 selected and waiting") << 3 << QStringList{"1-1:" + kCheck + "," + kTrail} << false;
+        QTest::newRow("size of row 3") << 4 << QStringList{"3-3:*"} << false;
+        QTest::newRow("two rows swap") << 5 << QStringList{} << true;
+        QTest::newRow("a row goes") << 6 << QStringList{} << true;
+        QTest::newRow("a finding replaced by a new one") << 7 << QStringList{} << true;
+    }
+    void finestSignal() {
+        QFETCH(int, change);
+        QFETCH(QStringList, signalled);
+        QFETCH(bool, reset);
+        auto* model = newModel();
+        QList<Item> items{finding("a"), finding("b"), finding("c"), finding("d")};
+        model->setItems(items, std::nullopt, {});
+        QSignalSpy data(model, &QAbstractItemModel::dataChanged);
+        StructureSpies structure(model);
+
+        std::optional<QString> deletingPath;
+        QSet<QString> deleting;
+        switch (change) {
+        case 1: items = withSelected(items, {0, 1, 3}, true); break;
+        case 2: deletingPath = items[2].path, deleting = {items[2].path}; break;
+        case 3: items[1].selected = true, deleting = {items[1].path}; break;
+        case 4: items[3].kb += 1; break;
+        case 5: items.swapItemsAt(1, 2); break;
+        case 6: items.removeAt(2); break;
+        case 7: items[0].id = QUuid::createUuid(); break;
+        }
+        model->setItems(items, deletingPath, deleting);
+
+        QCOMPARE(changes(data), signalled);
+        QCOMPARE(structure.reset.size(), reset ? 1 : 0);
+        QCOMPARE(structure.count(), reset ? 1 : 0);
+        QCOMPARE(model->items().size(), items.size());
+        for (int r = 0; r < items.size(); ++r) {
+            QCOMPARE(model->index(r).data(FindingsModel::IdRole).toUuid(), items[r].id);
+            QCOMPARE(model->index(r).data(Qt::CheckStateRole).toInt(),
+                     int(items[r].selected ? Qt::Checked : Qt::Unchecked));
+        }
+    }
+
+    // A tick asks the handler with the row's id; the row shows the new value only once the
+    // findings come back with it.
+    void tickAsksTheHandler() {
+        auto* model = newModel();
+        QList<Item> items{finding("a"), finding("b", "s+")};
+        model->setItems(items, std::nullopt, {});
+        QVERIFY(model->setData(model->index(0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(1), Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(asked, (QList<QPair<QUuid, bool>>{{items[0].id, true}, {items[1].id, false}}));
+        QCOMPARE(model->index(0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(model->index(1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        // Neither a mixed value nor another role is a tick.
+        QVERIFY(!model->setData(model->index(0), Qt::PartiallyChecked, Qt::CheckStateRole));
+        QVERIFY(!model->setData(model->index(0), QStringLiteral("x"), Qt::DisplayRole));
+        QCOMPARE(asked.size(), 2);
+    }
+
+    // Rows without a tick box refuse a tick and never reach the handler.
+    void tickRefused_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("never") << "n";
+        QTest::newRow("kept on purpose") << "cL";
+        QTest::newRow("in use") << "sU";
+    }
+    void tickRefused() {
+        QFETCH(QString, code);
+        auto* model = newModel();
+        model->setItems({finding("x", code)}, std::nullopt, {});
+        QSignalSpy data(model, &QAbstractItemModel::dataChanged);
+        QVERIFY(!model->setData(model->index(0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(asked.isEmpty());
+        QVERIFY(data.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(FindingsModelTest)
+#include "tst_findingsmodel.moc"

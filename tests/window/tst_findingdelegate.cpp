@@ -1,0 +1,196 @@
+#include "core/Home.h"
+#include "engine/FindingsModel.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/FittedListView.h"
+#include "platform/Reveal.h"
+#include "window/FindingDelegate.h"
+
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+// A finding described as "<level><flags>": level s, c or n; flags: + selected,
+// L no-delete, U in use, O orphan. The path is home-relative.
+Item finding(const QString& rel, const QString& code = QStringLiteral("s"),
+             const QString& why = QStringLiteral("Lý do.")) {
+    Item it;
+    it.path = home() + QLatin1Char('/') + rel;
+    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
+    it.why = why;
+    it.kb = 61000;
+    it.selected = code.contains('+');
+    it.noDelete = code.contains('L');
+    it.inUse = code.contains('U');
+    it.orphan = code.contains('O');
+    return it;
+}
+
+}  // namespace
+
+// The rows of the clean page's lists, as a person uses them: the tick box and the
+// file-manager button where they are painted, the keyboard, tooltips, and lists as tall
+// as their rows at any width.
+class FindingDelegateTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<QWidget> host;
+    FittedListView* list = nullptr;
+    FindingsModel* model = nullptr;
+    // What the engine model would hold: the handler writes the tick here and shows it.
+    QList<Item> items;
+    std::optional<QString> deletingPath;
+    QSet<QString> deleting;
+    QList<QPair<QUuid, bool>> asked;
+    QStringList revealed;
+
+    void show(const QList<Item>& list_, int width = 700) {
+        items = list_;
+        model->setItems(items, deletingPath, deleting);
+        host->resize(width, 600);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        settle();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        env = std::make_unique<TestEnv>();
+        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+    }
+    void init() {
+        host = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(host.get());
+        list = new FittedListView(host.get());
+        list->setItemDelegate(new FindingDelegate(list));
+        model = new FindingsModel(
+            [this](const QUuid& id, bool on) {
+                asked << qMakePair(id, on);
+                for (Item& it : items)
+                    if (it.id == id) it.selected = on;
+                model->setItems(items, deletingPath, deleting);
+            },
+            list);
+        list->setModel(model);
+        layout->addWidget(list);
+        layout->addStretch(1);
+        deletingPath.reset();
+        deleting.clear();
+        asked.clear();
+        revealed.clear();
+    }
+    void cleanup() { host.reset(); }
+
+    // A click on the box asks for the other value; on the folder it reveals the finding;
+    // anywhere else, or on a row without a box or button, nothing happens.
+    void clicks_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("where");  // lead, trail or title
+        QTest::addColumn<bool>("removing");  // the finding is being removed
+        QTest::addColumn<QString>("outcome");  // on, off, revealed or nothing
+        QTest::newRow("box of an unticked row") << "s" << "lead" << false << "on";
+        QTest::newRow("box of a ticked row") << "c+" << "lead" << false << "off";
+        QTest::newRow("lock of a never row") << "n" << "lead" << false << "nothing";
+        QTest::newRow("marker of a kept row") << "cL" << "lead" << false << "nothing";
+        QTest::newRow("hourglass of a busy row") << "sU" << "lead" << false << "nothing";
+        QTest::newRow("folder") << "s" << "trail" << false << "revealed";
+        QTest::newRow("folder of a never row") << "n" << "trail" << false << "revealed";
+        QTest::newRow("indicator while removed") << "s" << "trail" << true << "nothing";
+        QTest::newRow("title") << "s" << "title" << false << "nothing";
+    }
+    void clicks() {
+        QFETCH(QString, code);
+        QFETCH(QString, where);
+        QFETCH(bool, removing);
+        QFETCH(QString, outcome);
+        const Item target = finding(QStringLiteral("Library/Caches/Yarn"), code);
+        if (removing) deletingPath = target.path, deleting = {target.path};
+        show({finding(QStringLiteral("Library/Caches/Other")), target});
+
+        const ListRow row = listRow(host.get(), QStringLiteral("Yarn"));
+        QVERIFY(row);
+        const FindingDelegate::Hits hits = FindingDelegate::hitRects(row.rect());
+        const QPoint at = where == "lead"    ? hits.lead.center()
+                          : where == "trail" ? hits.trail.center()
+                                             : row.rect().topLeft() + QPoint(60, 8);
+        clickRow(row, at);
+
+        if (outcome == "on" || outcome == "off") {
+            QCOMPARE(asked, (QList<QPair<QUuid, bool>>{{target.id, outcome == "on"}}));
+            QCOMPARE(row.index.data(Qt::CheckStateRole).toInt(), int(outcome == "on" ? Qt::Checked : Qt::Unchecked));
+            // The tick came back in place: same row, still current.
+            QVERIFY(row.index.isValid());
+            QCOMPARE(list->currentIndex(), row.index);
+        } else {
+            QVERIFY(asked.isEmpty());
+        }
+        QCOMPARE(revealed, outcome == "revealed" ? QStringList{target.path} : QStringList{});
+    }
+
+    // Space ticks the current row, and again; the list keeps the focus and the row.
+    void keyboard() {
+        show({finding(QStringLiteral("a")), finding(QStringLiteral("b"))});
+        list->setFocus();
+        list->setCurrentIndex(model->index(1));
+        QTest::keyClick(list, Qt::Key_Space);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(asked, (QList<QPair<QUuid, bool>>{{items[1].id, true}, {items[1].id, false}}));
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->currentIndex(), model->index(1));
+    }
+
+    // What the pointer shows over a row's parts (translation keys, exactly).
+    void tips_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("trail");  // RowTrail
+        QTest::addColumn<QString>("leadTip");
+        QTest::addColumn<QString>("trailTip");
+        QTest::newRow("tickable") << "s" << int(RowTrail::reveal) << "" << "Mở trong Finder · Yarn";
+        QTest::newRow("busy") << "sU" << int(RowTrail::reveal) << "Tạm khoá vì có thể đang được dùng"
+                              << "Mở trong Finder · Yarn";
+        QTest::newRow("being removed") << "s" << int(RowTrail::removing) << "" << "Đang xoá…";
+        QTest::newRow("waiting") << "s" << int(RowTrail::waiting) << "" << "Chờ xoá";
+    }
+    void tips() {
+        QFETCH(QString, code);
+        QFETCH(int, trail);
+        QFETCH(QString, leadTip);
+        QFETCH(QString, trailTip);
+        const Item it = finding(QStringLiteral("Library/Caches/Yarn"), code);
+        if (RowTrail(trail) == RowTrail::removing) deletingPath = it.path;
+        if (RowTrail(trail) != RowTrail::reveal) deleting = {it.path};
+        show({it});
+        QCOMPARE(tipOverRowLead<FindingDelegate>(host.get(), QStringLiteral("Yarn")), leadTip);
+        QCOMPARE(tipOverRowTrail<FindingDelegate>(host.get(), QStringLiteral("Yarn")), trailTip);
+    }
+
+    // The list is exactly as tall as its rows at its width: a long reason wraps onto more
+    // lines in a narrower list, and nothing is cut off or left over at the bottom.
+    void fitsItsRows() {
+        const QString longWhy = QStringLiteral(
+            "Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang "
+            "được sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.");
+        show({finding(QStringLiteral("a")), finding(QStringLiteral("Ứng dụng"), QStringLiteral("cO"), longWhy)}, 1000);
+        const int wide = list->height();
+        QCOMPARE(wide, list->heightForWidth(list->width()));
+        const ListRow last = listRow(host.get(), QStringLiteral("Ứng dụng"));
+        QVERIFY(last);
+        QCOMPARE(last.rect().bottom() + 1, wide);
+
+        host->resize(420, 600);
+        QTRY_COMPARE(list->height(), list->heightForWidth(list->width()));
+        QVERIFY(list->height() > wide);
+        QCOMPARE(listRow(host.get(), QStringLiteral("Ứng dụng")).rect().bottom() + 1, list->height());
+
+        // Rows that come and go change the height too.
+        model->setItems({items[0]}, std::nullopt, {});
+        QTRY_COMPARE(list->height(), list->heightForWidth(list->width()));
+        QVERIFY(list->height() < wide);
+    }
+};
+
+QTEST_MAIN(FindingDelegateTest)
+#include "tst_findingdelegate.moc"

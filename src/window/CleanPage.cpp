@@ -43,7 +43,9 @@ CleanPage::CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent)
     progressLayout->addWidget(labelledActivity(Vantrel::tr("Đang quét…"), progress_));
     layout_->addWidget(progress_);
     layout_->addStretch(1);
-    connect(&vm_, &VM::changed, this, &CleanPage::refresh);
+    // The cards show the findings and which of them are being removed.
+    connect(&vm_.results(), &ScanResults::changed, this, &CleanPage::refresh);
+    connect(&vm_.removal(), &RemovalRun::changed, this, &CleanPage::refresh);
     refresh();
 }
 

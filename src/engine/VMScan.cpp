@@ -1,3 +1,4 @@
+#include "core/Settings.h"
 #include "engine/FullScan.h"
 #include "engine/VM.h"
 #include "history/ScanHistory.h"
@@ -57,8 +58,7 @@ void VM::publishScan(const QList<Item>& found, const QStringList& incomplete, in
     const QDateTime now = platform::now();
     lastScan_ = now;
     lastScanMinMB_ = scanMinMB;
-    platform::Defaults::shared().setValue(QStringLiteral("lastFullScan"),
-                                          now.toUTC().toString(Qt::ISODate));
+    platform::Defaults::shared().setValue(settings::lastFullScan.name, now.toUTC().toString(Qt::ISODate));
     notify();
     refreshHomeDisk(true);
     refreshVolumes();

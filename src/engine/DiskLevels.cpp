@@ -1,6 +1,7 @@
 #include "engine/DiskProbes.h"
 
 #include "core/Format.h"
+#include "core/Settings.h"
 #include "core/Tr.h"
 #include "platform/Defaults.h"
 
@@ -10,7 +11,7 @@ namespace vantrel {
 
 namespace {
 
-long long setting(const char* key) { return platform::Defaults::shared().integer(QLatin1String(key)); }
+long long setting(const settings::Key& key) { return platform::Defaults::shared().integer(key.name); }
 
 // gigabytes × 1,000,000,000, held at the 64-bit limits for values no stepper allows.
 qint64 gigabytes(long long gb) {
@@ -25,15 +26,15 @@ qint64 gigabytes(long long gb) {
 int diskLevel(qint64 free, qint64 total) {
     if (total <= 0) return 0;
     const double pct = static_cast<double>(free) * 100.0 / static_cast<double>(total);
-    if (static_cast<double>(setting("diskRedPct")) > pct) return 2;
-    if (free < gigabytes(setting("diskRedGB"))) return 2;
-    if (static_cast<double>(setting("diskYellowPct")) > pct) return 1;
+    if (static_cast<double>(setting(settings::diskRedPct)) > pct) return 2;
+    if (free < gigabytes(setting(settings::diskRedGB))) return 2;
+    if (static_cast<double>(setting(settings::diskYellowPct)) > pct) return 1;
     return 0;
 }
 
 int tempLevel(double celsius) {
-    if (celsius >= static_cast<double>(setting("tempRed"))) return 2;
-    if (celsius >= static_cast<double>(setting("tempYellow"))) return 1;
+    if (celsius >= static_cast<double>(setting(settings::tempRed))) return 2;
+    if (celsius >= static_cast<double>(setting(settings::tempYellow))) return 1;
     return 0;
 }
 

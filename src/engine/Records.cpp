@@ -1,6 +1,7 @@
 #include "engine/Records.h"
 
 #include "core/Nesting.h"
+#include "core/Settings.h"
 #include "platform/Defaults.h"
 
 #include <QFileInfo>
@@ -11,9 +12,6 @@
 namespace vantrel {
 
 namespace {
-
-const QString basketKey = QStringLiteral("basket");
-const QString backupsKey = QStringLiteral("relocationBackups");
 
 // A JSON integer: a number without a fractional part.
 bool readInteger(const QJsonObject& o, const char* key, qint64& out) {
@@ -88,8 +86,8 @@ QByteArray encodeRelocationBackups(const QList<RelocationBackup>& list) {
 
 QList<BasketItem> loadBasket() {
     auto& d = platform::Defaults::shared();
-    if (!d.hasStored(basketKey)) return {};
-    const auto decoded = decodeBasket(d.data(basketKey));
+    if (!d.hasStored(settings::basket.name)) return {};
+    const auto decoded = decodeBasket(d.data(settings::basket.name));
     if (!decoded) return {};
     QList<BasketItem> out;
     for (const BasketItem& b : *decoded)
@@ -98,17 +96,17 @@ QList<BasketItem> loadBasket() {
 }
 
 void storeBasket(const QList<BasketItem>& basket) {
-    platform::Defaults::shared().setValue(basketKey, encodeBasket(basket));
+    platform::Defaults::shared().setValue(settings::basket.name, encodeBasket(basket));
 }
 
 QList<RelocationBackup> loadRelocationBackups() {
     auto& d = platform::Defaults::shared();
-    if (!d.hasStored(backupsKey)) return {};
-    return decodeRelocationBackups(d.data(backupsKey)).value_or(QList<RelocationBackup>{});
+    if (!d.hasStored(settings::relocationBackups.name)) return {};
+    return decodeRelocationBackups(d.data(settings::relocationBackups.name)).value_or(QList<RelocationBackup>{});
 }
 
 void storeRelocationBackups(const QList<RelocationBackup>& list) {
-    platform::Defaults::shared().setValue(backupsKey, encodeRelocationBackups(list));
+    platform::Defaults::shared().setValue(settings::relocationBackups.name, encodeRelocationBackups(list));
 }
 
 }  // namespace vantrel

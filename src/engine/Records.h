@@ -9,7 +9,7 @@
 namespace vantrel {
 
 // The basket and the kept relocation backups, stored as JSON arrays in the settings
-// under "basket" and "relocationBackups".
+// under settings::basket and settings::relocationBackups.
 QList<BasketItem> loadBasket();                     // entries whose path still exists
 void storeBasket(const QList<BasketItem>& basket);
 QList<RelocationBackup> loadRelocationBackups();

@@ -1,3 +1,4 @@
+#include "core/Settings.h"
 #include "engine/FullScan.h"
 #include "engine/VM.h"
 #include "history/ScanHistory.h"
@@ -21,7 +22,7 @@ void VM::scan() {
         platform::onMain(this, [this, out, scanMinMB] {
             const QDateTime now = platform::now();
             results_.finish(out.items, out.incompletePaths, scanMinMB, now);
-            platform::Defaults::shared().setValue(QStringLiteral("lastFullScan"), now.toUTC().toString(Qt::ISODate));
+            platform::Defaults::shared().setValue(settings::lastFullScan.name, now.toUTC().toString(Qt::ISODate));
             refreshHomeDisk(true);
             refreshVolumes();
         });

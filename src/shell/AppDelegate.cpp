@@ -1,12 +1,12 @@
 #include "shell/AppDelegate.h"
 
+#include "core/Settings.h"
 #include "core/Tr.h"
 #include "menubar/NotificationAccess.h"
 #include "platform/NotificationCenter.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"
 #include "shell/Links.h"
-#include "shell/Pref.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
 
@@ -29,7 +29,7 @@ AppDelegate* AppDelegate::shared() { return instance; }
 
 void AppDelegate::applicationDidFinishLaunching() {
     LanguageState::shared();
-    Pref::registerDefaults();
+    settings::registerDefaults();
     ui_.createStatusItem();
     ui_.addMenuItem(ShellUi::MenuItem::openMain);
     UpdateManager::shared().start();

@@ -1,28 +1,29 @@
 #pragma once
+#include "core/Settings.h"
+
 #include <QString>
 
 namespace vantrel {
 
-// The eleven settings of the background alerts and their registered defaults. The
-// defaults live only in memory, so every reader sees them from the first launch on and
-// nothing is written until the user changes a value.
+// The background alerts' keys under their short names, as references to the settings
+// table's entries: the table is the only place that spells a key or its default.
 namespace Pref {
 
-inline const QString alertDiskOn = QStringLiteral("alertDiskOn");
-inline const QString alertTempOn = QStringLiteral("alertTempOn");
-inline const QString diskYellowPct = QStringLiteral("diskYellowPct");
-inline const QString diskRedPct = QStringLiteral("diskRedPct");
-inline const QString diskRedGB = QStringLiteral("diskRedGB");
-inline const QString tempYellow = QStringLiteral("tempYellow");
-inline const QString tempRed = QStringLiteral("tempRed");
-inline const QString alertTrashOn = QStringLiteral("alertTrashOn");
-inline const QString trashGB = QStringLiteral("trashGB");
-inline const QString remindOn = QStringLiteral("remindOn");
-inline const QString remindDays = QStringLiteral("remindDays");
+inline const QString& alertDiskOn = settings::alertDiskOn.name;
+inline const QString& alertTempOn = settings::alertTempOn.name;
+inline const QString& diskYellowPct = settings::diskYellowPct.name;
+inline const QString& diskRedPct = settings::diskRedPct.name;
+inline const QString& diskRedGB = settings::diskRedGB.name;
+inline const QString& tempYellow = settings::tempYellow.name;
+inline const QString& tempRed = settings::tempRed.name;
+inline const QString& alertTrashOn = settings::alertTrashOn.name;
+inline const QString& trashGB = settings::trashGB.name;
+inline const QString& remindOn = settings::remindOn.name;
+inline const QString& remindDays = settings::remindDays.name;
 
-// Registers the defaults with the settings store; called once at launch, before any
-// reader runs. ("register" itself is a reserved word in C++.)
-void registerDefaults();
+// Registers the table's defaults with the settings store ("register" itself is a
+// reserved word in C++).
+inline void registerDefaults() { settings::registerDefaults(); }
 
 }  // namespace Pref
 

@@ -1,5 +1,6 @@
 #include "shell/PrivacyPolicy.h"
 
+#include "core/Settings.h"
 #include "platform/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
@@ -14,7 +15,7 @@ QString defaultPrivacyLanguage() {
 }
 
 QString privacyPolicyURL(const QString& language) {
-    QString root = platform::Defaults::shared().string(privacySiteRootKey).trimmed();
+    QString root = platform::Defaults::shared().string(settings::privacySiteRoot.name).trimmed();
     while (root.endsWith(QLatin1Char('/'))) root.chop(1);
     const QString page = QStringLiteral("/vantrel/privacy/");
     if (language == QLatin1String("en")) return root + page;

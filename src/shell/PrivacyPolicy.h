@@ -3,14 +3,11 @@
 
 namespace vantrel {
 
-// The settings key of the maker's web site root (scheme and host, such as
-// "https://example.org"); no value is stored by default.
-inline const QString privacySiteRootKey = QStringLiteral("privacySiteRoot");
-
 // The language whose privacy page is shown by default: the interface language in force.
 QString defaultPrivacyLanguage();
 
-// The address of the privacy page for `language`: the site root followed by
+// The address of the privacy page for `language`: the site root (settings::privacySiteRoot,
+// scheme and host such as "https://example.org"; unset by default) followed by
 // "/vantrel/privacy/", with the language code as the first path segment for an offered
 // language other than "en".
 QString privacyPolicyURL(const QString& language = defaultPrivacyLanguage());

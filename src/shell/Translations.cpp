@@ -1,5 +1,6 @@
 #include "shell/Translations.h"
 
+#include "core/Settings.h"
 #include "platform/Defaults.h"
 #include "shell/LanguageState.h"
 
@@ -10,8 +11,6 @@
 namespace vantrel {
 
 namespace {
-const QString kLanguagesKey = QStringLiteral("AppleLanguages");
-
 // "en", "en-GB", "en_US.UTF-8" → "en".
 QString languagePart(const QString& code) {
     QString lang = code.section(QLatin1Char('.'), 0, 0);
@@ -22,8 +21,8 @@ QString languagePart(const QString& code) {
 
 std::optional<QString> chosenLanguage() {
     auto& defaults = platform::Defaults::shared();
-    if (!defaults.hasStored(kLanguagesKey)) return std::nullopt;
-    const QVariant value = defaults.value(kLanguagesKey);
+    if (!defaults.hasStored(settings::appleLanguages.name)) return std::nullopt;
+    const QVariant value = defaults.value(settings::appleLanguages.name);
     // The settings file keeps a one-entry list as a plain text.
     QString first;
     if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList) {
@@ -62,9 +61,9 @@ const QList<AppLanguage>& appLanguages() {
 void setLanguage(const std::optional<QString>& code) {
     auto& defaults = platform::Defaults::shared();
     if (code)
-        defaults.setValue(kLanguagesKey, QStringList{*code});
+        defaults.setValue(settings::appleLanguages.name, QStringList{*code});
     else
-        defaults.remove(kLanguagesKey);
+        defaults.remove(settings::appleLanguages.name);
     defaults.sync();
     LanguageState::shared().setDesiredChoice(code);
 }

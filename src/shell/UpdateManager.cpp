@@ -1,12 +1,12 @@
 #include "shell/UpdateManager.h"
 
+#include "core/Settings.h"
 #include "platform/Defaults.h"
 
 namespace vantrel {
 
 const QString UpdateManager::feedAddressKey = QStringLiteral("UpdateFeedURL");
 const QString UpdateManager::publicKeyKey = QStringLiteral("UpdatePublicKey");
-const QString UpdateManager::autoCheckKey = QStringLiteral("updateAutoCheck");
 
 UpdateManager& UpdateManager::shared() {
     static UpdateManager* manager = new UpdateManager();  // lives for the process
@@ -14,7 +14,7 @@ UpdateManager& UpdateManager::shared() {
 }
 
 UpdateManager::UpdateManager(QObject* parent)
-    : QObject(parent), autoCheck_(platform::Defaults::shared().boolean(autoCheckKey)) {}
+    : QObject(parent), autoCheck_(settings::boolean(settings::updateAutoCheck)) {}
 
 QVariantMap UpdateManager::buildInformation() { return {}; }
 
@@ -27,7 +27,7 @@ void UpdateManager::start(const QVariantMap& information) {
 
 void UpdateManager::setAutoCheck(bool on) {
     autoCheck_ = on;
-    platform::Defaults::shared().setValue(autoCheckKey, on);
+    platform::Defaults::shared().setValue(settings::updateAutoCheck.name, on);
     Q_EMIT changed();
 }
 

@@ -7,13 +7,12 @@ namespace vantrel {
 // The program's updater. It is switched on only when the build carries both an update
 // feed address and the key that signs the updates; this build carries neither, so no
 // check for updates ever runs and nothing is downloaded. The automatic-check switch is
-// kept all the same.
+// kept all the same, as settings::updateAutoCheck.
 class UpdateManager : public QObject {
     Q_OBJECT
 public:
     static const QString feedAddressKey;   // "UpdateFeedURL"
     static const QString publicKeyKey;     // "UpdatePublicKey"
-    static const QString autoCheckKey;     // "updateAutoCheck", the switch as stored
 
     // Created on first use (at launch) and kept for the process.
     static UpdateManager& shared();

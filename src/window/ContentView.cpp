@@ -2,6 +2,7 @@
 
 #include "engine/DiskProbes.h"
 #include "core/Home.h"
+#include "core/Settings.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/ConfirmAlert.h"
@@ -32,9 +33,6 @@
 namespace vantrel {
 
 namespace {
-const QString advancedKey = QStringLiteral("advancedMode");
-const QString treemapKey = QStringLiteral("mapTreemap");
-
 // A widget that draws nothing itself, so the window's background shows through.
 QWidget* clearBox(QWidget* parent) {
     auto* w = new QWidget(parent);
@@ -120,16 +118,13 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     refresh();
 }
 
-bool ContentView::advanced() const { return platform::Defaults::shared().boolean(advancedKey); }
+bool ContentView::advanced() const { return settings::boolean(settings::advancedMode); }
 
-void ContentView::setAdvanced(bool on) { platform::Defaults::shared().setValue(advancedKey, on); }
+void ContentView::setAdvanced(bool on) { platform::Defaults::shared().setValue(settings::advancedMode.name, on); }
 
-bool ContentView::treemap() const {
-    const auto& d = platform::Defaults::shared();
-    return d.value(treemapKey).isValid() ? d.boolean(treemapKey) : true;
-}
+bool ContentView::treemap() const { return settings::boolean(settings::mapTreemap); }
 
-void ContentView::setTreemap(bool on) { platform::Defaults::shared().setValue(treemapKey, on); }
+void ContentView::setTreemap(bool on) { platform::Defaults::shared().setValue(settings::mapTreemap.name, on); }
 
 void ContentView::setShowPrivacy(bool on) {
     if (on == showPrivacy_) return;
@@ -174,7 +169,7 @@ void ContentView::modelChanged() {
 }
 
 void ContentView::settingChanged(const QString& key) {
-    if (key != advancedKey) return;
+    if (key != settings::advancedMode.name) return;
     const bool now = advanced();
     if (now == advanced_) return;
     advanced_ = now;

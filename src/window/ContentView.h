@@ -30,11 +30,11 @@ class ContentView : public QWidget {
 public:
     explicit ContentView(AppModel& model, QWidget* parent = nullptr);
 
-    // In-depth mode, stored under "advancedMode" (simple mode when absent). The sidebar's
+    // In-depth mode, stored under settings::advancedMode (simple mode when absent). The sidebar's
     // switch and the settings window write the same setting.
     bool advanced() const;
     void setAdvanced(bool on);
-    // The space map drawn as tiles, stored under "mapTreemap" (tiles when absent).
+    // The space map drawn as tiles, stored under settings::mapTreemap (tiles when absent).
     bool treemap() const;
     void setTreemap(bool on);
     // The privacy statement shown as a sheet over the window.

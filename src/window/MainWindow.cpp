@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "core/Settings.h"
 #include "platform/Defaults.h"
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
@@ -10,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace vantrel {
-
-const QString MainWindow::frameKey = QStringLiteral("VantrelMain");
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Vantrel"));
@@ -24,12 +23,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    const QByteArray saved = platform::Defaults::shared().data(frameKey);
+    const QByteArray saved = platform::Defaults::shared().data(settings::mainWindowFrame.name);
     if (!saved.isEmpty()) restoreGeometry(saved);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    platform::Defaults::shared().setValue(frameKey, saveGeometry());
+    platform::Defaults::shared().setValue(settings::mainWindowFrame.name, saveGeometry());
     QWidget::closeEvent(event);
     if (event->isAccepted()) Q_EMIT closing();
 }

@@ -4,13 +4,11 @@
 namespace vantrel {
 
 // The main window: 1240 × 820 around the main content, titled "Vantrel", centred on the
-// screen unless a frame was saved, in which case it takes the saved frame. It keeps
-// its frame when it closes and tells its owner, which releases it.
+// screen unless a frame was saved (settings::mainWindowFrame), in which case it takes the
+// saved frame. It keeps its frame when it closes and tells its owner, which releases it.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    static const QString frameKey;   // "VantrelMain"
-
     explicit MainWindow(QWidget* parent = nullptr);
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/TestEnv.h"
+#include "core/Settings.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
 #include "shell/AccessCheck.h"
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(bool, button);
         TestEnv env;
-        if (!root.isEmpty()) platform::Defaults::shared().setValue(privacySiteRootKey, root);
+        if (!root.isEmpty()) platform::Defaults::shared().setValue(settings::privacySiteRoot.name, root);
         QCOMPARE(privacyPolicyURL(language), address);
         QCOMPARE(isOpenableWebAddress(address), button);
         // The view offers the web page only for a web address.

@@ -1,4 +1,5 @@
 #include "fixtures/TestEnv.h"
+#include "core/Settings.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
@@ -60,10 +61,10 @@ private Q_SLOTS:
         QCOMPARE(view.mapGroup()->checkedId(), 1);
         view.modeGroup()->button(1)->click();
         view.mapGroup()->button(0)->click();
-        QCOMPARE(defaults().boolean(GeneralSettingsView::advancedKey), true);
-        QVERIFY(defaults().hasStored(GeneralSettingsView::treemapKey));
-        QCOMPARE(defaults().boolean(GeneralSettingsView::treemapKey), false);
-        defaults().setValue(GeneralSettingsView::advancedKey, false);
+        QCOMPARE(defaults().boolean(settings::advancedMode.name), true);
+        QVERIFY(defaults().hasStored(settings::mapTreemap.name));
+        QCOMPARE(defaults().boolean(settings::mapTreemap.name), false);
+        defaults().setValue(settings::advancedMode.name, false);
         QCOMPARE(view.modeGroup()->checkedId(), 0);
     }
 

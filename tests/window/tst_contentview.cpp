@@ -301,6 +301,9 @@ private Q_SLOTS:
         QCOMPARE(vm().minMB(), 1000);
         vm().setMinMB(50);
 
+        // A folder for the scan to measure: with du held, the scan cannot finish before
+        // the button is looked at.
+        env->mkdir(QStringLiteral("Library/Caches/Yarn"));
         du->hold();
         named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"))->click();
         QVERIFY(vm().scanning());

@@ -1,5 +1,6 @@
 #include "shell/ui/AlertSettingsView.h"
 
+#include "core/Settings.h"
 #include "core/Tr.h"
 #include "kit/Card.h"
 #include "kit/GhostButton.h"
@@ -12,7 +13,6 @@
 #include "kit/Theme.h"
 #include "platform/Autostart.h"
 #include "platform/Defaults.h"
-#include "shell/Pref.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,8 +45,12 @@ QVBoxLayout* column(QWidget* owner, int spacing) {
     return layout;
 }
 
-QStringList toggleKeys() { return {Pref::alertDiskOn, Pref::alertTempOn, Pref::alertTrashOn, Pref::remindOn}; }
-QStringList coupledKeys() { return {Pref::diskYellowPct, Pref::diskRedPct, Pref::tempYellow, Pref::tempRed}; }
+QStringList toggleKeys() {
+    return {settings::alertDiskOn.name, settings::alertTempOn.name, settings::alertTrashOn.name, settings::remindOn.name};
+}
+QStringList coupledKeys() {
+    return {settings::diskYellowPct.name, settings::diskRedPct.name, settings::tempYellow.name, settings::tempRed.name};
+}
 
 }  // namespace
 
@@ -126,22 +130,22 @@ QWidget* AlertSettingsView::buildContent() {
         }
         return box;
     };
-    stack->addWidget(toggle(Vantrel::tr("Ổ đĩa đã đầy"), Pref::alertDiskOn), 0, Qt::AlignLeft);
-    diskStack_ = steppers({stepper(Vantrel::tr("Cảnh báo khi trống < %1%"), Pref::diskYellowPct, 5, 50),
-                           stepper(Vantrel::tr("Nghiêm trọng khi < %1%"), Pref::diskRedPct, 1, 30),
-                           stepper(Vantrel::tr("hoặc < %1 GB"), Pref::diskRedGB, 1, 100)});
+    stack->addWidget(toggle(Vantrel::tr("Ổ đĩa đã đầy"), settings::alertDiskOn), 0, Qt::AlignLeft);
+    diskStack_ = steppers({stepper(Vantrel::tr("Cảnh báo khi trống < %1%"), settings::diskYellowPct, 5, 50),
+                           stepper(Vantrel::tr("Nghiêm trọng khi < %1%"), settings::diskRedPct, 1, 30),
+                           stepper(Vantrel::tr("hoặc < %1 GB"), settings::diskRedGB, 1, 100)});
     stack->addWidget(diskStack_, 0, Qt::AlignLeft);
-    stack->addWidget(toggle(Vantrel::tr("Nhắc quét lại khi đã lâu chưa kiểm tra"), Pref::remindOn), 0, Qt::AlignLeft);
-    remindStack_ = steppers({stepper(Vantrel::tr("Sau %1 ngày"), Pref::remindDays, 7, 90)});
+    stack->addWidget(toggle(Vantrel::tr("Nhắc quét lại khi đã lâu chưa kiểm tra"), settings::remindOn), 0, Qt::AlignLeft);
+    remindStack_ = steppers({stepper(Vantrel::tr("Sau %1 ngày"), settings::remindDays, 7, 90)});
     stack->addWidget(remindStack_, 0, Qt::AlignLeft);
-    stack->addWidget(toggle(Vantrel::tr("Thùng rác quá đầy (kiểm tra 5 phút/lần)"), Pref::alertTrashOn), 0, Qt::AlignLeft);
-    trashStack_ = steppers({stepper(Vantrel::tr("Báo khi Thùng rác > %1 GB"), Pref::trashGB, 1, 50)});
+    stack->addWidget(toggle(Vantrel::tr("Thùng rác quá đầy (kiểm tra 5 phút/lần)"), settings::alertTrashOn), 0, Qt::AlignLeft);
+    trashStack_ = steppers({stepper(Vantrel::tr("Báo khi Thùng rác > %1 GB"), settings::trashGB, 1, 50)});
     stack->addWidget(trashStack_, 0, Qt::AlignLeft);
     stack->addWidget(toggle(Vantrel::tr("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"),
-                            Pref::alertTempOn),
+                            settings::alertTempOn),
                      0, Qt::AlignLeft);
-    tempStack_ = steppers({stepper(Vantrel::tr("Cảnh báo ≥ %1°C"), Pref::tempYellow, 60, 100),
-                           stepper(Vantrel::tr("Nghiêm trọng ≥ %1°C"), Pref::tempRed, 70, 110)});
+    tempStack_ = steppers({stepper(Vantrel::tr("Cảnh báo ≥ %1°C"), settings::tempYellow, 60, 100),
+                           stepper(Vantrel::tr("Nghiêm trọng ≥ %1°C"), settings::tempRed, 70, 110)});
     stack->addWidget(tempStack_, 0, Qt::AlignLeft);
 
     // 11. Divider.
@@ -160,7 +164,8 @@ QWidget* AlertSettingsView::buildContent() {
     return content;
 }
 
-QCheckBox* AlertSettingsView::toggle(const QString& text, const QString& key) {
+QCheckBox* AlertSettingsView::toggle(const QString& text, const settings::Key& setting) {
+    const QString key = setting.name;
     auto* box = new QCheckBox(text, this);
     box->setFont(textFont(TextStyle::body));
     connect(box, &QCheckBox::clicked, this, [key](bool on) { platform::Defaults::shared().setValue(key, on); });
@@ -168,7 +173,9 @@ QCheckBox* AlertSettingsView::toggle(const QString& text, const QString& key) {
     return box;
 }
 
-Stepper* AlertSettingsView::stepper(const QString& labelTemplate, const QString& key, int minimum, int maximum) {
+Stepper* AlertSettingsView::stepper(const QString& labelTemplate, const settings::Key& setting, int minimum,
+                                    int maximum) {
+    const QString key = setting.name;
     auto* s = new Stepper(labelTemplate, minimum, maximum,
                           [key](int v) { platform::Defaults::shared().setValue(key, v); }, this);
     steppers_[key] = s;
@@ -202,14 +209,14 @@ void AlertSettingsView::settingChanged(const QString& key) {
 // Keeps the warning threshold strictly on the safe side of the critical one.
 void AlertSettingsView::couple(const QString& key, long long v) {
     auto& d = platform::Defaults::shared();
-    if (key == Pref::diskYellowPct) {
-        if (d.integer(Pref::diskRedPct) >= v) d.setValue(Pref::diskRedPct, std::max(v - 1, 1LL));
-    } else if (key == Pref::diskRedPct) {
-        if (v >= d.integer(Pref::diskYellowPct)) d.setValue(Pref::diskYellowPct, std::min(v + 1, 50LL));
-    } else if (key == Pref::tempYellow) {
-        if (v >= d.integer(Pref::tempRed)) d.setValue(Pref::tempRed, v + 1);
-    } else if (key == Pref::tempRed) {
-        if (d.integer(Pref::tempYellow) >= v) d.setValue(Pref::tempYellow, v - 1);
+    if (key == settings::diskYellowPct.name) {
+        if (d.integer(settings::diskRedPct.name) >= v) d.setValue(settings::diskRedPct.name, std::max(v - 1, 1LL));
+    } else if (key == settings::diskRedPct.name) {
+        if (v >= d.integer(settings::diskYellowPct.name)) d.setValue(settings::diskYellowPct.name, std::min(v + 1, 50LL));
+    } else if (key == settings::tempYellow.name) {
+        if (v >= d.integer(settings::tempRed.name)) d.setValue(settings::tempRed.name, v + 1);
+    } else if (key == settings::tempRed.name) {
+        if (d.integer(settings::tempYellow.name) >= v) d.setValue(settings::tempYellow.name, v - 1);
     }
 }
 
@@ -233,10 +240,10 @@ void AlertSettingsView::reload() {
     auto& d = platform::Defaults::shared();
     for (auto it = toggles_.begin(); it != toggles_.end(); ++it) it.value()->setChecked(d.boolean(it.key()));
     for (auto it = steppers_.begin(); it != steppers_.end(); ++it) it.value()->setValue(int(d.integer(it.key())));
-    diskStack_->setEnabled(d.boolean(Pref::alertDiskOn));
-    remindStack_->setEnabled(d.boolean(Pref::remindOn));
-    trashStack_->setEnabled(d.boolean(Pref::alertTrashOn));
-    tempStack_->setEnabled(d.boolean(Pref::alertTempOn));
+    diskStack_->setEnabled(d.boolean(settings::alertDiskOn.name));
+    remindStack_->setEnabled(d.boolean(settings::remindOn.name));
+    trashStack_->setEnabled(d.boolean(settings::alertTrashOn.name));
+    tempStack_->setEnabled(d.boolean(settings::alertTempOn.name));
 
     using S = NotificationAccess::Status;
     const S status = notifications_.status();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Settings.h"
 #include "menubar/NotificationAccess.h"
 
 #include <QHash>
@@ -30,8 +31,8 @@ protected:
 
 private:
     QWidget* buildContent();
-    QCheckBox* toggle(const QString& text, const QString& key);
-    Stepper* stepper(const QString& labelTemplate, const QString& key, int minimum, int maximum);
+    QCheckBox* toggle(const QString& text, const settings::Key& setting);
+    Stepper* stepper(const QString& labelTemplate, const settings::Key& setting, int minimum, int maximum);
 
     void settingChanged(const QString& key);
     void couple(const QString& key, long long value);

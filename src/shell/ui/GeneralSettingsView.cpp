@@ -1,5 +1,6 @@
 #include "shell/ui/GeneralSettingsView.h"
 
+#include "core/Settings.h"
 #include "core/Tr.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -22,15 +23,7 @@
 
 namespace vantrel {
 
-const QString GeneralSettingsView::advancedKey = QStringLiteral("advancedMode");
-const QString GeneralSettingsView::treemapKey = QStringLiteral("mapTreemap");
-
 namespace {
-bool storedOr(const QString& key, bool fallback) {
-    auto& d = platform::Defaults::shared();
-    return d.contains(key) ? d.boolean(key) : fallback;
-}
-
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -85,9 +78,9 @@ GeneralSettingsView::GeneralSettingsView(QWidget* parent)
     form->addRow(new UpdateSettingsView(UpdateManager::shared(), this));
 
     connect(mode_, &QButtonGroup::idClicked, this,
-            [](int id) { platform::Defaults::shared().setValue(advancedKey, id == 1); });
+            [](int id) { platform::Defaults::shared().setValue(settings::advancedMode.name, id == 1); });
     connect(map_, &QButtonGroup::idClicked, this,
-            [](int id) { platform::Defaults::shared().setValue(treemapKey, id == 1); });
+            [](int id) { platform::Defaults::shared().setValue(settings::mapTreemap.name, id == 1); });
     connect(language_, &QComboBox::currentIndexChanged, this, [this] {
         if (!reloading_) languagePicked();
     });
@@ -100,8 +93,8 @@ bool GeneralSettingsView::showsPendingNote() const { return !pending_->isHidden(
 
 void GeneralSettingsView::reload() {
     reloading_ = true;
-    mode_->button(storedOr(advancedKey, false) ? 1 : 0)->setChecked(true);
-    map_->button(storedOr(treemapKey, true) ? 1 : 0)->setChecked(true);
+    mode_->button(settings::boolean(settings::advancedMode) ? 1 : 0)->setChecked(true);
+    map_->button(settings::boolean(settings::mapTreemap) ? 1 : 0)->setChecked(true);
     const int index = language_->findData(chosenLanguage().value_or(QString()));
     // A stored code outside the table shows no row selected.
     language_->setCurrentIndex(index);

@@ -8,15 +8,12 @@ namespace vantrel {
 
 class TextLabel;
 
-// The general tab of the settings: simple or in-depth mode, the space map's style, the
-// interface language with its note while a new choice waits for the next start, and
-// the updates.
+// The general tab of the settings: simple or in-depth mode (settings::advancedMode), the
+// space map's style (settings::mapTreemap), the interface language with its note while a
+// new choice waits for the next start, and the updates.
 class GeneralSettingsView : public QWidget {
     Q_OBJECT
 public:
-    static const QString advancedKey;   // "advancedMode", false unless stored
-    static const QString treemapKey;    // "mapTreemap", true unless stored
-
     explicit GeneralSettingsView(QWidget* parent = nullptr);
 
     QButtonGroup* modeGroup() const { return mode_; }

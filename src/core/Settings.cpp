@@ -1,0 +1,21 @@
+#include "core/Settings.h"
+
+#include "platform/Defaults.h"
+
+#include <QVariantMap>
+
+namespace vantrel::settings {
+
+void registerDefaults() {
+    QVariantMap values;
+    for (const Key* key : all())
+        if (key->registered) values.insert(key->name, key->fallback);
+    platform::Defaults::shared().registerDefaults(values);
+}
+
+bool boolean(const Key& key) {
+    const auto& d = platform::Defaults::shared();
+    return d.contains(key.name) ? d.boolean(key.name) : key.fallback.toBool();
+}
+
+}  // namespace vantrel::settings

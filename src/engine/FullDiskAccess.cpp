@@ -3,10 +3,8 @@
 
 #include "engine/Home.h"
 #include "engine/Tr.h"
-
-#include <QFile>
-#include <dirent.h>
-#include <sys/stat.h>
+#include "platform/FileFacts.h"
+#include "platform/FolderAccess.h"
 
 const QString& fdaNote() {
     // Never destroyed: removal tasks may still build reason lines while the process exits.
@@ -18,13 +16,9 @@ const QString& fdaNote() {
 // directory tells an unreadable folder from an empty one.
 bool hasFullDiskAccess() {
     for (const char* rel : {"/Library/Safari", "/Library/Containers/com.apple.stocks", "/Library/Mail"}) {
-        const QByteArray path = QFile::encodeName(home() + QLatin1String(rel));
-        struct stat st {};
-        if (::stat(path.constData(), &st) != 0) continue;
-        DIR* dir = ::opendir(path.constData());
-        if (!dir) return false;
-        ::closedir(dir);
-        return true;
+        const QString path = home() + QLatin1String(rel);
+        if (!platform::resolvedFactsOf(path)) continue;
+        return platform::canListFolder(path);
     }
     return true;
 }

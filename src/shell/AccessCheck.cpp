@@ -2,18 +2,10 @@
 
 #include "engine/Home.h"
 #include "engine/Tr.h"
+#include "platform/FolderAccess.h"
 
-#include <QFile>
-
-#include <dirent.h>
-
-bool canListFolder(const QString& path) {
-    // Opening the folder itself tells a refusal apart from an empty folder.
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
-    if (!dir) return false;
-    ::closedir(dir);
-    return true;
-}
+// Opening the folder itself tells a refusal apart from an empty folder.
+bool canListFolder(const QString& path) { return platform::canListFolder(path); }
 
 QList<AccessRow> checkAccess() {
     const QString h = home();

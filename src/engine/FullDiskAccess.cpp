@@ -3,10 +3,8 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-
-#include <QFile>
-#include <dirent.h>
-#include <sys/stat.h>
+#include "platform/FileFacts.h"
+#include "platform/FolderAccess.h"
 
 namespace vantrel {
 
@@ -20,13 +18,9 @@ const QString& fdaNote() {
 // directory tells an unreadable folder from an empty one.
 bool hasFullDiskAccess() {
     for (const char* rel : {"/Library/Safari", "/Library/Containers/com.apple.stocks", "/Library/Mail"}) {
-        const QByteArray path = QFile::encodeName(home() + QLatin1String(rel));
-        struct stat st {};
-        if (::stat(path.constData(), &st) != 0) continue;
-        DIR* dir = ::opendir(path.constData());
-        if (!dir) return false;
-        ::closedir(dir);
-        return true;
+        const QString path = home() + QLatin1String(rel);
+        if (!platform::resolvedFactsOf(path)) continue;
+        return platform::canListFolder(path);
     }
     return true;
 }

@@ -7,17 +7,16 @@
 #include "engine/TempFolders.h"
 #include "core/Tr.h"
 #include "history/ScanHistory.h"
+#include "platform/FileFacts.h"
 #include "platform/ParallelFor.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <sys/stat.h>
 
 namespace vantrel {
 
@@ -35,17 +34,7 @@ struct ScanState {
     std::optional<Clock::time_point> lastPartial;  // none: the distant past
 };
 
-bool deviceOf(const QString& path, dev_t& dev) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-    dev = st.st_dev;
-    return true;
-}
-
-bool sameDeviceAsHome(const QString& path) {
-    dev_t a{}, b{};
-    return deviceOf(path, a) && deviceOf(home(), b) && a == b;
-}
+bool sameDeviceAsHome(const QString& path) { return platform::sameDevice(path, home()); }
 
 void sortLargestFirst(QList<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.kb > b.kb; });

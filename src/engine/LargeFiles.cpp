@@ -1,11 +1,11 @@
 #include "engine/LargeFiles.h"
 
 #include "core/Home.h"
+#include "platform/FileFacts.h"
 #include "platform/Process.h"
 
 #include <QFile>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace vantrel {
 
@@ -28,10 +28,9 @@ LargeFileSearch findLargeFiles(int minMB) {
         if (raw.isEmpty()) continue;
         BigFile f;
         f.path = QFile::decodeName(raw);
-        struct stat st {};
-        if (::stat(raw.constData(), &st) == 0) {
-            f.kb = static_cast<qint64>(st.st_size) / 1024;
-            f.opened = QDateTime::fromSecsSinceEpoch(st.st_atim.tv_sec, Qt::UTC);
+        if (const auto facts = platform::resolvedFactsOf(raw)) {
+            f.kb = facts->size / 1024;
+            f.opened = QDateTime::fromSecsSinceEpoch(facts->accessedSecs, Qt::UTC);
         }
         out.files << f;
     }

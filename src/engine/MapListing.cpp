@@ -1,6 +1,7 @@
 #include "engine/MapListing.h"
 
 #include "engine/DiskProbes.h"
+#include "platform/DirListing.h"
 #include "platform/ParallelFor.h"
 
 #include <QDir>
@@ -8,22 +9,17 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <algorithm>
-#include <dirent.h>
 
 namespace vantrel {
 
 namespace {
 
-// Every entry name of the folder, hidden ones included; nothing when it cannot be read.
+// Every entry name of the folder, hidden ones included; false when it cannot be opened.
+// A listing that stops early keeps the names read.
 bool listNames(const QString& path, QStringList& names) {
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
-    if (!dir) return false;
-    while (const dirent* e = ::readdir(dir)) {
-        const QByteArray n(e->d_name);
-        if (n == "." || n == "..") continue;
-        names << QFile::decodeName(n);
-    }
-    ::closedir(dir);
+    const platform::FolderEntries entries = platform::folderEntries(path);
+    if (!entries.opened) return false;
+    for (const QByteArray& n : entries.names) names << QFile::decodeName(n);
     return true;
 }
 

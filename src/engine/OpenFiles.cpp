@@ -2,10 +2,10 @@
 
 #include "engine/TempFolders.h"
 #include "platform/Clock.h"
+#include "platform/FileFacts.h"
 #include "platform/Process.h"
 
 #include <QFile>
-#include <sys/stat.h>
 
 namespace vantrel {
 
@@ -21,10 +21,8 @@ QList<QByteArray> outputLines(const QString& tool, const QStringList& args) {
 
 // Whether the item's modification time lies after the cut-off (nanosecond precision).
 bool modifiedAfter(const QString& path, qint64 cutoffMs) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
-    const qint64 mtimeNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    return mtimeNs > cutoffMs * 1'000'000;
+    const auto facts = platform::factsOf(path);
+    return facts && facts->modifiedNs > cutoffMs * 1'000'000;
 }
 
 }  // namespace

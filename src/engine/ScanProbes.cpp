@@ -1,13 +1,12 @@
 #include "engine/ScanProbes.h"
 
 #include "platform/ApplicationDirs.h"
+#include "platform/FileFacts.h"
 #include "platform/Process.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vantrel {
 
@@ -61,20 +60,21 @@ DeleteBlockers deleteBlockers(const QString& path) {
     const QStringList args = {path,
                               QStringLiteral("-type"), QStringLiteral("d"),
                               QStringLiteral("("), QStringLiteral("!"), QStringLiteral("-user"),
-                              QString::number(getuid()), QStringLiteral("-print0"), QStringLiteral("-prune"),
+                              QString::number(platform::currentUserId()),
+                              QStringLiteral("-print0"), QStringLiteral("-prune"),
                               QStringLiteral(")"), QStringLiteral("-o"),
                               QStringLiteral("-type"), QStringLiteral("d"), QStringLiteral("!"),
                               QStringLiteral("-perm"), QStringLiteral("-u+w"), QStringLiteral("-print0")};
     const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args, true);
     DeleteBlockers out;
     if (r.status == -1) return out;
-    const uid_t me = getuid();
+    const uint me = platform::currentUserId();
     for (const QByteArray& raw : r.output.split('\0')) {
         if (raw.isEmpty()) continue;
-        struct stat st {};
-        if (::lstat(raw.constData(), &st) != 0) continue;
+        const auto facts = platform::factsOf(raw);
+        if (!facts) continue;
         const QString p = QFile::decodeName(raw);
-        if (st.st_uid == me) {
+        if (facts->ownerId == me) {
             if (!out.readOnly) out.readOnly = p;
         } else {
             out.foreign << p;

@@ -3,29 +3,20 @@
 #include "engine/DiskProbes.h"
 #include "engine/OpenFiles.h"
 #include "core/Tr.h"
+#include "platform/FileFacts.h"
 #include "platform/ParallelFor.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vantrel {
 
 namespace {
 
-// realpath(3) of the path; the path unchanged when it cannot be resolved.
-QString realPathOr(const QString& path) {
-    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
-    if (!resolved) return path;
-    const QString out = QFile::decodeName(resolved);
-    std::free(resolved);
-    return out;
-}
+// The path with its links resolved; the path unchanged when it cannot be resolved.
+QString realPathOr(const QString& path) { return platform::realPath(path).value_or(path); }
 
 struct Measured {
     QString path;
@@ -53,9 +44,8 @@ bool isUserTmpPath(const QString& path) {
     const QString name = resolved.mid(slash + 1);
     if (name.isEmpty() || name.startsWith(QLatin1String("claude-")) || name.startsWith(QLatin1Char('.'))) return false;
     // The entry itself, never what a link in it points to.
-    struct stat st {};
-    if (::lstat(QFile::encodeName(resolved).constData(), &st) != 0) return false;
-    return st.st_uid == ::getuid();
+    const auto facts = platform::factsOf(resolved);
+    return facts && facts->ownerId == platform::currentUserId();
 }
 
 QList<Item> userTmpItems(qint64 minKB) {

@@ -1,20 +1,18 @@
 #include "engine/DiskProbes.h"
 
 #include "core/Home.h"
+#include "platform/FileFacts.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vantrel {
 
 QStringList trashBinPaths() {
     QStringList candidates{home() + QStringLiteral("/.Trash")};
     const QString volumes = platform::volumesRoot();
-    const QString uid = QString::number(getuid());
+    const QString uid = QString::number(platform::currentUserId());
     // Sorted by name, so which of two paths to one folder is kept does not depend on
     // the order the directory happens to return.
     const QStringList names =
@@ -25,9 +23,9 @@ QStringList trashBinPaths() {
     QStringList kept;
     QSet<QString> identities;
     for (const QString& path : candidates) {
-        struct stat st {};
-        if (::stat(QFile::encodeName(path).constData(), &st) != 0) continue;
-        const QString identity = QString::number(st.st_dev) + QLatin1Char(':') + QString::number(st.st_ino);
+        const auto facts = platform::resolvedFactsOf(path);
+        if (!facts) continue;
+        const QString identity = QString::number(facts->device) + QLatin1Char(':') + QString::number(facts->inode);
         if (identities.contains(identity)) continue;
         identities.insert(identity);
         kept << path;

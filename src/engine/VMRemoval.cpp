@@ -7,13 +7,12 @@
 #include "engine/TrashItems.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
+#include "platform/FileFacts.h"
 #include "platform/MainThread.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace vantrel {
 
@@ -31,8 +30,8 @@ bool inNeverLocation(const QString& path, const QString& resolved) {
 // Whether the finding's own path has become a symbolic link: emptying "its" contents would
 // empty the link's target.
 bool isLink(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    const auto facts = platform::factsOf(path);
+    return facts && facts->isLink();
 }
 
 // Whether the finding may be touched at all: inside the home folder after resolving

@@ -2,10 +2,8 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "platform/FileFacts.h"
 #include "platform/Volumes.h"
-
-#include <QFile>
-#include <sys/stat.h>
 
 namespace vantrel {
 
@@ -15,12 +13,7 @@ QString startupVolumeName() {
     return Vantrel::tr("Ổ khởi động");
 }
 
-bool onHomeVolume(const QString& path) {
-    struct stat a {}, b {};
-    if (::stat(QFile::encodeName(path).constData(), &a) != 0) return false;
-    if (::stat(QFile::encodeName(home()).constData(), &b) != 0) return false;
-    return a.st_dev == b.st_dev;
-}
+bool onHomeVolume(const QString& path) { return platform::sameDevice(path, home()); }
 
 bool isDiskImage(const QString& mountPath) { return platform::isLoopMount(mountPath); }
 

@@ -6,17 +6,13 @@
 #include "history/IsoDate.h"
 #include "platform/Clock.h"
 #include "platform/VolumeCapacity.h"
+#include "platform/Rename.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace vantrel {
 
@@ -30,10 +26,10 @@ constexpr qint64 toleranceMs = 7'200'000;  // two hours
 // Read and written on the main thread only.
 std::optional<QDateTime> lastRecorded;
 
-// Moves a folder without ever replacing what lies at the destination.
+// Moves a folder without ever replacing what lies at the destination. A failed move
+// leaves the legacy folder where it is, and the caller starts a fresh folder.
 void moveNoReplace(const QString& from, const QString& to) {
-    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-    ::syscall(SYS_renameat2, AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+    static_cast<void>(platform::renameNoReplace(from, to));
 }
 
 bool entryPresent(const QString& path) {

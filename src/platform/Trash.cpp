@@ -1,27 +1,18 @@
 #include "platform/Trash.h"
 
+#include "platform/FileFacts.h"
 #include "platform/Home.h"
+#include "platform/Rename.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <linux/fs.h>
-#include <sys/syscall.h>
 
 namespace vantrel::platform {
 
 namespace {
-
-bool deviceOf(const QString& path, dev_t& dev) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-    dev = st.st_dev;
-    return true;
-}
 
 bool ensureFolder(const QString& path, mode_t mode) {
     const QByteArray p = QFile::encodeName(path);
@@ -39,23 +30,17 @@ QString candidateName(const QString& name, int n) {
     return name + QLatin1Char(' ') + QString::number(n);
 }
 
-int renameNoReplace(const QByteArray& from, const QByteArray& to) {
-    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
-                                      RENAME_NOREPLACE));
-}
-
 }  // namespace
 
 QString trashFolderForDevice(unsigned long long device) {
-    dev_t d{};
     const QString home = userHome();
-    if (deviceOf(home, d) && d == device) return home + QStringLiteral("/.Trash");
+    if (deviceOf(home) == device) return home + QStringLiteral("/.Trash");
     const QString vroot = volumesRoot();
     const QStringList vols = QDir(vroot).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& v : vols) {
         const QString vol = vroot + QLatin1Char('/') + v;
-        if (deviceOf(vol, d) && d == device)
-            return vol + QStringLiteral("/.Trashes/") + QString::number(getuid());
+        if (deviceOf(vol) == device)
+            return vol + QStringLiteral("/.Trashes/") + QString::number(currentUserId());
     }
     return {};
 }
@@ -88,13 +73,14 @@ TrashOutcome moveToTrash(const QString& path) {
     if (name.isEmpty()) name = QStringLiteral("item");
     for (int n = 1; n < 10000; ++n) {
         const QString dest = trash + QLatin1Char('/') + candidateName(name, n);
-        if (renameNoReplace(src, QFile::encodeName(dest)) == 0) {
+        const auto failed = renameNoReplace(path, dest);
+        if (!failed) {
             out.ok = true;
             out.destination = dest;
             return out;
         }
-        if (errno != EEXIST) {
-            out.error = FileError::fromErrno(path, errno);
+        if (failed->posixCode != EEXIST) {
+            out.error = *failed;
             return out;
         }
     }

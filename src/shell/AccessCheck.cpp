@@ -2,20 +2,12 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-
-#include <QFile>
-
-#include <dirent.h>
+#include "platform/FolderAccess.h"
 
 namespace vantrel {
 
-bool canListFolder(const QString& path) {
-    // Opening the folder itself tells a refusal apart from an empty folder.
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
-    if (!dir) return false;
-    ::closedir(dir);
-    return true;
-}
+// Opening the folder itself tells a refusal apart from an empty folder.
+bool canListFolder(const QString& path) { return platform::canListFolder(path); }
 
 QList<AccessRow> checkAccess() {
     const QString h = home();

@@ -1,0 +1,15 @@
+#include "platform/FolderAccess.h"
+
+#include <QFile>
+#include <dirent.h>
+
+namespace vantrel::platform {
+
+bool canListFolder(const QString& path) {
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir) return false;
+    ::closedir(dir);
+    return true;
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vantrel::platform {
+
+// Walks the folders below `root` depth first, each folder before its contents, and hands
+// each one's path to `stopAt`; the walk ends at the first folder for which it returns
+// true, and that folder's path is returned. Links are never followed: a link is not a
+// folder here, and a folder swapped for a link before it is opened is not entered. A folder
+// that cannot be opened is passed over. At most `maxEntries` entries (of any kind) are
+// examined, so the walk stays bounded on large trees. Nothing is returned when the walk
+// ends without stopping.
+std::optional<QString> findFolderBelow(const QString& root, int maxEntries,
+                                       const std::function<bool(const QString& folder)>& stopAt);
+
+}  // namespace vantrel::platform

@@ -1,0 +1,94 @@
+#include "platform/RemoveTree.h"
+
+#include "platform/DirListing.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrel::platform {
+
+namespace {
+
+QString join(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
+
+int openFolderAt(int parent, const QByteArray& name) {
+    return ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The device of an open folder; removal never crosses onto another file system (a mount
+// inside the folder holds data that was never measured as part of it).
+dev_t deviceOf(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? st.st_dev : 0;
+}
+
+// Removes `name` inside the open folder `parent` (shown as `path`), depth first.
+std::optional<FileError> removeAt(int parent, const QByteArray& name, const QString& path) {
+    struct stat st {};
+    if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return FileError::fromErrno(path, errno);
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlinkat(parent, name.constData(), 0) != 0) return FileError::fromErrno(path, errno);
+        return std::nullopt;
+    }
+    if (parent != AT_FDCWD && st.st_dev != deviceOf(parent)) return FileError::fromErrno(path, EXDEV);
+    const int fd = openFolderAt(parent, name);
+    if (fd < 0) return FileError::fromErrno(path, errno);
+    // What could be read is removed even when the listing stopped early; the error stays.
+    const FolderEntries entries = folderEntriesAt(fd, path);
+    std::optional<FileError> first = entries.error;
+    for (const QByteArray& n : entries.names) {
+        auto err = removeAt(fd, n, join(path, QFile::decodeName(n)));
+        if (err && !first) first = err;
+    }
+    ::close(fd);
+    if (first) return first;
+    if (::unlinkat(parent, name.constData(), AT_REMOVEDIR) != 0) return FileError::fromErrno(path, errno);
+    return std::nullopt;
+}
+
+std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QString& folder,
+                                          const QStringList& keeping, const RemovalErrorHandler& onError,
+                                          bool top) {
+    const int fd = openFolderAt(parent, name);
+    if (fd < 0) return FileError::fromErrno(folder, errno);
+    if (!top && deviceOf(fd) != deviceOf(parent)) {
+        ::close(fd);
+        return FileError::fromErrno(folder, EXDEV);
+    }
+    // A folder on the way to a kept path is only emptied when it could be listed whole.
+    const FolderEntries entries = folderEntriesAt(fd, folder);
+    if (entries.error) {
+        ::close(fd);
+        return entries.error;
+    }
+    for (const QByteArray& n : entries.names) {
+        const QString child = join(folder, QFile::decodeName(n));
+        if (keeping.contains(child)) continue;
+        bool leadsToKept = false;
+        for (const QString& k : keeping) {
+            if (k.startsWith(child + QLatin1Char('/'))) {
+                leadsToKept = true;
+                break;
+            }
+        }
+        if (leadsToKept) {
+            if (auto err = removeContentsAt(fd, n, child, keeping, onError, false)) onError(*err, child);
+        } else if (auto err = removeAt(fd, n, child)) {
+            onError(*err, child);
+        }
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> removeContents(const QString& folder, const QStringList& keeping,
+                                        const RemovalErrorHandler& onError) {
+    return removeContentsAt(AT_FDCWD, QFile::encodeName(folder), folder, keeping, onError, true);
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,201 @@
+#include "fixtures/FileFlags.h"
+#include "platform/RemoveTree.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vantrel;
+
+namespace {
+
+struct Reported {
+    QString errorPath;
+    int code = 0;
+    QString child;
+};
+
+bool makeFile(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("data") == 4;
+}
+
+// Every entry below the folder, relative and sorted; links are listed, not entered.
+QStringList tree(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) out << it.next().mid(folder.size() + 1);
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+class RemoveTreeTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;   // one per case
+    QString folder;      // the folder being emptied
+    QString outside;     // what links inside it point to
+    QList<Reported> reported;
+
+    std::optional<platform::FileError> removeKeeping(const QStringList& keepingRelative) {
+        QStringList keeping;
+        for (const QString& k : keepingRelative) keeping << folder + QLatin1Char('/') + k;
+        return platform::removeContents(folder, keeping, [this](const platform::FileError& e, const QString& child) {
+            reported.append({e.path, e.posixCode, child});
+        });
+    }
+    QString in(const QString& rel) const { return folder + QLatin1Char('/') + rel; }
+
+private Q_SLOTS:
+    void init() {
+        reported.clear();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        folder = dir->path() + QStringLiteral("/f");
+        outside = dir->path() + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(makeFile(outside + QStringLiteral("/dir/precious")) && makeFile(outside + QStringLiteral("/file")));
+    }
+
+    // Links at every level are removed as links: nothing they point to is touched, also
+    // when the link stands on the way to a kept path.
+    void linksNeverFollowed() {
+        QVERIFY(QFile::link(outside + QStringLiteral("/dir"), in(QStringLiteral("top-link"))));
+        QVERIFY(QFile::link(outside + QStringLiteral("/file"), in(QStringLiteral("file-link"))));
+        QVERIFY(QDir().mkpath(in(QStringLiteral("sub/deep"))));
+        QVERIFY(QFile::link(outside + QStringLiteral("/dir"), in(QStringLiteral("sub/deep/link"))));
+        QVERIFY(QFile::link(outside + QStringLiteral("/file"), in(QStringLiteral("sub/deep/file-link"))));
+        QVERIFY(QFile::link(outside + QStringLiteral("/gone"), in(QStringLiteral("sub/dangling"))));
+        QVERIFY(QFile::link(outside + QStringLiteral("/dir"), in(QStringLiteral("way"))));
+
+        // "way/precious" would be outside/dir/precious if the link were followed.
+        QVERIFY(!removeKeeping({QStringLiteral("way/precious")}));
+        QCOMPARE(tree(outside), QStringList({"dir", "dir/precious", "file"}));
+        QCOMPARE(tree(folder), QStringList({"way"}));
+        QVERIFY(QFileInfo(in(QStringLiteral("way"))).isSymLink());
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0].child, in(QStringLiteral("way")));
+        QCOMPARE(reported[0].code, ENOTDIR);   // opened as a folder without following: not a folder
+    }
+
+    // The folder itself became a link: refused before anything is removed, with the number
+    // open(2) gives a link opened as a folder without following it.
+    void folderSwappedForLinkRefused() {
+        QVERIFY(QDir().rmdir(folder));
+        QVERIFY(QFile::link(outside + QStringLiteral("/dir"), folder));
+        const auto error = removeKeeping({});
+        QVERIFY(error);
+        QCOMPARE(error->posixCode, ENOTDIR);
+        QCOMPARE(error->path, folder);
+        QVERIFY(reported.isEmpty());
+        QCOMPARE(tree(outside), QStringList({"dir", "dir/precious", "file"}));
+    }
+
+    void missingFolder() {
+        QVERIFY(QDir().rmdir(folder));
+        const auto error = removeKeeping({});
+        QVERIFY(error);
+        QCOMPARE(error->posixCode, ENOENT);
+        QVERIFY(reported.isEmpty());
+    }
+
+    // Kept paths and the folders that lead to them stay; everything else goes.
+    void keptPathsKept_data() {
+        QTest::addColumn<QStringList>("keeping");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("nothing kept") << QStringList() << QStringList();
+        QTest::newRow("a file deep down") << QStringList{"a/b/k.txt"} << QStringList{"a", "a/b", "a/b/k.txt"};
+        // "a/bb" is not on the way to "a/b".
+        QTest::newRow("a whole folder, not its sibling with a longer name")
+            << QStringList{"a/b"} << QStringList{"a", "a/b", "a/b/k.txt", "a/b/y"};
+        QTest::newRow("a kept path that does not exist") << QStringList{"a/none"} << QStringList{"a"};
+        QTest::newRow("two kept paths")
+            << QStringList{"a/x", "c/w"} << QStringList{"a", "a/x", "c", "c/w"};
+    }
+    void keptPathsKept() {
+        QFETCH(QStringList, keeping);
+        QFETCH(QStringList, left);
+        for (const char* rel : {"a/b/k.txt", "a/b/y", "a/bb/z", "a/x", "c/w", "top"})
+            QVERIFY(makeFile(in(QLatin1String(rel))));
+        QVERIFY(!removeKeeping(keeping));
+        QCOMPARE(tree(folder), left);
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(reported.isEmpty());
+    }
+
+    // Names that are not text are removed by their bytes.
+    void rawNamesRemoved() {
+        const QByteArray base = QFile::encodeName(folder);
+        QCOMPARE(::mkdir((base + "/dir-\xff").constData(), 0755), 0);
+        const int fd = ::open((base + "/dir-\xff/file-\xfe").constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QVERIFY(!removeKeeping({}));
+        QCOMPARE(tree(folder), QStringList());
+        QVERIFY(reported.isEmpty());
+    }
+
+    // A child that cannot be removed is reported once, under the top-level child that holds
+    // it, and the rest goes on.
+    void failureReportedAndRestRemoved() {
+        QVERIFY(makeFile(in(QStringLiteral("s/locked"))) && makeFile(in(QStringLiteral("s/free"))));
+        QVERIFY(makeFile(in(QStringLiteral("t/free"))));
+        auto unlock = qScopeGuard([&] { setImmutable(in(QStringLiteral("s/locked")), false); });
+        QVERIFY2(setImmutable(in(QStringLiteral("s/locked")), true),
+                 "setting the immutable flag needs root and a file system that keeps it");
+        QVERIFY(!removeKeeping({}));
+        QCOMPARE(tree(folder), QStringList({"s", "s/locked"}));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0].child, in(QStringLiteral("s")));
+        QCOMPARE(reported[0].errorPath, in(QStringLiteral("s/locked")));
+        QCOMPARE(reported[0].code, EPERM);
+    }
+
+    // A file system mounted inside is never entered, wherever it stands.
+    void otherDeviceNotCrossed_data() {
+        QTest::addColumn<QString>("mountAt");
+        QTest::addColumn<QStringList>("keeping");
+        QTest::addColumn<QString>("child");   // the top-level child reported
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("among the contents") << "m" << QStringList() << "m" << QStringList{"m", "m/remote"};
+        QTest::newRow("deeper down") << "d/m" << QStringList() << "d" << QStringList{"d", "d/m", "d/m/remote"};
+        QTest::newRow("on the way to a kept path")
+            << "m" << QStringList{"m/keep"} << "m" << QStringList{"m", "m/remote"};
+    }
+    void otherDeviceNotCrossed() {
+        QFETCH(QString, mountAt);
+        QFETCH(QStringList, keeping);
+        QFETCH(QString, child);
+        QFETCH(QStringList, left);
+        if (::geteuid() != 0) QSKIP("mounting a RAM file system needs root");
+        const QString mount = in(mountAt);
+        QVERIFY(QDir().mkpath(mount));
+        QVERIFY2(::mount("vantrel-test", QFile::encodeName(mount).constData(), "tmpfs", 0, "size=1m") == 0,
+                 qPrintable(qt_error_string(errno)));
+        auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mount).constData(), MNT_DETACH); });
+        QVERIFY(makeFile(mount + QStringLiteral("/remote")));
+        QVERIFY(makeFile(in(QStringLiteral("local"))));
+        QVERIFY(!removeKeeping(keeping));
+        QCOMPARE(tree(folder), left);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0].child, in(child));
+        QCOMPARE(reported[0].errorPath, mount);
+        QCOMPARE(reported[0].code, EXDEV);
+    }
+};
+
+QTEST_GUILESS_MAIN(RemoveTreeTest)
+#include "tst_removetree.moc"

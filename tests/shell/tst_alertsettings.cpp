@@ -177,7 +177,8 @@ private Q_SLOTS:
 
         server.releaseHeld();
         QTRY_COMPARE(s.access.status(), Status::authorized);
-        QVERIFY(!s.access.busy());
+        // The status and the request answer separately, in either order.
+        QTRY_VERIFY(!s.access.busy());
         QVERIFY(shows(&s.view, QStringLiteral("Đã cho phép thông báo")));
         QVERIFY(!allow->isVisibleTo(&s.view));
         toggleFor(&s.view, QStringLiteral("Nhắc quét lại khi đã lâu chưa kiểm tra"))->click();

@@ -68,7 +68,7 @@ bool sameDevice(const QString& a, const QString& b) {
 
 uint currentUserId() { return static_cast<uint>(::getuid()); }
 
-QString userName(uint userId) {
+std::optional<UserAccount> userAccount(uint userId) {
     // The record's strings live in the caller's buffer; a buffer too small is grown.
     const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
@@ -81,9 +81,17 @@ QString userName(uint userId) {
             buffer.resize(buffer.size() * 2);
             continue;
         }
-        if (rc != 0 || !found || !found->pw_name) return {};
-        return QString::fromLocal8Bit(found->pw_name);
+        if (rc != 0 || !found) return std::nullopt;
+        UserAccount account;
+        if (found->pw_name) account.name = QString::fromLocal8Bit(found->pw_name);
+        if (found->pw_dir) account.home = QString::fromLocal8Bit(found->pw_dir);
+        return account;
     }
+}
+
+QString userName(uint userId) {
+    const auto account = userAccount(userId);
+    return account ? account->name : QString();
 }
 
 bool isImmutable(const QString& path) {

@@ -50,6 +50,13 @@ uint currentUserId();
 // id has no entry.
 QString userName(uint userId);
 
+// A user's entry in the password database (reentrant lookup); nothing when there is none.
+struct UserAccount {
+    QString name;
+    QString home;
+};
+std::optional<UserAccount> userAccount(uint userId);
+
 // Whether a file or folder carries the immutable inode flag, which even its owner cannot
 // override. The entry is examined without following a link, and only regular files and
 // folders are opened to read the flag (never a device, a pipe or a link's target).

@@ -1,8 +1,8 @@
 #include "platform/Home.h"
 
+#include "platform/FileFacts.h"
+
 #include <QDir>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace vantrel::platform {
 
@@ -11,8 +11,8 @@ QString userHome() {
     QString h;
     if (!over.isEmpty()) {
         h = QString::fromLocal8Bit(over);
-    } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) {
-        h = QString::fromLocal8Bit(pw->pw_dir);
+    } else if (const auto account = userAccount(currentUserId()); account && !account->home.isEmpty()) {
+        h = account->home;
     } else {
         h = QDir::homePath();
     }

@@ -1,7 +1,6 @@
 #include "platform/SystemPaths.h"
 
-#include <pwd.h>
-#include <unistd.h>
+#include "platform/FileFacts.h"
 
 namespace vantrel::platform {
 
@@ -14,9 +13,7 @@ QString systemRoot() {
 QString underRoot(const QString& absolutePath) { return systemRoot() + absolutePath; }
 
 QString volumesRoot() {
-    QString user;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) user = QString::fromLocal8Bit(pw->pw_name);
-    return underRoot(QStringLiteral("/media/") + user);
+    return underRoot(QStringLiteral("/media/") + userName(currentUserId()));
 }
 
 QString tmpRoot() { return underRoot(QStringLiteral("/tmp")); }

@@ -5,14 +5,17 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <stop_token>
 
 // Stateless probes of the disks and the machine. None of them throws or shows anything:
 // when the system refuses, each returns a neutral value (zero, false, an empty list or a
 // default text). All may be called from any thread.
 
 // Size of a path as `du -skx` counts it (KB of 1024 bytes), and whether the whole tree
-// could be read.
+// could be read. A requested stop kills the measuring child; a measurement stopped or cut
+// short by its time limit is incomplete, with no size.
 DiskMeasurement measureDisk(const QString& path);
+DiskMeasurement measureDisk(const QString& path, std::stop_token stop);
 
 // The name of the volume that holds the home folder.
 QString startupVolumeName();

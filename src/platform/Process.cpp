@@ -80,8 +80,6 @@ RawProcessResult realRun(const QString& tool, const QStringList& args, const Run
         result.output += p.readAll();
         return result;
     }
-    // It has finished: take what the last read left behind before the exit status.
-    result.output += p.readAll();
     result.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 255;  // 255: killed by a signal
     return result;
 }

@@ -33,7 +33,8 @@ namespace platform {
 // - once the owner is destroyed nothing is delivered and no task touches it, so nothing can
 //   crash: the owner is reached only through the slot, under a lock the owner's destruction
 //   takes, and each queued call is guarded by a QPointer;
-// - a request stopped by the pool's shutdown delivers nothing either.
+// - a request stopped by the pool's shutdown delivers nothing either;
+// - a request stopped while still queued does not run its work at all.
 //
 // The work runs on another thread: it captures values only, never the owner's `this`, and
 // watches its stop token in long loops and waits. `done` and `progress` may use the owner.
@@ -157,7 +158,7 @@ public:
     // Supersedes the current request without starting another.
     void cancel();
 
-    // Whether a request is current and has not ended. Owner's thread.
+    // Whether a request is current and its end has not yet reached the owner. Owner's thread.
     bool running() const { return state_->running; }
     // Increased by every start and cancel. Owner's thread.
     quint64 generation() const { return state_->generation; }

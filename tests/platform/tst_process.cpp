@@ -30,8 +30,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byStop");
         QTest::addColumn<int>("limitMs");
         QTest::addColumn<QString>("script");
-        // Writes a little, then its pid to $1, and becomes `sleep 30`.
-        const QString writes = QStringLiteral("printf 'h\\303\\251 '; ");
+        // Writes a little, then its pid to $1, and becomes `sleep 30`, deaf to a polite SIGTERM.
+        const QString writes = QStringLiteral("trap '' TERM; printf 'h\\303\\251 '; ");
         const QString sleeps = QStringLiteral("echo $$ > \"$1.new\"; mv \"$1.new\" \"$1\"; exec /bin/sleep 30");
         QTest::newRow("stop requested") << true << 600000 << writes + sleeps;
         QTest::newRow("time limit") << false << 300 << writes + sleeps;

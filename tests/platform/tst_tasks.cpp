@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -64,7 +65,8 @@ class TasksTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Every earlier request is stopped when a newer one starts, and only the newest
-    // delivers, though the earlier ones return results too.
+    // delivers, though the earlier ones return results too; their late ends leave the
+    // newest one running.
     void newestRequestWins_data() {
         QTest::addColumn<int>("requests");
         QTest::newRow("two") << 2;
@@ -74,22 +76,30 @@ private Q_SLOTS:
         QFETCH(int, requests);
         Fixture f;
         auto delivered = std::make_shared<QList<int>>();
-        auto stopsSeen = std::make_shared<std::atomic<int>>(0);
         auto started = std::make_shared<QSemaphore>();
+        auto go = std::make_shared<QSemaphore>();
+        std::vector<std::weak_ptr<int>> earlier;
         for (int i = 1; i <= requests; ++i) {
             const bool newest = i == requests;
+            auto held = std::make_shared<int>();
+            if (!newest) earlier.push_back(held);
             f.slot->start(
-                [i, newest, stopsSeen, started](std::stop_token stop) {
+                [i, newest, started, go, held = std::move(held)](std::stop_token stop) {
                     started->release();
-                    if (!newest && waitForStop(stop)) ++*stopsSeen;
-                    return i;
+                    if (newest) return go->tryAcquire(1, 10000) ? i : 0;
+                    return waitForStop(stop) ? i : 0;
                 },
                 [delivered](int result) { *delivered << result; });
             QCOMPARE(f.slot->generation(), quint64(i));
             QVERIFY(f.slot->running());
             QVERIFY(started->tryAcquire(1, 10000));  // running, not merely queued, when superseded
         }
-        QTRY_COMPARE(stopsSeen->load(), requests - 1);
+        for (const std::weak_ptr<int>& task : earlier) QVERIFY(ended(task));
+        QCoreApplication::sendPostedEvents();  // the earlier requests' results, all dropped
+        QCOMPARE(*delivered, QList<int>());
+        QVERIFY(f.slot->running());
+
+        go->release();
         QTRY_COMPARE(*delivered, QList<int>{requests});
         QVERIFY(!f.slot->running());
         QVERIFY(settle(f.pool));

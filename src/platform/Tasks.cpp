@@ -24,8 +24,10 @@ TaskPool::~TaskPool() {
     if (shutdown(exitBound)) return;
     qWarning("TaskPool: tasks ignored their stop for %lld ms; leaving them to end on their own",
              static_cast<long long>(exitBound.count()));
-    // Destroying a QThreadPool waits for its tasks without a bound.
-    for (auto& [priority, threads] : threads_) static_cast<void>(threads.release());
+    // Destroying a QThreadPool waits for its tasks without a bound: the threads still busy
+    // are left in place.
+    for (auto& [priority, threads] : threads_)
+        if (!threads->waitForDone(0)) static_cast<void>(threads.release());
 }
 
 QThreadPool& TaskPool::threadsFor(QThread::Priority priority) {

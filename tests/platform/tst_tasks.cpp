@@ -298,6 +298,37 @@ private Q_SLOTS:
         QVERIFY(settle(pool));
         QVERIFY(!ran->load());
     }
+
+    // A pool destroyed while a task ignores its stop returns after its exit bound, and the
+    // task later ends on its own thread without touching the pool or the slot.
+    void destroyedPoolLeavesStubbornTaskBehind() {
+        auto started = std::make_shared<QSemaphore>();
+        auto release = std::make_shared<QSemaphore>();
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> heldByTask = held;
+        auto delivered = std::make_shared<std::atomic<bool>>(false);
+        QElapsedTimer clock;
+        {
+            platform::TaskPool pool;
+            QObject owner;
+            platform::TaskSlot slot(pool, &owner);
+            slot.start(
+                [started, release, held = std::move(held)](std::stop_token) {
+                    started->release();
+                    return release->tryAcquire(1, 60000);
+                },
+                [delivered](bool) { *delivered = true; });
+            QVERIFY(started->tryAcquire(1, 10000));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored their stop"));
+            clock.start();
+        }
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < platform::TaskPool::exitBound.count() + 2000, qPrintable(QString::number(took)));
+        release->release();
+        QVERIFY(ended(heldByTask));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!delivered->load());
+    }
 };
 
 QTEST_GUILESS_MAIN(TasksTest)

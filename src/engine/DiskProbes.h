@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -13,8 +14,10 @@ namespace vantrel {
 // default text). All may be called from any thread.
 
 // Size of a path as `du -skx` counts it (KB of 1024 bytes), and whether the whole tree
-// could be read.
+// could be read. A requested stop kills the measuring child; a measurement stopped or cut
+// short by its time limit is incomplete, with no size.
 DiskMeasurement measureDisk(const QString& path);
+DiskMeasurement measureDisk(const QString& path, std::stop_token stop);
 
 // The name of the volume that holds the home folder.
 QString startupVolumeName();

@@ -40,9 +40,14 @@ QStringView firstPiece(QStringView line) {
 
 }  // namespace
 
-DiskMeasurement measureDisk(const QString& path) {
+DiskMeasurement measureDisk(const QString& path) { return measureDisk(path, std::stop_token()); }
+
+DiskMeasurement measureDisk(const QString& path, std::stop_token stop) {
     const QString du = platform::toolPath(QStringLiteral("du"));
-    const platform::ProcessResult r = platform::run(du, {QStringLiteral("-skx"), path});
+    platform::RunOptions options;
+    options.stop = std::move(stop);
+    const platform::ProcessResult r = platform::run(du, {QStringLiteral("-skx"), path}, options);
+    // Not started, stopped or out of time: nothing to say about the size.
     if (r.status == -1) return {};
 
     // du names itself at the start of its error lines: "du:" or, when started by its

@@ -1,57 +1,117 @@
 #include "platform/Process.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
+#include <algorithm>
 #include <mutex>
+#include <type_traits>
 
 namespace vantrel::platform {
 
 namespace {
-std::mutex runnerMutex;
-Runner& injected() {
-    static Runner* r = new Runner();  // never destroyed: workers may run tools during exit
-    return *r;
+
+using std::chrono::milliseconds;
+
+// How often a running child's stop and deadline are checked while waiting for its output.
+constexpr milliseconds pollSlice{50};
+// How long to wait for a killed child to be reaped.
+constexpr milliseconds reapWait{5000};
+// Limits beyond this are treated as this (a longer one would overflow the deadline's clock).
+constexpr milliseconds longestLimit = std::chrono::hours(24 * 365);
+
+// The runner a test has set. Only the pointer and the mutex live for the whole process,
+// and both are trivially destructible: a worker that runs a tool while the program exits
+// never meets a destroyed object. The runner itself is on the heap only while a test
+// has one set.
+struct Injection {
+    std::mutex mutex;
+    Runner* runner = nullptr;
+};
+static_assert(std::is_trivially_destructible_v<Injection>, "read by workers during exit: must never be destroyed");
+
+Injection& injection() {
+    static constinit Injection i;
+    return i;
 }
 
-RawProcessResult realRun(const QString& tool, const QStringList& args, bool discardErrors) {
+Runner injectedRunner() {
+    Injection& i = injection();
+    std::lock_guard lock(i.mutex);
+    return i.runner ? *i.runner : Runner();
+}
+
+RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options) {
+    RawProcessResult result;
+    if (options.stop.stop_requested()) {
+        result.stopped = true;
+        return result;
+    }
+    const QDeadlineTimer deadline(std::clamp(options.timeLimit, milliseconds(0), longestLimit), Qt::PreciseTimer);
+
     QProcess p;
-    if (discardErrors) {
+    if (options.discardErrors) {
         p.setStandardErrorFile(QProcess::nullDevice());
     } else {
         p.setProcessChannelMode(QProcess::MergedChannels);
     }
     p.start(tool, args, QIODevice::ReadOnly);
-    if (!p.waitForStarted(-1)) return {};
-    QByteArray out;
-    // Read to the end before taking the exit status.
+    if (!p.waitForStarted(-1)) return result;
+
+    // Read while it runs (its output may exceed the pipe's buffer), in slices short
+    // enough to notice a stop or the deadline promptly.
     while (p.state() != QProcess::NotRunning) {
-        p.waitForReadyRead(-1);
-        out += p.readAll();
+        if (options.stop.stop_requested()) {
+            result.stopped = true;
+            break;
+        }
+        if (deadline.hasExpired()) {
+            result.timedOut = true;
+            break;
+        }
+        const qint64 wait = std::min<qint64>(deadline.remainingTime(), pollSlice.count());
+        p.waitForReadyRead(static_cast<int>(wait));
+        result.output += p.readAll();
     }
-    p.waitForFinished(-1);
-    out += p.readAll();
-    if (p.exitStatus() != QProcess::NormalExit) return {255, out};  // killed by a signal
-    return {p.exitCode(), out};
-}
-}  // namespace
-
-RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors) {
-    Runner r;
-    {
-        std::lock_guard lock(runnerMutex);
-        r = injected();
+    if (result.stopped || result.timedOut) {
+        p.kill();
+        p.waitForFinished(static_cast<int>(reapWait.count()));
+        result.output += p.readAll();
+        return result;
     }
-    return r ? r(tool, args, discardErrors) : realRun(tool, args, discardErrors);
+    result.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 255;  // 255: killed by a signal
+    return result;
 }
 
-ProcessResult run(const QString& tool, const QStringList& args) {
-    RawProcessResult raw = runRaw(tool, args);
+ProcessResult decoded(RawProcessResult raw) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(raw.output);
     if (decoder.hasError()) text.clear();
-    return {raw.status, text};
+    return {raw.status, text, raw.timedOut, raw.stopped};
 }
+
+}  // namespace
+
+RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options) {
+    if (const Runner r = injectedRunner()) {
+        if (options.stop.stop_requested()) return {.status = -1, .output = {}, .timedOut = false, .stopped = true};
+        return r(tool, args, options.discardErrors);
+    }
+    return realRun(tool, args, options);
+}
+
+RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors) {
+    RunOptions options;
+    options.discardErrors = discardErrors;
+    return runRaw(tool, args, options);
+}
+
+ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options) {
+    return decoded(runRaw(tool, args, options));
+}
+
+ProcessResult run(const QString& tool, const QStringList& args) { return run(tool, args, RunOptions()); }
 
 QString toolPath(const QString& name) {
     for (const char* dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"}) {
@@ -62,12 +122,21 @@ QString toolPath(const QString& name) {
 }
 
 RawProcessResult runDirect(const QString& tool, const QStringList& args, bool discardErrors) {
-    return realRun(tool, args, discardErrors);
+    RunOptions options;
+    options.discardErrors = discardErrors;
+    return realRun(tool, args, options);
 }
 
 void setRunnerForTesting(Runner runner) {
-    std::lock_guard lock(runnerMutex);
-    injected() = std::move(runner);
+    Runner* fresh = runner ? new Runner(std::move(runner)) : nullptr;
+    Runner* old = nullptr;
+    {
+        Injection& i = injection();
+        std::lock_guard lock(i.mutex);
+        old = i.runner;
+        i.runner = fresh;
+    }
+    delete old;  // callers copied it under the lock
 }
 
 }  // namespace vantrel::platform

@@ -1,33 +1,61 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
+#include <stop_token>
 
 namespace vantrel::platform {
 
 struct ProcessResult {
-    int status = -1;     // exit status; -1 when the tool could not be started
-    QString output;      // standard output and errors together, decoded as UTF-8
+    int status = -1;        // exit status; -1 when the tool could not be started or did not finish
+    QString output;         // standard output and errors together, decoded as UTF-8
+    bool timedOut = false;  // killed when its time limit ran out (status is -1)
+    bool stopped = false;   // killed, or never started, because its stop was requested (status is -1)
 };
 
-// Runs a tool by absolute path, without a shell, output and errors on one pipe, and
-// waits for it. Blocks the calling thread; safe to call from many threads at once.
-ProcessResult run(const QString& tool, const QStringList& args);
-
-// Same, but returns the raw bytes (for NUL-separated output).
+// Same, with the raw bytes (for NUL-separated output).
 struct RawProcessResult {
     int status = -1;
     QByteArray output;
+    bool timedOut = false;
+    bool stopped = false;
 };
+
+// How long a child may run when the caller does not say otherwise.
+inline constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::minutes(10);
+
+struct RunOptions {
+    bool discardErrors = false;  // errors go nowhere instead of joining the output
+    std::chrono::milliseconds timeLimit = defaultTimeLimit;
+    std::stop_token stop;        // a requested stop kills the child (or keeps it from starting)
+};
+
+// Runs a tool by absolute path, without a shell, output and errors on one pipe, and waits
+// for it while reading all its output. Blocks the calling thread; safe to call from many
+// threads at once. A child still running at its time limit, or when its stop is requested,
+// is killed: the result then has status -1 and says which of the two happened; the
+// output read until then is kept. A stop is noticed within about a tenth of a second.
+ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options);
+RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options);
+
+// The same with the default time limit and no stop.
+ProcessResult run(const QString& tool, const QStringList& args);
 RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors = false);
 
 // Absolute path of a standard tool ("du", "find", "lsof", "ps", "cp").
 QString toolPath(const QString& name);
 
-// Always runs the real tool, bypassing a runner set for tests (fakes delegate to it).
+// Always runs the real tool, bypassing a runner set for tests (fakes delegate to it), with
+// the default time limit and no stop.
 RawProcessResult runDirect(const QString& tool, const QStringList& args, bool discardErrors = false);
 
 // Tests replace the runner; pass an empty function to restore the real one.
+// An injected runner sees the tool, the arguments and discardErrors only: the time limit
+// does not apply to it, and a stop only in that a run whose stop was requested before it
+// starts does not reach the runner (it returns "stopped" at once). A fake that must
+// honour the time limit delegates to runDirect.
 using Runner = std::function<RawProcessResult(const QString& tool, const QStringList& args, bool discardErrors)>;
 void setRunnerForTesting(Runner runner);
 

@@ -1,0 +1,194 @@
+#pragma once
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <type_traits>
+#include <utility>
+
+class QThreadPool;
+
+namespace platform {
+
+// Background work for the models.
+//
+// A TaskPool runs tasks on worker threads and can stop them all: every task carries a
+// std::stop_source, which shutdown() requests before it waits, with a bound, for the tasks
+// to end. A TaskSlot stands for one kind of request of one model ("measure the trash bins",
+// "list this folder of the space map"): starting a request supersedes the slot's previous
+// one.
+//
+// A slot guarantees:
+// - a superseded or cancelled request has its stop requested, and its result and progress
+//   are never delivered, not even those already on their way to the owner;
+// - `done` and `progress` run on the owner's thread, through queued calls, in the order the
+//   task produced them (every progress before the result);
+// - once the owner is destroyed nothing is delivered and no task touches it, so nothing can
+//   crash: the owner is reached only through the slot, under a lock the owner's destruction
+//   takes, and each queued call is guarded by a QPointer;
+// - a request stopped by the pool's shutdown delivers nothing either;
+// - a request stopped while still queued does not run its work at all.
+//
+// The work runs on another thread: it captures values only, never the owner's `this`, and
+// watches its stop token in long loops and waits. `done` and `progress` may use the owner.
+//
+// Both classes are used from the thread they were created on (the main thread, for models);
+// only the work runs elsewhere. The pool outlives its slots (declare it before them).
+
+class TaskPool : public QObject {
+    Q_OBJECT
+public:
+    explicit TaskPool(QObject* parent = nullptr);
+    // Shuts down with exitBound. Tasks still running after that are left to end on their
+    // own threads instead of holding up the exit; they hold nothing of the pool.
+    ~TaskPool() override;
+
+    static constexpr std::chrono::milliseconds exitBound = std::chrono::seconds(5);
+
+    // Runs work(stop.get_token()) on a worker thread of the given priority; shutdown()
+    // requests `stop`. Once the pool has shut down, runs nothing, requests `stop` and
+    // returns false.
+    bool start(std::stop_source stop, std::function<void(std::stop_token)> work,
+               QThread::Priority priority = QThread::NormalPriority);
+
+    // Requests stop on every task started and not finished (queued ones included), starts
+    // nothing from then on, and waits at most `bound` for the tasks to end. Returns whether
+    // they all ended.
+    bool shutdown(std::chrono::milliseconds bound);
+
+private:
+    struct Running;
+    QThreadPool& threadsFor(QThread::Priority priority);
+
+    std::shared_ptr<Running> running_;
+    // One set of threads per priority, each thread started with its priority and never
+    // changed: on Linux a thread lowered to idle priority cannot be raised again without
+    // privileges, so lowering a shared thread for one task would slow every later one.
+    std::map<QThread::Priority, std::unique_ptr<QThreadPool>> threads_;
+};
+
+namespace detail {
+
+// What a slot shares with its tasks. `generation`, `running` and `stop` belong to the
+// owner's thread; tasks use `owner` only, under `mutex`.
+struct SlotState {
+    quint64 generation = 0;
+    bool running = false;
+    std::stop_source stop{std::nostopstate};
+    std::mutex mutex;
+    QObject* owner = nullptr;  // cleared when the slot or the owner goes
+};
+
+// Queues `call` to run on the owner's thread; dropped when the owner is gone.
+template <typename F>
+void post(SlotState& state, F&& call) {
+    std::lock_guard lock(state.mutex);
+    if (!state.owner) return;
+    QMetaObject::invokeMethod(
+        state.owner,
+        [guard = QPointer<QObject>(state.owner), call = std::forward<F>(call)]() mutable {
+            if (guard) call();
+        },
+        Qt::QueuedConnection);
+}
+
+// On the owner's thread, when a task has ended: whether its result is to be delivered.
+bool finish(SlotState& state, quint64 generation, const std::stop_token& stop);
+
+// The type of the single parameter of a non-generic callable.
+template <typename F>
+struct SoleParameter : SoleParameter<decltype(&F::operator())> {};
+template <typename R, typename A>
+struct SoleParameter<R (*)(A)> { using type = std::decay_t<A>; };
+template <typename C, typename R, typename A>
+struct SoleParameter<R (C::*)(A)> { using type = std::decay_t<A>; };
+template <typename C, typename R, typename A>
+struct SoleParameter<R (C::*)(A) const> { using type = std::decay_t<A>; };
+template <typename C, typename R, typename A>
+struct SoleParameter<R (C::*)(A) noexcept> { using type = std::decay_t<A>; };
+template <typename C, typename R, typename A>
+struct SoleParameter<R (C::*)(A) const noexcept> { using type = std::decay_t<A>; };
+
+}  // namespace detail
+
+class TaskSlot {
+public:
+    // Tasks run at `priority`; results go to `owner`, which lives on this thread.
+    TaskSlot(TaskPool& pool, QObject* owner, QThread::Priority priority = QThread::NormalPriority);
+    ~TaskSlot();  // cancels
+    TaskSlot(const TaskSlot&) = delete;
+    TaskSlot& operator=(const TaskSlot&) = delete;
+
+    // Supersedes the current request and runs work(std::stop_token) -> R on a worker; then
+    // done(R) on the owner's thread, unless the request was superseded or stopped by then.
+    // Work and done are copyable; R is movable.
+    template <typename Work, typename Done>
+    void start(Work work, Done done) {
+        const Request request = begin();
+        launch(request, [work = std::move(work)](std::stop_token stop) mutable { return work(stop); },
+               std::move(done));
+    }
+
+    // The same, with progress: the work is work(std::stop_token, const std::function<void(P)>&
+    // report) -> R, and each report(p) becomes progress(p) on the owner's thread under the
+    // same rule. P is the type of progress's single parameter.
+    template <typename Work, typename Progress, typename Done>
+    void start(Work work, Progress progress, Done done) {
+        using P = typename detail::SoleParameter<std::decay_t<Progress>>::type;
+        const Request request = begin();
+        const std::function<void(P)> report =
+            [state = state_, generation = request.generation, stop = request.stop.get_token(),
+             shown = std::make_shared<Progress>(std::move(progress))](P p) {
+                if (stop.stop_requested()) return;
+                detail::post(*state, [state, generation, stop, shown, p = std::move(p)]() mutable {
+                    if (state->generation == generation && !stop.stop_requested()) (*shown)(std::move(p));
+                });
+            };
+        launch(request, [work = std::move(work), report](std::stop_token stop) mutable { return work(stop, report); },
+               std::move(done));
+    }
+
+    // Supersedes the current request without starting another.
+    void cancel();
+
+    // Whether a request is current and its end has not yet reached the owner. Owner's thread.
+    bool running() const { return state_->running; }
+    // Increased by every start and cancel. Owner's thread.
+    quint64 generation() const { return state_->generation; }
+
+private:
+    struct Request {
+        quint64 generation;
+        std::stop_source stop;
+    };
+    Request begin();
+    void launch(const Request& request, std::function<void(std::stop_token)> job);
+
+    template <typename Job, typename Done>
+    void launch(const Request& request, Job job, Done done) {
+        using R = std::invoke_result_t<Job&, std::stop_token>;
+        static_assert(!std::is_void_v<R>, "the work returns its result");
+        launch(request, [state = state_, generation = request.generation, job = std::move(job),
+                         done = std::move(done)](std::stop_token stop) mutable {
+            std::optional<R> result;
+            if (!stop.stop_requested()) result.emplace(job(stop));  // stopped while queued: skip the work
+            detail::post(*state, [state, generation, stop, done = std::move(done), result = std::move(result)]() mutable {
+                if (detail::finish(*state, generation, stop) && result) done(std::move(*result));
+            });
+        });
+    }
+
+    TaskPool& pool_;
+    QThread::Priority priority_;
+    std::shared_ptr<detail::SlotState> state_;
+    QMetaObject::Connection ownerGone_;
+};
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/Process.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <future>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString shell = QStringLiteral("/bin/sh");
+
+// Arguments for the shell: run `script` with `arg` as $1.
+QStringList script(const QString& script, const QString& arg = {}) {
+    return {QStringLiteral("-c"), script, QStringLiteral("sh"), arg};
+}
+
+}  // namespace
+
+class ProcessTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { platform::setRunnerForTesting({}); }
+
+    // A child still running when its stop is requested or its time runs out is killed
+    // promptly and reaped, and the result says which; what it wrote before is kept.
+    void runningChildKilled_data() {
+        QTest::addColumn<bool>("byStop");
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<QString>("script");
+        // Writes a little, then its pid to $1, and becomes `sleep 30`, deaf to a polite SIGTERM.
+        const QString writes = QStringLiteral("trap '' TERM; printf 'h\\303\\251 '; ");
+        const QString sleeps = QStringLiteral("echo $$ > \"$1.new\"; mv \"$1.new\" \"$1\"; exec /bin/sleep 30");
+        QTest::newRow("stop requested") << true << 600000 << writes + sleeps;
+        QTest::newRow("time limit") << false << 300 << writes + sleeps;
+        QTest::newRow("time limit, output closed early") << false << 300 << writes + "exec >&- 2>&-; " + sleeps;
+    }
+    void runningChildKilled() {
+        QFETCH(bool, byStop);
+        QFETCH(int, limitMs);
+        QFETCH(QString, script);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pidFile = dir.filePath(QStringLiteral("pid"));
+        std::stop_source stop;
+        platform::RunOptions options;
+        options.timeLimit = std::chrono::milliseconds(limitMs);
+        options.stop = stop.get_token();
+
+        QElapsedTimer clock;
+        clock.start();
+        auto running = std::async(std::launch::async, [&] { return platform::run(shell, ::script(script, pidFile), options); });
+        QTRY_VERIFY(QFile::exists(pidFile));
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pid = file.readAll().trimmed();
+        QVERIFY(!pid.isEmpty());
+
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        if (byStop) stop.request_stop();
+        QCOMPARE(running.wait_for(10s), std::future_status::ready);
+        const qint64 stopTook = sinceStop.elapsed();
+        const qint64 took = clock.elapsed();
+        const platform::ProcessResult r = running.get();
+        QCOMPARE(r.status, -1);
+        QCOMPARE(r.stopped, byStop);
+        QCOMPARE(r.timedOut, !byStop);
+        QCOMPARE(r.output, QStringLiteral("hé "));
+        if (byStop) {
+            QVERIFY2(stopTook < 1000, qPrintable(QString::number(stopTook)));
+        } else {
+            QVERIFY2(took >= limitMs && took < limitMs + 2000, qPrintable(QString::number(took)));
+        }
+        QVERIFY2(!QFile::exists("/proc/" + pid), "the child is still there");
+    }
+
+    // A stop requested before the run: nothing is started and the result says "stopped".
+    void stoppedBeforeStart() {
+        std::stop_source stop;
+        stop.request_stop();
+        platform::RunOptions options;
+        options.stop = stop.get_token();
+        const platform::RawProcessResult r = platform::runRaw(shell, script("echo ran"), options);
+        QCOMPARE(r.status, -1);
+        QVERIFY(r.stopped);
+        QVERIFY(!r.timedOut);
+        QCOMPARE(r.output, QByteArray());
+    }
+
+    // Output far beyond a pipe's buffer arrives whole, on each path into the runner.
+    void largeOutputReadWhole_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("discardErrors");
+        QTest::addColumn<int>("bytes");
+        const QString head = QStringLiteral("/usr/bin/head");
+        const QStringList zeros{"-c", "2000000", "/dev/zero"};
+        const QStringList both = script("/usr/bin/head -c 1500000 /dev/zero; /usr/bin/head -c 1500000 /dev/zero >&2");
+        QTest::newRow("with options") << "options" << head << zeros << false << 2000000;
+        QTest::newRow("errors joined") << "options" << shell << both << false << 3000000;
+        QTest::newRow("errors discarded") << "options" << shell << both << true << 1500000;
+        QTest::newRow("without options") << "flag" << head << zeros << false << 2000000;
+        QTest::newRow("direct") << "direct" << shell << both << true << 1500000;
+    }
+    void largeOutputReadWhole() {
+        QFETCH(QString, path);
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        QFETCH(bool, discardErrors);
+        QFETCH(int, bytes);
+        platform::RawProcessResult r;
+        if (path == "options") {
+            platform::RunOptions options;
+            options.discardErrors = discardErrors;
+            r = platform::runRaw(tool, args, options);
+        } else if (path == "flag") {
+            r = platform::runRaw(tool, args, discardErrors);
+        } else {
+            r = platform::runDirect(tool, args, discardErrors);
+        }
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.output.size(), bytes);
+        QCOMPARE(r.output.count('\0'), bytes);
+        QVERIFY(!r.stopped && !r.timedOut);
+    }
+
+    void exitStatus_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("exit status") << shell << script("exit 3") << 3;
+        QTest::newRow("killed by a signal") << shell << script("kill -9 $$") << 255;
+        QTest::newRow("missing tool") << "/nonexistent/vantrel-tool" << QStringList() << -1;
+        QTest::newRow("not executable") << "/etc/hostname" << QStringList() << -1;
+    }
+    void exitStatus() {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        const platform::ProcessResult plain = platform::run(tool, args);
+        const platform::ProcessResult limited = platform::run(tool, args, {.discardErrors = false, .timeLimit = 10s, .stop = {}});
+        for (const platform::ProcessResult& r : {plain, limited}) {
+            QCOMPARE(r.status, status);
+            QVERIFY(!r.stopped && !r.timedOut);
+        }
+    }
+
+    // An injected runner gets the tool, the arguments and discardErrors, and is not reached
+    // by a run whose stop was requested before it began.
+    void injectedRunner_data() {
+        QTest::addColumn<bool>("stopFirst");
+        QTest::newRow("no stop") << false;
+        QTest::newRow("stop requested before") << true;
+    }
+    void injectedRunner() {
+        QFETCH(bool, stopFirst);
+        QStringList calls;
+        platform::setRunnerForTesting([&](const QString& tool, const QStringList& args, bool discardErrors) {
+            calls << tool + ' ' + args.join(' ') + (discardErrors ? " (errors discarded)" : "");
+            return platform::RawProcessResult{7, "fake"};
+        });
+        std::stop_source stop;
+        if (stopFirst) stop.request_stop();
+        platform::RunOptions options;
+        options.discardErrors = true;
+        options.stop = stop.get_token();
+        const platform::ProcessResult r = platform::run("/usr/bin/du", {"-skx", "/p"}, options);
+        if (stopFirst) {
+            QCOMPARE(calls, QStringList());
+            QCOMPARE(r.status, -1);
+            QVERIFY(r.stopped);
+        } else {
+            QCOMPARE(calls, QStringList{"/usr/bin/du -skx /p (errors discarded)"});
+            QCOMPARE(r.status, 7);
+            QCOMPARE(r.output, QStringLiteral("fake"));
+            QVERIFY(!r.stopped);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessTest)
+#include "tst_process.moc"

@@ -1,0 +1,335 @@
+#include "platform/Tasks.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSemaphore>
+#include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A pool, an owner on this thread and one slot of it; destroyed slot first, pool last.
+struct Fixture {
+    platform::TaskPool pool;
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    std::optional<platform::TaskSlot> slot{std::in_place, pool, owner.get()};
+};
+
+// Holds a task until its stop is requested; false when none came within ten seconds.
+bool waitForStop(std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any never;
+    std::unique_lock lock(mutex);
+    never.wait_for(lock, stop, 10s, [] { return false; });
+    return stop.stop_requested();
+}
+
+// Stops every task, lets it end and runs every delivery queued on this thread: nothing can
+// arrive after this.
+[[nodiscard]] bool settle(platform::TaskPool& pool) {
+    if (!pool.shutdown(10s)) return false;
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
+
+// Waits, without running this thread's events, until the task holding the other end of
+// `held` has been destroyed: by then it has ended and queued what it delivers.
+[[nodiscard]] bool ended(const std::weak_ptr<int>& held) {
+    QDeadlineTimer limit(10s);
+    while (!held.expired()) {
+        if (limit.hasExpired()) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// The scheduling policy of the calling thread, from /proc: 0 normal, 5 idle.
+int schedulingPolicy() {
+    QFile stat(QStringLiteral("/proc/thread-self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 38 ? fields.at(38).toInt() : -1;  // field 41, counted from the state (field 3)
+}
+
+}  // namespace
+
+class TasksTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every earlier request is stopped when a newer one starts, and only the newest
+    // delivers, though the earlier ones return results too; their late ends leave the
+    // newest one running.
+    void newestRequestWins_data() {
+        QTest::addColumn<int>("requests");
+        QTest::newRow("two") << 2;
+        QTest::newRow("five") << 5;
+    }
+    void newestRequestWins() {
+        QFETCH(int, requests);
+        Fixture f;
+        auto delivered = std::make_shared<QList<int>>();
+        auto started = std::make_shared<QSemaphore>();
+        auto go = std::make_shared<QSemaphore>();
+        std::vector<std::weak_ptr<int>> earlier;
+        for (int i = 1; i <= requests; ++i) {
+            const bool newest = i == requests;
+            auto held = std::make_shared<int>();
+            if (!newest) earlier.push_back(held);
+            f.slot->start(
+                [i, newest, started, go, held = std::move(held)](std::stop_token stop) {
+                    started->release();
+                    if (newest) return go->tryAcquire(1, 10000) ? i : 0;
+                    return waitForStop(stop) ? i : 0;
+                },
+                [delivered](int result) { *delivered << result; });
+            QCOMPARE(f.slot->generation(), quint64(i));
+            QVERIFY(f.slot->running());
+            QVERIFY(started->tryAcquire(1, 10000));  // running, not merely queued, when superseded
+        }
+        for (const std::weak_ptr<int>& task : earlier) QVERIFY(ended(task));
+        QCoreApplication::sendPostedEvents();  // the earlier requests' results, all dropped
+        QCOMPARE(*delivered, QList<int>());
+        QVERIFY(f.slot->running());
+
+        go->release();
+        QTRY_COMPARE(*delivered, QList<int>{requests});
+        QVERIFY(!f.slot->running());
+        QVERIFY(settle(f.pool));
+        QCOMPARE(*delivered, QList<int>{requests});
+    }
+
+    // A request's result is dropped once the request is no longer current, whether the task
+    // is still running (it is then asked to stop) or its result is already queued.
+    void resultDropped_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<QList<int>>("expected");
+        const QList<int> none;
+        for (const bool queued : {false, true}) {
+            const char* when = queued ? "with its result queued" : "while running";
+            QTest::addRow("superseded %s", when) << "supersede" << queued << QList<int>{2};
+            QTest::addRow("cancelled %s", when) << "cancel" << queued << none;
+            QTest::addRow("owner destroyed %s", when) << "destroy owner" << queued << none;
+            QTest::addRow("slot destroyed %s", when) << "destroy slot" << queued << none;
+        }
+        QTest::newRow("pool shut down while running") << "shut down" << false << none;
+    }
+    void resultDropped() {
+        QFETCH(QString, action);
+        QFETCH(bool, queued);
+        QFETCH(QList<int>, expected);
+        Fixture f;
+        auto delivered = std::make_shared<QList<int>>();
+        auto stopSeen = std::make_shared<std::atomic<bool>>(false);
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> heldByTask = held;
+        auto started = std::make_shared<QSemaphore>();
+        f.slot->start(
+            [queued, stopSeen, started, held = std::move(held)](std::stop_token stop) {
+                started->release();
+                if (!queued) *stopSeen = waitForStop(stop);
+                return 1;
+            },
+            [delivered](int result) { *delivered << result; });
+        if (queued) QVERIFY(ended(heldByTask));
+        else QVERIFY(started->tryAcquire(1, 10000));
+
+        if (action == "supersede") {
+            f.slot->start([](std::stop_token) { return 2; }, [delivered](int result) { *delivered << result; });
+        } else if (action == "cancel") {
+            f.slot->cancel();
+            QVERIFY(!f.slot->running());
+            QCOMPARE(f.slot->generation(), quint64(2));
+        } else if (action == "destroy owner") {
+            f.owner.reset();
+        } else if (action == "destroy slot") {
+            f.slot.reset();
+        } else if (action == "shut down") {
+            QVERIFY(f.pool.shutdown(10s));
+        }
+        if (!queued) QTRY_VERIFY(stopSeen->load());
+        QTRY_COMPARE(*delivered, expected);  // the newer request's result, when there is one
+        QVERIFY(settle(f.pool));
+        QCOMPARE(*delivered, expected);
+        if (f.slot) QVERIFY(!f.slot->running());
+    }
+
+    // Progress reaches the owner while the task runs; once the request is superseded, its
+    // progress is dropped, even what was already queued, and the newer request's progress
+    // and result arrive in order.
+    void progressFollowsTheCurrentRequest() {
+        Fixture f;
+        auto log = std::make_shared<QStringList>();
+        const auto progress = [log](int p) { *log << QStringLiteral("progress %1").arg(p); };
+        const auto done = [log](int r) { *log << QStringLiteral("done %1").arg(r); };
+        auto go = std::make_shared<QSemaphore>();
+        auto reported = std::make_shared<QSemaphore>();
+        f.slot->start(
+            [go, reported](std::stop_token stop, const std::function<void(int)>& report) {
+                report(1);
+                if (!go->tryAcquire(1, 10000)) return 0;
+                report(2);
+                reported->release();
+                waitForStop(stop);
+                report(3);
+                return 4;
+            },
+            progress, done);
+        QTRY_COMPARE(*log, QStringList{"progress 1"});
+        go->release();
+        QVERIFY(reported->tryAcquire(1, 10000));  // "progress 2" is queued, not yet shown
+
+        f.slot->start(
+            [](std::stop_token, const std::function<void(int)>& report) {
+                report(10);
+                report(11);
+                return 12;
+            },
+            progress, done);
+        const QStringList expected{"progress 1", "progress 10", "progress 11", "done 12"};
+        QTRY_COMPARE(*log, expected);
+        QVERIFY(settle(f.pool));
+        QCOMPARE(*log, expected);
+    }
+
+    // The work runs on a worker thread at the slot's priority, the result comes back on the
+    // owner's thread, and later tasks of normal priority do not inherit a lowered thread.
+    void threadsAndPriority_data() {
+        QTest::addColumn<int>("priorityValue");
+        QTest::addColumn<int>("policy");  // 0: normal scheduling, 5: idle
+        QTest::newRow("normal") << int(QThread::NormalPriority) << 0;
+        QTest::newRow("low") << int(QThread::LowPriority) << 0;
+        QTest::newRow("idle") << int(QThread::IdlePriority) << 5;
+    }
+    void threadsAndPriority() {
+        QFETCH(int, priorityValue);
+        QFETCH(int, policy);
+        const auto priority = static_cast<QThread::Priority>(priorityValue);
+        platform::TaskPool pool;
+        QObject owner;
+        platform::TaskSlot slot(pool, &owner, priority);
+        struct Seen {
+            QThread* thread = nullptr;
+            QThread::Priority priority = QThread::InheritPriority;
+            int policy = -1;
+        };
+        std::optional<Seen> work;
+        QThread* doneThread = nullptr;
+        slot.start(
+            [](std::stop_token) {
+                return Seen{QThread::currentThread(), QThread::currentThread()->priority(), schedulingPolicy()};
+            },
+            [&](Seen seen) {
+                work = seen;
+                doneThread = QThread::currentThread();
+            });
+        QTRY_VERIFY(work.has_value());
+        QVERIFY(work->thread != owner.thread());
+        QCOMPARE(doneThread, owner.thread());
+        QCOMPARE(work->priority, priority);
+        QCOMPARE(work->policy, policy);
+
+        // More normal tasks than threads, each started when the previous one delivered: each
+        // finds normal scheduling, whichever thread it lands on.
+        platform::TaskSlot normal(pool, &owner);
+        const qsizetype tasks = 2 * std::max(2, QThread::idealThreadCount());
+        QList<int> policies;
+        std::function<void()> next = [&] {
+            normal.start([](std::stop_token) { return schedulingPolicy(); },
+                         [&](int p) {
+                             policies << p;
+                             if (policies.size() < tasks) next();
+                         });
+        };
+        next();
+        QTRY_COMPARE(policies.size(), tasks);
+        QCOMPARE(policies, QList<int>(tasks, 0));
+    }
+
+    // Shutting down asks every task to stop, and waits no longer than its bound for those
+    // that do not; afterwards the pool starts nothing.
+    void shutdownIsBounded_data() {
+        QTest::addColumn<bool>("honoursStop");
+        QTest::newRow("tasks honour their stop") << true;
+        QTest::newRow("a task ignores its stop") << false;
+    }
+    void shutdownIsBounded() {
+        QFETCH(bool, honoursStop);
+        platform::TaskPool pool;
+        auto started = std::make_shared<std::atomic<int>>(0);
+        auto release = std::make_shared<QSemaphore>();
+        for (int i = 0; i < 2; ++i) {
+            const bool stubborn = !honoursStop && i == 1;
+            QVERIFY(pool.start(std::stop_source(), [=](std::stop_token stop) {
+                ++*started;
+                if (stubborn) release->tryAcquire(1, 60000);
+                else waitForStop(stop);
+            }));
+        }
+        QTRY_COMPARE(started->load(), 2);
+
+        const std::chrono::milliseconds bound = 300ms;
+        QElapsedTimer clock;
+        clock.start();
+        const bool allEnded = pool.shutdown(bound);
+        const qint64 took = clock.elapsed();
+        release->release();
+        QCOMPARE(allEnded, honoursStop);
+        if (!honoursStop) QVERIFY2(took >= bound.count() - 10, qPrintable(QString::number(took)));
+        QVERIFY2(took < bound.count() + 2000, qPrintable(QString::number(took)));
+
+        // Closed: neither a task nor a slot's request runs, and the slot is not left running.
+        auto ran = std::make_shared<std::atomic<bool>>(false);
+        std::stop_source late;
+        QVERIFY(!pool.start(late, [ran](std::stop_token) { *ran = true; }));
+        QVERIFY(late.stop_requested());
+        QObject owner;
+        platform::TaskSlot slot(pool, &owner);
+        slot.start([ran](std::stop_token) { return *ran = true; }, [ran](bool) { *ran = true; });
+        QVERIFY(!slot.running());
+        QVERIFY(settle(pool));
+        QVERIFY(!ran->load());
+    }
+
+    // A pool destroyed while a task ignores its stop returns after its exit bound, and the
+    // task later ends on its own thread without touching the pool or the slot.
+    void destroyedPoolLeavesStubbornTaskBehind() {
+        auto started = std::make_shared<QSemaphore>();
+        auto release = std::make_shared<QSemaphore>();
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> heldByTask = held;
+        auto delivered = std::make_shared<std::atomic<bool>>(false);
+        QElapsedTimer clock;
+        {
+            platform::TaskPool pool;
+            QObject owner;
+            platform::TaskSlot slot(pool, &owner);
+            slot.start(
+                [started, release, held = std::move(held)](std::stop_token) {
+                    started->release();
+                    return release->tryAcquire(1, 60000);
+                },
+                [delivered](bool) { *delivered = true; });
+            QVERIFY(started->tryAcquire(1, 10000));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored their stop"));
+            clock.start();
+        }
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < platform::TaskPool::exitBound.count() + 2000, qPrintable(QString::number(took)));
+        release->release();
+        QVERIFY(ended(heldByTask));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!delivered->load());
+    }
+};
+
+QTEST_GUILESS_MAIN(TasksTest)
+#include "tst_tasks.moc"

@@ -7,7 +7,7 @@
 #include <climits>
 #include <vector>
 
-namespace platform {
+namespace vantrel::platform {
 
 // The stop sources of the tasks started and not ended; shared with the tasks, which
 // remove themselves when they end, so that a task may outlive the pool.
@@ -137,4 +137,4 @@ void TaskSlot::launch(const Request& request, std::function<void(std::stop_token
     if (!pool_.start(request.stop, std::move(job), priority_)) state_->running = false;
 }
 
-}  // namespace platform
+}  // namespace vantrel::platform

@@ -15,7 +15,7 @@
 
 class QThreadPool;
 
-namespace platform {
+namespace vantrel::platform {
 
 // Background work for the models.
 //
@@ -191,4 +191,4 @@ private:
     QMetaObject::Connection ownerGone_;
 };
 
-}  // namespace platform
+}  // namespace vantrel::platform

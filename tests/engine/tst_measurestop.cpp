@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace vantrel;
+
 // measureDisk with a stop token: a stopped measurement is incomplete and has no size,
 // with the real du and with a fake one.
 class MeasureStopTest : public QObject {

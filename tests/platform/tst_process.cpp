@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <future>
 
+using namespace vantrel;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+using namespace vantrel;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -66,7 +66,7 @@ Item makeItem(const QString& path, Level level, const QString& why, qint64 kb) {
 
 }  // namespace
 
-ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
+ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_token stop) {
     ScanState s;
     const QString& h = home();
 
@@ -86,7 +86,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
     platform::parallelFor(static_cast<int>(rows.size()), [&](int i) {
         const Rule& r = *rows[i];
         const QString path = h + QLatin1Char('/') + r.rel;
-        const DiskMeasurement m = measureDisk(path);
+        const DiskMeasurement m = measureDisk(path, stop);
         QMutexLocker lock(&s.lock);
         if (m.complete) {
             s.snapshot.insert(path, m.kb);
@@ -123,7 +123,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
         "sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.");
     platform::parallelFor(static_cast<int>(candidates.size()), [&](int i) {
         const QString path = support + QLatin1Char('/') + candidates[i];
-        const DiskMeasurement m = measureDisk(path);
+        const DiskMeasurement m = measureDisk(path, stop);
         QMutexLocker lock(&s.lock);
         if (m.complete) s.snapshot.insert(path, m.kb);
         else s.incomplete << path;
@@ -138,7 +138,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
         if (!QFileInfo::exists(cellar)) continue;
         Item it = makeItem(cellar, Level::caution,
                            Vantrel::tr("Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay."),
-                           measureDisk(cellar).kb);
+                           measureDisk(cellar, stop).kb);
         it.noDelete = true;
         s.findings << it;
     }
@@ -153,7 +153,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
         }
     }
     for (const QString& bin : trashBinPaths()) {
-        const qint64 kb = measureDisk(bin).kb;
+        const qint64 kb = measureDisk(bin, stop).kb;
         if (kb < 1) continue;
         const QString why = bin.startsWith(h + QLatin1Char('/'))
                                 ? homeTrashWhy
@@ -163,7 +163,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
     }
 
     // 9. The user's own temporary folders.
-    s.findings << userTmpItems(minKB);
+    s.findings << userTmpItems(minKB, stop);
 
     // 10. Sub-folders that removal may not touch, in safe findings only.
     platform::parallelFor(static_cast<int>(s.findings.size()), [&](int i) {
@@ -174,13 +174,13 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
             if (it.level != Level::safe || it.noDelete) return;
             path = it.path;
         }
-        const DeleteBlockers blockers = deleteBlockers(path);
+        const DeleteBlockers blockers = deleteBlockers(path, stop);
         QMutexLocker lock(&s.lock);
         Item& it = s.findings[i];
         if (!blockers.foreign.isEmpty()) {
             it.foreign = blockers.foreign;
             qint64 foreignKB = 0;
-            for (const QString& f : blockers.foreign) foreignKB += measureDisk(f).kb;
+            for (const QString& f : blockers.foreign) foreignKB += measureDisk(f, stop).kb;
             const qint64 left = it.kb - foreignKB;
             it.kb = left < 1 ? 0 : left;
         }
@@ -213,7 +213,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial) {
         if (QFileInfo::exists(p)) regions << p;
     }
     platform::parallelFor(static_cast<int>(regions.size()), [&](int i) {
-        const DiskMeasurement m = measureDisk(regions[i]);
+        const DiskMeasurement m = measureDisk(regions[i], stop);
         QMutexLocker lock(&s.lock);
         if (m.complete) s.snapshot.insert(regions[i], m.kb);
         else s.incomplete << regions[i];

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -24,7 +25,9 @@ using PartialSink = std::function<void(const QList<Item>& items, const QSet<QStr
 // The scan of the home folder, run on a background thread: measures the table's
 // locations on the home volume, orphaned application data, cellars, trash bins and the
 // user's temporary folders, marks protected sub-folders and measures the areas the scan history keeps.
-ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial);
+// A stop request ends every measurement under way (each then counts as incomplete) and
+// starts no more; the outcome is then partial and must not be used.
+ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_token stop = {});
 
 // The scan's size threshold: whole decimal megabytes in KB of 1024 bytes.
 inline qint64 minKBFor(int minMB) { return static_cast<qint64>(minMB) * 1'000'000 / 1024; }

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-LargeFileSearch findLargeFiles(int minMB) {
+LargeFileSearch findLargeFiles(int minMB, std::stop_token stop) {
     LargeFileSearch out;
     const QString& h = home();
     // Paths are NUL-separated, so a file name holding a line feed stays one path.
@@ -20,7 +20,8 @@ LargeFileSearch findLargeFiles(int minMB) {
                               QStringLiteral("+") + QString::number(static_cast<qint64>(minMB) * 1'000'000) +
                                   QStringLiteral("c"),
                               QStringLiteral("-print0")};
-    const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args, true);
+    const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args,
+                                                            platform::RunOptions{true, platform::defaultTimeLimit, stop});
     if (r.status == -1) return out;
     out.started = true;
     out.exitStatus = r.status;

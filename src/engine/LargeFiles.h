@@ -2,6 +2,7 @@
 #include "engine/BigFile.h"
 
 #include <QList>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -12,6 +13,6 @@ struct LargeFileSearch {
     int exitStatus = 0;
     QList<BigFile> files;
 };
-LargeFileSearch findLargeFiles(int minMB);
+LargeFileSearch findLargeFiles(int minMB, std::stop_token stop = {});
 
 }  // namespace vantrel

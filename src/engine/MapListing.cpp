@@ -29,7 +29,7 @@ QString join(const QString& folder, const QString& name) {
 
 }  // namespace
 
-MapListing listFolder(const QString& path) {
+MapListing listFolder(const QString& path, std::stop_token stop) {
     MapListing out;
     QStringList names;
     if (!listNames(path, names)) {
@@ -40,7 +40,7 @@ MapListing listFolder(const QString& path) {
     platform::parallelFor(static_cast<int>(names.size()), [&](int i) {
         const QString child = join(path, names[i]);
         const bool isDir = QFileInfo(child).isDir();
-        const DiskMeasurement m = measureDisk(child);
+        const DiskMeasurement m = measureDisk(child, stop);
         QMutexLocker locker(&lock);
         if (!m.complete) out.readIssue = true;
         if (m.kb < 1) return;

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -13,6 +14,6 @@ struct MapListing {
     QList<Entry> entries;
     bool readIssue = false;
 };
-MapListing listFolder(const QString& path);
+MapListing listFolder(const QString& path, std::stop_token stop = {});
 
 }  // namespace vantrel

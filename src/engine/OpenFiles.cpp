@@ -13,8 +13,11 @@ namespace {
 
 // The tool's output split at line feeds, empty lines dropped. Each line is decoded on
 // its own, so one file name that is not valid UTF-8 cannot blank the whole list.
-QList<QByteArray> outputLines(const QString& tool, const QStringList& args) {
-    QList<QByteArray> lines = platform::runRaw(platform::toolPath(tool), args).output.split('\n');
+QList<QByteArray> outputLines(const QString& tool, const QStringList& args, std::stop_token stop) {
+    platform::RunOptions options;
+    options.timeLimit = std::chrono::minutes(1);
+    options.stop = std::move(stop);
+    QList<QByteArray> lines = platform::runRaw(platform::toolPath(tool), args, options).output.split('\n');
     lines.removeIf([](const QByteArray& l) { return l.isEmpty(); });
     return lines;
 }
@@ -27,13 +30,13 @@ bool modifiedAfter(const QString& path, qint64 cutoffMs) {
 
 }  // namespace
 
-OpenFileSnapshot openFileSnapshot() {
+OpenFileSnapshot openFileSnapshot(std::stop_token stop) {
     OpenFileSnapshot s;
     // Name lines of open files read "n/path"; process, descriptor and other name lines
     // are skipped. The exit status says nothing useful (lsof exits 1 on any warning).
-    for (const QByteArray& line : outputLines(QStringLiteral("lsof"), {QStringLiteral("-b"), QStringLiteral("-w"), QStringLiteral("-nP"), QStringLiteral("-Fn")}))
+    for (const QByteArray& line : outputLines(QStringLiteral("lsof"), {QStringLiteral("-b"), QStringLiteral("-w"), QStringLiteral("-nP"), QStringLiteral("-Fn")}, stop))
         if (line.startsWith("n/")) s.files << QFile::decodeName(line.mid(1));
-    for (const QByteArray& line : outputLines(QStringLiteral("ps"), {QStringLiteral("-Awwo"), QStringLiteral("command=")}))
+    for (const QByteArray& line : outputLines(QStringLiteral("ps"), {QStringLiteral("-Awwo"), QStringLiteral("command=")}, stop))
         s.commands << QFile::decodeName(line);
     return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -12,7 +13,8 @@ struct OpenFileSnapshot {
 };
 
 // Runs lsof and ps once each. A tool that cannot start contributes an empty list.
-OpenFileSnapshot openFileSnapshot();
+// Each tool may take at most a minute; a stop request ends it.
+OpenFileSnapshot openFileSnapshot(std::stop_token stop = {});
 
 // Whether a folder is in use: a process holds something under it open, a command line
 // names it (in either form of the shared temporary folder), or the folder, its "Build",

@@ -53,7 +53,7 @@ bool matchesInstalled(const QString& name, const QStringList& apps) {
     return false;
 }
 
-DeleteBlockers deleteBlockers(const QString& path) {
+DeleteBlockers deleteBlockers(const QString& path, std::stop_token stop) {
     // Folders of other users are printed and not descended into; the user's own folders
     // without owner write permission are printed too. Paths are NUL-separated, so a name
     // holding a line feed stays one path.
@@ -65,7 +65,8 @@ DeleteBlockers deleteBlockers(const QString& path) {
                               QStringLiteral(")"), QStringLiteral("-o"),
                               QStringLiteral("-type"), QStringLiteral("d"), QStringLiteral("!"),
                               QStringLiteral("-perm"), QStringLiteral("-u+w"), QStringLiteral("-print0")};
-    const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args, true);
+    const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args,
+                                                            platform::RunOptions{true, platform::defaultTimeLimit, stop});
     DeleteBlockers out;
     if (r.status == -1) return out;
     const uint me = platform::currentUserId();

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -18,6 +19,6 @@ struct DeleteBlockers {
     QStringList foreign;
     std::optional<QString> readOnly;
 };
-DeleteBlockers deleteBlockers(const QString& path);
+DeleteBlockers deleteBlockers(const QString& path, std::stop_token stop = {});
 
 }  // namespace vantrel

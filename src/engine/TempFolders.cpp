@@ -48,7 +48,7 @@ bool isUserTmpPath(const QString& path) {
     return facts && facts->ownerId == platform::currentUserId();
 }
 
-QList<Item> userTmpItems(qint64 minKB) {
+QList<Item> userTmpItems(qint64 minKB, std::stop_token stop) {
     const QString tmp = sharedTmpFolder();
     const QStringList names =
         QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
@@ -62,7 +62,7 @@ QList<Item> userTmpItems(qint64 minKB) {
     QMutex lock;
     QList<Measured> measured;
     platform::parallelFor(static_cast<int>(candidates.size()), [&](int i) {
-        const DiskMeasurement m = measureDisk(candidates[i]);
+        const DiskMeasurement m = measureDisk(candidates[i], stop);
         QMutexLocker locker(&lock);
         measured.append({candidates[i], m.kb});
     });
@@ -72,7 +72,7 @@ QList<Item> userTmpItems(qint64 minKB) {
         if (m.kb >= minKB) kept << m;
     // The snapshot runs two tools over every process of the machine: only when needed.
     if (kept.isEmpty()) return {};
-    const OpenFileSnapshot snapshot = openFileSnapshot();
+    const OpenFileSnapshot snapshot = openFileSnapshot(stop);
 
     QList<Item> items;
     for (const Measured& m : std::as_const(kept)) {

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -28,6 +29,6 @@ bool isUserTmpPath(const QString& path);
 
 // The findings for the user's temporary folders of at least minKB KB, each measured by
 // du in parallel, graded and checked for use. Blocks until every measurement is done.
-QList<Item> userTmpItems(qint64 minKB);
+QList<Item> userTmpItems(qint64 minKB, std::stop_token stop = {});
 
 }  // namespace vantrel

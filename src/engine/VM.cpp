@@ -2,12 +2,9 @@
 
 #include "core/Home.h"
 
-#include <QThreadPool>
-
 namespace vantrel {
 
-VM::VM(QObject* parent) : QObject(parent), map_(home()), tasks_(std::make_unique<QThreadPool>()) {
-    tasks_->setMaxThreadCount(8);
+VM::VM(QObject* parent) : QObject(parent), map_(home()) {
     connect(&results_, &ScanResults::changed, this, &VM::changed);
     connect(&removal_, &RemovalRun::changed, this, &VM::changed);
     connect(&trash_, &TrashBins::changed, this, &VM::changed);
@@ -19,9 +16,7 @@ VM::VM(QObject* parent) : QObject(parent), map_(home()), tasks_(std::make_unique
     connect(&status_, &StatusMessage::changed, this, &VM::changed);
 }
 
-VM::~VM() { tasks_->waitForDone(); }
-
-void VM::runInBackground(std::function<void()> work) { tasks_->start(std::move(work)); }
+VM::~VM() = default;
 
 bool VM::changingFiles() const {
     return !removal_.deleting().isEmpty() || removal_.relocating() || trash_.emptying() ||

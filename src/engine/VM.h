@@ -18,6 +18,7 @@
 #include "engine/StatusMessage.h"
 #include "engine/TrashBins.h"
 #include "engine/Volume.h"
+#include "platform/Tasks.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -25,11 +26,8 @@
 #include <QObject>
 #include <QSet>
 #include <QUuid>
-#include <functional>
-#include <memory>
+#include <chrono>
 #include <optional>
-
-class QThreadPool;
 
 namespace vantrel {
 
@@ -165,13 +163,25 @@ public:
     void refreshHomeDisk(bool purgeable) { disk_.refreshHomeDisk(purgeable); }
     void refreshVolumes() { disk_.refreshVolumes(); }
 
+    // ---- the end ----
+    // Stops every task of the model and waits for them at most `bound`; nothing more is
+    // started or delivered afterwards. Returns whether they all ended.
+    bool shutdown(std::chrono::milliseconds bound) { return pool_.shutdown(bound); }
+
 Q_SIGNALS:
     void changed();
 
 private:
-    // Runs work on the model's own pool; the model waits for it when destroyed, so a
-    // task may always hand its result back to the model.
-    void runInBackground(std::function<void()> work);
+    // One path of a removal run reached, or finished with.
+    struct RemovalStep {
+        QString path;
+        bool finished = false;
+    };
+    void showStep(const RemovalStep& step);
+
+    // Declared first: the pool outlives the parts and the slots, and at its end stops
+    // what still runs and waits for it with a bound.
+    platform::TaskPool pool_;
 
     ScanResults results_;
     RemovalRun removal_;
@@ -183,7 +193,14 @@ private:
     Navigation navigation_;
     StatusMessage status_;
 
-    std::unique_ptr<QThreadPool> tasks_;
+    // One slot per kind of request: a new request supersedes the slot's previous one,
+    // whose result is then dropped. File changes never overlap (changingFiles() refuses a
+    // second one), so their slot never supersedes a run.
+    platform::TaskSlot scanning_{pool_, this};
+    platform::TaskSlot fileChanges_{pool_, this};
+    platform::TaskSlot trashMeasurement_{pool_, this};
+    platform::TaskSlot bigSearch_{pool_, this};
+    platform::TaskSlot mapListing_{pool_, this};
 };
 
 }  // namespace vantrel

@@ -2,7 +2,6 @@
 #include "engine/LargeFiles.h"
 #include "engine/VM.h"
 #include "platform/Clock.h"
-#include "platform/MainThread.h"
 
 namespace vantrel {
 
@@ -10,18 +9,16 @@ void VM::loadBig() {
     const int minMB = big_.minMB();
     const QUuid request = QUuid::createUuid();
     big_.begin(request);
-    runInBackground([this, minMB, request] {
-        const LargeFileSearch search = findLargeFiles(minMB);
-        platform::onMain(this, [this, minMB, request, search] {
-            if (big_.request() != request) return;  // a newer search owns the list
-            if (!search.started) {
-                big_.failToStart();
-                status_.set(Vantrel::tr("Không khởi chạy được quét tệp lớn. Hãy thử lại."), true);
-                return;
-            }
-            big_.finish(search, minMB, platform::now());
-        });
-    });
+    // A newer search supersedes this one: its result never reaches the list.
+    bigSearch_.start([minMB](std::stop_token stop) { return findLargeFiles(minMB, stop); },
+                     [this, minMB](const LargeFileSearch& search) {
+                         if (!search.started) {
+                             big_.failToStart();
+                             status_.set(Vantrel::tr("Không khởi chạy được quét tệp lớn. Hãy thử lại."), true);
+                             return;
+                         }
+                         big_.finish(search, minMB, platform::now());
+                     });
 }
 
 void VM::trashBig() {

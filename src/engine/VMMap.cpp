@@ -1,18 +1,13 @@
 #include "engine/MapListing.h"
 #include "engine/VM.h"
-#include "platform/MainThread.h"
 
 namespace vantrel {
 
 void VM::loadMap(const QString& path) {
     map_.begin(path);
-    runInBackground([this, path] {
-        const MapListing listing = listFolder(path);
-        platform::onMain(this, [this, path, listing] {
-            if (map_.path() != path) return;  // a newer listing owns the map
-            map_.finish(listing);
-        });
-    });
+    // A newer listing, even of the same folder, supersedes this one.
+    mapListing_.start([path](std::stop_token stop) { return listFolder(path, stop); },
+                      [this](const MapListing& listing) { map_.finish(listing); });
 }
 
 }  // namespace vantrel

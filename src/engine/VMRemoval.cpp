@@ -8,7 +8,6 @@
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "platform/FileFacts.h"
-#include "platform/MainThread.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -61,17 +60,24 @@ void VM::deleteSelected() {
     removal_.begin(paths);
     removal_.setLastReport(std::nullopt);
 
-    runInBackground([this, chosen] {
+    struct Outcome {
+        CleanResult result;
+        qint64 freeBefore = 0;
+        qint64 freeAfter = 0;
+    };
+    const auto work = [chosen](std::stop_token stop, const std::function<void(RemovalStep)>& report) {
         const qint64 freeBefore = homeDisk().free;
         bool anyTmp = false;
         for (const Item& it : chosen) anyTmp = anyTmp || it.group() == CleanGroup::tmp;
-        const OpenFileSnapshot snapshot = anyTmp ? openFileSnapshot() : OpenFileSnapshot{};
+        const OpenFileSnapshot snapshot = anyTmp ? openFileSnapshot(stop) : OpenFileSnapshot{};
         CleanResult result;
 
         for (const Item& it : chosen) {
+            // Stopped (the program is quitting): the findings not reached stay as they are.
+            if (stop.stop_requested()) break;
             const QString path = it.path;
-            platform::onMain(this, [this, path] { removal_.setCurrent(path); });
-            auto done = qScopeGuard([this, path] { platform::onMain(this, [this, path] { removal_.done(path); }); });
+            report({path, false});
+            auto done = qScopeGuard([&report, path] { report({path, true}); });
 
             if (it.group() == CleanGroup::tmp && dirInUse(path, snapshot)) {
                 result.busy += 1;
@@ -106,7 +112,7 @@ void VM::deleteSelected() {
             if (openError) {
                 if (errors++ == 0) firstLine = deleteFailure(*openError, path);
             }
-            const qint64 remains = std::max<qint64>(0, measureDisk(path).kb - sizeOf(it.foreign));
+            const qint64 remains = std::max<qint64>(0, measureDisk(path, stop).kb - sizeOf(it.foreign));
             result.doneKB += std::max<qint64>(0, it.kb - remains);
             if (!firstLine.isEmpty()) {
                 if (errors >= 2) firstLine += Vantrel::tr(" (+%1 lỗi khác)").arg(errors - 1);
@@ -114,14 +120,20 @@ void VM::deleteSelected() {
             }
         }
 
-        const qint64 freeAfter = homeDisk().free;
-        platform::onMain(this, [this, result, freeBefore, freeAfter] {
-            removal_.finish();
-            scan();
-            setMessage(result.summary(freeBefore, freeAfter), result.busy > 0 || !result.failed.isEmpty());
-            removal_.setLastReport(CleanReport{result, freeBefore, freeAfter});
-        });
+        return Outcome{result, freeBefore, homeDisk().free};
+    };
+    fileChanges_.start(work, [this](const RemovalStep& step) { showStep(step); }, [this](const Outcome& out) {
+        removal_.finish();
+        scan();
+        setMessage(out.result.summary(out.freeBefore, out.freeAfter),
+                   out.result.busy > 0 || !out.result.failed.isEmpty());
+        removal_.setLastReport(CleanReport{out.result, out.freeBefore, out.freeAfter});
     });
+}
+
+void VM::showStep(const RemovalStep& step) {
+    if (step.finished) removal_.done(step.path);
+    else removal_.setCurrent(step.path);
 }
 
 void VM::moveToTrash(const QList<BasketItem>& entries) {
@@ -131,22 +143,26 @@ void VM::moveToTrash(const QList<BasketItem>& entries) {
     removal_.begin(paths);
     status_.set(Vantrel::tr("Đang chuyển %1 mục vào Thùng rác…").arg(entries.size()), false);
 
-    runInBackground([this, entries] {
+    struct Outcome {
+        TrashItemsOutcome moves;
+        qint64 freeBefore = 0;
+        qint64 freeAfter = 0;
+    };
+    const auto work = [entries](std::stop_token, const std::function<void(RemovalStep)>& report) {
         const qint64 freeBefore = homeDisk().free;
-        const TrashItemsOutcome out = processTrashItems(entries, canBasket, {}, [this](const QString& path) {
-            platform::onMain(this, [this, path] { removal_.setCurrent(path); });
-        });
-        const qint64 freeAfter = homeDisk().free;
-        platform::onMain(this, [this, out, freeBefore, freeAfter] {
-            removal_.finish();
-            records_.removeFromBasket(out.moved);
-            big_.removePaths(out.moved);
-            status_.set(out.result.summary(freeBefore, freeAfter), !out.result.failed.isEmpty());
-            refreshHomeDisk(true);
-            refreshVolumes();
-            refreshTrash();
-            if (!map_.entries().isEmpty()) loadMap(map_.path());
-        });
+        const TrashItemsOutcome out =
+            processTrashItems(entries, canBasket, {}, [&report](const QString& path) { report({path, false}); });
+        return Outcome{out, freeBefore, homeDisk().free};
+    };
+    fileChanges_.start(work, [this](const RemovalStep& step) { showStep(step); }, [this](const Outcome& out) {
+        removal_.finish();
+        records_.removeFromBasket(out.moves.moved);
+        big_.removePaths(out.moves.moved);
+        status_.set(out.moves.result.summary(out.freeBefore, out.freeAfter), !out.moves.result.failed.isEmpty());
+        refreshHomeDisk(true);
+        refreshVolumes();
+        refreshTrash();
+        if (!map_.entries().isEmpty()) loadMap(map_.path());
     });
 }
 

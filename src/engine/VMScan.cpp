@@ -4,7 +4,6 @@
 #include "history/ScanHistory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
-#include "platform/MainThread.h"
 
 namespace vantrel {
 
@@ -14,19 +13,27 @@ void VM::scan() {
     results_.begin();
     const int scanMinMB = results_.minMB();
     const qint64 minKB = minKBFor(scanMinMB);
-    runInBackground([this, minKB, scanMinMB] {
-        const ScanOutcome out = runFullScan(minKB, [this](const QList<Item>& partial, const QSet<QString>& measured) {
-            platform::onMain(this, [this, partial, measured] { results_.applyPartial(partial, measured); });
-        });
-        ScanHistory::record(out.snapshot);
-        platform::onMain(this, [this, out, scanMinMB] {
+    struct Partial {
+        QList<Item> items;
+        QSet<QString> measured;
+    };
+    scanning_.start(
+        [minKB](std::stop_token stop, const std::function<void(Partial)>& report) {
+            ScanOutcome out = runFullScan(
+                minKB, [&report](const QList<Item>& items, const QSet<QString>& measured) { report({items, measured}); },
+                stop);
+            // The history keeps only complete scans.
+            if (!stop.stop_requested()) ScanHistory::record(out.snapshot);
+            return out;
+        },
+        [this](const Partial& p) { results_.applyPartial(p.items, p.measured); },
+        [this, scanMinMB](const ScanOutcome& out) {
             const QDateTime now = platform::now();
             results_.finish(out.items, out.incompletePaths, scanMinMB, now);
             platform::Defaults::shared().setValue(settings::lastFullScan.name, now.toUTC().toString(Qt::ISODate));
             refreshHomeDisk(true);
             refreshVolumes();
         });
-    });
 }
 
 }  // namespace vantrel

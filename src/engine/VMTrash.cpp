@@ -3,7 +3,6 @@
 #include "engine/RemoveContents.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
-#include "platform/MainThread.h"
 
 #include <algorithm>
 
@@ -12,16 +11,17 @@ namespace vantrel {
 void VM::refreshTrash() {
     if (trash_.measuring() || trash_.emptying()) return;
     const int generation = trash_.beginMeasurement();
-    runInBackground([this, generation] {
-        qint64 total = 0;
-        bool failed = false;
-        for (const QString& bin : trashBinPaths()) {
-            const DiskMeasurement m = measureDisk(bin);
-            total += m.kb;
-            failed = failed || !m.complete;
-        }
-        platform::onMain(this, [this, generation, total, failed] { trash_.finishMeasurement(generation, total, failed); });
-    });
+    trashMeasurement_.start(
+        [](std::stop_token stop) {
+            DiskMeasurement sum{0, true};
+            for (const QString& bin : trashBinPaths()) {
+                const DiskMeasurement m = measureDisk(bin, stop);
+                sum.kb += m.kb;
+                sum.complete = sum.complete && m.complete;
+            }
+            return sum;
+        },
+        [this, generation](const DiskMeasurement& sum) { trash_.finishMeasurement(generation, sum.kb, !sum.complete); });
 }
 
 void VM::emptyTrash(const QStringList& paths) {
@@ -33,21 +33,31 @@ void VM::emptyTrash(const QStringList& paths) {
     std::sort(targets.begin(), targets.end());
     if (targets.isEmpty()) return;
 
+    // A measurement under way would report the bins as they were: it is dropped.
+    trashMeasurement_.cancel();
     trash_.beginEmptying();
     status_.set(Vantrel::tr("Đang dọn Thùng rác…"), false);
 
-    runInBackground([this, targets] {
+    struct Outcome {
+        CleanResult result;
+        qint64 remains = 0;
+        bool incomplete = false;
+        qint64 freeBefore = 0;
+        qint64 freeAfter = 0;
+    };
+    const auto work = [targets](std::stop_token stop) {
         const qint64 freeBefore = homeDisk().free;
         CleanResult result;
         for (const QString& target : targets) {
-            const DiskMeasurement before = measureDisk(target);
+            if (stop.stop_requested()) break;
+            const DiskMeasurement before = measureDisk(target, stop);
             // The folder's own path is never followed as a link, so a trash folder that
             // points elsewhere cannot make this empty another folder.
             const auto openError = removeContents(target, {}, [&](const platform::FileError& e, const QString& child) {
                 result.failed << deleteFailure(e, child);
             });
             if (openError) result.failed << deleteFailure(*openError, target);
-            const DiskMeasurement after = measureDisk(target);
+            const DiskMeasurement after = measureDisk(target, stop);
             if (before.complete && after.complete) {
                 result.doneKB += std::max<qint64>(0, before.kb - after.kb);
             } else {
@@ -58,18 +68,18 @@ void VM::emptyTrash(const QStringList& paths) {
         qint64 remains = 0;
         bool incomplete = false;
         for (const QString& target : targets) {
-            const DiskMeasurement m = measureDisk(target);
+            const DiskMeasurement m = measureDisk(target, stop);
             remains += m.kb;
             incomplete = incomplete || !m.complete;
         }
-        const qint64 freeAfter = homeDisk().free;
-        platform::onMain(this, [this, result, remains, incomplete, freeBefore, freeAfter] {
-            trash_.finishEmptying(remains, incomplete);
-            scan();
-            setMessage(result.summary(freeBefore, freeAfter), !result.failed.isEmpty());
-            refreshHomeDisk(true);
-            refreshVolumes();
-        });
+        return Outcome{result, remains, incomplete, freeBefore, homeDisk().free};
+    };
+    fileChanges_.start(work, [this](const Outcome& out) {
+        trash_.finishEmptying(out.remains, out.incomplete);
+        scan();
+        setMessage(out.result.summary(out.freeBefore, out.freeAfter), !out.result.failed.isEmpty());
+        refreshHomeDisk(true);
+        refreshVolumes();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "shell/AppDelegate.h"
+#include "shell/AppModel.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "window/ShellWindow.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     const QStringList links = AppDelegate::linksIn(arguments);
     if (!links.isEmpty()) delegate.openLinks(links);
     const int status = app.exec();
+    // Background work stops before the application goes: a du or find still running is
+    // killed, and no result is handed to a model after this.
+    AppModel::shared().shutdown(std::chrono::seconds(3));
     // The settings store lives for the process; write what the last moments changed.
     platform::Defaults::shared().sync();
     return status;

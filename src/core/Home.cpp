@@ -10,10 +10,9 @@ namespace vantrel {
 
 namespace {
 std::mutex homeMutex;
-// Never destroyed: background tasks may still read it while the process exits.
 QString& cachedHome() {
-    static QString* h = new QString();
-    return *h;
+    static QString h;
+    return h;
 }
 }  // namespace
 

@@ -9,9 +9,8 @@
 namespace vantrel {
 
 const QString& fdaNote() {
-    // Never destroyed: removal tasks may still build reason lines while the process exits.
-    static const QString* note = new QString(Vantrel::tr("có thể cần cấp Full Disk Access"));
-    return *note;
+    static const QString note = Vantrel::tr("có thể cần cấp Full Disk Access");
+    return note;
 }
 
 // Folders of protected user data: the first that exists is listed. Opening it as a

@@ -82,21 +82,21 @@ const RawRule rawRules[] = {
 }  // namespace
 
 const QVector<Rule>& rules() {
-    // Built once and never destroyed: background tasks may read it while the process exits.
-    static const QVector<Rule>* table = [] {
-        auto* t = new QVector<Rule>();
-        t->reserve(60);
+    // Built once, in the language the program started in.
+    static const QVector<Rule> table = [] {
+        QVector<Rule> t;
+        t.reserve(60);
         for (const RawRule& r : rawRules) {
             const QString why = r.verbatim ? QString::fromUtf8(r.why) : Vantrel::tr(r.why);
-            t->push_back(Rule{QString::fromUtf8(r.rel), r.level, why, false});
+            t.push_back(Rule{QString::fromUtf8(r.rel), r.level, why, false});
         }
         return t;
     }();
-    return *table;
+    return table;
 }
 
 const QSet<QString>& skipAppSupport() {
-    static const QSet<QString>* names = new QSet<QString>{
+    static const QSet<QString> names{
         QStringLiteral("Corel"),
         QStringLiteral("UnityHub"),
         QStringLiteral("Adobe"),
@@ -139,7 +139,7 @@ const QSet<QString>& skipAppSupport() {
         QStringLiteral("videosubscriptionsd"),
         QStringLiteral("CallHistoryTransactions")
     };
-    return *names;
+    return names;
 }
 
 std::optional<RuleMatch> ruleFor(const QString& path) {

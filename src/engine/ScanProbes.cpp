@@ -37,15 +37,15 @@ QStringList installedApps() {
 }
 
 bool matchesInstalled(const QString& name, const QStringList& apps) {
-    static const auto* stopWords = new QStringList{QStringLiteral("com"),  QStringLiteral("app"),
+    static const QStringList stopWords{QStringLiteral("com"),  QStringLiteral("app"),
                                                    QStringLiteral("stable"), QStringLiteral("beta"),
-                                                   QStringLiteral("desktop"), QStringLiteral("mac")};  // never destroyed
+                                                   QStringLiteral("desktop"), QStringLiteral("mac")};
     const QString lower = name.toLower();
     QString copy = lower;
     copy.replace(QLatin1Char('-'), QLatin1Char('.')).replace(QLatin1Char(' '), QLatin1Char('.'));
     QStringList pieces;
     for (const QString& p : copy.split(QLatin1Char('.'), Qt::SkipEmptyParts))
-        if (p.size() > 3 && !stopWords->contains(p)) pieces << p;
+        if (p.size() > 3 && !stopWords.contains(p)) pieces << p;
     if (pieces.isEmpty()) return false;
     for (const QString& piece : pieces)
         for (const QString& app : apps)

@@ -9,10 +9,9 @@ QString isoDateText(const QDateTime& t) {
 }
 
 std::optional<QDateTime> parseIsoDate(const QString& text) {
-    // Never destroyed: the scan's task may record history while the process exits.
-    static const auto* form = new QRegularExpression(
+    static const QRegularExpression form(
         QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})Z$"));
-    const QRegularExpressionMatch m = form->match(text);
+    const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const auto n = [&](int i) { return m.captured(i).toInt(); };
     const QDate date(n(1), n(2), n(3));

@@ -24,9 +24,9 @@ constexpr qint64 smallestChange = 49'999'999;  // bytes; a row needs more than t
 namespace ScanHistory {
 
 const QStringList& regions() {
-    static const auto* r = new QStringList{QStringLiteral("Downloads"), QStringLiteral("Desktop"),
+    static const QStringList r{QStringLiteral("Downloads"), QStringLiteral("Desktop"),
                                            QStringLiteral("Documents"), QStringLiteral("Movies")};
-    return *r;  // never destroyed: read by the scan's task
+    return r;
 }
 
 QString url() { return QFileInfo(DiskHistory::url()).path() + QStringLiteral("/scans.json"); }

@@ -7,8 +7,8 @@ namespace vantrel::platform {
 namespace {
 std::mutex clockMutex;
 std::function<QDateTime()>& testClock() {
-    static auto* c = new std::function<QDateTime()>();  // never destroyed: read by workers
-    return *c;
+    static std::function<QDateTime()> c;
+    return c;
 }
 }  // namespace
 

@@ -3,10 +3,8 @@
 namespace vantrel {
 
 AppModel& AppModel::shared() {
-    // Built on first use and never destroyed: background tasks may still hand results to
-    // the models while the process exits.
-    static AppModel* model = new AppModel();
-    return *model;
+    static AppModel model;
+    return model;
 }
 
 }  // namespace vantrel

@@ -5,10 +5,13 @@
 #include "monitor/SystemVM.h"
 #include "optimizer/OptimizeVM.h"
 
+#include <chrono>
+
 namespace vantrel {
 
-// The process-wide holder of the five models, created on first use and kept for the life
-// of the process. Views receive their models from here; they never create one.
+// The process-wide holder of the five models, created on first use. Views receive their
+// models from here; they never create one. At the end the program calls shutdown() while
+// the application still runs; the models themselves go with the process's statics.
 class AppModel {
 public:
     static AppModel& shared();
@@ -21,6 +24,9 @@ public:
 
     // True while files are being changed anywhere: quitting and relaunching wait.
     bool busy() const { return vm.changingFiles() || dupes.processing() || apps.processing(); }
+
+    // Stops the models' background work and waits for it at most `bound`.
+    bool shutdown(std::chrono::milliseconds bound) { return vm.shutdown(bound); }
 
 private:
     AppModel() = default;

@@ -6,10 +6,6 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThread>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -39,6 +35,8 @@ PermissionStatusView::PermissionStatusView(QWidget* parent) : QWidget(parent) {
                                                 "trong macOS, có thể cần mở lại ứng dụng."),
                                     textFont(TextStyle::caption), Theme::secondary, std::nullopt, this));
     column->addStretch(1);
+    connect(&checker_, &AccessChecker::changed, this, &PermissionStatusView::reload);
+    connect(&checker_, &AccessChecker::checked, this, &PermissionStatusView::checked);
     reload();
 }
 
@@ -50,51 +48,23 @@ void PermissionStatusView::showEvent(QShowEvent* event) {
 void PermissionStatusView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Gone from the screen: nothing is kept, and a check still running is forgotten.
-    ++generation_;
-    checking_ = false;
-    results_.clear();
-    reload();
+    checker_.forget();
 }
 
-void PermissionStatusView::check() {
-    if (checking_) return;
-    checking_ = true;
-    reload();
-    const int generation = generation_;
-    QPointer<PermissionStatusView> self(this);
-    QThreadPool::globalInstance()->start([self, generation] {
-        QThread::currentThread()->setPriority(QThread::LowPriority);
-        const QList<AccessRow> rows = checkAccess();
-        // The application object outlives every view; the view may be gone by then.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, rows] {
-                if (self) self->apply(generation, rows);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void PermissionStatusView::apply(int generation, const QList<AccessRow>& rows) {
-    if (generation != generation_) return;
-    results_ = rows;
-    checking_ = false;
-    reload();
-    Q_EMIT checked();
-}
+void PermissionStatusView::check() { checker_.check(); }
 
 void PermissionStatusView::reload() {
     while (QLayoutItem* item = rows_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    for (const AccessRow& row : results_)
+    for (const AccessRow& row : checker_.results())
         rows_->addWidget(new TextLabel(row.text, textFont(TextStyle::caption), row.readable ? Theme::green : Theme::yellow,
                                        row.readable ? QStringLiteral("checkmark.circle")
                                                     : QStringLiteral("exclamationmark.triangle"),
                                        this));
-    progress_->setVisible(checking_);
-    recheck_->setEnabled(!checking_);
+    progress_->setVisible(checker_.checking());
+    recheck_->setEnabled(!checker_.checking());
 }
 
 }  // namespace vantrel

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/AccessCheck.h"
+#include "shell/AccessChecker.h"
 
 #include <QList>
 #include <QWidget>
@@ -12,16 +12,16 @@ class GhostButton;
 
 class TextLabel;
 
-// The access-check tab: each time it comes on screen (and on request) it tries, in the
-// background, to list three folders of the home folder and shows per folder whether it
-// could be read. Results that arrive after the view went away are dropped.
+// The access-check tab: each time it comes on screen (and on request) its checker tries,
+// in the background, to list three folders of the home folder, and it shows per folder
+// whether it could be read. Going off screen forgets the answer and any check under way.
 class PermissionStatusView : public QWidget {
     Q_OBJECT
 public:
     explicit PermissionStatusView(QWidget* parent = nullptr);
 
-    bool checking() const { return checking_; }
-    const QList<AccessRow>& results() const { return results_; }
+    bool checking() const { return checker_.checking(); }
+    const QList<AccessRow>& results() const { return checker_.results(); }
     GhostButton* recheckButton() const { return recheck_; }
 
     // Starts a check unless one runs.
@@ -35,12 +35,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void apply(int generation, const QList<AccessRow>& rows);
     void reload();
 
-    bool checking_ = false;
-    QList<AccessRow> results_;
-    int generation_ = 0;   // moves on when the view goes away: older answers are stale
+    AccessChecker checker_;
 
     QVBoxLayout* rows_;
     TextLabel* progress_;

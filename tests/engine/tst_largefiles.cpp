@@ -90,7 +90,8 @@ private Q_SLOTS:
         vm.loadBig();
         QVERIFY(vm.bigLoading());
         QVERIFY(QTest::qWaitFor([&] { return !vm.bigLoading(); }, 30000));
-        QTest::qWait(300);
+        QSignalSpy later(&vm, &VM::changed);
+        QVERIFY(!later.wait(300));  // the superseded search publishes nothing afterwards
         QVERIFY(!published.contains(1));
         QCOMPARE(vm.bigScanMinMB(), 2);
     }

@@ -212,9 +212,10 @@ private Q_SLOTS:
         VM vm;
         VMTestAccess::setItems(vm, {finding(cache, Level::safe, 100)});
         vm.setExternalProcessing(true);
+        QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
         vm.deleteSelected();
         vm.moveToTrash({BasketItem{cache, 100}});
-        QTest::qWait(300);
+        QVERIFY(!removal.wait(300));
         QVERIFY(vm.deleting().isEmpty());
         QVERIFY(QFile::exists(cache + QStringLiteral("/a")));
     }

@@ -220,7 +220,8 @@ private Q_SLOTS:
         vm.scan();
         du.release();
         QVERIFY(QTest::qWaitFor([&] { return !vm.scanning(); }, 60000));
-        QTest::qWait(200);
+        QSignalSpy later(&vm, &VM::changed);
+        QVERIFY(!later.wait(200));  // no second scan publishes afterwards
         QCOMPARE(du.calls(yarn), 1);
         QCOMPARE(count(vm, yarn), 1);
     }

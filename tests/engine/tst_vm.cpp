@@ -3,9 +3,12 @@
 #include "engine/Page.h"
 #include "engine/VM.h"
 #include "platform/SystemPaths.h"
+#include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 
+#include <QDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace vantrel;
@@ -268,6 +271,28 @@ private Q_SLOTS:
         VMTestAccess::setEmptyingTrash(vm, emptying);
         vm.setExternalProcessing(external);
         QCOMPARE(vm.changingFiles(), changing);
+    }
+
+    // A second listing of the folder on show supersedes the first, which is dropped
+    // even though both name the same folder; the map takes the newer listing only.
+    void secondListingOfOneFolderSupersedesTheFirst() {
+        const QString folder = home() + QStringLiteral("/Maps");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/a")));
+        FakeDu du;
+        du.set(folder + QStringLiteral("/a"), 100);
+        VM vm;
+        QSignalSpy map(&vm.map(), &SpaceMap::changed);
+        du.hold();
+        vm.loadMap(folder);
+        QTRY_COMPARE(du.calls(folder + QStringLiteral("/a")), 1);
+        du.set(folder + QStringLiteral("/a"), 200);
+        vm.loadMap(folder);
+        du.release();
+        QTRY_VERIFY(!vm.mapLoading());
+        QVERIFY(!map.wait(300));          // the first listing never lands afterwards
+        QCOMPARE(map.count(), 3);         // two starts, one listing
+        QCOMPARE(vm.mapEntries().size(), 1);
+        QCOMPARE(vm.mapEntries().first().kb, 200);
     }
 };
 

@@ -3,8 +3,8 @@
 //
 //   bench_largefiles [folder] [minMB]   (default: a generated tree, 1 MB)
 
-#include "core/Home.h"
 #include "engine/LargeFiles.h"
+#include "core/Home.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,12 +70,9 @@ int main(int argc, char** argv) {
     for (const BigFile& f : search.files)
         files.append(QJsonObject{{QStringLiteral("path"), displayPath(f.path)}, {QStringLiteral("kb"), f.kb}});
     const QJsonObject result{
-        {QStringLiteral("folder"), root},
-        {QStringLiteral("minMB"), minMB},
-        {QStringLiteral("files"), files},
-        {QStringLiteral("searchMs"), searchMs},
-        {QStringLiteral("plainFindMs"), plainMs},
-        {QStringLiteral("plainFindCount"), plainCount},
+        {QStringLiteral("folder"), root},         {QStringLiteral("minMB"), minMB},
+        {QStringLiteral("files"), files},         {QStringLiteral("searchMs"), searchMs},
+        {QStringLiteral("plainFindMs"), plainMs}, {QStringLiteral("plainFindCount"), plainCount},
     };
     std::fputs(QJsonDocument(result).toJson(QJsonDocument::Indented).constData(), stdout);
     return 0;

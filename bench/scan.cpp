@@ -3,9 +3,9 @@
 //
 //   bench_scan [home-folder]     (default: a generated tree in a temporary folder)
 
+#include "core/Home.h"
 #include "engine/DiskProbes.h"
 #include "engine/FullScan.h"
-#include "core/Home.h"
 #include "engine/Rule.h"
 
 #include <QCoreApplication>
@@ -27,12 +27,18 @@ namespace {
 // A home folder with a few thousand files in each of a dozen table locations.
 void generateTree(const QString& root) {
     const QStringList places = {
-        QStringLiteral("Library/Caches/Yarn"),          QStringLiteral("Library/Caches/Homebrew"),
-        QStringLiteral("Library/Logs"),                 QStringLiteral(".npm/_cacache"),
-        QStringLiteral(".gradle/caches"),               QStringLiteral(".cache/uv"),
-        QStringLiteral("Library/Developer/Xcode/DerivedData"), QStringLiteral("Downloads"),
-        QStringLiteral("Documents"),                    QStringLiteral("Movies"),
-        QStringLiteral(".pub-cache/hosted"),            QStringLiteral(".codex/sessions"),
+        QStringLiteral("Library/Caches/Yarn"),
+        QStringLiteral("Library/Caches/Homebrew"),
+        QStringLiteral("Library/Logs"),
+        QStringLiteral(".npm/_cacache"),
+        QStringLiteral(".gradle/caches"),
+        QStringLiteral(".cache/uv"),
+        QStringLiteral("Library/Developer/Xcode/DerivedData"),
+        QStringLiteral("Downloads"),
+        QStringLiteral("Documents"),
+        QStringLiteral("Movies"),
+        QStringLiteral(".pub-cache/hosted"),
+        QStringLiteral(".codex/sessions"),
     };
     const QByteArray block(16 * 1024, 'x');
     int n = 0;

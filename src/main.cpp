@@ -33,9 +33,10 @@ int main(int argc, char** argv) {
     AppDelegate delegate(ui);
     ui.setDelegate(&delegate);
     QObject::connect(&instance, &platform::SingleInstance::activated, &delegate, &AppDelegate::handleArguments);
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) delegate.applicationDidBecomeActive();
-    });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate,
+                     [&delegate](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive) delegate.applicationDidBecomeActive();
+                     });
     // Logging out is one more way of quitting: it waits while files are being changed.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager& session) {
         if (session.allowsInteraction() && !delegate.applicationShouldTerminate()) session.cancel();

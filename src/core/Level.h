@@ -8,7 +8,7 @@ namespace vantrel {
 // the Trash, never findings are listed but cannot be removed.
 enum class Level { safe, caution, never };
 
-QString levelRawValue(Level level);                       // "SAFE", "CAUTION", "NEVER"
+QString levelRawValue(Level level);                          // "SAFE", "CAUTION", "NEVER"
 std::optional<Level> levelFromRawValue(const QString& raw);  // exact, upper case only
 
 }  // namespace vantrel

@@ -40,12 +40,10 @@ inline const Key diskRedGB{
     .name = QStringLiteral("diskRedGB"), .type = Type::integer, .fallback = 10, .registered = true};
 inline const Key tempYellow{
     .name = QStringLiteral("tempYellow"), .type = Type::integer, .fallback = 80, .registered = true};
-inline const Key tempRed{
-    .name = QStringLiteral("tempRed"), .type = Type::integer, .fallback = 90, .registered = true};
+inline const Key tempRed{.name = QStringLiteral("tempRed"), .type = Type::integer, .fallback = 90, .registered = true};
 inline const Key alertTrashOn{
     .name = QStringLiteral("alertTrashOn"), .type = Type::boolean, .fallback = true, .registered = true};
-inline const Key trashGB{
-    .name = QStringLiteral("trashGB"), .type = Type::integer, .fallback = 2, .registered = true};
+inline const Key trashGB{.name = QStringLiteral("trashGB"), .type = Type::integer, .fallback = 2, .registered = true};
 inline const Key remindOn{
     .name = QStringLiteral("remindOn"), .type = Type::boolean, .fallback = true, .registered = true};
 inline const Key remindDays{
@@ -74,8 +72,7 @@ inline const Key privacySiteRoot{
 inline const Key lastFullScan{
     .name = QStringLiteral("lastFullScan"), .type = Type::text, .fallback = {}, .registered = false};
 // The basket, as a JSON array.
-inline const Key basket{
-    .name = QStringLiteral("basket"), .type = Type::bytes, .fallback = {}, .registered = false};
+inline const Key basket{.name = QStringLiteral("basket"), .type = Type::bytes, .fallback = {}, .registered = false};
 // The kept relocation backups, as a JSON array.
 inline const Key relocationBackups{
     .name = QStringLiteral("relocationBackups"), .type = Type::bytes, .fallback = {}, .registered = false};
@@ -86,10 +83,10 @@ inline const Key mainWindowFrame{
 // Every key above, in the order given: a key added to the table is added here too.
 inline const QList<const Key*>& all() {
     static const QList<const Key*> keys = {
-        &alertDiskOn, &alertTempOn, &diskYellowPct, &diskRedPct, &diskRedGB, &tempYellow, &tempRed,
-        &alertTrashOn, &trashGB, &remindOn, &remindDays,
-        &advancedMode, &mapTreemap, &updateAutoCheck,
-        &appleLanguages, &privacySiteRoot, &lastFullScan, &basket, &relocationBackups, &mainWindowFrame,
+        &alertDiskOn,     &alertTempOn,  &diskYellowPct, &diskRedPct,        &diskRedGB,
+        &tempYellow,      &tempRed,      &alertTrashOn,  &trashGB,           &remindOn,
+        &remindDays,      &advancedMode, &mapTreemap,    &updateAutoCheck,   &appleLanguages,
+        &privacySiteRoot, &lastFullScan, &basket,        &relocationBackups, &mainWindowFrame,
     };
     return keys;
 }

@@ -15,24 +15,29 @@ struct KindInfo {
 };
 const QList<KindInfo>& kindTable() {
     static const QList<KindInfo> table = {
-        {FileKind::video, QT_TRANSLATE_NOOP("Vantrel", "Video"),
+        {FileKind::video,
+         QT_TRANSLATE_NOOP("Vantrel", "Video"),
          QT_TRANSLATE_NOOP("Vantrel", "Video cá nhân — xem lại trước khi xoá (chuyển vào Thùng rác)."),
          {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("mkv"), QStringLiteral("avi"),
           QStringLiteral("m4v"), QStringLiteral("wmv"), QStringLiteral("flv"), QStringLiteral("webm"),
           QStringLiteral("mpg"), QStringLiteral("mpeg"), QStringLiteral("ts"), QStringLiteral("mts")}},
-        {FileKind::installer, QT_TRANSLATE_NOOP("Vantrel", "Bộ cài đặt"),
+        {FileKind::installer,
+         QT_TRANSLATE_NOOP("Vantrel", "Bộ cài đặt"),
          QT_TRANSLATE_NOOP("Vantrel", "Bộ cài; thường xoá được sau khi đã cài, tải lại được từ nhà phát hành."),
          {QStringLiteral("dmg"), QStringLiteral("pkg"), QStringLiteral("mpkg"), QStringLiteral("xip")}},
-        {FileKind::archive, QT_TRANSLATE_NOOP("Vantrel", "Nén"),
+        {FileKind::archive,
+         QT_TRANSLATE_NOOP("Vantrel", "Nén"),
          QT_TRANSLATE_NOOP("Vantrel", "Tệp nén; kiểm tra đã giải nén/sao lưu chưa trước khi xoá."),
          {QStringLiteral("zip"), QStringLiteral("tar"), QStringLiteral("gz"), QStringLiteral("tgz"),
           QStringLiteral("bz2"), QStringLiteral("xz"), QStringLiteral("7z"), QStringLiteral("rar")}},
-        {FileKind::diskImage, QT_TRANSLATE_NOOP("Vantrel", "Disk image"),
+        {FileKind::diskImage,
+         QT_TRANSLATE_NOOP("Vantrel", "Disk image"),
          QT_TRANSLATE_NOOP("Vantrel", "Ổ đĩa ảo/máy ảo; xoá là mất dữ liệu trong máy ảo — kiểm tra kỹ."),
          {QStringLiteral("iso"), QStringLiteral("vdi"), QStringLiteral("vmdk"), QStringLiteral("raw"),
           QStringLiteral("img"), QStringLiteral("qcow2"), QStringLiteral("vhd"), QStringLiteral("vhdx"),
           QStringLiteral("sparseimage")}},
-        {FileKind::other, QT_TRANSLATE_NOOP("Vantrel", "Khác"),
+        {FileKind::other,
+         QT_TRANSLATE_NOOP("Vantrel", "Khác"),
          QT_TRANSLATE_NOOP("Vantrel",
                            "Tệp cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác)."),
          {}},
@@ -43,8 +48,8 @@ const KindInfo& info(FileKind k) { return kindTable()[static_cast<int>(k)]; }
 }  // namespace
 
 const QList<FileKind>& allFileKinds() {
-    static const QList<FileKind> kinds = {FileKind::video, FileKind::installer, FileKind::archive,
-                                          FileKind::diskImage, FileKind::other};
+    static const QList<FileKind> kinds = {FileKind::video, FileKind::installer, FileKind::archive, FileKind::diskImage,
+                                          FileKind::other};
     return kinds;
 }
 

@@ -11,7 +11,7 @@ namespace vantrel {
 enum class FileKind { video, installer, archive, diskImage, other };
 
 const QList<FileKind>& allFileKinds();
-QString fileKindRawValue(FileKind kind);   // also the title's translation key
+QString fileKindRawValue(FileKind kind);  // also the title's translation key
 QString fileKindTitle(FileKind kind);
 QString fileKindWhy(FileKind kind);
 FileKind fileKindOf(const QString& path);
@@ -22,7 +22,7 @@ struct BigFile {
     QUuid id = QUuid::createUuid();
     QString path;
     qint64 kb = 0;
-    std::optional<QDateTime> opened;   // last opened, when known
+    std::optional<QDateTime> opened;  // last opened, when known
     bool selected = false;
 };
 

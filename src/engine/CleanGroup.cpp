@@ -1,14 +1,14 @@
 #include "engine/CleanGroup.h"
 
 #include "core/Home.h"
-#include "engine/Item.h"
 #include "core/Tr.h"
+#include "engine/Item.h"
 #include "engine/TempFolders.h"
 
 namespace vantrel {
 
 const QList<CleanGroup>& allCleanGroups() {
-    static const QList<CleanGroup> groups = {CleanGroup::cache, CleanGroup::dev,  CleanGroup::logs,
+    static const QList<CleanGroup> groups = {CleanGroup::cache, CleanGroup::dev, CleanGroup::logs,
                                              CleanGroup::mail,  CleanGroup::tmp, CleanGroup::trash};
     return groups;
 }
@@ -50,12 +50,12 @@ CleanGroup cleanGroupOf(const QString& path) {
     // that exists). Temporary folders lie outside the home folder, so a home folder that
     // itself sits in the temporary folder does not make its findings temporary.
     const bool inTmp = path.startsWith(sharedTmpShortForm() + QLatin1Char('/')) ||
-                       path.startsWith(QLatin1String("/private/tmp/")) || path.startsWith(sharedTmpFolder() + QLatin1Char('/'));
+                       path.startsWith(QLatin1String("/private/tmp/")) ||
+                       path.startsWith(sharedTmpFolder() + QLatin1Char('/'));
     if (inTmp && !path.startsWith(home() + QLatin1Char('/'))) return CleanGroup::tmp;
     if (path.contains(QLatin1String("/Library/Logs"))) return CleanGroup::logs;
-    static const char* const devMarkers[] = {"Developer", ".npm",     ".gradle",  ".pub-cache",
-                                             "CocoaPods", "Yarn",     "ReactNative", "sentry",
-                                             "dotslash",  "Homebrew", "/.cache/", "Godot"};
+    static const char* const devMarkers[] = {"Developer",   ".npm",   ".gradle",  ".pub-cache", "CocoaPods", "Yarn",
+                                             "ReactNative", "sentry", "dotslash", "Homebrew",   "/.cache/",  "Godot"};
     for (const char* m : devMarkers)
         if (path.contains(QLatin1String(m))) return CleanGroup::dev;
     return CleanGroup::cache;

@@ -23,8 +23,8 @@ QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
 
     if (doneKB > 0) {
         const qint64 change = freeAfter - freeBefore;
-        const QString signedChange = change >= 0 ? QStringLiteral("+") + bytes(change)
-                                                 : QStringLiteral("\u2212") + bytes(-change);
+        const QString signedChange =
+            change >= 0 ? QStringLiteral("+") + bytes(change) : QStringLiteral("\u2212") + bytes(-change);
         parts << Vantrel::tr("dung lượng trống đo được %1 (macOS có thể cập nhật chậm)").arg(signedChange);
     }
     return parts.join(QStringLiteral(" · "));

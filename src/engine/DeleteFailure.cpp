@@ -1,8 +1,8 @@
 #include "engine/CleanResult.h"
 
-#include "engine/FdaNote.h"
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "engine/FdaNote.h"
 #include "platform/FileFacts.h"
 #include "platform/FolderWalk.h"
 
@@ -49,9 +49,7 @@ QString parentOf(const QString& path) {
     return QFileInfo(p).path();
 }
 
-QString line(const QString& path, const QString& reason) {
-    return displayPath(path) + QStringLiteral(" — ") + reason;
-}
+QString line(const QString& path, const QString& reason) { return displayPath(path) + QStringLiteral(" — ") + reason; }
 
 }  // namespace
 

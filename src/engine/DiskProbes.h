@@ -30,18 +30,18 @@ bool onHomeVolume(const QString& path);
 QStringList trashBinPaths();
 
 struct SwapUsage {
-    qint64 used = 0;    // bytes
-    qint64 total = 0;   // bytes
+    qint64 used = 0;   // bytes
+    qint64 total = 0;  // bytes
 };
 SwapUsage swapUsage();
 
 struct HomeDisk {
-    qint64 free = 0;        // bytes available to the user
-    qint64 total = 0;       // bytes
-    qint64 purgeable = 0;   // bytes the system could free on demand
+    qint64 free = 0;       // bytes available to the user
+    qint64 total = 0;      // bytes
+    qint64 purgeable = 0;  // bytes the system could free on demand
 };
 HomeDisk homeDisk();
-HomeDisk homeDiskFree();    // free and total only; purgeable stays 0
+HomeDisk homeDiskFree();  // free and total only; purgeable stays 0
 
 // Alert levels 0 (fine), 1 (warning) and 2 (critical), from the alert settings as they
 // stand at the moment of the call.

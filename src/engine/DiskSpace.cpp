@@ -1,7 +1,7 @@
 #include "engine/DiskSpace.h"
 
-#include "engine/DiskProbes.h"
 #include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "platform/Clock.h"
 #include "platform/VolumeCapacity.h"
 #include "platform/Volumes.h"

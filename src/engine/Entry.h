@@ -9,7 +9,7 @@ struct Entry {
     QUuid id = QUuid::createUuid();
     QString name;
     QString path;
-    qint64 kb = 1;      // at least 1
+    qint64 kb = 1;  // at least 1
     bool isDir = false;
 };
 

@@ -107,10 +107,18 @@ Qt::ItemFlags FindingsModel::flags(const QModelIndex& index) const {
 }
 
 QHash<int, QByteArray> FindingsModel::roleNames() const {
-    return {{Qt::DisplayRole, "title"},    {Qt::CheckStateRole, "checkState"}, {IdRole, "id"},
-            {PathRole, "path"},            {DisplayPathRole, "displayPath"},   {ReasonRole, "reason"},
-            {SizeTextRole, "sizeText"},    {LevelRole, "level"},               {OrphanRole, "orphan"},
-            {InUseRole, "inUse"},          {LeadRole, "lead"},                 {TrailRole, "trail"}};
+    return {{Qt::DisplayRole, "title"},
+            {Qt::CheckStateRole, "checkState"},
+            {IdRole, "id"},
+            {PathRole, "path"},
+            {DisplayPathRole, "displayPath"},
+            {ReasonRole, "reason"},
+            {SizeTextRole, "sizeText"},
+            {LevelRole, "level"},
+            {OrphanRole, "orphan"},
+            {InUseRole, "inUse"},
+            {LeadRole, "lead"},
+            {TrailRole, "trail"}};
 }
 
 }  // namespace vantrel

@@ -1,11 +1,11 @@
 #include "engine/FullScan.h"
 
-#include "engine/DiskProbes.h"
 #include "core/Home.h"
+#include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
 #include "engine/TempFolders.h"
-#include "core/Tr.h"
 #include "history/ScanHistory.h"
 #include "platform/FileFacts.h"
 #include "platform/ParallelFor.h"
@@ -78,9 +78,8 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         if (!QFileInfo::exists(path) || !sameDeviceAsHome(path)) continue;
         rows << &r;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Rule* a, const Rule* b) {
-        return a->level == Level::safe && b->level != Level::safe;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Rule* a, const Rule* b) { return a->level == Level::safe && b->level != Level::safe; });
 
     // 3. Measure them in parallel, handing partial results to the model.
     platform::parallelFor(static_cast<int>(rows.size()), [&](int i) {
@@ -107,8 +106,8 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     QSet<QString> rulePaths;
     for (const Rule& r : rules()) rulePaths.insert(h + QLatin1Char('/') + r.rel);
     const QString support = h + QStringLiteral("/Library/Application Support");
-    QStringList names = QDir(support).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                QDir::NoSort);
+    QStringList names =
+        QDir(support).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     std::sort(names.begin(), names.end());
     QStringList candidates;
     for (const QString& name : names) {
@@ -125,8 +124,10 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         const QString path = support + QLatin1Char('/') + candidates[i];
         const DiskMeasurement m = measureDisk(path, stop);
         QMutexLocker lock(&s.lock);
-        if (m.complete) s.snapshot.insert(path, m.kb);
-        else s.incomplete << path;
+        if (m.complete)
+            s.snapshot.insert(path, m.kb);
+        else
+            s.incomplete << path;
         if (m.kb < minKB / 2) return;
         Item it = makeItem(path, Level::caution, orphanWhy, m.kb);
         it.orphan = true;
@@ -189,9 +190,10 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
             replaced.id = QUuid::createUuid();
             replaced.noDelete = true;
             replaced.selected = false;
-            replaced.why = it.why + QLatin1Char(' ') +
-                           Vantrel::tr("Có thư mục chỉ đọc (%1) nên không xoá được; dùng công cụ tạo ra cache này để dọn.")
-                               .arg(displayPath(*blockers.readOnly));
+            replaced.why =
+                it.why + QLatin1Char(' ') +
+                Vantrel::tr("Có thư mục chỉ đọc (%1) nên không xoá được; dùng công cụ tạo ra cache này để dọn.")
+                    .arg(displayPath(*blockers.readOnly));
             it = replaced;
         }
     });
@@ -215,8 +217,10 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     platform::parallelFor(static_cast<int>(regions.size()), [&](int i) {
         const DiskMeasurement m = measureDisk(regions[i], stop);
         QMutexLocker lock(&s.lock);
-        if (m.complete) s.snapshot.insert(regions[i], m.kb);
-        else s.incomplete << regions[i];
+        if (m.complete)
+            s.snapshot.insert(regions[i], m.kb);
+        else
+            s.incomplete << regions[i];
     });
     // 16. Distinct incomplete paths, sorted.
     QStringList incomplete = QStringList(QSet<QString>(s.incomplete.begin(), s.incomplete.end()).values());

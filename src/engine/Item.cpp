@@ -1,7 +1,7 @@
 #include "engine/Item.h"
 
-#include "engine/CleanGroup.h"
 #include "core/Home.h"
+#include "engine/CleanGroup.h"
 
 namespace vantrel {
 

@@ -16,11 +16,11 @@ struct Item {
     QString path;
     Level level = Level::safe;
     QString why;
-    qint64 kb = 0;            // KB of 1024 bytes, after deducting other users' sub-folders
-    bool orphan = false;      // application data matching no installed application
-    bool noDelete = false;    // listed but never removed
-    bool inUse = false;       // a temporary folder some process is using
-    QStringList foreign;      // sub-folders owned by other users, which removal keeps
+    qint64 kb = 0;          // KB of 1024 bytes, after deducting other users' sub-folders
+    bool orphan = false;    // application data matching no installed application
+    bool noDelete = false;  // listed but never removed
+    bool inUse = false;     // a temporary folder some process is using
+    QStringList foreign;    // sub-folders owned by other users, which removal keeps
     bool selected = false;
 
     QString display() const;  // path in "~/" form

@@ -13,15 +13,19 @@ LargeFileSearch findLargeFiles(int minMB, std::stop_token stop) {
     LargeFileSearch out;
     const QString& h = home();
     // Paths are NUL-separated, so a file name holding a line feed stays one path.
-    const QStringList args = {h,
-                              QStringLiteral("-path"), h + QStringLiteral("/Library"), QStringLiteral("-prune"),
-                              QStringLiteral("-o"), QStringLiteral("-type"), QStringLiteral("f"),
-                              QStringLiteral("-size"),
-                              QStringLiteral("+") + QString::number(static_cast<qint64>(minMB) * 1'000'000) +
-                                  QStringLiteral("c"),
-                              QStringLiteral("-print0")};
+    const QStringList args = {
+        h,
+        QStringLiteral("-path"),
+        h + QStringLiteral("/Library"),
+        QStringLiteral("-prune"),
+        QStringLiteral("-o"),
+        QStringLiteral("-type"),
+        QStringLiteral("f"),
+        QStringLiteral("-size"),
+        QStringLiteral("+") + QString::number(static_cast<qint64>(minMB) * 1'000'000) + QStringLiteral("c"),
+        QStringLiteral("-print0")};
     const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args,
-                                                            platform::RunOptions{true, platform::defaultTimeLimit, stop});
+                                                          platform::RunOptions{true, platform::defaultTimeLimit, stop});
     if (r.status == -1) return out;
     out.started = true;
     out.exitStatus = r.status;
@@ -35,7 +39,8 @@ LargeFileSearch findLargeFiles(int minMB, std::stop_token stop) {
         }
         out.files << f;
     }
-    std::stable_sort(out.files.begin(), out.files.end(), [](const BigFile& a, const BigFile& b) { return a.kb > b.kb; });
+    std::stable_sort(out.files.begin(), out.files.end(),
+                     [](const BigFile& a, const BigFile& b) { return a.kb > b.kb; });
     return out;
 }
 

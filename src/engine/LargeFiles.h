@@ -9,7 +9,7 @@ namespace vantrel {
 // Every regular file under the home folder, outside its Library, larger than
 // minMB × 1,000,000 bytes, largest first.
 struct LargeFileSearch {
-    bool started = false;      // find could be started
+    bool started = false;  // find could be started
     int exitStatus = 0;
     QList<BigFile> files;
 };

@@ -51,7 +51,8 @@ MapListing listFolder(const QString& path, std::stop_token stop) {
         e.isDir = isDir;
         out.entries << e;
     });
-    std::stable_sort(out.entries.begin(), out.entries.end(), [](const Entry& a, const Entry& b) { return a.kb > b.kb; });
+    std::stable_sort(out.entries.begin(), out.entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.kb > b.kb; });
     return out;
 }
 

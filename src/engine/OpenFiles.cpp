@@ -34,9 +34,12 @@ OpenFileSnapshot openFileSnapshot(std::stop_token stop) {
     OpenFileSnapshot s;
     // Name lines of open files read "n/path"; process, descriptor and other name lines
     // are skipped. The exit status says nothing useful (lsof exits 1 on any warning).
-    for (const QByteArray& line : outputLines(QStringLiteral("lsof"), {QStringLiteral("-b"), QStringLiteral("-w"), QStringLiteral("-nP"), QStringLiteral("-Fn")}, stop))
+    for (const QByteArray& line :
+         outputLines(QStringLiteral("lsof"),
+                     {QStringLiteral("-b"), QStringLiteral("-w"), QStringLiteral("-nP"), QStringLiteral("-Fn")}, stop))
         if (line.startsWith("n/")) s.files << QFile::decodeName(line.mid(1));
-    for (const QByteArray& line : outputLines(QStringLiteral("ps"), {QStringLiteral("-Awwo"), QStringLiteral("command=")}, stop))
+    for (const QByteArray& line :
+         outputLines(QStringLiteral("ps"), {QStringLiteral("-Awwo"), QStringLiteral("command=")}, stop))
         s.commands << QFile::decodeName(line);
     return s;
 }

@@ -10,10 +10,10 @@ namespace vantrel {
 enum class Page { simple, overview, map, clean, large, dupes, apps, optimize, system, basket };
 
 const QList<Page>& allPages();
-QString pageRawValue(Page page);                      // the Vietnamese title
-QString pageTitle(Page page);                         // the title looked up for the current language
-QString pageIcon(Page page);                          // symbol name
-QString pageCaseName(Page page);                      // "simple", "overview", …
+QString pageRawValue(Page page);  // the Vietnamese title
+QString pageTitle(Page page);     // the title looked up for the current language
+QString pageIcon(Page page);      // symbol name
+QString pageCaseName(Page page);  // "simple", "overview", …
 std::optional<Page> pageFromRawValue(const QString& raw);
 std::optional<Page> pageFromCaseName(const QString& name);
 

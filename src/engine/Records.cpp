@@ -70,7 +70,8 @@ std::optional<QList<RelocationBackup>> decodeRelocationBackups(const QByteArray&
 
 QByteArray encodeBasket(const QList<BasketItem>& basket) {
     QJsonArray a;
-    for (const BasketItem& b : basket) a.append(QJsonObject{{QStringLiteral("path"), b.path}, {QStringLiteral("kb"), b.kb}});
+    for (const BasketItem& b : basket)
+        a.append(QJsonObject{{QStringLiteral("path"), b.path}, {QStringLiteral("kb"), b.kb}});
     return QJsonDocument(a).toJson(QJsonDocument::Compact);
 }
 

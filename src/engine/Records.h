@@ -10,7 +10,7 @@ namespace vantrel {
 
 // The basket and the kept relocation backups, stored as JSON arrays in the settings
 // under settings::basket and settings::relocationBackups.
-QList<BasketItem> loadBasket();                     // entries whose path still exists
+QList<BasketItem> loadBasket();  // entries whose path still exists
 void storeBasket(const QList<BasketItem>& basket);
 QList<RelocationBackup> loadRelocationBackups();
 void storeRelocationBackups(const QList<RelocationBackup>& list);

@@ -96,49 +96,47 @@ const QVector<Rule>& rules() {
 }
 
 const QSet<QString>& skipAppSupport() {
-    static const QSet<QString> names{
-        QStringLiteral("Corel"),
-        QStringLiteral("UnityHub"),
-        QStringLiteral("Adobe"),
-        QStringLiteral("com.adobe.dunamis"),
-        QStringLiteral("CEF"),
-        QStringLiteral("Apple"),
-        QStringLiteral("AddressBook"),
-        QStringLiteral("CloudDocs"),
-        QStringLiteral("Knowledge"),
-        QStringLiteral("MobileSync"),
-        QStringLiteral("CallHistoryDB"),
-        QStringLiteral("CrashReporter"),
-        QStringLiteral("SyncServices"),
-        QStringLiteral("Animoji"),
-        QStringLiteral("Caches"),
-        QStringLiteral("Claude"),
-        QStringLiteral("Codex"),
-        QStringLiteral("Code"),
-        QStringLiteral("Google"),
-        QStringLiteral("Firefox"),
-        QStringLiteral("Microsoft"),
-        QStringLiteral("iCloud"),
-        QStringLiteral("FileProvider"),
-        QStringLiteral("DifferentialPrivacy"),
-        QStringLiteral("networkserviceproxy"),
-        QStringLiteral("AppStore"),
-        QStringLiteral("Dock"),
-        QStringLiteral("Mail"),
-        QStringLiteral("Safari"),
-        QStringLiteral("Siri"),
-        QStringLiteral("SpeechSynthesis"),
-        QStringLiteral("icdd"),
-        QStringLiteral("identityservicesd"),
-        QStringLiteral("homeenergyd"),
-        QStringLiteral("locationaccessstored"),
-        QStringLiteral("accountsd"),
-        QStringLiteral("audiomxd"),
-        QStringLiteral("tipsd"),
-        QStringLiteral("AvatarCache"),
-        QStringLiteral("videosubscriptionsd"),
-        QStringLiteral("CallHistoryTransactions")
-    };
+    static const QSet<QString> names{QStringLiteral("Corel"),
+                                     QStringLiteral("UnityHub"),
+                                     QStringLiteral("Adobe"),
+                                     QStringLiteral("com.adobe.dunamis"),
+                                     QStringLiteral("CEF"),
+                                     QStringLiteral("Apple"),
+                                     QStringLiteral("AddressBook"),
+                                     QStringLiteral("CloudDocs"),
+                                     QStringLiteral("Knowledge"),
+                                     QStringLiteral("MobileSync"),
+                                     QStringLiteral("CallHistoryDB"),
+                                     QStringLiteral("CrashReporter"),
+                                     QStringLiteral("SyncServices"),
+                                     QStringLiteral("Animoji"),
+                                     QStringLiteral("Caches"),
+                                     QStringLiteral("Claude"),
+                                     QStringLiteral("Codex"),
+                                     QStringLiteral("Code"),
+                                     QStringLiteral("Google"),
+                                     QStringLiteral("Firefox"),
+                                     QStringLiteral("Microsoft"),
+                                     QStringLiteral("iCloud"),
+                                     QStringLiteral("FileProvider"),
+                                     QStringLiteral("DifferentialPrivacy"),
+                                     QStringLiteral("networkserviceproxy"),
+                                     QStringLiteral("AppStore"),
+                                     QStringLiteral("Dock"),
+                                     QStringLiteral("Mail"),
+                                     QStringLiteral("Safari"),
+                                     QStringLiteral("Siri"),
+                                     QStringLiteral("SpeechSynthesis"),
+                                     QStringLiteral("icdd"),
+                                     QStringLiteral("identityservicesd"),
+                                     QStringLiteral("homeenergyd"),
+                                     QStringLiteral("locationaccessstored"),
+                                     QStringLiteral("accountsd"),
+                                     QStringLiteral("audiomxd"),
+                                     QStringLiteral("tipsd"),
+                                     QStringLiteral("AvatarCache"),
+                                     QStringLiteral("videosubscriptionsd"),
+                                     QStringLiteral("CallHistoryTransactions")};
     return names;
 }
 
@@ -148,7 +146,7 @@ std::optional<RuleMatch> ruleFor(const QString& path) {
     for (const Rule& r : rules()) {
         const QString full = home() + QLatin1Char('/') + r.rel;
         const bool covers = path == full || (path.startsWith(full) && path.size() > full.size() &&
-                                              path.at(full.size()) == QLatin1Char('/'));
+                                             path.at(full.size()) == QLatin1Char('/'));
         if (covers && full.size() > bestLength) {
             best = &r;
             bestLength = full.size();

@@ -10,7 +10,7 @@ namespace vantrel {
 
 // One row of the table of known locations in the home folder.
 struct Rule {
-    QString rel;            // home-relative, without a leading "/"
+    QString rel;  // home-relative, without a leading "/"
     Level level;
     QString why;            // reason text shown with the finding
     bool noDelete = false;  // false in every row of the table

@@ -15,8 +15,8 @@ namespace {
 void collectApps(const QString& folder, int depth, QStringList& out) {
     QDir dir(folder);
     if (!dir.exists()) return;
-    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                            QDir::NoSort);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString& name : names) {
         if (name.endsWith(QLatin1String(".app"))) {
             out << name.left(name.size() - 4).toLower();
@@ -37,9 +37,8 @@ QStringList installedApps() {
 }
 
 bool matchesInstalled(const QString& name, const QStringList& apps) {
-    static const QStringList stopWords{QStringLiteral("com"),  QStringLiteral("app"),
-                                                   QStringLiteral("stable"), QStringLiteral("beta"),
-                                                   QStringLiteral("desktop"), QStringLiteral("mac")};
+    static const QStringList stopWords{QStringLiteral("com"),  QStringLiteral("app"),     QStringLiteral("stable"),
+                                       QStringLiteral("beta"), QStringLiteral("desktop"), QStringLiteral("mac")};
     const QString lower = name.toLower();
     QString copy = lower;
     copy.replace(QLatin1Char('-'), QLatin1Char('.')).replace(QLatin1Char(' '), QLatin1Char('.'));
@@ -58,15 +57,24 @@ DeleteBlockers deleteBlockers(const QString& path, std::stop_token stop) {
     // without owner write permission are printed too. Paths are NUL-separated, so a name
     // holding a line feed stays one path.
     const QStringList args = {path,
-                              QStringLiteral("-type"), QStringLiteral("d"),
-                              QStringLiteral("("), QStringLiteral("!"), QStringLiteral("-user"),
+                              QStringLiteral("-type"),
+                              QStringLiteral("d"),
+                              QStringLiteral("("),
+                              QStringLiteral("!"),
+                              QStringLiteral("-user"),
                               QString::number(platform::currentUserId()),
-                              QStringLiteral("-print0"), QStringLiteral("-prune"),
-                              QStringLiteral(")"), QStringLiteral("-o"),
-                              QStringLiteral("-type"), QStringLiteral("d"), QStringLiteral("!"),
-                              QStringLiteral("-perm"), QStringLiteral("-u+w"), QStringLiteral("-print0")};
+                              QStringLiteral("-print0"),
+                              QStringLiteral("-prune"),
+                              QStringLiteral(")"),
+                              QStringLiteral("-o"),
+                              QStringLiteral("-type"),
+                              QStringLiteral("d"),
+                              QStringLiteral("!"),
+                              QStringLiteral("-perm"),
+                              QStringLiteral("-u+w"),
+                              QStringLiteral("-print0")};
     const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args,
-                                                            platform::RunOptions{true, platform::defaultTimeLimit, stop});
+                                                          platform::RunOptions{true, platform::defaultTimeLimit, stop});
     DeleteBlockers out;
     if (r.status == -1) return out;
     const uint me = platform::currentUserId();

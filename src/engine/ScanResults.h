@@ -45,7 +45,7 @@ public:
     qint64 total(CleanGroup group) const;  // safe findings of the group only
     qint64 recreatableKB() const;
     QList<Item> trashBins() const;
-    QList<Item> deletable() const;         // nothing while a scan runs
+    QList<Item> deletable() const;  // nothing while a scan runs
     qint64 selectedKB() const;
     // Each finding's size without the findings nested inside it, by path.
     QHash<QString, qint64> attributedSizes() const;

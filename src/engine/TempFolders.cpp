@@ -1,8 +1,8 @@
 #include "engine/TempFolders.h"
 
+#include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/OpenFiles.h"
-#include "core/Tr.h"
 #include "platform/FileFacts.h"
 #include "platform/ParallelFor.h"
 #include "platform/SystemPaths.h"
@@ -82,9 +82,10 @@ QList<Item> userTmpItems(qint64 minKB, std::stop_token stop) {
         it.inUse = dirInUse(m.path, snapshot);
         const bool derived = isDerivedData(m.path);
         it.level = derived ? Level::safe : Level::caution;
-        it.why = derived
-            ? Vantrel::tr("Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.")
-            : Vantrel::tr("Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.");
+        it.why = derived ? Vantrel::tr("Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.")
+                         : Vantrel::tr(
+                               "Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ "
+                               "chuyển vào Thùng rác.");
         if (it.inUse)
             it.why += Vantrel::tr(" Tạm khoá vì thư mục có thể đang được dùng hoặc vừa thay đổi trong 15 phút qua.");
         items << it;

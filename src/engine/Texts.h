@@ -13,8 +13,8 @@ namespace vantrel {
 // as "3 giờ trước" or "sau 2 ngày nữa" in the language the program started in.
 QString relDate(const std::optional<QDateTime>& date);
 
-QString levelName(Level level);          // of a finding: "AN TOÀN", "CÂN NHẮC", "KHÔNG XOÁ"
-QString serviceLevelName(Level level);   // of a startup service: … "KHÔNG TẮT" for never
+QString levelName(Level level);         // of a finding: "AN TOÀN", "CÂN NHẮC", "KHÔNG XOÁ"
+QString serviceLevelName(Level level);  // of a startup service: … "KHÔNG TẮT" for never
 
 // A friendly title for a scanned path: a known folder's name, "Thùng rác" for trash
 // folders, "Bộ nhớ đệm · <parent>" for cache folders, else the path's last component.

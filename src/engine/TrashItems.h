@@ -21,8 +21,7 @@ struct TrashItemsOutcome {
 // each path before it is handled.
 using TrashMove = std::function<std::optional<platform::FileError>(const QString& path)>;
 TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
-                                    const std::function<bool(const QString&)>& allowed,
-                                    const TrashMove& move = {},
+                                    const std::function<bool(const QString&)>& allowed, const TrashMove& move = {},
                                     const std::function<void(const QString&)>& progress = {});
 
 // The platform's trash mover as a TrashMove.

@@ -1,11 +1,11 @@
-#include "engine/DiskProbes.h"
 #include "core/Home.h"
+#include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "engine/OpenFiles.h"
 #include "engine/RemoveContents.h"
 #include "engine/Rule.h"
 #include "engine/TempFolders.h"
 #include "engine/TrashItems.h"
-#include "core/Tr.h"
 #include "engine/VM.h"
 #include "platform/FileFacts.h"
 
@@ -93,8 +93,10 @@ void VM::deleteSelected() {
             }
 
             if (it.level == Level::caution) {
-                if (const auto err = moveItemToTrash(path)) result.failed << deleteFailure(*err, path);
-                else result.trashedKB += it.kb;
+                if (const auto err = moveItemToTrash(path))
+                    result.failed << deleteFailure(*err, path);
+                else
+                    result.trashedKB += it.kb;
                 continue;
             }
 
@@ -106,9 +108,10 @@ void VM::deleteSelected() {
             }
             int errors = 0;
             QString firstLine;
-            const auto openError = removeContents(path, it.foreign, [&](const platform::FileError& e, const QString& child) {
-                if (errors++ == 0) firstLine = deleteFailure(e, child);
-            });
+            const auto openError =
+                removeContents(path, it.foreign, [&](const platform::FileError& e, const QString& child) {
+                    if (errors++ == 0) firstLine = deleteFailure(e, child);
+                });
             if (openError) {
                 if (errors++ == 0) firstLine = deleteFailure(*openError, path);
             }
@@ -122,18 +125,22 @@ void VM::deleteSelected() {
 
         return Outcome{result, freeBefore, homeDisk().free};
     };
-    fileChanges_.start(work, [this](const RemovalStep& step) { showStep(step); }, [this](const Outcome& out) {
-        removal_.finish();
-        scan();
-        setMessage(out.result.summary(out.freeBefore, out.freeAfter),
-                   out.result.busy > 0 || !out.result.failed.isEmpty());
-        removal_.setLastReport(CleanReport{out.result, out.freeBefore, out.freeAfter});
-    });
+    fileChanges_.start(
+        work, [this](const RemovalStep& step) { showStep(step); },
+        [this](const Outcome& out) {
+            removal_.finish();
+            scan();
+            setMessage(out.result.summary(out.freeBefore, out.freeAfter),
+                       out.result.busy > 0 || !out.result.failed.isEmpty());
+            removal_.setLastReport(CleanReport{out.result, out.freeBefore, out.freeAfter});
+        });
 }
 
 void VM::showStep(const RemovalStep& step) {
-    if (step.finished) removal_.done(step.path);
-    else removal_.setCurrent(step.path);
+    if (step.finished)
+        removal_.done(step.path);
+    else
+        removal_.setCurrent(step.path);
 }
 
 void VM::moveToTrash(const QList<BasketItem>& entries) {
@@ -150,20 +157,23 @@ void VM::moveToTrash(const QList<BasketItem>& entries) {
     };
     const auto work = [entries](std::stop_token, const std::function<void(RemovalStep)>& report) {
         const qint64 freeBefore = homeDisk().free;
-        const TrashItemsOutcome out =
-            processTrashItems(entries, canBasket, {}, [&report](const QString& path) { report({path, false}); });
+        const TrashItemsOutcome out = processTrashItems(entries, canBasket, {}, [&report](const QString& path) {
+            report({path, false});
+        });
         return Outcome{out, freeBefore, homeDisk().free};
     };
-    fileChanges_.start(work, [this](const RemovalStep& step) { showStep(step); }, [this](const Outcome& out) {
-        removal_.finish();
-        records_.removeFromBasket(out.moves.moved);
-        big_.removePaths(out.moves.moved);
-        status_.set(out.moves.result.summary(out.freeBefore, out.freeAfter), !out.moves.result.failed.isEmpty());
-        refreshHomeDisk(true);
-        refreshVolumes();
-        refreshTrash();
-        if (!map_.entries().isEmpty()) loadMap(map_.path());
-    });
+    fileChanges_.start(
+        work, [this](const RemovalStep& step) { showStep(step); },
+        [this](const Outcome& out) {
+            removal_.finish();
+            records_.removeFromBasket(out.moves.moved);
+            big_.removePaths(out.moves.moved);
+            status_.set(out.moves.result.summary(out.freeBefore, out.freeAfter), !out.moves.result.failed.isEmpty());
+            refreshHomeDisk(true);
+            refreshVolumes();
+            refreshTrash();
+            if (!map_.entries().isEmpty()) loadMap(map_.path());
+        });
 }
 
 }  // namespace vantrel

@@ -20,7 +20,10 @@ void VM::scan() {
     scanning_.start(
         [minKB](std::stop_token stop, const std::function<void(Partial)>& report) {
             ScanOutcome out = runFullScan(
-                minKB, [&report](const QList<Item>& items, const QSet<QString>& measured) { report({items, measured}); },
+                minKB,
+                [&report](const QList<Item>& items, const QSet<QString>& measured) {
+                    report({items, measured});
+                },
                 stop);
             // The history keeps only complete scans.
             if (!stop.stop_requested()) ScanHistory::record(out.snapshot);

@@ -1,7 +1,7 @@
-#include "engine/DiskProbes.h"
 #include "core/Home.h"
-#include "engine/RemoveContents.h"
 #include "core/Tr.h"
+#include "engine/DiskProbes.h"
+#include "engine/RemoveContents.h"
 #include "engine/VM.h"
 
 #include <algorithm>
@@ -21,7 +21,9 @@ void VM::refreshTrash() {
             }
             return sum;
         },
-        [this, generation](const DiskMeasurement& sum) { trash_.finishMeasurement(generation, sum.kb, !sum.complete); });
+        [this, generation](const DiskMeasurement& sum) {
+            trash_.finishMeasurement(generation, sum.kb, !sum.complete);
+        });
 }
 
 void VM::emptyTrash(const QStringList& paths) {

@@ -9,8 +9,8 @@ struct Volume {
     QUuid id = QUuid::createUuid();
     QString name;
     QString path;
-    qint64 total = 0;   // bytes
-    qint64 free = 0;    // available bytes
+    qint64 total = 0;  // bytes
+    qint64 free = 0;   // available bytes
 };
 
 }  // namespace vantrel

@@ -5,8 +5,8 @@
 #include "history/HistoryNotifier.h"
 #include "history/IsoDate.h"
 #include "platform/Clock.h"
-#include "platform/VolumeCapacity.h"
 #include "platform/Rename.h"
+#include "platform/VolumeCapacity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,7 @@ namespace vantrel {
 namespace {
 
 constexpr qint64 hourMs = 3'600'000;
-constexpr qint64 keepSecs = 15'552'000;   // 180 days
+constexpr qint64 keepSecs = 15'552'000;    // 180 days
 constexpr qint64 toleranceMs = 7'200'000;  // two hours
 
 // The time of the last sample written in this run, or of a recent one found in the file.
@@ -28,13 +28,9 @@ std::optional<QDateTime> lastRecorded;
 
 // Moves a folder without ever replacing what lies at the destination. A failed move
 // leaves the legacy folder where it is, and the caller starts a fresh folder.
-void moveNoReplace(const QString& from, const QString& to) {
-    static_cast<void>(platform::renameNoReplace(from, to));
-}
+void moveNoReplace(const QString& from, const QString& to) { static_cast<void>(platform::renameNoReplace(from, to)); }
 
-bool entryPresent(const QString& path) {
-    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-}
+bool entryPresent(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
 }  // namespace
 

@@ -4,9 +4,7 @@
 
 namespace vantrel {
 
-QString isoDateText(const QDateTime& t) {
-    return t.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
-}
+QString isoDateText(const QDateTime& t) { return t.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")); }
 
 std::optional<QDateTime> parseIsoDate(const QString& text) {
     static const QRegularExpression form(

@@ -24,8 +24,8 @@ constexpr qint64 smallestChange = 49'999'999;  // bytes; a row needs more than t
 namespace ScanHistory {
 
 const QStringList& regions() {
-    static const QStringList r{QStringLiteral("Downloads"), QStringLiteral("Desktop"),
-                                           QStringLiteral("Documents"), QStringLiteral("Movies")};
+    static const QStringList r{QStringLiteral("Downloads"), QStringLiteral("Desktop"), QStringLiteral("Documents"),
+                               QStringLiteral("Movies")};
     return r;
 }
 

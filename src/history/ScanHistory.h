@@ -30,11 +30,11 @@ void record(const QHash<QString, qint64>& kb);
 
 struct GrowthRow {
     QString path;
-    qint64 delta = 0;   // bytes, positive when the area grew
+    qint64 delta = 0;  // bytes, positive when the area grew
 };
 struct Growth {
     QDateTime since;
-    QList<GrowthRow> rows;   // largest growth first, down to the largest shrinkage
+    QList<GrowthRow> rows;  // largest growth first, down to the largest shrinkage
 };
 
 // Areas that changed by more than 49,999,999 bytes between the oldest snapshot inside the

@@ -29,9 +29,7 @@ void paintActivity(QPainter& painter, const QRectF& rect, const QColor& color, i
     painter.restore();
 }
 
-ActivityIndicator::ActivityIndicator(int side, QWidget* parent) : QWidget(parent) {
-    setFixedSize(side, side);
-}
+ActivityIndicator::ActivityIndicator(int side, QWidget* parent) : QWidget(parent) { setFixedSize(side, side); }
 
 void ActivityIndicator::paintEvent(QPaintEvent*) {
     QPainter p(this);

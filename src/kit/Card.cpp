@@ -2,9 +2,9 @@
 
 #include "kit/Theme.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vantrel {

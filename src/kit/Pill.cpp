@@ -34,8 +34,7 @@ void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme:
     painter.restore();
 }
 
-Pill::Pill(const QString& text, Theme::Color color, QWidget* parent)
-    : QWidget(parent), text_(text), color_(color) {
+Pill::Pill(const QString& text, Theme::Color color, QWidget* parent) : QWidget(parent), text_(text), color_(color) {
     setFont(pillFont());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(text);

@@ -19,8 +19,8 @@
 namespace vantrel {
 
 namespace {
-constexpr qint64 kTextLimit = 512 * 1024;   // the beginning of a long text is enough
-constexpr int kImageSide = 1600;            // larger pictures are read scaled down
+constexpr qint64 kTextLimit = 512 * 1024;  // the beginning of a long text is enough
+constexpr int kImageSide = 1600;           // larger pictures are read scaled down
 
 // Only regular files are read: a pipe or a device could block or never end.
 bool isRegularFile(const QString& path) {

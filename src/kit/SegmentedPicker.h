@@ -13,8 +13,7 @@ namespace vantrel {
 class SegmentedPicker : public QWidget {
     Q_OBJECT
 public:
-    SegmentedPicker(const QStringList& titles, int current, std::function<void(int)> picked,
-                    QWidget* parent = nullptr);
+    SegmentedPicker(const QStringList& titles, int current, std::function<void(int)> picked, QWidget* parent = nullptr);
 
     void setCurrent(int index);
     int current() const { return current_; }

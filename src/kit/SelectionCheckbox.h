@@ -10,8 +10,8 @@ namespace vantrel {
 class SelectionCheckbox : public QCheckBox {
     Q_OBJECT
 public:
-    SelectionCheckbox(const QString& label, bool isOn, bool mixed, bool enabled,
-                      std::function<void(bool)> changed, QWidget* parent = nullptr);
+    SelectionCheckbox(const QString& label, bool isOn, bool mixed, bool enabled, std::function<void(bool)> changed,
+                      QWidget* parent = nullptr);
 
     // Shows new values; called by the owner every time they change.
     void setValue(const QString& label, bool isOn, bool mixed, bool enabled);

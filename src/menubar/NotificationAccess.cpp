@@ -20,7 +20,8 @@ QDBusPendingCall ask(const QString& method, int timeoutMs) {
 // Nobody owns the service's name: the desktop has no notifications, which is a denial,
 // not a failure of the request.
 bool isAbsence(const QDBusError& error) {
-    return error.type() == QDBusError::ServiceUnknown || error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+    return error.type() == QDBusError::ServiceUnknown ||
+           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 }  // namespace
 

@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <cstring>
 
 namespace vantrel::platform {
 

@@ -11,8 +11,8 @@ Defaults& Defaults::shared() {
 }
 
 Defaults::Defaults()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Vantrel"), QStringLiteral("Vantrel"))) {}
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantrel"),
+                                            QStringLiteral("Vantrel"))) {}
 
 void Defaults::reopenForTesting(const QString& iniPath) {
     QMutexLocker lock(&mutex_);

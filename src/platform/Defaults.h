@@ -1,6 +1,6 @@
 #pragma once
-#include <QObject>
 #include <QMutex>
+#include <QObject>
 #include <QSettings>
 #include <QVariantMap>
 #include <memory>
@@ -16,14 +16,14 @@ public:
     static Defaults& shared();
 
     void registerDefaults(const QVariantMap& values);
-    bool contains(const QString& key) const;       // stored or registered
+    bool contains(const QString& key) const;  // stored or registered
 
-    QVariant value(const QString& key) const;      // stored, else registered, else invalid
-    long long integer(const QString& key) const;   // absent or unreadable: 0
-    bool boolean(const QString& key) const;        // absent: false
+    QVariant value(const QString& key) const;     // stored, else registered, else invalid
+    long long integer(const QString& key) const;  // absent or unreadable: 0
+    bool boolean(const QString& key) const;       // absent: false
     QString string(const QString& key) const;
     QStringList stringList(const QString& key) const;
-    QByteArray data(const QString& key) const;     // absent: empty
+    QByteArray data(const QString& key) const;  // absent: empty
     bool hasStored(const QString& key) const;
 
     void setValue(const QString& key, const QVariant& value);

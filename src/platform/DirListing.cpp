@@ -1,10 +1,10 @@
 #include "platform/DirListing.h"
 
-#include <QFile>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
 
 namespace vantrel::platform {
 

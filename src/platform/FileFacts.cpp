@@ -1,14 +1,14 @@
 #include "platform/FileFacts.h"
 
-#include <QFile>
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 namespace vantrel::platform {
@@ -74,7 +74,7 @@ std::optional<UserAccount> userAccount(uint userId) {
     std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
     constexpr std::size_t largest = 1 << 20;
     for (;;) {
-        passwd record {};
+        passwd record{};
         passwd* found = nullptr;
         const int rc = ::getpwuid_r(static_cast<uid_t>(userId), &record, buffer.data(), buffer.size(), &found);
         if (rc == ERANGE && buffer.size() < largest) {

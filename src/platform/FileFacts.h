@@ -11,13 +11,13 @@ enum class FileKind { directory, regular, symlink, other };
 // What the file system records about one entry.
 struct FileFacts {
     FileKind kind = FileKind::other;
-    quint64 device = 0;         // the file system that holds the entry
+    quint64 device = 0;  // the file system that holds the entry
     quint64 inode = 0;
-    uint ownerId = 0;           // the owning user's id
-    uint permissions = 0;       // the mode's permission bits (07777), as chmod writes them
-    qint64 size = 0;            // in bytes
-    qint64 modifiedNs = 0;      // modification time, nanoseconds since the epoch
-    qint64 accessedSecs = 0;    // last access time, seconds since the epoch
+    uint ownerId = 0;         // the owning user's id
+    uint permissions = 0;     // the mode's permission bits (07777), as chmod writes them
+    qint64 size = 0;          // in bytes
+    qint64 modifiedNs = 0;    // modification time, nanoseconds since the epoch
+    qint64 accessedSecs = 0;  // last access time, seconds since the epoch
 
     bool isDirectory() const { return kind == FileKind::directory; }
     bool isLink() const { return kind == FileKind::symlink; }

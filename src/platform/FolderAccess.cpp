@@ -1,7 +1,7 @@
 #include "platform/FolderAccess.h"
 
-#include <QFile>
 #include <dirent.h>
+#include <QFile>
 
 namespace vantrel::platform {
 

@@ -2,10 +2,10 @@
 
 #include "platform/FileFacts.h"
 
-#include <QFile>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
 #include <vector>
 
 namespace vantrel::platform {
@@ -23,8 +23,10 @@ std::optional<QString> findFolderBelow(const QString& root, int maxEntries,
     auto enter = [&](const QString& path) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) return;
-        if (DIR* d = ::fdopendir(fd)) stack.push_back({d, path});
-        else ::close(fd);
+        if (DIR* d = ::fdopendir(fd))
+            stack.push_back({d, path});
+        else
+            ::close(fd);
     };
     int examined = 0;
     std::optional<QString> found;

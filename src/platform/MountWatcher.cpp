@@ -1,8 +1,8 @@
 #include "platform/MountWatcher.h"
 
-#include <QSocketNotifier>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QSocketNotifier>
 
 namespace vantrel::platform {
 

@@ -11,7 +11,7 @@ namespace vantrel::platform {
 struct NotificationAction {
     QString identifier;
     QString title;
-    bool foreground = false;   // choosing it brings the program forward
+    bool foreground = false;  // choosing it brings the program forward
 };
 
 // A kind of notice with the actions it offers, in the order shown.

@@ -29,7 +29,7 @@ inline constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::minut
 struct RunOptions {
     bool discardErrors = false;  // errors go nowhere instead of joining the output
     std::chrono::milliseconds timeLimit = defaultTimeLimit;
-    std::stop_token stop;        // a requested stop kills the child (or keeps it from starting)
+    std::stop_token stop;  // a requested stop kills the child (or keeps it from starting)
 };
 
 // Runs a tool by absolute path, without a shell, output and errors on one pipe, and waits

@@ -2,11 +2,11 @@
 
 #include "platform/DirListing.h"
 
-#include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
 
 namespace vantrel::platform {
 
@@ -50,8 +50,7 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
 }
 
 std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QString& folder,
-                                          const QStringList& keeping, const RemovalErrorHandler& onError,
-                                          bool top) {
+                                          const QStringList& keeping, const RemovalErrorHandler& onError, bool top) {
     const int fd = openFolderAt(parent, name);
     if (fd < 0) return FileError::fromErrno(folder, errno);
     if (!top && deviceOf(fd) != deviceOf(parent)) {

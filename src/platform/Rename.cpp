@@ -1,11 +1,11 @@
 #include "platform/Rename.h"
 
-#include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
 
 namespace vantrel::platform {
 

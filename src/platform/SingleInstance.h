@@ -13,7 +13,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.vantrel.Vantrel")
 public:
-    static const QString defaultServiceName;   // "org.vantrel.Vantrel"
+    static const QString defaultServiceName;  // "org.vantrel.Vantrel"
 
     enum class Claim { primary, taken, noBus };
 

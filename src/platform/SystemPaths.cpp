@@ -12,9 +12,7 @@ QString systemRoot() {
 
 QString underRoot(const QString& absolutePath) { return systemRoot() + absolutePath; }
 
-QString volumesRoot() {
-    return underRoot(QStringLiteral("/media/") + userName(currentUserId()));
-}
+QString volumesRoot() { return underRoot(QStringLiteral("/media/") + userName(currentUserId())); }
 
 QString tmpRoot() { return underRoot(QStringLiteral("/tmp")); }
 QString procRoot() { return underRoot(QStringLiteral("/proc")); }

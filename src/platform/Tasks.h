@@ -106,15 +106,25 @@ bool finish(SlotState& state, quint64 generation, const std::stop_token& stop);
 template <typename F>
 struct SoleParameter : SoleParameter<decltype(&F::operator())> {};
 template <typename R, typename A>
-struct SoleParameter<R (*)(A)> { using type = std::decay_t<A>; };
+struct SoleParameter<R (*)(A)> {
+    using type = std::decay_t<A>;
+};
 template <typename C, typename R, typename A>
-struct SoleParameter<R (C::*)(A)> { using type = std::decay_t<A>; };
+struct SoleParameter<R (C::*)(A)> {
+    using type = std::decay_t<A>;
+};
 template <typename C, typename R, typename A>
-struct SoleParameter<R (C::*)(A) const> { using type = std::decay_t<A>; };
+struct SoleParameter<R (C::*)(A) const> {
+    using type = std::decay_t<A>;
+};
 template <typename C, typename R, typename A>
-struct SoleParameter<R (C::*)(A) noexcept> { using type = std::decay_t<A>; };
+struct SoleParameter<R (C::*)(A) noexcept> {
+    using type = std::decay_t<A>;
+};
 template <typename C, typename R, typename A>
-struct SoleParameter<R (C::*)(A) const noexcept> { using type = std::decay_t<A>; };
+struct SoleParameter<R (C::*)(A) const noexcept> {
+    using type = std::decay_t<A>;
+};
 
 }  // namespace detail
 
@@ -132,8 +142,8 @@ public:
     template <typename Work, typename Done>
     void start(Work work, Done done) {
         const Request request = begin();
-        launch(request, [work = std::move(work)](std::stop_token stop) mutable { return work(stop); },
-               std::move(done));
+        launch(
+            request, [work = std::move(work)](std::stop_token stop) mutable { return work(stop); }, std::move(done));
     }
 
     // The same, with progress: the work is work(std::stop_token, const std::function<void(P)>&
@@ -143,16 +153,17 @@ public:
     void start(Work work, Progress progress, Done done) {
         using P = typename detail::SoleParameter<std::decay_t<Progress>>::type;
         const Request request = begin();
-        const std::function<void(P)> report =
-            [state = state_, generation = request.generation, stop = request.stop.get_token(),
-             shown = std::make_shared<Progress>(std::move(progress))](P p) {
-                if (stop.stop_requested()) return;
-                detail::post(*state, [state, generation, stop, shown, p = std::move(p)]() mutable {
-                    if (state->generation == generation && !stop.stop_requested()) (*shown)(std::move(p));
-                });
-            };
-        launch(request, [work = std::move(work), report](std::stop_token stop) mutable { return work(stop, report); },
-               std::move(done));
+        const std::function<void(P)> report = [state = state_, generation = request.generation,
+                                               stop = request.stop.get_token(),
+                                               shown = std::make_shared<Progress>(std::move(progress))](P p) {
+            if (stop.stop_requested()) return;
+            detail::post(*state, [state, generation, stop, shown, p = std::move(p)]() mutable {
+                if (state->generation == generation && !stop.stop_requested()) (*shown)(std::move(p));
+            });
+        };
+        launch(
+            request, [work = std::move(work), report](std::stop_token stop) mutable { return work(stop, report); },
+            std::move(done));
     }
 
     // Supersedes the current request without starting another.
@@ -179,9 +190,10 @@ private:
                          done = std::move(done)](std::stop_token stop) mutable {
             std::optional<R> result;
             if (!stop.stop_requested()) result.emplace(job(stop));  // stopped while queued: skip the work
-            detail::post(*state, [state, generation, stop, done = std::move(done), result = std::move(result)]() mutable {
-                if (detail::finish(*state, generation, stop) && result) done(std::move(*result));
-            });
+            detail::post(*state,
+                         [state, generation, stop, done = std::move(done), result = std::move(result)]() mutable {
+                             if (detail::finish(*state, generation, stop) && result) done(std::move(*result));
+                         });
         });
     }
 

@@ -5,10 +5,10 @@
 #include "platform/Rename.h"
 #include "platform/SystemPaths.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace vantrel::platform {
 
@@ -39,8 +39,7 @@ QString trashFolderForDevice(unsigned long long device) {
     const QStringList vols = QDir(vroot).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& v : vols) {
         const QString vol = vroot + QLatin1Char('/') + v;
-        if (deviceOf(vol) == device)
-            return vol + QStringLiteral("/.Trashes/") + QString::number(currentUserId());
+        if (deviceOf(vol) == device) return vol + QStringLiteral("/.Trashes/") + QString::number(currentUserId());
     }
     return {};
 }

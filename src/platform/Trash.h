@@ -1,13 +1,13 @@
 #pragma once
-#include "platform/FileError.h"
 #include <QString>
+#include "platform/FileError.h"
 
 namespace vantrel::platform {
 
 struct TrashOutcome {
     bool ok = false;
-    QString destination;   // where the item now lies, when ok
-    FileError error;       // what went wrong, when not ok
+    QString destination;  // where the item now lies, when ok
+    FileError error;      // what went wrong, when not ok
 };
 
 // Moves a file or folder (a symbolic link itself, never its target) into the Trash of its

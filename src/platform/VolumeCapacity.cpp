@@ -1,8 +1,8 @@
 #include "platform/VolumeCapacity.h"
 
+#include <sys/statvfs.h>
 #include <QFile>
 #include <mutex>
-#include <sys/statvfs.h>
 
 namespace vantrel::platform {
 

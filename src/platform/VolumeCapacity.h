@@ -8,8 +8,8 @@ namespace vantrel::platform {
 // The capacity of the file system that holds a path, in bytes.
 struct Capacity {
     qint64 total = 0;
-    qint64 available = 0;   // what an unprivileged user may still write (df's "Available")
-    qint64 purgeable = 0;   // space the system could free on demand; Linux has none, so 0
+    qint64 available = 0;  // what an unprivileged user may still write (df's "Available")
+    qint64 purgeable = 0;  // space the system could free on demand; Linux has none, so 0
 };
 
 // statvfs of the path; nothing when the system refuses (missing path, dead mount...).

@@ -2,14 +2,14 @@
 
 #include "platform/SystemPaths.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace vantrel::platform {
 
@@ -18,8 +18,8 @@ namespace {
 // One line of mountinfo.
 struct Mount {
     quint32 major = 0, minor = 0;
-    QString root;    // folder of the file system that is mounted
-    QString point;   // where it is mounted, as the system sees it
+    QString root;   // folder of the file system that is mounted
+    QString point;  // where it is mounted, as the system sees it
     QString type;
     QString source;
 };
@@ -98,16 +98,17 @@ bool within(const QString& path, const QString& folder) {
 // System mounts a file manager keeps out of sight. Removable media under /run/media stay.
 bool isHidden(const QString& point) {
     if (within(point, QStringLiteral("/run/media"))) return false;
-    for (const char* hidden : {"/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/efi", "/var/snap", "/var/lib/snapd"})
+    for (const char* hidden :
+         {"/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/efi", "/var/snap", "/var/lib/snapd"})
         if (within(point, QLatin1String(hidden))) return true;
     return false;
 }
 
 bool isNetworkType(const QString& type) {
     static const QSet<QString> network{
-        QStringLiteral("nfs"),   QStringLiteral("nfs4"),      QStringLiteral("cifs"),
-        QStringLiteral("smb3"),  QStringLiteral("smbfs"),     QStringLiteral("ncpfs"),
-        QStringLiteral("afs"),   QStringLiteral("ceph"),      QStringLiteral("glusterfs"),
+        QStringLiteral("nfs"),   QStringLiteral("nfs4"),       QStringLiteral("cifs"),
+        QStringLiteral("smb3"),  QStringLiteral("smbfs"),      QStringLiteral("ncpfs"),
+        QStringLiteral("afs"),   QStringLiteral("ceph"),       QStringLiteral("glusterfs"),
         QStringLiteral("davfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("fuse.glusterfs"),
     };
     return network.contains(type);
@@ -116,15 +117,20 @@ bool isNetworkType(const QString& type) {
 // Pseudo, in-memory and image-layer file systems: never a volume, whatever their source says.
 bool isPseudoType(const QString& type) {
     static const QSet<QString> pseudo{
-        QStringLiteral("proc"),       QStringLiteral("sysfs"),     QStringLiteral("tmpfs"),
-        QStringLiteral("devtmpfs"),   QStringLiteral("devpts"),    QStringLiteral("cgroup"),
-        QStringLiteral("cgroup2"),    QStringLiteral("overlay"),   QStringLiteral("squashfs"),
-        QStringLiteral("autofs"),     QStringLiteral("ramfs"),     QStringLiteral("securityfs"),
-        QStringLiteral("debugfs"),    QStringLiteral("tracefs"),   QStringLiteral("configfs"),
-        QStringLiteral("fusectl"),    QStringLiteral("mqueue"),    QStringLiteral("hugetlbfs"),
-        QStringLiteral("pstore"),     QStringLiteral("bpf"),       QStringLiteral("binfmt_misc"),
-        QStringLiteral("efivarfs"),   QStringLiteral("nsfs"),      QStringLiteral("rpc_pipefs"),
-        QStringLiteral("selinuxfs"),  QStringLiteral("fuse.gvfsd-fuse"), QStringLiteral("fuse.portal"),
+        QStringLiteral("proc"),        QStringLiteral("sysfs"),
+        QStringLiteral("tmpfs"),       QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),      QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),     QStringLiteral("overlay"),
+        QStringLiteral("squashfs"),    QStringLiteral("autofs"),
+        QStringLiteral("ramfs"),       QStringLiteral("securityfs"),
+        QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
+        QStringLiteral("configfs"),    QStringLiteral("fusectl"),
+        QStringLiteral("mqueue"),      QStringLiteral("hugetlbfs"),
+        QStringLiteral("pstore"),      QStringLiteral("bpf"),
+        QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
+        QStringLiteral("nsfs"),        QStringLiteral("rpc_pipefs"),
+        QStringLiteral("selinuxfs"),   QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("fuse.portal"),
     };
     return pseudo.contains(type);
 }
@@ -232,8 +238,7 @@ QList<MountedVolume> mountedVolumes() {
             chosen[*it] = m;
         }
     }
-    std::stable_partition(chosen.begin(), chosen.end(),
-                          [](const Mount& m) { return m.point == QLatin1String("/"); });
+    std::stable_partition(chosen.begin(), chosen.end(), [](const Mount& m) { return m.point == QLatin1String("/"); });
     const auto labels = labelsByDevice();
     QList<MountedVolume> out;
     for (const Mount& m : chosen) out << toVolume(m, labels);

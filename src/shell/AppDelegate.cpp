@@ -126,7 +126,8 @@ void AppDelegate::didReceiveResponse(const QString& actionIdentifier, const QVar
         const QVariant value = userInfo.value(QStringLiteral("page"));
         if (value.typeId() == QMetaType::QString) page = pageFromRawValue(value.toString());
     }
-    QMetaObject::invokeMethod(this, [this, page] { show(page); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, page] { show(page); }, Qt::QueuedConnection);
 }
 
 }  // namespace vantrel

@@ -17,7 +17,7 @@ class LanguageMenu : public QObject {
     Q_OBJECT
 public:
     struct Entry {
-        std::optional<QString> code;   // none: follow the system
+        std::optional<QString> code;  // none: follow the system
         QString title;
         bool checked = false;
     };

@@ -25,10 +25,10 @@ public:
 
     // How this process hands over to a fresh one. Given at launch; tests give their own.
     struct Relauncher {
-        std::function<void()> releaseInstance;   // let the new process become the one instance
-        std::function<bool()> startInstance;     // true once the new process has started
-        std::function<void()> reclaimInstance;   // the start failed: stay the one instance
-        std::function<void()> terminate;         // quit this process through the quit guard
+        std::function<void()> releaseInstance;  // let the new process become the one instance
+        std::function<bool()> startInstance;    // true once the new process has started
+        std::function<void()> reclaimInstance;  // the start failed: stay the one instance
+        std::function<void()> terminate;        // quit this process through the quit guard
     };
     void setRelauncher(Relauncher relauncher) { relauncher_ = std::move(relauncher); }
     const Relauncher& relauncher() const { return relauncher_; }

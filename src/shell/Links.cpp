@@ -11,7 +11,8 @@ std::optional<QString> linkScheme(const QString& link) {
     // A scheme is a letter followed by letters, digits, "+", "-" or ".".
     for (qsizetype i = 0; i < colon; ++i) {
         const QChar c = link.at(i);
-        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        const bool letter =
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
         const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
                            c == QLatin1Char('-') || c == QLatin1Char('.');
         if (!letter && (i == 0 || !other)) return std::nullopt;

@@ -11,8 +11,8 @@ namespace vantrel {
 class UpdateManager : public QObject {
     Q_OBJECT
 public:
-    static const QString feedAddressKey;   // "UpdateFeedURL"
-    static const QString publicKeyKey;     // "UpdatePublicKey"
+    static const QString feedAddressKey;  // "UpdateFeedURL"
+    static const QString publicKeyKey;    // "UpdatePublicKey"
 
     // Created on first use (at launch) and kept for the process.
     static UpdateManager& shared();

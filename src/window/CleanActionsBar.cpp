@@ -38,12 +38,12 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
     texts->addWidget(title_);
     texts->addWidget(totals_);
     line->addLayout(texts, 1);
-    line->addWidget(new GhostButton(Vantrel::tr("Chọn tất cả an toàn"), std::nullopt, [this] {
-        vm_.setItemsSelected(allSafeTargets(vm_.items()), true);
-    }, content()));
-    line->addWidget(new GhostButton(Vantrel::tr("Bỏ chọn"), std::nullopt, [this] {
-        vm_.setItemsSelected(clearTargets(vm_.items()), false);
-    }, content()));
+    line->addWidget(new GhostButton(
+        Vantrel::tr("Chọn tất cả an toàn"), std::nullopt,
+        [this] { vm_.setItemsSelected(allSafeTargets(vm_.items()), true); }, content()));
+    line->addWidget(new GhostButton(
+        Vantrel::tr("Bỏ chọn"), std::nullopt, [this] { vm_.setItemsSelected(clearTargets(vm_.items()), false); },
+        content()));
     clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
     line->addWidget(clean_);
     connect(&vm_.results(), &ScanResults::changed, this, &CleanActionsBar::refresh);

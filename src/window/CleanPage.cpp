@@ -15,8 +15,7 @@ namespace {
 
 GroupCard::Style styleOf(const CleanSection& s) {
     switch (s.kind) {
-    case CleanSection::caution:
-        return {s.title, s.badge, QStringLiteral("exclamationmark.triangle"), Theme::yellow};
+    case CleanSection::caution: return {s.title, s.badge, QStringLiteral("exclamationmark.triangle"), Theme::yellow};
     case CleanSection::never: return {s.title, s.badge, QStringLiteral("lock.fill"), Theme::red};
     case CleanSection::group: break;
     }

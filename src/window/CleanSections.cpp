@@ -20,11 +20,16 @@ QList<CleanSection> cleanSections(const VM& vm) {
         sections << s;
     }
     if (QList<Item> caution = vm.items(Level::caution); !caution.isEmpty())
-        sections << CleanSection{CleanSection::caution, CleanGroup::cache, Vantrel::tr("Cần cân nhắc khi xoá"),
-                                 Vantrel::tr("CHUYỂN VÀO THÙNG RÁC"), caution, vm.total(Level::caution)};
+        sections << CleanSection{CleanSection::caution,
+                                 CleanGroup::cache,
+                                 Vantrel::tr("Cần cân nhắc khi xoá"),
+                                 Vantrel::tr("CHUYỂN VÀO THÙNG RÁC"),
+                                 caution,
+                                 vm.total(Level::caution)};
     if (QList<Item> never = vm.items(Level::never); !never.isEmpty())
-        sections << CleanSection{CleanSection::never, CleanGroup::cache, Vantrel::tr("Không được xoá"),
-                                 Vantrel::tr("BỊ KHOÁ"), never, vm.total(Level::never)};
+        sections << CleanSection{
+            CleanSection::never,   CleanGroup::cache, Vantrel::tr("Không được xoá"), Vantrel::tr("BỊ KHOÁ"), never,
+            vm.total(Level::never)};
     return sections;
 }
 

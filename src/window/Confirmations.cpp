@@ -9,14 +9,17 @@ namespace vantrel {
 Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB) {
     int safe = 0, caution = 0;
     for (const Item& it : deletable) {
-        if (it.level == Level::safe) ++safe;
-        else if (it.level == Level::caution) ++caution;
+        if (it.level == Level::safe)
+            ++safe;
+        else if (it.level == Level::caution)
+            ++caution;
     }
     QString message =
         Vantrel::tr("Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.").arg(safe);
     if (caution > 0)
-        message += Vantrel::tr("\nMục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. "
-                               "Bạn đã xem lý do từng mục chưa?")
+        message += Vantrel::tr(
+                       "\nMục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. "
+                       "Bạn đã xem lý do từng mục chưa?")
                        .arg(caution);
     return {Vantrel::tr("Xoá khoảng %1?").arg(fmt(selectedKB)), message, Vantrel::tr("Xoá")};
 }

@@ -1,8 +1,8 @@
 #include "window/ContentView.h"
 
-#include "engine/DiskProbes.h"
 #include "core/Home.h"
 #include "core/Settings.h"
+#include "engine/DiskProbes.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/ConfirmAlert.h"
@@ -112,8 +112,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
         vm_.refreshHomeDisk(true);
         vm_.refreshVolumes();
     });
-    connect(new platform::MountWatcher(this), &platform::MountWatcher::changed, this,
-            [this] { vm_.refreshVolumes(); });
+    connect(new platform::MountWatcher(this), &platform::MountWatcher::changed, this, [this] { vm_.refreshVolumes(); });
 
     refresh();
 }
@@ -307,7 +306,8 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
     }
     switch (content.kind) {
     case BottomBarContent::cleanActions:
-        bottomLayout_->addWidget(new CleanActionsBar(vm_, [this] { confirmClean(); }, bottomBar_));
+        bottomLayout_->addWidget(new CleanActionsBar(
+            vm_, [this] { confirmClean(); }, bottomBar_));
         break;
     case BottomBarContent::largeActions:   // comes with the large-files page
     case BottomBarContent::reviewActions:  // comes with the cleanup page

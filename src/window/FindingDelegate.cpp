@@ -27,16 +27,16 @@ namespace vantrel {
 namespace {
 
 // Columns and gaps of a row, in device-independent pixels.
-constexpr int kPadLeft = 6;   // before the lead column
-constexpr int kPadY = 3;      // above and below a row's content
-constexpr int kLeadW = 22;    // the lead column
-constexpr int kBoxH = 20;     // the tick box
-constexpr int kSymbol = 14;   // the lead and trailing symbols
-constexpr int kGap = 10;      // between columns
-constexpr int kTrailW = 18;   // the trailing column
-constexpr int kLineGap = 2;   // between the title, reason and path lines
-constexpr int kPillGap = 4;   // between the title and a pill
-constexpr int kRowGap = 10;   // below every row but the last
+constexpr int kPadLeft = 6;  // before the lead column
+constexpr int kPadY = 3;     // above and below a row's content
+constexpr int kLeadW = 22;   // the lead column
+constexpr int kBoxH = 20;    // the tick box
+constexpr int kSymbol = 14;  // the lead and trailing symbols
+constexpr int kGap = 10;     // between columns
+constexpr int kTrailW = 18;  // the trailing column
+constexpr int kLineGap = 2;  // between the title, reason and path lines
+constexpr int kPillGap = 4;  // between the title and a pill
+constexpr int kRowGap = 10;  // below every row but the last
 
 QFont weighted(QFont f, QFont::Weight w) {
     f.setWeight(w);
@@ -93,19 +93,18 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index) {
     const FindingDelegate::Hits hits = FindingDelegate::hitRects(QRect(origin, QSize(width, 1)));
     l.trail = hits.trail;
     const auto lead = RowLead(index.data(FindingsModel::LeadRole).toInt());
-    l.lead = lead == RowLead::checkbox
-                 ? hits.lead
-                 : QRect(hits.lead.x() + (kLeadW - kSymbol) / 2, hits.lead.y(), kSymbol, kSymbol);
+    l.lead = lead == RowLead::checkbox ? hits.lead
+                                       : QRect(hits.lead.x() + (kLeadW - kSymbol) / 2, hits.lead.y(), kSymbol, kSymbol);
     if (RowTrail(index.data(FindingsModel::TrailRole).toInt()) != RowTrail::reveal)
         l.trail = QRect(l.trail.x() + (kTrailW - kSymbol) / 2, l.trail.y(), kSymbol, kSymbol);
 
     const int top = origin.y() + kPadY;
     const QFontMetrics sizeFm(sizeFont());
     // As wide as a label of the text would be: its box, which can pass the advance.
-    const int sizeW =
-        sizeFm.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop,
-                            index.data(FindingsModel::SizeTextRole).toString())
-            .width();
+    const int sizeW = sizeFm
+                          .boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop,
+                                        index.data(FindingsModel::SizeTextRole).toString())
+                          .width();
     l.size = QRect(hits.trail.x() - kGap - sizeW, top, sizeW, sizeFm.height());
 
     const int textX = origin.x() + kPadLeft + kLeadW + kGap;
@@ -146,9 +145,7 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index) {
     return l;
 }
 
-bool isLastRow(const QModelIndex& index) {
-    return index.row() + 1 >= index.model()->rowCount(index.parent());
-}
+bool isLastRow(const QModelIndex& index) { return index.row() + 1 >= index.model()->rowCount(index.parent()); }
 
 QStyle* styleOf(const QStyleOptionViewItem& option) {
     return option.widget ? option.widget->style() : QApplication::style();
@@ -217,9 +214,9 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->drawText(l.reason, kWrap | Qt::TextDontClip, index.data(FindingsModel::ReasonRole).toString());
     painter->setFont(pathFont());
     const QFontMetrics pathFm(pathFont());
-    painter->drawText(l.path, kLine,
-                      pathFm.elidedText(index.data(FindingsModel::DisplayPathRole).toString(), Qt::ElideMiddle,
-                                        l.path.width()));
+    painter->drawText(
+        l.path, kLine,
+        pathFm.elidedText(index.data(FindingsModel::DisplayPathRole).toString(), Qt::ElideMiddle, l.path.width()));
 
     // Size.
     painter->setFont(sizeFont());

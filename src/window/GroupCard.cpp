@@ -44,9 +44,9 @@ GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent
 
     auto* header = new QHBoxLayout();
     header->setContentsMargins(0, 0, 0, 0);
-    box_ = new SelectionCheckbox(style.title, false, false, true, [this](bool v) {
-        vm_.setItemsSelected(cardTargets(vm_.items(), items_), v);
-    }, content());
+    box_ = new SelectionCheckbox(
+        style.title, false, false, true, [this](bool v) { vm_.setItemsSelected(cardTargets(vm_.items(), items_), v); },
+        content());
     box_->setFixedSize(22, 20);
     header->addWidget(box_);
     header->addWidget(new SymbolTile(style.icon, style.color, content()));
@@ -67,9 +67,8 @@ GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent
 
     // The rows: ticking one writes that finding's selection into the model, which comes
     // back here through update().
-    rows_ = new FindingsModel([this](const QUuid& id, bool on) {
-        vm_.setItemsSelected(rowTargets(vm_.items(), id), on);
-    }, this);
+    rows_ = new FindingsModel(
+        [this](const QUuid& id, bool on) { vm_.setItemsSelected(rowTargets(vm_.items(), id), on); }, this);
     list_ = new FittedListView(content());
     list_->setItemDelegate(new FindingDelegate(list_));
     list_->setModel(rows_);

@@ -31,8 +31,8 @@ LanguageMenuView::LanguageMenuView(LanguageMenu& menu, QWidget* parent) : QWidge
     button_->setIconSize(QSize(12, 12));
     button_->setMenu(new QMenu(button_));
     stack->addWidget(button_, 0, Qt::AlignLeft);
-    note_ = new TextLabel(LanguageMenu::pendingNote(), textFont(TextStyle::caption2), Theme::lightBlue, std::nullopt,
-                          this);
+    note_ =
+        new TextLabel(LanguageMenu::pendingNote(), textFont(TextStyle::caption2), Theme::lightBlue, std::nullopt, this);
     stack->addWidget(note_);
     connect(&menu_, &LanguageMenu::changed, this, &LanguageMenuView::refresh);
     refresh();
@@ -62,7 +62,8 @@ void LanguageMenuView::refresh() {
         const std::optional<QString> code = e.code;
         // Picked after the menu has closed: the pick may ask a modal question.
         connect(action, &QAction::triggered, this, [this, code] {
-            QMetaObject::invokeMethod(this, [this, code] { menu_.pick(code); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, code] { menu_.pick(code); }, Qt::QueuedConnection);
         });
         if (i == 0) list->addSeparator();
     }

@@ -2,9 +2,7 @@
 
 namespace vantrel {
 
-Page pageOnOpen(bool advanced, Page page) {
-    return !advanced && page == Page::overview ? Page::simple : page;
-}
+Page pageOnOpen(bool advanced, Page page) { return !advanced && page == Page::overview ? Page::simple : page; }
 
 Page pageAfterModeSwitch(bool advanced, Page page) {
     if (!advanced) return Page::simple;

@@ -18,8 +18,8 @@ PlaceholderPage::PlaceholderPage(Page page, QWidget* parent) : QWidget(parent), 
     lines->setSpacing(6);
     lines->addWidget(new TextLabel(pageTitle(page), textFont(TextStyle::headline, FontDesign::serif), std::nullopt,
                                    QStringLiteral("clock"), content));
-    lines->addWidget(new TextLabel(Vantrel::tr("Trang này chưa có trong phiên bản này."),
-                                   textFont(TextStyle::callout), Theme::secondary, std::nullopt, content));
+    lines->addWidget(new TextLabel(Vantrel::tr("Trang này chưa có trong phiên bản này."), textFont(TextStyle::callout),
+                                   Theme::secondary, std::nullopt, content));
     stack->addWidget(new Card(18, content, this));
     stack->addStretch(1);
 }

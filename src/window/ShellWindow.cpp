@@ -3,9 +3,9 @@
 #include "core/Tr.h"
 #include "shell/AppDelegate.h"
 #include "shell/ui/InfoAlertView.h"
-#include "window/MainWindow.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/TrayIcon.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,9 +49,7 @@ QAction* ShellWindow::actionFor(MenuItem item) {
         connect(action, &QAction::triggered, this, &ShellWindow::openSettings);
         settingsAction_ = action;
         break;
-    case MenuItem::separator:
-        action->setSeparator(true);
-        break;
+    case MenuItem::separator: action->setSeparator(true); break;
     case MenuItem::quit:
         action->setText(Vantrel::tr("Thoát hẳn"));
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -109,7 +107,7 @@ void ShellWindow::inform(const QString& title, const QString& text) { informAler
 void ShellWindow::quit() {
     tray_->closePopover();
     if (settingsWindow_) settingsWindow_->close();
-    if (mainWindow_) mainWindow_->close();   // keeps its frame
+    if (mainWindow_) mainWindow_->close();  // keeps its frame
     QCoreApplication::quit();
 }
 

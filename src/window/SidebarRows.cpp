@@ -20,7 +20,7 @@ QString headingAbove(Page page) {
 
 QList<SidebarRow> sidebarRows(bool advanced, Page shown, int basketCount) {
     static const QList<Page> simple = {Page::simple};
-    static const QList<Page> inDepth = {Page::overview, Page::map,    Page::large,    Page::dupes,  Page::clean,
+    static const QList<Page> inDepth = {Page::overview, Page::map,    Page::large,    Page::dupes, Page::clean,
                                         Page::apps,     Page::basket, Page::optimize, Page::system};
     QList<SidebarRow> rows;
     for (Page page : advanced ? inDepth : simple) {

@@ -11,9 +11,9 @@ namespace vantrel {
 
 struct SidebarRow {
     Page page;
-    QString heading;      // the section heading shown above the row; empty for none
-    QString badge;        // the count on the basket row; empty for none
-    bool current = false; // the page shown
+    QString heading;       // the section heading shown above the row; empty for none
+    QString badge;         // the count on the basket row; empty for none
+    bool current = false;  // the page shown
     bool operator==(const SidebarRow&) const = default;
 };
 

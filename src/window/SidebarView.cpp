@@ -1,7 +1,7 @@
 #include "window/SidebarView.h"
 
-#include "engine/DiskProbes.h"
 #include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "engine/VM.h"
 #include "kit/Pill.h"
 #include "kit/PlainButton.h"
@@ -10,9 +10,9 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "shell/LanguageMenu.h"
-#include "shell/ui/LanguageRelaunchView.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
+#include "shell/ui/LanguageRelaunchView.h"
 #include "window/ContentView.h"
 #include "window/LanguageMenuView.h"
 #include "window/SidebarRows.h"
@@ -93,8 +93,8 @@ QWidget* brandHeader(QWidget* parent) {
     names->setSpacing(0);
     names->addWidget(new TextLabel(QStringLiteral("Vantrel"), textFont(TextStyle::headline, FontDesign::serif),
                                    std::nullopt, std::nullopt, header));
-    names->addWidget(new TextLabel(Vantrel::tr("Hiểu rõ trước khi dọn"), textFont(TextStyle::caption),
-                                   Theme::secondary, std::nullopt, header));
+    names->addWidget(new TextLabel(Vantrel::tr("Hiểu rõ trước khi dọn"), textFont(TextStyle::caption), Theme::secondary,
+                                   std::nullopt, header));
     line->addLayout(names, 1);
     return header;
 }
@@ -121,8 +121,7 @@ QFont bold(QFont f) {
 
 }  // namespace
 
-SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent)
-    : QWidget(parent), vm_(vm), window_(window) {
+SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget(parent), vm_(vm), window_(window) {
     setFixedWidth(250);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(14, 14, 14, 14);
@@ -169,19 +168,22 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent)
 
     // Mode switch.
     stack->addSpacing(4);
-    mode_ = new SegmentedPicker({Vantrel::tr("Đơn giản"), Vantrel::tr("Chuyên sâu")}, 0,
-                                [this](int index) { window_.setAdvanced(index == 1); }, this);
+    mode_ = new SegmentedPicker(
+        {Vantrel::tr("Đơn giản"), Vantrel::tr("Chuyên sâu")}, 0, [this](int index) { window_.setAdvanced(index == 1); },
+        this);
     stack->addWidget(mode_);
 
     // Privacy.
     stack->addSpacing(4);
-    stack->addWidget(new PlainButton(QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"),
-                                     textFont(TextStyle::caption), Theme::secondary,
-                                     [this] { window_.setShowPrivacy(true); }, this),
-                     0, Qt::AlignLeft);
+    stack->addWidget(
+        new PlainButton(
+            QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"), textFont(TextStyle::caption),
+            Theme::secondary, [this] { window_.setShowPrivacy(true); }, this),
+        0, Qt::AlignLeft);
 
     // Language.
-    languages_ = new LanguageMenu(LanguageState::shared(), chosenLanguage(), [] { offerLanguageRelaunch(); }, this);
+    languages_ = new LanguageMenu(
+        LanguageState::shared(), chosenLanguage(), [] { offerLanguageRelaunch(); }, this);
     stack->addWidget(new LanguageMenuView(*languages_, this));
 
     // The page list follows the page and the basket, the disk box the disk figures.
@@ -210,7 +212,8 @@ void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
             rows_->insertWidget(at++, heading);
         }
         const Page page = row.page;
-        rows_->insertWidget(at++, new PageRow(row, [this, page] { vm_.setPage(page); }, rows_->parentWidget()));
+        rows_->insertWidget(at++, new PageRow(
+                                      row, [this, page] { vm_.setPage(page); }, rows_->parentWidget()));
     }
 }
 

@@ -11,9 +11,9 @@ namespace vantrel {
 std::optional<QString> incompleteScanWarning(int unreadFolders);
 
 struct MessageLine {
-    QString text;    // the message as the operation wrote it
+    QString text;  // the message as the operation wrote it
     QString symbol;
-    bool warning;    // shown in the warning colour, else in the information colour
+    bool warning;  // shown in the warning colour, else in the information colour
 };
 std::optional<MessageLine> messageLine(const QString& message, bool hasIssues);
 

@@ -24,14 +24,14 @@ TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* controls = new QHBoxLayout(controls_);
     controls->setContentsMargins(0, 0, 0, 0);
     controls->setSpacing(12);
-    threshold_ = new Stepper(thresholdLabel(), thresholdMinimumMB, thresholdMaximumMB,
-                             [this](int mb) { vm_.setMinMB(mb); }, controls_);
+    threshold_ = new Stepper(
+        thresholdLabel(), thresholdMinimumMB, thresholdMaximumMB, [this](int mb) { vm_.setMinMB(mb); }, controls_);
     threshold_->setStep(thresholdStepMB);
     threshold_->setFont(textFont(TextStyle::callout));
     threshold_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     controls->addWidget(threshold_);
-    scan_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, false, [this] { vm_.scan(); },
-                              controls_);
+    scan_ = new PrimaryButton(
+        QString(), QStringLiteral("bolt.fill"), Theme::blue, false, [this] { vm_.scan(); }, controls_);
     controls->addWidget(scan_);
     line->addWidget(controls_);
     connect(&vm_.navigation(), &Navigation::changed, this, &TopBar::refresh);

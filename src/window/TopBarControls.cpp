@@ -8,8 +8,6 @@ bool showsScanControls(Page page) { return page == Page::overview || page == Pag
 
 QString thresholdLabel() { return Vantrel::tr("Ngưỡng ≥ %1 MB"); }
 
-QString scanButtonTitle(bool scanning) {
-    return scanning ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét dung lượng");
-}
+QString scanButtonTitle(bool scanning) { return scanning ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét dung lượng"); }
 
 }  // namespace vantrel

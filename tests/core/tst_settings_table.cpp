@@ -13,11 +13,11 @@ namespace {
 // The value type a reader of each kind expects to find in a default.
 QMetaType expectedType(settings::Type type) {
     switch (type) {
-        case settings::Type::boolean: return QMetaType::fromType<bool>();
-        case settings::Type::integer: return QMetaType::fromType<int>();
-        case settings::Type::text: return QMetaType::fromType<QString>();
-        case settings::Type::textList: return QMetaType::fromType<QStringList>();
-        case settings::Type::bytes: return QMetaType::fromType<QByteArray>();
+    case settings::Type::boolean: return QMetaType::fromType<bool>();
+    case settings::Type::integer: return QMetaType::fromType<int>();
+    case settings::Type::text: return QMetaType::fromType<QString>();
+    case settings::Type::textList: return QMetaType::fromType<QStringList>();
+    case settings::Type::bytes: return QMetaType::fromType<QByteArray>();
     }
     return {};
 }
@@ -61,14 +61,14 @@ private Q_SLOTS:
         settings::registerDefaults();
         auto& d = platform::Defaults::shared();
         switch (key.type) {
-            case settings::Type::boolean:
-                QCOMPARE(settings::boolean(key), key.fallback.toBool());
-                if (key.registered) QCOMPARE(d.boolean(key.name), key.fallback.toBool());
-                break;
-            case settings::Type::integer: QCOMPARE(d.integer(key.name), key.fallback.toLongLong()); break;
-            case settings::Type::text: QCOMPARE(d.string(key.name), key.fallback.toString()); break;
-            case settings::Type::textList: QCOMPARE(d.stringList(key.name), key.fallback.toStringList()); break;
-            case settings::Type::bytes: QCOMPARE(d.data(key.name), key.fallback.toByteArray()); break;
+        case settings::Type::boolean:
+            QCOMPARE(settings::boolean(key), key.fallback.toBool());
+            if (key.registered) QCOMPARE(d.boolean(key.name), key.fallback.toBool());
+            break;
+        case settings::Type::integer: QCOMPARE(d.integer(key.name), key.fallback.toLongLong()); break;
+        case settings::Type::text: QCOMPARE(d.string(key.name), key.fallback.toString()); break;
+        case settings::Type::textList: QCOMPARE(d.stringList(key.name), key.fallback.toStringList()); break;
+        case settings::Type::bytes: QCOMPARE(d.data(key.name), key.fallback.toByteArray()); break;
         }
     }
 

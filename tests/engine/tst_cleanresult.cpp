@@ -1,27 +1,28 @@
+#include "core/Home.h"
 #include "engine/CleanResult.h"
 #include "engine/FdaNote.h"
-#include "core/Home.h"
 #include "fixtures/FileFlags.h"
 #include "fixtures/TestEnv.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vantrel;
 
 namespace {
 
 QString ownerName(uid_t uid) {
-    if (const passwd* pw = ::getpwuid(uid); pw && pw->pw_name && *pw->pw_name) return QString::fromLocal8Bit(pw->pw_name);
+    if (const passwd* pw = ::getpwuid(uid); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
     return QString::number(uid);
 }
 
@@ -43,8 +44,8 @@ QStringList listingOrder(const QString& folder) {
 class CleanResultTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;
-    QString base;               // the current case's folder
-    QStringList lockedPaths;    // immutable items to release after each case
+    QString base;             // the current case's folder
+    QStringList lockedPaths;  // immutable items to release after each case
 
     // Builds one item of a case's layout. Forms:
     //   "d rel mode uid"  folder ("self" for the current user)
@@ -56,7 +57,8 @@ class CleanResultTest : public QObject {
         const QString path = base + QLatin1Char('/') + w.value(1);
         const QByteArray p = QFile::encodeName(path);
         const QChar kind = w.value(0).at(0);
-        if (kind == QLatin1Char('l')) return ::symlink(QFile::encodeName(base + QLatin1Char('/') + w.value(2)).constData(), p.constData()) == 0;
+        if (kind == QLatin1Char('l'))
+            return ::symlink(QFile::encodeName(base + QLatin1Char('/') + w.value(2)).constData(), p.constData()) == 0;
         if (kind == QLatin1Char('d')) {
             if (!QDir().mkpath(path)) return false;
         } else if (!writeFile(path, 0)) {
@@ -68,7 +70,8 @@ class CleanResultTest : public QObject {
             return true;
         }
         const uid_t uid = w.value(3) == QLatin1String("self") ? ::getuid() : w.value(3).toUInt();
-        return ::chmod(p.constData(), w.value(2).toUInt(nullptr, 8)) == 0 && ::lchown(p.constData(), uid, ::getgid()) == 0;
+        return ::chmod(p.constData(), w.value(2).toUInt(nullptr, 8)) == 0 &&
+               ::lchown(p.constData(), uid, ::getgid()) == 0;
     }
 
     // Fills in {base}, {fda} and {owner:UID} of an expected line.
@@ -102,7 +105,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("freeBefore");
         QTest::addColumn<qint64>("freeAfter");
         QTest::addColumn<QString>("line");
-        const QString trashed1MB = QStringLiteral("Đã chuyển vào Thùng rác ~1 MB (chỉ giải phóng chỗ khi dọn Thùng rác)");
+        const QString trashed1MB =
+            QStringLiteral("Đã chuyển vào Thùng rác ~1 MB (chỉ giải phóng chỗ khi dọn Thùng rác)");
         QTest::newRow("nothing at all") << qint64(0) << qint64(0) << 0 << QStringList() << qint64(0) << qint64(0)
                                         << "Không có mục nào được xử lý";
         QTest::newRow("only busy") << qint64(0) << qint64(0) << 2 << QStringList() << qint64(0) << qint64(0)
@@ -113,23 +117,23 @@ private Q_SLOTS:
                                                 << qint64(0) << qint64(0) << "3 mục lỗi: a; b; c";
         QTest::newRow("four failures cut to three") << qint64(0) << qint64(0) << 0 << QStringList{"a", "b", "c", "d"}
                                                     << qint64(0) << qint64(0) << "4 mục lỗi: a; b; c…";
-        QTest::newRow("deleted, free space fell") << qint64(2048) << qint64(0) << 0 << QStringList()
-                                                  << qint64(10'000'000'000) << qint64(9'995'000'000)
-                                                  << "Đã xoá vĩnh viễn ~2 MB · dung lượng trống đo được \u22125 MB "
-                                                     "(macOS có thể cập nhật chậm)";
-        QTest::newRow("deleted, free space rose") << qint64(2048) << qint64(0) << 0 << QStringList()
-                                                  << qint64(1'000'000'000) << qint64(1'003'000'000)
-                                                  << "Đã xoá vĩnh viễn ~2 MB · dung lượng trống đo được +3 MB "
-                                                     "(macOS có thể cập nhật chậm)";
-        QTest::newRow("deleted, free space unchanged") << qint64(1) << qint64(0) << 0 << QStringList() << qint64(7)
-                                                       << qint64(7)
-                                                       << "Đã xoá vĩnh viễn ~1 KB · dung lượng trống đo được +0 KB "
-                                                          "(macOS có thể cập nhật chậm)";
-        QTest::newRow("trashed only: no free-space part") << qint64(0) << qint64(1000) << 0 << QStringList()
-                                                          << qint64(0) << qint64(5'000'000) << trashed1MB;
-        QTest::newRow("trashed, failed and busy") << qint64(0) << qint64(1000) << 1 << QStringList{"x"} << qint64(0)
-                                                  << qint64(0)
-                                                  << trashed1MB + " · 1 mục lỗi: x · bỏ qua 1 thư mục đang được dùng";
+        QTest::newRow("deleted, free space fell")
+            << qint64(2048) << qint64(0) << 0 << QStringList() << qint64(10'000'000'000) << qint64(9'995'000'000)
+            << "Đã xoá vĩnh viễn ~2 MB · dung lượng trống đo được \u22125 MB "
+               "(macOS có thể cập nhật chậm)";
+        QTest::newRow("deleted, free space rose")
+            << qint64(2048) << qint64(0) << 0 << QStringList() << qint64(1'000'000'000) << qint64(1'003'000'000)
+            << "Đã xoá vĩnh viễn ~2 MB · dung lượng trống đo được +3 MB "
+               "(macOS có thể cập nhật chậm)";
+        QTest::newRow("deleted, free space unchanged")
+            << qint64(1) << qint64(0) << 0 << QStringList() << qint64(7) << qint64(7)
+            << "Đã xoá vĩnh viễn ~1 KB · dung lượng trống đo được +0 KB "
+               "(macOS có thể cập nhật chậm)";
+        QTest::newRow("trashed only: no free-space part")
+            << qint64(0) << qint64(1000) << 0 << QStringList() << qint64(0) << qint64(5'000'000) << trashed1MB;
+        QTest::newRow("trashed, failed and busy")
+            << qint64(0) << qint64(1000) << 1 << QStringList{"x"} << qint64(0) << qint64(0)
+            << trashed1MB + " · 1 mục lỗi: x · bỏ qua 1 thư mục đang được dùng";
         QTest::newRow("every part in order")
             << qint64(4096) << qint64(1000) << 3 << QStringList{"a", "b", "c", "d", "e"} << qint64(2'000'000)
             << qint64(6'000'000)
@@ -155,61 +159,63 @@ private Q_SLOTS:
         QTest::addColumn<QString>("errorPath");  // the path the error names, "" for none
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("description");
-        QTest::addColumn<bool>("outside");       // case folder outside the home folder
+        QTest::addColumn<bool>("outside");  // case folder outside the home folder
         QTest::addColumn<QString>("line");
 
         const QString theirs = QStringLiteral(", không phải tài khoản của bạn");
         QTest::newRow("parent owned by another user")
-            << QStringList{"d other 0755 65534", "d other/target 0755 self"} << "other/target" << "" << EACCES << ""
-            << false << "{base}/other — thuộc {owner:65534}" + theirs;
+            << QStringList{"d other 0755 65534", "d other/target 0755 self"} << "other/target"
+            << "" << EACCES << "" << false << "{base}/other — thuộc {owner:65534}" + theirs;
         QTest::newRow("owner without a name is shown by number")
-            << QStringList{"d other 0755 54321", "d other/target 0755 self"} << "other/target" << "" << EPERM << ""
-            << false << "{base}/other — thuộc {owner:54321}" + theirs;
+            << QStringList{"d other 0755 54321", "d other/target 0755 self"} << "other/target"
+            << "" << EPERM << "" << false << "{base}/other — thuộc {owner:54321}" + theirs;
         QTest::newRow("own folder 0555 under a writable parent")
-            << QStringList{"d ro 0555 self"} << "ro" << "" << EACCES << "" << false << "{base}/ro — chỉ đọc (quyền 555)";
-        QTest::newRow("mode without leading zeros")
-            << QStringList{"d ro 0055 self"} << "ro" << "" << EACCES << "" << false << "{base}/ro — chỉ đọc (quyền 55)";
+            << QStringList{"d ro 0555 self"} << "ro"
+            << "" << EACCES << "" << false << "{base}/ro — chỉ đọc (quyền 555)";
+        QTest::newRow("mode without leading zeros") << QStringList{"d ro 0055 self"} << "ro"
+                                                    << "" << EACCES << "" << false << "{base}/ro — chỉ đọc (quyền 55)";
         QTest::newRow("parent comes before the path")
-            << QStringList{"d p 0555 self", "d p/q 0755 65534", "d p/q/r 0555 self"} << "p/q" << "" << EACCES << ""
-            << false << "{base}/p — chỉ đọc (quyền 555)";
+            << QStringList{"d p 0555 self", "d p/q 0755 65534", "d p/q/r 0555 self"} << "p/q"
+            << "" << EACCES << "" << false << "{base}/p — chỉ đọc (quyền 555)";
         QTest::newRow("the path comes before what lies inside")
-            << QStringList{"d p 0755 self", "d p/q 0500 self", "d p/q/r 0755 65534"} << "p/q" << "" << EACCES << ""
-            << false << "{base}/p/q — chỉ đọc (quyền 500)";
+            << QStringList{"d p 0755 self", "d p/q 0500 self", "d p/q/r 0755 65534"} << "p/q"
+            << "" << EACCES << "" << false << "{base}/p/q — chỉ đọc (quyền 500)";
         QTest::newRow("read-only folder deep inside")
-            << QStringList{"d a 0755 self", "d a/b 0755 self", "d a/b/c 0555 self"} << "a" << "" << EPERM << ""
-            << false << "{base}/a/b/c — chỉ đọc (quyền 555)";
+            << QStringList{"d a 0755 self", "d a/b 0755 self", "d a/b/c 0555 self"} << "a"
+            << "" << EPERM << "" << false << "{base}/a/b/c — chỉ đọc (quyền 555)";
         QTest::newRow("folder of another user deep inside")
-            << QStringList{"d a 0755 self", "d a/b 0755 self", "d a/b/c 0700 65534"} << "a" << "" << EACCES << ""
-            << false << "{base}/a/b/c — thuộc {owner:65534}" + theirs;
+            << QStringList{"d a 0755 self", "d a/b 0755 self", "d a/b/c 0700 65534"} << "a"
+            << "" << EACCES << "" << false << "{base}/a/b/c — thuộc {owner:65534}" + theirs;
         QTest::newRow("links are not followed")
-            << QStringList{"d a 0755 self", "d ext/ro 0555 self", "l a/link ext"} << "a" << "" << EACCES << ""
-            << false << "{base}/a — {fda}";
+            << QStringList{"d a 0755 self", "d ext/ro 0555 self", "l a/link ext"} << "a"
+            << "" << EACCES << "" << false << "{base}/a — {fda}";
         QTest::newRow("a link to a read-only folder says nothing")
-            << QStringList{"d ro 0555 self", "l link ro"} << "link" << "" << EACCES << "" << false
-            << "{base}/link — {fda}";
-        QTest::newRow("a read-only file says nothing")
-            << QStringList{"f file 0444 self"} << "file" << "" << EACCES << "" << false << "{base}/file — {fda}";
+            << QStringList{"d ro 0555 self", "l link ro"} << "link"
+            << "" << EACCES << "" << false << "{base}/link — {fda}";
+        QTest::newRow("a read-only file says nothing") << QStringList{"f file 0444 self"} << "file"
+                                                       << "" << EACCES << "" << false << "{base}/file — {fda}";
         QTest::newRow("immutable file under writable folders")
-            << QStringList{"d w 0755 self", "i w/locked"} << "w/locked" << "" << EPERM << "" << false
-            << "{base}/w/locked — tệp bị khoá (immutable)";
-        QTest::newRow("nothing found on disk")
-            << QStringList{"d plain 0755 self"} << "plain" << "" << EACCES << "" << false << "{base}/plain — {fda}";
-        QTest::newRow("missing path with access denied")
-            << QStringList() << "gone" << "" << EACCES << "" << false << "{base}/gone — {fda}";
+            << QStringList{"d w 0755 self", "i w/locked"} << "w/locked"
+            << "" << EPERM << "" << false << "{base}/w/locked — tệp bị khoá (immutable)";
+        QTest::newRow("nothing found on disk") << QStringList{"d plain 0755 self"} << "plain"
+                                               << "" << EACCES << "" << false << "{base}/plain — {fda}";
+        QTest::newRow("missing path with access denied") << QStringList() << "gone"
+                                                         << "" << EACCES << "" << false << "{base}/gone — {fda}";
         QTest::newRow("the error names another file")
-            << QStringList{"d plain 0755 self"} << "plain" << "plain/inner.txt" << ENOENT << "No such file" << false
-            << "{base}/plain/inner.txt — No such file";
+            << QStringList{"d plain 0755 self"} << "plain"
+            << "plain/inner.txt" << ENOENT << "No such file" << false << "{base}/plain/inner.txt — No such file";
         QTest::newRow("the named file is examined, not the given path")
-            << QStringList{"d plain 0755 self", "d other 0755 65534", "d other/x 0755 self"} << "plain" << "other/x"
-            << EACCES << "" << false << "{base}/other — thuộc {owner:65534}" + theirs;
+            << QStringList{"d plain 0755 self", "d other 0755 65534", "d other/x 0755 self"} << "plain"
+            << "other/x" << EACCES << "" << false << "{base}/other — thuộc {owner:65534}" + theirs;
         QTest::newRow("other codes give the description")
-            << QStringList{"d ro 0555 self"} << "ro" << "" << EBUSY << "Device or resource busy" << false
-            << "{base}/ro — Device or resource busy";
+            << QStringList{"d ro 0555 self"} << "ro"
+            << "" << EBUSY << "Device or resource busy" << false << "{base}/ro — Device or resource busy";
         QTest::newRow("no code gives the description")
-            << QStringList{"d ro 0555 self"} << "ro" << "" << 0 << "The copy was interrupted" << false
-            << "{base}/ro — The copy was interrupted";
+            << QStringList{"d ro 0555 self"} << "ro"
+            << "" << 0 << "The copy was interrupted" << false << "{base}/ro — The copy was interrupted";
         QTest::newRow("a path outside the home folder is shown whole")
-            << QStringList{"d ro 0555 self"} << "ro" << "" << EACCES << "" << true << "{base}/ro — chỉ đọc (quyền 555)";
+            << QStringList{"d ro 0555 self"} << "ro"
+            << "" << EACCES << "" << true << "{base}/ro — chỉ đọc (quyền 555)";
     }
     void reasonLine() {
         QFETCH(QStringList, layout);
@@ -249,7 +255,8 @@ private Q_SLOTS:
         QStringList order = listingOrder(w);
         for (int tries = 0; order.indexOf(culprit) < 20000 && tries < 40; ++tries) {
             const QString next = QStringLiteral("R%1").arg(tries);
-            QVERIFY(::rename(QFile::encodeName(w + QLatin1Char('/') + culprit).constData(), QFile::encodeName(w + QLatin1Char('/') + next).constData()) == 0);
+            QVERIFY(::rename(QFile::encodeName(w + QLatin1Char('/') + culprit).constData(),
+                             QFile::encodeName(w + QLatin1Char('/') + next).constData()) == 0);
             culprit = next;
             order = listingOrder(w);
         }

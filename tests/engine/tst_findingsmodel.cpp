@@ -33,8 +33,10 @@ QList<Item> withSelected(QList<Item> items, const QList<int>& rows, bool on) {
 // Every signal that tells a view its rows moved, came or went.
 struct StructureSpies {
     explicit StructureSpies(QAbstractItemModel* m)
-        : reset(m, &QAbstractItemModel::modelReset), layout(m, &QAbstractItemModel::layoutChanged),
-          inserted(m, &QAbstractItemModel::rowsInserted), removed(m, &QAbstractItemModel::rowsRemoved),
+        : reset(m, &QAbstractItemModel::modelReset),
+          layout(m, &QAbstractItemModel::layoutChanged),
+          inserted(m, &QAbstractItemModel::rowsInserted),
+          removed(m, &QAbstractItemModel::rowsRemoved),
           moved(m, &QAbstractItemModel::rowsMoved) {}
     int count() const { return int(reset.size() + layout.size() + inserted.size() + removed.size() + moved.size()); }
     QSignalSpy reset, layout, inserted, removed, moved;
@@ -78,8 +80,9 @@ private Q_SLOTS:
         auto* model = newModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QList<Item> items{finding("Library/Caches/Yarn"), finding("Library/Caches/Homebrew", "s+"),
-                                finding("Downloads", "c"), finding("Library/Application Support/X", "cO"),
-                                finding(".cellar", "cL"), finding("tmp-1", "sU"), finding("Documents", "n")};
+                                finding("Downloads", "c"),      finding("Library/Application Support/X", "cO"),
+                                finding(".cellar", "cL"),       finding("tmp-1", "sU"),
+                                finding("Documents", "n")};
         model->setItems(items, std::nullopt, {});
         QCOMPARE(model->rowCount(), items.size());
         model->setItems(withSelected(items, {0, 2, 3}, true), std::nullopt, {});

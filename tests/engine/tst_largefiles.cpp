@@ -1,13 +1,13 @@
-#include "engine/BigFile.h"
 #include "core/Home.h"
+#include "engine/BigFile.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
 
-#include <QFile>
-#include <QtTest>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <QFile>
+#include <QtTest>
 
 using namespace vantrel;
 
@@ -109,13 +109,11 @@ private Q_SLOTS:
         VM vm;
         QVERIFY(::search(vm, 1));
         vm.setBigAgeDays(90);
-        QCOMPARE(pathSet(vm.visibleBig()),
-                 (QSet<QString>{old, dmg}));
+        QCOMPARE(pathSet(vm.visibleBig()), (QSet<QString>{old, dmg}));
         vm.setBigKind(FileKind::video);
         QCOMPARE(paths(vm.visibleBig()), QStringList{old});
         vm.setBigAgeDays(0);
-        QCOMPARE(pathSet(vm.visibleBig()),
-                 (QSet<QString>{old, recent}));
+        QCOMPARE(pathSet(vm.visibleBig()), (QSet<QString>{old, recent}));
     }
 
     void kinds_data() {

@@ -41,8 +41,10 @@ private Q_SLOTS:
             QVERIFY(!m.complete);
         } else {
             QVERIFY(m.complete);
-            if (fake) QCOMPARE(m.kb, qint64(1234));
-            else QVERIFY2(m.kb >= 64, qPrintable(QString::number(m.kb)));
+            if (fake)
+                QCOMPARE(m.kb, qint64(1234));
+            else
+                QVERIFY2(m.kb >= 64, qPrintable(QString::number(m.kb)));
         }
         if (du) QCOMPARE(du->calls(dir.path()), stopFirst ? 0 : 1);
     }

@@ -1,5 +1,5 @@
-#include "engine/DiskProbes.h"
 #include "core/Home.h"
+#include "engine/DiskProbes.h"
 #include "fixtures/AsNobody.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
@@ -8,12 +8,12 @@
 #include "platform/SystemPaths.h"
 #include "platform/VolumeCapacity.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <cmath>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
     void measureOutput_data() {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("output");   // {du} stands for the tool's full path
+        QTest::addColumn<QByteArray>("output");  // {du} stands for the tool's full path
         QTest::addColumn<qint64>("kb");
         QTest::addColumn<bool>("complete");
         const QByteArray keychain = ": cannot read directory '/h/Library/Keychains/ABC': Permission denied\n";
@@ -66,8 +66,8 @@ private Q_SLOTS:
         QTest::newRow("keychains only, du:") << 1 << "du" + keychain + "4567\t/p\n" << qint64(4567) << true;
         QTest::newRow("keychains only, full path") << 1 << "{du}" + keychain + "{du}" + keychain + "4567\t/p\n"
                                                    << qint64(4567) << true;
-        QTest::newRow("another error, du:") << 1 << "du" + keychain + "du" + other + "4567\t/p\n" << qint64(4567)
-                                            << false;
+        QTest::newRow("another error, du:") << 1 << "du" + keychain + "du" + other + "4567\t/p\n"
+                                            << qint64(4567) << false;
         QTest::newRow("another error, full path") << 1 << "{du}" + other + "4567\t/p\n" << qint64(4567) << false;
         QTest::newRow("failed without error lines") << 1 << QByteArray("12\t/p\n") << qint64(12) << false;
         QTest::newRow("number on a later line") << 0 << QByteArray("note: x\n\n  89 \t/p\n") << qint64(89) << true;
@@ -103,7 +103,7 @@ private Q_SLOTS:
     // ---- alert levels and the purgeable note ----
 
     void diskLevel_data() {
-        QTest::addColumn<QVariant>("redPct");    // invalid: key absent
+        QTest::addColumn<QVariant>("redPct");  // invalid: key absent
         QTest::addColumn<QVariant>("yellowPct");
         QTest::addColumn<QVariant>("redGB");
         QTest::addColumn<qint64>("free");
@@ -113,23 +113,23 @@ private Q_SLOTS:
         const qint64 tb = 1'000'000'000'000;
         QTest::newRow("no total") << QVariant(5) << QVariant(15) << QVariant(10) << qint64(0) << qint64(0) << 0;
         QTest::newRow("negative total") << QVariant(5) << QVariant(15) << QVariant(10) << qint64(1) << qint64(-1) << 0;
-        QTest::newRow("under red GB at 99%") << QVariant(5) << QVariant(15) << QVariant(10) << qint64(9'999'999'999)
-                                             << qint64(10'000'000'000) << 2;
+        QTest::newRow("under red GB at 99%")
+            << QVariant(5) << QVariant(15) << QVariant(10) << qint64(9'999'999'999) << qint64(10'000'000'000) << 2;
         QTest::newRow("exactly red GB") << QVariant(5) << QVariant(15) << QVariant(10) << qint64(10'000'000'000)
                                         << qint64(10'000'000'000) << 0;
         QTest::newRow("exactly red pct") << QVariant(5) << QVariant(15) << QVariant(1) << qint64(50'000'000'000) << tb
                                          << 1;
-        QTest::newRow("just under red pct") << QVariant(5) << QVariant(15) << QVariant(1) << qint64(49'999'999'999)
-                                            << tb << 2;
-        QTest::newRow("exactly yellow pct") << QVariant(5) << QVariant(15) << QVariant(1) << qint64(150'000'000'000)
-                                            << tb << 0;
-        QTest::newRow("just under yellow pct") << QVariant(5) << QVariant(15) << QVariant(1)
-                                               << qint64(149'999'999'999) << tb << 1;
-        QTest::newRow("stored as text") << QVariant("20") << QVariant("30") << QVariant("0") << qint64(25) << qint64(100)
-                                        << 1;
+        QTest::newRow("just under red pct")
+            << QVariant(5) << QVariant(15) << QVariant(1) << qint64(49'999'999'999) << tb << 2;
+        QTest::newRow("exactly yellow pct")
+            << QVariant(5) << QVariant(15) << QVariant(1) << qint64(150'000'000'000) << tb << 0;
+        QTest::newRow("just under yellow pct")
+            << QVariant(5) << QVariant(15) << QVariant(1) << qint64(149'999'999'999) << tb << 1;
+        QTest::newRow("stored as text") << QVariant("20") << QVariant("30") << QVariant("0") << qint64(25)
+                                        << qint64(100) << 1;
         QTest::newRow("settings absent") << none << none << none << qint64(0) << qint64(100) << 0;
-        QTest::newRow("red GB beyond 64 bits") << QVariant(5) << QVariant(15) << QVariant("9000000000000000000")
-                                               << tb << tb << 2;
+        QTest::newRow("red GB beyond 64 bits")
+            << QVariant(5) << QVariant(15) << QVariant("9000000000000000000") << tb << tb << 2;
     }
     void diskLevel() {
         QFETCH(QVariant, redPct);
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
     void purgeableNote_data() {
         QTest::addColumn<qint64>("count");
-        QTest::addColumn<QString>("note");   // "" for none
+        QTest::addColumn<QString>("note");  // "" for none
         QTest::newRow("none") << qint64(0) << "";
         QTest::newRow("negative") << qint64(-200'000'000) << "";
         QTest::newRow("just under") << qint64(99'999'999) << "";
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(d.free == 0 && d.total == 0);
 
         platform::setCapacityReaderForTesting({});
-        d = homeDisk();   // the real file system: some space, nothing purgeable on Linux
+        d = homeDisk();  // the real file system: some space, nothing purgeable on Linux
         QVERIFY(d.total > 0 && d.free > 0 && d.free <= d.total);
         QCOMPARE(d.purgeable, qint64(0));
     }
@@ -216,16 +216,20 @@ private Q_SLOTS:
         QVERIFY(::onHomeVolume(home()));
         QVERIFY(::onHomeVolume(env->write("f.txt", 10)));
         QVERIFY(!::onHomeVolume(home() + "/missing"));
-        QVERIFY(!::onHomeVolume("/proc/self"));   // another file system
+        QVERIFY(!::onHomeVolume("/proc/self"));  // another file system
     }
 
     void startupVolumeName_data() {
-        QTest::addColumn<QString>("line");   // "" for no mountinfo; {dev} is home's device
+        QTest::addColumn<QString>("line");  // "" for no mountinfo; {dev} is home's device
         QTest::addColumn<QString>("name");
-        QTest::newRow("labelled") << "1 0 {dev} / /data rw - ext4 /dev/sdz1 rw" << "Nhà tôi";
-        QTest::newRow("folder name") << "1 0 {dev} / /data rw - ext4 /dev/sdy1 rw" << "data";
-        QTest::newRow("root without label") << "1 0 {dev} / / rw - ext4 /dev/sdy1 rw" << "Ổ khởi động";
-        QTest::newRow("no mount table") << "" << "Ổ khởi động";
+        QTest::newRow("labelled") << "1 0 {dev} / /data rw - ext4 /dev/sdz1 rw"
+                                  << "Nhà tôi";
+        QTest::newRow("folder name") << "1 0 {dev} / /data rw - ext4 /dev/sdy1 rw"
+                                     << "data";
+        QTest::newRow("root without label") << "1 0 {dev} / / rw - ext4 /dev/sdy1 rw"
+                                            << "Ổ khởi động";
+        QTest::newRow("no mount table") << ""
+                                        << "Ổ khởi động";
     }
     void startupVolumeName() {
         QFETCH(QString, line);
@@ -246,32 +250,34 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(vols + "/Z/.Trashes/" + uid));
         QVERIFY(QDir().mkpath(vols + "/Other user/.Trashes/" + QString::number(getuid() + 1)));
         QVERIFY(QFile::link(vols + "/B", vols + "/C link to B"));
-        QVERIFY(QFile::link(vols + "/B", vols + "/.A hidden link to B"));   // sorts first: listed instead of B
+        QVERIFY(QFile::link(vols + "/B", vols + "/.A hidden link to B"));  // sorts first: listed instead of B
         QVERIFY(writeFile(vols + "/file", 1));
         QCOMPARE(::trashBinPaths(), QStringList({home() + "/.Trash", vols + "/.A hidden link to B/.Trashes/" + uid,
                                                  vols + "/Z/.Trashes/" + uid}));
     }
 
     void trashBinPathsFew() {
-        QCOMPARE(::trashBinPaths(), QStringList());   // no home trash, no volumes folder
-        QVERIFY(writeFile(home() + "/.Trash", 3));    // a file of that name counts
+        QCOMPARE(::trashBinPaths(), QStringList());  // no home trash, no volumes folder
+        QVERIFY(writeFile(home() + "/.Trash", 3));   // a file of that name counts
         QCOMPARE(::trashBinPaths(), QStringList{home() + "/.Trash"});
     }
 
     // ---- swap ----
 
     void swapUsage_data() {
-        QTest::addColumn<QByteArray>("swaps");   // empty: no file
+        QTest::addColumn<QByteArray>("swaps");  // empty: no file
         QTest::addColumn<qint64>("used");
         QTest::addColumn<qint64>("total");
         const QByteArray header = "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n";
         QTest::newRow("no file") << QByteArray() << qint64(0) << qint64(0);
         QTest::newRow("no swap") << header << qint64(0) << qint64(0);
-        QTest::newRow("two areas") << header + "/dev/sda2                               partition\t8388604\t\t1024\t\t-2\n"
-                                               "/swap\\040file                           file\t\t2097148\t\t0\t\t-3\n"
+        QTest::newRow("two areas") << header +
+                                          "/dev/sda2                               partition\t8388604\t\t1024\t\t-2\n"
+                                          "/swap\\040file                           file\t\t2097148\t\t0\t\t-3\n"
                                    << qint64(1024) * 1024 << (qint64(8388604) + 2097148) * 1024;
-        QTest::newRow("broken line skipped") << header + "/dev/sda2 partition lots 5 -2\n/dev/sdb2 partition 100 50 -3\n"
-                                             << qint64(50) * 1024 << qint64(100) * 1024;
+        QTest::newRow("broken line skipped")
+            << header + "/dev/sda2 partition lots 5 -2\n/dev/sdb2 partition 100 50 -3\n"
+            << qint64(50) * 1024 << qint64(100) * 1024;
     }
     void swapUsage() {
         QFETCH(QByteArray, swaps);
@@ -290,15 +296,14 @@ private Q_SLOTS:
     // ---- Full Disk Access ----
 
     void fullDiskAccess_data() {
-        QTest::addColumn<QStringList>("folders");   // below home; "name:file" a file, "name:locked" unreadable
+        QTest::addColumn<QStringList>("folders");  // below home; "name:file" a file, "name:locked" unreadable
         QTest::addColumn<bool>("access");
         QTest::newRow("no probe folder") << QStringList{} << true;
         QTest::newRow("empty folder") << QStringList{"Library/Safari"} << true;
         QTest::newRow("unreadable folder") << QStringList{"Library/Safari:locked"} << false;
         QTest::newRow("a file in its place") << QStringList{"Library/Safari:file"} << false;
-        QTest::newRow("only the first is tried") << QStringList{"Library/Containers/com.apple.stocks:locked",
-                                                                "Library/Mail"}
-                                                 << false;
+        QTest::newRow("only the first is tried")
+            << QStringList{"Library/Containers/com.apple.stocks:locked", "Library/Mail"} << false;
         QTest::newRow("later folder readable") << QStringList{"Library/Mail"} << true;
     }
     void fullDiskAccess() {
@@ -316,7 +321,7 @@ private Q_SLOTS:
                 QVERIFY(writeFile(path + "/inside.txt", 1));
                 QVERIFY(::chmod(QFile::encodeName(path).constData(), 0000) == 0);
             } else {
-                QVERIFY(QDir().mkpath(path));   // empty: listing it yields nothing, yet succeeds
+                QVERIFY(QDir().mkpath(path));  // empty: listing it yields nothing, yet succeeds
                 QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
             }
         }
@@ -326,7 +331,7 @@ private Q_SLOTS:
             QVERIFY(nobody.isValid());
             got = hasFullDiskAccess();
         }
-        for (const QString& entry : folders)   // let the temporary folder be removed again
+        for (const QString& entry : folders)  // let the temporary folder be removed again
             ::chmod(QFile::encodeName(home() + "/" + entry.section(':', 0, 0)).constData(), 0755);
         QCOMPARE(got, access);
     }

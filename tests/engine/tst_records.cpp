@@ -1,7 +1,7 @@
 #include "engine/Records.h"
 #include "engine/VM.h"
-#include "platform/Defaults.h"
 #include "fixtures/TestEnv.h"
+#include "platform/Defaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,7 +127,8 @@ private Q_SLOTS:
         storeRaw(QStringLiteral("relocationBackups"), json);
         VM vm;
         const QList<RelocationBackup> expected{
-            {QStringLiteral("/home/u/Videos"), QStringLiteral("/media/u/Ext/Videos"), QStringLiteral("/home/u/Videos.backup"), 900},
+            {QStringLiteral("/home/u/Videos"), QStringLiteral("/media/u/Ext/Videos"),
+             QStringLiteral("/home/u/Videos.backup"), 900},
             {QStringLiteral("/gone/s"), QStringLiteral("/gone/d"), QStringLiteral("/gone/b"), 1}};
         QCOMPARE(vm.relocationBackups(), expected);
 
@@ -141,7 +142,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("missing destination") << QByteArray(R"([{"source":"/s","backup":"/b","kb":1}])");
         QTest::newRow("kb as text") << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":"1"}])");
-        QTest::newRow("one bad element") << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":1},7])");
+        QTest::newRow("one bad element") << QByteArray(
+            R"([{"source":"/s","destination":"/d","backup":"/b","kb":1},7])");
         QTest::newRow("not JSON") << QByteArray("nope");
     }
     void malformedRelocationBackupsStartEmpty() {

@@ -1,18 +1,18 @@
-#include "engine/DiskProbes.h"
 #include "core/Home.h"
+#include "engine/DiskProbes.h"
 #include "engine/Rule.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
-#include "platform/SystemPaths.h"
 #include "fixtures/VMTestAccess.h"
+#include "platform/SystemPaths.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -89,8 +89,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(tmp));
         QVERIFY(writeFile(tmp + QStringLiteral("/obj.o"), 1000));
         // Old enough that only the process's use can mark it busy.
-        QCOMPARE(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2 days ago"),
-                                                              tmp, tmp + QStringLiteral("/obj.o")}),
+        QCOMPARE(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2 days ago"), tmp,
+                                                             tmp + QStringLiteral("/obj.o")}),
                  0);
         QProcess holder;
         holder.setWorkingDirectory(tmp);
@@ -193,8 +193,8 @@ private Q_SLOTS:
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         env.write(QStringLiteral("Library/Caches/Yarn/a.bin"), 10);
         const QString mount = env.mkdir(QStringLiteral("Library/Caches/Yarn/mnt"));
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                             QStringLiteral("tmpfs"), mount}),
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), mount}),
                  0);
         auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
         QVERIFY(writeFile(mount + QStringLiteral("/remote.bin"), 10));

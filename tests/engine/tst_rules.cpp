@@ -87,8 +87,10 @@ private Q_SLOTS:
         env->write(QStringLiteral("Downloads/a.zip"), 10);
         env->mkdir(QStringLiteral("Library/Caches"));
         QFile::link(home() + QStringLiteral("/Documents"), home() + QStringLiteral("/link-to-docs"));
-        if (path == QLatin1String("~")) path = home();
-        else if (path.startsWith(QLatin1String("~/"))) path = home() + path.mid(1);
+        if (path == QLatin1String("~"))
+            path = home();
+        else if (path.startsWith(QLatin1String("~/")))
+            path = home() + path.mid(1);
         QCOMPARE(::canBasket(path), allowed);
     }
 

@@ -3,14 +3,14 @@
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
-#include "fixtures/VMTestAccess.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -125,7 +125,8 @@ private Q_SLOTS:
         const QStringList notOrphans = {QStringLiteral("com.apple.thing"), QStringLiteral(".hidden"),
                                         QStringLiteral("Google"), QStringLiteral("Foobar-Helper"),
                                         QStringLiteral("Claude")};
-        for (const QString& n : orphans + notOrphans) du.set(env.mkdir(QStringLiteral("Library/Application Support/") + n), 30000);
+        for (const QString& n : orphans + notOrphans)
+            du.set(env.mkdir(QStringLiteral("Library/Application Support/") + n), 30000);
 
         // A cellar, listed whatever its size.
         const QString cellar = platform::underRoot(QStringLiteral("/opt/homebrew/Cellar"));

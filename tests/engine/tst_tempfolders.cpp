@@ -4,15 +4,15 @@
 #include "platform/Clock.h"
 #include "platform/Process.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QtTest>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -51,7 +51,8 @@ struct FakeTools {
             if (name == QLatin1String("du")) {
                 const QString path = a.value(1);
                 if (!sizes.contains(path)) return platform::RawProcessResult{1, "du: cannot access\n"};
-                return platform::RawProcessResult{0, QByteArray::number(sizes.value(path)) + '\t' + path.toUtf8() + '\n'};
+                return platform::RawProcessResult{0,
+                                                  QByteArray::number(sizes.value(path)) + '\t' + path.toUtf8() + '\n'};
             }
             if (name == QLatin1String("lsof")) return platform::RawProcessResult{1, lsof};
             if (name == QLatin1String("ps")) return platform::RawProcessResult{0, ps};
@@ -66,9 +67,9 @@ struct FakeTools {
 class TempFoldersTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;
-    QString tmp;        // the shared temporary folder, links resolved
-    QString shortTmp;   // the same folder reached through a link
-    QString outside;    // a folder outside it
+    QString tmp;       // the shared temporary folder, links resolved
+    QString shortTmp;  // the same folder reached through a link
+    QString outside;   // a folder outside it
     QList<QProcess*> holders;
 
     QString entry(const QString& name) const { return tmp + QLatin1Char('/') + name; }
@@ -125,8 +126,10 @@ private Q_SLOTS:
         const QString dir = mkEntry(QStringLiteral("dd"));
         // Alternate files and folders: either counts.
         for (int i = 0; i < present.size(); ++i) {
-            if (i % 2) QVERIFY(QDir().mkpath(dir + QLatin1Char('/') + present[i]));
-            else QVERIFY(writeFile(dir + QLatin1Char('/') + present[i], 1));
+            if (i % 2)
+                QVERIFY(QDir().mkpath(dir + QLatin1Char('/') + present[i]));
+            else
+                QVERIFY(writeFile(dir + QLatin1Char('/') + present[i], 1));
         }
         QCOMPARE(isDerivedData(dir), derived);
     }
@@ -167,17 +170,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("touched");   // item under the folder modified at t0 ("" for none)
-        QTest::addColumn<int>("secondsLater");   // clock = t0 + this
+        QTest::addColumn<int>("secondsLater");  // clock = t0 + this
         QTest::addColumn<bool>("inUse");
-        const QString d = QStringLiteral("@");   // stands for the folder's path
+        const QString d = QStringLiteral("@");  // stands for the folder's path
         const QStringList none;
         QTest::newRow("idle") << none << none << "" << 0 << false;
         QTest::newRow("folder itself open (cwd)") << QStringList{d} << none << "" << 0 << true;
         QTest::newRow("file deep inside open") << QStringList{"/etc/x", d + "/a/b/c.log"} << none << "" << 0 << true;
         QTest::newRow("sibling sharing the prefix") << QStringList{d + "-2/a", d + "x"} << none << "" << 0 << false;
         QTest::newRow("parent open") << QStringList{"PARENT"} << none << "" << 0 << false;
-        QTest::newRow("command names the folder") << none << QStringList{"sleep 9", "tool --out " + d + "/o"} << ""
-                                                  << 0 << true;
+        QTest::newRow("command names the folder")
+            << none << QStringList{"sleep 9", "tool --out " + d + "/o"} << "" << 0 << true;
         QTest::newRow("command names the short form") << none << QStringList{"tool SHORT/o"} << "" << 0 << true;
         QTest::newRow("folder modified 899 s ago") << none << none << "." << 899 << true;
         QTest::newRow("folder modified 900 s ago") << none << none << "." << 900 << false;
@@ -204,7 +207,8 @@ private Q_SLOTS:
 
         const auto expand = [&](QStringList l) {
             for (QString& s : l)
-                s.replace(QLatin1String("PARENT"), tmp).replace(QLatin1String("SHORT"), shortTmp + "/work")
+                s.replace(QLatin1String("PARENT"), tmp)
+                    .replace(QLatin1String("SHORT"), shortTmp + "/work")
                     .replace(QLatin1Char('@'), dir);
             return l;
         };
@@ -214,8 +218,9 @@ private Q_SLOTS:
     void snapshotParsing() {
         FakeTools fake;
         // lsof's field output: process, descriptor and name lines; only "n/" names are paths.
-        fake.lsof = "p12\nfcwd\nn/home/u/work\nftxt\nn/usr/bin/sleep\nf3\nnpipe:[4711]\nf4\nn[eventpoll]\n"
-                    "f5\nn/tmp/bad-\xff-name\nf6\nn/tmp/with space/f\nlsof: WARNING: can't stat()\n\n";
+        fake.lsof =
+            "p12\nfcwd\nn/home/u/work\nftxt\nn/usr/bin/sleep\nf3\nnpipe:[4711]\nf4\nn[eventpoll]\n"
+            "f5\nn/tmp/bad-\xff-name\nf6\nn/tmp/with space/f\nlsof: WARNING: can't stat()\n\n";
         fake.ps = "/sbin/init splash\n  sleep 300 /tmp/x\n\n/usr/bin/tail -f /tmp/y\n";
         const OpenFileSnapshot s = openFileSnapshot();
         QCOMPARE(s.files.size(), 4);
@@ -223,13 +228,13 @@ private Q_SLOTS:
         QCOMPARE(s.files[1], QStringLiteral("/usr/bin/sleep"));
         QVERIFY(s.files[2].startsWith(QLatin1String("/tmp/bad-")));  // one odd name keeps the rest
         QCOMPARE(s.files[3], QStringLiteral("/tmp/with space/f"));
-        QCOMPARE(s.commands,
-                 (QStringList{"/sbin/init splash", "  sleep 300 /tmp/x", "/usr/bin/tail -f /tmp/y"}));
+        QCOMPARE(s.commands, (QStringList{"/sbin/init splash", "  sleep 300 /tmp/x", "/usr/bin/tail -f /tmp/y"}));
         QCOMPARE(fake.args, (QList<QStringList>{{"lsof", "-b", "-w", "-nP", "-Fn"}, {"ps", "-Awwo", "command="}}));
     }
 
     void snapshotWithoutTools() {
-        platform::setRunnerForTesting([](const QString&, const QStringList&, bool) { return platform::RawProcessResult{}; });
+        platform::setRunnerForTesting(
+            [](const QString&, const QStringList&, bool) { return platform::RawProcessResult{}; });
         const OpenFileSnapshot s = openFileSnapshot();
         QVERIFY(s.files.isEmpty());
         QVERIFY(s.commands.isEmpty());
@@ -252,8 +257,9 @@ private Q_SLOTS:
         QVERIFY(QFile::link(outside, entry(QStringLiteral("link-out"))));
         {
             QMutexLocker lock(&fake.mutex);
-            fake.sizes = {{derived, 5000}, {exact, 100}, {below, 99}, {busy, 300}, {named, 400},
-                          {theirs, 900}, {hidden, 900}, {claude, 900}, {entry("link-out"), 900}};
+            fake.sizes = {{derived, 5000}, {exact, 100},  {below, 99},
+                          {busy, 300},     {named, 400},  {theirs, 900},
+                          {hidden, 900},   {claude, 900}, {entry("link-out"), 900}};
             fake.lsof = "p1\nfcwd\nn" + busy.toUtf8() + "/sub\n";
             fake.ps = "tool " + shortTmp.toUtf8() + "/named/log\n";
         }
@@ -312,7 +318,8 @@ private Q_SLOTS:
         auto* tail = new QProcess;
         holders << tail;
         tail->setWorkingDirectory(outside);
-        tail->start(platform::toolPath(QStringLiteral("tail")), {QStringLiteral("-f"), fileHeld + QStringLiteral("/log")});
+        tail->start(platform::toolPath(QStringLiteral("tail")),
+                    {QStringLiteral("-f"), fileHeld + QStringLiteral("/log")});
         QVERIFY(tail->waitForStarted());
 
         // tail opens its file just after it starts; give it a moment.

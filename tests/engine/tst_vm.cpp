@@ -1,11 +1,11 @@
-#include "engine/CleanGroup.h"
 #include "core/Home.h"
+#include "engine/CleanGroup.h"
 #include "engine/Page.h"
 #include "engine/VM.h"
-#include "platform/SystemPaths.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
+#include "platform/SystemPaths.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -25,7 +25,9 @@ Item item(const QString& spec) {
     it.selected = flags.contains(QLatin1Char('s'));
     it.inUse = flags.contains(QLatin1Char('u'));
     it.noDelete = flags.contains(QLatin1Char('n'));
-    it.level = flags.contains(QLatin1Char('N')) ? Level::never : flags.contains(QLatin1Char('C')) ? Level::caution : Level::safe;
+    it.level = flags.contains(QLatin1Char('N'))   ? Level::never
+               : flags.contains(QLatin1Char('C')) ? Level::caution
+                                                  : Level::safe;
     return it;
 }
 
@@ -57,20 +59,18 @@ private Q_SLOTS:
     void attribution_data() {
         QTest::addColumn<QStringList>("findings");
         QTest::addColumn<QStringList>("attributed");  // "path kb", the whole map
-        QTest::newRow("three levels of nesting")
-            << QStringList{"/x 10000", "/x/a 4000 C", "/x/a/b 1000"}
-            << QStringList{"/x 6000", "/x/a 3000", "/x/a/b 1000"};
-        QTest::newRow("nested larger than its parent") << QStringList{"/x 100", "/x/a 300"}
-                                                       << QStringList{"/x 0", "/x/a 300"};
-        QTest::newRow("sibling sharing a prefix") << QStringList{"/x/a 10", "/x/ab 20"}
-                                                  << QStringList{"/x/a 10", "/x/ab 20"};
+        QTest::newRow("three levels of nesting") << QStringList{"/x 10000", "/x/a 4000 C", "/x/a/b 1000"}
+                                                 << QStringList{"/x 6000", "/x/a 3000", "/x/a/b 1000"};
+        QTest::newRow("nested larger than its parent")
+            << QStringList{"/x 100", "/x/a 300"} << QStringList{"/x 0", "/x/a 300"};
+        QTest::newRow("sibling sharing a prefix")
+            << QStringList{"/x/a 10", "/x/ab 20"} << QStringList{"/x/a 10", "/x/ab 20"};
         QTest::newRow("duplicate path, larger first") << QStringList{"/x 7", "/x 5 C"} << QStringList{"/x 7"};
         QTest::newRow("duplicate path, larger last") << QStringList{"/x 5", "/x 7 N"} << QStringList{"/x 7"};
-        QTest::newRow("only outermost descendants count")
-            << QStringList{"/a 100", "/a/b 50", "/a/b/c 30", "/a/d 10"}
-            << QStringList{"/a 40", "/a/b 20", "/a/b/c 30", "/a/d 10"};
-        QTest::newRow("never findings nest too") << QStringList{"/a 100", "/a/k 60 N"}
-                                                 << QStringList{"/a 40", "/a/k 60"};
+        QTest::newRow("only outermost descendants count") << QStringList{"/a 100", "/a/b 50", "/a/b/c 30", "/a/d 10"}
+                                                          << QStringList{"/a 40", "/a/b 20", "/a/b/c 30", "/a/d 10"};
+        QTest::newRow("never findings nest too")
+            << QStringList{"/a 100", "/a/k 60 N"} << QStringList{"/a 40", "/a/k 60"};
     }
     void attribution() {
         QFETCH(QStringList, findings);
@@ -87,45 +87,45 @@ private Q_SLOTS:
     void totals() {
         VM vm;
         const QString h = home();
-        VMTestAccess::setItems(vm, items({h + "/Library/Caches 10000",
-                                          h + "/Library/Caches/com.x 4000 C",
-                                          h + "/Library/Logs 3000",
-                                          h + "/.npm 2000 n",
-                                          h + "/.Trash 500",
-                                          h + "/Library/Developer 800 N",
-                                          platform::volumesRoot() + "/USB/.Trashes/0 700 C"}));
+        VMTestAccess::setItems(
+            vm, items({h + "/Library/Caches 10000", h + "/Library/Caches/com.x 4000 C", h + "/Library/Logs 3000",
+                       h + "/.npm 2000 n", h + "/.Trash 500", h + "/Library/Developer 800 N",
+                       platform::volumesRoot() + "/USB/.Trashes/0 700 C"}));
         QCOMPARE(vm.total(Level::safe), 6000 + 3000 + 2000 + 500);
         QCOMPARE(vm.total(Level::caution), 4000 + 700);
         QCOMPARE(vm.total(Level::never), 800);
-        QCOMPARE(vm.total(Level::safe) + vm.total(Level::caution) + vm.total(Level::never), 10000 + 3000 + 2000 + 500 + 800 + 700);
+        QCOMPARE(vm.total(Level::safe) + vm.total(Level::caution) + vm.total(Level::never),
+                 10000 + 3000 + 2000 + 500 + 800 + 700);
         QCOMPARE(vm.total(CleanGroup::cache), 6000);  // the caution finding inside is not counted
         QCOMPARE(vm.total(CleanGroup::logs), 3000);
-        QCOMPARE(vm.total(CleanGroup::dev), 2000);    // safe only: the never finding is left out
+        QCOMPARE(vm.total(CleanGroup::dev), 2000);  // safe only: the never finding is left out
         QCOMPARE(vm.total(CleanGroup::trash), 500);
         QCOMPARE(vm.total(CleanGroup::mail), 0);
-        QCOMPARE(vm.recreatableKB(), 6000 + 3000);    // no trash, no no-delete
+        QCOMPARE(vm.recreatableKB(), 6000 + 3000);  // no trash, no no-delete
         QCOMPARE(paths(vm.trashBins()), (QStringList{h + "/.Trash", platform::volumesRoot() + "/USB/.Trashes/0"}));
-        QCOMPARE(paths(vm.items(Level::caution)), (QStringList{h + "/Library/Caches/com.x", platform::volumesRoot() + "/USB/.Trashes/0"}));
+        QCOMPARE(paths(vm.items(Level::caution)),
+                 (QStringList{h + "/Library/Caches/com.x", platform::volumesRoot() + "/USB/.Trashes/0"}));
     }
 
     void selection_data() {
         QTest::addColumn<QStringList>("findings");
         QTest::addColumn<qint64>("selectedKB");
         QTest::addColumn<QStringList>("deletable");
-        QTest::newRow("folder and a finding inside it") << QStringList{"/s 1000 s", "/s/in 300 s"} << qint64(1000)
-                                                        << QStringList{"/s", "/s/in"};
-        QTest::newRow("inner finding of an unselected folder") << QStringList{"/s 1000", "/s/in 300 s"}
-                                                               << qint64(300) << QStringList{"/s/in"};
-        QTest::newRow("siblings sharing a prefix") << QStringList{"/s 1000 s", "/sx 300 s"} << qint64(1300)
-                                                   << QStringList{"/s", "/sx"};
-        QTest::newRow("in use counts nowhere") << QStringList{"/t 500 su", "/a 10 s"} << qint64(10) << QStringList{"/a"};
-        QTest::newRow("no-delete counts nowhere") << QStringList{"/t 500 sn", "/a 10 s"} << qint64(10)
-                                                  << QStringList{"/a"};
+        QTest::newRow("folder and a finding inside it")
+            << QStringList{"/s 1000 s", "/s/in 300 s"} << qint64(1000) << QStringList{"/s", "/s/in"};
+        QTest::newRow("inner finding of an unselected folder")
+            << QStringList{"/s 1000", "/s/in 300 s"} << qint64(300) << QStringList{"/s/in"};
+        QTest::newRow("siblings sharing a prefix")
+            << QStringList{"/s 1000 s", "/sx 300 s"} << qint64(1300) << QStringList{"/s", "/sx"};
+        QTest::newRow("in use counts nowhere")
+            << QStringList{"/t 500 su", "/a 10 s"} << qint64(10) << QStringList{"/a"};
+        QTest::newRow("no-delete counts nowhere")
+            << QStringList{"/t 500 sn", "/a 10 s"} << qint64(10) << QStringList{"/a"};
         QTest::newRow("never counts nowhere") << QStringList{"/t 500 sN", "/a 10 s"} << qint64(10) << QStringList{"/a"};
-        QTest::newRow("excluded folder hides nothing inside") << QStringList{"/s 1000 su", "/s/in 300 s"} << qint64(300)
-                                                              << QStringList{"/s/in"};
-        QTest::newRow("plain size, not attributed") << QStringList{"/s 1000 s", "/s/in 300 C"} << qint64(1000)
-                                                    << QStringList{"/s"};
+        QTest::newRow("excluded folder hides nothing inside")
+            << QStringList{"/s 1000 su", "/s/in 300 s"} << qint64(300) << QStringList{"/s/in"};
+        QTest::newRow("plain size, not attributed")
+            << QStringList{"/s 1000 s", "/s/in 300 C"} << qint64(1000) << QStringList{"/s"};
         QTest::newRow("caution counts") << QStringList{"/c 40 sC"} << qint64(40) << QStringList{"/c"};
         QTest::newRow("nothing selected") << QStringList{"/a 10", "/b 20"} << qint64(0) << QStringList();
     }
@@ -222,8 +222,8 @@ private Q_SLOTS:
         QTest::newRow("translation") << "Disk overview" << -1;
         QTest::newRow("other case") << "tổng quan ổ đĩa" << -1;
         QTest::newRow("without diacritics") << "Tong quan o dia" << -1;
-        QTest::newRow("decomposed diacritics") << QString::fromUtf8("Tổng quan ổ đĩa").normalized(QString::NormalizationForm_D)
-                                               << -1;
+        QTest::newRow("decomposed diacritics")
+            << QString::fromUtf8("Tổng quan ổ đĩa").normalized(QString::NormalizationForm_D) << -1;
         QTest::newRow("trailing space") << "Tổng quan ổ đĩa " << -1;
         QTest::newRow("empty") << "" << -1;
     }
@@ -289,8 +289,8 @@ private Q_SLOTS:
         vm.loadMap(folder);
         du.release();
         QTRY_VERIFY(!vm.mapLoading());
-        QVERIFY(!map.wait(300));          // the first listing never lands afterwards
-        QCOMPARE(map.count(), 3);         // two starts, one listing
+        QVERIFY(!map.wait(300));   // the first listing never lands afterwards
+        QCOMPARE(map.count(), 3);  // two starts, one listing
         QCOMPARE(vm.mapEntries().size(), 1);
         QCOMPARE(vm.mapEntries().first().kb, 200);
     }

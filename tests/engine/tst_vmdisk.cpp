@@ -13,7 +13,7 @@ using namespace vantrel;
 class VMDiskTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;
-    QHash<QString, platform::Capacity> capacities;   // by path; a missing path fails to read
+    QHash<QString, platform::Capacity> capacities;  // by path; a missing path fails to read
 
     QString sys(const QString& p) const { return env->system() + p; }
 
@@ -41,12 +41,12 @@ private Q_SLOTS:
 
     void volumeList() {
         QVERIFY(writeMountinfo(env->system(), {
-            "1 0 8:1 / / rw - ext4 /dev/sda1 rw",
-            "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw",
-            "3 1 7:0 / /media/u/Image ro - iso9660 /dev/loop0 ro",
-            "4 1 8:33 / /media/u/Empty rw - vfat /dev/sdc1 rw",
-            "5 1 8:49 / /media/u/Unreadable rw - vfat /dev/sdd1 rw",
-        }));
+                                                  "1 0 8:1 / / rw - ext4 /dev/sda1 rw",
+                                                  "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw",
+                                                  "3 1 7:0 / /media/u/Image ro - iso9660 /dev/loop0 ro",
+                                                  "4 1 8:33 / /media/u/Empty rw - vfat /dev/sdc1 rw",
+                                                  "5 1 8:49 / /media/u/Unreadable rw - vfat /dev/sdd1 rw",
+                                              }));
         for (const char* p : {"/media/u/USB", "/media/u/Image", "/media/u/Empty", "/media/u/Unreadable"})
             QVERIFY(QDir().mkpath(sys(p)));
         capacities.insert(sys(""), {500'000'000'000, 100'000'000'000, 0});
@@ -73,9 +73,9 @@ private Q_SLOTS:
 
     // What a second reading publishes, after a first one of "/" and a USB stick.
     void republish_data() {
-        QTest::addColumn<qint64>("freeMove");    // on the stick
+        QTest::addColumn<qint64>("freeMove");  // on the stick
         QTest::addColumn<qint64>("totalMove");
-        QTest::addColumn<QString>("label");      // a label the stick gained
+        QTest::addColumn<QString>("label");  // a label the stick gained
         QTest::addColumn<bool>("stickGone");
         QTest::addColumn<bool>("rootGone");
         QTest::addColumn<bool>("published");
@@ -96,8 +96,8 @@ private Q_SLOTS:
         QFETCH(bool, stickGone);
         QFETCH(bool, rootGone);
         QFETCH(bool, published);
-        QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
-                                               "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
+        QVERIFY(writeMountinfo(
+            env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw", "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
         QVERIFY(QDir().mkpath(sys("/media/u/USB")));
         capacities.insert(sys(""), {500'000'000'000, 100'000'000'000, 0});
         capacities.insert(sys("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
@@ -115,7 +115,7 @@ private Q_SLOTS:
         vm.refreshVolumes();
         QCOMPARE(spy.count(), published ? 1 : 0);
         if (!published) {
-            QCOMPARE(vm.volumes()[1].free, before[1].free);   // the old figures stay
+            QCOMPARE(vm.volumes()[1].free, before[1].free);  // the old figures stay
             QCOMPARE(vm.volumes()[1].name, before[1].name);
             QCOMPARE(ids(vm), QList<QUuid>({before[0].id, before[1].id}));
             return;
@@ -151,11 +151,11 @@ private Q_SLOTS:
         QTest::newRow("free +10,000,000") << f + 10'000'000 << t << p << true << f + 10'000'000 << t << p << true;
         QTest::newRow("total +1") << f << t + 1 << p << true << f << t + 1 << p << true;
         QTest::newRow("purgeable +99,999,999") << f << t << p + 99'999'999 << true << f << t << p << false;
-        QTest::newRow("purgeable -100,000,000") << f << t << p - 100'000'000 << true << f << t << p - 100'000'000
-                                                << true;
+        QTest::newRow("purgeable -100,000,000")
+            << f << t << p - 100'000'000 << true << f << t << p - 100'000'000 << true;
         QTest::newRow("purgeable gone") << f << t << qint64(0) << true << f << t << qint64(0) << true;
-        QTest::newRow("without purgeable") << f + 10'000'000 << t << qint64(0) << false << f + 10'000'000 << t << p
-                                           << true;
+        QTest::newRow("without purgeable")
+            << f + 10'000'000 << t << qint64(0) << false << f + 10'000'000 << t << p << true;
         QTest::newRow("without purgeable, only it moved") << f << t << p * 4 << false << f << t << p << false;
         QTest::newRow("no total") << qint64(0) << qint64(0) << qint64(0) << true << f << t << p << false;
     }
@@ -191,7 +191,7 @@ private Q_SLOTS:
     }
 
     void homeDiskUnreadable() {
-        VM vm;   // no capacity for home at all
+        VM vm;  // no capacity for home at all
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshHomeDisk(true);
         QCOMPARE(spy.count(), 0);

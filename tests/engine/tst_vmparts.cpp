@@ -45,7 +45,9 @@ Item finding(const QString& row) {
     it.selected = flags.contains(QLatin1Char('s'));
     it.inUse = flags.contains(QLatin1Char('u'));
     it.noDelete = flags.contains(QLatin1Char('n'));
-    it.level = flags.contains(QLatin1Char('N')) ? Level::never : flags.contains(QLatin1Char('C')) ? Level::caution : Level::safe;
+    it.level = flags.contains(QLatin1Char('N'))   ? Level::never
+               : flags.contains(QLatin1Char('C')) ? Level::caution
+                                                  : Level::safe;
     return it;
 }
 
@@ -116,102 +118,126 @@ private Q_SLOTS:
 
         const QList<Item> two = findings({"/a 10", "/b 20"});
         const QUuid a = two[0].id, b = two[1].id;
-        setterRows("ScanResults::setMinMB", [](PartSet& p) { return &p.results; },
-                   [](PartSet& p) { p.results.setMinMB(70); });
-        setterRows("ScanResults::setItemsSelected, two at once",
-                   [two](PartSet& p) {
-                       p.results.setItemsForTesting(two);
-                       return &p.results;
-                   },
-                   [a, b](PartSet& p) { p.results.setItemsSelected({a, b}, true); });
-        QTest::newRow("ScanResults::setItemsSelected, unknown id")
-            << Arrange([two](PartSet& p) {
-                   p.results.setItemsForTesting(two);
-                   return &p.results;
-               })
-            << Step([](PartSet& p) { p.results.setItemsSelected({QUuid::createUuid()}, true); }) << 0;
+        setterRows(
+            "ScanResults::setMinMB", [](PartSet& p) { return &p.results; }, [](PartSet& p) { p.results.setMinMB(70); });
+        setterRows(
+            "ScanResults::setItemsSelected, two at once",
+            [two](PartSet& p) {
+                p.results.setItemsForTesting(two);
+                return &p.results;
+            },
+            [a, b](PartSet& p) {
+                p.results.setItemsSelected({a, b}, true);
+            });
+        QTest::newRow("ScanResults::setItemsSelected, unknown id") << Arrange([two](PartSet& p) {
+            p.results.setItemsForTesting(two);
+            return &p.results;
+        }) << Step([](PartSet& p) { p.results.setItemsSelected({QUuid::createUuid()}, true); })
+                                                                   << 0;
 
         const BigFile f = bigFile(QStringLiteral("/m/film.mkv"));
-        setterRows("BigFiles::setMinMB", [](PartSet& p) { return &p.big; }, [](PartSet& p) { p.big.setMinMB(600); });
-        setterRows("BigFiles::setAgeDays", [](PartSet& p) { return &p.big; }, [](PartSet& p) { p.big.setAgeDays(90); });
-        setterRows("BigFiles::setKind", [](PartSet& p) { return &p.big; },
-                   [](PartSet& p) { p.big.setKind(FileKind::video); });
-        setterRows("BigFiles::setKind back to any",
-                   [](PartSet& p) {
-                       p.big.setKind(FileKind::video);
-                       return &p.big;
-                   },
-                   [](PartSet& p) { p.big.setKind(std::nullopt); });
-        setterRows("BigFiles::setSelected",
-                   [f](PartSet& p) {
-                       p.big.finish(searchOf({f}), 1, QDateTime::currentDateTimeUtc());
-                       return &p.big;
-                   },
-                   [f](PartSet& p) { p.big.setSelected(f.id, true); });
-        QTest::newRow("BigFiles::setSelected, unknown id")
-            << Arrange([f](PartSet& p) {
-                   p.big.finish(searchOf({f}), 1, QDateTime::currentDateTimeUtc());
-                   return &p.big;
-               })
-            << Step([](PartSet& p) { p.big.setSelected(QUuid::createUuid(), true); }) << 0;
+        setterRows(
+            "BigFiles::setMinMB", [](PartSet& p) { return &p.big; }, [](PartSet& p) { p.big.setMinMB(600); });
+        setterRows(
+            "BigFiles::setAgeDays", [](PartSet& p) { return &p.big; }, [](PartSet& p) { p.big.setAgeDays(90); });
+        setterRows(
+            "BigFiles::setKind", [](PartSet& p) { return &p.big; }, [](PartSet& p) { p.big.setKind(FileKind::video); });
+        setterRows(
+            "BigFiles::setKind back to any",
+            [](PartSet& p) {
+                p.big.setKind(FileKind::video);
+                return &p.big;
+            },
+            [](PartSet& p) { p.big.setKind(std::nullopt); });
+        setterRows(
+            "BigFiles::setSelected",
+            [f](PartSet& p) {
+                p.big.finish(searchOf({f}), 1, QDateTime::currentDateTimeUtc());
+                return &p.big;
+            },
+            [f](PartSet& p) { p.big.setSelected(f.id, true); });
+        QTest::newRow("BigFiles::setSelected, unknown id") << Arrange([f](PartSet& p) {
+            p.big.finish(searchOf({f}), 1, QDateTime::currentDateTimeUtc());
+            return &p.big;
+        }) << Step([](PartSet& p) { p.big.setSelected(QUuid::createUuid(), true); })
+                                                           << 0;
 
-        setterRows("RemovalRun::setRelocating", [](PartSet& p) { return &p.removal; },
-                   [](PartSet& p) { p.removal.setRelocating(true); });
-        setterRows("RemovalRun::setRelocationStatus", [](PartSet& p) { return &p.removal; },
-                   [](PartSet& p) { p.removal.setRelocationStatus(QStringLiteral("Đang sao chép")); });
-        setterRows("RemovalRun::setExternalProcessing", [](PartSet& p) { return &p.removal; },
-                   [](PartSet& p) { p.removal.setExternalProcessing(true); });
-        setterRows("RemovalRun::setLastReport, cleared",
-                   [](PartSet& p) {
-                       p.removal.setLastReport(CleanReport{});
-                       return &p.removal;
-                   },
-                   [](PartSet& p) { p.removal.setLastReport(std::nullopt); });
+        setterRows(
+            "RemovalRun::setRelocating", [](PartSet& p) { return &p.removal; },
+            [](PartSet& p) { p.removal.setRelocating(true); });
+        setterRows(
+            "RemovalRun::setRelocationStatus", [](PartSet& p) { return &p.removal; },
+            [](PartSet& p) { p.removal.setRelocationStatus(QStringLiteral("Đang sao chép")); });
+        setterRows(
+            "RemovalRun::setExternalProcessing", [](PartSet& p) { return &p.removal; },
+            [](PartSet& p) { p.removal.setExternalProcessing(true); });
+        setterRows(
+            "RemovalRun::setLastReport, cleared",
+            [](PartSet& p) {
+                p.removal.setLastReport(CleanReport{});
+                return &p.removal;
+            },
+            [](PartSet& p) { p.removal.setLastReport(std::nullopt); });
 
-        setterRows("Navigation::setPage", [](PartSet& p) { return &p.navigation; },
-                   [](PartSet& p) { p.navigation.setPage(Page::map); });
-        setterRows("Navigation::setSimpleStep, another level",
-                   [](PartSet& p) {
-                       p.navigation.setSimpleStep(SimpleStep::reviewOf(Level::safe));
-                       return &p.navigation;
-                   },
-                   [](PartSet& p) { p.navigation.setSimpleStep(SimpleStep::reviewOf(Level::caution)); });
+        setterRows(
+            "Navigation::setPage", [](PartSet& p) { return &p.navigation; },
+            [](PartSet& p) { p.navigation.setPage(Page::map); });
+        setterRows(
+            "Navigation::setSimpleStep, another level",
+            [](PartSet& p) {
+                p.navigation.setSimpleStep(SimpleStep::reviewOf(Level::safe));
+                return &p.navigation;
+            },
+            [](PartSet& p) { p.navigation.setSimpleStep(SimpleStep::reviewOf(Level::caution)); });
         QTest::newRow("Navigation::setSimpleStep, level of a step without one")
-            << Arrange([](PartSet& p) { return &p.navigation; })
-            << Step([](PartSet& p) { p.navigation.setSimpleStep({SimpleStep::overview, Level::never}); }) << 0;
+            << Arrange([](PartSet& p) { return &p.navigation; }) << Step([](PartSet& p) {
+                   p.navigation.setSimpleStep({SimpleStep::overview, Level::never});
+               })
+            << 0;
 
-        setterRows("StatusMessage::set", [](PartSet& p) { return &p.status; },
-                   [](PartSet& p) { p.status.set(QStringLiteral("Đã dọn"), false); });
-        setterRows("StatusMessage::set, only the warning",
-                   [](PartSet& p) {
-                       p.status.set(QStringLiteral("Đã dọn"), false);
-                       return &p.status;
-                   },
-                   [](PartSet& p) { p.status.set(QStringLiteral("Đã dọn"), true); });
-        setterRows("StatusMessage::clear",
-                   [](PartSet& p) {
-                       p.status.set(QStringLiteral("Đã dọn"), true);
-                       return &p.status;
-                   },
-                   [](PartSet& p) { p.status.clear(); });
+        setterRows(
+            "StatusMessage::set", [](PartSet& p) { return &p.status; },
+            [](PartSet& p) { p.status.set(QStringLiteral("Đã dọn"), false); });
+        setterRows(
+            "StatusMessage::set, only the warning",
+            [](PartSet& p) {
+                p.status.set(QStringLiteral("Đã dọn"), false);
+                return &p.status;
+            },
+            [](PartSet& p) { p.status.set(QStringLiteral("Đã dọn"), true); });
+        setterRows(
+            "StatusMessage::clear",
+            [](PartSet& p) {
+                p.status.set(QStringLiteral("Đã dọn"), true);
+                return &p.status;
+            },
+            [](PartSet& p) { p.status.clear(); });
 
-        setterRows("SpaceMap::setHighlightedPath", [](PartSet& p) { return &p.map; },
-                   [](PartSet& p) { p.map.setHighlightedPath(QStringLiteral("/m/a")); });
-        setterRows("SpaceMap::setHighlightedPath, none",
-                   [](PartSet& p) {
-                       p.map.setHighlightedPath(QStringLiteral("/m/a"));
-                       return &p.map;
-                   },
-                   [](PartSet& p) { p.map.setHighlightedPath(std::nullopt); });
+        setterRows(
+            "SpaceMap::setHighlightedPath", [](PartSet& p) { return &p.map; },
+            [](PartSet& p) { p.map.setHighlightedPath(QStringLiteral("/m/a")); });
+        setterRows(
+            "SpaceMap::setHighlightedPath, none",
+            [](PartSet& p) {
+                p.map.setHighlightedPath(QStringLiteral("/m/a"));
+                return &p.map;
+            },
+            [](PartSet& p) { p.map.setHighlightedPath(std::nullopt); });
 
-        setterRows("SavedRecords::setBasket", [](PartSet& p) { return &p.records; },
-                   [](PartSet& p) { p.records.setBasket({{QStringLiteral("/m/a"), 5}}); });
-        setterRows("SavedRecords::setBasket, another size",
-                   [](PartSet& p) {
-                       p.records.setBasket({{QStringLiteral("/m/a"), 5}});
-                       return &p.records;
-                   },
-                   [](PartSet& p) { p.records.setBasket({{QStringLiteral("/m/a"), 6}}); });
+        setterRows(
+            "SavedRecords::setBasket", [](PartSet& p) { return &p.records; },
+            [](PartSet& p) {
+                p.records.setBasket({{QStringLiteral("/m/a"), 5}});
+            });
+        setterRows(
+            "SavedRecords::setBasket, another size",
+            [](PartSet& p) {
+                p.records.setBasket({{QStringLiteral("/m/a"), 5}});
+                return &p.records;
+            },
+            [](PartSet& p) {
+                p.records.setBasket({{QStringLiteral("/m/a"), 6}});
+            });
     }
     void signalDiscipline() {
         QFETCH(Arrange, arrange);
@@ -282,8 +308,9 @@ private Q_SLOTS:
         r.setItemsSelected(reselect, true);  // the user selects again while the scan runs
 
         QSignalSpy spy(&r, &ScanResults::changed);
-        r.applyPartial(findings({"/l1/a 120", "/l1/e 200", "/l1/z 0"}),
-                       {QStringLiteral("/l1/a"), QStringLiteral("/l1/c"), QStringLiteral("/l1/e"), QStringLiteral("/l1/z")});
+        r.applyPartial(
+            findings({"/l1/a 120", "/l1/e 200", "/l1/z 0"}),
+            {QStringLiteral("/l1/a"), QStringLiteral("/l1/c"), QStringLiteral("/l1/e"), QStringLiteral("/l1/z")});
         QCOMPARE(spy.count(), 1);
         QCOMPARE(marked(r.items()), (QStringList{"/l1/e", "/l1/a*", "/l2/b*", "/l2/d"}));
         QCOMPARE(r.items()[1].kb, qint64(120));

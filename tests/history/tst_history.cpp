@@ -105,18 +105,23 @@ private Q_SLOTS:
     // The reading rule: any malformed element makes the whole file read as empty.
     void decoding_data() {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<int>("count");   // -1: rejected
+        QTest::addColumn<int>("count");  // -1: rejected
         QTest::newRow("two samples") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2},)"
-                                                   R"({"t":"2025-03-01T08:00:00Z","free":3,"total":4}])") << 2;
-        QTest::newRow("extra member ignored") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2,"x":0}])") << 1;
+                                                   R"({"t":"2025-03-01T08:00:00Z","free":3,"total":4}])")
+                                     << 2;
+        QTest::newRow("extra member ignored")
+            << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2,"x":0}])") << 1;
         QTest::newRow("empty array") << QByteArray("[]") << 0;
         QTest::newRow("free missing in one") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2},)"
-                                                           R"({"t":"2025-03-01T08:00:00Z","total":4}])") << -1;
+                                                           R"({"t":"2025-03-01T08:00:00Z","total":4}])")
+                                             << -1;
         QTest::newRow("free as text") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":"1","total":2}])") << -1;
         QTest::newRow("free not whole") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1.5,"total":2}])") << -1;
-        QTest::newRow("date with fraction") << QByteArray(R"([{"t":"2025-03-01T07:00:00.5Z","free":1,"total":2}])") << -1;
+        QTest::newRow("date with fraction")
+            << QByteArray(R"([{"t":"2025-03-01T07:00:00.5Z","free":1,"total":2}])") << -1;
         QTest::newRow("date as number") << QByteArray(R"([{"t":1740812400,"free":1,"total":2}])") << -1;
-        QTest::newRow("element not an object") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2},3])") << -1;
+        QTest::newRow("element not an object")
+            << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":2},3])") << -1;
         QTest::newRow("object, not array") << QByteArray(R"({"t":"2025-03-01T07:00:00Z","free":1,"total":2})") << -1;
         QTest::newRow("cut short") << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,)") << -1;
         QTest::newRow("empty file") << QByteArray() << -1;
@@ -238,8 +243,8 @@ private Q_SLOTS:
 
     void pruning() {
         const qint64 keep = 180 * day;
-        QVERIFY(writeText(historyFile(),
-                          DiskHistory::encode(points({{keep + 1, 1, 2}, {keep, 3, 4}, {keep - 1, 5, 6}, {7200, 7, 8}}))));
+        QVERIFY(writeText(historyFile(), DiskHistory::encode(points(
+                                             {{keep + 1, 1, 2}, {keep, 3, 4}, {keep - 1, 5, 6}, {7200, 7, 8}}))));
         record();
         const QList<DiskPoint> now = stored();
         QCOMPARE(now.size(), 4);
@@ -257,26 +262,26 @@ private Q_SLOTS:
         const qint64 T = 500 * gb;
         QTest::newRow("no samples") << Samples{} << 1 << false << qint64(0);
         QTest::newRow("one sample") << Samples{{day, 60 * gb, T}} << 1 << false << qint64(0);
-        QTest::newRow("60 GB a day ago, 55 GB now") << Samples{{day, 60 * gb, T}, {60, 55 * gb, T}} << 1 << true
-                                                    << -5 * gb;
+        QTest::newRow("60 GB a day ago, 55 GB now")
+            << Samples{{day, 60 * gb, T}, {60, 55 * gb, T}} << 1 << true << -5 * gb;
         QTest::newRow("more free now") << Samples{{7 * day + 3600, 10, T}, {0, 25, T}} << 7 << true << qint64(15);
-        QTest::newRow("base exactly at the target") << Samples{{day + 100, 1, T}, {day, 2, T}, {0, 7, T}} << 1 << true
-                                                    << qint64(5);
-        QTest::newRow("base two hours before the target") << Samples{{day + 7200, 2, T}, {0, 7, T}} << 1 << true
-                                                          << qint64(5);
-        QTest::newRow("gap around the target") << Samples{{day + 7201, 2, T}, {day - 600, 4, T}, {0, 7, T}} << 1
-                                               << false << qint64(0);
-        QTest::newRow("earlier samples are not tried") << Samples{{day + 1000, 1, T}, {day + 500, 2, T + 1}, {0, 7, T}}
-                                                       << 1 << false << qint64(0);
-        QTest::newRow("newest sample over two hours old") << Samples{{day + 100, 1, T}, {7201, 2, T}} << 1 << false
-                                                          << qint64(0);
-        QTest::newRow("newest sample two hours old") << Samples{{day + 7200, 1, T}, {7200, 2, T}} << 1 << true
-                                                     << qint64(1);
+        QTest::newRow("base exactly at the target")
+            << Samples{{day + 100, 1, T}, {day, 2, T}, {0, 7, T}} << 1 << true << qint64(5);
+        QTest::newRow("base two hours before the target")
+            << Samples{{day + 7200, 2, T}, {0, 7, T}} << 1 << true << qint64(5);
+        QTest::newRow("gap around the target")
+            << Samples{{day + 7201, 2, T}, {day - 600, 4, T}, {0, 7, T}} << 1 << false << qint64(0);
+        QTest::newRow("earlier samples are not tried")
+            << Samples{{day + 1000, 1, T}, {day + 500, 2, T + 1}, {0, 7, T}} << 1 << false << qint64(0);
+        QTest::newRow("newest sample over two hours old")
+            << Samples{{day + 100, 1, T}, {7201, 2, T}} << 1 << false << qint64(0);
+        QTest::newRow("newest sample two hours old")
+            << Samples{{day + 7200, 1, T}, {7200, 2, T}} << 1 << true << qint64(1);
         QTest::newRow("volume size changed") << Samples{{day, 1, T}, {0, 2, T + 1}} << 1 << false << qint64(0);
         QTest::newRow("base is the latest") << Samples{{0, 1, T}, {day, 2, T}} << 1 << false << qint64(0);
-        QTest::newRow("difference does not fit") << Samples{{day, std::numeric_limits<qint64>::min(), T},
-                                                            {0, std::numeric_limits<qint64>::max(), T}}
-                                                 << 1 << false << qint64(0);
+        QTest::newRow("difference does not fit")
+            << Samples{{day, std::numeric_limits<qint64>::min(), T}, {0, std::numeric_limits<qint64>::max(), T}} << 1
+            << false << qint64(0);
     }
     void change() {
         using Samples = QList<std::tuple<qint64, qint64, qint64>>;
@@ -320,9 +325,7 @@ private Q_SLOTS:
 
     // ---- scan history ----
 
-    void regions() {
-        QCOMPARE(ScanHistory::regions(), (QStringList{"Downloads", "Desktop", "Documents", "Movies"}));
-    }
+    void regions() { QCOMPARE(ScanHistory::regions(), (QStringList{"Downloads", "Desktop", "Documents", "Movies"})); }
 
     void scanRecording() {
         ScanHistory::record({});
@@ -388,32 +391,29 @@ private Q_SLOTS:
         using Snaps = QList<std::tuple<qint64, qint64, qint64>>;
         QTest::addColumn<Snaps>("snaps");
         QTest::addColumn<int>("days");
-        QTest::addColumn<qint64>("sinceAgo");   // -1: no result
+        QTest::addColumn<qint64>("sinceAgo");  // -1: no result
         QTest::addColumn<QList<qint64>>("deltas");
         QTest::newRow("no snapshots") << Snaps{} << 7 << qint64(-1) << QList<qint64>{};
         QTest::newRow("one snapshot") << Snaps{{60, 1, 1}} << 7 << qint64(-1) << QList<qint64>{};
-        QTest::newRow("only the latest in the window") << Snaps{{8 * day, 1, 1}, {60, 1, 1}} << 7 << qint64(-1)
-                                                       << QList<qint64>{};
+        QTest::newRow("only the latest in the window")
+            << Snaps{{8 * day, 1, 1}, {60, 1, 1}} << 7 << qint64(-1) << QList<qint64>{};
         QTest::newRow("oldest inside the window is the base")
             << Snaps{{8 * day, 0, 0}, {3 * day, 100'000, 0}, {60, 200'000, 0}} << 7 << 3 * day
             << QList<qint64>{102'400'000};
-        QTest::newRow("window start is inclusive") << Snaps{{7 * day, 0, 0}, {60, 100'000, 0}} << 7 << 7 * day
-                                                   << QList<qint64>{102'400'000};
-        QTest::newRow("grew by 48,829 KB") << Snaps{{day, 0, 0}, {0, 48'829, 0}} << 7 << day
-                                           << QList<qint64>{50'000'896};
-        QTest::newRow("shrank by 48,829 KB") << Snaps{{day, 48'829, 0}, {0, 0, 0}} << 7 << day
-                                             << QList<qint64>{-50'000'896};
-        QTest::newRow("grew by 48,828 KB: no row") << Snaps{{day, 0, 0}, {0, 48'828, 0}} << 7 << day
-                                                   << QList<qint64>{};
-        QTest::newRow("area missing from the latest") << Snaps{{day, 0, 5}, {0, -1, 5}} << 7 << day
-                                                      << QList<qint64>{};
-        QTest::newRow("area new in the latest") << Snaps{{day, -1, 0}, {0, 100'000, 0}} << 7 << day
-                                                << QList<qint64>{};
+        QTest::newRow("window start is inclusive")
+            << Snaps{{7 * day, 0, 0}, {60, 100'000, 0}} << 7 << 7 * day << QList<qint64>{102'400'000};
+        QTest::newRow("grew by 48,829 KB")
+            << Snaps{{day, 0, 0}, {0, 48'829, 0}} << 7 << day << QList<qint64>{50'000'896};
+        QTest::newRow("shrank by 48,829 KB")
+            << Snaps{{day, 48'829, 0}, {0, 0, 0}} << 7 << day << QList<qint64>{-50'000'896};
+        QTest::newRow("grew by 48,828 KB: no row") << Snaps{{day, 0, 0}, {0, 48'828, 0}} << 7 << day << QList<qint64>{};
+        QTest::newRow("area missing from the latest") << Snaps{{day, 0, 5}, {0, -1, 5}} << 7 << day << QList<qint64>{};
+        QTest::newRow("area new in the latest") << Snaps{{day, -1, 0}, {0, 100'000, 0}} << 7 << day << QList<qint64>{};
         QTest::newRow("largest growth first") << Snaps{{day, 1'000'000, 0}, {0, 9'000'000, 900'000}} << 30 << day
                                               << QList<qint64>{8'192'000'000, 921'600'000};
-        QTest::newRow("overflowing difference skipped")
-            << Snaps{{day, std::numeric_limits<qint64>::min() / 2, 0}, {0, std::numeric_limits<qint64>::max() / 2, 60'000}}
-            << 7 << day << QList<qint64>{61'440'000};
+        QTest::newRow("overflowing difference skipped") << Snaps{{day, std::numeric_limits<qint64>::min() / 2, 0},
+                                                                 {0, std::numeric_limits<qint64>::max() / 2, 60'000}}
+                                                        << 7 << day << QList<qint64>{61'440'000};
     }
     void growth() {
         using Snaps = QList<std::tuple<qint64, qint64, qint64>>;
@@ -438,7 +438,7 @@ private Q_SLOTS:
     }
 
     void growthOrderAndPaths() {
-        const qint64 mb = 1'000'000 / 1024 + 1;   // KB just over a decimal megabyte
+        const qint64 mb = 1'000'000 / 1024 + 1;  // KB just over a decimal megabyte
         ScanSnapshot base{t0.addSecs(-day), {{"/small", 0}, {"/big", 0}, {"/shrunk", 2'000'000}, {"/less", 70 * mb}}};
         ScanSnapshot latest{t0, {{"/small", 60 * mb}, {"/big", 9'000'000}, {"/shrunk", 0}, {"/less", 0}}};
         const auto g = ScanHistory::growth({base, latest}, 7);

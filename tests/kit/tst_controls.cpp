@@ -67,7 +67,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QColor, expected);
         int clicks = 0;
-        auto* button = new PrimaryButton(QStringLiteral("Xoá"), QStringLiteral("trash"), color, disabled, [&] { ++clicks; });
+        auto* button =
+            new PrimaryButton(QStringLiteral("Xoá"), QStringLiteral("trash"), color, disabled, [&] { ++clicks; });
         Hosted h(button, dark, button->sizeHint());
         const QImage img = h.image();
         const QColor seen = img.pixelColor(img.width() / 2, 3);
@@ -83,10 +84,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("name");
-        QTest::newRow("icon-only up arrow") << "" << "arrow.up" << Vantrel::tr("Thư mục cha");
-        QTest::newRow("icon-only reload") << "" << "arrow.clockwise" << Vantrel::tr("Làm mới");
-        QTest::newRow("no icon, no title") << "" << "" << Vantrel::tr("Làm mới");
-        QTest::newRow("a title wins") << "Mở" << "arrow.up" << "Mở";
+        QTest::newRow("icon-only up arrow") << ""
+                                            << "arrow.up" << Vantrel::tr("Thư mục cha");
+        QTest::newRow("icon-only reload") << ""
+                                          << "arrow.clockwise" << Vantrel::tr("Làm mới");
+        QTest::newRow("no icon, no title") << ""
+                                           << "" << Vantrel::tr("Làm mới");
+        QTest::newRow("a title wins") << "Mở"
+                                      << "arrow.up"
+                                      << "Mở";
     }
     void ghostButtonReadsItsName() {
         QFETCH(QString, title);
@@ -108,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(near(img.pixelColor(img.width() / 2, 2), blend(Theme::ink.opacity(0.07).resolve(true), h.window())));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks, 1);
-        button->setEnabled(false);   // disabled from outside
+        button->setEnabled(false);  // disabled from outside
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks, 1);
     }
@@ -130,7 +136,8 @@ private Q_SLOTS:
         QFETCH(bool, reported);
         QFETCH(Qt::CheckState, shown);
         QList<bool> reports;
-        auto* box = new SelectionCheckbox(QStringLiteral("Chọn Caches"), isOn, mixed, true, [&](bool v) { reports << v; });
+        auto* box =
+            new SelectionCheckbox(QStringLiteral("Chọn Caches"), isOn, mixed, true, [&](bool v) { reports << v; });
         Hosted h(box, false, QSize(40, 30));
         QCOMPARE(box->checkState(), shown);
         QTest::mouseClick(box, Qt::LeftButton);
@@ -194,7 +201,8 @@ private Q_SLOTS:
         const QImage img = h.image();
         QVERIFY(near(img.pixelColor(card->width() - 30, card->height() / 2), Theme::card.resolve(dark)));
         // The hairline border along the top edge.
-        QVERIFY(near(img.pixelColor(card->width() / 2, 0), blend(Theme::line.resolve(dark), Theme::card.resolve(dark)), 4));
+        QVERIFY(
+            near(img.pixelColor(card->width() / 2, 0), blend(Theme::line.resolve(dark), Theme::card.resolve(dark)), 4));
         // The pill sits at the leading edge, padded, on its colour at 16 %.
         QCOMPARE(pill->geometry().topLeft(), QPoint(18, 18));
         QVERIFY(near(img.pixelColor(pill->x() + 2, pill->y() + pill->height() / 2),
@@ -234,7 +242,7 @@ private Q_SLOTS:
         stepper.stepDown();
         stepper.stepUp();
         QCOMPARE(steps, (QList<int>{199, 2}));
-        QCOMPARE(stepper.value(), 1);   // the owner stores and sets the value
+        QCOMPARE(stepper.value(), 1);  // the owner stores and sets the value
     }
 
     void confirmAlertAnswersFromTheKeyboard_data() {

@@ -13,8 +13,8 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "platform/Defaults.h"
-#include "shell/ui/AlertSettingsView.h"
 #include "shell/Pref.h"
+#include "shell/ui/AlertSettingsView.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -84,8 +84,9 @@ QWidget* controlsPage(bool dark) {
     for (Theme::Color c : {Theme::bg, Theme::side, Theme::card, Theme::ink, Theme::line, Theme::blue, Theme::lightBlue,
                            Theme::green, Theme::purple, Theme::pink, Theme::yellow, Theme::red, Theme::gray})
         swatches << new Swatch(c, nullptr);
-    layout->addWidget(titled(QStringLiteral("Theme: bg side card ink line blue lightBlue green purple pink yellow red gray"),
-                             row(page, swatches), page));
+    layout->addWidget(
+        titled(QStringLiteral("Theme: bg side card ink line blue lightBlue green purple pink yellow red gray"),
+               row(page, swatches), page));
     QList<QWidget*> palette;
     for (Theme::Color c : Theme::palette()) palette << new Swatch(c, nullptr);
     layout->addWidget(titled(QStringLiteral("Theme.palette"), row(page, palette), page));
@@ -99,11 +100,12 @@ QWidget* controlsPage(bool dark) {
 
     layout->addWidget(titled(
         QStringLiteral("PrimaryButton: blue, red (destructive), green, disabled"),
-        row(page, {new PrimaryButton(QStringLiteral("Quét ngay"), QStringLiteral("magnifyingglass"), Theme::blue, false, {}),
-                   new PrimaryButton(QStringLiteral("Xoá vĩnh viễn"), QStringLiteral("trash"), Theme::red, false, {}),
-                   new PrimaryButton(QStringLiteral("Dọn"), std::nullopt, Theme::green, false, {}),
-                   new PrimaryButton(QStringLiteral("Chuyển vào Thùng rác"), QStringLiteral("arrow.up.bin"), Theme::red,
-                                     true, {})}),
+        row(page,
+            {new PrimaryButton(QStringLiteral("Quét ngay"), QStringLiteral("magnifyingglass"), Theme::blue, false, {}),
+             new PrimaryButton(QStringLiteral("Xoá vĩnh viễn"), QStringLiteral("trash"), Theme::red, false, {}),
+             new PrimaryButton(QStringLiteral("Dọn"), std::nullopt, Theme::green, false, {}),
+             new PrimaryButton(QStringLiteral("Chuyển vào Thùng rác"), QStringLiteral("arrow.up.bin"), Theme::red, true,
+                               {})}),
         page));
 
     auto* disabledGhost = new GhostButton(QStringLiteral("Bỏ chọn"), QStringLiteral("square"), {});
@@ -120,9 +122,9 @@ QWidget* controlsPage(bool dark) {
     barsLayout->setContentsMargins(0, 0, 0, 0);
     barsLayout->setSpacing(6);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (auto [f, c, h] : {std::tuple{0.0, Theme::blue, 6.0}, std::tuple{0.35, Theme::green, 6.0},
-                           std::tuple{0.7, Theme::yellow, 10.0}, std::tuple{1.5, Theme::red, 6.0},
-                           std::tuple{-0.2, Theme::purple, 6.0}, std::tuple{nan, Theme::blue, 4.0}})
+    for (auto [f, c, h] :
+         {std::tuple{0.0, Theme::blue, 6.0}, std::tuple{0.35, Theme::green, 6.0}, std::tuple{0.7, Theme::yellow, 10.0},
+          std::tuple{1.5, Theme::red, 6.0}, std::tuple{-0.2, Theme::purple, 6.0}, std::tuple{nan, Theme::blue, 4.0}})
         barsLayout->addWidget(progressBar(f, c, h, bars));
     layout->addWidget(titled(QStringLiteral("progressBar: 0, 0.35, 0.7 (h 10), 1.5, -0.2, NaN (h 4)"), bars, page));
 
@@ -136,16 +138,17 @@ QWidget* controlsPage(bool dark) {
 
     auto* stepper = new Stepper(QStringLiteral("Báo khi Thùng rác > %1 GB"), 1, 50, {});
     stepper->setValue(2);
-    layout->addWidget(titled(QStringLiteral("Stepper, TextLabel with symbol"),
-                             row(page, {stepper, new TextLabel(QStringLiteral("Đã cho phép thông báo"),
-                                                               textFont(TextStyle::caption), Theme::green,
-                                                               QStringLiteral("checkmark.circle"))}),
-                             page));
+    layout->addWidget(
+        titled(QStringLiteral("Stepper, TextLabel with symbol"),
+               row(page, {stepper, new TextLabel(QStringLiteral("Đã cho phép thông báo"), textFont(TextStyle::caption),
+                                                 Theme::green, QStringLiteral("checkmark.circle"))}),
+               page));
 
     auto* cardContent = new QWidget;
     auto* cardLayout = new QVBoxLayout(cardContent);
     cardLayout->setContentsMargins(0, 0, 0, 0);
-    cardLayout->addWidget(new TextLabel(QStringLiteral("Card (pad 18)"), textFont(TextStyle::headline, FontDesign::serif)));
+    cardLayout->addWidget(
+        new TextLabel(QStringLiteral("Card (pad 18)"), textFont(TextStyle::headline, FontDesign::serif)));
     cardLayout->addWidget(new TextLabel(QStringLiteral("Nội dung nằm ở mép trái; thẻ chiếm hết chiều ngang."),
                                         textFont(TextStyle::callout), Theme::secondary));
     layout->addWidget(new Card(18, cardContent, page));
@@ -227,7 +230,7 @@ private Q_SLOTS:
         page->findChild<GhostButton*>()->click();
         save(page.get(), QStringLiteral("alert-settings-light-undetermined.png"));
         QCOMPARE(access.status(), NotificationAccess::Status::notDetermined);
-        page->findChild<GhostButton*>()->click();   // leaves no entry behind
+        page->findChild<GhostButton*>()->click();  // leaves no entry behind
         server.releaseHeld();
         platform::Defaults::shared().remove(Pref::alertTrashOn);
     }
@@ -243,7 +246,8 @@ private Q_SLOTS:
     void alertSettingsAuthorizedWithError() {
         FakeNotificationServer server;
         QVERIFY(server.start());
-        server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("Yêu cầu bị từ chối"));
+        server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
+                          QStringLiteral("Yêu cầu bị từ chối"));
         NotificationAccess access;
         access.request();
         QTRY_COMPARE(access.status(), NotificationAccess::Status::authorized);

@@ -81,14 +81,16 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(marker));
 
         const QString binary = dir.filePath(QStringLiteral("blob.bin"));
-        QVERIFY(writeText(binary, QByteArray("\x7f" "ELF\0\0\1\2", 8)));
+        QVERIFY(writeText(binary, QByteArray("\x7f"
+                                             "ELF\0\0\1\2",
+                                             8)));
         ql.show(binary);
         QVERIFY(shownPage()->objectName() != QStringLiteral("preview.text"));
         QVERIFY(shownPage()->findChild<QObject*>(QStringLiteral("preview.name")));
 
         const QString fifo = dir.filePath(QStringLiteral("pipe"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        ql.show(fifo);   // would never return if the pipe were read
+        ql.show(fifo);  // would never return if the pipe were read
         QCOMPARE(ql.url(), std::optional<QString>(fifo));
         QVERIFY(shownPage()->objectName() != QStringLiteral("preview.text"));
     }

@@ -49,9 +49,12 @@ private Q_SLOTS:
         QTest::addColumn<Level>("level");
         QTest::addColumn<QString>("finding");
         QTest::addColumn<QString>("service");
-        QTest::newRow("safe") << Level::safe << "AN TOÀN" << "AN TOÀN";
-        QTest::newRow("caution") << Level::caution << "CÂN NHẮC" << "CÂN NHẮC";
-        QTest::newRow("never") << Level::never << "KHÔNG XOÁ" << "KHÔNG TẮT";
+        QTest::newRow("safe") << Level::safe << "AN TOÀN"
+                              << "AN TOÀN";
+        QTest::newRow("caution") << Level::caution << "CÂN NHẮC"
+                                 << "CÂN NHẮC";
+        QTest::newRow("never") << Level::never << "KHÔNG XOÁ"
+                               << "KHÔNG TẮT";
     }
     void levelNames() {
         QFETCH(Level, level);
@@ -64,23 +67,40 @@ private Q_SLOTS:
     void itemTitle_data() {
         QTest::addColumn<QString>("path");  // "~" stands for the home folder
         QTest::addColumn<QString>("title");
-        QTest::newRow("derived data") << "~/Library/Developer/Xcode/DerivedData" << "Cache build Xcode";
-        QTest::newRow("archives") << "~/Library/Developer/Xcode/Archives" << "Bản lưu trữ Xcode";
-        QTest::newRow("simulators") << "~/Library/Developer/CoreSimulator/Devices" << "Dữ liệu máy ảo iOS";
-        QTest::newRow("logs") << "~/Library/Logs" << "Nhật ký ứng dụng";
-        QTest::newRow("below logs") << "~/Library/Logs/DiagnosticReports" << "DiagnosticReports";
-        QTest::newRow("logs with trailing slash is not the known folder") << "~/Library/Logs/" << "Logs";
-        QTest::newRow("known folder is case-sensitive") << "~/library/logs" << "logs";
-        QTest::newRow("home caches") << "~/Library/Caches" << "Bộ nhớ đệm · Library";
-        QTest::newRow("CACHE in Foo") << "/data/Foo/CACHE" << "Bộ nhớ đệm · Foo";
-        QTest::newRow("cache with trailing slash") << "/data/Foo/Cache/" << "Bộ nhớ đệm · Foo";
-        QTest::newRow("cache at the root") << "/Caches" << "Bộ nhớ đệm · /";
-        QTest::newRow("home trash") << "~/.Trash" << "Thùng rác";
-        QTest::newRow("inside the home trash") << "~/.Trash/old.zip" << "old.zip";
-        QTest::newRow("trash of another volume") << "/media/user/Disk/.Trashes/1000" << "Thùng rác";
-        QTest::newRow(".Trashes is case-sensitive") << "/media/user/Disk/.trashes/1000" << "1000";
-        QTest::newRow("plain folder") << "~/Movies/Old" << "Old";
-        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("derived data") << "~/Library/Developer/Xcode/DerivedData"
+                                      << "Cache build Xcode";
+        QTest::newRow("archives") << "~/Library/Developer/Xcode/Archives"
+                                  << "Bản lưu trữ Xcode";
+        QTest::newRow("simulators") << "~/Library/Developer/CoreSimulator/Devices"
+                                    << "Dữ liệu máy ảo iOS";
+        QTest::newRow("logs") << "~/Library/Logs"
+                              << "Nhật ký ứng dụng";
+        QTest::newRow("below logs") << "~/Library/Logs/DiagnosticReports"
+                                    << "DiagnosticReports";
+        QTest::newRow("logs with trailing slash is not the known folder") << "~/Library/Logs/"
+                                                                          << "Logs";
+        QTest::newRow("known folder is case-sensitive") << "~/library/logs"
+                                                        << "logs";
+        QTest::newRow("home caches") << "~/Library/Caches"
+                                     << "Bộ nhớ đệm · Library";
+        QTest::newRow("CACHE in Foo") << "/data/Foo/CACHE"
+                                      << "Bộ nhớ đệm · Foo";
+        QTest::newRow("cache with trailing slash") << "/data/Foo/Cache/"
+                                                   << "Bộ nhớ đệm · Foo";
+        QTest::newRow("cache at the root") << "/Caches"
+                                           << "Bộ nhớ đệm · /";
+        QTest::newRow("home trash") << "~/.Trash"
+                                    << "Thùng rác";
+        QTest::newRow("inside the home trash") << "~/.Trash/old.zip"
+                                               << "old.zip";
+        QTest::newRow("trash of another volume") << "/media/user/Disk/.Trashes/1000"
+                                                 << "Thùng rác";
+        QTest::newRow(".Trashes is case-sensitive") << "/media/user/Disk/.trashes/1000"
+                                                    << "1000";
+        QTest::newRow("plain folder") << "~/Movies/Old"
+                                      << "Old";
+        QTest::newRow("root") << "/"
+                              << "/";
     }
     void itemTitle() {
         QFETCH(QString, path);

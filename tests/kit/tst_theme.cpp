@@ -9,8 +9,10 @@ using namespace vantrel;
 Q_DECLARE_METATYPE(Theme::Color)
 
 namespace {
-QColor rgb(double r, double g, double b, double a = 1) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
+QColor rgb(double r, double g, double b, double a = 1) {
+    return QColor::fromRgbF(float(r), float(g), float(b), float(a));
 }
+}  // namespace
 
 class ThemeTest : public QObject {
     Q_OBJECT

@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTRY_COMPARE(access.status(), Status::denied);
         QCOMPARE(access.busy(), false);
         QCOMPARE(access.errorMessage(), QString());
-        QVERIFY(changes.count() >= 2);   // busy set, then the answer
+        QVERIFY(changes.count() >= 2);  // busy set, then the answer
     }
 
     // The service answers the request with a failure: its description is kept, busy is
@@ -114,7 +114,8 @@ private Q_SLOTS:
     void failedRequestKeepsTheErrorText() {
         FakeNotificationServer server;
         QVERIFY(server.start());
-        server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("not allowed here"));
+        server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
+                          QStringLiteral("not allowed here"));
         NotificationAccess access;
         access.request();
         QTRY_COMPARE(access.busy(), false);

@@ -1,5 +1,5 @@
-#include "platform/ApplicationDirs.h"
 #include "fixtures/TestEnv.h"
+#include "platform/ApplicationDirs.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
@@ -25,8 +25,8 @@ private Q_SLOTS:
         QCOMPARE(platform::systemApplicationsDir(), env.system() + "/Applications");
         // Every entry, unfiltered and untested, in the order the listing gives.
         QStringList expected;
-        for (const QString& n : QDir(volumes).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                        QDir::NoSort))
+        for (const QString& n : QDir(volumes).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort))
             expected << volumes + '/' + n + "/Applications";
         QCOMPARE(expected.size(), 5);
         QCOMPARE(dirs.mid(2), expected);
@@ -35,7 +35,8 @@ private Q_SLOTS:
     void volumesFolderMissing() {
         TestEnv env;
         QVERIFY(!QFileInfo::exists(platform::volumesRoot()));
-        QCOMPARE(platform::applicationsDirs(), (QStringList{env.system() + "/Applications", env.home() + "/Applications"}));
+        QCOMPARE(platform::applicationsDirs(),
+                 (QStringList{env.system() + "/Applications", env.home() + "/Applications"}));
     }
 };
 

@@ -1,5 +1,5 @@
-#include "platform/Defaults.h"
 #include "fixtures/TestEnv.h"
+#include "platform/Defaults.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -57,41 +57,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("int") << "alertFreeGB" << "integer" << QVariant(15LL);
-        QTest::newRow("negative int") << "negative" << "integer" << QVariant(-7LL);
-        QTest::newRow("64-bit int") << "large" << "integer" << QVariant(5'000'000'000LL);
-        QTest::newRow("true") << "alertsOn" << "boolean" << QVariant(true);
-        QTest::newRow("false") << "advancedMode" << "boolean" << QVariant(false);
-        QTest::newRow("one-element list") << "AppleLanguages" << "stringList" << QVariant(QStringList{"vi"});
-        QTest::newRow("two-element list") << "twoLanguages" << "stringList" << QVariant(QStringList{"en", "vi"});
-        QTest::newRow("string holding a comma") << "withComma" << "string" << QVariant(QStringLiteral("a, b; c"));
-        QTest::newRow("JSON data") << "basket" << "data" << QVariant(basketJson);
-        QTest::newRow("binary data") << "binary" << "data" << QVariant(binary);
-        QTest::newRow("absent int") << "noSuchKey" << "integer" << QVariant(0LL);
-        QTest::newRow("absent bool") << "noSuchKey" << "boolean" << QVariant(false);
-        QTest::newRow("absent data") << "noSuchKey" << "data" << QVariant(QByteArray());
-        QTest::newRow("absent list") << "noSuchKey" << "stringList" << QVariant(QStringList());
+        QTest::newRow("int") << "alertFreeGB"
+                             << "integer" << QVariant(15LL);
+        QTest::newRow("negative int") << "negative"
+                                      << "integer" << QVariant(-7LL);
+        QTest::newRow("64-bit int") << "large"
+                                    << "integer" << QVariant(5'000'000'000LL);
+        QTest::newRow("true") << "alertsOn"
+                              << "boolean" << QVariant(true);
+        QTest::newRow("false") << "advancedMode"
+                               << "boolean" << QVariant(false);
+        QTest::newRow("one-element list") << "AppleLanguages"
+                                          << "stringList" << QVariant(QStringList{"vi"});
+        QTest::newRow("two-element list") << "twoLanguages"
+                                          << "stringList" << QVariant(QStringList{"en", "vi"});
+        QTest::newRow("string holding a comma") << "withComma"
+                                                << "string" << QVariant(QStringLiteral("a, b; c"));
+        QTest::newRow("JSON data") << "basket"
+                                   << "data" << QVariant(basketJson);
+        QTest::newRow("binary data") << "binary"
+                                     << "data" << QVariant(binary);
+        QTest::newRow("absent int") << "noSuchKey"
+                                    << "integer" << QVariant(0LL);
+        QTest::newRow("absent bool") << "noSuchKey"
+                                     << "boolean" << QVariant(false);
+        QTest::newRow("absent data") << "noSuchKey"
+                                     << "data" << QVariant(QByteArray());
+        QTest::newRow("absent list") << "noSuchKey"
+                                     << "stringList" << QVariant(QStringList());
     }
     void readsBackWhatAnotherProcessWrote() {
         QFETCH(QString, key);
         QFETCH(QString, read);
         QFETCH(QVariant, expected);
         const auto& d = platform::Defaults::shared();
-        if (read == QLatin1String("integer")) QCOMPARE(d.integer(key), expected.toLongLong());
-        else if (read == QLatin1String("boolean")) QCOMPARE(d.boolean(key), expected.toBool());
-        else if (read == QLatin1String("stringList")) QCOMPARE(d.stringList(key), expected.toStringList());
-        else if (read == QLatin1String("string")) QCOMPARE(d.string(key), expected.toString());
-        else if (read == QLatin1String("data")) QCOMPARE(d.data(key), expected.toByteArray());
-        else QFAIL("unknown read");
+        if (read == QLatin1String("integer"))
+            QCOMPARE(d.integer(key), expected.toLongLong());
+        else if (read == QLatin1String("boolean"))
+            QCOMPARE(d.boolean(key), expected.toBool());
+        else if (read == QLatin1String("stringList"))
+            QCOMPARE(d.stringList(key), expected.toStringList());
+        else if (read == QLatin1String("string"))
+            QCOMPARE(d.string(key), expected.toString());
+        else if (read == QLatin1String("data"))
+            QCOMPARE(d.data(key), expected.toByteArray());
+        else
+            QFAIL("unknown read");
     }
 
     void registeredDefaultsAreNeverWritten() {
         auto& d = platform::Defaults::shared();
         const QString file = env->root() + QStringLiteral("/registered.ini");
         d.reopenForTesting(file);
-        d.registerDefaults({{QStringLiteral("alertFreeGB"), 10},
-                            {QStringLiteral("alertsOn"), true},
-                            {QStringLiteral("stored"), 1}});
+        d.registerDefaults(
+            {{QStringLiteral("alertFreeGB"), 10}, {QStringLiteral("alertsOn"), true}, {QStringLiteral("stored"), 1}});
         d.setValue(QStringLiteral("stored"), 2);
         d.sync();
 

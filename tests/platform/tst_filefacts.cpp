@@ -1,13 +1,13 @@
 #include "fixtures/FileFlags.h"
 #include "platform/FileFacts.h"
 
+#include <sys/stat.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -100,7 +100,7 @@ private Q_SLOTS:
         const auto link = platform::factsOf(at(QStringLiteral("link-to-file")));
         const auto target = platform::resolvedFactsOf(at(QStringLiteral("link-to-file")));
         QVERIFY(link && target);
-        QCOMPARE(link->size, qint64(QFile::encodeName(file).size()));   // a link's size: its target path's length
+        QCOMPARE(link->size, qint64(QFile::encodeName(file).size()));  // a link's size: its target path's length
         QVERIFY(link->inode != facts->inode);
         QCOMPARE(target->inode, facts->inode);
         QCOMPARE(target->size, qint64(5000));
@@ -114,14 +114,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("two entries of one folder") << "file" << "folder" << true;
-        QTest::newRow("an entry and itself") << "folder" << "folder" << true;
-        QTest::newRow("another file system") << "file" << "/proc/self" << false;
-        QTest::newRow("missing first") << "missing" << "file" << false;
-        QTest::newRow("missing second") << "file" << "missing" << false;
-        QTest::newRow("dangling link") << "dangling" << "file" << false;
-        QTest::newRow("link into another file system") << "link-to-proc" << "file" << false;
-        QTest::newRow("link from there to here") << "link-to-proc" << "/proc/self" << true;
+        QTest::newRow("two entries of one folder") << "file"
+                                                   << "folder" << true;
+        QTest::newRow("an entry and itself") << "folder"
+                                             << "folder" << true;
+        QTest::newRow("another file system") << "file"
+                                             << "/proc/self" << false;
+        QTest::newRow("missing first") << "missing"
+                                       << "file" << false;
+        QTest::newRow("missing second") << "file"
+                                        << "missing" << false;
+        QTest::newRow("dangling link") << "dangling"
+                                       << "file" << false;
+        QTest::newRow("link into another file system") << "link-to-proc"
+                                                       << "file" << false;
+        QTest::newRow("link from there to here") << "link-to-proc"
+                                                 << "/proc/self" << true;
     }
     void sameDevice() {
         QFETCH(QString, a);
@@ -133,7 +141,7 @@ private Q_SLOTS:
 
     void userNames() {
         QCOMPARE(platform::userName(0), QStringLiteral("root"));
-        QCOMPARE(platform::userName(3'999'999'999u), QString());   // an id no account uses
+        QCOMPARE(platform::userName(3'999'999'999u), QString());  // an id no account uses
     }
 
     // Only the entry itself is examined: a link to an immutable file is not immutable,

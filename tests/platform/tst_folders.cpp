@@ -3,14 +3,14 @@
 #include "platform/FolderAccess.h"
 #include "platform/FolderWalk.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -46,7 +46,7 @@ QList<QByteArray> sorted(QList<QByteArray> names) {
 class FoldersTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    QString root;   // searchable and readable by others, for the rows that run as nobody
+    QString root;  // searchable and readable by others, for the rows that run as nobody
 
     QString at(const QString& rel) const { return root + QLatin1Char('/') + rel; }
 
@@ -81,11 +81,11 @@ private Q_SLOTS:
         QVERIFY(!byPath.error);
         QCOMPARE(sorted(byPath.names), expected);
 
-        const int fd = ::open(QFile::encodeName(at(QStringLiteral("list"))).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd =
+            ::open(QFile::encodeName(at(QStringLiteral("list"))).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(fd >= 0);
         const platform::FolderEntries byHandle = platform::folderEntriesAt(fd, QStringLiteral("shown"));
-        const bool stillOpen = ::fcntl(fd, F_GETFD) != -1;   // the caller's descriptor is left to the caller
+        const bool stillOpen = ::fcntl(fd, F_GETFD) != -1;  // the caller's descriptor is left to the caller
         ::close(fd);
         QVERIFY(stillOpen);
         QVERIFY(byHandle.opened);
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void listingFailures() {
         QFETCH(QString, rel);
         QFETCH(int, code);
-        AsNobody nobody;   // file modes apply to this thread even when the tests run as root
+        AsNobody nobody;  // file modes apply to this thread even when the tests run as root
         QVERIFY(nobody.isValid());
         const platform::FolderEntries entries = platform::folderEntries(at(rel));
         QVERIFY(!entries.opened);
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QTest::newRow("empty folder") << "empty" << true;
         QTest::newRow("link to a folder") << "link-to-list" << true;
         QTest::newRow("no read permission") << "closed" << false;
-        QTest::newRow("below a refused folder") << "closed/inner" << true;   // passing through is allowed
+        QTest::newRow("below a refused folder") << "closed/inner" << true;  // passing through is allowed
         QTest::newRow("a file") << "file" << false;
         QTest::newRow("missing") << "missing" << false;
     }
@@ -153,9 +153,9 @@ private Q_SLOTS:
         });
         QVERIFY(!stopped);
         // Siblings come in the file system's order.
-        QVERIFY2(seen == QStringList({"/a/b", "/a/b/deep", "/a/c"}) ||
-                     seen == QStringList({"/a/c", "/a/b", "/a/b/deep"}),
-                 qPrintable(seen.join(QLatin1Char(' '))));
+        QVERIFY2(
+            seen == QStringList({"/a/b", "/a/b/deep", "/a/c"}) || seen == QStringList({"/a/c", "/a/b", "/a/b/deep"}),
+            qPrintable(seen.join(QLatin1Char(' '))));
 
         // The root itself is opened without following a link.
         seen.clear();

@@ -42,8 +42,10 @@ private Q_SLOTS:
         QVERIFY(finishesWithin(60, [=] {
             platform::parallelFor(n, [&](int i) {
                 ++*calls;
-                if (i >= 0 && i < n) ++(*counts)[static_cast<size_t>(i)];
-                else ++(*counts)[static_cast<size_t>(n)];  // out of range
+                if (i >= 0 && i < n)
+                    ++(*counts)[static_cast<size_t>(i)];
+                else
+                    ++(*counts)[static_cast<size_t>(n)];  // out of range
             });
         }));
         QCOMPARE(calls->load(), n);
@@ -64,14 +66,15 @@ private Q_SLOTS:
         QFETCH(int, outer);
         QFETCH(int, inner);
         auto calls = std::make_shared<std::atomic<int>>(0);
-        QVERIFY2(finishesWithin(60, [=] {
-                     platform::parallelFor(outer, [&](int) {
-                         platform::parallelFor(inner, [&](int) {
-                             QThread::msleep(2);
-                             ++*calls;
-                         });
-                     });
-                 }),
+        QVERIFY2(finishesWithin(60,
+                                [=] {
+                                    platform::parallelFor(outer, [&](int) {
+                                        platform::parallelFor(inner, [&](int) {
+                                            QThread::msleep(2);
+                                            ++*calls;
+                                        });
+                                    });
+                                }),
                  "nested parallelFor did not finish: deadlock");
         QCOMPARE(calls->load(), outer * inner);
     }

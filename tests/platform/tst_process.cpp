@@ -53,7 +53,8 @@ private Q_SLOTS:
 
         QElapsedTimer clock;
         clock.start();
-        auto running = std::async(std::launch::async, [&] { return platform::run(shell, ::script(script, pidFile), options); });
+        auto running =
+            std::async(std::launch::async, [&] { return platform::run(shell, ::script(script, pidFile), options); });
         QTRY_VERIFY(QFile::exists(pidFile));
         QFile file(pidFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -144,7 +145,8 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(int, status);
         const platform::ProcessResult plain = platform::run(tool, args);
-        const platform::ProcessResult limited = platform::run(tool, args, {.discardErrors = false, .timeLimit = 10s, .stop = {}});
+        const platform::ProcessResult limited =
+            platform::run(tool, args, {.discardErrors = false, .timeLimit = 10s, .stop = {}});
         for (const platform::ProcessResult& r : {plain, limited}) {
             QCOMPARE(r.status, status);
             QVERIFY(!r.stopped && !r.timedOut);

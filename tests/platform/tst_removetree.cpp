@@ -1,6 +1,10 @@
 #include "fixtures/FileFlags.h"
 #include "platform/RemoveTree.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,11 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -45,9 +45,9 @@ QStringList tree(const QString& folder) {
 
 class RemoveTreeTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir;   // one per case
-    QString folder;      // the folder being emptied
-    QString outside;     // what links inside it point to
+    std::unique_ptr<QTemporaryDir> dir;  // one per case
+    QString folder;                      // the folder being emptied
+    QString outside;                     // what links inside it point to
     QList<Reported> reported;
 
     std::optional<platform::FileError> removeKeeping(const QStringList& keepingRelative) {
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(in(QStringLiteral("way"))).isSymLink());
         QCOMPARE(reported.size(), 1);
         QCOMPARE(reported[0].child, in(QStringLiteral("way")));
-        QCOMPARE(reported[0].code, ENOTDIR);   // opened as a folder without following: not a folder
+        QCOMPARE(reported[0].code, ENOTDIR);  // opened as a folder without following: not a folder
     }
 
     // The folder itself became a link: refused before anything is removed, with the number
@@ -122,8 +122,7 @@ private Q_SLOTS:
         QTest::newRow("a whole folder, not its sibling with a longer name")
             << QStringList{"a/b"} << QStringList{"a", "a/b", "a/b/k.txt", "a/b/y"};
         QTest::newRow("a kept path that does not exist") << QStringList{"a/none"} << QStringList{"a"};
-        QTest::newRow("two kept paths")
-            << QStringList{"a/x", "c/w"} << QStringList{"a", "a/x", "c", "c/w"};
+        QTest::newRow("two kept paths") << QStringList{"a/x", "c/w"} << QStringList{"a", "a/x", "c", "c/w"};
     }
     void keptPathsKept() {
         QFETCH(QStringList, keeping);
@@ -168,7 +167,7 @@ private Q_SLOTS:
     void otherDeviceNotCrossed_data() {
         QTest::addColumn<QString>("mountAt");
         QTest::addColumn<QStringList>("keeping");
-        QTest::addColumn<QString>("child");   // the top-level child reported
+        QTest::addColumn<QString>("child");  // the top-level child reported
         QTest::addColumn<QStringList>("left");
         QTest::newRow("among the contents") << "m" << QStringList() << "m" << QStringList{"m", "m/remote"};
         QTest::newRow("deeper down") << "d/m" << QStringList() << "d" << QStringList{"d", "d/m", "d/m/remote"};

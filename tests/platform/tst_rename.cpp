@@ -31,17 +31,25 @@ private Q_SLOTS:
     // Whatever lies at the destination, a dangling link included, stays, and so does the
     // source; a link as the source is moved itself.
     void noReplace_data() {
-        QTest::addColumn<QString>("source");        // "file", "folder", "link", "missing"
-        QTest::addColumn<QString>("destination");   // "none", "file", "folder", "dangling", "other device"
-        QTest::addColumn<int>("code");              // 0: moved
-        QTest::newRow("file to a free name") << "file" << "none" << 0;
-        QTest::newRow("folder to a free name") << "folder" << "none" << 0;
-        QTest::newRow("link to a free name") << "link" << "none" << 0;
-        QTest::newRow("file onto a file") << "file" << "file" << EEXIST;
-        QTest::newRow("folder onto an empty folder") << "folder" << "folder" << EEXIST;
-        QTest::newRow("file onto a dangling link") << "file" << "dangling" << EEXIST;
-        QTest::newRow("missing source") << "missing" << "none" << ENOENT;
-        QTest::newRow("onto another file system") << "file" << "other device" << EXDEV;
+        QTest::addColumn<QString>("source");       // "file", "folder", "link", "missing"
+        QTest::addColumn<QString>("destination");  // "none", "file", "folder", "dangling", "other device"
+        QTest::addColumn<int>("code");             // 0: moved
+        QTest::newRow("file to a free name") << "file"
+                                             << "none" << 0;
+        QTest::newRow("folder to a free name") << "folder"
+                                               << "none" << 0;
+        QTest::newRow("link to a free name") << "link"
+                                             << "none" << 0;
+        QTest::newRow("file onto a file") << "file"
+                                          << "file" << EEXIST;
+        QTest::newRow("folder onto an empty folder") << "folder"
+                                                     << "folder" << EEXIST;
+        QTest::newRow("file onto a dangling link") << "file"
+                                                   << "dangling" << EEXIST;
+        QTest::newRow("missing source") << "missing"
+                                        << "none" << ENOENT;
+        QTest::newRow("onto another file system") << "file"
+                                                  << "other device" << EXDEV;
     }
     void noReplace() {
         QFETCH(QString, source);
@@ -75,7 +83,7 @@ private Q_SLOTS:
             QVERIFY2(!error, error ? qPrintable(error->description) : "");
             QVERIFY(!platform::factsOf(from));
             QVERIFY(before);
-            QCOMPARE(platform::factsOf(to)->inode, before->inode);   // the entry itself, never its target
+            QCOMPARE(platform::factsOf(to)->inode, before->inode);  // the entry itself, never its target
             QCOMPARE(readText(target), QByteArray("target"));
             return;
         }

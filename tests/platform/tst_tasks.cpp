@@ -141,8 +141,10 @@ private Q_SLOTS:
                 return 1;
             },
             [delivered](int result) { *delivered << result; });
-        if (queued) QVERIFY(ended(heldByTask));
-        else QVERIFY(started->tryAcquire(1, 10000));
+        if (queued)
+            QVERIFY(ended(heldByTask));
+        else
+            QVERIFY(started->tryAcquire(1, 10000));
 
         if (action == "supersede") {
             f.slot->start([](std::stop_token) { return 2; }, [delivered](int result) { *delivered << result; });
@@ -272,8 +274,10 @@ private Q_SLOTS:
             const bool stubborn = !honoursStop && i == 1;
             QVERIFY(pool.start(std::stop_source(), [=](std::stop_token stop) {
                 ++*started;
-                if (stubborn) release->tryAcquire(1, 60000);
-                else waitForStop(stop);
+                if (stubborn)
+                    release->tryAcquire(1, 60000);
+                else
+                    waitForStop(stop);
             }));
         }
         QTRY_COMPARE(started->load(), 2);

@@ -1,15 +1,15 @@
+#include "fixtures/TestEnv.h"
 #include "platform/SystemPaths.h"
 #include "platform/Trash.h"
-#include "fixtures/TestEnv.h"
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 #include <cerrno>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -42,7 +42,7 @@ class TrashTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;
     QString homeTrash;
-    QString volume;   // a RAM file system mounted under the fixture's volumes folder
+    QString volume;                      // a RAM file system mounted under the fixture's volumes folder
     QTemporaryDir* elsewhere = nullptr;  // a folder on another device than the home folder
 
 private Q_SLOTS:
@@ -163,7 +163,8 @@ private Q_SLOTS:
     }
     void linkIsMovedNotItsTarget() {
         QFETCH(bool, targetExists);
-        const QString target = elsewhere->path() + (targetExists ? QStringLiteral("/target.txt") : QStringLiteral("/none"));
+        const QString target =
+            elsewhere->path() + (targetExists ? QStringLiteral("/target.txt") : QStringLiteral("/none"));
         if (targetExists) QVERIFY(writeText(target, "target"));
         const QString link = env->home() + (targetExists ? QStringLiteral("/link") : QStringLiteral("/dangling"));
         QVERIFY(QFile::link(target, link));

@@ -1,11 +1,11 @@
+#include "core/Settings.h"
 #include "fixtures/AsNobody.h"
 #include "fixtures/TestEnv.h"
-#include "core/Settings.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
 #include "shell/AccessCheck.h"
-#include "shell/ui/PermissionStatusView.h"
 #include "shell/PrivacyPolicy.h"
+#include "shell/ui/PermissionStatusView.h"
 #include "shell/ui/PrivacyView.h"
 
 #include <QFile>
@@ -28,7 +28,7 @@ private Q_SLOTS:
     // missing is unreadable; an empty one that opens is readable. The home folder shows
     // its full path, the others begin with "~/".
     void rows_data() {
-        QTest::addColumn<QString>("trash");   // "open", "closed" (owner only), "missing", "file"
+        QTest::addColumn<QString>("trash");  // "open", "closed" (owner only), "missing", "file"
         QTest::addColumn<bool>("trashReadable");
         QTest::newRow("unreadable trash") << "closed" << false;
         QTest::newRow("missing trash") << "missing" << false;
@@ -49,7 +49,7 @@ private Q_SLOTS:
             env.mkdir(QStringLiteral(".Trash/old"));
             QVERIFY(chmod(trashPath, trash == QLatin1String("open") ? open755 : ownerOnly));
         }
-        AsNobody nobody;   // file modes apply to this thread even when the tests run as root
+        AsNobody nobody;  // file modes apply to this thread even when the tests run as root
         QVERIFY(nobody.isValid());
         const QList<AccessRow> rows = checkAccess();
         QCOMPARE(rows.size(), 3);
@@ -95,16 +95,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("button");
         const QString root = QStringLiteral("https://example.org");
-        QTest::newRow("en") << root << "en" << "https://example.org/vantrel/privacy/" << true;
-        QTest::newRow("vi") << root << "vi" << "https://example.org/vi/vantrel/privacy/" << true;
-        QTest::newRow("zh-Hans") << root << "zh-Hans" << "https://example.org/zh-Hans/vantrel/privacy/" << true;
-        QTest::newRow("regional variant not offered") << root << "en-GB" << "https://example.org/vantrel/privacy/" << true;
-        QTest::newRow("case differs") << root << "VI" << "https://example.org/vantrel/privacy/" << true;
-        QTest::newRow("root with slash") << root + "/" << "de" << "https://example.org/de/vantrel/privacy/" << true;
-        QTest::newRow("no root set") << "" << "en" << "/vantrel/privacy/" << false;
-        QTest::newRow("not a web address") << "javascript:alert(1)//" << "en" << "javascript:alert(1)/vantrel/privacy/"
-                                           << false;
-        QTest::newRow("local file") << "file:///tmp" << "en" << "file:///tmp/vantrel/privacy/" << false;
+        QTest::newRow("en") << root << "en"
+                            << "https://example.org/vantrel/privacy/" << true;
+        QTest::newRow("vi") << root << "vi"
+                            << "https://example.org/vi/vantrel/privacy/" << true;
+        QTest::newRow("zh-Hans") << root << "zh-Hans"
+                                 << "https://example.org/zh-Hans/vantrel/privacy/" << true;
+        QTest::newRow("regional variant not offered") << root << "en-GB"
+                                                      << "https://example.org/vantrel/privacy/" << true;
+        QTest::newRow("case differs") << root << "VI"
+                                      << "https://example.org/vantrel/privacy/" << true;
+        QTest::newRow("root with slash") << root + "/"
+                                         << "de"
+                                         << "https://example.org/de/vantrel/privacy/" << true;
+        QTest::newRow("no root set") << ""
+                                     << "en"
+                                     << "/vantrel/privacy/" << false;
+        QTest::newRow("not a web address") << "javascript:alert(1)//"
+                                           << "en"
+                                           << "javascript:alert(1)/vantrel/privacy/" << false;
+        QTest::newRow("local file") << "file:///tmp"
+                                    << "en"
+                                    << "file:///tmp/vantrel/privacy/" << false;
     }
     void privacyPage() {
         QFETCH(QString, root);

@@ -6,8 +6,8 @@
 #include "kit/TextLabel.h"
 #include "platform/Autostart.h"
 #include "platform/Defaults.h"
-#include "shell/ui/AlertSettingsView.h"
 #include "shell/Pref.h"
+#include "shell/ui/AlertSettingsView.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
@@ -77,7 +77,8 @@ private Q_SLOTS:
         Shown s;
         QCOMPARE(stepperFor(&s.view, QStringLiteral("Cảnh báo khi trống"))->labelText(),
                  QStringLiteral("Cảnh báo khi trống < 70%"));
-        QCOMPARE(stepperFor(&s.view, QStringLiteral("Nghiêm trọng ≥"))->labelText(), QStringLiteral("Nghiêm trọng ≥ 200°C"));
+        QCOMPARE(stepperFor(&s.view, QStringLiteral("Nghiêm trọng ≥"))->labelText(),
+                 QStringLiteral("Nghiêm trọng ≥ 200°C"));
         QCOMPARE(stepperFor(&s.view, QStringLiteral("Sau"))->labelText(), QStringLiteral("Sau 30 ngày"));
         QCOMPARE(defaults().integer(Pref::diskYellowPct), 70LL);
         QCOMPARE(defaults().integer(Pref::tempRed), 200LL);
@@ -157,7 +158,7 @@ private Q_SLOTS:
     void switchingOnAsksForPermission() {
         FakeNotificationServer server;
         QVERIFY(server.start());
-        server.setHoldReplies(true);     // the status stays undetermined until released
+        server.setHoldReplies(true);  // the status stays undetermined until released
         defaults().setValue(Pref::alertDiskOn, false);
         defaults().setValue(Pref::alertTrashOn, false);
         defaults().setValue(Pref::remindOn, false);
@@ -188,14 +189,15 @@ private Q_SLOTS:
 
     void deniedAsksNothingAndSaysSo() {
         defaults().setValue(Pref::alertTempOn, false);
-        Shown s;   // no service: the refresh on showing finds it denied
+        Shown s;  // no service: the refresh on showing finds it denied
         QTRY_COMPARE(s.access.status(), Status::denied);
         QVERIFY(shows(&s.view, QStringLiteral("Thông báo đang bị macOS chặn")));
         FakeNotificationServer server;
         QVERIFY(server.start());
-        toggleFor(&s.view, QStringLiteral("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"))
+        toggleFor(&s.view,
+                  QStringLiteral("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"))
             ->click();
-        QCOMPARE(defaults().boolean(Pref::alertTempOn), true);   // still saved
+        QCOMPARE(defaults().boolean(Pref::alertTempOn), true);  // still saved
         QTest::qWait(100);
         QCOMPARE(server.calls(QStringLiteral("GetCapabilities")), 0);
         QCOMPARE(s.access.busy(), false);
@@ -206,7 +208,8 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.setHoldReplies(true);
         Shown s;
-        server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("refused by policy"));
+        server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
+                          QStringLiteral("refused by policy"));
         s.view.findChild<PrimaryButton*>()->click();
         QTRY_VERIFY(shows(&s.view, QStringLiteral("refused by policy")));
         server.releaseHeld();

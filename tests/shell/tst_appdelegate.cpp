@@ -5,8 +5,8 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"
-#include "shell/Translations.h"
 #include "shell/Pref.h"
+#include "shell/Translations.h"
 
 #include <QtTest>
 
@@ -94,7 +94,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QStringList>("log");
         QTest::newRow("link") << QStringList{"vantrel://clean"} << true << QStringList{"closePopover", "window:clean"};
-        QTest::newRow("unknown host") << QStringList{"vantrel://x"} << true << QStringList{"closePopover", "window:overview"};
+        QTest::newRow("unknown host") << QStringList{"vantrel://x"} << true
+                                      << QStringList{"closePopover", "window:overview"};
         QTest::newRow("other scheme") << QStringList{"file:///tmp"} << false << QStringList{};
         QTest::newRow("reopen, nothing visible") << QStringList{} << false << QStringList{"closePopover", "window:map"};
         QTest::newRow("reopen, window visible") << QStringList{} << true << QStringList{};
@@ -146,8 +147,7 @@ private Q_SLOTS:
             QVERIFY(ui.messages.isEmpty());
         } else {
             QVERIFY(ui.log.isEmpty());
-            QCOMPARE(ui.messages,
-                     QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
+            QCOMPARE(ui.messages, QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
             // Nothing is queued: once the work is over, quitting must be asked for again.
             model.vm.setExternalProcessing(false);
             model.vm.setRelocating(false);
@@ -164,8 +164,8 @@ private Q_SLOTS:
     // The page opens on the next turn of the event loop, not inside the response.
     void notificationResponse_data() {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QVariant>("pageInfo");   // invalid: no "page" entry
-        QTest::addColumn<QString>("opened");      // empty: nothing opens
+        QTest::addColumn<QVariant>("pageInfo");  // invalid: no "page" entry
+        QTest::addColumn<QString>("opened");     // empty: nothing opens
         const QString click = platform::NotificationCenter::defaultActionIdentifier;
         QTest::newRow("ignore") << "ignore" << QVariant() << "";
         QTest::newRow("empty trash opens clean") << "emptyTrash" << QVariant("Tệp lớn") << "clean";

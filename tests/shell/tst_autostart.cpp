@@ -37,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(platform::setAutostart(false, QString()), std::nullopt);
         QVERIFY(!QFile::exists(entry));
         QVERIFY(!platform::autostartEnabled());
-        QCOMPARE(platform::setAutostart(false, QString()), std::nullopt);   // already off
+        QCOMPARE(platform::setAutostart(false, QString()), std::nullopt);  // already off
     }
 
     // An entry switched off by the desktop's own settings counts as off.
@@ -63,11 +63,16 @@ private Q_SLOTS:
     void execArgumentIsQuoted_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/vantrel" << "\"/usr/bin/vantrel\"";
-        QTest::newRow("space") << "/opt/My Apps/vantrel" << "\"/opt/My Apps/vantrel\"";
-        QTest::newRow("quote, dollar, backtick") << "/a\"b$c`d" << "\"/a\\\\\"b\\\\$c\\\\`d\"";
-        QTest::newRow("backslash") << "/a\\b" << "\"/a\\\\\\\\b\"";
-        QTest::newRow("field code") << "/a%fb" << "\"/a%%fb\"";
+        QTest::newRow("plain") << "/usr/bin/vantrel"
+                               << "\"/usr/bin/vantrel\"";
+        QTest::newRow("space") << "/opt/My Apps/vantrel"
+                               << "\"/opt/My Apps/vantrel\"";
+        QTest::newRow("quote, dollar, backtick") << "/a\"b$c`d"
+                                                 << "\"/a\\\\\"b\\\\$c\\\\`d\"";
+        QTest::newRow("backslash") << "/a\\b"
+                                   << "\"/a\\\\\\\\b\"";
+        QTest::newRow("field code") << "/a%fb"
+                                    << "\"/a%%fb\"";
     }
     void execArgumentIsQuoted() {
         QFETCH(QString, program);
@@ -77,7 +82,8 @@ private Q_SLOTS:
 
     void refusesALineBreakInThePath() {
         QVERIFY(platform::setAutostart(true, QStringLiteral("/tmp/x\nExec=/bin/evil")).has_value());
-        QVERIFY(!QFile::exists(platform::autostartEntryPath()) || !read(platform::autostartEntryPath()).contains("evil"));
+        QVERIFY(!QFile::exists(platform::autostartEntryPath()) ||
+                !read(platform::autostartEntryPath()).contains("evil"));
     }
 
     void failureHasADescription() {

@@ -4,11 +4,11 @@
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "shell/AppModel.h"
-#include "shell/ui/InfoAlertView.h"
 #include "shell/LanguageMenu.h"
-#include "shell/ui/LanguageRelaunchView.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
+#include "shell/ui/InfoAlertView.h"
+#include "shell/ui/LanguageRelaunchView.h"
 
 #include <QDBusConnection>
 #include <QtTest>
@@ -37,7 +37,7 @@ void setBusy(bool on) {
 class LanguageTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
-    QStringList steps;   // what the relaunch did, in order
+    QStringList steps;  // what the relaunch did, in order
     bool startSucceeds = true;
 
 private Q_SLOTS:
@@ -79,7 +79,7 @@ private Q_SLOTS:
         restart();
         QCOMPARE(chosenLanguage(), code(chosen));
         QCOMPARE(defaults().hasStored(kKey), !chosen.isEmpty());
-        const LanguageState next;   // the state of the next start
+        const LanguageState next;  // the state of the next start
         QCOMPARE(next.runningChoice(), code(chosen));
         QVERIFY(!next.pending());
     }
@@ -89,11 +89,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("running");
         QTest::addColumn<QString>("desired");
         QTest::addColumn<bool>("pending");
-        QTest::newRow("both follow the system") << "" << "" << false;
-        QTest::newRow("chosen after following") << "" << "en" << true;
-        QTest::newRow("back to following") << "en" << "" << true;
-        QTest::newRow("same") << "en" << "en" << false;
-        QTest::newRow("other") << "en" << "de" << true;
+        QTest::newRow("both follow the system") << ""
+                                                << "" << false;
+        QTest::newRow("chosen after following") << ""
+                                                << "en" << true;
+        QTest::newRow("back to following") << "en"
+                                           << "" << true;
+        QTest::newRow("same") << "en"
+                              << "en" << false;
+        QTest::newRow("other") << "en"
+                               << "de" << true;
     }
     void pending() {
         QFETCH(QString, running);
@@ -175,7 +180,8 @@ private Q_SLOTS:
     // later start reaches it, not the process that is quitting.
     void relaunchedInstanceTakesOver() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run the tests under dbus-run-session");
-        const QString name = QStringLiteral("org.vantrel.Vantrel.languagetest%1").arg(QCoreApplication::applicationPid());
+        const QString name =
+            QStringLiteral("org.vantrel.Vantrel.languagetest%1").arg(QCoreApplication::applicationPid());
         platform::SingleInstance old(name);
         QCOMPARE(old.claim(), platform::SingleInstance::Claim::primary);
         platform::SingleInstance fresh(name);
@@ -204,8 +210,9 @@ private Q_SLOTS:
         QTest::newRow("declined") << false << false << 1 << QStringList{} << QStringList{};
         QTest::newRow("files changing")
             << true << true << 0 << QStringList{}
-            << QStringList{"Ngôn ngữ sẽ áp dụng khi mở lại app | Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi "
-                           "khởi động lại Vantrel."};
+            << QStringList{
+                   "Ngôn ngữ sẽ áp dụng khi mở lại app | Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi "
+                   "khởi động lại Vantrel."};
     }
     void offer() {
         QFETCH(bool, busy);
@@ -232,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(asked, questions);
         QCOMPARE(this->steps, steps);
         QCOMPARE(shown, messages);
-        QCOMPARE(chosenLanguage(), code("fr"));   // the choice stays stored in every case
+        QCOMPARE(chosenLanguage(), code("fr"));  // the choice stays stored in every case
     }
 };
 

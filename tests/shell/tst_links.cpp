@@ -12,7 +12,7 @@ private Q_SLOTS:
     // Scheme and host are compared exactly as written; only the first link counts.
     void pageForLinks_data() {
         QTest::addColumn<QStringList>("links");
-        QTest::addColumn<std::optional<Page>>("page");   // none: nothing happens
+        QTest::addColumn<std::optional<Page>>("page");  // none: nothing happens
         const std::optional<Page> none;
         QTest::newRow("clean") << QStringList{"vantrel://clean"} << std::optional(Page::clean);
         QTest::newRow("overview") << QStringList{"vantrel://overview"} << std::optional(Page::overview);
@@ -22,7 +22,8 @@ private Q_SLOTS:
         QTest::newRow("percent-encoded host") << QStringList{"vantrel://cl%65an"} << std::optional(Page::clean);
         QTest::newRow("unknown host") << QStringList{"vantrel://nowhere"} << std::optional(Page::overview);
         QTest::newRow("host in capitals") << QStringList{"vantrel://CLEAN"} << std::optional(Page::overview);
-        QTest::newRow("Vietnamese title is no host") << QStringList{"vantrel://Tệp lớn"} << std::optional(Page::overview);
+        QTest::newRow("Vietnamese title is no host")
+            << QStringList{"vantrel://Tệp lớn"} << std::optional(Page::overview);
         QTest::newRow("no host") << QStringList{"vantrel:clean"} << std::optional(Page::overview);
         QTest::newRow("empty host") << QStringList{"vantrel://"} << std::optional(Page::overview);
         QTest::newRow("empty host with path") << QStringList{"vantrel:///clean"} << std::optional(Page::overview);
@@ -33,7 +34,8 @@ private Q_SLOTS:
         QTest::newRow("no scheme") << QStringList{"clean"} << none;
         QTest::newRow("a path") << QStringList{"/home/me/vantrel://clean"} << none;
         QTest::newRow("empty list") << QStringList{} << none;
-        QTest::newRow("first of two") << QStringList{"vantrel://large", "vantrel://clean"} << std::optional(Page::large);
+        QTest::newRow("first of two") << QStringList{"vantrel://large", "vantrel://clean"}
+                                      << std::optional(Page::large);
         QTest::newRow("first is foreign") << QStringList{"https://x", "vantrel://clean"} << none;
     }
     void pageForLinks() {

@@ -1,13 +1,13 @@
-#include "fixtures/TestEnv.h"
 #include "core/Settings.h"
+#include "fixtures/TestEnv.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
-#include "shell/ui/GeneralSettingsView.h"
 #include "shell/LanguageState.h"
-#include "shell/ui/SettingsWindow.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
+#include "shell/ui/GeneralSettingsView.h"
+#include "shell/ui/SettingsWindow.h"
 #include "shell/ui/UpdateSettingsView.h"
 
 #include <QAbstractButton>
@@ -22,7 +22,7 @@ using namespace vantrel;
 
 namespace {
 auto& defaults() { return platform::Defaults::shared(); }
-}
+}  // namespace
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(checks.count(), configured ? 1 : 0);
         view.autoCheckToggle()->click();
         QVERIFY(updates.autoCheck());
-        QCOMPARE(UpdateManager().autoCheck(), true);   // kept across starts
+        QCOMPARE(UpdateManager().autoCheck(), true);  // kept across starts
     }
 };
 

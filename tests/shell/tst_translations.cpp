@@ -1,5 +1,5 @@
-#include "engine/Texts.h"
 #include "core/Tr.h"
+#include "engine/Texts.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Defaults.h"
 #include "shell/Translations.h"
@@ -15,9 +15,9 @@ class TranslationsTest : public QObject {
 private Q_SLOTS:
     // Only the program's own stored choice counts; its first entry is the language.
     void chosenLanguage_data() {
-        QTest::addColumn<QVariant>("stored");      // invalid: not stored
-        QTest::addColumn<bool>("reopen");          // read back from the settings file
-        QTest::addColumn<QString>("chosen");       // empty: follow the system
+        QTest::addColumn<QVariant>("stored");  // invalid: not stored
+        QTest::addColumn<bool>("reopen");      // read back from the settings file
+        QTest::addColumn<QString>("chosen");   // empty: follow the system
         QTest::newRow("nothing stored") << QVariant() << false << "";
         QTest::newRow("one entry") << QVariant(QStringList{"de"}) << false << "de";
         QTest::newRow("one entry after a restart") << QVariant(QStringList{"en"}) << true << "en";
@@ -101,7 +101,8 @@ private Q_SLOTS:
                 const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 QVERIFY2(!english.trimmed().isEmpty(), qPrintable("no English for: " + source));
                 if (!source.contains(QLatin1String("%n")))
-                    QVERIFY2(placeholders(english) == placeholders(source), qPrintable("placeholders differ: " + source));
+                    QVERIFY2(placeholders(english) == placeholders(source),
+                             qPrintable("placeholders differ: " + source));
             }
         }
         QVERIFY(!xml.hasError());

@@ -1,9 +1,9 @@
 #include "fixtures/TestEnv.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
+#include "shell/ui/TrayIcon.h"
 #include "window/MainWindow.h"
 #include "window/ShellWindow.h"
-#include "shell/ui/TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,8 @@ private Q_SLOTS:
         TrayIcon* bar = ui.tray();
         QCOMPARE(bar->trayIcon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
         QStringList texts;
-        for (const QAction* a : bar->trayIcon()->contextMenu()->actions()) texts << (a->isSeparator() ? "—" : a->text());
+        for (const QAction* a : bar->trayIcon()->contextMenu()->actions())
+            texts << (a->isSeparator() ? "—" : a->text());
         QCOMPARE(texts, (QStringList{"Mở Vantrel", "Kiểm tra cập nhật…", "Cài đặt…", "—", "Thoát hẳn"}));
         QCOMPARE(bar->currentIconName(), QStringLiteral("MenuBarBlack"));
 
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QPointer<QWidget> first = bar->popover();
         click(bar);
         QVERIFY(!bar->popover());
-        QTRY_VERIFY(first.isNull());   // released once closed
+        QTRY_VERIFY(first.isNull());  // released once closed
         click(bar);
         QVERIFY(bar->popover());
         // Opening the main window from anywhere closes the panel first.
@@ -66,7 +67,7 @@ private Q_SLOTS:
         QVERIFY(bar->trayIcon());
         delegate.handleArguments({});
         QVERIFY(ui.mainWindow() && ui.mainWindow()->isVisible());
-        QCOMPARE(ui.mainWindow()->size(), QSize(1300, 900));   // the saved frame
+        QCOMPARE(ui.mainWindow()->size(), QSize(1300, 900));  // the saved frame
     }
 
     // A dark appearance swaps the picture without a restart.

@@ -1,6 +1,6 @@
-#include "engine/CleanGroup.h"
 #include "core/Format.h"
 #include "core/Home.h"
+#include "engine/CleanGroup.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
@@ -41,11 +41,12 @@ private Q_SLOTS:
     }
 
     void cleanGroup_data() {
-        QTest::addColumn<QString>("rel");        // the finding, home-relative
-        QTest::addColumn<QString>("card");       // the card that holds it
-        QTest::addColumn<bool>("toTrash");       // moved whole into ~/.Trash, else emptied in place
+        QTest::addColumn<QString>("rel");   // the finding, home-relative
+        QTest::addColumn<QString>("card");  // the card that holds it
+        QTest::addColumn<bool>("toTrash");  // moved whole into ~/.Trash, else emptied in place
         QTest::newRow("safe logs, emptied for good") << "Library/Logs" << cleanGroupTitle(CleanGroup::logs) << false;
-        QTest::newRow("caution data, into the Trash") << ".codex" << "Cần cân nhắc khi xoá" << true;
+        QTest::newRow("caution data, into the Trash") << ".codex"
+                                                      << "Cần cân nhắc khi xoá" << true;
     }
     void cleanGroup() {
         QFETCH(QString, rel);

@@ -1,8 +1,8 @@
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
-#include "window/CleanSections.h"
 #include "fixtures/VMTestAccess.h"
+#include "window/CleanSections.h"
 
 #include <QtTest>
 
@@ -59,8 +59,9 @@ private Q_SLOTS:
         for (const CleanSection& s : cleanSections(vm)) {
             QStringList rels;
             for (const Item& it : s.items) rels << it.path.mid(home().size() + 1);
-            got << QStringLiteral("%1 %2 [%3] %4").arg(s.title, s.hasHeaderBox() ? "box" : "nobox",
-                                                       rels.join(", ")).arg(s.total);
+            got << QStringLiteral("%1 %2 [%3] %4")
+                       .arg(s.title, s.hasHeaderBox() ? "box" : "nobox", rels.join(", "))
+                       .arg(s.total);
         }
         QCOMPARE(got, (QStringList{
                           "Bộ nhớ đệm người dùng & ứng dụng box [Library/Caches/com.x, Library/Caches/com.x/inner] 100",
@@ -92,9 +93,12 @@ private Q_SLOTS:
 
     // Which findings each control writes; unselectable findings are never among them.
     void targets() {
-        const QList<Item> all = {finding("Library/Caches/a", "s"),    finding("Library/Caches/b", "s+"),
-                                 finding("Library/Caches/busy", "sU"), finding("Library/Caches/kept", "sL+"),
-                                 finding(".Trash", "s"),              finding("Downloads", "c+"),
+        const QList<Item> all = {finding("Library/Caches/a", "s"),
+                                 finding("Library/Caches/b", "s+"),
+                                 finding("Library/Caches/busy", "sU"),
+                                 finding("Library/Caches/kept", "sL+"),
+                                 finding(".Trash", "s"),
+                                 finding("Downloads", "c+"),
                                  finding("Documents", "n")};
         QCOMPARE(relPaths(all, allSafeTargets(all)), (QStringList{"Library/Caches/a", "Library/Caches/b"}));
         QCOMPARE(relPaths(all, clearTargets(all)),

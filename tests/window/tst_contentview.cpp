@@ -1,16 +1,17 @@
-#include "engine/CleanGroup.h"
 #include "core/Format.h"
 #include "core/Home.h"
+#include "engine/CleanGroup.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
+#include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/SegmentedPicker.h"
-#include "kit/PlainButton.h"
 #include "kit/SelectionCheckbox.h"
 #include "kit/Stepper.h"
 #include "kit/TextLabel.h"
@@ -25,15 +26,14 @@
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
-#include "fixtures/VMTestAccess.h"
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QMenu>
-#include <QToolButton>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProcess>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace vantrel;
@@ -210,11 +210,11 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding("Library/Caches/a", Level::safe, true), finding("Library/Caches/b", Level::safe),
-                                      finding("Library/Caches/c", Level::safe), finding(".Trash", Level::safe),
-                                      finding("Downloads", Level::caution, true),
-                                      finding(".codex", Level::caution, false, true),
-                                      finding("Documents", Level::never)});
+        VMTestAccess::setItems(
+            vm(), {finding("Library/Caches/a", Level::safe, true), finding("Library/Caches/b", Level::safe),
+                   finding("Library/Caches/c", Level::safe), finding(".Trash", Level::safe),
+                   finding("Downloads", Level::caution, true), finding(".codex", Level::caution, false, true),
+                   finding("Documents", Level::never)});
         QWidget* page = v.pageArea();
         auto* cache = named<SelectionCheckbox>(page, cleanGroupTitle(CleanGroup::cache));
         QVERIFY(cache && cache->isMixed());
@@ -375,8 +375,8 @@ private Q_SLOTS:
         });
         auto restore = qScopeGuard([] { platform::setCapacityReaderForTesting({}); });
         QVERIFY(QDir().mkpath(sys + QStringLiteral("/media/u/USB")));
-        QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
-                                     "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
+        QVERIFY(writeMountinfo(
+            sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw", "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
 
         ContentView& v = open(Page::simple);
         Q_UNUSED(v);
@@ -391,8 +391,8 @@ private Q_SLOTS:
         QCOMPARE(vm().diskFree(), qint64(90'000'000'000));
 
         // A real mount in a folder of our own, then its unmount.
-        QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
-                                     "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
+        QVERIFY(writeMountinfo(
+            sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw", "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));
         QTemporaryDir point;
         QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "vantrel-test", point.path()}), 0);
         auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {point.path()}); });
@@ -406,7 +406,8 @@ private Q_SLOTS:
             QMutexLocker l(&lock);
             capacities[home()].available = 80'000'000'000;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(vm().diskFree(), qint64(80'000'000'000), 15000);  // the 5 s refresh, with room for a loaded machine
+        QTRY_COMPARE_WITH_TIMEOUT(vm().diskFree(), qint64(80'000'000'000),
+                                  15000);  // the 5 s refresh, with room for a loaded machine
     }
 };
 

@@ -88,18 +88,27 @@ private Q_SLOTS:
     // anywhere else, or on a row without a box or button, nothing happens.
     void clicks_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("where");  // lead, trail or title
-        QTest::addColumn<bool>("removing");  // the finding is being removed
+        QTest::addColumn<QString>("where");    // lead, trail or title
+        QTest::addColumn<bool>("removing");    // the finding is being removed
         QTest::addColumn<QString>("outcome");  // on, off, revealed or nothing
-        QTest::newRow("box of an unticked row") << "s" << "lead" << false << "on";
-        QTest::newRow("box of a ticked row") << "c+" << "lead" << false << "off";
-        QTest::newRow("lock of a never row") << "n" << "lead" << false << "nothing";
-        QTest::newRow("marker of a kept row") << "cL" << "lead" << false << "nothing";
-        QTest::newRow("hourglass of a busy row") << "sU" << "lead" << false << "nothing";
-        QTest::newRow("folder") << "s" << "trail" << false << "revealed";
-        QTest::newRow("folder of a never row") << "n" << "trail" << false << "revealed";
-        QTest::newRow("indicator while removed") << "s" << "trail" << true << "nothing";
-        QTest::newRow("title") << "s" << "title" << false << "nothing";
+        QTest::newRow("box of an unticked row") << "s"
+                                                << "lead" << false << "on";
+        QTest::newRow("box of a ticked row") << "c+"
+                                             << "lead" << false << "off";
+        QTest::newRow("lock of a never row") << "n"
+                                             << "lead" << false << "nothing";
+        QTest::newRow("marker of a kept row") << "cL"
+                                              << "lead" << false << "nothing";
+        QTest::newRow("hourglass of a busy row") << "sU"
+                                                 << "lead" << false << "nothing";
+        QTest::newRow("folder") << "s"
+                                << "trail" << false << "revealed";
+        QTest::newRow("folder of a never row") << "n"
+                                               << "trail" << false << "revealed";
+        QTest::newRow("indicator while removed") << "s"
+                                                 << "trail" << true << "nothing";
+        QTest::newRow("title") << "s"
+                               << "title" << false << "nothing";
     }
     void clicks() {
         QFETCH(QString, code);
@@ -148,11 +157,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("trail");  // RowTrail
         QTest::addColumn<QString>("leadTip");
         QTest::addColumn<QString>("trailTip");
-        QTest::newRow("tickable") << "s" << int(RowTrail::reveal) << "" << "Mở trong Finder · Yarn";
+        QTest::newRow("tickable") << "s" << int(RowTrail::reveal) << ""
+                                  << "Mở trong Finder · Yarn";
         QTest::newRow("busy") << "sU" << int(RowTrail::reveal) << "Tạm khoá vì có thể đang được dùng"
                               << "Mở trong Finder · Yarn";
-        QTest::newRow("being removed") << "s" << int(RowTrail::removing) << "" << "Đang xoá…";
-        QTest::newRow("waiting") << "s" << int(RowTrail::waiting) << "" << "Chờ xoá";
+        QTest::newRow("being removed") << "s" << int(RowTrail::removing) << ""
+                                       << "Đang xoá…";
+        QTest::newRow("waiting") << "s" << int(RowTrail::waiting) << ""
+                                 << "Chờ xoá";
     }
     void tips() {
         QFETCH(QString, code);

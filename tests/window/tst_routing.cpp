@@ -44,22 +44,19 @@ private Q_SLOTS:
         QTest::newRow("dupes") << Page::dupes << overview << BottomBarContent{};
         // A review step left behind on the cleanup page shows nothing on another page.
         QTest::newRow("map during a review") << Page::map << SimpleStep::reviewOf(Level::safe) << BottomBarContent{};
-        QTest::newRow("simple: review safe")
-            << Page::simple << SimpleStep::reviewOf(Level::safe)
-            << BottomBarContent{BottomBarContent::reviewActions, Level::safe, false};
+        QTest::newRow("simple: review safe") << Page::simple << SimpleStep::reviewOf(Level::safe)
+                                             << BottomBarContent{BottomBarContent::reviewActions, Level::safe, false};
         QTest::newRow("simple: review caution")
             << Page::simple << SimpleStep::reviewOf(Level::caution)
             << BottomBarContent{BottomBarContent::reviewActions, Level::caution, false};
-        QTest::newRow("simple: review never")
-            << Page::simple << SimpleStep::reviewOf(Level::never)
-            << BottomBarContent{BottomBarContent::reviewActions, Level::never, false};
-        QTest::newRow("simple: review trash")
-            << Page::simple << SimpleStep::of(SimpleStep::reviewTrash)
-            << BottomBarContent{BottomBarContent::reviewActions, Level::safe, true};
+        QTest::newRow("simple: review never") << Page::simple << SimpleStep::reviewOf(Level::never)
+                                              << BottomBarContent{BottomBarContent::reviewActions, Level::never, false};
+        QTest::newRow("simple: review trash") << Page::simple << SimpleStep::of(SimpleStep::reviewTrash)
+                                              << BottomBarContent{BottomBarContent::reviewActions, Level::safe, true};
         QTest::newRow("simple: overview") << Page::simple << overview << BottomBarContent{};
         QTest::newRow("simple: confirm") << Page::simple << SimpleStep::confirmOf(Level::caution) << BottomBarContent{};
-        QTest::newRow("simple: confirm trash") << Page::simple << SimpleStep::of(SimpleStep::confirmTrash)
-                                               << BottomBarContent{};
+        QTest::newRow("simple: confirm trash")
+            << Page::simple << SimpleStep::of(SimpleStep::confirmTrash) << BottomBarContent{};
         QTest::newRow("simple: result") << Page::simple << SimpleStep::of(SimpleStep::result) << BottomBarContent{};
     }
     void bottomBar() {
@@ -105,10 +102,12 @@ private Q_SLOTS:
         QTest::addColumn<FirstResults>("start");
         QTest::newRow("simple mode starts nothing") << false << false << false << false << FirstResults{};
         QTest::newRow("in-depth, nothing yet") << true << false << false << false << FirstResults{true, true, true};
-        QTest::newRow("in-depth, only the scan missing") << true << false << true << true << FirstResults{true, false, false};
-        QTest::newRow("in-depth, only the map missing") << true << true << false << true << FirstResults{false, true, false};
-        QTest::newRow("in-depth, only large files missing") << true << true << true << false
-                                                           << FirstResults{false, false, true};
+        QTest::newRow("in-depth, only the scan missing")
+            << true << false << true << true << FirstResults{true, false, false};
+        QTest::newRow("in-depth, only the map missing")
+            << true << true << false << true << FirstResults{false, true, false};
+        QTest::newRow("in-depth, only large files missing")
+            << true << true << true << false << FirstResults{false, false, true};
         QTest::newRow("in-depth, all there") << true << true << true << true << FirstResults{};
     }
     void firstResults() {

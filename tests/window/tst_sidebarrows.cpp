@@ -27,22 +27,21 @@ private Q_SLOTS:
         QTest::addColumn<Page>("shown");
         QTest::addColumn<int>("basket");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("simple mode: one row, no heading")
-            << false << Page::simple << 3 << QStringList{"|simple*"};
+        QTest::newRow("simple mode: one row, no heading") << false << Page::simple << 3 << QStringList{"|simple*"};
         QTest::newRow("simple mode showing the clean page highlights nothing")
             << false << Page::clean << 0 << QStringList{"|simple"};
         QTest::newRow("in-depth: nine rows in three sections, empty basket")
             << true << Page::overview << 0
-            << QStringList{"DUNG LƯỢNG|overview*", "|map",   "|large", "|dupes",  "DỌN DẸP|clean",
-                           "|apps",                "|basket", "THEO DÕI|optimize",   "|system"};
+            << QStringList{"DUNG LƯỢNG|overview*", "|map",   "|large", "|dupes", "DỌN DẸP|clean", "|apps", "|basket",
+                           "THEO DÕI|optimize",    "|system"};
         QTest::newRow("in-depth: basket of one shows 1")
             << true << Page::basket << 1
-            << QStringList{"DUNG LƯỢNG|overview", "|map",      "|large",  "|dupes",  "DỌN DẸP|clean",
-                           "|apps",               "|basket*(1)", "THEO DÕI|optimize", "|system"};
+            << QStringList{"DUNG LƯỢNG|overview", "|map",   "|large", "|dupes", "DỌN DẸP|clean", "|apps", "|basket*(1)",
+                           "THEO DÕI|optimize",   "|system"};
         QTest::newRow("in-depth showing the simple page highlights nothing")
             << true << Page::simple << 12
-            << QStringList{"DUNG LƯỢNG|overview", "|map",       "|large",  "|dupes",  "DỌN DẸP|clean",
-                           "|apps",               "|basket(12)", "THEO DÕI|optimize", "|system"};
+            << QStringList{"DUNG LƯỢNG|overview", "|map",   "|large", "|dupes", "DỌN DẸP|clean", "|apps", "|basket(12)",
+                           "THEO DÕI|optimize",   "|system"};
     }
     void rows() {
         QFETCH(bool, advanced);
@@ -72,8 +71,7 @@ private Q_SLOTS:
     }
 
     void scanControls() {
-        for (Page p : allPages())
-            QCOMPARE(showsScanControls(p), p == Page::overview || p == Page::clean);
+        for (Page p : allPages()) QCOMPARE(showsScanControls(p), p == Page::overview || p == Page::clean);
         QCOMPARE(thresholdLabel().arg(50), QStringLiteral("Ngưỡng ≥ 50 MB"));
         QCOMPARE(scanButtonTitle(true), QStringLiteral("Đang quét…"));
         QCOMPARE(scanButtonTitle(false), QStringLiteral("Quét dung lượng"));

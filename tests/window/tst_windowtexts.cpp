@@ -16,10 +16,11 @@ Item finding(Level level) {
     return it;
 }
 
-const QString safeLine = QStringLiteral(
-    "Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.");
+const QString safeLine =
+    QStringLiteral("Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.");
 const QString cautionLine = QStringLiteral(
-    "\nMục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?");
+    "\nMục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục "
+    "chưa?");
 }  // namespace
 
 class WindowTextsTest : public QObject {
@@ -35,8 +36,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("kb");
         QTest::addColumn<QString>("message");
         QTest::newRow("safe only") << 2 << 0 << qint64(1'500'000) << safeLine.arg(2);
-        QTest::newRow("caution only: the safe line counts 0") << 0 << 1 << qint64(3000)
-                                                             << safeLine.arg(0) + cautionLine.arg(1);
+        QTest::newRow("caution only: the safe line counts 0")
+            << 0 << 1 << qint64(3000) << safeLine.arg(0) + cautionLine.arg(1);
         QTest::newRow("mixed") << 3 << 2 << qint64(42) << safeLine.arg(3) + cautionLine.arg(2);
     }
     void clean() {
@@ -64,7 +65,8 @@ private Q_SLOTS:
             << "Xoá VĨNH VIỄN nội dung 2 thùng rác:\n~/.Trash\n/media/u/Disk/.Trashes/0\nKhông lấy lại được.";
         // Only a path inside the home folder is shortened, not one that merely shares its start.
         QTest::newRow("a sibling of the home folder stays whole")
-            << QStringList{h + "x/.Trash"} << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n" + h + "x/.Trash\nKhông lấy lại được.";
+            << QStringList{h + "x/.Trash"}
+            << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n" + h + "x/.Trash\nKhông lấy lại được.";
     }
     void emptyTrash() {
         QFETCH(QStringList, bins);
@@ -77,8 +79,9 @@ private Q_SLOTS:
 
     void statusLines() {
         QVERIFY(!incompleteScanWarning(0));
-        QCOMPARE(incompleteScanWarning(1).value_or(QString()),
-                 QStringLiteral("Có 1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập."));
+        QCOMPARE(
+            incompleteScanWarning(1).value_or(QString()),
+            QStringLiteral("Có 1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập."));
         QVERIFY(!messageLine(QString(), true));
         const auto info = messageLine(QStringLiteral("Đã dọn 5 MB"), false);
         QVERIFY(info && !info->warning);

@@ -46,7 +46,8 @@ QVBoxLayout* column(QWidget* owner, int spacing) {
 }
 
 QStringList toggleKeys() {
-    return {settings::alertDiskOn.name, settings::alertTempOn.name, settings::alertTrashOn.name, settings::remindOn.name};
+    return {settings::alertDiskOn.name, settings::alertTempOn.name, settings::alertTrashOn.name,
+            settings::remindOn.name};
 }
 QStringList coupledKeys() {
     return {settings::diskYellowPct.name, settings::diskRedPct.name, settings::tempYellow.name, settings::tempRed.name};
@@ -82,7 +83,8 @@ QWidget* AlertSettingsView::buildContent() {
     header->setSpacing(8);
     header->addWidget(new SymbolTile(QStringLiteral("bell.badge"), Theme::yellow, content));
     header->addWidget(new TextLabel(Vantrel::tr("Cảnh báo nền (menu bar)"),
-                                    textFont(TextStyle::headline, FontDesign::serif), std::nullopt, std::nullopt, content));
+                                    textFont(TextStyle::headline, FontDesign::serif), std::nullopt, std::nullopt,
+                                    content));
     header->addStretch(1);
     header->addWidget(new TextLabel(Vantrel::tr("Kiểm tra 60 giây/lần"), textFont(TextStyle::caption), Theme::secondary,
                                     std::nullopt, content));
@@ -94,20 +96,23 @@ QWidget* AlertSettingsView::buildContent() {
     denied_ = new QWidget(permission);
     {
         auto* c = column(denied_, 8);
-        c->addWidget(new TextLabel(Vantrel::tr("Thông báo đang bị macOS chặn"), textFont(TextStyle::body), Theme::yellow,
-                                   QStringLiteral("bell.slash"), denied_));
-        c->addWidget(new TextLabel(Vantrel::tr("Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong "
-                                               "Cài đặt hệ thống để nhận cảnh báo."),
-                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, denied_));
+        c->addWidget(new TextLabel(Vantrel::tr("Thông báo đang bị macOS chặn"), textFont(TextStyle::body),
+                                   Theme::yellow, QStringLiteral("bell.slash"), denied_));
+        c->addWidget(
+            new TextLabel(Vantrel::tr("Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong "
+                                      "Cài đặt hệ thống để nhận cảnh báo."),
+                          textFont(TextStyle::caption), Theme::secondary, std::nullopt, denied_));
     }
     notDetermined_ = new QWidget(permission);
     {
         auto* c = column(notDetermined_, 8);
-        c->addWidget(new TextLabel(Vantrel::tr("Cho phép thông báo để nhận cảnh báo ổ đầy và lời nhắc bạn đã bật. Bạn có "
-                                               "thể đổi lựa chọn bất cứ lúc nào."),
-                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, notDetermined_));
-        allowButton_ = new PrimaryButton(Vantrel::tr("Cho phép thông báo…"), QStringLiteral("bell"), Theme::blue, false,
-                                         [this] { requestPermission(); }, notDetermined_);
+        c->addWidget(
+            new TextLabel(Vantrel::tr("Cho phép thông báo để nhận cảnh báo ổ đầy và lời nhắc bạn đã bật. Bạn có "
+                                      "thể đổi lựa chọn bất cứ lúc nào."),
+                          textFont(TextStyle::caption), Theme::secondary, std::nullopt, notDetermined_));
+        allowButton_ = new PrimaryButton(
+            Vantrel::tr("Cho phép thông báo…"), QStringLiteral("bell"), Theme::blue, false,
+            [this] { requestPermission(); }, notDetermined_);
         c->addWidget(allowButton_, 0, Qt::AlignLeft);
     }
     authorized_ = new TextLabel(Vantrel::tr("Đã cho phép thông báo"), textFont(TextStyle::caption), Theme::green,
@@ -135,15 +140,18 @@ QWidget* AlertSettingsView::buildContent() {
                            stepper(Vantrel::tr("Nghiêm trọng khi < %1%"), settings::diskRedPct, 1, 30),
                            stepper(Vantrel::tr("hoặc < %1 GB"), settings::diskRedGB, 1, 100)});
     stack->addWidget(diskStack_, 0, Qt::AlignLeft);
-    stack->addWidget(toggle(Vantrel::tr("Nhắc quét lại khi đã lâu chưa kiểm tra"), settings::remindOn), 0, Qt::AlignLeft);
+    stack->addWidget(toggle(Vantrel::tr("Nhắc quét lại khi đã lâu chưa kiểm tra"), settings::remindOn), 0,
+                     Qt::AlignLeft);
     remindStack_ = steppers({stepper(Vantrel::tr("Sau %1 ngày"), settings::remindDays, 7, 90)});
     stack->addWidget(remindStack_, 0, Qt::AlignLeft);
-    stack->addWidget(toggle(Vantrel::tr("Thùng rác quá đầy (kiểm tra 5 phút/lần)"), settings::alertTrashOn), 0, Qt::AlignLeft);
+    stack->addWidget(toggle(Vantrel::tr("Thùng rác quá đầy (kiểm tra 5 phút/lần)"), settings::alertTrashOn), 0,
+                     Qt::AlignLeft);
     trashStack_ = steppers({stepper(Vantrel::tr("Báo khi Thùng rác > %1 GB"), settings::trashGB, 1, 50)});
     stack->addWidget(trashStack_, 0, Qt::AlignLeft);
-    stack->addWidget(toggle(Vantrel::tr("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"),
-                            settings::alertTempOn),
-                     0, Qt::AlignLeft);
+    stack->addWidget(
+        toggle(Vantrel::tr("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"),
+               settings::alertTempOn),
+        0, Qt::AlignLeft);
     tempStack_ = steppers({stepper(Vantrel::tr("Cảnh báo ≥ %1°C"), settings::tempYellow, 60, 100),
                            stepper(Vantrel::tr("Nghiêm trọng ≥ %1°C"), settings::tempRed, 70, 110)});
     stack->addWidget(tempStack_, 0, Qt::AlignLeft);
@@ -153,10 +161,11 @@ QWidget* AlertSettingsView::buildContent() {
 
     // 12–13. Opening at login.
     auto* login = new QHBoxLayout();
-    login->addWidget(new TextLabel(Vantrel::tr("Mở cùng máy"), textFont(TextStyle::callout), std::nullopt, std::nullopt,
-                                   content));
+    login->addWidget(
+        new TextLabel(Vantrel::tr("Mở cùng máy"), textFont(TextStyle::callout), std::nullopt, std::nullopt, content));
     login->addStretch(1);
-    loginButton_ = new GhostButton(QString(), QStringLiteral("power"), [this] { switchLogin(loginShownEnabled_); }, content);
+    loginButton_ = new GhostButton(
+        QString(), QStringLiteral("power"), [this] { switchLogin(loginShownEnabled_); }, content);
     login->addWidget(loginButton_);
     stack->addLayout(login);
     loginLabel_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, content);
@@ -176,8 +185,8 @@ QCheckBox* AlertSettingsView::toggle(const QString& text, const settings::Key& s
 Stepper* AlertSettingsView::stepper(const QString& labelTemplate, const settings::Key& setting, int minimum,
                                     int maximum) {
     const QString key = setting.name;
-    auto* s = new Stepper(labelTemplate, minimum, maximum,
-                          [key](int v) { platform::Defaults::shared().setValue(key, v); }, this);
+    auto* s = new Stepper(
+        labelTemplate, minimum, maximum, [key](int v) { platform::Defaults::shared().setValue(key, v); }, this);
     steppers_[key] = s;
     return s;
 }
@@ -212,7 +221,8 @@ void AlertSettingsView::couple(const QString& key, long long v) {
     if (key == settings::diskYellowPct.name) {
         if (d.integer(settings::diskRedPct.name) >= v) d.setValue(settings::diskRedPct.name, std::max(v - 1, 1LL));
     } else if (key == settings::diskRedPct.name) {
-        if (v >= d.integer(settings::diskYellowPct.name)) d.setValue(settings::diskYellowPct.name, std::min(v + 1, 50LL));
+        if (v >= d.integer(settings::diskYellowPct.name))
+            d.setValue(settings::diskYellowPct.name, std::min(v + 1, 50LL));
     } else if (key == settings::tempYellow.name) {
         if (v >= d.integer(settings::tempRed.name)) d.setValue(settings::tempRed.name, v + 1);
     } else if (key == settings::tempRed.name) {

@@ -6,11 +6,11 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "platform/Defaults.h"
-#include "shell/ui/LanguageRelaunchView.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
-#include "shell/ui/UpdateSettingsView.h"
 #include "shell/UpdateManager.h"
+#include "shell/ui/LanguageRelaunchView.h"
+#include "shell/ui/UpdateSettingsView.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -71,8 +71,8 @@ GeneralSettingsView::GeneralSettingsView(QWidget* parent)
     for (const AppLanguage& l : appLanguages()) language_->addItem(l.nativeName, l.code);
     language_->setMaximumWidth(320);
     form->addRow(Vantrel::tr("Ngôn ngữ:"), language_);
-    pending_ = new TextLabel(Vantrel::tr("Ngôn ngữ đã chọn sẽ áp dụng khi mở lại Vantrel."), textFont(TextStyle::caption),
-                             Theme::lightBlue, QStringLiteral("arrow.clockwise"), this);
+    pending_ = new TextLabel(Vantrel::tr("Ngôn ngữ đã chọn sẽ áp dụng khi mở lại Vantrel."),
+                             textFont(TextStyle::caption), Theme::lightBlue, QStringLiteral("arrow.clockwise"), this);
     form->addRow(pending_);
     form->addRow(divider(this));
     form->addRow(new UpdateSettingsView(UpdateManager::shared(), this));

@@ -2,8 +2,8 @@
 
 #include "core/Tr.h"
 #include "kit/ConfirmAlert.h"
-#include "shell/ui/InfoAlertView.h"
 #include "shell/LanguageState.h"
+#include "shell/ui/InfoAlertView.h"
 
 namespace vantrel {
 

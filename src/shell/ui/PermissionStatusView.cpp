@@ -15,19 +15,21 @@ PermissionStatusView::PermissionStatusView(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(14);
     QFont title = textFont(TextStyle::title2);
-    title.setPixelSize(15);   // the title-3 size, between headline and title 2
+    title.setPixelSize(15);  // the title-3 size, between headline and title 2
     title.setBold(true);
     column->addWidget(new TextLabel(Vantrel::tr("Kiểm tra quyền truy cập"), title, std::nullopt, std::nullopt, this));
-    column->addWidget(new TextLabel(Vantrel::tr("Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể "
-                                                "bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác."),
-                                    textFont(TextStyle::callout), Theme::secondary, std::nullopt, this));
+    column->addWidget(
+        new TextLabel(Vantrel::tr("Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể "
+                                  "bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác."),
+                      textFont(TextStyle::callout), Theme::secondary, std::nullopt, this));
     rows_ = new QVBoxLayout();
     rows_->setSpacing(6);
     column->addLayout(rows_);
     progress_ = new TextLabel(Vantrel::tr("Đang kiểm tra…"), textFont(TextStyle::caption), Theme::secondary,
                               QStringLiteral("hourglass"), this);
     column->addWidget(progress_);
-    recheck_ = new GhostButton(Vantrel::tr("Kiểm tra lại"), QStringLiteral("arrow.clockwise"), [this] { check(); }, this);
+    recheck_ = new GhostButton(
+        Vantrel::tr("Kiểm tra lại"), QStringLiteral("arrow.clockwise"), [this] { check(); }, this);
     column->addWidget(recheck_, 0, Qt::AlignLeft);
     // The system's own access settings have no counterpart here, so there is no button
     // to open them.
@@ -59,10 +61,9 @@ void PermissionStatusView::reload() {
         delete item;
     }
     for (const AccessRow& row : checker_.results())
-        rows_->addWidget(new TextLabel(row.text, textFont(TextStyle::caption), row.readable ? Theme::green : Theme::yellow,
-                                       row.readable ? QStringLiteral("checkmark.circle")
-                                                    : QStringLiteral("exclamationmark.triangle"),
-                                       this));
+        rows_->addWidget(new TextLabel(
+            row.text, textFont(TextStyle::caption), row.readable ? Theme::green : Theme::yellow,
+            row.readable ? QStringLiteral("checkmark.circle") : QStringLiteral("exclamationmark.triangle"), this));
     progress_->setVisible(checker_.checking());
     recheck_->setEnabled(!checker_.checking());
 }

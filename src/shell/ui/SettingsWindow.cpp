@@ -47,7 +47,8 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), t
     layout->addWidget(tabs_);
     const QColor ink = palette().color(QPalette::WindowText);
     tabs_->addTab(new GeneralSettingsView(), symbolIcon(QStringLiteral("gearshape"), ink), Vantrel::tr("Chung"));
-    tabs_->addTab(scroller(new AlertSettingsView(), 20), symbolIcon(QStringLiteral("bell"), ink), Vantrel::tr("Thông báo"));
+    tabs_->addTab(scroller(new AlertSettingsView(), 20), symbolIcon(QStringLiteral("bell"), ink),
+                  Vantrel::tr("Thông báo"));
     tabs_->addTab(new PermissionStatusView(), symbolIcon(QStringLiteral("lock.shield"), ink),
                   Vantrel::tr("Quyền truy cập"));
     auto* privacy = new PrivacyView();

@@ -24,9 +24,7 @@ QWidget* newPopover() {
 }
 }  // namespace
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent), menu_(new QMenu()) {
-    qApp->installEventFilter(this);
-}
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent), menu_(new QMenu()) { qApp->installEventFilter(this); }
 
 TrayIcon::~TrayIcon() {
     closePopover();

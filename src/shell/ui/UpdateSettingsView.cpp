@@ -23,8 +23,9 @@ UpdateSettingsView::UpdateSettingsView(UpdateManager& updates, QWidget* parent)
                                textFont(TextStyle::caption), Theme::secondary, std::nullopt, this);
     note->setMaximumWidth(440);
     column->addWidget(note);
-    check_ = new GhostButton(Vantrel::tr("Kiểm tra cập nhật…"), QStringLiteral("arrow.triangle.2.circlepath"),
-                             [this] { updates_.checkNow(); }, this);
+    check_ = new GhostButton(
+        Vantrel::tr("Kiểm tra cập nhật…"), QStringLiteral("arrow.triangle.2.circlepath"),
+        [this] { updates_.checkNow(); }, this);
     column->addWidget(check_, 0, Qt::AlignLeft);
 
     connect(toggle_, &QCheckBox::clicked, this, [this](bool on) { updates_.setAutoCheck(on); });

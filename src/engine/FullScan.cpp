@@ -34,8 +34,6 @@ struct ScanState {
     std::optional<Clock::time_point> lastPartial;  // none: the distant past
 };
 
-bool sameDeviceAsHome(const QString& path) { return platform::sameDevice(path, home()); }
-
 void sortLargestFirst(QList<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.kb > b.kb; });
 }
@@ -75,7 +73,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     for (const Rule& r : rules()) {
         if (r.rel == QLatin1String(".Trash")) continue;
         const QString path = h + QLatin1Char('/') + r.rel;
-        if (!QFileInfo::exists(path) || !sameDeviceAsHome(path)) continue;
+        if (!QFileInfo::exists(path) || !onHomeVolume(path)) continue;
         rows << &r;
     }
     std::stable_sort(rows.begin(), rows.end(),
@@ -202,7 +200,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     QList<Item> kept;
     for (const Item& it : std::as_const(s.findings)) {
         if (it.kb <= 0) continue;
-        if (!binPaths.contains(it.path) && !sameDeviceAsHome(it.path)) continue;
+        if (!binPaths.contains(it.path) && !onHomeVolume(it.path)) continue;
         kept << it;
     }
     sortLargestFirst(kept);

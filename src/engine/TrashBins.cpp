@@ -21,7 +21,6 @@ void TrashBins::finishMeasurement(int generation, qint64 kb, bool failed) {
 
 void TrashBins::beginEmptying() {
     generation_ += 1;
-    measuring_ = false;  // a measurement under way is dropped
     emptying_ = true;
     Q_EMIT changed();
 }

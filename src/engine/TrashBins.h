@@ -22,8 +22,8 @@ public:
     int beginMeasurement();
     void finishMeasurement(int generation, qint64 kb, bool failed);
 
-    // An emptying's course: it ends any measurement under way (its result is stale) and
-    // its end reports what remains in the bins.
+    // An emptying's course: it makes every measurement under way stale (its result will
+    // be dropped when it comes back), and its end reports what remains in the bins.
     void beginEmptying();
     void finishEmptying(qint64 remainsKB, bool incomplete);
 

@@ -198,7 +198,7 @@ private:
     // second one), so their slot never supersedes a run.
     platform::TaskSlot scanning_{pool_, this};
     platform::TaskSlot fileChanges_{pool_, this};
-    platform::TaskSlot trashMeasurement_{pool_, this};
+    platform::TaskSlot trashMeasurement_{pool_, this, QThread::LowPriority};
     platform::TaskSlot bigSearch_{pool_, this};
     platform::TaskSlot mapListing_{pool_, this};
 };

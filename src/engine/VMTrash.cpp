@@ -35,8 +35,6 @@ void VM::emptyTrash(const QStringList& paths) {
     std::sort(targets.begin(), targets.end());
     if (targets.isEmpty()) return;
 
-    // A measurement under way would report the bins as they were: it is dropped.
-    trashMeasurement_.cancel();
     trash_.beginEmptying();
     status_.set(Vantrel::tr("Đang dọn Thùng rác…"), false);
 

@@ -3,6 +3,7 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/Item.h"
+#include "engine/Rule.h"
 #include "engine/TempFolders.h"
 
 namespace vantrel {
@@ -42,7 +43,9 @@ QString cleanGroupBadge(CleanGroup group) {
     return {};
 }
 
-CleanGroup cleanGroupOf(const QString& path) {
+CleanGroup cleanGroupOf(const QString& foundPath) {
+    // A row's Linux place belongs where the row's own path does.
+    const QString path = tableFormOf(foundPath);
     if (path.endsWith(QLatin1String("/.Trash"))) return CleanGroup::trash;
     if (path.contains(QLatin1String("/.Trashes/"))) return CleanGroup::trash;
     if (path.contains(QLatin1String("/Mail Downloads"))) return CleanGroup::mail;

@@ -12,6 +12,7 @@ const QList<CleanGroup>& allCleanGroups();
 std::optional<CleanGroup> cleanGroupFromRaw(int raw);
 QString cleanGroupTitle(CleanGroup group);
 QString cleanGroupBadge(CleanGroup group);
+// The group of a finding's path; a rule row's Linux place has its row's group.
 CleanGroup cleanGroupOf(const QString& path);
 
 }  // namespace vantrel

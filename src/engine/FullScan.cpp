@@ -68,21 +68,29 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     ScanState s;
     const QString& h = home();
 
-    // 1–2. The table's locations that exist on the home volume, safe ones first.
-    QList<const Rule*> rows;
+    // 1–2. The table's locations that exist on the home volume, safe ones first. A row
+    // with a Linux place has two locations, each measured and listed as the row.
+    struct Location {
+        const Rule* rule;
+        QString path;
+    };
+    QList<Location> rows;
     for (const Rule& r : rules()) {
         if (r.rel == QLatin1String(".Trash")) continue;
-        const QString path = h + QLatin1Char('/') + r.rel;
-        if (!QFileInfo::exists(path) || !onHomeVolume(path)) continue;
-        rows << &r;
+        for (const QString& rel : r.rels()) {
+            const QString path = h + QLatin1Char('/') + rel;
+            if (!QFileInfo::exists(path) || !onHomeVolume(path)) continue;
+            rows << Location{&r, path};
+        }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Rule* a, const Rule* b) { return a->level == Level::safe && b->level != Level::safe; });
+    std::stable_sort(rows.begin(), rows.end(), [](const Location& a, const Location& b) {
+        return a.rule->level == Level::safe && b.rule->level != Level::safe;
+    });
 
     // 3. Measure them in parallel, handing partial results to the model.
     platform::parallelFor(static_cast<int>(rows.size()), [&](int i) {
-        const Rule& r = *rows[i];
-        const QString path = h + QLatin1Char('/') + r.rel;
+        const Rule& r = *rows[i].rule;
+        const QString& path = rows[i].path;
         const DiskMeasurement m = measureDisk(path, stop);
         QMutexLocker lock(&s.lock);
         if (m.complete) {
@@ -102,7 +110,8 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     // 4–6. Application data that matches no installed application.
     const QStringList apps = installedApps();
     QSet<QString> rulePaths;
-    for (const Rule& r : rules()) rulePaths.insert(h + QLatin1Char('/') + r.rel);
+    for (const Rule& r : rules())
+        for (const QString& rel : r.rels()) rulePaths.insert(h + QLatin1Char('/') + rel);
     const QString support = h + QStringLiteral("/Library/Application Support");
     QStringList names =
         QDir(support).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);

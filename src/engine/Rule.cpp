@@ -14,6 +14,25 @@ struct RawRule {
     bool verbatim;  // shown as it stands in every language
 };
 
+// The well-known Linux places where a row's program keeps the same data.
+const struct {
+    const char* rel;
+    const char* linuxRel;
+} linuxPlaces[] = {
+    {"Library/Caches/Yarn", ".cache/yarn"},
+    {"Library/Caches/Homebrew", ".cache/Homebrew"},
+    {"Library/Caches/dotslash", ".cache/dotslash"},
+    {"Library/Caches/Godot", ".cache/godot"},
+    {"Library/Application Support/Code/CachedData", ".config/Code/CachedData"},
+    {"Library/Application Support/Claude/Cache", ".config/Claude/Cache"},
+};
+
+// Whether `path` is `location` or lies below it.
+bool covers(const QString& location, const QString& path) {
+    return path == location ||
+           (path.startsWith(location) && path.size() > location.size() && path.at(location.size()) == QLatin1Char('/'));
+}
+
 // clang-format off
 const RawRule rawRules[] = {
         {"Library/Developer/Xcode/DerivedData", Level::safe, QT_TRANSLATE_NOOP("Vantrel", "Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần)."), false},  // 1
@@ -88,11 +107,20 @@ const QVector<Rule>& rules() {
         t.reserve(60);
         for (const RawRule& r : rawRules) {
             const QString why = r.verbatim ? QString::fromUtf8(r.why) : Vantrel::tr(r.why);
-            t.push_back(Rule{QString::fromUtf8(r.rel), r.level, why, false});
+            QString linuxRel;
+            for (const auto& place : linuxPlaces)
+                if (qstrcmp(place.rel, r.rel) == 0) linuxRel = QString::fromUtf8(place.linuxRel);
+            t.push_back(Rule{QString::fromUtf8(r.rel), r.level, why, false, linuxRel});
         }
         return t;
     }();
     return table;
+}
+
+QStringList Rule::rels() const {
+    QStringList out{rel};
+    if (!linuxRel.isEmpty()) out << linuxRel;
+    return out;
 }
 
 const QSet<QString>& skipAppSupport() {
@@ -144,16 +172,26 @@ std::optional<RuleMatch> ruleFor(const QString& path) {
     const Rule* best = nullptr;
     qsizetype bestLength = -1;
     for (const Rule& r : rules()) {
-        const QString full = home() + QLatin1Char('/') + r.rel;
-        const bool covers = path == full || (path.startsWith(full) && path.size() > full.size() &&
-                                             path.at(full.size()) == QLatin1Char('/'));
-        if (covers && full.size() > bestLength) {
-            best = &r;
-            bestLength = full.size();
+        for (const QString& rel : r.rels()) {
+            const QString full = home() + QLatin1Char('/') + rel;
+            // On equal length the earlier row (or the table path) stays.
+            if (covers(full, path) && full.size() > bestLength) {
+                best = &r;
+                bestLength = full.size();
+            }
         }
     }
     if (!best) return std::nullopt;
     return RuleMatch{best->level, best->why};
+}
+
+QString tableFormOf(const QString& path) {
+    for (const Rule& r : rules()) {
+        if (r.linuxRel.isEmpty()) continue;
+        const QString place = home() + QLatin1Char('/') + r.linuxRel;
+        if (covers(place, path)) return home() + QLatin1Char('/') + r.rel + path.mid(place.size());
+    }
+    return path;
 }
 
 bool canBasket(const QString& path) {
@@ -163,8 +201,8 @@ bool canBasket(const QString& path) {
     if (auto m = ruleFor(r); m && m->level == Level::never) return false;
     for (const Rule& rule : rules()) {
         if (rule.level != Level::never) continue;
-        const QString full = h + QLatin1Char('/') + rule.rel;
-        if (full.startsWith(r + QLatin1Char('/'))) return false;
+        for (const QString& rel : rule.rels())
+            if ((h + QLatin1Char('/') + rel).startsWith(r + QLatin1Char('/'))) return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "engine/Rule.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -112,7 +113,9 @@ QString serviceLevelName(Level level) {
     return levelName(level);
 }
 
-QString itemTitle(const QString& path) {
+QString itemTitle(const QString& foundPath) {
+    // A row's Linux place is titled as the row's own path.
+    const QString path = tableFormOf(foundPath);
     static const struct {
         const char* relative;
         const char* title;

@@ -18,6 +18,7 @@ QString serviceLevelName(Level level);  // of a startup service: … "KHÔNG T�
 
 // A friendly title for a scanned path: a known folder's name, "Thùng rác" for trash
 // folders, "Bộ nhớ đệm · <parent>" for cache folders, else the path's last component.
+// A rule row's Linux place has the title of the row's own path.
 QString itemTitle(const QString& path);
 
 }  // namespace vantrel

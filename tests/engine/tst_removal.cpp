@@ -164,6 +164,37 @@ private Q_SLOTS:
         QVERIFY(vm.messageHasIssues());
     }
 
+    // A row's Linux place inside the never-level ".config" is emptied like its row; the
+    // rest of ".config" is never touched, even when a finding there claims to be safe.
+    void linuxPlaceInsideNeverFolder_data() {
+        QTest::addColumn<QString>("rel");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("VS Code cache") << ".config/Code/CachedData" << true;
+        QTest::newRow("Claude cache") << ".config/Claude/Cache" << true;
+        QTest::newRow("VS Code settings") << ".config/Code/User" << false;
+        QTest::newRow("other tool's config") << ".config/other" << false;
+    }
+    void linuxPlaceInsideNeverFolder() {
+        QFETCH(QString, rel);
+        QFETCH(bool, emptied);
+        TestEnv env;
+        const QString target = env.mkdir(rel);
+        const QString inside = env.write(rel + QStringLiteral("/data/blob.bin"), 200'000);
+        const QString besideCache = env.write(QStringLiteral(".config/Code/User/settings.json"), 10);
+        const QString besideCacheToo = env.write(QStringLiteral(".config/Claude/config.json"), 10);
+        const QString elsewhere = env.write(QStringLiteral(".config/other/tool.conf"), 10);
+        VM vm;
+        QVERIFY(removeFindings(vm, {finding(target, Level::safe, measureDisk(target).kb)}));
+        const CleanResult r = vm.lastReport()->result;
+        QCOMPARE(QFile::exists(inside), !emptied);
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(r.failed.size(), emptied ? 0 : 1);
+        QCOMPARE(r.doneKB > 0, emptied);
+        QVERIFY(QFile::exists(besideCache));
+        QVERIFY(QFile::exists(besideCacheToo));
+        QVERIFY(QFile::exists(elsewhere));
+    }
+
     // A home folder whose own path passes through a link is still the home folder.
     void homeReachedThroughLink() {
         TestEnv env;

@@ -51,6 +51,22 @@ private Q_SLOTS:
         QTest::newRow("pub-cache bin") << ".pub-cache/bin" << 44;
         QTest::newRow("case matters") << "library/Logs" << 0;
         QTest::newRow("keychains") << "Library/Keychains/login.keychain-db" << 50;
+        // A row's Linux place is covered as the row; inside the never ".config" the most
+        // specific row wins, and the rest of ".config" stays never.
+        QTest::newRow("yarn on Linux") << ".cache/yarn" << 6;
+        QTest::newRow("inside yarn on Linux") << ".cache/yarn/v6/pkg" << 6;
+        QTest::newRow("Homebrew on Linux") << ".cache/Homebrew/downloads" << 7;
+        QTest::newRow("dotslash on Linux") << ".cache/dotslash" << 8;
+        QTest::newRow("Godot on Linux") << ".cache/godot/shader_cache" << 12;
+        QTest::newRow("VS Code cache on Linux") << ".config/Code/CachedData/abc" << 16;
+        QTest::newRow("Claude cache on Linux") << ".config/Claude/Cache" << 17;
+        QTest::newRow("VS Code settings stay never") << ".config/Code/User/settings.json" << 59;
+        QTest::newRow("VS Code folder stays never") << ".config/Code" << 59;
+        QTest::newRow("Claude data stays never") << ".config/Claude/config.json" << 59;
+        QTest::newRow("other config stays never") << ".config/other" << 59;
+        QTest::newRow("sibling of a Linux place") << ".config/Code/CachedDataOld" << 59;
+        QTest::newRow("Linux place is case-sensitive") << ".cache/Yarn" << 0;
+        QTest::newRow("sibling .cache/yarnx") << ".cache/yarnx" << 0;
     }
     void ruleFor() {
         QFETCH(QString, rel);
@@ -78,6 +94,8 @@ private Q_SLOTS:
         QTest::newRow("ancestor of .ssh is home") << "~/.ssh" << false;
         QTest::newRow("Library/Caches") << "~/Library/Caches" << true;
         QTest::newRow("missing file in Movies") << "~/Movies/gone.mov" << true;
+        QTest::newRow("VS Code cache on Linux") << "~/.config/Code/CachedData/x" << true;
+        QTest::newRow("VS Code folder on Linux") << "~/.config/Code" << false;
     }
     void canBasket() {
         QFETCH(QString, path);
@@ -92,6 +110,14 @@ private Q_SLOTS:
         else if (path.startsWith(QLatin1String("~/")))
             path = home() + path.mid(1);
         QCOMPARE(::canBasket(path), allowed);
+    }
+
+    // Titles and groups read a Linux place as its row's path, and nothing else so.
+    void tableForm() {
+        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/yarn/v6")),
+                 home() + QStringLiteral("/Library/Caches/Yarn/v6"));
+        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/yarnx")), home() + QStringLiteral("/.cache/yarnx"));
+        QCOMPARE(tableFormOf(QStringLiteral("/elsewhere/.cache/yarn")), QStringLiteral("/elsewhere/.cache/yarn"));
     }
 
     void display() {

@@ -1,5 +1,9 @@
 #include "core/Home.h"
+#include "engine/CleanGroup.h"
+#include "engine/DiskProbes.h"
+#include "engine/FullScan.h"
 #include "engine/Rule.h"
+#include "engine/Texts.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
@@ -10,6 +14,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace vantrel;
@@ -175,6 +180,72 @@ private Q_SLOTS:
 
         for (int i = 1; i < vm.items().size(); ++i) QVERIFY(vm.items()[i - 1].kb >= vm.items()[i].kb);
         QVERIFY(!platform::Defaults::shared().string(QStringLiteral("lastFullScan")).isEmpty());
+    }
+
+    // A row's Linux place is found as the row: its level, reason, title and group, and
+    // its size in the history snapshot; the row's own path is still measured.
+    void linuxPlaces_data() {
+        QTest::addColumn<QString>("rel");
+        QTest::addColumn<QString>("linuxRel");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<CleanGroup>("group");
+        QTest::newRow("Yarn") << "Library/Caches/Yarn"
+                              << ".cache/yarn"
+                              << "Yarn" << CleanGroup::dev;
+        QTest::newRow("Homebrew") << "Library/Caches/Homebrew"
+                                  << ".cache/Homebrew"
+                                  << "Homebrew" << CleanGroup::dev;
+        QTest::newRow("dotslash") << "Library/Caches/dotslash"
+                                  << ".cache/dotslash"
+                                  << "dotslash" << CleanGroup::dev;
+        QTest::newRow("Godot") << "Library/Caches/Godot"
+                               << ".cache/godot"
+                               << "Godot" << CleanGroup::dev;
+        QTest::newRow("VS Code") << "Library/Application Support/Code/CachedData"
+                                 << ".config/Code/CachedData"
+                                 << "CachedData" << CleanGroup::cache;
+        QTest::newRow("Claude") << "Library/Application Support/Claude/Cache"
+                                << ".config/Claude/Cache"
+                                << "Bộ nhớ đệm · Claude" << CleanGroup::cache;
+    }
+    void linuxPlaces() {
+        QFETCH(QString, rel);
+        QFETCH(QString, linuxRel);
+        QFETCH(QString, title);
+        QFETCH(CleanGroup, group);
+        TestEnv env;
+        FakeDu du;
+        const QString place = env.mkdir(linuxRel);
+        const QString own = env.mkdir(rel);
+        du.set(place, 60000);
+        du.set(own, 50000);
+        // The never-level folder that holds two of the places, large enough to be listed.
+        const QString config = env.mkdir(QStringLiteral(".config/other"));
+        du.set(home() + QStringLiteral("/.config"), 2'000'000);
+        const ScanOutcome out = runFullScan(minKBFor(50), {});
+        const auto at = [&out](const QString& path) -> const Item* {
+            for (const Item& it : out.items)
+                if (it.path == path) return &it;
+            return nullptr;
+        };
+        const Item* found = at(place);
+        QVERIFY(found);
+        QCOMPARE(found->level, Level::safe);
+        QCOMPARE(found->why, ruleWhy(rel));
+        QVERIFY(!found->noDelete && !found->orphan);
+        QCOMPARE(found->kb, qint64(60000));
+        QCOMPARE(itemTitle(found->path), title);
+        QCOMPARE(found->group(), group);
+        QVERIFY(found->selectable());
+        QCOMPARE(out.snapshot.value(place), qint64(60000));
+        QVERIFY(at(own));
+        QCOMPARE(at(own)->why, found->why);
+        QCOMPARE(du.calls(place), 1);
+        // The rest of ".config" stays never.
+        const Item* configFolder = at(home() + QStringLiteral("/.config"));
+        QVERIFY(configFolder);
+        QCOMPARE(configFolder->level, Level::never);
+        QCOMPARE(ruleFor(config)->level, Level::never);
     }
 
     // A rescan keeps a selection only for removable findings at the same path.

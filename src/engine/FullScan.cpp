@@ -214,8 +214,11 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     }
     sortLargestFirst(kept);
 
-    // 14–15. The history snapshot: every finding, then the personal folders.
-    for (const Item& it : std::as_const(kept)) s.snapshot.insert(it.path, it.kb);
+    // 14–15. The history snapshot keeps the complete measurements taken above (the
+    // table's locations and the orphan candidates, as measured) and adds the personal
+    // folders. Findings are not copied in: a trash bin, a cellar or a temporary folder is
+    // no area whose growth means anything, and a listed finding's size may be incomplete
+    // or lowered by other users' sub-folders, either of which would show false growth.
     QStringList regions;
     for (const QString& name : ScanHistory::regions()) {
         const QString p = h + QLatin1Char('/') + name;

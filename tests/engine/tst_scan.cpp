@@ -248,6 +248,66 @@ private Q_SLOTS:
         QCOMPARE(ruleFor(config)->level, Level::never);
     }
 
+    // The history snapshot holds the complete measurements of the table's locations, the
+    // orphan candidates and the personal folders, as measured: no trash bin, cellar or
+    // temporary folder, and no size whose measurement did not complete, even when the
+    // finding is listed.
+    void snapshotHoldsCompleteAreasOnly() {
+        TestEnv env;
+        FakeDu du;
+        const QString h = home();
+        const QString yarn = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
+        du.set(yarn, 60000);
+        const QString homebrew = env.mkdir(QStringLiteral("Library/Caches/Homebrew"));
+        du.set(homebrew, 70000, false);
+        // A safe location whose listed size leaves out another user's sub-folder.
+        const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
+        const QString foreign = env.mkdir(QStringLiteral("Library/Logs/other"));
+        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        du.set(logs, 100000);
+        du.set(foreign, 30000);
+        const QString orphan = env.mkdir(QStringLiteral("Library/Application Support/OrphanData"));
+        du.set(orphan, 30000);
+        const QString partOrphan = env.mkdir(QStringLiteral("Library/Application Support/PartlyRead"));
+        du.set(partOrphan, 30000, false);
+        const QString documents = env.mkdir(QStringLiteral("Documents"));
+        du.set(documents, 10);
+        const QString desktop = env.mkdir(QStringLiteral("Desktop"));
+        du.set(desktop, 10, false);
+
+        const QString cellar = platform::underRoot(QStringLiteral("/opt/homebrew/Cellar"));
+        QVERIFY(QDir().mkpath(cellar));
+        du.set(cellar, 80000);
+        const QString tmp = platform::tmpRoot() + QStringLiteral("/build-1");
+        QVERIFY(QDir().mkpath(tmp));
+        du.set(tmp, 90000);
+        // Trash bins wherever the user's bins are looked for; only fixture folders are made.
+        QStringList binFolders = {
+            h + QStringLiteral("/.Trash"),
+            platform::volumesRoot() + QStringLiteral("/Disk/.Trashes/") + QString::number(getuid()),
+            platform::volumesRoot() + QStringLiteral("/Disk/.Trash-") + QString::number(getuid())};
+        const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (dataHome.startsWith(env.root() + QLatin1Char('/'))) binFolders << dataHome + QStringLiteral("/Trash");
+        for (const QString& bin : binFolders) QVERIFY(writeFile(bin + QStringLiteral("/files/old.bin"), 4096));
+        const QStringList bins = trashBinPaths();
+        QVERIFY(!bins.isEmpty());
+        for (const QString& bin : bins) du.set(bin, 40000);
+
+        const ScanOutcome out = runFullScan(minKBFor(50), {});
+        QSet<QString> listed;
+        for (const Item& it : out.items) listed.insert(it.path);
+        QVERIFY(listed.contains(homebrew));
+        QVERIFY(listed.contains(cellar));
+        QVERIFY(listed.contains(tmp));
+        QVERIFY(listed.contains(bins.first()));
+
+        const QHash<QString, qint64> expected{{yarn, 60000}, {logs, 100000}, {orphan, 30000}, {documents, 10}};
+        QCOMPARE(out.snapshot, expected);
+        QVERIFY(out.incompletePaths.contains(homebrew));
+        QVERIFY(out.incompletePaths.contains(partOrphan));
+        QVERIFY(out.incompletePaths.contains(desktop));
+    }
+
     // A rescan keeps a selection only for removable findings at the same path.
     void selectionCarriedOver() {
         TestEnv env;

@@ -2,6 +2,7 @@
 #include "engine/Rule.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Defaults.h"
@@ -153,7 +154,7 @@ private Q_SLOTS:
 
         QVERIFY(find(vm, logs));
         QCOMPARE(find(vm, logs)->kb, qint64(70000));
-        QCOMPARE(find(vm, logs)->foreign, QStringList{foreign});
+        QCOMPARE(find(vm, logs)->foreign, QList<QByteArray>{QFile::encodeName(foreign)});
 
         const Item* ro = find(vm, adobe);
         QVERIFY(ro);
@@ -175,6 +176,41 @@ private Q_SLOTS:
 
         for (int i = 1; i < vm.items().size(); ++i) QVERIFY(vm.items()[i - 1].kb >= vm.items()[i].kb);
         QVERIFY(!platform::Defaults::shared().string(QStringLiteral("lastFullScan")).isEmpty());
+    }
+
+    // Names that are not text, next to the valid names they decode to. An application
+    // data folder is offered once, under its own name. Another user's folder inside a
+    // safe location is kept by its bytes; since du cannot be given its name, its size is
+    // not measured (never the look-alike's in its place) and the location's size is
+    // reported as incomplete.
+    void undecodableNamesNextToTheirLookAlikes() {
+        TestEnv env;
+        FakeDu du;
+        const QString support = env.mkdir(QStringLiteral("Library/Application Support"));
+        const LookAlikeNames data = lookAlikeNames("OrphanData-");
+        QVERIFY(makeFolderAt(nativePath(support, data.undecodable)));
+        QVERIFY(makeFolderAt(nativePath(support, data.lookAlike)));
+        const QString orphan = support + QLatin1Char('/') + data.text;
+        du.set(orphan, 30000);
+
+        const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
+        const LookAlikeNames sub = lookAlikeNames("sub-");
+        const QByteArray foreign = nativePath(logs, sub.undecodable);
+        QVERIFY(makeFolderAt(foreign) && giveToNobody(foreign));
+        QVERIFY(makeFolderAt(nativePath(logs, sub.lookAlike)));
+        du.set(logs, 100000);
+        du.set(logs + QLatin1Char('/') + sub.text, 30000);
+
+        VM vm;
+        QVERIFY(runScan(vm));
+        QCOMPARE(count(vm, orphan), 1);
+        QVERIFY(find(vm, orphan)->orphan);
+        QCOMPARE(du.calls(orphan), 1);
+
+        QVERIFY(find(vm, logs));
+        QCOMPARE(find(vm, logs)->kb, qint64(100000));
+        QCOMPARE(find(vm, logs)->foreign, QList<QByteArray>{foreign});
+        QVERIFY(vm.incompleteScanPaths().contains(logs));
     }
 
     // A rescan keeps a selection only for removable findings at the same path.

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void undecodableNameNextToItsLookAlike() {
         QFETCH(qint64, lookAlikeBytes);
         TestEnv env;
+        DeleteTreeOnExit clear(env.root());
         const QString dir = env.mkdir(QStringLiteral("Downloads"));
         const LookAlikeNames names = lookAlikeNames("movie-", ".mkv");
         QVERIFY(writeFileAt(nativePath(dir, names.undecodable), 2'000'000));

@@ -42,6 +42,7 @@ private Q_SLOTS:
         QFETCH(int, undecodable);
         QFETCH(int, lookAlike);
         TestEnv env;
+        DeleteTreeOnExit clear(env.root());
         const QString dir = env.mkdir(QStringLiteral("Maps"));
         const LookAlikeNames names = lookAlikeNames("x");
         QVERIFY(create(nativePath(dir, names.undecodable), undecodable, 900'000));

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void foreignKeptByItsBytes() {
         QFETCH(bool, foreignUndecodable);
         TestEnv env;
+        DeleteTreeOnExit clear(env.root());
         const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
         env.write(QStringLiteral("Library/Logs/a.log"), 10'000);
         const LookAlikeNames names = lookAlikeNames("sub-");

@@ -182,9 +182,11 @@ private Q_SLOTS:
     // data folder is offered once, under its own name. Another user's folder inside a
     // safe location is kept by its bytes; since du cannot be given its name, its size is
     // not measured (never the look-alike's in its place) and the location's size is
-    // reported as incomplete.
+    // reported as incomplete. A read-only folder of the user's own still makes its
+    // location one that is never removed.
     void undecodableNamesNextToTheirLookAlikes() {
         TestEnv env;
+        DeleteTreeOnExit clear(env.root());
         FakeDu du;
         const QString support = env.mkdir(QStringLiteral("Library/Application Support"));
         const LookAlikeNames data = lookAlikeNames("OrphanData-");
@@ -201,6 +203,12 @@ private Q_SLOTS:
         du.set(logs, 100000);
         du.set(logs + QLatin1Char('/') + sub.text, 30000);
 
+        // The user's own read-only folder, named with the undecodable byte: still protects.
+        const QString adobe = env.mkdir(QStringLiteral("Library/Caches/Adobe"));
+        const QByteArray readOnly = nativePath(adobe, sub.undecodable);
+        QVERIFY(makeFolderAt(readOnly, 0555));
+        du.set(adobe, 60000);
+
         VM vm;
         QVERIFY(runScan(vm));
         QCOMPARE(count(vm, orphan), 1);
@@ -211,6 +219,9 @@ private Q_SLOTS:
         QCOMPARE(find(vm, logs)->kb, qint64(100000));
         QCOMPARE(find(vm, logs)->foreign, QList<QByteArray>{foreign});
         QVERIFY(vm.incompleteScanPaths().contains(logs));
+
+        QVERIFY(find(vm, adobe));
+        QVERIFY(find(vm, adobe)->noDelete);
     }
 
     // A rescan keeps a selection only for removable findings at the same path.

@@ -298,6 +298,7 @@ private Q_SLOTS:
     // valid one is measured and listed, once; the other is never named in its place.
     void undecodableNameNextToItsLookAlike() {
         FakeTools fake;
+        DeleteTreeOnExit clear(tmp);
         const LookAlikeNames names = lookAlikeNames("build-");
         QVERIFY(makeFolderAt(nativePath(tmp, names.undecodable)));
         QVERIFY(makeFolderAt(nativePath(tmp, names.lookAlike)));

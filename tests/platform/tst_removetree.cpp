@@ -167,6 +167,7 @@ private Q_SLOTS:
     void keptNamesMatchedByTheirBytes() {
         QFETCH(bool, keepUndecodable);
         QFETCH(QByteArray, below);
+        DeleteTreeOnExit clear(folder);
         const LookAlikeNames names = lookAlikeNames("d-");
         const QByteArray kept = "a/" + (keepUndecodable ? names.undecodable : names.lookAlike);
         const QByteArray other = "a/" + (keepUndecodable ? names.lookAlike : names.undecodable);

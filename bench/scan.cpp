@@ -102,7 +102,7 @@ QString groupName(CleanGroup group) {
 
 QJsonObject findingJson(const Item& it) {
     QJsonArray foreign;
-    for (const QString& f : it.foreign) foreign.append(displayPath(f));
+    for (const QByteArray& f : it.foreign) foreign.append(displayPath(QFile::decodeName(f)));
     return QJsonObject{
         {QStringLiteral("path"), it.display()}, {QStringLiteral("level"), levelRawValue(it.level)},
         {QStringLiteral("kb"), it.kb},          {QStringLiteral("noDelete"), it.noDelete},

@@ -65,7 +65,7 @@ void BigFiles::finish(const LargeFileSearch& search, int minMB, const QDateTime&
     loading_ = false;
     scannedAt_ = when;
     scanMinMB_ = minMB;
-    scanFailed_ = search.exitStatus != 0;
+    scanFailed_ = search.incomplete();
     Q_EMIT changed();
 }
 

@@ -3,11 +3,14 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
+#include "engine/RemoveContents.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
 #include "engine/TempFolders.h"
 #include "history/ScanHistory.h"
+#include "platform/DirListing.h"
 #include "platform/FileFacts.h"
+#include "platform/NativeName.h"
 #include "platform/ParallelFor.h"
 #include "platform/SystemPaths.h"
 
@@ -113,8 +116,11 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     for (const Rule& r : rules())
         for (const QString& rel : r.rels()) rulePaths.insert(h + QLatin1Char('/') + rel);
     const QString support = h + QStringLiteral("/Library/Application Support");
-    QStringList names =
-        QDir(support).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    // Only names that are text exactly: a name that does not round-trip would be measured
+    // and offered under the text of a different folder (NativeName.h).
+    QStringList names;
+    for (const QByteArray& raw : platform::folderEntries(support).names)
+        if (const auto name = platform::exactText(raw)) names << *name;
     std::sort(names.begin(), names.end());
     QStringList candidates;
     for (const QString& name : names) {
@@ -187,10 +193,11 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         Item& it = s.findings[i];
         if (!blockers.foreign.isEmpty()) {
             it.foreign = blockers.foreign;
-            qint64 foreignKB = 0;
-            for (const QString& f : blockers.foreign) foreignKB += measureDisk(f, stop).kb;
-            const qint64 left = it.kb - foreignKB;
+            const KeptSize foreignSize = measureKept(blockers.foreign, stop);
+            const qint64 left = it.kb - foreignSize.kb;
             it.kb = left < 1 ? 0 : left;
+            // A folder du cannot be given by name is still in the size: say it is not exact.
+            if (foreignSize.unmeasured > 0) s.incomplete << it.path;
         }
         if (blockers.readOnly) {
             Item replaced = it;

@@ -26,7 +26,9 @@ using PartialSink = std::function<void(const QList<Item>& items, const QSet<QStr
 // locations on the home volume, orphaned application data, cellars, trash bins and the
 // user's temporary folders, marks protected sub-folders and measures the areas the scan history keeps.
 // A stop request ends every measurement under way (each then counts as incomplete) and
-// starts no more; the outcome is then partial and must not be used.
+// starts no more; the outcome is then partial and must not be used. A name that is not
+// text exactly is never a finding, and other users' sub-folders are kept as bytes
+// (NativeName.h: never act on a decoded name).
 ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_token stop = {});
 
 // The scan's size threshold: whole decimal megabytes in KB of 1024 bytes.

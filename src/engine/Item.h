@@ -1,6 +1,8 @@
 #pragma once
 #include "core/Level.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -20,7 +22,9 @@ struct Item {
     bool orphan = false;    // application data matching no installed application
     bool noDelete = false;  // listed but never removed
     bool inUse = false;     // a temporary folder some process is using
-    QStringList foreign;    // sub-folders owned by other users, which removal keeps
+    // Sub-folders owned by other users, which removal keeps: the file system's bytes, as
+    // their text form can name a different folder. Never act on a decoded form of them.
+    QList<QByteArray> foreign;
     bool selected = false;
 
     QString display() const;  // path in "~/" form

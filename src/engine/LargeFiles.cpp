@@ -2,9 +2,9 @@
 
 #include "core/Home.h"
 #include "platform/FileFacts.h"
+#include "platform/NativeName.h"
 #include "platform/Process.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace vantrel {
@@ -31,8 +31,13 @@ LargeFileSearch findLargeFiles(int minMB, std::stop_token stop) {
     out.exitStatus = r.status;
     for (const QByteArray& raw : r.output.split('\0')) {
         if (raw.isEmpty()) continue;
+        const auto path = platform::exactText(raw);
+        if (!path) {
+            out.skippedNames += 1;
+            continue;
+        }
         BigFile f;
-        f.path = QFile::decodeName(raw);
+        f.path = *path;
         if (const auto facts = platform::resolvedFactsOf(raw)) {
             f.kb = facts->size / 1024;
             f.opened = QDateTime::fromSecsSinceEpoch(facts->accessedSecs, Qt::UTC);

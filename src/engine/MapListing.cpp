@@ -2,6 +2,7 @@
 
 #include "engine/DiskProbes.h"
 #include "platform/DirListing.h"
+#include "platform/NativeName.h"
 #include "platform/ParallelFor.h"
 
 #include <QDir>
@@ -15,11 +16,18 @@ namespace vantrel {
 namespace {
 
 // Every entry name of the folder, hidden ones included; false when it cannot be opened.
-// A listing that stops early keeps the names read.
-bool listNames(const QString& path, QStringList& names) {
+// A listing that stops early keeps the names read. Only names whose text is exact are
+// taken (NativeName.h): `skipped` is set when a name that does not round-trip was left
+// out, since its text would measure, show and hand on a different file.
+bool listNames(const QString& path, QStringList& names, bool& skipped) {
     const platform::FolderEntries entries = platform::folderEntries(path);
     if (!entries.opened) return false;
-    for (const QByteArray& n : entries.names) names << QFile::decodeName(n);
+    for (const QByteArray& n : entries.names) {
+        if (const auto name = platform::exactText(n))
+            names << *name;
+        else
+            skipped = true;
+    }
     return true;
 }
 
@@ -32,7 +40,7 @@ QString join(const QString& folder, const QString& name) {
 MapListing listFolder(const QString& path, std::stop_token stop) {
     MapListing out;
     QStringList names;
-    if (!listNames(path, names)) {
+    if (!listNames(path, names, out.readIssue)) {
         out.readIssue = true;
         return out;
     }

@@ -1,10 +1,24 @@
 #include "engine/RemoveContents.h"
 
+#include "engine/DiskProbes.h"
+#include "platform/NativeName.h"
+
 namespace vantrel {
 
-std::optional<platform::FileError> removeContents(const QString& folder, const QStringList& keeping,
+std::optional<platform::FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
                                                   const RemovalErrorHandler& onError) {
     return platform::removeContents(folder, keeping, onError);
+}
+
+KeptSize measureKept(const QList<QByteArray>& kept, std::stop_token stop) {
+    KeptSize out;
+    for (const QByteArray& native : kept) {
+        if (const auto path = platform::exactText(native))
+            out.kb += measureDisk(*path, stop).kb;
+        else
+            out.unmeasured += 1;
+    }
+    return out;
 }
 
 }  // namespace vantrel

@@ -82,11 +82,10 @@ DeleteBlockers deleteBlockers(const QString& path, std::stop_token stop) {
         if (raw.isEmpty()) continue;
         const auto facts = platform::factsOf(raw);
         if (!facts) continue;
-        const QString p = QFile::decodeName(raw);
         if (facts->ownerId == me) {
-            if (!out.readOnly) out.readOnly = p;
+            if (!out.readOnly) out.readOnly = QFile::decodeName(raw);
         } else {
-            out.foreign << p;
+            out.foreign << raw;
         }
     }
     return out;

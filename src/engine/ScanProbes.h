@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,8 +17,12 @@ bool matchesInstalled(const QString& name, const QStringList& apps);
 
 // Sub-folders that removal may not touch: those owned by other users (not descended
 // into) and the first of the user's own folders without owner write permission.
+// The other users' folders are kept as the file system's bytes, exactly as find printed
+// them: their text form can name a different folder (NativeName.h), and the removal keeps
+// exactly these bytes. Never act on a decoded form of them. The read-only folder is only
+// shown (it makes the finding one that is never removed), so its text form is enough.
 struct DeleteBlockers {
-    QStringList foreign;
+    QList<QByteArray> foreign;
     std::optional<QString> readOnly;
 };
 DeleteBlockers deleteBlockers(const QString& path, std::stop_token stop = {});

@@ -3,7 +3,9 @@
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/OpenFiles.h"
+#include "platform/DirListing.h"
 #include "platform/FileFacts.h"
+#include "platform/NativeName.h"
 #include "platform/ParallelFor.h"
 #include "platform/SystemPaths.h"
 
@@ -50,11 +52,13 @@ bool isUserTmpPath(const QString& path) {
 
 QList<Item> userTmpItems(qint64 minKB, std::stop_token stop) {
     const QString tmp = sharedTmpFolder();
-    const QStringList names =
-        QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    // Only names whose text is exact (NativeName.h): the text of one that does not
+    // round-trip would measure, list and later remove a different folder.
     QStringList candidates;
-    for (const QString& name : names) {
-        const QString path = tmp + QLatin1Char('/') + name;
+    for (const QByteArray& raw : platform::folderEntries(tmp).names) {
+        const auto name = platform::exactText(raw);
+        if (!name) continue;
+        const QString path = tmp + QLatin1Char('/') + *name;
         if (isUserTmpPath(path)) candidates << path;
     }
 

@@ -29,6 +29,7 @@ bool isUserTmpPath(const QString& path);
 
 // The findings for the user's temporary folders of at least minKB KB, each measured by
 // du in parallel, graded and checked for use. Blocks until every measurement is done.
+// An entry whose name is not text exactly is never a finding (NativeName.h).
 QList<Item> userTmpItems(qint64 minKB, std::stop_token stop = {});
 
 }  // namespace vantrel

@@ -41,12 +41,6 @@ bool mayTouch(const QString& path, const QString& resolved) {
     return isUserTmpPath(path);
 }
 
-qint64 sizeOf(const QStringList& paths) {
-    qint64 kb = 0;
-    for (const QString& p : paths) kb += measureDisk(p).kb;
-    return kb;
-}
-
 }  // namespace
 
 void VM::deleteSelected() {
@@ -115,7 +109,7 @@ void VM::deleteSelected() {
             if (openError) {
                 if (errors++ == 0) firstLine = deleteFailure(*openError, path);
             }
-            const qint64 remains = std::max<qint64>(0, measureDisk(path, stop).kb - sizeOf(it.foreign));
+            const qint64 remains = std::max<qint64>(0, measureDisk(path, stop).kb - measureKept(it.foreign).kb);
             result.doneKB += std::max<qint64>(0, it.kb - remains);
             if (!firstLine.isEmpty()) {
                 if (errors >= 2) firstLine += Vantrel::tr(" (+%1 lỗi khác)").arg(errors - 1);

@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 namespace vantrel::platform {
 
 namespace {
 
+// A child's path as text, for the reports only: the removal itself works on the bytes.
 QString join(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
 
 int openFolderAt(int parent, const QByteArray& name) {
@@ -49,8 +51,11 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
     return std::nullopt;
 }
 
-std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QString& folder,
-                                          const QStringList& keeping, const RemovalErrorHandler& onError, bool top) {
+// Empties the folder `name` inside `parent`. `nativeFolder` is its path as bytes, which the
+// kept paths are compared with; `folder` is its text form, for the reports only.
+std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QByteArray& nativeFolder,
+                                          const QString& folder, const QList<QByteArray>& keeping,
+                                          const RemovalErrorHandler& onError, bool top) {
     const int fd = openFolderAt(parent, name);
     if (fd < 0) return FileError::fromErrno(folder, errno);
     if (!top && deviceOf(fd) != deviceOf(parent)) {
@@ -64,17 +69,14 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
         return entries.error;
     }
     for (const QByteArray& n : entries.names) {
+        const QByteArray nativeChild = nativeFolder + '/' + n;
+        if (keeping.contains(nativeChild)) continue;
+        const QByteArray below = nativeChild + '/';
+        const bool leadsToKept =
+            std::any_of(keeping.begin(), keeping.end(), [&](const QByteArray& k) { return k.startsWith(below); });
         const QString child = join(folder, QFile::decodeName(n));
-        if (keeping.contains(child)) continue;
-        bool leadsToKept = false;
-        for (const QString& k : keeping) {
-            if (k.startsWith(child + QLatin1Char('/'))) {
-                leadsToKept = true;
-                break;
-            }
-        }
         if (leadsToKept) {
-            if (auto err = removeContentsAt(fd, n, child, keeping, onError, false)) onError(*err, child);
+            if (auto err = removeContentsAt(fd, n, nativeChild, child, keeping, onError, false)) onError(*err, child);
         } else if (auto err = removeAt(fd, n, child)) {
             onError(*err, child);
         }
@@ -85,9 +87,10 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
 
 }  // namespace
 
-std::optional<FileError> removeContents(const QString& folder, const QStringList& keeping,
+std::optional<FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
                                         const RemovalErrorHandler& onError) {
-    return removeContentsAt(AT_FDCWD, QFile::encodeName(folder), folder, keeping, onError, true);
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    return removeContentsAt(AT_FDCWD, nativeFolder, nativeFolder, folder, keeping, onError, true);
 }
 
 }  // namespace vantrel::platform

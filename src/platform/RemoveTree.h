@@ -1,14 +1,16 @@
 #pragma once
 #include "platform/FileError.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
 
 namespace vantrel::platform {
 
-// Told about each child that could not be removed: the error, and the child's path.
+// Told about each child that could not be removed: the error, and the child's path. The
+// path is the child's text form, for showing only (NativeName.h): never act on it.
 using RemovalErrorHandler = std::function<void(const FileError& error, const QString& child)>;
 
 // Deletes everything inside a folder for good, except the kept paths and the folders
@@ -21,7 +23,12 @@ using RemovalErrorHandler = std::function<void(const FileError& error, const QSt
 // into another file system mounted inside the folder (EXDEV for that child). Each child
 // that cannot be removed is reported to the handler and the rest goes on. Returns the
 // error when the folder itself cannot be opened or listed; then nothing is removed.
-std::optional<FileError> removeContents(const QString& folder, const QStringList& keeping,
+//
+// Names are handled as the file system's bytes throughout. The kept paths are absolute
+// paths as bytes (the folder's bytes, "/", the names below it), matched byte for byte,
+// never through their text: a kept name that is not valid UTF-8 and the valid name it
+// would decode to are two names, and only the kept one stays.
+std::optional<FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
                                         const RemovalErrorHandler& onError);
 
 }  // namespace vantrel::platform

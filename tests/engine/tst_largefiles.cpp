@@ -1,8 +1,10 @@
 #include "core/Home.h"
 #include "engine/BigFile.h"
 #include "engine/VM.h"
+#include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
+#include "platform/FileFacts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +63,38 @@ private Q_SLOTS:
         QVERIFY(!paths(vm.bigFiles()).contains(library));
         QVERIFY(!vm.bigScanFailed());
         QCOMPARE(vm.bigScanMinMB(), 1);
+    }
+
+    // A file whose name is not text, next to the valid name it decodes to: the search
+    // reports only paths that name exactly the file found, each once, so a selection can
+    // never move the look-alike in its place. The undecodable one is left out, and the
+    // search says that its results may be missing something.
+    void undecodableNameNextToItsLookAlike_data() {
+        QTest::addColumn<qint64>("lookAlikeBytes");  // -1: no look-alike
+        QTest::newRow("both large") << qint64(3'000'000);
+        QTest::newRow("no look-alike") << qint64(-1);
+        QTest::newRow("look-alike small") << qint64(10);
+    }
+    void undecodableNameNextToItsLookAlike() {
+        QFETCH(qint64, lookAlikeBytes);
+        TestEnv env;
+        DeleteTreeOnExit clear(env.root());
+        const QString dir = env.mkdir(QStringLiteral("Downloads"));
+        const LookAlikeNames names = lookAlikeNames("movie-", ".mkv");
+        QVERIFY(writeFileAt(nativePath(dir, names.undecodable), 2'000'000));
+        if (lookAlikeBytes >= 0) QVERIFY(writeFileAt(nativePath(dir, names.lookAlike), lookAlikeBytes));
+        const QString other = env.write(QStringLiteral("Downloads/other.zip"), 1'500'000);
+        VM vm;
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.bigFiles()) {
+            const auto facts = platform::factsOf(f.path);
+            QVERIFY2(facts && facts->kind == platform::FileKind::regular, qPrintable(f.path));
+            QCOMPARE(f.kb, facts->size / 1024);  // the size of the file the path names
+        }
+        QStringList want{other};
+        if (lookAlikeBytes > 1'000'000) want.prepend(dir + QLatin1Char('/') + names.text);
+        QCOMPARE(paths(vm.bigFiles()), want);
+        QVERIFY(vm.bigScanFailed());
     }
 
     void selectionSurvivesNewSearch() {

@@ -3,6 +3,7 @@
 #include "engine/Rule.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/SystemPaths.h"
@@ -53,7 +54,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Logs/keep/other/c.log"), 100'000);
         env.write(QStringLiteral("Library/Logs/keep/d.log"), 100'000);  // beside the kept folder: removed
         Item it = finding(logs, Level::safe, measureDisk(logs).kb);
-        it.foreign = {foreign};
+        it.foreign = {QFile::encodeName(foreign)};
         VM vm;
         QVERIFY(removeFindings(vm, {it}));
         QVERIFY(QFileInfo(logs).isDir());
@@ -65,6 +66,48 @@ private Q_SLOTS:
         QVERIFY(r.failed.isEmpty());
         QVERIFY(r.doneKB >= 600 && r.doneKB < it.kb);  // the kept folder is not credited
         QVERIFY(!vm.messageHasIssues());
+    }
+
+    // A safe location scanned and emptied, holding another user's folder and the user's
+    // own folder whose names are one text apart from their bytes: the removal keeps
+    // exactly the other user's folder and empties the user's own, whichever of the two
+    // names is the undecodable one.
+    void foreignKeptByItsBytes_data() {
+        QTest::addColumn<bool>("foreignUndecodable");
+        QTest::newRow("other user's name is not text") << true;
+        QTest::newRow("the user's own name is not text") << false;
+    }
+    void foreignKeptByItsBytes() {
+        QFETCH(bool, foreignUndecodable);
+        TestEnv env;
+        DeleteTreeOnExit clear(env.root());
+        const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
+        env.write(QStringLiteral("Library/Logs/a.log"), 10'000);
+        const LookAlikeNames names = lookAlikeNames("sub-");
+        const QByteArray foreign = nativePath(logs, foreignUndecodable ? names.undecodable : names.lookAlike);
+        const QByteArray own = nativePath(logs, foreignUndecodable ? names.lookAlike : names.undecodable);
+        QVERIFY(makeFolderAt(foreign) && writeFileAt(foreign + "/theirs.log", 10'000) && giveToNobody(foreign));
+        QVERIFY(makeFolderAt(own) && writeFileAt(own + "/mine.log", 10'000));
+
+        VM vm;
+        {
+            FakeDu du;
+            du.set(logs, 100'000);
+            vm.scan();
+            QVERIFY(QTest::qWaitFor([&] { return !vm.scanning(); }, 60000));
+        }
+        QUuid id;
+        for (const Item& it : vm.items())
+            if (it.path == logs) id = it.id;
+        QVERIFY(!id.isNull());
+        vm.setItemsSelected({id}, true);
+        vm.deleteSelected();
+        QVERIFY(QTest::qWaitFor([&] { return vm.lastReport().has_value() && !vm.changingFiles(); }, 60000));
+
+        QVERIFY(existsAt(foreign + "/theirs.log"));
+        QVERIFY(!existsAt(own));
+        QVERIFY(!existsAt(QFile::encodeName(logs) + "/a.log"));
+        QVERIFY(vm.lastReport()->result.failed.isEmpty());
     }
 
     void cautionToTrashNeverUntouched() {

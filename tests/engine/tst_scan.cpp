@@ -6,6 +6,7 @@
 #include "engine/Texts.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Defaults.h"
@@ -158,7 +159,7 @@ private Q_SLOTS:
 
         QVERIFY(find(vm, logs));
         QCOMPARE(find(vm, logs)->kb, qint64(70000));
-        QCOMPARE(find(vm, logs)->foreign, QStringList{foreign});
+        QCOMPARE(find(vm, logs)->foreign, QList<QByteArray>{QFile::encodeName(foreign)});
 
         const Item* ro = find(vm, adobe);
         QVERIFY(ro);
@@ -306,6 +307,52 @@ private Q_SLOTS:
         QVERIFY(out.incompletePaths.contains(homebrew));
         QVERIFY(out.incompletePaths.contains(partOrphan));
         QVERIFY(out.incompletePaths.contains(desktop));
+    }
+
+    // Names that are not text, next to the valid names they decode to. An application
+    // data folder is offered once, under its own name. Another user's folder inside a
+    // safe location is kept by its bytes; since du cannot be given its name, its size is
+    // not measured (never the look-alike's in its place) and the location's size is
+    // reported as incomplete. A read-only folder of the user's own still makes its
+    // location one that is never removed.
+    void undecodableNamesNextToTheirLookAlikes() {
+        TestEnv env;
+        DeleteTreeOnExit clear(env.root());
+        FakeDu du;
+        const QString support = env.mkdir(QStringLiteral("Library/Application Support"));
+        const LookAlikeNames data = lookAlikeNames("OrphanData-");
+        QVERIFY(makeFolderAt(nativePath(support, data.undecodable)));
+        QVERIFY(makeFolderAt(nativePath(support, data.lookAlike)));
+        const QString orphan = support + QLatin1Char('/') + data.text;
+        du.set(orphan, 30000);
+
+        const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
+        const LookAlikeNames sub = lookAlikeNames("sub-");
+        const QByteArray foreign = nativePath(logs, sub.undecodable);
+        QVERIFY(makeFolderAt(foreign) && giveToNobody(foreign));
+        QVERIFY(makeFolderAt(nativePath(logs, sub.lookAlike)));
+        du.set(logs, 100000);
+        du.set(logs + QLatin1Char('/') + sub.text, 30000);
+
+        // The user's own read-only folder, named with the undecodable byte: still protects.
+        const QString adobe = env.mkdir(QStringLiteral("Library/Caches/Adobe"));
+        const QByteArray readOnly = nativePath(adobe, sub.undecodable);
+        QVERIFY(makeFolderAt(readOnly, 0555));
+        du.set(adobe, 60000);
+
+        VM vm;
+        QVERIFY(runScan(vm));
+        QCOMPARE(count(vm, orphan), 1);
+        QVERIFY(find(vm, orphan)->orphan);
+        QCOMPARE(du.calls(orphan), 1);
+
+        QVERIFY(find(vm, logs));
+        QCOMPARE(find(vm, logs)->kb, qint64(100000));
+        QCOMPARE(find(vm, logs)->foreign, QList<QByteArray>{foreign});
+        QVERIFY(vm.incompleteScanPaths().contains(logs));
+
+        QVERIFY(find(vm, adobe));
+        QVERIFY(find(vm, adobe)->noDelete);
     }
 
     // A rescan keeps a selection only for removable findings at the same path.

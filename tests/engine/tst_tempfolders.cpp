@@ -1,5 +1,6 @@
 #include "engine/OpenFiles.h"
 #include "engine/TempFolders.h"
+#include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
@@ -291,6 +292,26 @@ private Q_SLOTS:
         QCOMPARE(fake.calls.value("du"), 5);
         QCOMPARE(fake.calls.value("lsof"), 1);
         QCOMPARE(fake.calls.value("ps"), 1);
+    }
+
+    // A folder whose name is not text, next to the valid name it decodes to: only the
+    // valid one is measured and listed, once; the other is never named in its place.
+    void undecodableNameNextToItsLookAlike() {
+        FakeTools fake;
+        DeleteTreeOnExit clear(tmp);
+        const LookAlikeNames names = lookAlikeNames("build-");
+        QVERIFY(makeFolderAt(nativePath(tmp, names.undecodable)));
+        QVERIFY(makeFolderAt(nativePath(tmp, names.lookAlike)));
+        const QString lookAlike = entry(names.text);
+        {
+            QMutexLocker lock(&fake.mutex);
+            fake.sizes = {{lookAlike, 300}};
+        }
+        const QList<Item> items = userTmpItems(100);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].path, lookAlike);
+        QCOMPARE(items[0].kb, qint64(300));
+        QCOMPARE(fake.calls.value("du"), 1);
     }
 
     void nothingOverThreshold() {

@@ -1,4 +1,5 @@
 #include "fixtures/FileFlags.h"
+#include "fixtures/RawNames.h"
 #include "platform/RemoveTree.h"
 
 #include <fcntl.h>
@@ -51,8 +52,14 @@ class RemoveTreeTest : public QObject {
     QList<Reported> reported;
 
     std::optional<platform::FileError> removeKeeping(const QStringList& keepingRelative) {
-        QStringList keeping;
-        for (const QString& k : keepingRelative) keeping << folder + QLatin1Char('/') + k;
+        QList<QByteArray> keeping;
+        for (const QString& k : keepingRelative) keeping << QFile::encodeName(k);
+        return removeKeepingNative(keeping);
+    }
+    // Kept paths given as bytes, relative to the folder.
+    std::optional<platform::FileError> removeKeepingNative(const QList<QByteArray>& keepingRelative) {
+        QList<QByteArray> keeping;
+        for (const QByteArray& k : keepingRelative) keeping << QFile::encodeName(folder) + '/' + k;
         return platform::removeContents(folder, keeping, [this](const platform::FileError& e, const QString& child) {
             reported.append({e.path, e.posixCode, child});
         });
@@ -145,6 +152,35 @@ private Q_SLOTS:
         QVERIFY(!removeKeeping({}));
         QCOMPARE(tree(folder), QStringList());
         QVERIFY(reported.isEmpty());
+    }
+
+    // Kept paths match by their bytes: a kept name that is not text and the valid name it
+    // decodes to are two names, and only the kept one (or the way to it) stays.
+    void keptNamesMatchedByTheirBytes_data() {
+        QTest::addColumn<bool>("keepUndecodable");
+        QTest::addColumn<QByteArray>("below");  // kept below the folder named so; empty: the folder itself
+        QTest::newRow("undecodable folder kept") << true << QByteArray();
+        QTest::newRow("look-alike folder kept") << false << QByteArray();
+        QTest::newRow("a file inside the undecodable folder kept") << true << QByteArray("/keep");
+        QTest::newRow("a file inside the look-alike folder kept") << false << QByteArray("/keep");
+    }
+    void keptNamesMatchedByTheirBytes() {
+        QFETCH(bool, keepUndecodable);
+        QFETCH(QByteArray, below);
+        DeleteTreeOnExit clear(folder);
+        const LookAlikeNames names = lookAlikeNames("d-");
+        const QByteArray kept = "a/" + (keepUndecodable ? names.undecodable : names.lookAlike);
+        const QByteArray other = "a/" + (keepUndecodable ? names.lookAlike : names.undecodable);
+        QVERIFY(QDir().mkpath(in(QStringLiteral("a"))));
+        for (const QByteArray& rel : {kept, other}) {
+            const QByteArray path = nativePath(folder, rel);
+            QVERIFY(makeFolderAt(path) && writeFileAt(path + "/keep", 4) && writeFileAt(path + "/more", 4));
+        }
+        QVERIFY(!removeKeepingNative({kept + below}));
+        QVERIFY(reported.isEmpty());
+        QVERIFY(!existsAt(nativePath(folder, other)));
+        QVERIFY(existsAt(nativePath(folder, kept + "/keep")));
+        QCOMPARE(existsAt(nativePath(folder, kept + "/more")), below.isEmpty());
     }
 
     // A child that cannot be removed is reported once, under the top-level child that holds

@@ -2,6 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "engine/Item.h"
 #include "engine/TempFolders.h"
 
@@ -45,6 +46,7 @@ QString cleanGroupBadge(CleanGroup group) {
 CleanGroup cleanGroupOf(const QString& path) {
     if (path.endsWith(QLatin1String("/.Trash"))) return CleanGroup::trash;
     if (path.contains(QLatin1String("/.Trashes/"))) return CleanGroup::trash;
+    if (isTrashBinPath(path)) return CleanGroup::trash;
     if (path.contains(QLatin1String("/Mail Downloads"))) return CleanGroup::mail;
     // The shared temporary folder, as named or with links resolved (/private/tmp where
     // that exists). Temporary folders lie outside the home folder, so a home folder that

@@ -2,6 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -126,7 +127,8 @@ QString itemTitle(const QString& path) {
     for (const auto& row : known)
         if (path == prefix + QString::fromUtf8(row.relative)) return Vantrel::tr(row.title);
 
-    if (path == home() + QStringLiteral("/.Trash") || path.contains(QStringLiteral("/.Trashes/")))
+    if (path == home() + QStringLiteral("/.Trash") || path.contains(QStringLiteral("/.Trashes/")) ||
+        isTrashBinPath(path))
         return Vantrel::tr("Thùng rác");
 
     const QString name = lastComponent(path);

@@ -1,6 +1,7 @@
 #include "platform/RemoveTree.h"
 
 #include "platform/DirListing.h"
+#include "platform/FolderHandle.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,11 +50,16 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
     return std::nullopt;
 }
 
+// Removes every listed entry of the folder open at `fd` (shown as `folder`), except the
+// kept paths and the folders that lead to them.
+void removeContentsIn(int fd, const QString& folder, const FolderEntries& entries, const QStringList& keeping,
+                      const RemovalErrorHandler& onError);
+
 std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QString& folder,
-                                          const QStringList& keeping, const RemovalErrorHandler& onError, bool top) {
+                                          const QStringList& keeping, const RemovalErrorHandler& onError) {
     const int fd = openFolderAt(parent, name);
     if (fd < 0) return FileError::fromErrno(folder, errno);
-    if (!top && deviceOf(fd) != deviceOf(parent)) {
+    if (deviceOf(fd) != deviceOf(parent)) {
         ::close(fd);
         return FileError::fromErrno(folder, EXDEV);
     }
@@ -63,6 +69,13 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
         ::close(fd);
         return entries.error;
     }
+    removeContentsIn(fd, folder, entries, keeping, onError);
+    ::close(fd);
+    return std::nullopt;
+}
+
+void removeContentsIn(int fd, const QString& folder, const FolderEntries& entries, const QStringList& keeping,
+                      const RemovalErrorHandler& onError) {
     for (const QByteArray& n : entries.names) {
         const QString child = join(folder, QFile::decodeName(n));
         if (keeping.contains(child)) continue;
@@ -74,20 +87,28 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
             }
         }
         if (leadsToKept) {
-            if (auto err = removeContentsAt(fd, n, child, keeping, onError, false)) onError(*err, child);
+            if (auto err = removeContentsAt(fd, n, child, keeping, onError)) onError(*err, child);
         } else if (auto err = removeAt(fd, n, child)) {
             onError(*err, child);
         }
     }
-    ::close(fd);
-    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<FileError> removeContents(const QString& folder, const QStringList& keeping,
                                         const RemovalErrorHandler& onError) {
-    return removeContentsAt(AT_FDCWD, QFile::encodeName(folder), folder, keeping, onError, true);
+    const OpenedFolder opened = openFolder(folder, FolderUse::list);
+    if (opened.error) return opened.error;
+    return removeContentsOf(opened.folder.fd(), folder, keeping, onError);
+}
+
+std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, const QStringList& keeping,
+                                          const RemovalErrorHandler& onError) {
+    const FolderEntries entries = folderEntriesAt(folderFd, folder);
+    if (entries.error) return entries.error;
+    removeContentsIn(folderFd, folder, entries, keeping, onError);
+    return std::nullopt;
 }
 
 }  // namespace vantrel::platform

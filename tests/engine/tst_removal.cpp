@@ -76,7 +76,7 @@ private Q_SLOTS:
         VM vm;
         QVERIFY(removeFindings(vm, {finding(downloads, Level::caution, 12), finding(docs, Level::never, 4)}));
         QVERIFY(!QFile::exists(downloads));
-        QVERIFY(QFile::exists(home() + QStringLiteral("/.Trash/old/x.zip")));
+        QVERIFY(QFile::exists(home() + QStringLiteral("/.local/share/Trash/files/old/x.zip")));
         QVERIFY(QFile::exists(docs + QStringLiteral("/cv.txt")));
         QCOMPARE(vm.lastReport()->result.trashedKB, qint64(12));
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
@@ -240,8 +240,8 @@ private Q_SLOTS:
     void emptyTrash() {
         TestEnv env;
         FakeDu du;  // real sizes, but du can be held
-        const QString bin = env.mkdir(QStringLiteral(".Trash"));
-        env.write(QStringLiteral(".Trash/old.iso"), 2'000'000);
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        env.write(QStringLiteral(".local/share/Trash/files/old.iso"), 2'000'000);
         env.write(QStringLiteral("Downloads/keep.zip"), 10);
         VM vm;
         du.hold();
@@ -252,8 +252,9 @@ private Q_SLOTS:
         du.release();
         QVERIFY(QTest::qWaitFor([&] { return !vm.emptyingTrash() && !vm.measuringTrash(); }, 30000));
         QVERIFY(QFile::exists(home() + QStringLiteral("/Downloads/keep.zip")));
-        QVERIFY(!QFile::exists(bin + QStringLiteral("/old.iso")));
+        QVERIFY(!QFile::exists(bin + QStringLiteral("/files/old.iso")));
         QVERIFY(QFileInfo(bin).isDir());
+        QVERIFY(QFileInfo(bin + QStringLiteral("/files")).isDir());
         QVERIFY(vm.trashMeasuredKB().has_value());
         QVERIFY(*vm.trashMeasuredKB() < 100);  // what remains, not the earlier measurement
         QCOMPARE(vm.trashMeasurementGeneration(), 1);

@@ -41,7 +41,8 @@ QByteArray readText(const QString& path) {
 class TrashTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;
-    QString homeTrash;
+    QString homeTrash;                   // the home trash folder
+    QString homeFiles;                   // where trashed items lie in it
     QString volume;                      // a RAM file system mounted under the fixture's volumes folder
     QTemporaryDir* elsewhere = nullptr;  // a folder on another device than the home folder
 
@@ -49,7 +50,8 @@ private Q_SLOTS:
     void initTestCase() {
         env = new TestEnv;
         QVERIFY(env->isValid());
-        homeTrash = env->home() + QStringLiteral("/.Trash");
+        homeTrash = env->home() + QStringLiteral("/.local/share/Trash");
+        homeFiles = homeTrash + QStringLiteral("/files");
 
         elsewhere = new QTemporaryDir(QStringLiteral("/dev/shm/vantrel-trash-XXXXXX"));
         QVERIFY2(elsewhere->isValid(), "no temporary folder in /dev/shm");
@@ -75,13 +77,13 @@ private Q_SLOTS:
 
         const auto f = platform::moveToTrash(file);
         QVERIFY2(f.ok, qPrintable(f.error.description));
-        QCOMPARE(f.destination, homeTrash + QStringLiteral("/notes.txt"));
+        QCOMPARE(f.destination, homeFiles + QStringLiteral("/notes.txt"));
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(readText(f.destination), QByteArray("file"));
 
         const auto d = platform::moveToTrash(folder);
         QVERIFY2(d.ok, qPrintable(d.error.description));
-        QCOMPARE(d.destination, homeTrash + QStringLiteral("/old"));
+        QCOMPARE(d.destination, homeFiles + QStringLiteral("/old"));
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(readText(d.destination + QStringLiteral("/inner/a.txt")), QByteArray("inner"));
     }
@@ -101,16 +103,16 @@ private Q_SLOTS:
         QFETCH(QStringList, already);
         QFETCH(QString, expected);
         for (const QString& n : std::as_const(already))
-            QVERIFY(writeText(homeTrash + QLatin1Char('/') + n, "old " + n.toUtf8()));
+            QVERIFY(writeText(homeFiles + QLatin1Char('/') + n, "old " + n.toUtf8()));
         const QString item = env->home() + QStringLiteral("/clash/") + name;
         QVERIFY(writeText(item, "new"));
 
         const auto out = platform::moveToTrash(item);
         QVERIFY2(out.ok, qPrintable(out.error.description));
-        QCOMPARE(out.destination, homeTrash + QLatin1Char('/') + expected);
+        QCOMPARE(out.destination, homeFiles + QLatin1Char('/') + expected);
         QCOMPARE(readText(out.destination), QByteArray("new"));
         for (const QString& n : std::as_const(already))
-            QCOMPARE(readText(homeTrash + QLatin1Char('/') + n), "old " + n.toUtf8());
+            QCOMPARE(readText(homeFiles + QLatin1Char('/') + n), "old " + n.toUtf8());
         QVERIFY(!QFileInfo::exists(item));
     }
 
@@ -125,26 +127,26 @@ private Q_SLOTS:
     void itemOnAnotherDeviceIsRefusedAndKept() {
         const QString item = elsewhere->path() + QStringLiteral("/big.bin");
         QVERIFY(writeText(item, "data"));
-        const QStringList before = QDir(homeTrash).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList before = QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
         const auto out = platform::moveToTrash(item);
         QVERIFY(!out.ok);
         QCOMPARE(out.error.posixCode, EXDEV);
         QCOMPARE(readText(item), QByteArray("data"));
-        QCOMPARE(QDir(homeTrash).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QCOMPARE(QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 
     void itemOnVolumeGoesToItsTrashes() {
-        const QString userTrash = volume + QStringLiteral("/.Trashes/") + QString::number(::getuid());
+        const QString userTrash = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
         QVERIFY(writeText(volume + QStringLiteral("/Movies/clip.mov"), "one"));
         QVERIFY(writeText(volume + QStringLiteral("/clip.mov"), "two"));
 
         const auto first = platform::moveToTrash(volume + QStringLiteral("/Movies/clip.mov"));
         QVERIFY2(first.ok, qPrintable(first.error.description));
-        QCOMPARE(first.destination, userTrash + QStringLiteral("/clip.mov"));
+        QCOMPARE(first.destination, userTrash + QStringLiteral("/files/clip.mov"));
         const auto second = platform::moveToTrash(volume + QStringLiteral("/clip.mov"));
         QVERIFY2(second.ok, qPrintable(second.error.description));
-        QCOMPARE(second.destination, userTrash + QStringLiteral("/clip 2.mov"));
+        QCOMPARE(second.destination, userTrash + QStringLiteral("/files/clip 2.mov"));
         QCOMPARE(readText(first.destination), QByteArray("one"));
         QCOMPARE(readText(second.destination), QByteArray("two"));
 

@@ -65,9 +65,13 @@ int errorOnTheWay(int folderFd, const QByteArray& name, int code) {
     return code;
 }
 
+// What the walks are asked for: the folder itself, or a folder on the way to an entry in it
+// (then a link at its last name is a link on the way, too).
+enum class End { target, onTheWay };
+
 // Opens the names one after another, each relative to the folder before it and without
 // following a link. Folders on the way are opened only to be passed through.
-OpenedFolder stepByStep(int baseFd, const QList<QByteArray>& names, FolderUse use, const QString& shownPath) {
+OpenedFolder stepByStep(int baseFd, const QList<QByteArray>& names, FolderUse use, const QString& shownPath, End end) {
     FolderHandle current;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const bool last = i + 1 == names.size();
@@ -76,7 +80,7 @@ OpenedFolder stepByStep(int baseFd, const QList<QByteArray>& names, FolderUse us
         const int fd = ::openat(from, names[i].constData(), flags);
         if (fd < 0) {
             const int code = errno;
-            return failed(shownPath, last ? code : errorOnTheWay(from, names[i], code));
+            return failed(shownPath, last && end == End::target ? code : errorOnTheWay(from, names[i], code));
         }
         current = FolderHandle(fd);
     }
@@ -88,8 +92,8 @@ OpenedFolder stepByStep(int baseFd, const QList<QByteArray>& names, FolderUse us
 // The folders on the way in one openat2 call that refuses every link and never leaves the
 // base folder; the last name is opened as stepByStep does, so both report the same numbers.
 // Nothing when the kernel has no openat2.
-std::optional<OpenedFolder> oneCall(int baseFd, const QList<QByteArray>& names, FolderUse use,
-                                    const QString& shownPath) {
+std::optional<OpenedFolder> oneCall(int baseFd, const QList<QByteArray>& names, FolderUse use, const QString& shownPath,
+                                    End end) {
     int parentFd = baseFd;
     FolderHandle parent;
     if (names.size() > 1) {
@@ -107,7 +111,10 @@ std::optional<OpenedFolder> oneCall(int baseFd, const QList<QByteArray>& names, 
         parentFd = parent.fd();
     }
     const int fd = ::openat(parentFd, names.last().constData(), openFlags(use) | O_NOFOLLOW);
-    if (fd < 0) return failed(shownPath, errno);
+    if (fd < 0) {
+        const int code = errno;
+        return failed(shownPath, end == End::target ? code : errorOnTheWay(parentFd, names.last(), code));
+    }
     return opened(fd);
 }
 
@@ -117,10 +124,8 @@ bool holds(const QByteArray& folder, const QByteArray& path) {
     return path == folder || (path.startsWith(folder) && path.at(folder.size()) == '/');
 }
 
-}  // namespace
-
-OpenedFolder openFolderBelow(int baseFd, const QByteArray& relative, FolderUse use, const QString& shownPath,
-                             Walk walk) {
+OpenedFolder walkBelow(int baseFd, const QByteArray& relative, FolderUse use, const QString& shownPath, Walk walk,
+                       End end) {
     const auto names = namesOf(relative);
     if (!names) return failed(shownPath, EINVAL);
     if (names->isEmpty()) {
@@ -128,20 +133,13 @@ OpenedFolder openFolderBelow(int baseFd, const QByteArray& relative, FolderUse u
         return fd < 0 ? failed(shownPath, errno) : opened(fd);
     }
     if (walk != Walk::stepByStep) {
-        if (auto out = oneCall(baseFd, *names, use, shownPath)) return std::move(*out);
+        if (auto out = oneCall(baseFd, *names, use, shownPath, end)) return std::move(*out);
         if (walk == Walk::oneCall) return failed(shownPath, ENOSYS);
     }
-    return stepByStep(baseFd, *names, use, shownPath);
+    return stepByStep(baseFd, *names, use, shownPath, end);
 }
 
-QStringList trustedFolders() {
-    QStringList out;
-    for (const QString& f : {userHome(), userDataHome(), tmpRoot(), volumesRoot()})
-        if (f.startsWith(QLatin1Char('/'))) out << f;
-    return out;
-}
-
-OpenedFolder openFolder(const QByteArray& nativePath, FolderUse use) {
+OpenedFolder openFolderAt(const QByteArray& nativePath, FolderUse use, End end) {
     const QString shown = QFile::decodeName(nativePath);
     if (!nativePath.startsWith('/')) return failed(shown, EINVAL);
     QByteArray path = nativePath;
@@ -162,7 +160,25 @@ OpenedFolder openFolder(const QByteArray& nativePath, FolderUse use) {
     if (startFd < 0) return failed(QFile::decodeName(start), errno);
     const FolderHandle base(startFd);
     const QByteArray relative = start == "/" ? path.mid(1) : path.mid(start.size() + 1);
-    return openFolderBelow(base.fd(), relative, use, shown);
+    return walkBelow(base.fd(), relative, use, shown, Walk::automatic, end);
+}
+
+}  // namespace
+
+OpenedFolder openFolderBelow(int baseFd, const QByteArray& relative, FolderUse use, const QString& shownPath,
+                             Walk walk) {
+    return walkBelow(baseFd, relative, use, shownPath, walk, End::target);
+}
+
+QStringList trustedFolders() {
+    QStringList out;
+    for (const QString& f : {userHome(), userDataHome(), tmpRoot(), volumesRoot()})
+        if (f.startsWith(QLatin1Char('/'))) out << f;
+    return out;
+}
+
+OpenedFolder openFolder(const QByteArray& nativePath, FolderUse use) {
+    return openFolderAt(nativePath, use, End::target);
 }
 
 OpenedFolder openFolder(const QString& path, FolderUse use) { return openFolder(QFile::encodeName(path), use); }
@@ -178,7 +194,7 @@ ReachedEntry reachEntry(const QByteArray& nativePath) {
         out.error = FileError::fromErrno(shown, EINVAL);
         return out;
     }
-    OpenedFolder parent = openFolder(slash == 0 ? QByteArray("/") : path.left(slash), FolderUse::act);
+    OpenedFolder parent = openFolderAt(slash == 0 ? QByteArray("/") : path.left(slash), FolderUse::act, End::onTheWay);
     if (parent.error) {
         // The entry is named: a folder missing on the way means the entry is missing.
         out.error = FileError::fromErrno(shown, parent.error->posixCode);

@@ -63,7 +63,8 @@ QStringList trustedFolders();
 OpenedFolder openFolder(const QString& path, FolderUse use = FolderUse::list);
 OpenedFolder openFolder(const QByteArray& nativePath, FolderUse use = FolderUse::list);
 
-// One entry reached through the folder that holds it, that folder opened as openFolder does.
+// One entry reached through the folder that holds it, that folder opened as openFolder does
+// (a link anywhere on the way to the entry, that folder's own name included, is ELOOP).
 // Whatever is checked on `parent` and then done relative to it concerns one and the same
 // folder, whatever happens to the path meanwhile.
 struct ReachedEntry {

@@ -172,7 +172,7 @@ OpenedFolder openFolderBelow(int baseFd, const QByteArray& relative, FolderUse u
 
 QStringList trustedFolders() {
     QStringList out;
-    for (const QString& f : {userHome(), userDataHome(), tmpRoot(), volumesRoot()})
+    for (const QString& f : {userHome(), tmpRoot(), volumesRoot()})
         if (f.startsWith(QLatin1Char('/'))) out << f;
     return out;
 }
@@ -182,6 +182,22 @@ OpenedFolder openFolder(const QByteArray& nativePath, FolderUse use) {
 }
 
 OpenedFolder openFolder(const QString& path, FolderUse use) { return openFolder(QFile::encodeName(path), use); }
+
+OpenedFolder openFolderFrom(const QString& top, const QString& path, FolderUse use) {
+    QByteArray start = QFile::encodeName(top), target = QFile::encodeName(path);
+    for (QByteArray* p : {&start, &target})
+        while (p->size() > 1 && p->endsWith('/')) p->chop(1);
+    if (!start.startsWith('/') || !holds(start, target)) return failed(path, EINVAL);
+    if (target == start) {
+        const int fd = ::open(target.constData(), openFlags(use));
+        return fd < 0 ? failed(path, errno) : opened(fd);
+    }
+    const int startFd = ::open(start.constData(), openFlags(FolderUse::act));
+    if (startFd < 0) return failed(top, errno);
+    const FolderHandle base(startFd);
+    const QByteArray relative = start == "/" ? target.mid(1) : target.mid(start.size() + 1);
+    return walkBelow(base.fd(), relative, use, path, Walk::automatic, End::target);
+}
 
 ReachedEntry reachEntry(const QByteArray& nativePath) {
     ReachedEntry out;

@@ -52,8 +52,7 @@ OpenedFolder openFolderBelow(int baseFd, const QByteArray& relative, FolderUse u
 
 // The folders whose own paths are taken as they are named, links in them included: they are
 // the user's and the system's settings, not something a file operation can swap. In order:
-// the home folder, the user's data folder (it holds the home Trash), the shared temporary
-// folder and the volumes folder.
+// the home folder, the shared temporary folder and the volumes folder.
 QStringList trustedFolders();
 
 // Opens the folder at an absolute path without following any link below the deepest
@@ -62,6 +61,11 @@ QStringList trustedFolders();
 // The byte form takes the path as the file system's bytes.
 OpenedFolder openFolder(const QString& path, FolderUse use = FolderUse::list);
 OpenedFolder openFolder(const QByteArray& nativePath, FolderUse use = FolderUse::list);
+
+// Opens the folder at `path` from the folder `top`, which is opened by its own path (a trash
+// folder's top, trusted as the place the user's settings name); below it nothing is
+// followed, as openFolder does. A path outside `top` is refused with EINVAL.
+OpenedFolder openFolderFrom(const QString& top, const QString& path, FolderUse use = FolderUse::list);
 
 // One entry reached through the folder that holds it, that folder opened as openFolder does
 // (a link anywhere on the way to the entry, that folder's own name included, is ELOOP).

@@ -51,6 +51,14 @@ OpenedFolder openOwnFolder(int parentFd, const QByteArray& name, const QString& 
     return out;
 }
 
+// Opens a folder of a trash folder's own: below the user's data folder, the home trash's top,
+// which is taken as its setting names it; elsewhere as openFolder reaches any folder.
+OpenedFolder openTrashPart(const QString& path, FolderUse use) {
+    const QString data = userDataHome();
+    if (path == data || path.startsWith(data + QLatin1Char('/'))) return openFolderFrom(data, path, use);
+    return openFolder(path, use);
+}
+
 // The folder that holds a path and the path's last name, as bytes.
 std::pair<QByteArray, QByteArray> splitLast(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -63,7 +71,7 @@ std::pair<QByteArray, QByteArray> splitLast(const QByteArray& path) {
 // has the sticky bit (else anyone who may write there could have put it there).
 OpenedFolder openTrashFolder(const QString& path) {
     const auto [parentPath, name] = splitLast(QFile::encodeName(path));
-    OpenedFolder parent = openFolder(parentPath, FolderUse::act);
+    OpenedFolder parent = openTrashPart(QFile::decodeName(parentPath), FolderUse::act);
     if (parent.error) {
         OpenedFolder out;
         out.error = FileError::fromErrno(path, parent.error->posixCode);
@@ -114,7 +122,7 @@ std::optional<TrashPlace> homeTrashFor(quint64 device) {
     const QString trash = homeTrashFolder();
     // The data folder is the user's setting: made as named when it is missing.
     if (!QFileInfo::exists(data)) QDir().mkpath(data);
-    OpenedFolder dataFolder = openFolder(data, FolderUse::act);
+    OpenedFolder dataFolder = openTrashPart(data, FolderUse::act);
     if (dataFolder.error) {
         // Without a data folder there is no home trash; an item that would belong there is
         // refused with the reason.

@@ -103,6 +103,20 @@ private Q_SLOTS:
         QCOMPARE(behindLink.error->posixCode, ELOOP);
     }
 
+    // A trash folder's top is taken as named; below it nothing is followed, and nothing
+    // outside it is reached from it.
+    void openFromTop() {
+        const QString top = env->root() + QStringLiteral("/top-link");
+        QVERIFY(QFile::link(env->home() + QStringLiteral("/a"), top));
+        const auto below = platform::openFolderFrom(top, top + QStringLiteral("/b/c"));
+        QVERIFY(!below.error);
+        QCOMPARE(inodeOf(below.folder.fd()), inodeOf(env->home() + QStringLiteral("/a/b/c")));
+        QVERIFY(!platform::openFolderFrom(top, top).error);
+        QCOMPARE(platform::openFolderFrom(top, top + QStringLiteral("/link/c")).error->posixCode, ELOOP);
+        QCOMPARE(platform::openFolderFrom(top, env->home() + QStringLiteral("/a/b")).error->posixCode, EINVAL);
+        QCOMPARE(platform::openFolderFrom(top, top + QStringLiteral("x/b")).error->posixCode, EINVAL);
+    }
+
     // A path in no trusted folder is walked from "/" without following any link.
     void untrustedPathWalkedFromRoot() {
         const auto real = platform::openFolder(outside + QStringLiteral("/real/d"));

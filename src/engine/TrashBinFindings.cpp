@@ -9,6 +9,10 @@
 
 namespace vantrel {
 
+namespace {
+
+// The name of the volume that holds a trash bin: the entry of the volumes folder it lies in,
+// else the mounted volume's name, else the startup volume's.
 QString volumeNameOfBin(const QString& bin) {
     // The volume's top: the bin without "/.Trash-<uid>" or "/.Trash/<uid>".
     QString top = bin.left(bin.lastIndexOf(QLatin1Char('/')));
@@ -20,6 +24,8 @@ QString volumeNameOfBin(const QString& bin) {
         return volume->name;
     return startupVolumeName();
 }
+
+}  // namespace
 
 QList<Item> trashBinFindings(std::stop_token stop) {
     QString homeTrashWhy;

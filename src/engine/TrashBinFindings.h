@@ -12,8 +12,4 @@ namespace vantrel {
 // out even though its folders measure a few KB.
 QList<Item> trashBinFindings(std::stop_token stop);
 
-// The name of the volume that holds a trash bin: the entry of the volumes folder it lies in,
-// else the mounted volume's name, else the startup volume's.
-QString volumeNameOfBin(const QString& bin);
-
 }  // namespace vantrel

@@ -126,7 +126,7 @@ std::optional<TrashPlace> homeTrashFor(quint64 device) {
     if (dataFolder.error) {
         // Without a data folder there is no home trash; an item that would belong there is
         // refused with the reason.
-        const auto home = factsOf(userHome());
+        const auto home = resolvedFactsOf(userHome());
         if (home && home->device == device) return failedPlace(data, dataFolder.error->posixCode);
         return std::nullopt;
     }

@@ -266,10 +266,15 @@ private Q_SLOTS:
         QCOMPARE(entries(data + QStringLiteral("/Trash/files")).size(), 3);
         QCOMPARE(entries(data + QStringLiteral("/Trash/info")).size(), 3);
 
-        // Where GLib's Trash backend (gvfs) is installed, a file manager's listing shows it.
-        const auto [listed, names] = runTool(QStringLiteral("/usr/bin/gio"),
-                                             {QStringLiteral("list"), QStringLiteral("trash://")}, env->home(), data);
-        if (listed == 0) QVERIFY2(names.contains(name.toUtf8()), names.constData());
+        // Where GLib's Trash backend (gvfs) is installed, the listing a file manager shows
+        // names each item's original place, read from our record. The backend is started on
+        // a bus of its own, so that it reads this data folder. Without the backend, gio
+        // answers that trash:// is not supported and there is nothing to ask.
+        const auto [listed, places] = runTool(
+            QStringLiteral("/usr/bin/dbus-run-session"),
+            {QStringLiteral("--"), QStringLiteral("/usr/bin/gio"), QStringLiteral("trash"), QStringLiteral("--list")},
+            env->home(), data);
+        if (listed == 0) QVERIFY2(places.contains(item.toUtf8()), places.constData());
     }
 
     // A taken name is never replaced, whether the item or only its record is there; the

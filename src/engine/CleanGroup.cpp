@@ -2,6 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "engine/Item.h"
 #include "engine/Rule.h"
 #include "engine/TempFolders.h"
@@ -48,6 +49,7 @@ CleanGroup cleanGroupOf(const QString& foundPath) {
     const QString path = tableFormOf(foundPath);
     if (path.endsWith(QLatin1String("/.Trash"))) return CleanGroup::trash;
     if (path.contains(QLatin1String("/.Trashes/"))) return CleanGroup::trash;
+    if (isTrashBinPath(path)) return CleanGroup::trash;
     if (path.contains(QLatin1String("/Mail Downloads"))) return CleanGroup::mail;
     // The shared temporary folder, as named or with links resolved (/private/tmp where
     // that exists). Temporary folders lie outside the home folder, so a home folder that

@@ -7,6 +7,7 @@
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
 #include "engine/TempFolders.h"
+#include "engine/TrashBinFindings.h"
 #include "history/ScanHistory.h"
 #include "platform/DirListing.h"
 #include "platform/FileFacts.h"
@@ -47,13 +48,6 @@ void publishPartial(ScanState& s, const PartialSink& sink) {
     if (s.lastPartial && std::chrono::duration<double>(now - *s.lastPartial).count() < 0.3) return;
     s.lastPartial = now;
     if (sink) sink(s.findings, s.measured);
-}
-
-// The name of the volume that holds a trash bin below the volumes folder.
-QString volumeNameOfBin(const QString& bin) {
-    const QString root = platform::volumesRoot() + QLatin1Char('/');
-    if (!bin.startsWith(root)) return QFileInfo(QFileInfo(bin).path()).path().section(QLatin1Char('/'), -1);
-    return bin.mid(root.size()).section(QLatin1Char('/'), 0, 0);
 }
 
 Item makeItem(const QString& path, Level level, const QString& why, qint64 kb) {
@@ -157,23 +151,12 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         s.findings << it;
     }
 
-    // 8. Trash bins, the home Trash with the table's text, others named after their volume.
+    // 8. Trash bins that hold something, the home Trash with the table's text, others named
+    // after their volume.
     QSet<QString> binPaths;
-    QString homeTrashWhy;
-    for (const Rule& r : rules()) {
-        if (r.rel == QLatin1String(".Trash")) {
-            homeTrashWhy = r.why;
-            break;
-        }
-    }
-    for (const QString& bin : trashBinPaths()) {
-        const qint64 kb = measureDisk(bin, stop).kb;
-        if (kb < 1) continue;
-        const QString why = bin.startsWith(h + QLatin1Char('/'))
-                                ? homeTrashWhy
-                                : Vantrel::tr("Thùng rác của ổ %1 — xoá vĩnh viễn.").arg(volumeNameOfBin(bin));
-        s.findings << makeItem(bin, Level::safe, why, kb);
-        binPaths.insert(bin);
+    for (const Item& bin : trashBinFindings(stop)) {
+        s.findings << bin;
+        binPaths.insert(bin.path);
     }
 
     // 9. The user's own temporary folders.

@@ -2,6 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "engine/DiskProbes.h"
 #include "engine/Rule.h"
 #include "platform/Clock.h"
 
@@ -129,7 +130,8 @@ QString itemTitle(const QString& foundPath) {
     for (const auto& row : known)
         if (path == prefix + QString::fromUtf8(row.relative)) return Vantrel::tr(row.title);
 
-    if (path == home() + QStringLiteral("/.Trash") || path.contains(QStringLiteral("/.Trashes/")))
+    if (path == home() + QStringLiteral("/.Trash") || path.contains(QStringLiteral("/.Trashes/")) ||
+        isTrashBinPath(path))
         return Vantrel::tr("Thùng rác");
 
     const QString name = lastComponent(path);

@@ -1,36 +1,30 @@
 #include "engine/DiskProbes.h"
 
-#include "core/Home.h"
 #include "platform/FileFacts.h"
-#include "platform/SystemPaths.h"
+#include "platform/Trash.h"
 
-#include <QDir>
 #include <QSet>
 
 namespace vantrel {
 
 QStringList trashBinPaths() {
-    QStringList candidates{home() + QStringLiteral("/.Trash")};
-    const QString volumes = platform::volumesRoot();
-    const QString uid = QString::number(platform::currentUserId());
-    // Sorted by name, so which of two paths to one folder is kept does not depend on
-    // the order the directory happens to return.
-    const QStringList names =
-        QDir(volumes).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& name : names)
-        candidates << volumes + QLatin1Char('/') + name + QStringLiteral("/.Trashes/") + uid;
-
+    // Only real folders of the user's own, reached without following any link, are trash
+    // folders: one that a link leads to could be any folder at all.
     QStringList kept;
     QSet<QString> identities;
-    for (const QString& path : candidates) {
-        const auto facts = platform::resolvedFactsOf(path);
-        if (!facts) continue;
-        const QString identity = QString::number(facts->device) + QLatin1Char(':') + QString::number(facts->inode);
+    for (const platform::TrashFolder& bin : platform::trashFolders()) {
+        const QString identity = QString::number(bin.device) + QLatin1Char(':') + QString::number(bin.inode);
         if (identities.contains(identity)) continue;
         identities.insert(identity);
-        kept << path;
+        kept << bin.path;
     }
     return kept;
+}
+
+bool isTrashBinPath(const QString& path) {
+    const QString uid = QString::number(platform::currentUserId());
+    if (path.endsWith(QStringLiteral("/.Trash-") + uid) || path.endsWith(QStringLiteral("/.Trash/") + uid)) return true;
+    return path.endsWith(QLatin1String("/Trash")) && path == platform::homeTrashFolder();
 }
 
 }  // namespace vantrel

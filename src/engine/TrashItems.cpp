@@ -5,10 +5,9 @@
 
 namespace vantrel {
 
-std::optional<platform::FileError> moveItemToTrash(const QString& path) {
-    const platform::TrashOutcome out = platform::moveToTrash(path);
-    if (out.ok) return std::nullopt;
-    return out.error;
+platform::TrashOutcome moveItemToTrash(const QString& path, const std::function<bool(const QString&)>& allowed) {
+    return platform::moveToTrash(
+        path, [&allowed](const QString& reached, const platform::FileFacts&) { return allowed(reached); });
 }
 
 TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
@@ -21,7 +20,17 @@ TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
             out.result.failed << displayPath(e.path);
             continue;
         }
-        const auto err = move ? move(e.path) : moveItemToTrash(e.path);
+        std::optional<platform::FileError> err;
+        if (move) {
+            err = move(e.path);
+        } else {
+            const platform::TrashOutcome moved = moveItemToTrash(e.path, allowed);
+            if (moved.refused) {
+                out.result.failed << displayPath(e.path);
+                continue;
+            }
+            if (!moved.ok) err = moved.error;
+        }
         if (err) {
             out.result.failed << deleteFailure(*err, e.path);
         } else {

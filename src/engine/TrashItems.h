@@ -2,6 +2,7 @@
 #include "engine/BasketItem.h"
 #include "engine/CleanResult.h"
 #include "platform/FileError.h"
+#include "platform/Trash.h"
 
 #include <QList>
 #include <QSet>
@@ -16,15 +17,17 @@ struct TrashItemsOutcome {
 };
 
 // Moves entries to the Trash one after another. `allowed` decides which paths may move
-// (a refused path adds its "~/" form to the failures); `move` does the move (the default
-// is the platform's trash mover) and returns the error when it fails; `progress` is told
-// each path before it is handled.
+// (a refused path adds its "~/" form to the failures); `move` does the move and returns the
+// error when it fails; `progress` is told each path before it is handled. The default move
+// is the platform's trash mover, which asks `allowed` once more on the handle of the
+// folder it moves from, so what was allowed is what moves.
 using TrashMove = std::function<std::optional<platform::FileError>(const QString& path)>;
 TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
                                     const std::function<bool(const QString&)>& allowed, const TrashMove& move = {},
                                     const std::function<void(const QString&)>& progress = {});
 
-// The platform's trash mover as a TrashMove.
-std::optional<platform::FileError> moveItemToTrash(const QString& path);
+// The platform's trash mover: the item's folder is reached without following a link and
+// `allowed` decides on that folder's handle, just before the item moves from it.
+platform::TrashOutcome moveItemToTrash(const QString& path, const std::function<bool(const QString&)>& allowed);
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
 #include "platform/FileFacts.h"
+#include "platform/Trash.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -35,10 +36,14 @@ bool isLink(const QString& path) {
 
 // Whether the finding may be touched at all: inside the home folder after resolving
 // links, one of the trash folders, or one of the user's own temporary folders.
-bool mayTouch(const QString& path, const QString& resolved) {
+bool mayTouch(const QString& path, const QString& resolved, const QStringList& bins) {
     if (resolved.startsWith(home() + QLatin1Char('/'))) return true;
-    if (trashBinPaths().contains(path)) return true;
+    if (bins.contains(path)) return true;
     return isUserTmpPath(path);
+}
+
+QString neverLine(const QString& path) {
+    return displayPath(path) + QStringLiteral(" — ") + Vantrel::tr("nằm trong vùng không bao giờ được xoá");
 }
 
 }  // namespace
@@ -78,19 +83,22 @@ void VM::deleteSelected() {
                 continue;
             }
             const QString resolved = resolveInHomeForm(path);
-            if (!mayTouch(path, resolved)) continue;
+            const QStringList bins = trashBinPaths();
+            if (!mayTouch(path, resolved, bins)) continue;
             if (!QFileInfo::exists(path)) continue;
             if (inNeverLocation(path, resolved)) {
-                result.failed << displayPath(path) + QStringLiteral(" — ") +
-                                     Vantrel::tr("nằm trong vùng không bao giờ được xoá");
+                result.failed << neverLine(path);
                 continue;
             }
 
             if (it.level == Level::caution) {
-                if (const auto err = moveItemToTrash(path))
-                    result.failed << deleteFailure(*err, path);
-                else
+                // The same test once more on the handle of the folder the finding moves from.
+                const platform::TrashOutcome moved = moveItemToTrash(
+                    path, [](const QString& reached) { return !inNeverLocation(reached, resolveInHomeForm(reached)); });
+                if (moved.ok)
                     result.trashedKB += it.kb;
+                else
+                    result.failed << (moved.refused ? neverLine(path) : deleteFailure(moved.error, path));
                 continue;
             }
 
@@ -102,10 +110,12 @@ void VM::deleteSelected() {
             }
             int errors = 0;
             QString firstLine;
-            const auto openError =
-                removeContents(path, it.foreign, [&](const platform::FileError& e, const QString& child) {
-                    if (errors++ == 0) firstLine = deleteFailure(e, child);
-                });
+            const auto onError = [&](const platform::FileError& e, const QString& child) {
+                if (errors++ == 0) firstLine = deleteFailure(e, child);
+            };
+            // A trash bin keeps its "files/" and "info/" and loses what they hold.
+            const auto openError = bins.contains(path) ? platform::emptyTrashFolder(path, it.foreign, onError)
+                                                       : removeContents(path, it.foreign, onError);
             if (openError) {
                 if (errors++ == 0) firstLine = deleteFailure(*openError, path);
             }

@@ -1,8 +1,8 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
-#include "engine/RemoveContents.h"
 #include "engine/VM.h"
+#include "platform/Trash.h"
 
 #include <algorithm>
 
@@ -51,11 +51,11 @@ void VM::emptyTrash(const QStringList& paths) {
         for (const QString& target : targets) {
             if (stop.stop_requested()) break;
             const DiskMeasurement before = measureDisk(target, stop);
-            // The folder's own path is never followed as a link, so a trash folder that
-            // points elsewhere cannot make this empty another folder.
-            const auto openError = removeContents(target, {}, [&](const platform::FileError& e, const QString& child) {
-                result.failed << deleteFailure(e, child);
-            });
+            // Its "files/", "info/" and size cache, reached without following any link: a
+            // trash folder that has become a link, or lies behind one, is refused whole.
+            const auto openError = platform::emptyTrashFolder(
+                target, {},
+                [&](const platform::FileError& e, const QString& child) { result.failed << deleteFailure(e, child); });
             if (openError) result.failed << deleteFailure(*openError, target);
             const DiskMeasurement after = measureDisk(target, stop);
             if (before.complete && after.complete) {

@@ -115,4 +115,16 @@ std::optional<QString> realPath(const QString& path) {
     return out;
 }
 
+std::optional<FileFacts> factsAt(int folderFd, const QByteArray& name) {
+    struct stat st {};
+    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return toFacts(st);
+}
+
+std::optional<FileFacts> factsOfHandle(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return toFacts(st);
+}
+
 }  // namespace vantrel::platform

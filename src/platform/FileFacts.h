@@ -66,4 +66,11 @@ bool isImmutable(const QString& path);
 // nothing when a component cannot be resolved (missing, a loop, no permission).
 std::optional<QString> realPath(const QString& path);
 
+// Facts about the entry `name` in the folder open at `folderFd`, a link described, never
+// followed; nothing when it cannot be examined.
+std::optional<FileFacts> factsAt(int folderFd, const QByteArray& name);
+
+// Facts about what the descriptor has open.
+std::optional<FileFacts> factsOfHandle(int fd);
+
 }  // namespace vantrel::platform

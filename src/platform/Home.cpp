@@ -3,6 +3,7 @@
 #include "platform/FileFacts.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace vantrel::platform {
 
@@ -18,6 +19,14 @@ QString userHome() {
     }
     while (h.size() > 1 && h.endsWith(QLatin1Char('/'))) h.chop(1);
     return h;
+}
+
+QString userDataHome() {
+    QString d = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    // The base-directory rules ignore a relative value.
+    if (!d.startsWith(QLatin1Char('/'))) return userHome() + QStringLiteral("/.local/share");
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/'))) d.chop(1);
+    return d;
 }
 
 }  // namespace vantrel::platform

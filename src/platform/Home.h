@@ -7,4 +7,8 @@ namespace vantrel::platform {
 // for the real user id, else Qt's home path. VANTREL_HOME overrides it (tests, demos).
 QString userHome();
 
+// The user's data folder, without a trailing "/": XDG_DATA_HOME when it names an absolute
+// path, else ".local/share" in userHome(). The home Trash lies in it.
+QString userDataHome();
+
 }  // namespace vantrel::platform

@@ -1,6 +1,7 @@
 #include "platform/RemoveTree.h"
 
 #include "platform/DirListing.h"
+#include "platform/FolderHandle.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +14,6 @@ namespace vantrel::platform {
 
 namespace {
 
-// A child's path as text, for the reports only: the removal itself works on the bytes.
 QString join(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
 
 int openFolderAt(int parent, const QByteArray& name) {
@@ -51,14 +51,18 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
     return std::nullopt;
 }
 
-// Empties the folder `name` inside `parent`. `nativeFolder` is its path as bytes, which the
-// kept paths are compared with; `folder` is its text form, for the reports only.
+// Removes every listed entry of the folder open at `fd`, except the kept paths and the
+// folders that lead to them. `nativeFolder` is the folder's path as bytes, which the kept
+// paths are compared with; `folder` is its text form, for the reports only.
+void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& folder, const FolderEntries& entries,
+                      const QList<QByteArray>& keeping, const RemovalErrorHandler& onError);
+
 std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QByteArray& nativeFolder,
                                           const QString& folder, const QList<QByteArray>& keeping,
-                                          const RemovalErrorHandler& onError, bool top) {
+                                          const RemovalErrorHandler& onError) {
     const int fd = openFolderAt(parent, name);
     if (fd < 0) return FileError::fromErrno(folder, errno);
-    if (!top && deviceOf(fd) != deviceOf(parent)) {
+    if (deviceOf(fd) != deviceOf(parent)) {
         ::close(fd);
         return FileError::fromErrno(folder, EXDEV);
     }
@@ -68,6 +72,13 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
         ::close(fd);
         return entries.error;
     }
+    removeContentsIn(fd, nativeFolder, folder, entries, keeping, onError);
+    ::close(fd);
+    return std::nullopt;
+}
+
+void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& folder, const FolderEntries& entries,
+                      const QList<QByteArray>& keeping, const RemovalErrorHandler& onError) {
     for (const QByteArray& n : entries.names) {
         const QByteArray nativeChild = nativeFolder + '/' + n;
         if (keeping.contains(nativeChild)) continue;
@@ -76,21 +87,28 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
             std::any_of(keeping.begin(), keeping.end(), [&](const QByteArray& k) { return k.startsWith(below); });
         const QString child = join(folder, QFile::decodeName(n));
         if (leadsToKept) {
-            if (auto err = removeContentsAt(fd, n, nativeChild, child, keeping, onError, false)) onError(*err, child);
+            if (auto err = removeContentsAt(fd, n, nativeChild, child, keeping, onError)) onError(*err, child);
         } else if (auto err = removeAt(fd, n, child)) {
             onError(*err, child);
         }
     }
-    ::close(fd);
-    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
                                         const RemovalErrorHandler& onError) {
-    const QByteArray nativeFolder = QFile::encodeName(folder);
-    return removeContentsAt(AT_FDCWD, nativeFolder, nativeFolder, folder, keeping, onError, true);
+    const OpenedFolder opened = openFolder(folder, FolderUse::list);
+    if (opened.error) return opened.error;
+    return removeContentsOf(opened.folder.fd(), folder, keeping, onError);
+}
+
+std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, const QList<QByteArray>& keeping,
+                                          const RemovalErrorHandler& onError) {
+    const FolderEntries entries = folderEntriesAt(folderFd, folder);
+    if (entries.error) return entries.error;
+    removeContentsIn(folderFd, QFile::encodeName(folder), folder, entries, keeping, onError);
+    return std::nullopt;
 }
 
 }  // namespace vantrel::platform

@@ -277,4 +277,11 @@ bool isLoopMount(const QString& mountPath) {
     return false;
 }
 
+QStringList volumeFoldersOf(quint64 device) {
+    QStringList out;
+    for (const Mount& m : readMounts())
+        if (isListed(m) && m.major == major(device) && m.minor == minor(device)) out << hostPath(m.point);
+    return out;
+}
+
 }  // namespace vantrel::platform

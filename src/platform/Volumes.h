@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vantrel::platform {
@@ -21,6 +22,10 @@ QList<MountedVolume> mountedVolumes();
 
 // The mounted file system that holds a path, whatever its kind; nothing when none is found.
 std::optional<MountedVolume> volumeHolding(const QString& path);
+
+// The mount folders of a device that mountedVolumes() would show, every place it is mounted
+// (bind mounts included), in mount order; empty for pseudo and in-memory file systems.
+QStringList volumeFoldersOf(quint64 device);
 
 // Whether the volume mounted at this folder lives on a loop device, that is in an image file.
 bool isLoopMount(const QString& mountPath);

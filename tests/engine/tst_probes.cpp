@@ -244,22 +244,84 @@ private Q_SLOTS:
     void trashBinPaths() {
         const QString uid = QString::number(getuid());
         const QString vols = platform::volumesRoot();
-        QVERIFY(QDir().mkpath(home() + "/.Trash"));
-        QVERIFY(QDir().mkpath(vols + "/B/.Trashes/" + uid));
+        const QString homeTrash = home() + "/.local/share/Trash";
+        QVERIFY(QDir().mkpath(homeTrash));
+        QVERIFY(QDir().mkpath(vols + "/B/.Trash-" + uid));
         QVERIFY(QDir().mkpath(vols + "/A no trash"));
-        QVERIFY(QDir().mkpath(vols + "/Z/.Trashes/" + uid));
-        QVERIFY(QDir().mkpath(vols + "/Other user/.Trashes/" + QString::number(getuid() + 1)));
+        QVERIFY(QDir().mkpath(vols + "/Z/.Trash-" + uid));
+        QVERIFY(QDir().mkpath(vols + "/Other user/.Trash-" + QString::number(getuid() + 1)));
         QVERIFY(QFile::link(vols + "/B", vols + "/C link to B"));
-        QVERIFY(QFile::link(vols + "/B", vols + "/.A hidden link to B"));  // sorts first: listed instead of B
+        // Sorts first, but a link: no way to a trash folder, which is listed under B.
+        QVERIFY(QFile::link(vols + "/B", vols + "/.A hidden link to B"));
         QVERIFY(writeFile(vols + "/file", 1));
-        QCOMPARE(::trashBinPaths(), QStringList({home() + "/.Trash", vols + "/.A hidden link to B/.Trashes/" + uid,
-                                                 vols + "/Z/.Trashes/" + uid}));
+        // B is in the mount table too: one folder reached through two paths is listed once.
+        const QString mountPoint = vols.mid(env->system().size()) + "/B";
+        QVERIFY(writeMountinfo(
+            env->system(), {"36 1 " + deviceNumbers(vols + "/B") + " / " + mountPoint + " rw - ext4 /dev/sdb1 rw"}));
+        QCOMPARE(::trashBinPaths(), QStringList({homeTrash, vols + "/B/.Trash-" + uid, vols + "/Z/.Trash-" + uid}));
     }
 
     void trashBinPathsFew() {
         QCOMPARE(::trashBinPaths(), QStringList());  // no home trash, no volumes folder
-        QVERIFY(writeFile(home() + "/.Trash", 3));   // a file of that name counts
-        QCOMPARE(::trashBinPaths(), QStringList{home() + "/.Trash"});
+        QVERIFY(QDir().mkpath(home() + "/.local/share/Trash"));
+        QCOMPARE(::trashBinPaths(), QStringList{home() + "/.local/share/Trash"});
+    }
+
+    // What is not a real folder of the user's own, reached without following a link, is no
+    // trash folder, whatever it holds.
+    void notTrashFolders_data() {
+        QTest::addColumn<QStringList>("layout");  // see build(); {uid} is the user's id
+        QTest::addColumn<QStringList>("listed");  // besides the home trash, when it is one
+        const QString v = "{volumes}/V";
+        QTest::newRow("shared .Trash, sticky") << QStringList{"d " + v + "/.Trash 1777", "d " + v + "/.Trash/{uid} 700"}
+                                               << QStringList{v + "/.Trash/{uid}"};
+        QTest::newRow("shared .Trash without the sticky bit")
+            << QStringList{"d " + v + "/.Trash 777", "d " + v + "/.Trash/{uid} 700"} << QStringList();
+        QTest::newRow("shared .Trash a link")
+            << QStringList{"d {volumes}/other/{uid} 700", "l " + v + "/.Trash {volumes}/other"} << QStringList();
+        QTest::newRow("the user's folder in .Trash a link")
+            << QStringList{"d " + v + "/.Trash 1777", "d {volumes}/other 700",
+                           "l " + v + "/.Trash/{uid} {volumes}/other"}
+            << QStringList();
+        QTest::newRow("old .Trashes") << QStringList{"d " + v + "/.Trashes/{uid} 700"} << QStringList();
+        QTest::newRow(".Trash-uid a link")
+            << QStringList{"d {volumes}/other 700", "l " + v + "/.Trash-{uid} {volumes}/other"} << QStringList();
+        QTest::newRow(".Trash-uid of another owner") << QStringList{"o " + v + "/.Trash-{uid}"} << QStringList();
+        QTest::newRow(".Trash-uid a file") << QStringList{"f " + v + "/.Trash-{uid}"} << QStringList();
+        QTest::newRow("home trash a link")
+            << QStringList{"d {volumes}/other 700", "l {home}/.local/share/Trash {volumes}/other"} << QStringList();
+        QTest::newRow("home trash a file") << QStringList{"f {home}/.local/share/Trash"} << QStringList();
+        QTest::newRow("home trash of another owner") << QStringList{"o {home}/.local/share/Trash"} << QStringList();
+    }
+    void notTrashFolders() {
+        QFETCH(QStringList, layout);
+        QFETCH(QStringList, listed);
+        const auto expand = [](QString text) {
+            return text.replace("{volumes}", platform::volumesRoot())
+                .replace("{home}", home())
+                .replace("{uid}", QString::number(getuid()));
+        };
+        // "d path mode": a folder; "f path": a file; "o path": a folder of another user;
+        // "l path target": a link.
+        for (const QString& spec : std::as_const(layout)) {
+            const QStringList w = expand(spec).split(' ');
+            const QByteArray path = QFile::encodeName(w[1]);
+            QVERIFY(QDir().mkpath(QFileInfo(w[1]).path()));
+            if (w[0] == "d") {
+                QVERIFY(QDir().mkpath(w[1]));
+                QCOMPARE(::chmod(path.constData(), w[2].toUInt(nullptr, 8)), 0);
+            } else if (w[0] == "f") {
+                QVERIFY(writeFile(w[1], 3));
+            } else if (w[0] == "o") {
+                QVERIFY(QDir().mkpath(w[1]));
+                QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+            } else {
+                QVERIFY(QFile::link(w[2], w[1]));
+            }
+        }
+        QStringList expected;
+        for (const QString& l : std::as_const(listed)) expected << expand(l);
+        QCOMPARE(::trashBinPaths(), expected);
     }
 
     // ---- swap ----

@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "engine/DiskProbes.h"
 #include "engine/Rule.h"
+#include "engine/TrashItems.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/RawNames.h"
@@ -8,12 +9,18 @@
 #include "fixtures/VMTestAccess.h"
 #include "platform/SystemPaths.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 using namespace vantrel;
 
@@ -37,6 +44,19 @@ bool removeFindings(VM& vm, const QList<Item>& items) {
 
 bool chattr(const QString& flag, const QString& path) {
     return QProcess::execute(QStringLiteral("chattr"), {flag, path}) == 0;
+}
+
+// Every entry below a folder with its size, links listed and not entered.
+QStringList tree(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out << path.mid(folder.size() + 1) + QLatin1Char(' ') + QString::number(QFileInfo(path).size());
+    }
+    out.sort();
+    return out;
 }
 
 }  // namespace
@@ -119,7 +139,7 @@ private Q_SLOTS:
         VM vm;
         QVERIFY(removeFindings(vm, {finding(downloads, Level::caution, 12), finding(docs, Level::never, 4)}));
         QVERIFY(!QFile::exists(downloads));
-        QVERIFY(QFile::exists(home() + QStringLiteral("/.Trash/old/x.zip")));
+        QVERIFY(QFile::exists(home() + QStringLiteral("/.local/share/Trash/files/old/x.zip")));
         QVERIFY(QFile::exists(docs + QStringLiteral("/cv.txt")));
         QCOMPARE(vm.lastReport()->result.trashedKB, qint64(12));
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
@@ -314,8 +334,8 @@ private Q_SLOTS:
     void emptyTrash() {
         TestEnv env;
         FakeDu du;  // real sizes, but du can be held
-        const QString bin = env.mkdir(QStringLiteral(".Trash"));
-        env.write(QStringLiteral(".Trash/old.iso"), 2'000'000);
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        env.write(QStringLiteral(".local/share/Trash/files/old.iso"), 2'000'000);
         env.write(QStringLiteral("Downloads/keep.zip"), 10);
         VM vm;
         du.hold();
@@ -326,8 +346,9 @@ private Q_SLOTS:
         du.release();
         QVERIFY(QTest::qWaitFor([&] { return !vm.emptyingTrash() && !vm.measuringTrash(); }, 30000));
         QVERIFY(QFile::exists(home() + QStringLiteral("/Downloads/keep.zip")));
-        QVERIFY(!QFile::exists(bin + QStringLiteral("/old.iso")));
+        QVERIFY(!QFile::exists(bin + QStringLiteral("/files/old.iso")));
         QVERIFY(QFileInfo(bin).isDir());
+        QVERIFY(QFileInfo(bin + QStringLiteral("/files")).isDir());
         QVERIFY(vm.trashMeasuredKB().has_value());
         QVERIFY(*vm.trashMeasuredKB() < 100);  // what remains, not the earlier measurement
         QCOMPARE(vm.trashMeasurementGeneration(), 1);
@@ -342,6 +363,103 @@ private Q_SLOTS:
         QVERIFY(!vm.emptyingTrash());
         QVERIFY(vm.message().isEmpty());
         QCOMPARE(vm.trashMeasurementGeneration(), 0);
+    }
+
+    // A safe finding reached through a link on its way is not emptied: what lies behind the
+    // link is another folder, here one that no rule protects.
+    void safeFindingBehindLinkKept() {
+        TestEnv env;
+        const QString real = env.mkdir(QStringLiteral("Projects/caches/Yarn"));
+        env.write(QStringLiteral("Projects/caches/Yarn/work.txt"), 10);
+        env.mkdir(QStringLiteral("Library"));
+        QVERIFY(QFile::link(home() + QStringLiteral("/Projects/caches"), home() + QStringLiteral("/Library/Caches")));
+        VM vm;
+        QVERIFY(removeFindings(
+            vm, {finding(home() + QStringLiteral("/Library/Caches/Yarn"), Level::safe, measureDisk(real).kb)}));
+        QVERIFY(QFile::exists(real + QStringLiteral("/work.txt")));
+        QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
+        QCOMPARE(vm.lastReport()->result.failed.size(), 1);
+    }
+
+    // A racing process swaps a folder on the way to a basket entry for a link into
+    // Documents, again and again, while entries move: nothing from Documents ever moves.
+    void parentSwappedForLinkDuringMove() {
+        TestEnv env;
+        const QString docs = env.mkdir(QStringLiteral("Documents"));
+        const QString precious = env.write(QStringLiteral("Documents/f.txt"), 7);
+        const QString folder = env.mkdir(QStringLiteral("Downloads/sub"));
+        const QString aside = home() + QStringLiteral("/Downloads/aside");
+        const QString entry = folder + QStringLiteral("/f.txt");
+        // The real folder, followed wherever the swaps put it.
+        const int real = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(real >= 0);
+        auto closeReal = qScopeGuard([real] { ::close(real); });
+
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            const QByteArray f = QFile::encodeName(folder), a = QFile::encodeName(aside), d = QFile::encodeName(docs);
+            while (!stop.load()) {
+                ::rename(f.constData(), a.constData());
+                ::symlink(d.constData(), f.constData());
+                ::unlink(f.constData());
+                ::rename(a.constData(), f.constData());
+            }
+        });
+        int moved = 0;
+        for (int round = 0; round < 1000 && QFileInfo(precious).size() == 7; ++round) {
+            const int fd = ::openat(real, "f.txt", O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            if (fd >= 0) ::close(fd);
+            moved += processTrashItems({BasketItem{entry, 1}}, canBasket).moved.size();
+        }
+        stop = true;
+        swapper.join();
+
+        QVERIFY(QFile::exists(precious));
+        QCOMPARE(QFileInfo(precious).size(), qint64(7));
+        QVERIFY(moved > 0);  // entries did move from the real folder meanwhile
+    }
+
+    // A volume's trash folder that is a link leads to some other folder (here one holding a
+    // session's sockets): it is no trash bin, and neither emptying the Trash nor cleaning a
+    // finding left at its path touches that folder.
+    void volumeTrashLinkUntouched_data() {
+        QTest::addColumn<QString>("link");  // volume-relative, made a link to the volume's "sockets"
+        QTest::addColumn<QString>("bin");   // the trash folder's path through the link
+        const QString uid = QString::number(::getuid());
+        QTest::newRow(".Trashes") << ".Trashes"
+                                  << ".Trashes/" + uid;
+        QTest::newRow(".Trash") << ".Trash"
+                                << ".Trash/" + uid;
+        QTest::newRow(".Trash-uid") << ".Trash-" + uid << ".Trash-" + uid;
+    }
+    void volumeTrashLinkUntouched() {
+        QFETCH(QString, link);
+        QFETCH(QString, bin);
+        TestEnv env;
+        const QString volume = platform::volumesRoot() + QStringLiteral("/USB");
+        QVERIFY(QDir().mkpath(volume));
+        QVERIFY2(::mount("vantrel-test", QFile::encodeName(volume).constData(), "tmpfs", 0, "size=4m") == 0,
+                 qPrintable(qt_error_string(errno)));
+        auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(volume).constData(), MNT_DETACH); });
+        const QString sockets = volume + QStringLiteral("/sockets");
+        const QString uid = QString::number(::getuid());
+        // What a trash folder reached through the link would hold, in every layout.
+        for (const QString& rel : {uid + QStringLiteral("/files/a.txt"), uid + QStringLiteral("/info/a.txt.trashinfo"),
+                                   QStringLiteral("files/b.txt"), QStringLiteral("info/b.txt.trashinfo"),
+                                   uid + QStringLiteral("/agent.sock"), QStringLiteral("bus.sock")})
+            QVERIFY(writeFile(sockets + QLatin1Char('/') + rel, 5));
+        QCOMPARE(::chmod(QFile::encodeName(sockets).constData(), 01777), 0);  // as a shared .Trash would be
+        QVERIFY(QFile::link(sockets, volume + QLatin1Char('/') + link));
+        const QString path = volume + QLatin1Char('/') + bin;
+        const QStringList before = tree(sockets);
+
+        for (const QString& listed : trashBinPaths()) QVERIFY2(!listed.startsWith(volume), qPrintable(listed));
+        VM vm;
+        vm.emptyTrash({path});
+        QVERIFY(!vm.emptyingTrash());
+        QVERIFY(removeFindings(vm, {finding(path, Level::safe, 100)}));
+        QCOMPARE(tree(sockets), before);
+        QVERIFY(vm.lastReport()->result.failed.isEmpty());  // it left its place: skipped silently
     }
 };
 

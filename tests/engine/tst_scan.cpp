@@ -12,6 +12,7 @@
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -65,8 +66,8 @@ private Q_SLOTS:
         QTest::newRow("never at 1 GiB above threshold") << 2000 << "Documents" << qint64(1048576) << true;
         QTest::newRow("never below 1 GiB and threshold") << 2000 << "Music" << qint64(1048575) << false;
         QTest::newRow("never at threshold") << 50 << "Desktop" << qint64(48828) << true;
-        QTest::newRow("empty home trash") << 50 << ".Trash" << qint64(0) << false;
-        QTest::newRow("small home trash") << 50 << ".Trash" << qint64(1) << true;
+        QTest::newRow("empty home trash") << 50 << ".local/share/Trash" << qint64(0) << false;
+        QTest::newRow("small home trash") << 50 << ".local/share/Trash" << qint64(1) << true;
     }
     void thresholds() {
         QFETCH(int, minMB);
@@ -76,6 +77,8 @@ private Q_SLOTS:
         TestEnv env;
         FakeDu du;
         const QString path = env.mkdir(rel);
+        // A trash bin is listed only while it holds something.
+        if (rel.endsWith(QLatin1String("/Trash"))) env.write(rel + QStringLiteral("/files/old.bin"), 10);
         du.set(path, kb);
         VM vm;
         vm.setMinMB(minMB);
@@ -101,11 +104,12 @@ private Q_SLOTS:
         du.set(linked, 900000);
 
         // Trash bins: the home one, and one on a volume.
-        const QString homeTrash = env.mkdir(QStringLiteral(".Trash"));
+        const QString homeTrash = env.mkdir(QStringLiteral(".local/share/Trash"));
+        env.write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
         du.set(homeTrash, 10);
         const QString volume = platform::volumesRoot() + QStringLiteral("/My Disk");
-        const QString volumeBin = volume + QStringLiteral("/.Trashes/") + QString::number(getuid());
-        QVERIFY(QDir().mkpath(volumeBin));
+        const QString volumeBin = volume + QStringLiteral("/.Trash-") + QString::number(getuid());
+        QVERIFY(writeFile(volumeBin + QStringLiteral("/info/old.bin.trashinfo"), 10));
         du.set(volumeBin, 20);
 
         // Other users' sub-folder in a safe location, subtracted from its size.
@@ -353,6 +357,39 @@ private Q_SLOTS:
 
         QVERIFY(find(vm, adobe));
         QVERIFY(find(vm, adobe)->noDelete);
+    }
+
+    // A trash bin whose "files/" and "info/" hold nothing is no finding, although its
+    // folders and size cache measure a few KB; one entry makes it one.
+    void emptiedBinNotListed_data() {
+        QTest::addColumn<QString>("bin");  // {home} and {uid} stand for the fixture's
+        QTest::newRow("home trash") << "{home}/.local/share/Trash";
+        QTest::newRow("volume's own trash") << "{volumes}/USB/.Trash-{uid}";
+        QTest::newRow("volume's shared trash") << "{volumes}/USB/.Trash/{uid}";
+    }
+    void emptiedBinNotListed() {
+        QFETCH(QString, bin);
+        TestEnv env;
+        FakeDu du;
+        bin.replace(QStringLiteral("{home}"), home())
+            .replace(QStringLiteral("{volumes}"), platform::volumesRoot())
+            .replace(QStringLiteral("{uid}"), QString::number(getuid()));
+        QVERIFY(QDir().mkpath(bin + QStringLiteral("/files")) && QDir().mkpath(bin + QStringLiteral("/info")));
+        QVERIFY(writeFile(bin + QStringLiteral("/directorysizes"), 100));
+        // A shared ".Trash" holds the users' folders only with the sticky bit.
+        const QString shared = QFileInfo(bin).path();
+        if (shared.endsWith(QLatin1String("/.Trash")))
+            QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        du.set(bin, 12);
+        VM vm;
+        QVERIFY(runScan(vm));
+        QVERIFY(!find(vm, bin));
+
+        QVERIFY(writeFile(bin + QStringLiteral("/files/report.pdf"), 10));
+        QVERIFY(runScan(vm));
+        QVERIFY(find(vm, bin));
+        QCOMPARE(find(vm, bin)->kb, qint64(12));
+        QCOMPARE(find(vm, bin)->group(), CleanGroup::trash);
     }
 
     // A rescan keeps a selection only for removable findings at the same path.

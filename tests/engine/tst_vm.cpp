@@ -5,6 +5,7 @@
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
+#include "platform/FileFacts.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
@@ -153,6 +154,11 @@ private Q_SLOTS:
         QTest::newRow("inside the home trash") << "{home}/.Trash/x" << cache;
         QTest::newRow("volume trash holding logs") << "{volumes}/USB/.Trashes/0/Library/Logs" << trash;
         QTest::newRow(".Trashes without a slash") << "{volumes}/USB/.Trashes" << cache;
+        QTest::newRow("home trash in the data folder") << "{home}/.local/share/Trash" << trash;
+        QTest::newRow("inside the data folder's trash") << "{home}/.local/share/Trash/files" << cache;
+        QTest::newRow("volume's own trash") << "{volumes}/USB/.Trash-{uid}" << trash;
+        QTest::newRow("volume's shared trash") << "{volumes}/USB/.Trash/{uid}" << trash;
+        QTest::newRow("another user's trash") << "{volumes}/USB/.Trash-{uid}1" << cache;
         QTest::newRow("mail downloads") << "{home}/Library/Containers/com.apple.mail/Data/Library/Mail Downloads"
                                         << mail;
         QTest::newRow("mail downloads under tmp") << "{tmp}/Mail Downloads" << mail;
@@ -184,6 +190,7 @@ private Q_SLOTS:
         path.replace(QStringLiteral("{home}"), home());
         path.replace(QStringLiteral("{tmp}"), platform::tmpRoot());
         path.replace(QStringLiteral("{volumes}"), platform::volumesRoot());
+        path.replace(QStringLiteral("{uid}"), QString::number(platform::currentUserId()));
         Item it;
         it.path = path;
         QCOMPARE(int(it.group()), group);

@@ -2,6 +2,7 @@
 #include "engine/Texts.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
+#include "platform/FileFacts.h"
 
 #include <QtTest>
 
@@ -97,6 +98,14 @@ private Q_SLOTS:
                                                  << "Thùng rác";
         QTest::newRow(".Trashes is case-sensitive") << "/media/user/Disk/.trashes/1000"
                                                     << "1000";
+        QTest::newRow("home trash in the data folder") << "~/.local/share/Trash"
+                                                       << "Thùng rác";
+        QTest::newRow("volume's own trash") << "/media/user/Disk/.Trash-{uid}"
+                                            << "Thùng rác";
+        QTest::newRow("volume's shared trash") << "/media/user/Disk/.Trash/{uid}"
+                                               << "Thùng rác";
+        QTest::newRow("another user's trash") << "/media/user/Disk/.Trash-{uid}1"
+                                              << ".Trash-{uid}1";
         QTest::newRow("plain folder") << "~/Movies/Old"
                                       << "Old";
         QTest::newRow("root") << "/"
@@ -106,7 +115,9 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, title);
         if (path.startsWith(QLatin1Char('~'))) path = home() + path.mid(1);
-        QCOMPARE(::itemTitle(path), title);
+        const QString uid = QString::number(platform::currentUserId());
+        path.replace(QStringLiteral("{uid}"), uid);
+        QCOMPARE(::itemTitle(path), title.replace(QStringLiteral("{uid}"), uid));
     }
 };
 

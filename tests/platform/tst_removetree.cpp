@@ -111,6 +111,21 @@ private Q_SLOTS:
         QCOMPARE(tree(outside), QStringList({"dir", "dir/precious", "file"}));
     }
 
+    // A link on the way to the folder is refused as the folder being one is: nothing behind
+    // it is removed.
+    void folderBehindLinkRefused() {
+        QVERIFY(QFile::link(outside, dir->path() + QStringLiteral("/way")));
+        const QString behind = dir->path() + QStringLiteral("/way/dir");
+        const auto error = platform::removeContents(behind, {}, [this](const platform::FileError& e, const QString& c) {
+            reported.append({e.path, e.posixCode, c});
+        });
+        QVERIFY(error);
+        QCOMPARE(error->posixCode, ELOOP);
+        QCOMPARE(error->path, behind);
+        QVERIFY(reported.isEmpty());
+        QCOMPARE(tree(outside), QStringList({"dir", "dir/precious", "file"}));
+    }
+
     void missingFolder() {
         QVERIFY(QDir().rmdir(folder));
         const auto error = removeKeeping({});

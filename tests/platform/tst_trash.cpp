@@ -1,4 +1,5 @@
 #include "fixtures/TestEnv.h"
+#include "platform/Clock.h"
 #include "platform/SystemPaths.h"
 #include "platform/Trash.h"
 
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cerrno>
 
@@ -36,12 +39,48 @@ QByteArray readText(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Sets XDG_DATA_HOME while alive, then puts the fixture's back.
+class DataHome {
+public:
+    explicit DataHome(const QString& path) : old_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path));
+    }
+    ~DataHome() { qputenv("XDG_DATA_HOME", old_); }
+
+private:
+    QByteArray old_;
+};
+
+// Runs a tool with the fixture's home and data folder; its exit status and output.
+std::pair<int, QByteArray> runTool(const QString& program, const QStringList& args, const QString& homeFolder,
+                                   const QString& dataHome) {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("HOME"), homeFolder);
+    e.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) return {-1, p.readAll()};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll()};
+}
+
 }  // namespace
 
 class TrashTest : public QObject {
     Q_OBJECT
     TestEnv* env = nullptr;
-    QString homeTrash;
+    QString homeTrash;                   // the home trash folder
+    QString homeFiles;                   // where trashed items lie in it
     QString volume;                      // a RAM file system mounted under the fixture's volumes folder
     QTemporaryDir* elsewhere = nullptr;  // a folder on another device than the home folder
 
@@ -49,7 +88,8 @@ private Q_SLOTS:
     void initTestCase() {
         env = new TestEnv;
         QVERIFY(env->isValid());
-        homeTrash = env->home() + QStringLiteral("/.Trash");
+        homeTrash = env->home() + QStringLiteral("/.local/share/Trash");
+        homeFiles = homeTrash + QStringLiteral("/files");
 
         elsewhere = new QTemporaryDir(QStringLiteral("/dev/shm/vantrel-trash-XXXXXX"));
         QVERIFY2(elsewhere->isValid(), "no temporary folder in /dev/shm");
@@ -75,13 +115,13 @@ private Q_SLOTS:
 
         const auto f = platform::moveToTrash(file);
         QVERIFY2(f.ok, qPrintable(f.error.description));
-        QCOMPARE(f.destination, homeTrash + QStringLiteral("/notes.txt"));
+        QCOMPARE(f.destination, homeFiles + QStringLiteral("/notes.txt"));
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(readText(f.destination), QByteArray("file"));
 
         const auto d = platform::moveToTrash(folder);
         QVERIFY2(d.ok, qPrintable(d.error.description));
-        QCOMPARE(d.destination, homeTrash + QStringLiteral("/old"));
+        QCOMPARE(d.destination, homeFiles + QStringLiteral("/old"));
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(readText(d.destination + QStringLiteral("/inner/a.txt")), QByteArray("inner"));
     }
@@ -101,16 +141,16 @@ private Q_SLOTS:
         QFETCH(QStringList, already);
         QFETCH(QString, expected);
         for (const QString& n : std::as_const(already))
-            QVERIFY(writeText(homeTrash + QLatin1Char('/') + n, "old " + n.toUtf8()));
+            QVERIFY(writeText(homeFiles + QLatin1Char('/') + n, "old " + n.toUtf8()));
         const QString item = env->home() + QStringLiteral("/clash/") + name;
         QVERIFY(writeText(item, "new"));
 
         const auto out = platform::moveToTrash(item);
         QVERIFY2(out.ok, qPrintable(out.error.description));
-        QCOMPARE(out.destination, homeTrash + QLatin1Char('/') + expected);
+        QCOMPARE(out.destination, homeFiles + QLatin1Char('/') + expected);
         QCOMPARE(readText(out.destination), QByteArray("new"));
         for (const QString& n : std::as_const(already))
-            QCOMPARE(readText(homeTrash + QLatin1Char('/') + n), "old " + n.toUtf8());
+            QCOMPARE(readText(homeFiles + QLatin1Char('/') + n), "old " + n.toUtf8());
         QVERIFY(!QFileInfo::exists(item));
     }
 
@@ -125,26 +165,26 @@ private Q_SLOTS:
     void itemOnAnotherDeviceIsRefusedAndKept() {
         const QString item = elsewhere->path() + QStringLiteral("/big.bin");
         QVERIFY(writeText(item, "data"));
-        const QStringList before = QDir(homeTrash).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList before = QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
         const auto out = platform::moveToTrash(item);
         QVERIFY(!out.ok);
         QCOMPARE(out.error.posixCode, EXDEV);
         QCOMPARE(readText(item), QByteArray("data"));
-        QCOMPARE(QDir(homeTrash).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QCOMPARE(QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 
     void itemOnVolumeGoesToItsTrashes() {
-        const QString userTrash = volume + QStringLiteral("/.Trashes/") + QString::number(::getuid());
+        const QString userTrash = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
         QVERIFY(writeText(volume + QStringLiteral("/Movies/clip.mov"), "one"));
         QVERIFY(writeText(volume + QStringLiteral("/clip.mov"), "two"));
 
         const auto first = platform::moveToTrash(volume + QStringLiteral("/Movies/clip.mov"));
         QVERIFY2(first.ok, qPrintable(first.error.description));
-        QCOMPARE(first.destination, userTrash + QStringLiteral("/clip.mov"));
+        QCOMPARE(first.destination, userTrash + QStringLiteral("/files/clip.mov"));
         const auto second = platform::moveToTrash(volume + QStringLiteral("/clip.mov"));
         QVERIFY2(second.ok, qPrintable(second.error.description));
-        QCOMPARE(second.destination, userTrash + QStringLiteral("/clip 2.mov"));
+        QCOMPARE(second.destination, userTrash + QStringLiteral("/files/clip 2.mov"));
         QCOMPARE(readText(first.destination), QByteArray("one"));
         QCOMPARE(readText(second.destination), QByteArray("two"));
 
@@ -175,6 +215,260 @@ private Q_SLOTS:
         QVERIFY(isLink(out.destination));
         QCOMPARE(QFileInfo(out.destination).symLinkTarget(), target);
         if (targetExists) QCOMPARE(readText(target), QByteArray("target"));
+    }
+
+    // The item and its record land where a file manager looks: "files/" and "info/" of the
+    // Trash in XDG_DATA_HOME, the record holding the original path (percent-encoded bytes)
+    // and the local time. GLib, which file managers use, writes the same form and keeps
+    // its own names apart from ours.
+    void roundTrip() {
+        const QString data = env->root() + QStringLiteral("/data");
+        const DataHome dataHome(data);
+        platform::setClockForTesting([] { return QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)); });
+        auto realClock = qScopeGuard([] { platform::setClockForTesting({}); });
+        const QString name = QStringLiteral("report 1%é#.pdf");
+        const QString item = env->home() + QStringLiteral("/Projects/") + name;
+        QVERIFY(writeText(item, "ours"));
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY2(out.ok, qPrintable(out.error.description));
+        QCOMPARE(out.destination, data + QStringLiteral("/Trash/files/") + name);
+        QCOMPARE(out.infoFile, data + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo"));
+        QVERIFY(!QFileInfo::exists(item));
+        QCOMPARE(readText(out.destination), QByteArray("ours"));
+        QCOMPARE(readText(out.infoFile),
+                 "[Trash Info]\nPath=" + QFile::encodeName(env->home()) +
+                     "/Projects/report%201%25%C3%A9%23.pdf\nDeletionDate=2024-03-09T14:05:07\n");
+
+        // GLib trashes a file of the same name from another folder.
+        QVERIFY2(QFile::exists(QStringLiteral("/usr/bin/gio")), "gio comes with libglib2.0-bin (scripts/install-deps)");
+        const QString theirs = env->home() + QStringLiteral("/Other/") + name;
+        QVERIFY(writeText(theirs, "theirs"));
+        const auto [status, output] =
+            runTool(QStringLiteral("/usr/bin/gio"), {QStringLiteral("trash"), theirs}, env->home(), data);
+        QVERIFY2(status == 0, output.constData());
+        QVERIFY(!QFileInfo::exists(theirs));
+        QByteArray theirRecord;
+        for (const QString& record : entries(data + QStringLiteral("/Trash/info")))
+            if (record != QFileInfo(out.infoFile).fileName())
+                theirRecord = readText(data + QStringLiteral("/Trash/info/") + record);
+        QVERIFY2(
+            theirRecord.contains("\nPath=" + QFile::encodeName(env->home()) + "/Other/report%201%25%C3%A9%23.pdf\n"),
+            theirRecord.constData());
+        QCOMPARE(readText(out.destination), QByteArray("ours"));
+
+        // And ours again: a name free in both folders.
+        const QString again = env->home() + QStringLiteral("/Again/") + name;
+        QVERIFY(writeText(again, "again"));
+        const auto second = platform::moveToTrash(again);
+        QVERIFY2(second.ok, qPrintable(second.error.description));
+        QCOMPARE(second.destination, data + QStringLiteral("/Trash/files/report 1%é# 2.pdf"));
+        QCOMPARE(entries(data + QStringLiteral("/Trash/files")).size(), 3);
+        QCOMPARE(entries(data + QStringLiteral("/Trash/info")).size(), 3);
+
+        // Where GLib's Trash backend (gvfs) is installed, the listing a file manager shows
+        // names each item's original place, read from our record. The backend is started on
+        // a bus of its own, so that it reads this data folder. Without the backend, gio
+        // answers that trash:// is not supported and there is nothing to ask.
+        const auto [listed, places] = runTool(
+            QStringLiteral("/usr/bin/dbus-run-session"),
+            {QStringLiteral("--"), QStringLiteral("/usr/bin/gio"), QStringLiteral("trash"), QStringLiteral("--list")},
+            env->home(), data);
+        if (listed == 0) QVERIFY2(places.contains(item.toUtf8()), places.constData());
+    }
+
+    // A taken name is never replaced, whether the item or only its record is there; the
+    // record written for a name whose item then clashed is taken back.
+    void clashInFilesOrInfo_data() {
+        QTest::addColumn<QString>("taken");  // "files/<name>" or "info/<name>.trashinfo"
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a record without its item") << "info/record.txt.trashinfo"
+                                                   << "record.txt"
+                                                   << "record 2.txt";
+        QTest::newRow("an item without its record") << "files/item.txt"
+                                                    << "item.txt"
+                                                    << "item 2.txt";
+    }
+    void clashInFilesOrInfo() {
+        QFETCH(QString, taken);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QVERIFY(QDir().mkpath(homeTrash + QStringLiteral("/files")) &&
+                QDir().mkpath(homeTrash + QStringLiteral("/info")));
+        // A dangling link: what a rename or a create could most easily replace unnoticed.
+        const QString clash = homeTrash + QLatin1Char('/') + taken;
+        QVERIFY(QFile::link(elsewhere->path() + QStringLiteral("/none"), clash));
+        const QString item = env->home() + QStringLiteral("/clash-records/") + name;
+        QVERIFY(writeText(item, "new"));
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY2(out.ok, qPrintable(out.error.description));
+        QCOMPARE(out.destination, homeFiles + QLatin1Char('/') + expected);
+        QCOMPARE(out.infoFile, homeTrash + QStringLiteral("/info/") + expected + QStringLiteral(".trashinfo"));
+        QVERIFY(isLink(clash));
+        // The record written for the clashing name was taken back.
+        const QString firstRecord = homeTrash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo");
+        if (taken.startsWith(QLatin1String("files/"))) QVERIFY(!QFileInfo::exists(firstRecord) && !isLink(firstRecord));
+    }
+
+    // When the rename fails, nothing stays behind: the record is taken back, the item is
+    // where it was and nothing was copied. Here "files/" is another file system than the
+    // item's, though the trash folder itself is on the item's.
+    void failedRenameTakesRecordBack() {
+        const QString data = env->root() + QStringLiteral("/data-exdev");
+        const DataHome dataHome(data);
+        const QString files = data + QStringLiteral("/Trash/files");
+        QVERIFY(QDir().mkpath(files) && QDir().mkpath(data + QStringLiteral("/Trash/info")));
+        QVERIFY2(::mount("vantrel-test", QFile::encodeName(files).constData(), "tmpfs", 0, "size=1m") == 0,
+                 qPrintable(qt_error_string(errno)));
+        auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(files).constData(), MNT_DETACH); });
+        const QString item = env->home() + QStringLiteral("/exdev/big.iso");
+        QVERIFY(writeText(item, "data"));
+        const ino_t inode = inodeOf(item);
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY(!out.ok && !out.refused);
+        QCOMPARE(out.error.posixCode, EXDEV);
+        QCOMPARE(inodeOf(item), inode);
+        QCOMPARE(readText(item), QByteArray("data"));
+        QCOMPARE(entries(files), QStringList());
+        QCOMPARE(entries(data + QStringLiteral("/Trash/info")), QStringList());
+    }
+
+    // A trash folder, or a part of one, that is a link or not the user's own is not used,
+    // and nothing falls back to a copy, a delete or another place.
+    void unusableHomeTrashRefused_data() {
+        QTest::addColumn<QString>("link");  // relative to the data folder, made a link to `other`
+        QTest::addColumn<bool>("foreign");  // the trash folder belongs to another user instead
+        QTest::newRow("the trash folder a link") << "Trash" << false;
+        QTest::newRow("its files/ a link") << "Trash/files" << false;
+        QTest::newRow("its info/ a link") << "Trash/info" << false;
+        QTest::newRow("the trash folder of another user") << "" << true;
+    }
+    void unusableHomeTrashRefused() {
+        QFETCH(QString, link);
+        QFETCH(bool, foreign);
+        QTemporaryDir fresh(env->root() + QStringLiteral("/unusable-XXXXXX"));
+        QVERIFY(fresh.isValid());
+        const QString data = fresh.path() + QStringLiteral("/data");
+        const DataHome dataHome(data);
+        const QString other = fresh.path() + QStringLiteral("/other");
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/files")) && QDir().mkpath(other + QStringLiteral("/info")));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/Trash")));
+        if (foreign) {
+            QCOMPARE(::chown(QFile::encodeName(data + QStringLiteral("/Trash")).constData(), 65534, 65534), 0);
+        } else {
+            const QString at = data + QLatin1Char('/') + link;
+            QDir(at).removeRecursively();
+            QVERIFY(QDir().mkpath(QFileInfo(at).path()));
+            QVERIFY(QFile::link(other, at));
+        }
+        const QString item = env->home() + QStringLiteral("/unusable/kept.txt");
+        QVERIFY(writeText(item, "kept"));
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY(!out.ok && !out.refused);
+        QCOMPARE(readText(item), QByteArray("kept"));
+        QCOMPARE(entries(other + QStringLiteral("/files")), QStringList());
+        QCOMPARE(entries(other + QStringLiteral("/info")), QStringList());
+        QCOMPARE(entries(other), QStringList({"files", "info"}));
+    }
+
+    // On a volume: "<top>/.Trash/<uid>" only when ".Trash" is a real folder with the sticky
+    // bit, else "<top>/.Trash-<uid>"; the item is renamed there, never copied.
+    void volumeTrashChosen_data() {
+        QTest::addColumn<QString>("shared");  // "": no .Trash; "sticky", "plain" folder; "link" to a sticky folder
+        QTest::addColumn<QString>("trash");   // the trash folder used, volume-relative
+        const QString uid = QString::number(::getuid());
+        QTest::newRow("no .Trash") << ""
+                                   << ".Trash-" + uid;
+        QTest::newRow("sticky .Trash") << "sticky"
+                                       << ".Trash/" + uid;
+        QTest::newRow(".Trash without the sticky bit") << "plain"
+                                                       << ".Trash-" + uid;
+        QTest::newRow(".Trash a link to a sticky folder") << "link"
+                                                          << ".Trash-" + uid;
+    }
+    void volumeTrashChosen() {
+        QFETCH(QString, shared);
+        QFETCH(QString, trash);
+        for (const QString& e : entries(volume))
+            QVERIFY(QFileInfo(volume + QLatin1Char('/') + e).isSymLink()
+                        ? QFile::remove(volume + QLatin1Char('/') + e)
+                        : QDir(volume + QLatin1Char('/') + e).removeRecursively());
+        const QString target = volume + QStringLiteral("/sockets");
+        if (!shared.isEmpty()) {
+            const QString real = shared == QLatin1String("link") ? target : volume + QStringLiteral("/.Trash");
+            QVERIFY(QDir().mkpath(real));
+            QCOMPARE(::chmod(QFile::encodeName(real).constData(), shared == QLatin1String("plain") ? 0777 : 01777), 0);
+            if (shared == QLatin1String("link")) QVERIFY(QFile::link(target, volume + QStringLiteral("/.Trash")));
+        }
+        const QString item = volume + QStringLiteral("/Movies/take.mov");
+        QVERIFY(writeText(item, "take"));
+        const ino_t inode = inodeOf(item);
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY2(out.ok, qPrintable(out.error.description));
+        QCOMPARE(out.destination, volume + QLatin1Char('/') + trash + QStringLiteral("/files/take.mov"));
+        QCOMPARE(inodeOf(out.destination), inode);
+        QCOMPARE(out.infoFile, volume + QLatin1Char('/') + trash + QStringLiteral("/info/take.mov.trashinfo"));
+        QVERIFY(readText(out.infoFile).contains("\nPath=" + QFile::encodeName(item) + "\n"));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(volume + QLatin1Char('/') + trash).constData(), &st), 0);
+        QCOMPARE(st.st_uid, ::getuid());
+        QCOMPARE(st.st_mode & 077, 0u);
+        if (QFileInfo::exists(target)) QCOMPARE(entries(target), QStringList());
+        if (shared == QLatin1String("plain")) QCOMPARE(entries(volume + QStringLiteral("/.Trash")), QStringList());
+    }
+
+    // Emptying a trash folder removes what "files/" and "info/" hold and the size cache,
+    // keeps the two folders, and never follows a link that stands in for a part.
+    void emptyTrashFolder() {
+        const QString bin = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        for (const QString& e : entries(volume))
+            QVERIFY(QFileInfo(volume + QLatin1Char('/') + e).isSymLink()
+                        ? QFile::remove(volume + QLatin1Char('/') + e)
+                        : QDir(volume + QLatin1Char('/') + e).removeRecursively());
+        const QString other = volume + QStringLiteral("/sockets");
+        QVERIFY(writeText(other + QStringLiteral("/agent.sock"), "s"));
+        QVERIFY(writeText(bin + QStringLiteral("/files/old/a.txt"), "a"));
+        QVERIFY(writeText(bin + QStringLiteral("/info/old.trashinfo"), "i"));
+        QVERIFY(writeText(bin + QStringLiteral("/directorysizes"), "4096 1 old\n"));
+        QVERIFY(writeText(bin + QStringLiteral("/expunged/x"), "x"));  // not ours to touch
+        QVERIFY(platform::trashFolderHoldsEntries(bin));
+
+        QStringList reported;
+        const auto error = platform::emptyTrashFolder(
+            bin, {}, [&](const platform::FileError&, const QString& child) { reported << child; });
+        QVERIFY(!error);
+        QCOMPARE(reported, QStringList());
+        QCOMPARE(entries(bin), QStringList({"expunged", "files", "info"}));
+        QCOMPARE(entries(bin + QStringLiteral("/files")), QStringList());
+        QCOMPARE(entries(bin + QStringLiteral("/info")), QStringList());
+        QVERIFY(!platform::trashFolderHoldsEntries(bin));
+
+        // "info/" swapped for a link to a folder that holds something.
+        QVERIFY(writeText(bin + QStringLiteral("/files/new.txt"), "n"));
+        QVERIFY(QDir(bin + QStringLiteral("/info")).removeRecursively());
+        QVERIFY(QFile::link(other, bin + QStringLiteral("/info")));
+        QVERIFY(!platform::emptyTrashFolder(bin, {}, [&](const platform::FileError& e, const QString& child) {
+            QCOMPARE(e.posixCode, ENOTDIR);
+            reported << child;
+        }));
+        QCOMPARE(reported, QStringList{bin + QStringLiteral("/info")});
+        QCOMPARE(entries(bin + QStringLiteral("/files")), QStringList());
+        QCOMPARE(entries(other), QStringList{"agent.sock"});
+
+        // The trash folder itself a link: refused whole.
+        const QString linked = volume + QStringLiteral("/.Trash/") + QString::number(::getuid());
+        QVERIFY(QDir().mkpath(volume + QStringLiteral("/.Trash")));
+        QCOMPARE(::chmod(QFile::encodeName(volume + QStringLiteral("/.Trash")).constData(), 01777), 0);
+        QVERIFY(QFile::link(other, linked));
+        const auto refused = platform::emptyTrashFolder(
+            linked, {}, [&](const platform::FileError&, const QString&) { QFAIL("nothing is reached inside"); });
+        QVERIFY(refused);
+        QCOMPARE(entries(other), QStringList{"agent.sock"});
     }
 };
 

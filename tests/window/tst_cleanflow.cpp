@@ -43,7 +43,7 @@ private Q_SLOTS:
     void cleanGroup_data() {
         QTest::addColumn<QString>("rel");   // the finding, home-relative
         QTest::addColumn<QString>("card");  // the card that holds it
-        QTest::addColumn<bool>("toTrash");  // moved whole into ~/.Trash, else emptied in place
+        QTest::addColumn<bool>("toTrash");  // moved whole into the home Trash, else emptied in place
         QTest::newRow("safe logs, emptied for good") << "Library/Logs" << cleanGroupTitle(CleanGroup::logs) << false;
         QTest::newRow("caution data, into the Trash") << ".codex"
                                                       << "Cần cân nhắc khi xoá" << true;
@@ -84,7 +84,7 @@ private Q_SLOTS:
 
         QVERIFY(!QFile::exists(file));
         QCOMPARE(QFileInfo::exists(folder), !toTrash);
-        const QString trashed = home() + QStringLiteral("/.Trash/") + QFileInfo(folder).fileName();
+        const QString trashed = home() + QStringLiteral("/.local/share/Trash/files/") + QFileInfo(folder).fileName();
         QCOMPARE(QFile::exists(trashed + QStringLiteral("/kept-or-not.txt")), toTrash);
     }
 };

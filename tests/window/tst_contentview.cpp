@@ -264,17 +264,17 @@ private Q_SLOTS:
 
     void emptyTrashAsksFirst() {
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
-        const QString bin = env->mkdir(QStringLiteral(".Trash"));
-        env->write(QStringLiteral(".Trash/old.bin"), 10);
+        const QString bin = env->mkdir(QStringLiteral(".local/share/Trash"));
+        env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding(".Trash", Level::safe)});
+        VMTestAccess::setItems(vm(), {finding(".local/share/Trash", Level::safe)});
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].message,
-                 QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.Trash\nKhông lấy lại được."));
+                 QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.local/share/Trash\nKhông lấy lại được."));
         QVERIFY(!vm().emptyingTrash());
-        QVERIFY(QFile::exists(bin + QStringLiteral("/old.bin")));
+        QVERIFY(QFile::exists(bin + QStringLiteral("/files/old.bin")));
 
         // Nothing is asked while files are changing, nor without a trash folder.
         vm().setExternalProcessing(true);

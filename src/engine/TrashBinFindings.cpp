@@ -1,0 +1,56 @@
+#include "engine/TrashBinFindings.h"
+
+#include "core/Tr.h"
+#include "engine/DiskProbes.h"
+#include "engine/Rule.h"
+#include "platform/SystemPaths.h"
+#include "platform/Trash.h"
+#include "platform/Volumes.h"
+
+namespace vantrel {
+
+namespace {
+
+// The name of the volume that holds a trash bin: the entry of the volumes folder it lies in,
+// else the mounted volume's name, else the startup volume's.
+QString volumeNameOfBin(const QString& bin) {
+    // The volume's top: the bin without "/.Trash-<uid>" or "/.Trash/<uid>".
+    QString top = bin.left(bin.lastIndexOf(QLatin1Char('/')));
+    if (top.endsWith(QLatin1String("/.Trash"))) top.chop(7);
+    const QString root = platform::volumesRoot() + QLatin1Char('/');
+    if (top.startsWith(root)) return top.mid(root.size()).section(QLatin1Char('/'), 0, 0);
+    if (const auto volume = platform::volumeHolding(top.isEmpty() ? QStringLiteral("/") : top);
+        volume && !volume->name.isEmpty())
+        return volume->name;
+    return startupVolumeName();
+}
+
+}  // namespace
+
+QList<Item> trashBinFindings(std::stop_token stop) {
+    QString homeTrashWhy;
+    for (const Rule& r : rules()) {
+        if (r.rel == QLatin1String(".Trash")) {
+            homeTrashWhy = r.why;
+            break;
+        }
+    }
+    const QString homeTrash = platform::homeTrashFolder();
+    QList<Item> out;
+    for (const QString& bin : trashBinPaths()) {
+        if (stop.stop_requested()) break;
+        if (!platform::trashFolderHoldsEntries(bin)) continue;
+        const qint64 kb = measureDisk(bin, stop).kb;
+        if (kb < 1) continue;
+        Item it;
+        it.path = bin;
+        it.level = Level::safe;
+        it.why = bin == homeTrash ? homeTrashWhy
+                                  : Vantrel::tr("Thùng rác của ổ %1 — xoá vĩnh viễn.").arg(volumeNameOfBin(bin));
+        it.kb = kb;
+        out << it;
+    }
+    return out;
+}
+
+}  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "engine/FullScan.h"
 
 #include "core/Home.h"
+#include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/Rule.h"
@@ -179,7 +180,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         if (!blockers.foreign.isEmpty()) {
             it.foreign = blockers.foreign;
             qint64 foreignKB = 0;
-            for (const QString& f : blockers.foreign) foreignKB += measureDisk(f, stop).kb;
+            for (const QString& f : blockers.foreign) foreignKB = addSizes(foreignKB, measureDisk(f, stop).kb);
             const qint64 left = it.kb - foreignKB;
             it.kb = left < 1 ? 0 : left;
         }

@@ -2,6 +2,7 @@
 
 #include "core/Nesting.h"
 #include "core/Settings.h"
+#include "core/Sizes.h"
 #include "platform/Defaults.h"
 
 #include <QFileInfo>
@@ -13,13 +14,11 @@ namespace vantrel {
 
 namespace {
 
-// A JSON integer: a number without a fractional part.
-bool readInteger(const QJsonObject& o, const char* key, qint64& out) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble()) return false;
-    const double d = v.toDouble();
-    if (d != static_cast<double>(static_cast<qint64>(d))) return false;
-    out = static_cast<qint64>(d);
+// A size: a whole JSON number from 0 up to the largest 64-bit integer.
+bool readSize(const QJsonObject& o, const char* key, qint64& out) {
+    const auto size = jsonSize(o.value(QLatin1String(key)));
+    if (!size) return false;
+    out = *size;
     return true;
 }
 
@@ -46,7 +45,7 @@ std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json) {
     for (const QJsonValue& v : *array) {
         if (!v.isObject()) return std::nullopt;
         BasketItem b;
-        if (!readString(v.toObject(), "path", b.path) || !readInteger(v.toObject(), "kb", b.kb)) return std::nullopt;
+        if (!readString(v.toObject(), "path", b.path) || !readSize(v.toObject(), "kb", b.kb)) return std::nullopt;
         out << b;
     }
     return out;
@@ -61,7 +60,7 @@ std::optional<QList<RelocationBackup>> decodeRelocationBackups(const QByteArray&
         const QJsonObject o = v.toObject();
         RelocationBackup r;
         if (!readString(o, "source", r.source) || !readString(o, "destination", r.destination) ||
-            !readString(o, "backup", r.backup) || !readInteger(o, "kb", r.kb))
+            !readString(o, "backup", r.backup) || !readSize(o, "kb", r.kb))
             return std::nullopt;
         out << r;
     }

@@ -15,7 +15,8 @@ void storeBasket(const QList<BasketItem>& basket);
 QList<RelocationBackup> loadRelocationBackups();
 void storeRelocationBackups(const QList<RelocationBackup>& list);
 
-// All-or-nothing decoding: any malformed element rejects the whole array.
+// All-or-nothing decoding: any malformed element rejects the whole array, a size that is
+// negative or beyond 64 bits included.
 std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json);
 std::optional<QList<RelocationBackup>> decodeRelocationBackups(const QByteArray& json);
 QByteArray encodeBasket(const QList<BasketItem>& basket);

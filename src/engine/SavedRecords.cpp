@@ -2,6 +2,7 @@
 
 #include "core/Assign.h"
 #include "core/Nesting.h"
+#include "core/Sizes.h"
 #include "engine/Records.h"
 
 namespace vantrel {
@@ -29,7 +30,7 @@ bool SavedRecords::inBasket(const QString& path) const {
 
 qint64 SavedRecords::basketKB() const {
     qint64 sum = 0;
-    for (const BasketItem& b : basket_) sum += b.kb;
+    for (const BasketItem& b : basket_) sum = addSizes(sum, b.kb);
     return sum;
 }
 

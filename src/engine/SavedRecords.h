@@ -25,7 +25,7 @@ public:
     void saveRelocationBackups();
 
     bool inBasket(const QString& path) const;
-    qint64 basketKB() const;
+    qint64 basketKB() const;  // held at the largest size rather than wrapping round
     // Entries that left their place leave the basket, which is then saved.
     void removeFromBasket(const QSet<QString>& paths);
 

@@ -1,4 +1,5 @@
 #include "core/Home.h"
+#include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/OpenFiles.h"
@@ -43,7 +44,7 @@ bool mayTouch(const QString& path, const QString& resolved) {
 
 qint64 sizeOf(const QStringList& paths) {
     qint64 kb = 0;
-    for (const QString& p : paths) kb += measureDisk(p).kb;
+    for (const QString& p : paths) kb = addSizes(kb, measureDisk(p).kb);
     return kb;
 }
 
@@ -96,7 +97,7 @@ void VM::deleteSelected() {
                 if (const auto err = moveItemToTrash(path))
                     result.failed << deleteFailure(*err, path);
                 else
-                    result.trashedKB += it.kb;
+                    result.addTrashed(it.kb);
                 continue;
             }
 
@@ -116,7 +117,7 @@ void VM::deleteSelected() {
                 if (errors++ == 0) firstLine = deleteFailure(*openError, path);
             }
             const qint64 remains = std::max<qint64>(0, measureDisk(path, stop).kb - sizeOf(it.foreign));
-            result.doneKB += std::max<qint64>(0, it.kb - remains);
+            result.addDone(std::max<qint64>(0, it.kb - remains));
             if (!firstLine.isEmpty()) {
                 if (errors >= 2) firstLine += Vantrel::tr(" (+%1 lỗi khác)").arg(errors - 1);
                 result.failed << firstLine;

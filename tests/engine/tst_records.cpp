@@ -67,6 +67,9 @@ private Q_SLOTS:
         QTest::newRow("object, not array") << QByteArray(R"({"path":"%1","kb":1})");
         QTest::newRow("not JSON") << QByteArray("[{path:%1}]");
         QTest::newRow("empty value") << QByteArray();
+        QTest::newRow("negative kb") << QByteArray(R"([{"path":"%1","kb":-1}])");
+        QTest::newRow("kb beyond 64 bits") << QByteArray(R"([{"path":"%1","kb":1e30}])");
+        QTest::newRow("kb just beyond 64 bits") << QByteArray(R"([{"path":"%1","kb":9223372036854775808}])");
     }
     void malformedBasketStartsEmpty() {
         QFETCH(QByteArray, json);
@@ -145,12 +148,27 @@ private Q_SLOTS:
         QTest::newRow("one bad element") << QByteArray(
             R"([{"source":"/s","destination":"/d","backup":"/b","kb":1},7])");
         QTest::newRow("not JSON") << QByteArray("nope");
+        QTest::newRow("negative kb") << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":-7}])");
+        QTest::newRow("kb beyond 64 bits")
+            << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":1e300}])");
     }
     void malformedRelocationBackupsStartEmpty() {
         QFETCH(QByteArray, json);
         storeRaw(QStringLiteral("relocationBackups"), json);
         VM vm;
         QVERIFY(vm.relocationBackups().isEmpty());
+    }
+
+    // Two entries of 2^62 KB each are valid sizes; their total is held at the largest
+    // size instead of turning negative.
+    void overflowingBasketTotal() {
+        const QString a = env->mkdir(QStringLiteral("a")), b = env->mkdir(QStringLiteral("b"));
+        const qint64 huge = qint64{1} << 62;
+        storeRaw(QStringLiteral("basket"),
+                 QStringLiteral(R"([{"path":"%1","kb":%3},{"path":"%2","kb":%3}])").arg(a, b).arg(huge).toUtf8());
+        VM vm;
+        QCOMPARE(vm.basket(), (QList<BasketItem>{{a, huge}, {b, huge}}));
+        QCOMPARE(vm.basketKB(), std::numeric_limits<qint64>::max());
     }
 };
 

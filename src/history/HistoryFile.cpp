@@ -1,29 +1,20 @@
 #include "history/HistoryFile.h"
 
-#include <QFile>
+#include "platform/StoredFile.h"
+
 #include <QJsonValue>
-#include <QSaveFile>
 
 namespace vantrel {
 
 std::optional<QByteArray> readWholeFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return data;
+    const platform::StoredRead r = platform::readStoredFile(path);
+    if (r.state != platform::StoredRead::State::read) return std::nullopt;
+    return r.data;
 }
 
 bool writeAtomically(const QString& path, const QByteArray& data) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(data) != data.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return !platform::writeFileReplacing(path, data).has_value();
 }
-
 std::optional<qint64> jsonInteger(const QJsonValue& v) {
     if (!v.isDouble()) return std::nullopt;
     // toInteger answers its fallback for values that are not whole or do not fit; two

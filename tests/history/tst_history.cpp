@@ -31,6 +31,13 @@ bool writeText(const QString& path, const QByteArray& data) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// Every entry of a folder, hidden ones included, sorted.
+QStringList entries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
 // Samples `ago` seconds before t0, oldest first.
 QList<DiskPoint> points(const QList<std::tuple<qint64, qint64, qint64>>& agoFreeTotal) {
     QList<DiskPoint> out;
@@ -59,6 +66,25 @@ class HistoryTest : public QObject {
         });
     }
     QList<DiskPoint> stored() const { return DiskHistory::decode(readAll(historyFile())).value_or(QList<DiskPoint>{}); }
+
+    // The file of the row ("history.json" or "scans.json"), one entry recorded in it now,
+    // and the number of entries a reader sees.
+    QString fileNamed(const QString& name) const { return support() + QLatin1Char('/') + name; }
+    void recordInto(const QString& name) {
+        if (name == QLatin1String("scans.json"))
+            ScanHistory::record({{QStringLiteral("/p"), 2}});
+        else
+            record();
+    }
+    qsizetype entriesRead(const QString& name) const {
+        return name == QLatin1String("scans.json") ? ScanHistory::load().size() : DiskHistory::load().size();
+    }
+    // One valid entry two days old, in the form of the row's file.
+    static QByteArray oneEntry(const QString& name) {
+        if (name == QLatin1String("scans.json"))
+            return ScanHistory::encode({{t0.addSecs(-2 * day), {{QStringLiteral("/p"), 1}}}});
+        return DiskHistory::encode(points({{2 * day, 1, 2}}));
+    }
 
 private Q_SLOTS:
     void init() {
@@ -239,6 +265,42 @@ private Q_SLOTS:
         QCOMPARE(now.size(), 1);
         QCOMPARE(now[0].t, t0);
         QCOMPARE(now[0].free, 60 * gb);
+    }
+
+    // ---- the files themselves ----
+
+    // A link standing at a history file's name is replaced by a regular file; what it
+    // leads to, there or not, is never written.
+    void linkAtTheNameIsReplaced_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("history.json, link to a file") << "history.json" << true;
+        QTest::newRow("history.json, dangling link") << "history.json" << false;
+        QTest::newRow("scans.json, link to a file") << "scans.json" << true;
+        QTest::newRow("scans.json, dangling link") << "scans.json" << false;
+    }
+    void linkAtTheNameIsReplaced() {
+        QFETCH(QString, name);
+        QFETCH(bool, targetExists);
+        const QString file = fileNamed(name);
+        const QString other = env->root() + QStringLiteral("/elsewhere/") + name;
+        QVERIFY(QDir().mkpath(QFileInfo(other).path()));
+        if (targetExists) QVERIFY(writeText(other, oneEntry(name)));
+        QVERIFY(QDir().mkpath(support()));
+        QVERIFY(QFile::link(other, file));
+
+        recordInto(name);
+
+        if (targetExists)
+            QCOMPARE(readAll(other), oneEntry(name));
+        else
+            QVERIFY(!QFileInfo::exists(other));
+        const QFileInfo info(file);
+        QVERIFY(!info.isSymLink());
+        QVERIFY(info.isFile());
+        // What the link led to was read, as the old history.
+        QCOMPARE(entriesRead(name), targetExists ? 2 : 1);
+        QCOMPARE(entries(support()), QStringList{name});  // no temporary file left behind
     }
 
     void pruning() {

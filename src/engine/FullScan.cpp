@@ -10,6 +10,7 @@
 #include "history/ScanHistory.h"
 #include "platform/FileFacts.h"
 #include "platform/ParallelFor.h"
+#include "platform/SupportFolder.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
@@ -112,6 +113,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     for (const QString& name : names) {
         if (rulePaths.contains(support + QLatin1Char('/') + name)) continue;
         if (skipAppSupport().contains(name)) continue;
+        if (platform::ownSupportFolderNames().contains(name)) continue;  // the program's own
         if (name.startsWith(QLatin1String("com.apple")) || name.startsWith(QLatin1Char('.'))) continue;
         if (matchesInstalled(name, apps)) continue;
         candidates << name;

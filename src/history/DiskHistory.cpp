@@ -5,7 +5,9 @@
 #include "history/HistoryNotifier.h"
 #include "history/IsoDate.h"
 #include "platform/Clock.h"
+#include "platform/FileFacts.h"
 #include "platform/Rename.h"
+#include "platform/SupportFolder.h"
 #include "platform/VolumeCapacity.h"
 
 #include <QDir>
@@ -26,21 +28,25 @@ constexpr qint64 toleranceMs = 7'200'000;  // two hours
 // Read and written on the main thread only.
 std::optional<QDateTime> lastRecorded;
 
-// Moves a folder without ever replacing what lies at the destination. A failed move
-// leaves the legacy folder where it is, and the caller starts a fresh folder.
-void moveNoReplace(const QString& from, const QString& to) { static_cast<void>(platform::renameNoReplace(from, to)); }
-
-bool entryPresent(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+bool entryPresent(const QString& path) { return platform::factsOf(path).has_value(); }
 
 }  // namespace
 
 namespace DiskHistory {
 
 QString url() {
-    const QString base = home() + QStringLiteral("/Library/Application Support/");
-    const QString support = base + QStringLiteral("Vantrel");
-    const QString legacy = base + QStringLiteral("Quarnel");
-    if (QFileInfo(legacy).isDir() && !entryPresent(support)) moveNoReplace(legacy, support);
+    const QString support = platform::supportFolder();
+    if (!entryPresent(support)) {
+        // Only a real folder is moved, the newest legacy one first, and never over anything
+        // that is at the destination; a failed move leaves it where it is and a fresh
+        // folder is started.
+        for (const QString& legacy : platform::legacySupportFolders()) {
+            const auto facts = platform::factsOf(legacy);
+            if (!facts || !facts->isDirectory()) continue;
+            QDir().mkpath(QFileInfo(support).path());
+            if (!platform::renameNoReplace(legacy, support)) break;
+        }
+    }
     QDir().mkpath(support);
     return support + QStringLiteral("/history.json");
 }

@@ -13,9 +13,10 @@ namespace vantrel {
 // space, kept for 180 days in "history.json" in the support folder.
 namespace DiskHistory {
 
-// The location of "history.json" in home + "/Library/Application Support/Vantrel". Each
-// call first moves the legacy folder (".../Quarnel") into place when only the legacy one
-// exists, then creates the folder; failures of both are ignored.
+// The location of "history.json" in the support folder (platform::supportFolder()). Each
+// call first moves a legacy folder into place when the support folder does not exist
+// (the newest legacy folder that is a real folder; never over anything), then creates
+// the folder; failures of both are ignored.
 QString url();
 
 // The samples in the file, oldest first; empty when the file is missing, unreadable or

@@ -226,6 +226,24 @@ private Q_SLOTS:
         QCOMPARE(du.calls(yarn), 1);
         QCOMPARE(count(vm, yarn), 1);
     }
+
+    // The program's own folders in Library/Application Support, under today's name and
+    // the earlier one, are never offered as orphaned data; the support folder itself lies
+    // below XDG_DATA_HOME, where the scan's history goes.
+    void ownFoldersAreNoOrphans() {
+        TestEnv env;
+        FakeDu du;
+        const QString support = home() + QStringLiteral("/Library/Application Support/");
+        for (const char* name : {"Vantrel", "Quarnel", "OrphanData"})
+            du.set(env.mkdir(QStringLiteral("Library/Application Support/") + QLatin1String(name)), 30000);
+        VM vm;
+        QVERIFY(runScan(vm));
+        QVERIFY(find(vm, support + QStringLiteral("OrphanData")));
+        QVERIFY(!find(vm, support + QStringLiteral("Vantrel")));
+        QVERIFY(!find(vm, support + QStringLiteral("Quarnel")));
+        QVERIFY(QFileInfo(env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json")).isFile());
+        for (const Item& it : vm.items()) QVERIFY2(!it.path.startsWith(env.dataHome()), qPrintable(it.path));
+    }
 };
 
 QTEST_GUILESS_MAIN(ScanTest)

@@ -54,8 +54,10 @@ class HistoryTest : public QObject {
     DiskHistory::VolumeSpace volume;
     int volumeReads = 0;
 
-    QString support() const { return env->home() + QStringLiteral("/Library/Application Support/Vantrel"); }
+    QString support() const { return env->dataHome() + QStringLiteral("/Vantrel/Vantrel"); }
     QString legacy() const { return env->home() + QStringLiteral("/Library/Application Support/Quarnel"); }
+    // Where the support folder was before it moved below XDG_DATA_HOME.
+    QString legacyVantrel() const { return env->home() + QStringLiteral("/Library/Application Support/Vantrel"); }
     QString historyFile() const { return support() + QStringLiteral("/history.json"); }
     QString scansFile() const { return support() + QStringLiteral("/scans.json"); }
 
@@ -376,6 +378,41 @@ private Q_SLOTS:
         QCOMPARE(ScanHistory::url(), scansFile());
         QCOMPARE(DiskHistory::load().size(), 2);
         QCOMPARE(readAll(legacy() + QStringLiteral("/history.json")), QByteArray("[]"));
+    }
+
+    // The support folder is the application's data folder below XDG_DATA_HOME, never
+    // the home folder's Library.
+    void supportFolderUnderDataHome() {
+        QCOMPARE(DiskHistory::url(), env->dataHome() + QStringLiteral("/Vantrel/Vantrel/history.json"));
+        QCOMPARE(ScanHistory::url(), env->dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json"));
+        record();
+        QVERIFY(QFileInfo(env->dataHome() + QStringLiteral("/Vantrel/Vantrel/history.json")).isFile());
+        QVERIFY(!QFileInfo::exists(env->home() + QStringLiteral("/Library")));
+    }
+
+    // Both earlier places are legacy: the newer one moves into place when the support
+    // folder is missing; the older one then stays where it is.
+    void newerLegacyFolderMovedFirst() {
+        QVERIFY(
+            writeText(legacyVantrel() + QStringLiteral("/history.json"), DiskHistory::encode(points({{600, 1, 2}}))));
+        QVERIFY(writeText(legacy() + QStringLiteral("/history.json"), "[]"));
+        QCOMPARE(DiskHistory::url(), historyFile());
+        QVERIFY(!QFileInfo::exists(legacyVantrel()));
+        QCOMPARE(DiskHistory::load().size(), 1);
+        QCOMPARE(readAll(legacy() + QStringLiteral("/history.json")), QByteArray("[]"));
+    }
+
+    // A link in a legacy place is not a folder of ours to move: it stays, and a fresh
+    // support folder is made.
+    void legacyLinkIsNotMoved() {
+        const QString target = env->root() + QStringLiteral("/elsewhere");
+        QVERIFY(writeText(target + QStringLiteral("/history.json"), DiskHistory::encode(points({{600, 1, 2}}))));
+        QVERIFY(QDir().mkpath(QFileInfo(legacyVantrel()).path()));
+        QVERIFY(QFile::link(target, legacyVantrel()));
+        QCOMPARE(DiskHistory::url(), historyFile());
+        QVERIFY(QFileInfo(legacyVantrel()).isSymLink());
+        QVERIFY(QFileInfo(support()).isDir() && !QFileInfo(support()).isSymLink());
+        QVERIFY(DiskHistory::load().isEmpty());
     }
 
     void folderCreatedOnUse() {

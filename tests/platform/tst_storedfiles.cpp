@@ -1,5 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "platform/StoredFile.h"
+#include "platform/SupportFolder.h"
 
 #include <sys/stat.h>
 #include <QDir>
@@ -34,6 +35,27 @@ uint modeOf(const QString& path) {
 }
 
 bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class EnvVar {
+public:
+    EnvVar(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvVar() {
+        if (old_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, old_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+};
 
 }  // namespace
 
@@ -155,6 +177,39 @@ private Q_SLOTS:
         }
         if (r.state == platform::StoredRead::State::read)
             QCOMPARE(r.data, setup == QLatin1String("empty") ? QByteArray() : QByteArray("[1]"));
+    }
+
+    // ---- the support folder ----
+
+    void supportFolder_data() {
+        QTest::addColumn<QByteArray>("dataHome");     // XDG_DATA_HOME; null: not set
+        QTest::addColumn<QByteArray>("standInHome");  // VANTREL_HOME; null: not set
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("below XDG_DATA_HOME") << QByteArray("/x/data") << QByteArray("/h") << "/x/data/Vantrel/Vantrel";
+        QTest::newRow("stand-in home, no XDG_DATA_HOME")
+            << QByteArray() << QByteArray("/h") << "/h/.local/share/Vantrel/Vantrel";
+    }
+    void supportFolder() {
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QByteArray, standInHome);
+        QFETCH(QString, folder);
+        const EnvVar data("XDG_DATA_HOME", dataHome), home("VANTREL_HOME", standInHome);
+        QCOMPARE(platform::supportFolder(), folder);
+        QCOMPARE(platform::legacySupportFolders(),
+                 (QStringList{QStringLiteral("/h/Library/Application Support/Vantrel"),
+                              QStringLiteral("/h/Library/Application Support/Quarnel")}));
+    }
+
+    // With nothing overriding it, the folder is the one Qt names for the application.
+    void supportFolderIsTheApplicationsDataLocation() {
+        const EnvVar home("VANTREL_HOME", QByteArray());
+        const QString app = QCoreApplication::applicationName(), org = QCoreApplication::organizationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
+        const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QCoreApplication::setApplicationName(app);
+        QCoreApplication::setOrganizationName(org);
+        QCOMPARE(platform::supportFolder(), expected);
     }
 };
 

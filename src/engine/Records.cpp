@@ -3,12 +3,14 @@
 #include "core/Nesting.h"
 #include "core/Settings.h"
 #include "core/Sizes.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 namespace vantrel {
 
@@ -36,7 +38,34 @@ std::optional<QJsonArray> parseArray(const QByteArray& json) {
     return doc.array();
 }
 
+// Keeps a stored value that does not decode under a second key and removes it, so the
+// list starts afresh without losing it. An empty value holds nothing to keep.
+std::optional<QString> keepAsideUnless(const settings::Key& key,
+                                       const std::function<bool(const QByteArray&)>& decodes) {
+    auto& d = platform::Defaults::shared();
+    if (!d.hasStored(key.name)) return std::nullopt;
+    const QByteArray data = d.data(key.name);
+    if (data.isEmpty() || decodes(data)) return std::nullopt;
+    const QDateTime now = platform::now();
+    int attempt = 1;
+    while (d.hasStored(settings::keptAsideName(key, now, attempt))) ++attempt;
+    const QString aside = settings::keptAsideName(key, now, attempt);
+    d.setValue(aside, d.value(key.name));
+    d.remove(key.name);
+    d.sync();
+    return aside;
+}
+
 }  // namespace
+
+std::optional<QString> keepUndecodableBasketAside() {
+    return keepAsideUnless(settings::basket, [](const QByteArray& data) { return decodeBasket(data).has_value(); });
+}
+
+std::optional<QString> keepUndecodableRelocationBackupsAside() {
+    return keepAsideUnless(settings::relocationBackups,
+                           [](const QByteArray& data) { return decodeRelocationBackups(data).has_value(); });
+}
 
 std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json) {
     const auto array = parseArray(json);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <optional>
 
 namespace vantrel {
@@ -14,6 +15,13 @@ QList<BasketItem> loadBasket();  // entries whose path still exists
 void storeBasket(const QList<BasketItem>& basket);
 QList<RelocationBackup> loadRelocationBackups();
 void storeRelocationBackups(const QList<RelocationBackup>& list);
+
+// When the stored value does not decode, keeps it under a second key
+// (settings::keptAsideName) and removes the key, so the list starts afresh and the next
+// save does not destroy it; answers that second key. Nothing when the value is absent,
+// empty or decodes. Called once, before the list is loaded.
+std::optional<QString> keepUndecodableBasketAside();
+std::optional<QString> keepUndecodableRelocationBackupsAside();
 
 // All-or-nothing decoding: any malformed element rejects the whole array, a size that is
 // negative or beyond 64 bits included.

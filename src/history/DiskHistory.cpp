@@ -1,6 +1,7 @@
 #include "history/DiskHistory.h"
 
 #include "core/Home.h"
+#include "core/Sizes.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryNotifier.h"
 #include "history/IsoDate.h"
@@ -62,8 +63,8 @@ std::optional<QList<DiskPoint>> decode(const QByteArray& json) {
         const QJsonObject o = v.toObject();
         const QJsonValue t = o.value(QLatin1String("t"));
         const auto when = t.isString() ? parseIsoDate(t.toString()) : std::nullopt;
-        const auto free = jsonInteger(o.value(QLatin1String("free")));
-        const auto total = jsonInteger(o.value(QLatin1String("total")));
+        const auto free = jsonSize(o.value(QLatin1String("free")));
+        const auto total = jsonSize(o.value(QLatin1String("total")));
         if (!when || !free || !total) return std::nullopt;
         out.append({*when, *free, *total});
     }
@@ -79,11 +80,7 @@ QByteArray encode(const QList<DiskPoint>& points) {
     return QJsonDocument(a).toJson(QJsonDocument::Compact);
 }
 
-QList<DiskPoint> load() {
-    const auto data = readWholeFile(url());
-    if (!data) return {};
-    return decode(*data).value_or(QList<DiskPoint>{});
-}
+QList<DiskPoint> load() { return listToRead<DiskPoint>(url(), decode, platform::now()); }
 
 void record() {
     record([] {
@@ -94,9 +91,13 @@ void record() {
 
 void record(const std::function<VolumeSpace()>& homeVolume) {
     const QDateTime now = platform::now();
-    if (lastRecorded && lastRecorded->msecsTo(now) < hourMs) return;
+    // A time after now (the clock was set back) is no reason to wait.
+    if (lastRecorded && *lastRecorded <= now && lastRecorded->msecsTo(now) < hourMs) return;
 
-    QList<DiskPoint> points = load();
+    // A file that is there but cannot be read is left alone: nothing is written.
+    const std::optional<QList<DiskPoint>> stored = listToRewrite<DiskPoint>(url(), decode, now);
+    if (!stored) return;
+    QList<DiskPoint> points = *stored;
     if (!points.isEmpty() && points.last().t.msecsTo(now) < hourMs) {
         lastRecorded = points.last().t;
         return;

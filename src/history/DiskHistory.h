@@ -19,9 +19,11 @@ namespace DiskHistory {
 // the folder; failures of both are ignored.
 QString url();
 
-// The samples in the file, oldest first; empty when the file is missing, unreadable or
-// holds anything malformed (there is no partial result).
+// The samples in the file, oldest first, without those dated after now; empty when the
+// file is missing, unreadable or holds anything malformed (there is no partial result).
 QList<DiskPoint> load();
+// Strict decoding: a missing member, a mistyped or negative number, a number beyond 64
+// bits or a date in another form rejects the whole array.
 std::optional<QList<DiskPoint>> decode(const QByteArray& json);
 QByteArray encode(const QList<DiskPoint>& points);
 
@@ -32,7 +34,9 @@ struct VolumeSpace {
 };
 
 // Writes a sample when an hour has passed since the last one, prunes samples older than
-// 180 days and notifies HistoryNotifier after a successful write. Main thread only.
+// 180 days and notifies HistoryNotifier after a successful write. Samples dated after
+// now are dropped, never waited for. A file that cannot be read is left alone (nothing is
+// written); one that does not decode is set aside before a fresh start. Main thread only.
 void record();
 void record(const std::function<VolumeSpace()>& homeVolume);
 

@@ -1,8 +1,10 @@
 #include "history/HistoryFile.h"
 
-#include "platform/StoredFile.h"
+#include "history/HistoryNotifier.h"
+#include "platform/Clock.h"
+#include "platform/Rename.h"
 
-#include <QJsonValue>
+#include <cerrno>
 
 namespace vantrel {
 
@@ -15,13 +17,21 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
 bool writeAtomically(const QString& path, const QByteArray& data) {
     return !platform::writeFileReplacing(path, data).has_value();
 }
-std::optional<qint64> jsonInteger(const QJsonValue& v) {
-    if (!v.isDouble()) return std::nullopt;
-    // toInteger answers its fallback for values that are not whole or do not fit; two
-    // different fallbacks tell that apart from a stored value equal to one of them.
-    const qint64 a = v.toInteger(0), b = v.toInteger(1);
-    if (a != b) return std::nullopt;
-    return a;
+
+bool setAsideUndecodable(const QString& path) {
+    const QString stem = path + QStringLiteral(".unreadable-") +
+                         platform::now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    // Two files set aside within one second get a number after the time.
+    for (int n = 1; n <= 9; ++n) {
+        const QString aside = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
+        const auto error = platform::renameNoReplace(path, aside);
+        if (!error) {
+            Q_EMIT HistoryNotifier::shared().storedFileSetAside(path, aside);
+            return true;
+        }
+        if (error->posixCode != EEXIST) return false;
+    }
+    return false;
 }
 
 }  // namespace vantrel

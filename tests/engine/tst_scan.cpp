@@ -4,12 +4,14 @@
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
 
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vantrel;
@@ -243,6 +245,30 @@ private Q_SLOTS:
         QVERIFY(!find(vm, support + QStringLiteral("Quarnel")));
         QVERIFY(QFileInfo(env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json")).isFile());
         for (const Item& it : vm.items()) QVERIFY2(!it.path.startsWith(env.dataHome()), qPrintable(it.path));
+    }
+
+    // A scan history that does not decode is moved aside by the scan's task, and the
+    // message line says so, once.
+    void undecodableScanHistoryIsReported() {
+        TestEnv env;
+        FakeDu du;
+        const QDateTime when(QDate(2026, 12, 16), QTime(17, 15), Qt::UTC);
+        platform::setClockForTesting([when] { return when; });
+        const auto realClock = qScopeGuard([] { platform::setClockForTesting({}); });
+        du.set(env.mkdir(QStringLiteral("Library/Caches/Yarn")), 100);
+        const QString scans = env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json");
+        QVERIFY(writeFile(scans, 3));  // "vvv": not JSON
+        VM vm;
+        QVERIFY(runScan(vm));
+        const QString expected = QStringLiteral("Không đọc được %1; tệp cũ đã được cất sang %2.")
+                                     .arg(displayPath(scans), displayPath(scans + ".unreadable-20261216T171500Z"));
+        QTRY_COMPARE(vm.message(), expected);
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(QFileInfo(scans + ".unreadable-20261216T171500Z").isFile());
+        // The fresh file decodes: the next scan has nothing to say.
+        platform::setClockForTesting([when] { return when.addSecs(7200); });
+        QVERIFY(runScan(vm));
+        QVERIFY(vm.message().isEmpty());
     }
 };
 

@@ -989,5 +989,13 @@ This cannot be undone.</translation>
         <source>Quét dung lượng</source>
         <translation>Scan storage</translation>
     </message>
+    <message>
+        <source>Không đọc được %1; tệp cũ đã được cất sang %2.</source>
+        <translation>Could not read %1; the old file was moved to %2.</translation>
+    </message>
+    <message>
+        <source>Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.</source>
+        <translation>Could not read “%1” in the settings; the old value was kept as “%2”.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "core/Nesting.h"
 
+#include "core/Sizes.h"
+
 namespace vantrel {
 
 bool isInside(const QString& path, const QString& folder) {
@@ -29,7 +31,7 @@ QHash<QString, qint64> exclusiveSizes(const QHash<QString, qint64>& sizes) {
         for (const QString& k : keys)
             if (isInside(k, it.key())) descendants << k;
         qint64 inner = 0;
-        for (const QString& d : nonNested(descendants)) inner += sizes.value(d);
+        for (const QString& d : nonNested(descendants)) inner = addSizes(inner, sizes.value(d));
         out.insert(it.key(), std::max<qint64>(0, it.value() - inner));
     }
     return out;

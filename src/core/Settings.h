@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -90,6 +91,13 @@ inline const QList<const Key*>& all() {
     };
     return keys;
 }
+
+// Where a stored value of `key` that does not decode is kept before the key starts afresh:
+// the key's name, ".unreadable-" and the time in UTC, for example
+// "basket.unreadable-20261216T171500Z"; `attempt` above 1 adds "-<attempt>" for a second
+// value kept within the same second. The program never reads these keys back; they hold
+// the value for the user.
+QString keptAsideName(const Key& key, const QDateTime& when, int attempt = 1);
 
 // Registers the fallback of every registered key with the settings store; called once at
 // launch, before any reader runs. Writes nothing to the file.

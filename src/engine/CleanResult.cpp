@@ -1,9 +1,14 @@
 #include "engine/CleanResult.h"
 
 #include "core/Format.h"
+#include "core/Sizes.h"
 #include "core/Tr.h"
 
 namespace vantrel {
+
+void CleanResult::addDone(qint64 kb) { doneKB = addSizes(doneKB, kb); }
+
+void CleanResult::addTrashed(qint64 kb) { trashedKB = addSizes(trashedKB, kb); }
 
 QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
     QStringList parts;

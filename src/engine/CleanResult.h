@@ -14,6 +14,11 @@ struct CleanResult {
     int busy = 0;
     QStringList failed;
 
+    // Count KB removed for good or moved to the Trash; the sums are held at the largest
+    // size rather than wrapping round.
+    void addDone(qint64 kb);
+    void addTrashed(qint64 kb);
+
     QString summary(qint64 freeBefore, qint64 freeAfter) const;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/FullScan.h"
 
 #include "core/Home.h"
+#include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/RemoveContents.h"
@@ -13,6 +14,7 @@
 #include "platform/FileFacts.h"
 #include "platform/NativeName.h"
 #include "platform/ParallelFor.h"
+#include "platform/SupportFolder.h"
 #include "platform/SystemPaths.h"
 
 #include <QDir>
@@ -120,6 +122,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     for (const QString& name : names) {
         if (rulePaths.contains(support + QLatin1Char('/') + name)) continue;
         if (skipAppSupport().contains(name)) continue;
+        if (platform::ownSupportFolderNames().contains(name)) continue;  // the program's own
         if (name.startsWith(QLatin1String("com.apple")) || name.startsWith(QLatin1Char('.'))) continue;
         if (matchesInstalled(name, apps)) continue;
         candidates << name;

@@ -2,24 +2,25 @@
 
 #include "core/Nesting.h"
 #include "core/Settings.h"
+#include "core/Sizes.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 namespace vantrel {
 
 namespace {
 
-// A JSON integer: a number without a fractional part.
-bool readInteger(const QJsonObject& o, const char* key, qint64& out) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble()) return false;
-    const double d = v.toDouble();
-    if (d != static_cast<double>(static_cast<qint64>(d))) return false;
-    out = static_cast<qint64>(d);
+// A size: a whole JSON number from 0 up to the largest 64-bit integer.
+bool readSize(const QJsonObject& o, const char* key, qint64& out) {
+    const auto size = jsonSize(o.value(QLatin1String(key)));
+    if (!size) return false;
+    out = *size;
     return true;
 }
 
@@ -37,7 +38,34 @@ std::optional<QJsonArray> parseArray(const QByteArray& json) {
     return doc.array();
 }
 
+// Keeps a stored value that does not decode under a second key and removes it, so the
+// list starts afresh without losing it. An empty value holds nothing to keep.
+std::optional<QString> keepAsideUnless(const settings::Key& key,
+                                       const std::function<bool(const QByteArray&)>& decodes) {
+    auto& d = platform::Defaults::shared();
+    if (!d.hasStored(key.name)) return std::nullopt;
+    const QByteArray data = d.data(key.name);
+    if (data.isEmpty() || decodes(data)) return std::nullopt;
+    const QDateTime now = platform::now();
+    int attempt = 1;
+    while (d.hasStored(settings::keptAsideName(key, now, attempt))) ++attempt;
+    const QString aside = settings::keptAsideName(key, now, attempt);
+    d.setValue(aside, d.value(key.name));
+    d.remove(key.name);
+    d.sync();
+    return aside;
+}
+
 }  // namespace
+
+std::optional<QString> keepUndecodableBasketAside() {
+    return keepAsideUnless(settings::basket, [](const QByteArray& data) { return decodeBasket(data).has_value(); });
+}
+
+std::optional<QString> keepUndecodableRelocationBackupsAside() {
+    return keepAsideUnless(settings::relocationBackups,
+                           [](const QByteArray& data) { return decodeRelocationBackups(data).has_value(); });
+}
 
 std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json) {
     const auto array = parseArray(json);
@@ -46,7 +74,7 @@ std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json) {
     for (const QJsonValue& v : *array) {
         if (!v.isObject()) return std::nullopt;
         BasketItem b;
-        if (!readString(v.toObject(), "path", b.path) || !readInteger(v.toObject(), "kb", b.kb)) return std::nullopt;
+        if (!readString(v.toObject(), "path", b.path) || !readSize(v.toObject(), "kb", b.kb)) return std::nullopt;
         out << b;
     }
     return out;
@@ -61,7 +89,7 @@ std::optional<QList<RelocationBackup>> decodeRelocationBackups(const QByteArray&
         const QJsonObject o = v.toObject();
         RelocationBackup r;
         if (!readString(o, "source", r.source) || !readString(o, "destination", r.destination) ||
-            !readString(o, "backup", r.backup) || !readInteger(o, "kb", r.kb))
+            !readString(o, "backup", r.backup) || !readSize(o, "kb", r.kb))
             return std::nullopt;
         out << r;
     }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <optional>
 
 namespace vantrel {
@@ -15,7 +16,15 @@ void storeBasket(const QList<BasketItem>& basket);
 QList<RelocationBackup> loadRelocationBackups();
 void storeRelocationBackups(const QList<RelocationBackup>& list);
 
-// All-or-nothing decoding: any malformed element rejects the whole array.
+// When the stored value does not decode, keeps it under a second key
+// (settings::keptAsideName) and removes the key, so the list starts afresh and the next
+// save does not destroy it; answers that second key. Nothing when the value is absent,
+// empty or decodes. Called once, before the list is loaded.
+std::optional<QString> keepUndecodableBasketAside();
+std::optional<QString> keepUndecodableRelocationBackupsAside();
+
+// All-or-nothing decoding: any malformed element rejects the whole array, a size that is
+// negative or beyond 64 bits included.
 std::optional<QList<BasketItem>> decodeBasket(const QByteArray& json);
 std::optional<QList<RelocationBackup>> decodeRelocationBackups(const QByteArray& json);
 QByteArray encodeBasket(const QList<BasketItem>& basket);

@@ -1,5 +1,7 @@
 #include "engine/RemoveContents.h"
 
+#include "core/Sizes.h"
+
 #include "engine/DiskProbes.h"
 #include "platform/NativeName.h"
 
@@ -14,7 +16,7 @@ KeptSize measureKept(const QList<QByteArray>& kept, std::stop_token stop) {
     KeptSize out;
     for (const QByteArray& native : kept) {
         if (const auto path = platform::exactText(native))
-            out.kb += measureDisk(*path, stop).kb;
+            out.kb = addSizes(out.kb, measureDisk(*path, stop).kb);
         else
             out.unmeasured += 1;
     }

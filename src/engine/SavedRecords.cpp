@@ -2,12 +2,21 @@
 
 #include "core/Assign.h"
 #include "core/Nesting.h"
+#include "core/Settings.h"
+#include "core/Sizes.h"
 #include "engine/Records.h"
 
 namespace vantrel {
 
-SavedRecords::SavedRecords(QObject* parent)
-    : QObject(parent), basket_(loadBasket()), relocationBackups_(loadRelocationBackups()) {}
+SavedRecords::SavedRecords(QObject* parent) : QObject(parent) {
+    // A stored list that does not decode is kept under a second key before the list
+    // starts afresh, so no later save can destroy it.
+    if (const auto kept = keepUndecodableBasketAside()) keptAside_.append({settings::basket.name, *kept});
+    if (const auto kept = keepUndecodableRelocationBackupsAside())
+        keptAside_.append({settings::relocationBackups.name, *kept});
+    basket_ = loadBasket();
+    relocationBackups_ = loadRelocationBackups();
+}
 
 void SavedRecords::setBasket(const QList<BasketItem>& list) {
     if (assign(basket_, list)) Q_EMIT changed();
@@ -29,7 +38,7 @@ bool SavedRecords::inBasket(const QString& path) const {
 
 qint64 SavedRecords::basketKB() const {
     qint64 sum = 0;
-    for (const BasketItem& b : basket_) sum += b.kb;
+    for (const BasketItem& b : basket_) sum = addSizes(sum, b.kb);
     return sum;
 }
 

@@ -9,7 +9,8 @@
 namespace vantrel {
 
 // The lists kept between launches: the basket of paths set aside for the Trash, and
-// the backups left by relocations. Read from the settings when created.
+// the backups left by relocations. Read from the settings when created; a stored value
+// that does not decode is kept under a second key before its list starts afresh.
 class SavedRecords : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +26,15 @@ public:
     void saveRelocationBackups();
 
     bool inBasket(const QString& path) const;
-    qint64 basketKB() const;
+    qint64 basketKB() const;  // held at the largest size rather than wrapping round
+
+    // The stored lists that did not decode when they were read, and the keys their values
+    // were kept under.
+    struct KeptAside {
+        QString key;
+        QString keptAs;
+    };
+    const QList<KeptAside>& keptAside() const { return keptAside_; }
     // Entries that left their place leave the basket, which is then saved.
     void removeFromBasket(const QSet<QString>& paths);
 
@@ -35,6 +44,7 @@ Q_SIGNALS:
 private:
     QList<BasketItem> basket_;
     QList<RelocationBackup> relocationBackups_;
+    QList<KeptAside> keptAside_;
 };
 
 }  // namespace vantrel

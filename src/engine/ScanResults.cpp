@@ -2,6 +2,7 @@
 
 #include "core/Assign.h"
 #include "core/Nesting.h"
+#include "core/Sizes.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ qint64 ScanResults::total(Level level) const {
     const auto sizes = attributedSizes();
     qint64 sum = 0;
     for (const Item& it : items_)
-        if (it.level == level) sum += sizes.value(it.path);
+        if (it.level == level) sum = addSizes(sum, sizes.value(it.path));
     return sum;
 }
 
@@ -105,7 +106,7 @@ qint64 ScanResults::total(CleanGroup group) const {
     const auto sizes = attributedSizes();
     qint64 sum = 0;
     for (const Item& it : items_)
-        if (it.level == Level::safe && it.group() == group) sum += sizes.value(it.path);
+        if (it.level == Level::safe && it.group() == group) sum = addSizes(sum, sizes.value(it.path));
     return sum;
 }
 
@@ -113,7 +114,8 @@ qint64 ScanResults::recreatableKB() const {
     const auto sizes = attributedSizes();
     qint64 sum = 0;
     for (const Item& it : items_)
-        if (it.level == Level::safe && it.group() != CleanGroup::trash && !it.noDelete) sum += sizes.value(it.path);
+        if (it.level == Level::safe && it.group() != CleanGroup::trash && !it.noDelete)
+            sum = addSizes(sum, sizes.value(it.path));
     return sum;
 }
 
@@ -144,7 +146,7 @@ qint64 ScanResults::selectedKB() const {
     const QSet<QString> outer = nonNested(paths);
     qint64 sum = 0;
     for (const Item* it : chosen)
-        if (outer.contains(it->path)) sum += it->kb;
+        if (outer.contains(it->path)) sum = addSizes(sum, it->kb);
     return sum;
 }
 

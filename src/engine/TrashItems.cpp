@@ -34,7 +34,7 @@ TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
         if (err) {
             out.result.failed << deleteFailure(*err, e.path);
         } else {
-            out.result.trashedKB += e.kb;
+            out.result.addTrashed(e.kb);
             out.moved.insert(e.path);
         }
     }

@@ -1,6 +1,8 @@
 #include "engine/VM.h"
 
 #include "core/Home.h"
+#include "core/Tr.h"
+#include "history/HistoryNotifier.h"
 
 namespace vantrel {
 
@@ -14,6 +16,21 @@ VM::VM(QObject* parent) : QObject(parent), map_(home()) {
     connect(&records_, &SavedRecords::changed, this, &VM::changed);
     connect(&navigation_, &Navigation::changed, this, &VM::changed);
     connect(&status_, &StatusMessage::changed, this, &VM::changed);
+
+    // A stored list that did not decode was kept aside before starting afresh: said once,
+    // here, in the message line. History files are set aside by the history's writers,
+    // the scan's task among them, so their notice arrives queued on this thread.
+    QStringList notices;
+    for (const SavedRecords::KeptAside& k : records_.keptAside())
+        notices << Vantrel::tr("Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.")
+                       .arg(k.key, k.keptAs);
+    if (!notices.isEmpty()) status_.set(notices.join(QLatin1Char(' ')), true);
+    connect(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside, this,
+            [this](const QString& file, const QString& keptAs) {
+                status_.set(Vantrel::tr("Không đọc được %1; tệp cũ đã được cất sang %2.")
+                                .arg(displayPath(file), displayPath(keptAs)),
+                            true);
+            });
 }
 
 VM::~VM() = default;

@@ -1,4 +1,5 @@
 #include "core/Home.h"
+#include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/OpenFiles.h"
@@ -96,7 +97,7 @@ void VM::deleteSelected() {
                 const platform::TrashOutcome moved = moveItemToTrash(
                     path, [](const QString& reached) { return !inNeverLocation(reached, resolveInHomeForm(reached)); });
                 if (moved.ok)
-                    result.trashedKB += it.kb;
+                    result.addTrashed(it.kb);
                 else
                     result.failed << (moved.refused ? neverLine(path) : deleteFailure(moved.error, path));
                 continue;
@@ -120,7 +121,7 @@ void VM::deleteSelected() {
                 if (errors++ == 0) firstLine = deleteFailure(*openError, path);
             }
             const qint64 remains = std::max<qint64>(0, measureDisk(path, stop).kb - measureKept(it.foreign).kb);
-            result.doneKB += std::max<qint64>(0, it.kb - remains);
+            result.addDone(std::max<qint64>(0, it.kb - remains));
             if (!firstLine.isEmpty()) {
                 if (errors >= 2) firstLine += Vantrel::tr(" (+%1 lỗi khác)").arg(errors - 1);
                 result.failed << firstLine;

@@ -1,4 +1,5 @@
 #include "core/Home.h"
+#include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/VM.h"
@@ -16,7 +17,7 @@ void VM::refreshTrash() {
             DiskMeasurement sum{0, true};
             for (const QString& bin : trashBinPaths()) {
                 const DiskMeasurement m = measureDisk(bin, stop);
-                sum.kb += m.kb;
+                sum.kb = addSizes(sum.kb, m.kb);
                 sum.complete = sum.complete && m.complete;
             }
             return sum;
@@ -59,7 +60,7 @@ void VM::emptyTrash(const QStringList& paths) {
             if (openError) result.failed << deleteFailure(*openError, target);
             const DiskMeasurement after = measureDisk(target, stop);
             if (before.complete && after.complete) {
-                result.doneKB += std::max<qint64>(0, before.kb - after.kb);
+                result.addDone(std::max<qint64>(0, before.kb - after.kb));
             } else {
                 const QString line = displayPath(target);
                 if (!result.failed.contains(line)) result.failed << line;
@@ -69,7 +70,7 @@ void VM::emptyTrash(const QStringList& paths) {
         bool incomplete = false;
         for (const QString& target : targets) {
             const DiskMeasurement m = measureDisk(target, stop);
-            remains += m.kb;
+            remains = addSizes(remains, m.kb);
             incomplete = incomplete || !m.complete;
         }
         return Outcome{result, remains, incomplete, freeBefore, homeDisk().free};

@@ -1,11 +1,14 @@
 #include "history/DiskHistory.h"
 
 #include "core/Home.h"
+#include "core/Sizes.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryNotifier.h"
 #include "history/IsoDate.h"
 #include "platform/Clock.h"
+#include "platform/FileFacts.h"
 #include "platform/Rename.h"
+#include "platform/SupportFolder.h"
 #include "platform/VolumeCapacity.h"
 
 #include <QDir>
@@ -26,21 +29,25 @@ constexpr qint64 toleranceMs = 7'200'000;  // two hours
 // Read and written on the main thread only.
 std::optional<QDateTime> lastRecorded;
 
-// Moves a folder without ever replacing what lies at the destination. A failed move
-// leaves the legacy folder where it is, and the caller starts a fresh folder.
-void moveNoReplace(const QString& from, const QString& to) { static_cast<void>(platform::renameNoReplace(from, to)); }
-
-bool entryPresent(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+bool entryPresent(const QString& path) { return platform::factsOf(path).has_value(); }
 
 }  // namespace
 
 namespace DiskHistory {
 
 QString url() {
-    const QString base = home() + QStringLiteral("/Library/Application Support/");
-    const QString support = base + QStringLiteral("Vantrel");
-    const QString legacy = base + QStringLiteral("Quarnel");
-    if (QFileInfo(legacy).isDir() && !entryPresent(support)) moveNoReplace(legacy, support);
+    const QString support = platform::supportFolder();
+    if (!entryPresent(support)) {
+        // Only a real folder is moved, the newest legacy one first, and never over anything
+        // that is at the destination; a failed move leaves it where it is and a fresh
+        // folder is started.
+        for (const QString& legacy : platform::legacySupportFolders()) {
+            const auto facts = platform::factsOf(legacy);
+            if (!facts || !facts->isDirectory()) continue;
+            QDir().mkpath(QFileInfo(support).path());
+            if (!platform::renameNoReplace(legacy, support)) break;
+        }
+    }
     QDir().mkpath(support);
     return support + QStringLiteral("/history.json");
 }
@@ -56,8 +63,8 @@ std::optional<QList<DiskPoint>> decode(const QByteArray& json) {
         const QJsonObject o = v.toObject();
         const QJsonValue t = o.value(QLatin1String("t"));
         const auto when = t.isString() ? parseIsoDate(t.toString()) : std::nullopt;
-        const auto free = jsonInteger(o.value(QLatin1String("free")));
-        const auto total = jsonInteger(o.value(QLatin1String("total")));
+        const auto free = jsonSize(o.value(QLatin1String("free")));
+        const auto total = jsonSize(o.value(QLatin1String("total")));
         if (!when || !free || !total) return std::nullopt;
         out.append({*when, *free, *total});
     }
@@ -73,11 +80,7 @@ QByteArray encode(const QList<DiskPoint>& points) {
     return QJsonDocument(a).toJson(QJsonDocument::Compact);
 }
 
-QList<DiskPoint> load() {
-    const auto data = readWholeFile(url());
-    if (!data) return {};
-    return decode(*data).value_or(QList<DiskPoint>{});
-}
+QList<DiskPoint> load() { return listToRead<DiskPoint>(url(), decode, platform::now()); }
 
 void record() {
     record([] {
@@ -88,9 +91,13 @@ void record() {
 
 void record(const std::function<VolumeSpace()>& homeVolume) {
     const QDateTime now = platform::now();
-    if (lastRecorded && lastRecorded->msecsTo(now) < hourMs) return;
+    // A time after now (the clock was set back) is no reason to wait.
+    if (lastRecorded && *lastRecorded <= now && lastRecorded->msecsTo(now) < hourMs) return;
 
-    QList<DiskPoint> points = load();
+    // A file that is there but cannot be read is left alone: nothing is written.
+    const std::optional<QList<DiskPoint>> stored = listToRewrite<DiskPoint>(url(), decode, now);
+    if (!stored) return;
+    QList<DiskPoint> points = *stored;
     if (!points.isEmpty() && points.last().t.msecsTo(now) < hourMs) {
         lastRecorded = points.last().t;
         return;

@@ -13,14 +13,17 @@ namespace vantrel {
 // space, kept for 180 days in "history.json" in the support folder.
 namespace DiskHistory {
 
-// The location of "history.json" in home + "/Library/Application Support/Vantrel". Each
-// call first moves the legacy folder (".../Quarnel") into place when only the legacy one
-// exists, then creates the folder; failures of both are ignored.
+// The location of "history.json" in the support folder (platform::supportFolder()). Each
+// call first moves a legacy folder into place when the support folder does not exist
+// (the newest legacy folder that is a real folder; never over anything), then creates
+// the folder; failures of both are ignored.
 QString url();
 
-// The samples in the file, oldest first; empty when the file is missing, unreadable or
-// holds anything malformed (there is no partial result).
+// The samples in the file, oldest first, without those dated after now; empty when the
+// file is missing, unreadable or holds anything malformed (there is no partial result).
 QList<DiskPoint> load();
+// Strict decoding: a missing member, a mistyped or negative number, a number beyond 64
+// bits or a date in another form rejects the whole array.
 std::optional<QList<DiskPoint>> decode(const QByteArray& json);
 QByteArray encode(const QList<DiskPoint>& points);
 
@@ -31,7 +34,9 @@ struct VolumeSpace {
 };
 
 // Writes a sample when an hour has passed since the last one, prunes samples older than
-// 180 days and notifies HistoryNotifier after a successful write. Main thread only.
+// 180 days and notifies HistoryNotifier after a successful write. Samples dated after
+// now are dropped, never waited for. A file that cannot be read is left alone (nothing is
+// written); one that does not decode is set aside before a fresh start. Main thread only.
 void record();
 void record(const std::function<VolumeSpace()>& homeVolume);
 

@@ -1,36 +1,37 @@
 #include "history/HistoryFile.h"
 
-#include <QFile>
-#include <QJsonValue>
-#include <QSaveFile>
+#include "history/HistoryNotifier.h"
+#include "platform/Clock.h"
+#include "platform/Rename.h"
+
+#include <cerrno>
 
 namespace vantrel {
 
 std::optional<QByteArray> readWholeFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return data;
+    const platform::StoredRead r = platform::readStoredFile(path);
+    if (r.state != platform::StoredRead::State::read) return std::nullopt;
+    return r.data;
 }
 
 bool writeAtomically(const QString& path, const QByteArray& data) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(data) != data.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return !platform::writeFileReplacing(path, data).has_value();
 }
 
-std::optional<qint64> jsonInteger(const QJsonValue& v) {
-    if (!v.isDouble()) return std::nullopt;
-    // toInteger answers its fallback for values that are not whole or do not fit; two
-    // different fallbacks tell that apart from a stored value equal to one of them.
-    const qint64 a = v.toInteger(0), b = v.toInteger(1);
-    if (a != b) return std::nullopt;
-    return a;
+bool setAsideUndecodable(const QString& path) {
+    const QString stem = path + QStringLiteral(".unreadable-") +
+                         platform::now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    // Two files set aside within one second get a number after the time.
+    for (int n = 1; n <= 9; ++n) {
+        const QString aside = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
+        const auto error = platform::renameNoReplace(path, aside);
+        if (!error) {
+            Q_EMIT HistoryNotifier::shared().storedFileSetAside(path, aside);
+            return true;
+        }
+        if (error->posixCode != EEXIST) return false;
+    }
+    return false;
 }
 
 }  // namespace vantrel

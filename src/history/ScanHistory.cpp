@@ -1,5 +1,6 @@
 #include "history/ScanHistory.h"
 
+#include "core/Sizes.h"
 #include "history/DiskHistory.h"
 #include "history/HistoryFile.h"
 #include "history/IsoDate.h"
@@ -48,7 +49,7 @@ std::optional<QList<ScanSnapshot>> decode(const QByteArray& json) {
         s.t = *when;
         const QJsonObject sizes = kb.toObject();
         for (auto it = sizes.begin(); it != sizes.end(); ++it) {
-            const auto n = jsonInteger(it.value());
+            const auto n = jsonSize(it.value());
             if (!n) return std::nullopt;
             s.kb.insert(it.key(), *n);
         }
@@ -67,16 +68,15 @@ QByteArray encode(const QList<ScanSnapshot>& snaps) {
     return QJsonDocument(a).toJson(QJsonDocument::Compact);
 }
 
-QList<ScanSnapshot> load() {
-    const auto data = readWholeFile(url());
-    if (!data) return {};
-    return decode(*data).value_or(QList<ScanSnapshot>{});
-}
+QList<ScanSnapshot> load() { return listToRead<ScanSnapshot>(url(), decode, platform::now()); }
 
 void record(const QHash<QString, qint64>& kb) {
     if (kb.isEmpty()) return;
-    QList<ScanSnapshot> snaps = load();
     const QDateTime now = platform::now();
+    // A file that is there but cannot be read is left alone: nothing is written.
+    const std::optional<QList<ScanSnapshot>> stored = listToRewrite<ScanSnapshot>(url(), decode, now);
+    if (!stored) return;
+    QList<ScanSnapshot> snaps = *stored;
     // A full scan within the hour replaces the previous snapshot.
     if (!snaps.isEmpty() && snaps.last().t.msecsTo(now) < hourMs) snaps.removeLast();
     snaps.append({now, kb});

@@ -19,13 +19,15 @@ const QStringList& regions();
 // The location of "scans.json"; runs the folder steps of DiskHistory::url().
 QString url();
 
-// The snapshots in the file, oldest first; empty when anything is wrong with the file.
+// The snapshots in the file, oldest first, without those dated after now; empty when
+// anything is wrong with the file (a negative or too large size included).
 QList<ScanSnapshot> load();
 std::optional<QList<ScanSnapshot>> decode(const QByteArray& json);
 QByteArray encode(const QList<ScanSnapshot>& snaps);
 
 // Appends a snapshot of the map stamped now, replacing the last one when it is less than
-// an hour old, and prunes snapshots older than 180 days. An empty map writes nothing.
+// an hour old, and prunes snapshots older than 180 days. An empty map writes nothing; so
+// does a file that cannot be read, and one that does not decode is set aside first.
 void record(const QHash<QString, qint64>& kb);
 
 struct GrowthRow {

@@ -1,9 +1,10 @@
 #include "platform/Autostart.h"
 
+#include "platform/StoredFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -69,8 +70,6 @@ std::optional<QString> setAutostart(bool enabled, const QString& program) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), ec);
     if (ec) return QString::fromLocal8Bit(ec.message());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
     const QString entry = QStringLiteral(
                               "[Desktop Entry]\n"
                               "Type=Application\n"
@@ -79,8 +78,8 @@ std::optional<QString> setAutostart(bool enabled, const QString& program) {
                               "Terminal=false\n"
                               "X-GNOME-Autostart-enabled=true\n")
                               .arg(desktopExecArgument(program));
-    f.write(entry.toUtf8());
-    if (!f.commit()) return f.errorString();
+    // Replaced, never written through a link that stands at the entry's name.
+    if (const auto error = writeFileReplacing(path, entry.toUtf8())) return error->description;
     return std::nullopt;
 }
 

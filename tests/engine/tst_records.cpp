@@ -1,6 +1,7 @@
 #include "engine/Records.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 
 #include <QJsonArray>
@@ -35,6 +36,7 @@ private Q_SLOTS:
         QVERIFY(env->isValid());
     }
     void cleanup() {
+        platform::setClockForTesting({});
         delete env;
         env = nullptr;
     }
@@ -67,6 +69,9 @@ private Q_SLOTS:
         QTest::newRow("object, not array") << QByteArray(R"({"path":"%1","kb":1})");
         QTest::newRow("not JSON") << QByteArray("[{path:%1}]");
         QTest::newRow("empty value") << QByteArray();
+        QTest::newRow("negative kb") << QByteArray(R"([{"path":"%1","kb":-1}])");
+        QTest::newRow("kb beyond 64 bits") << QByteArray(R"([{"path":"%1","kb":1e30}])");
+        QTest::newRow("kb just beyond 64 bits") << QByteArray(R"([{"path":"%1","kb":9223372036854775808}])");
     }
     void malformedBasketStartsEmpty() {
         QFETCH(QByteArray, json);
@@ -145,12 +150,74 @@ private Q_SLOTS:
         QTest::newRow("one bad element") << QByteArray(
             R"([{"source":"/s","destination":"/d","backup":"/b","kb":1},7])");
         QTest::newRow("not JSON") << QByteArray("nope");
+        QTest::newRow("negative kb") << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":-7}])");
+        QTest::newRow("kb beyond 64 bits")
+            << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":1e300}])");
     }
     void malformedRelocationBackupsStartEmpty() {
         QFETCH(QByteArray, json);
         storeRaw(QStringLiteral("relocationBackups"), json);
         VM vm;
         QVERIFY(vm.relocationBackups().isEmpty());
+    }
+
+    // A stored list that does not decode is kept under a second key named with the time,
+    // said once in the message line, and the list starts afresh; the next save cannot
+    // destroy the old value, and the next launch says nothing more.
+    void undecodableValueIsKeptAside_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("basket, not JSON") << "basket" << QByteArray("[{path:");
+        QTest::newRow("basket, negative size") << "basket" << QByteArray(R"([{"path":"/x","kb":-1}])");
+        QTest::newRow("backups, member missing")
+            << "relocationBackups" << QByteArray(R"([{"source":"/s","backup":"/b","kb":1}])");
+        QTest::newRow("backups, size beyond 64 bits")
+            << "relocationBackups" << QByteArray(R"([{"source":"/s","destination":"/d","backup":"/b","kb":1e19}])");
+    }
+    void undecodableValueIsKeptAside() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, json);
+        const QDateTime when(QDate(2026, 12, 16), QTime(17, 15), Qt::UTC);
+        platform::setClockForTesting([when] { return when; });
+        const QString aside = key + QStringLiteral(".unreadable-20261216T171500Z");
+        storeRaw(key, json);
+        auto& d = platform::Defaults::shared();
+        {
+            VM vm;
+            QVERIFY(vm.basket().isEmpty());
+            QVERIFY(vm.relocationBackups().isEmpty());
+            QCOMPARE(stored(aside), json);
+            QVERIFY(!d.hasStored(key));
+            QCOMPARE(vm.message(),
+                     QStringLiteral("Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.")
+                         .arg(key, aside));
+            QVERIFY(vm.messageHasIssues());
+            // Saving the fresh list leaves the kept value as it was.
+            const QString folder = env->mkdir(QStringLiteral("kept"));
+            vm.setBasket({{folder, 1}});
+            vm.saveBasket();
+            vm.setRelocationBackups({{QStringLiteral("/s2"), QStringLiteral("/d2"), QStringLiteral("/b2"), 2}});
+            vm.saveRelocationBackups();
+        }
+        d.sync();
+        d.reopenForTesting(d.fileName());
+        QCOMPARE(stored(aside), json);
+        const VM next;
+        QVERIFY(next.message().isEmpty());
+        QVERIFY(!next.basket().isEmpty());
+        QVERIFY(!next.relocationBackups().isEmpty());
+    }
+
+    // Two entries of 2^62 KB each are valid sizes; their total is held at the largest
+    // size instead of turning negative.
+    void overflowingBasketTotal() {
+        const QString a = env->mkdir(QStringLiteral("a")), b = env->mkdir(QStringLiteral("b"));
+        const qint64 huge = qint64{1} << 62;
+        storeRaw(QStringLiteral("basket"),
+                 QStringLiteral(R"([{"path":"%1","kb":%3},{"path":"%2","kb":%3}])").arg(a, b).arg(huge).toUtf8());
+        VM vm;
+        QCOMPARE(vm.basket(), (QList<BasketItem>{{a, huge}, {b, huge}}));
+        QCOMPARE(vm.basketKB(), std::numeric_limits<qint64>::max());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
 
@@ -16,6 +17,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -440,6 +442,48 @@ private Q_SLOTS:
         QVERIFY(!later.wait(200));  // no second scan publishes afterwards
         QCOMPARE(du.calls(yarn), 1);
         QCOMPARE(count(vm, yarn), 1);
+    }
+
+    // The program's own folders in Library/Application Support, under today's name and
+    // the earlier one, are never offered as orphaned data; the support folder itself lies
+    // below XDG_DATA_HOME, where the scan's history goes.
+    void ownFoldersAreNoOrphans() {
+        TestEnv env;
+        FakeDu du;
+        const QString support = home() + QStringLiteral("/Library/Application Support/");
+        for (const char* name : {"Vantrel", "Quarnel", "OrphanData"})
+            du.set(env.mkdir(QStringLiteral("Library/Application Support/") + QLatin1String(name)), 30000);
+        VM vm;
+        QVERIFY(runScan(vm));
+        QVERIFY(find(vm, support + QStringLiteral("OrphanData")));
+        QVERIFY(!find(vm, support + QStringLiteral("Vantrel")));
+        QVERIFY(!find(vm, support + QStringLiteral("Quarnel")));
+        QVERIFY(QFileInfo(env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json")).isFile());
+        for (const Item& it : vm.items()) QVERIFY2(!it.path.startsWith(env.dataHome()), qPrintable(it.path));
+    }
+
+    // A scan history that does not decode is moved aside by the scan's task, and the
+    // message line says so, once.
+    void undecodableScanHistoryIsReported() {
+        TestEnv env;
+        FakeDu du;
+        const QDateTime when(QDate(2026, 12, 16), QTime(17, 15), Qt::UTC);
+        platform::setClockForTesting([when] { return when; });
+        const auto realClock = qScopeGuard([] { platform::setClockForTesting({}); });
+        du.set(env.mkdir(QStringLiteral("Library/Caches/Yarn")), 100);
+        const QString scans = env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json");
+        QVERIFY(writeFile(scans, 3));  // "vvv": not JSON
+        VM vm;
+        QVERIFY(runScan(vm));
+        const QString expected = QStringLiteral("Không đọc được %1; tệp cũ đã được cất sang %2.")
+                                     .arg(displayPath(scans), displayPath(scans + ".unreadable-20261216T171500Z"));
+        QTRY_COMPARE(vm.message(), expected);
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(QFileInfo(scans + ".unreadable-20261216T171500Z").isFile());
+        // The fresh file decodes: the next scan has nothing to say.
+        platform::setClockForTesting([when] { return when.addSecs(7200); });
+        QVERIFY(runScan(vm));
+        QVERIFY(vm.message().isEmpty());
     }
 };
 

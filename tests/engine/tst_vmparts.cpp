@@ -6,6 +6,7 @@
 #include "engine/SpaceMap.h"
 #include "engine/StatusMessage.h"
 #include "engine/TrashBins.h"
+#include "engine/TrashItems.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Defaults.h"
@@ -482,6 +483,29 @@ private Q_SLOTS:
         QVERIFY(fresh.inBasket(ab + QStringLiteral("/f.txt")));
         QVERIFY(!fresh.inBasket(ab + QStringLiteral("c")));
         QVERIFY(!fresh.inBasket(x));
+    }
+
+    // Sums of sizes that do not fit in 64 bits are held at the largest size, never
+    // negative: totals of the findings, the selection, the basket and a removal's result.
+    void sizeSumsSaturate() {
+        const qint64 huge = qint64{1} << 62, most = std::numeric_limits<qint64>::max();
+        ScanResults results;
+        results.setItemsForTesting(findings({QStringLiteral("/h/Library/Caches/a %1 s").arg(huge),
+                                             QStringLiteral("/h/Library/Caches/b %1 s").arg(huge)}));
+        QCOMPARE(results.total(Level::safe), most);
+        QCOMPARE(results.total(CleanGroup::cache), most);
+        QCOMPARE(results.recreatableKB(), most);
+        QCOMPARE(results.selectedKB(), most);
+
+        SavedRecords records;
+        records.setBasket(
+            {{QStringLiteral("/x/a"), huge}, {QStringLiteral("/x/b"), huge}, {QStringLiteral("/x/c"), 1}});
+        QCOMPARE(records.basketKB(), most);
+
+        const TrashItemsOutcome out = processTrashItems(
+            records.basket(), [](const QString&) { return true; },
+            [](const QString&) { return std::optional<platform::FileError>(); });
+        QCOMPARE(out.result.trashedKB, most);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "fixtures/AsNobody.h"
 #include "fixtures/TestEnv.h"
 #include "history/DiskHistory.h"
 #include "history/HistoryNotifier.h"
@@ -5,6 +6,7 @@
 #include "history/ScanHistory.h"
 #include "platform/Clock.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -31,6 +33,15 @@ bool writeText(const QString& path, const QByteArray& data) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// Every entry of a folder, hidden ones included, sorted.
+QStringList entries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+
 // Samples `ago` seconds before t0, oldest first.
 QList<DiskPoint> points(const QList<std::tuple<qint64, qint64, qint64>>& agoFreeTotal) {
     QList<DiskPoint> out;
@@ -47,8 +58,10 @@ class HistoryTest : public QObject {
     DiskHistory::VolumeSpace volume;
     int volumeReads = 0;
 
-    QString support() const { return env->home() + QStringLiteral("/Library/Application Support/Vantrel"); }
+    QString support() const { return env->dataHome() + QStringLiteral("/Vantrel/Vantrel"); }
     QString legacy() const { return env->home() + QStringLiteral("/Library/Application Support/Quarnel"); }
+    // Where the support folder was before it moved below XDG_DATA_HOME.
+    QString legacyVantrel() const { return env->home() + QStringLiteral("/Library/Application Support/Vantrel"); }
     QString historyFile() const { return support() + QStringLiteral("/history.json"); }
     QString scansFile() const { return support() + QStringLiteral("/scans.json"); }
 
@@ -59,6 +72,30 @@ class HistoryTest : public QObject {
         });
     }
     QList<DiskPoint> stored() const { return DiskHistory::decode(readAll(historyFile())).value_or(QList<DiskPoint>{}); }
+
+    // The file of the row ("history.json" or "scans.json"), one entry recorded in it now,
+    // and the number of entries a reader sees.
+    QString fileNamed(const QString& name) const { return support() + QLatin1Char('/') + name; }
+    void recordInto(const QString& name) {
+        if (name == QLatin1String("scans.json"))
+            ScanHistory::record({{QStringLiteral("/p"), 2}});
+        else
+            record();
+    }
+    qsizetype entriesRead(const QString& name) const {
+        return name == QLatin1String("scans.json") ? ScanHistory::load().size() : DiskHistory::load().size();
+    }
+    // One valid entry two days old, in the form of the row's file.
+    static QByteArray oneEntry(const QString& name) {
+        if (name == QLatin1String("scans.json"))
+            return ScanHistory::encode({{t0.addSecs(-2 * day), {{QStringLiteral("/p"), 1}}}});
+        return DiskHistory::encode(points({{2 * day, 1, 2}}));
+    }
+    static void bothFiles() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("history.json") << "history.json";
+        QTest::newRow("scans.json") << "scans.json";
+    }
 
 private Q_SLOTS:
     void init() {
@@ -192,16 +229,175 @@ private Q_SLOTS:
         QCOMPARE(stored().size(), 1);
     }
 
+    // The clock set back before the newest sample: that sample now lies in the future, is
+    // dropped when the file is read, and recording goes on at once, an hour apart as ever.
     void clockSetBack() {
         QVERIFY(writeText(historyFile(), DiskHistory::encode(points({{0, 1, 2}}))));
         clock = t0.addSecs(-2 * 3600);
         record();
-        clock = t0.addSecs(3599);
+        QCOMPARE(stored().size(), 1);
+        QCOMPARE(stored()[0].t, t0.addSecs(-2 * 3600));
+        clock = t0.addSecs(-3601);
         record();
         QCOMPARE(stored().size(), 1);
-        clock = t0.addSecs(3600);
+        clock = t0.addSecs(-3600);
         record();
         QCOMPARE(stored().size(), 2);
+    }
+
+    // The clock set back while the program runs: the last write's time lies ahead and
+    // holds nothing back either.
+    void clockSetBackWhileRunning() {
+        record();
+        QCOMPARE(stored().size(), 1);
+        clock = t0.addSecs(-2 * 3600);
+        record();
+        QCOMPARE(stored().size(), 1);
+        QCOMPARE(stored()[0].t, t0.addSecs(-2 * 3600));
+    }
+
+    // A sample dated after now (a hand-edited file, a clock once wrong) is gone from what
+    // every reader sees and never stops the recording.
+    void futureSampleIsDropped() {
+        const QDateTime future(QDate(2099, 1, 1), QTime(0, 0), Qt::UTC);
+        QVERIFY(writeText(historyFile(), DiskHistory::encode({{t0.addSecs(-2 * 3600), 1, 2}, {future, 3, 4}})));
+        QCOMPARE(DiskHistory::load().size(), 1);
+        QSignalSpy spy(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated);
+        record();
+        QCOMPARE(spy.count(), 1);
+        const QList<DiskPoint> now = stored();
+        QCOMPARE(now.size(), 2);
+        QCOMPARE(now[0].t, t0.addSecs(-2 * 3600));
+        QCOMPARE(now[1].t, t0);
+    }
+
+    void futureSnapshotIsDropped() {
+        const QDateTime future(QDate(2099, 1, 1), QTime(0, 0), Qt::UTC);
+        QVERIFY(
+            writeText(scansFile(), ScanHistory::encode({{future, {{"/p", 9}}}, {t0.addSecs(-2 * day), {{"/p", 1}}}})));
+        QList<ScanSnapshot> s = ScanHistory::load();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s[0].t, t0.addSecs(-2 * day));
+        ScanHistory::record({{"/p", 2}});
+        s = ScanHistory::decode(readAll(scansFile())).value_or(QList<ScanSnapshot>{});
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s[0].t, t0.addSecs(-2 * day));
+        QCOMPARE(s[1].t, t0);
+    }
+
+    // ---- the files themselves ----
+
+    // A link standing at a history file's name is replaced by a regular file; what it
+    // leads to, there or not, is never written.
+    void linkAtTheNameIsReplaced_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("history.json, link to a file") << "history.json" << true;
+        QTest::newRow("history.json, dangling link") << "history.json" << false;
+        QTest::newRow("scans.json, link to a file") << "scans.json" << true;
+        QTest::newRow("scans.json, dangling link") << "scans.json" << false;
+    }
+    void linkAtTheNameIsReplaced() {
+        QFETCH(QString, name);
+        QFETCH(bool, targetExists);
+        const QString file = fileNamed(name);
+        const QString other = env->root() + QStringLiteral("/elsewhere/") + name;
+        QVERIFY(QDir().mkpath(QFileInfo(other).path()));
+        if (targetExists) QVERIFY(writeText(other, oneEntry(name)));
+        QVERIFY(QDir().mkpath(support()));
+        QVERIFY(QFile::link(other, file));
+
+        recordInto(name);
+
+        if (targetExists)
+            QCOMPARE(readAll(other), oneEntry(name));
+        else
+            QVERIFY(!QFileInfo::exists(other));
+        const QFileInfo info(file);
+        QVERIFY(!info.isSymLink());
+        QVERIFY(info.isFile());
+        // What the link led to was read, as the old history.
+        QCOMPARE(entriesRead(name), targetExists ? 2 : 1);
+        QCOMPARE(entries(support()), QStringList{name});  // no temporary file left behind
+    }
+
+    // A file that is there but cannot be read (here: no read permission, for a writer
+    // that may write in the folder) is never replaced, however often recording comes.
+    void unreadableFileIsLeftAlone_data() { bothFiles(); }
+    void unreadableFileIsLeftAlone() {
+        QFETCH(QString, name);
+        const QString file = fileNamed(name);
+        QVERIFY(writeText(file, oneEntry(name)));
+        // Others may pass through every folder down to the support folder and write in
+        // it, but not read the file.
+        for (QString p = support(); p.size() >= env->root().size(); p = QFileInfo(p).path()) QVERIFY(setMode(p, 0755));
+        QVERIFY(setMode(support(), 0777));
+        QVERIFY(setMode(file, 0));
+        QSignalSpy updated(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated);
+        QSignalSpy setAside(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside);
+        {
+            AsNobody nobody;
+            QVERIFY(nobody.isValid());
+            recordInto(name);
+            clock = t0.addSecs(2 * 3600);
+            recordInto(name);
+        }
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(setAside.count(), 0);
+        QCOMPARE(volumeReads, 0);
+        QVERIFY(setMode(file, 0644));
+        QCOMPARE(readAll(file), oneEntry(name));
+        QCOMPARE(entries(support()), QStringList{name});
+    }
+
+    // A file that reads but does not decode is moved aside once, with the time in its
+    // name; the move is announced once and a fresh file starts.
+    void undecodableFileIsSetAside_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("history.json, not JSON") << "history.json" << QByteArray("{not json");
+        QTest::newRow("history.json, negative free space")
+            << "history.json" << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":-1,"total":2}])");
+        QTest::newRow("history.json, size beyond 64 bits")
+            << "history.json" << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","free":1,"total":1e30}])");
+        QTest::newRow("scans.json, element missing a member") << "scans.json" << QByteArray(R"([{"kb":{}}])");
+        QTest::newRow("scans.json, negative size")
+            << "scans.json" << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","kb":{"/a":-5}}])");
+        QTest::newRow("scans.json, size beyond 64 bits")
+            << "scans.json" << QByteArray(R"([{"t":"2025-03-01T07:00:00Z","kb":{"/a":9223372036854775808}}])");
+    }
+    void undecodableFileIsSetAside() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString file = fileNamed(name);
+        const QString aside = file + QStringLiteral(".unreadable-20250301T080000Z");
+        QVERIFY(writeText(file, content));
+        QSignalSpy setAside(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside);
+
+        recordInto(name);
+        QCOMPARE(readAll(aside), content);
+        QCOMPARE(setAside.count(), 1);
+        QCOMPARE(setAside[0][0].toString(), file);
+        QCOMPARE(setAside[0][1].toString(), aside);
+        QCOMPARE(entriesRead(name), 1);
+
+        // The next recording finds the fresh file: nothing more is moved or announced.
+        clock = t0.addSecs(2 * 3600);
+        recordInto(name);
+        QCOMPARE(setAside.count(), 1);
+        QCOMPARE(entriesRead(name), 2);
+        QCOMPARE(entries(support()), (QStringList{name, QFileInfo(aside).fileName()}));
+    }
+
+    // A second file set aside within the same second never replaces the first.
+    void secondFileSetAsideKeepsTheFirst() {
+        QVERIFY(writeText(scansFile(), "first"));
+        ScanHistory::record({{"/p", 1}});
+        QVERIFY(writeText(scansFile(), "second"));
+        ScanHistory::record({{"/p", 1}});
+        QCOMPARE(readAll(scansFile() + ".unreadable-20250301T080000Z"), QByteArray("first"));
+        QCOMPARE(readAll(scansFile() + ".unreadable-20250301T080000Z-2"), QByteArray("second"));
+        QCOMPARE(ScanHistory::load().size(), 1);
     }
 
     void unreadableCapacityWritesNothing() {
@@ -314,6 +510,41 @@ private Q_SLOTS:
         QCOMPARE(ScanHistory::url(), scansFile());
         QCOMPARE(DiskHistory::load().size(), 2);
         QCOMPARE(readAll(legacy() + QStringLiteral("/history.json")), QByteArray("[]"));
+    }
+
+    // The support folder is the application's data folder below XDG_DATA_HOME, never
+    // the home folder's Library.
+    void supportFolderUnderDataHome() {
+        QCOMPARE(DiskHistory::url(), env->dataHome() + QStringLiteral("/Vantrel/Vantrel/history.json"));
+        QCOMPARE(ScanHistory::url(), env->dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json"));
+        record();
+        QVERIFY(QFileInfo(env->dataHome() + QStringLiteral("/Vantrel/Vantrel/history.json")).isFile());
+        QVERIFY(!QFileInfo::exists(env->home() + QStringLiteral("/Library")));
+    }
+
+    // Both earlier places are legacy: the newer one moves into place when the support
+    // folder is missing; the older one then stays where it is.
+    void newerLegacyFolderMovedFirst() {
+        QVERIFY(
+            writeText(legacyVantrel() + QStringLiteral("/history.json"), DiskHistory::encode(points({{600, 1, 2}}))));
+        QVERIFY(writeText(legacy() + QStringLiteral("/history.json"), "[]"));
+        QCOMPARE(DiskHistory::url(), historyFile());
+        QVERIFY(!QFileInfo::exists(legacyVantrel()));
+        QCOMPARE(DiskHistory::load().size(), 1);
+        QCOMPARE(readAll(legacy() + QStringLiteral("/history.json")), QByteArray("[]"));
+    }
+
+    // A link in a legacy place is not a folder of ours to move: it stays, and a fresh
+    // support folder is made.
+    void legacyLinkIsNotMoved() {
+        const QString target = env->root() + QStringLiteral("/elsewhere");
+        QVERIFY(writeText(target + QStringLiteral("/history.json"), DiskHistory::encode(points({{600, 1, 2}}))));
+        QVERIFY(QDir().mkpath(QFileInfo(legacyVantrel()).path()));
+        QVERIFY(QFile::link(target, legacyVantrel()));
+        QCOMPARE(DiskHistory::url(), historyFile());
+        QVERIFY(QFileInfo(legacyVantrel()).isSymLink());
+        QVERIFY(QFileInfo(support()).isDir() && !QFileInfo(support()).isSymLink());
+        QVERIFY(DiskHistory::load().isEmpty());
     }
 
     void folderCreatedOnUse() {

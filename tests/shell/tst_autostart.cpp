@@ -1,5 +1,6 @@
 #include "platform/Autostart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,6 +98,25 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QVERIFY(!failure->isEmpty());
         QVERIFY(!platform::autostartEnabled());
+    }
+
+    // A link at the entry's name is replaced by the entry; the file it led to is never
+    // written.
+    void linkAtTheEntryIsReplaced() {
+        const QString entry = platform::autostartEntryPath();
+        const QString other = dir.filePath(QStringLiteral("dotfiles/vantrel.desktop"));
+        QVERIFY(QDir().mkpath(QFileInfo(entry).path()) && QDir().mkpath(QFileInfo(other).path()));
+        QFile::remove(entry);
+        {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("theirs\n");
+        }
+        QVERIFY(QFile::link(other, entry));
+        QCOMPARE(platform::setAutostart(true, QStringLiteral("/usr/bin/vantrel")), std::nullopt);
+        QCOMPARE(read(other), QByteArray("theirs\n"));
+        QVERIFY(!QFileInfo(entry).isSymLink());
+        QVERIFY(read(entry).startsWith("[Desktop Entry]\n"));
     }
 };
 

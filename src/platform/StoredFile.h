@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/FileError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace vantrel::platform {
+
+// What reading a file the program keeps gave: its whole content, no file at all, or a
+// file that is there but could not be read (no permission, an I/O error, not a regular
+// file, larger than the reader accepts). Only "missing" may be treated as an empty store:
+// a file that could not be read may still hold what the user wants kept.
+struct StoredRead {
+    enum class State { read, missing, unreadable };
+    State state = State::missing;
+    QByteArray data;                 // the content, when read
+    std::optional<FileError> error;  // why not, otherwise
+};
+
+// Reads the whole file. A symbolic link at the path is followed for reading only (reading
+// changes nothing); what it leads to must be a regular file of at most `limit` bytes.
+// A named pipe or a device is never waited on.
+StoredRead readStoredFile(const QString& path, qint64 limit = qint64{256} << 20);
+
+// Replaces the file at `path` with `data` as one step: the data goes to a new temporary
+// file in the same folder, is flushed to the disk, and the temporary file is then renamed
+// to the path. The rename replaces whatever entry has that name (a symbolic link there is
+// replaced itself, never written through), so a reader sees the old content or the new,
+// never a part, and nothing outside the folder changes. A regular file's permissions are
+// kept. On any failure the temporary file is removed, the old entry stays as it was, and
+// the error names `path`.
+[[nodiscard]] std::optional<FileError> writeFileReplacing(const QString& path, const QByteArray& data);
+
+}  // namespace vantrel::platform

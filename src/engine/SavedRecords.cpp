@@ -2,7 +2,9 @@
 
 #include "core/Assign.h"
 #include "core/Nesting.h"
+#include "engine/BasketEdits.h"
 #include "engine/Records.h"
+#include "engine/Rule.h"
 
 namespace vantrel {
 
@@ -41,6 +43,25 @@ void SavedRecords::removeFromBasket(const QSet<QString>& paths) {
     basket_ = kept;
     saveBasket();
     if (removed) Q_EMIT changed();
+}
+
+bool SavedRecords::addToBasket(const BasketItem& entry) {
+    if (!canBasket(entry.path)) return false;
+    const auto next = basketAdding(basket_, entry);
+    if (!next) return false;
+    setBasket(*next);
+    saveBasket();
+    return true;
+}
+
+void SavedRecords::takeFromBasket(const QString& path) {
+    setBasket(basketWithout(basket_, path));
+    saveBasket();
+}
+
+void SavedRecords::clearBasket() {
+    setBasket({});
+    saveBasket();
 }
 
 }  // namespace vantrel

@@ -254,8 +254,11 @@ void FileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
-QSize FileRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {std::max(option.rect.width(), 1), rowHeight()};
+QSize FileRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: a list view widens its rows to the viewport but never narrows
+    // them, so a row as wide as the viewport once was would outlast a scroll bar's coming
+    // and its controls would no longer be where they are painted.
+    return {1, rowHeight()};
 }
 
 bool FileRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

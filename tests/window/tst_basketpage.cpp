@@ -20,6 +20,7 @@
 #include "window/FileRowDelegate.h"
 
 #include <QDir>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -201,6 +202,32 @@ private Q_SLOTS:
         QTRY_VERIFY(named<TextLabel>(&page, basketEmptyText()));
         QVERIFY(!named<PrimaryButton>(&page, QStringLiteral("Chuyển vào Thùng rác"))->isEnabled());
         QVERIFY(asked.isEmpty());
+    }
+
+    // A long basket scrolls inside its card; every row is as wide as the list shows it
+    // once the scroll bar is there, so its buttons act where they are painted.
+    void longBasketScrolls() {
+        QList<BasketItem> basket;
+        for (int i = 0; i < 40; ++i) basket << BasketItem{env->write(QStringLiteral("dài/%1.bin").arg(i), 1), 1000 - i};
+        VM vm;
+        vm.setBasket(basket);
+        BasketPage page(vm, [] {});
+        page.resize(1000, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle();
+        ScrollingListView* list = page.list();
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QVERIFY(list->height() < list->model()->rowCount() * list->rowHeight());
+        const QModelIndex first = list->model()->index(0, 0);
+        QCOMPARE(list->visualRect(first).width(), list->viewport()->width());
+
+        // The take-out button where it is painted: at the right of the visible row.
+        const QRect painted(QPoint(0, list->visualRect(first).y()),
+                            QSize(list->viewport()->width(), list->visualRect(first).height()));
+        clickRow(ListRow{list, first}, BasketDelegate::hitRects(painted).trail.center());
+        QCOMPARE(vm.basket().size(), 39);
+        QCOMPARE(vm.basket().first(), basket[1]);
     }
 
     // The button of another page's row: none for a path the basket refuses; it adds, then

@@ -997,5 +997,135 @@ This cannot be undone.</translation>
         <source>Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.</source>
         <translation>Could not read “%1” in the settings; the old value was kept as “%2”.</translation>
     </message>
+    <message>
+        <source>Bỏ khỏi giỏ chờ xoá</source>
+        <translation>Remove from the basket</translation>
+    </message>
+    <message>
+        <source>Đã có trong giỏ chờ xoá qua %1</source>
+        <translation>Already in the basket through %1</translation>
+    </message>
+    <message>
+        <source>Thêm vào giỏ chờ xoá</source>
+        <translation>Add to the basket</translation>
+    </message>
+    <message>
+        <source>Bỏ hết</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Chuyển vào Thùng rác</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>%1 mục · %2</source>
+        <translation>%1 items · %2</translation>
+    </message>
+    <message>
+        <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
+        <translation>Collected from the Space Map and Large Files to review in one place. Deleting = moving to the Trash (recoverable).</translation>
+    </message>
+    <message>
+        <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
+        <translation>The basket is empty — click the basket icon in the Space Map or Large Files to add items.</translation>
+    </message>
+    <message>
+        <source>
+Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>
+You can still get them back until you empty the Trash.</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
+        <translation>Move %1 items (%2) to the Trash?</translation>
+    </message>
+    <message>
+        <source>Chuyển</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>KÍCH THƯỚC:</source>
+        <translation>SIZE:</translation>
+    </message>
+    <message>
+        <source>Ngưỡng quét</source>
+        <translation>Search threshold</translation>
+    </message>
+    <message>
+        <source>MỞ CUỐI:</source>
+        <translation>LAST OPENED:</translation>
+    </message>
+    <message>
+        <source>ĐỊNH DẠNG:</source>
+        <translation>FORMAT:</translation>
+    </message>
+    <message>
+        <source>Định dạng</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Quét tệp lớn</source>
+        <translation>Find large files</translation>
+    </message>
+    <message>
+        <source>&gt; %1 MB</source>
+        <translation>&gt; %1 MB</translation>
+    </message>
+    <message>
+        <source>&gt; %1 GB</source>
+        <translation>&gt; %1 GB</translation>
+    </message>
+    <message>
+        <source>&gt; 3 tháng</source>
+        <translation>&gt; 3 months</translation>
+    </message>
+    <message>
+        <source>&gt; 6 tháng</source>
+        <translation>&gt; 6 months</translation>
+    </message>
+    <message>
+        <source>&gt; 1 năm</source>
+        <translation>&gt; 1 year</translation>
+    </message>
+    <message>
+        <source>Kết quả đang xem: ngưỡng &gt; %1 MB · quét %2</source>
+        <translation>Results shown: threshold &gt; %1 MB · searched %2</translation>
+    </message>
+    <message>
+        <source>Ngưỡng chỉ áp dụng khi bấm Quét. Bộ lọc bên dưới áp dụng ngay trên kết quả đã có; lựa chọn của tệp còn tồn tại được giữ lại.</source>
+        <translation>The threshold applies only when you search. The filters below apply at once to the results you have; the selection of files that still exist is kept.</translation>
+    </message>
+    <message>
+        <source>Đang tìm tệp lớn…</source>
+        <translation>Looking for large files…</translation>
+    </message>
+    <message>
+        <source>Quét chưa đầy đủ. Kiểm tra quyền truy cập; kết quả bên dưới có thể thiếu.</source>
+        <translation>The search was incomplete. Check access permissions; the results below may be missing some files.</translation>
+    </message>
+    <message>
+        <source>Không có tệp nào khớp bộ lọc.</source>
+        <translation>No files match the filters.</translation>
+    </message>
+    <message>
+        <source>Đã chọn %1 tệp · %2</source>
+        <translation>%1 files selected · %2</translation>
+    </message>
+    <message>
+        <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
+        <translation>(only files shown by the filters count)</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 tệp vào Thùng rác?</source>
+        <translation>Move %1 files to the Trash?</translation>
+    </message>
+    <message>
+        <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>You can still get them back until you empty the Trash.</translation>
+    </message>
 </context>
 </TS>

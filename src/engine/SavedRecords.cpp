@@ -4,7 +4,9 @@
 #include "core/Nesting.h"
 #include "core/Settings.h"
 #include "core/Sizes.h"
+#include "engine/BasketEdits.h"
 #include "engine/Records.h"
+#include "engine/Rule.h"
 
 namespace vantrel {
 
@@ -50,6 +52,25 @@ void SavedRecords::removeFromBasket(const QSet<QString>& paths) {
     basket_ = kept;
     saveBasket();
     if (removed) Q_EMIT changed();
+}
+
+bool SavedRecords::addToBasket(const BasketItem& entry) {
+    if (!canBasket(entry.path)) return false;
+    const auto next = basketAdding(basket_, entry);
+    if (!next) return false;
+    setBasket(*next);
+    saveBasket();
+    return true;
+}
+
+void SavedRecords::takeFromBasket(const QString& path) {
+    setBasket(basketWithout(basket_, path));
+    saveBasket();
+}
+
+void SavedRecords::clearBasket() {
+    setBasket({});
+    saveBasket();
 }
 
 }  // namespace vantrel

@@ -38,6 +38,16 @@ public:
     // Entries that left their place leave the basket, which is then saved.
     void removeFromBasket(const QSet<QString>& paths);
 
+    // The user's edits, each saved at once. Adding is refused (nothing changes, nothing
+    // is saved) when the path may not enter the basket or the basket already holds it;
+    // an added folder takes in the entries inside it. Returns whether it was added.
+    bool addToBasket(const BasketItem& entry);
+    // Takes out the entries at exactly this path (a path held only inside a folder entry
+    // stays held), then saves.
+    void takeFromBasket(const QString& path);
+    // Empties the basket, then saves.
+    void clearBasket();
+
 Q_SIGNALS:
     void changed();
 

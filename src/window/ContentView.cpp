@@ -13,9 +13,14 @@
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
 #include "shell/ui/PrivacyView.h"
+#include "window/BasketPage.h"
+#include "window/BasketTexts.h"
 #include "window/CleanActionsBar.h"
 #include "window/CleanPage.h"
 #include "window/Confirmations.h"
+#include "window/LargeActionsBar.h"
+#include "window/LargeFilesPage.h"
+#include "window/LargeFilesTexts.h"
 #include "window/ModeRules.h"
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
@@ -204,6 +209,32 @@ void ContentView::confirmEmptyTrash() {
     if (confirmAlert(c.title, c.message, c.button, true)) vm.emptyTrash(bins);
 }
 
+void ContentView::confirmMoveBasket() {
+    VM& vm = vm_;
+    if (vm.changingFiles() || vm.basket().isEmpty()) return;
+    const Confirmation c = basketConfirmation(vm.basket(), vm.basketKB());
+    // The whole basket as it stands when the question closes.
+    if (confirmAlert(c.title, c.message, c.button, true)) vm.moveToTrash(vm.basket());
+}
+
+void ContentView::confirmTrashBig() {
+    VM& vm = vm_;
+    const QList<BigFile> asked = vm.trashableBig();
+    if (vm.changingFiles() || asked.isEmpty()) return;
+    const Confirmation c = trashBigConfirmation(asked.size());
+    if (!confirmAlert(c.title, c.message, c.button, true)) return;
+    // Only files the question counted go: a search that ended meanwhile may have brought a
+    // hidden selected file into view, and files that went since stay out.
+    QSet<QString> named;
+    for (const BigFile& f : asked) named.insert(f.path);
+    QList<BasketItem> entries;
+    for (const BigFile& f : vm.trashableBig())
+        if (named.contains(f.path)) entries << BasketItem{f.path, f.kb};
+    vm.moveToTrash(entries);
+}
+
+void ContentView::askSoon(void (ContentView::*ask)()) { QMetaObject::invokeMethod(this, ask, Qt::QueuedConnection); }
+
 void ContentView::refreshWhileVisible() {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (w->isVisible() && w->isExposed()) {
@@ -258,6 +289,8 @@ void ContentView::refreshMessage() {
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {
     case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
+    case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
+    case Page::large: return new LargeFilesPage(vm_);
     default: return new PlaceholderPage(page);
     }
 }
@@ -309,7 +342,10 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
         bottomLayout_->addWidget(new CleanActionsBar(
             vm_, [this] { confirmClean(); }, bottomBar_));
         break;
-    case BottomBarContent::largeActions:   // comes with the large-files page
+    case BottomBarContent::largeActions:
+        bottomLayout_->addWidget(new LargeActionsBar(
+            vm_, [this] { askSoon(&ContentView::confirmTrashBig); }, bottomBar_));
+        break;
     case BottomBarContent::reviewActions:  // comes with the cleanup page
     case BottomBarContent::nothing: break;
     }

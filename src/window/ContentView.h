@@ -48,6 +48,12 @@ public:
     void confirmClean();
     // Asks, then empties the trash bins; asks nothing while files change or without bins.
     void confirmEmptyTrash();
+    // Asks, then moves the whole basket to the Trash; asks nothing while files change or
+    // with an empty basket.
+    void confirmMoveBasket();
+    // Asks, then moves the selected large files on show to the Trash (those of them the
+    // question named); asks nothing while files change or without such files.
+    void confirmTrashBig();
 
     // The area that holds the page and the bar under it; both take no input while files
     // are being changed.
@@ -69,6 +75,9 @@ private:
     void buildPage(Page page);
     void buildBottomBar(const BottomBarContent& content);
     QWidget* pageBody(Page page);
+    // Runs `ask` from a later turn of the event loop: a question is never opened from
+    // inside the click handler of a widget that a page change may delete.
+    void askSoon(void (ContentView::*ask)());
     void refreshWhileVisible();
 
     AppModel& model_;

@@ -4,7 +4,10 @@ namespace vantrel {
 
 PageArea pageAreaFor(Page page) {
     switch (page) {
-    case Page::optimize: return PageArea::fill;
+    case Page::optimize:
+    // Their lists can grow without bound: they scroll inside the page, which fills the area.
+    case Page::large:
+    case Page::basket: return PageArea::fill;
     case Page::apps: return PageArea::measured;
     default: return PageArea::scrolling;
     }

@@ -7,9 +7,13 @@
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
 #include "shell/AppModel.h"
+#include "window/BasketPage.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
+#include "window/LargeFilesPage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QtTest>
 
@@ -17,7 +21,8 @@ using namespace vantrel;
 
 // Draws the main window on a scanned fixture home into PNG files a person can look at:
 // simple mode, the in-depth clean page in both appearances (also tall enough to show
-// every card), and the overview with the scan controls.
+// every card), the overview with the scan controls, and the basket and large-files pages
+// filled and empty in both appearances.
 class WindowGalleryTest : public QObject {
     Q_OBJECT
     QString out;
@@ -27,6 +32,19 @@ class WindowGalleryTest : public QObject {
     static VM& vm() { return AppModel::shared().vm; }
 
     void finding(const QString& rel, qint64 kb, bool complete = true) { du->set(env->mkdir(rel), kb, complete); }
+
+    // A large file that takes no room on disk (its size is a hole), last opened `days` ago.
+    QString largeFile(const QString& rel, qint64 bytes, int days) {
+        const QString path = env->home() + QLatin1Char('/') + rel;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(bytes)) return {};
+        f.close();
+        const qint64 when = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86'400;
+        struct timespec times[2] = {{when, 0}, {0, UTIME_OMIT}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+        return path;
+    }
 
     void save(ContentView& view, const QString& name, bool dark, QSize size) {
         applyAppearance(&view, dark);
@@ -73,6 +91,22 @@ private Q_SLOTS:
         vm().scan();
         QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));
         QVERIFY(vm().items().size() >= 12);
+
+        for (const auto& [rel, bytes, days] : std::initializer_list<std::tuple<const char*, qint64, int>>{
+                 {"Movies/Family/Đà Lạt 2019 — bản gốc.mov", 7'400'000'000, 420},
+                 {"VMs/ubuntu-22.04.qcow2", 21'000'000'000, 30},
+                 {"Downloads/Xcode_15.xip", 3'100'000'000, 200},
+                 {"Downloads/photos-backup.zip", 1'250'000'000, 95},
+                 {"Documents/Luận văn/ghi âm buổi bảo vệ.m4v", 980'000'000, 700},
+                 {"Projects/dataset/train.tar.gz", 2'300'000'000, 12},
+                 {"Projects/render/output_final_v3.mp4", 640'000'000, 2},
+                 {".Trash/old-installer.dmg", 410'000'000, 400},
+                 {"Library2/cache.bin", 150'000'000, 1}})
+            QVERIFY(!largeFile(QString::fromUtf8(rel), bytes, days).isEmpty());
+        vm().setBigMinMB(100);
+        vm().loadBig();
+        QVERIFY(QTest::qWaitFor([] { return !vm().bigLoading(); }, 60000));
+        QCOMPARE(vm().bigFiles().size(), 9);
     }
 
     void simpleMode() {
@@ -132,6 +166,67 @@ private Q_SLOTS:
         ContentView view(AppModel::shared());
         save(view, QStringLiteral("window-overview-dark.png"), true, {1240, 820});
         vm().setMessage(QString(), false);
+    }
+
+    void basketPage_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("filled light") << false << true << "window-basket-light.png";
+        QTest::newRow("filled dark") << true << true << "window-basket-dark.png";
+        QTest::newRow("empty light") << false << false << "window-basket-empty-light.png";
+        QTest::newRow("empty dark") << true << false << "window-basket-empty-dark.png";
+    }
+    void basketPage() {
+        QFETCH(bool, dark);
+        QFETCH(bool, filled);
+        QFETCH(QString, name);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        const QString h = env->home();
+        vm().setBasket(filled ? QList<BasketItem>{{h + QStringLiteral("/Movies/Family"), 7'226'563},
+                                                  {h + QStringLiteral("/Downloads/Xcode_15.xip"), 3'027'344},
+                                                  {h + QStringLiteral("/VMs/ubuntu-22.04.qcow2"), 20'507'813},
+                                                  {h + QStringLiteral("/Projects/render"), 625'000},
+                                                  {h + QStringLiteral("/Projects/đã xoá rồi.bin"), 2'048},
+                                                  {h + QStringLiteral("/Library/Caches/Yarn"), 150'000}}
+                              : QList<BasketItem>{});
+        vm().setPage(Page::basket);
+        ContentView view(AppModel::shared());
+        save(view, name, dark, {1240, 820});
+        QVERIFY(view.findChild<BasketPage*>());
+        vm().setBasket({});
+    }
+
+    void largePage_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("filled light") << false << true << "window-large-light.png";
+        QTest::newRow("filled dark") << true << true << "window-large-dark.png";
+        QTest::newRow("no match light") << false << false << "window-large-empty-light.png";
+        QTest::newRow("no match dark") << true << false << "window-large-empty-dark.png";
+    }
+    void largePage() {
+        QFETCH(bool, dark);
+        QFETCH(bool, filled);
+        QFETCH(QString, name);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        // Two files chosen, one of them also set aside in the basket (through its folder).
+        for (const BigFile& f : vm().bigFiles())
+            vm().setBigFileSelected(f.id,
+                                    f.path.endsWith(QLatin1String(".xip")) || f.path.endsWith(QLatin1String(".mp4")));
+        vm().setBasket({{env->home() + QStringLiteral("/Projects/render"), 625'000},
+                        {env->home() + QStringLiteral("/Downloads/photos-backup.zip"), 1'220'703}});
+        vm().setBigAgeDays(filled ? 0 : 365);
+        vm().setBigKind(filled ? std::nullopt : std::optional(FileKind::archive));
+        vm().setPage(Page::large);
+        ContentView view(AppModel::shared());
+        save(view, name, dark, {1240, 820});
+        QVERIFY(view.findChild<LargeFilesPage*>());
+        QCOMPARE(vm().visibleBig().isEmpty(), !filled);
+        vm().setBigAgeDays(0);
+        vm().setBigKind(std::nullopt);
+        vm().setBasket({});
     }
 };
 

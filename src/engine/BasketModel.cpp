@@ -1,0 +1,135 @@
+#include "engine/BasketModel.h"
+
+#include "core/Format.h"
+#include "core/Home.h"
+#include "engine/RowChanges.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+QStringList pathsOf(const QList<BasketItem>& items) {
+    QStringList paths;
+    paths.reserve(items.size());
+    for (const BasketItem& b : items) paths << b.path;
+    return paths;
+}
+
+bool sameRule(const std::optional<RuleMatch>& a, const std::optional<RuleMatch>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->level == b->level && a->why == b->why);
+}
+}  // namespace
+
+BasketModel::BasketModel(QObject* parent) : QAbstractListModel(parent) {}
+
+QList<BasketItem> BasketModel::rowOrder(const QList<BasketItem>& basket) {
+    QList<BasketItem> sorted = basket;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const BasketItem& a, const BasketItem& b) { return a.kb > b.kb; });
+    return sorted;
+}
+
+BasketModel::Row BasketModel::rowOf(const BasketItem& item) {
+    // A folder only when one exists there now; a missing path shows as a file.
+    const QFileInfo info(item.path);
+    return Row{item,
+               info.fileName(),
+               displayPath(item.path),
+               fileKindOf(item.path),
+               ruleFor(item.path),
+               info.exists() && info.isDir()};
+}
+
+void BasketModel::setBasket(const QList<BasketItem>& basket) {
+    const QList<BasketItem> sorted = rowOrder(basket);
+    QStringList before;
+    before.reserve(rows_.size());
+    for (const Row& r : std::as_const(rows_)) before << r.item.path;
+    const RowChange change = rowChange(before, pathsOf(sorted));
+
+    QList<Row> next;
+    next.reserve(sorted.size());
+    for (const BasketItem& b : sorted) next << rowOf(b);
+
+    switch (change.kind) {
+    case RowChange::replaced:
+        beginResetModel();
+        rows_ = std::move(next);
+        endResetModel();
+        return;
+    case RowChange::removed:
+        for (auto run = change.runs.crbegin(); run != change.runs.crend(); ++run) {
+            beginRemoveRows({}, run->first, run->second);
+            rows_.remove(run->first, run->second - run->first + 1);
+            endRemoveRows();
+        }
+        break;
+    case RowChange::inserted:
+        for (const auto& [first, last] : change.runs) {
+            beginInsertRows({}, first, last);
+            for (int i = first; i <= last; ++i) rows_.insert(i, next[i]);
+            endInsertRows();
+        }
+        break;
+    case RowChange::same: break;
+    }
+
+    // The rows now stand for the same entries as `next`: take over what changed in them.
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        const Row& a = rows_[i];
+        const Row& b = next[i];
+        QList<int> roles;
+        if (a.item.kb != b.item.kb) roles << FileRow::KbRole << FileRow::SizeTextRole;
+        if (a.folder != b.folder) roles << FileRow::FolderRole;
+        if (!sameRule(a.rule, b.rule)) roles << FileRow::LevelRole << FileRow::LockedRole << FileRow::AdviceRole;
+        rows_[i] = b;
+        if (!roles.isEmpty()) Q_EMIT dataChanged(index(int(i)), index(int(i)), roles);
+    }
+}
+
+bool BasketModel::holds(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && !index.parent().isValid() && index.column() == 0 &&
+           index.row() >= 0 && index.row() < rows_.size();
+}
+
+int BasketModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant BasketModel::data(const QModelIndex& index, int role) const {
+    if (!holds(index)) return {};
+    const Row& row = rows_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole: return row.name;
+    case FileRow::IdRole:
+    case FileRow::PathRole: return row.item.path;
+    case FileRow::DisplayPathRole: return row.displayPath;
+    case FileRow::AdviceRole: return row.rule ? row.rule->why : fileKindWhy(row.kind);
+    case FileRow::SizeTextRole: return fmt(row.item.kb);
+    case FileRow::KbRole: return row.item.kb;
+    case FileRow::LevelRole:
+        if (row.rule) return int(row.rule->level);
+        return {};
+    case FileRow::LockedRole: return row.rule && row.rule->level == Level::never;
+    case FileRow::KindRole: return int(row.kind);
+    case FileRow::FolderRole: return row.folder;
+    default: return {};
+    }
+}
+
+Qt::ItemFlags BasketModel::flags(const QModelIndex& index) const {
+    if (!holds(index)) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+QHash<int, QByteArray> BasketModel::roleNames() const {
+    return {{Qt::DisplayRole, "name"},       {FileRow::IdRole, "id"},
+            {FileRow::PathRole, "path"},     {FileRow::DisplayPathRole, "displayPath"},
+            {FileRow::AdviceRole, "advice"}, {FileRow::SizeTextRole, "sizeText"},
+            {FileRow::KbRole, "kb"},         {FileRow::LevelRole, "level"},
+            {FileRow::LockedRole, "locked"}, {FileRow::KindRole, "kind"},
+            {FileRow::FolderRole, "folder"}};
+}
+
+}  // namespace vantrel

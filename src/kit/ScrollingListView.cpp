@@ -1,0 +1,57 @@
+#include "kit/ScrollingListView.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+ScrollingListView::ScrollingListView(QWidget* parent) : QListView(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    setResizeMode(QListView::Adjust);
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void ScrollingListView::setModel(QAbstractItemModel* model) {
+    if (QAbstractItemModel* old = this->model()) disconnect(old, nullptr, this, nullptr);
+    QListView::setModel(model);
+    if (!model) return;
+    // The room asked for follows the number of rows.
+    const auto refit = [this] { updateGeometry(); };
+    connect(model, &QAbstractItemModel::modelReset, this, refit);
+    connect(model, &QAbstractItemModel::rowsInserted, this, refit);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
+    connect(model, &QAbstractItemModel::layoutChanged, this, refit);
+    updateGeometry();
+}
+
+int ScrollingListView::rowHeight() const {
+    QAbstractItemModel* m = model();
+    if (!m || m->rowCount(rootIndex()) == 0) return 0;
+    const QModelIndex first = m->index(0, modelColumn(), rootIndex());
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(first);
+    if (!delegate) return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = QRect(0, 0, std::max(viewport()->width(), 1), 0);
+    return delegate->sizeHint(option, first).height();
+}
+
+QSize ScrollingListView::sizeHint() const {
+    const int rows = model() ? std::min(model()->rowCount(rootIndex()), maximumRowsAsked) : 0;
+    return {std::max(width(), 200), rows * rowHeight() + frameWidth() * 2};
+}
+
+QSize ScrollingListView::minimumSizeHint() const {
+    const int rows = model() ? std::min(model()->rowCount(rootIndex()), minimumRowsShown) : 0;
+    return {0, rows * rowHeight() + frameWidth() * 2};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,46 @@
+#include "window/LargeActionsBar.h"
+
+#include "core/Tr.h"
+#include "engine/VM.h"
+#include "kit/PrimaryButton.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "window/LargeFilesTexts.h"
+
+#include <QHBoxLayout>
+
+namespace vantrel {
+
+namespace {
+QWidget* expandingBox() {
+    auto* w = new QWidget;
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return w;
+}
+}  // namespace
+
+LargeActionsBar::LargeActionsBar(VM& vm, std::function<void()> trash, QWidget* parent)
+    : Card(12, expandingBox(), parent), vm_(vm) {
+    auto* line = new QHBoxLayout(content());
+    line->setContentsMargins(0, 0, 0, 0);
+    title_ = new TextLabel(QString(), textFont(TextStyle::headline), std::nullopt, std::nullopt, content());
+    line->addWidget(title_);
+    line->addWidget(
+        new TextLabel(bigSelectionNote(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, content()));
+    line->addStretch(1);
+    trash_ = new PrimaryButton(Vantrel::tr("Chuyển vào Thùng rác"), QStringLiteral("trash"), Theme::red, true,
+                               std::move(trash), content());
+    line->addWidget(trash_);
+    connect(&vm_.big(), &BigFiles::changed, this, &LargeActionsBar::refresh);
+    refresh();
+}
+
+void LargeActionsBar::refresh() {
+    const QList<BigFile> chosen = vm_.trashableBig();
+    qint64 kb = 0;
+    for (const BigFile& f : chosen) kb += f.kb;
+    title_->setText(bigSelectionTitle(chosen.size(), kb));
+    trash_->setDisabled(chosen.isEmpty());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,182 @@
+#include "window/LargeFilesPage.h"
+
+#include "core/Tr.h"
+#include "engine/BigFilesModel.h"
+#include "engine/VM.h"
+#include "kit/ActivityIndicator.h"
+#include "kit/Card.h"
+#include "kit/PrimaryButton.h"
+#include "kit/ScrollingListView.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "window/BasketButton.h"
+#include "window/FileRowDelegate.h"
+#include "window/FilterChip.h"
+#include "window/LargeFilesTexts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kLabelColumn = 90;
+
+// A row label of the settings card, in its fixed column.
+TextLabel* rowLabel(const QString& text, QWidget* parent) {
+    auto* label = new TextLabel(text, textFont(TextStyle::caption), Theme::secondary, std::nullopt, parent);
+    label->setFixedWidth(kLabelColumn);
+    return label;
+}
+
+QWidget* expandingBox() {
+    auto* w = new QWidget;
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return w;
+}
+
+}  // namespace
+
+LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(28, 0, 28, 24);
+    page->setSpacing(16);
+
+    // The settings card.
+    auto* settings = new Card(18, expandingBox(), this);
+    auto* lines = new QVBoxLayout(settings->content());
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(10);
+    QWidget* s = settings->content();
+
+    auto* scanRow = new QHBoxLayout();
+    scanRow->addWidget(rowLabel(Vantrel::tr("KÍCH THƯỚC:"), s));
+    threshold_ = new QComboBox(s);
+    threshold_->setAccessibleName(Vantrel::tr("Ngưỡng quét"));
+    threshold_->setFixedWidth(130);
+    for (int mb : bigThresholdChoices()) threshold_->addItem(bigThresholdLabel(mb), mb);
+    connect(threshold_, &QComboBox::activated, this,
+            [this](int i) { vm_.setBigMinMB(bigThresholdChoices().value(i, vm_.bigMinMB())); });
+    scanRow->addWidget(threshold_);
+    scan_ = new PrimaryButton(
+        QString(), QStringLiteral("magnifyingglass"), Theme::blue, false, [this] { vm_.loadBig(); }, s);
+    scanRow->addWidget(scan_);
+    scanRow->addStretch(1);
+    lines->addLayout(scanRow);
+
+    resultLine_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, s);
+    lines->addWidget(resultLine_);
+    lines->addWidget(new TextLabel(bigFilterNote(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, s));
+
+    auto* ageRow = new QHBoxLayout();
+    ageRow->addWidget(rowLabel(Vantrel::tr("MỞ CUỐI:"), s));
+    for (const AgeChoice& choice : bigAgeChoices()) {
+        const int days = choice.days;
+        auto* chip = new FilterChip(
+            choice.title, false, [this, days] { vm_.setBigAgeDays(days); }, s);
+        ageChips_ << chip;
+        ageDays_ << days;
+        ageRow->addWidget(chip);
+    }
+    ageRow->addStretch(1);
+    lines->addLayout(ageRow);
+
+    auto* kindRow = new QHBoxLayout();
+    kindRow->addWidget(rowLabel(Vantrel::tr("ĐỊNH DẠNG:"), s));
+    kind_ = new QComboBox(s);
+    kind_->setAccessibleName(Vantrel::tr("Định dạng"));
+    kind_->setMaximumWidth(260);
+    kind_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    kind_->addItem(Vantrel::tr("Tất cả"));
+    for (FileKind k : allFileKinds()) kind_->addItem(bigKindLabel(k, 0));
+    connect(kind_, &QComboBox::activated, this, [this](int i) {
+        vm_.setBigKind(i <= 0 ? std::nullopt : std::optional<FileKind>(allFileKinds().value(i - 1)));
+    });
+    kindRow->addWidget(kind_);
+    kindRow->addStretch(1);
+    lines->addLayout(kindRow);
+    page->addWidget(settings);
+
+    // The result card: the state line over the rows, which scroll inside the card.
+    auto* results = new Card(0, expandingBox(), this);
+    auto* stack = new QVBoxLayout(results->content());
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    searching_ = new QWidget(results->content());
+    auto* searchingLayout = new QVBoxLayout(searching_);
+    const int m = bigListStateMargin(BigListState::searching);
+    searchingLayout->setContentsMargins(m, m, m, m);
+    searchingLayout->addWidget(labelledActivity(bigListStateText(BigListState::searching), searching_));
+    stack->addWidget(searching_);
+    stateText_ =
+        new TextLabel(QString(), textFont(TextStyle::body), Theme::secondary, std::nullopt, results->content());
+    stack->addWidget(stateText_);
+
+    rows_ = new BigFilesModel([this](const QUuid& id, bool on) { vm_.setBigFileSelected(id, on); }, this);
+    // The scroll bar, when there is one, keeps clear of the card's rounded corners.
+    listBox_ = new QWidget(results->content());
+    auto* listMargins = new QVBoxLayout(listBox_);
+    listMargins->setContentsMargins(0, 8, 6, 8);
+    list_ = new ScrollingListView(listBox_);
+    list_->setItemDelegate(new BigFileDelegate(
+        [this](const QModelIndex& index) {
+            basketButtonAct(vm_, BasketMark(index.data(FileRow::BasketRole).toInt()),
+                            index.data(FileRow::PathRole).toString(), index.data(FileRow::KbRole).toLongLong());
+        },
+        list_));
+    list_->setModel(rows_);
+    listMargins->addWidget(list_);
+    stack->addWidget(listBox_);
+    page->addWidget(results);
+    page->addStretch(1);
+
+    // Changes of the search and of the basket come in bursts: one refresh per turn.
+    refreshSoon_.setSingleShot(true);
+    refreshSoon_.setInterval(0);
+    connect(&refreshSoon_, &QTimer::timeout, this, &LargeFilesPage::refresh);
+    connect(&vm_.big(), &BigFiles::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    connect(&vm_.records(), &SavedRecords::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    refresh();
+}
+
+void LargeFilesPage::refresh() {
+    refreshSoon_.stop();
+    const bool loading = vm_.bigLoading();
+    threshold_->setCurrentIndex(int(bigThresholdChoices().indexOf(vm_.bigMinMB())));
+    scan_->setTitle(loading ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét tệp lớn"));
+    scan_->setDisabled(loading);
+
+    resultLine_->setVisible(vm_.bigScannedAt().has_value());
+    if (vm_.bigScannedAt()) resultLine_->setText(bigResultLine(vm_.bigScanMinMB(), *vm_.bigScannedAt()));
+
+    for (qsizetype i = 0; i < ageChips_.size(); ++i) ageChips_[i]->setChosen(ageDays_[i] == vm_.bigAgeDays());
+
+    // The kind counts cover every result, whatever the filters.
+    const QHash<FileKind, int> counts = bigKindCounts(vm_.bigFiles());
+    for (qsizetype i = 0; i < allFileKinds().size(); ++i) {
+        const FileKind k = allFileKinds()[i];
+        kind_->setItemText(int(i) + 1, bigKindLabel(k, counts.value(k)));
+    }
+    const auto kind = vm_.bigKind();
+    kind_->setCurrentIndex(kind ? int(allFileKinds().indexOf(*kind)) + 1 : 0);
+
+    const QList<BigFile> visible = vm_.visibleBig();
+    const BigListState state = bigListState(loading, vm_.bigScanFailed(), visible.isEmpty());
+    const bool textLine = state == BigListState::incomplete || state == BigListState::noMatch;
+    searching_->setVisible(state == BigListState::searching);
+    stateText_->setVisible(textLine);
+    if (textLine) {
+        const int m = bigListStateMargin(state);
+        stateText_->setContentsMargins(m, m, m, m);
+        stateText_->setText(bigListStateText(state));
+        stateText_->setColor(state == BigListState::incomplete ? Theme::yellow : Theme::secondary);
+    }
+
+    rows_->setBasket(vm_.basket());
+    rows_->setFiles(visible);
+    listBox_->setVisible(!visible.isEmpty());
+}
+
+}  // namespace vantrel

@@ -13,7 +13,7 @@ void FindingsModel::setItems(const QList<Item>& items, const std::optional<QStri
     QList<Row> next;
     next.reserve(items.size());
     for (const Item& it : items)
-        next << Row{it, itemTitle(it.path), rowLead(it), rowTrail(it.path, deletingPath, deleting)};
+        next << Row{it, itemTitle(it.path), rowLead(it, leadRule_), rowTrail(it.path, deletingPath, deleting)};
 
     bool sameRows = next.size() == rows_.size();
     for (qsizetype i = 0; sameRows && i < next.size(); ++i) sameRows = next[i].item.id == rows_[i].item.id;
@@ -52,7 +52,7 @@ std::optional<QList<int>> FindingsModel::changedRoles(const Row& before, const R
     const Item& a = before.item;
     const Item& b = after.item;
     if (a.path != b.path || a.level != b.level || a.why != b.why || a.kb != b.kb || a.orphan != b.orphan ||
-        a.noDelete != b.noDelete || a.inUse != b.inUse || before.title != after.title)
+        a.noDelete != b.noDelete || a.inUse != b.inUse || before.title != after.title || before.lead != after.lead)
         return QList<int>{};
     QList<int> roles;
     if (a.selected != b.selected) roles << Qt::CheckStateRole;
@@ -75,7 +75,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: return row.title;
     case Qt::CheckStateRole:
-        if (row.lead != RowLead::checkbox) return {};
+        if (row.lead != RowLead::checkbox && row.lead != RowLead::lockedBox) return {};
         return it.selected ? Qt::Checked : Qt::Unchecked;
     case IdRole: return it.id;
     case PathRole: return it.path;

@@ -22,7 +22,7 @@
 #include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
-#include "window/FindingDelegate.h"
+#include "kit/FindingDelegate.h"
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"

@@ -4,7 +4,7 @@
 #include "fixtures/WidgetQuery.h"
 #include "kit/FittedListView.h"
 #include "platform/Reveal.h"
-#include "window/FindingDelegate.h"
+#include "kit/FindingDelegate.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

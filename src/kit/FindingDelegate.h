@@ -6,15 +6,20 @@ class QAbstractItemView;
 
 namespace vantrel {
 
-// Paints a row of a FindingsModel as the clean page shows a finding: the lead column (a
+// Paints a row of a FindingsModel. As the clean page shows a finding: the lead column (a
 // tick box, or a lock, marker or hourglass), the title with its pills, the reason wrapped
 // to the width, the path shortened in the middle, the size, and the trailing column (a
-// turning indicator, a clock, or the button that shows the finding in the file manager).
-// A click on the tick box asks the model through setData; a click on the button reveals.
+// turning indicator, a clock, or the button that shows the finding in the file manager),
+// rows apart. As the cleanup page's review lists show it: the lead column only when the
+// row has a tick box (disabled when the finding cannot be chosen), the title, the path,
+// the reason and, for a finding in use, a line saying it cannot be chosen yet; rows
+// padded and divided by a hairline. A click on the tick box asks the model through
+// setData; a click on the button reveals.
 class FindingDelegate : public QAbstractItemDelegate {
     Q_OBJECT
 public:
-    explicit FindingDelegate(QAbstractItemView* view);
+    enum class Layout { cleanPage, review };
+    explicit FindingDelegate(QAbstractItemView* view, Layout layout = Layout::cleanPage);
 
     // Where a row's end controls are inside the rectangle the view gives the row: the
     // tick box (or the symbol in its place) and the trailing control. Painting, clicks
@@ -23,7 +28,7 @@ public:
         QRect lead;
         QRect trail;
     };
-    static Hits hitRects(const QRect& rowRect);
+    static Hits hitRects(const QRect& rowRect, Layout layout = Layout::cleanPage);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -37,6 +42,7 @@ private:
     void turn();
 
     QAbstractItemView* view_;
+    Layout layout_;
     mutable QTimer spin_;
     int angle_ = 0;
 };

@@ -13,5 +13,7 @@ std::optional<CleanGroup> cleanGroupFromRaw(int raw);
 QString cleanGroupTitle(CleanGroup group);
 QString cleanGroupBadge(CleanGroup group);
 CleanGroup cleanGroupOf(const QString& path);
+// Whether cleanGroupOf(path) is the trash group, found without the other groups' tests.
+bool inTrashGroup(const QString& path);
 
 }  // namespace vantrel

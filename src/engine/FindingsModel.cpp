@@ -10,13 +10,17 @@ FindingsModel::FindingsModel(SelectHandler select, QObject* parent)
 
 void FindingsModel::setItems(const QList<Item>& items, const std::optional<QString>& deletingPath,
                              const QSet<QString>& deleting) {
+    bool sameRows = items.size() == rows_.size();
+    for (qsizetype i = 0; sameRows && i < items.size(); ++i) sameRows = items[i].id == rows_[i].item.id;
+
     QList<Row> next;
     next.reserve(items.size());
-    for (const Item& it : items)
-        next << Row{it, itemTitle(it.path), rowLead(it, leadRule_), rowTrail(it.path, deletingPath, deleting)};
-
-    bool sameRows = next.size() == rows_.size();
-    for (qsizetype i = 0; sameRows && i < next.size(); ++i) sameRows = next[i].item.id == rows_[i].item.id;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        // A row kept in place keeps its title while its path is the same.
+        const QString title = sameRows && rows_[i].item.path == it.path ? rows_[i].title : itemTitle(it.path);
+        next << Row{it, title, rowLead(it, leadRule_), rowTrail(it.path, deletingPath, deleting)};
+    }
     if (!sameRows) {
         beginResetModel();
         rows_ = std::move(next);

@@ -307,10 +307,30 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
+size_t qHash(const FindingDelegate::RowKey& key, size_t seed) {
+    return qHashMulti(seed, key.width, key.lead, key.trail, key.orphan, key.inUse, key.title, key.reason, key.size);
+}
+
+int FindingDelegate::rowHeight(int width, const QModelIndex& index) const {
+    const RowKey key{width,
+                     index.data(FindingsModel::LeadRole).toInt(),
+                     index.data(FindingsModel::TrailRole).toInt(),
+                     index.data(FindingsModel::OrphanRole).toBool(),
+                     index.data(FindingsModel::InUseRole).toBool(),
+                     index.data(Qt::DisplayRole).toString(),
+                     index.data(FindingsModel::ReasonRole).toString(),
+                     index.data(FindingsModel::SizeTextRole).toString()};
+    if (const auto known = heights_.constFind(key); known != heights_.cend()) return *known;
+    // Old heights go once there are many (rows gone, widths left behind).
+    if (heights_.size() > 50000) heights_.clear();
+    const int height = layoutRow(QPoint(0, 0), width, index, layout_).height;
+    heights_.insert(key, height);
+    return height;
+}
+
 QSize FindingDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = rowWidth(option);
-    const RowLayout l = layoutRow(QPoint(0, 0), width, index, layout_);
-    return {width, l.height + (isLastRow(index) ? 0 : frameOf(layout_).rowGap)};
+    return {width, rowHeight(width, index) + (isLastRow(index) ? 0 : frameOf(layout_).rowGap)};
 }
 
 bool FindingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

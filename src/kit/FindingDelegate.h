@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractItemDelegate>
+#include <QHash>
 #include <QTimer>
 
 class QAbstractItemView;
@@ -41,8 +42,26 @@ private:
     // Moves the indicators of the rows being removed; stops when there are none.
     void turn();
 
+    // What a row's height depends on. Laying out a row's texts is costly and a list
+    // asks for every row's height each time it is laid out, so heights are kept for the
+    // width in use; rows that show the same texts share one.
+    struct RowKey {
+        int width;
+        int lead;
+        int trail;
+        bool orphan;
+        bool inUse;
+        QString title;
+        QString reason;
+        QString size;
+        bool operator==(const RowKey&) const = default;
+    };
+    friend size_t qHash(const RowKey& key, size_t seed);
+    int rowHeight(int width, const QModelIndex& index) const;
+
     QAbstractItemView* view_;
     Layout layout_;
+    mutable QHash<RowKey, int> heights_;
     mutable QTimer spin_;
     int angle_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "window/ContentView.h"
 
+#include "cleanup/ui/ReviewActionsBar.h"
+#include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
 #include "core/Settings.h"
 #include "engine/DiskProbes.h"
@@ -258,6 +260,7 @@ void ContentView::refreshMessage() {
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {
     case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
+    case Page::simple: return new SimplePage(vm_);
     default: return new PlaceholderPage(page);
     }
 }
@@ -309,8 +312,10 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
         bottomLayout_->addWidget(new CleanActionsBar(
             vm_, [this] { confirmClean(); }, bottomBar_));
         break;
-    case BottomBarContent::largeActions:   // comes with the large-files page
-    case BottomBarContent::reviewActions:  // comes with the cleanup page
+    case BottomBarContent::reviewActions:
+        bottomLayout_->addWidget(new ReviewActionsBar(vm_, {content.level, content.trashOnly}, bottomBar_));
+        break;
+    case BottomBarContent::largeActions:  // comes with the large-files page
     case BottomBarContent::nothing: break;
     }
     bottomBar_->setVisible(bottomLayout_->count() > 0);

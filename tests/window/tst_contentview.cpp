@@ -9,6 +9,7 @@
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
+#include "kit/FindingDelegate.h"
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
@@ -23,7 +24,6 @@
 #include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
-#include "kit/FindingDelegate.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
 

@@ -302,7 +302,11 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (frameOf(layout_).divider) {
         const int y = option.rect.bottom();
         painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->fillRect(QRect(option.rect.left(), y, option.rect.width(), 1), Theme::ink.opacity(0.1).resolve(dark));
+        // Inset like the content, so it stays clear of a card's rounded corners.
+        const Frame frame = frameOf(layout_);
+        painter->fillRect(
+            QRect(option.rect.left() + frame.padLeft, y, option.rect.width() - frame.padLeft - frame.padRight, 1),
+            Theme::ink.opacity(0.1).resolve(dark));
     }
     painter->restore();
 }

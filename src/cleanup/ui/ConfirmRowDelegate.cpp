@@ -35,7 +35,8 @@ void ConfirmRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         pathRect, Qt::AlignLeft | kLine,
         fm.elidedText(index.data(FindingsModel::DisplayPathRole).toString(), Qt::ElideMiddle, pathRect.width()));
     painter->drawText(inner, Qt::AlignRight | kLine, size);
-    painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
+    // Inset like the content, so it stays clear of the card's rounded corners.
+    painter->fillRect(QRect(option.rect.left() + kPadX, option.rect.bottom(), option.rect.width() - 2 * kPadX, 1),
                       Theme::ink.opacity(0.1).resolve(dark));
     painter->restore();
 }

@@ -57,7 +57,7 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     auto* scanRow = new QHBoxLayout();
     scan_ = new PrimaryButton(
         QString(), QStringLiteral("magnifyingglass"), Theme::blue, false, [this] { vm_.scan(); }, header->content());
-    scanRow->addWidget(scan_);
+    scanRow->addWidget(scan_, 0, Qt::AlignLeft);
     scanNote_ =
         new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, header->content());
     scanRow->addWidget(scanNote_, 1);
@@ -101,7 +101,6 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     protected_ = new QToolButton(section);
     protected_->setText(Vantrel::tr("Dữ liệu được bảo vệ"));
     protected_->setAccessibleName(protected_->text());
-    protected_->setCheckable(true);
     protected_->setAutoRaise(true);
     protected_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     protected_->setArrowType(Qt::RightArrow);
@@ -111,9 +110,10 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
         Level::never, [this] { openLevel(vm_, Level::never); }, section);
     never_->setVisible(false);
     sectionLayout->addWidget(never_);
-    connect(protected_, &QToolButton::toggled, this, [this](bool open) {
-        protected_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        never_->setVisible(open);
+    connect(protected_, &QToolButton::clicked, this, [this] {
+        protectedOpen_ = !protectedOpen_;
+        protected_->setArrowType(protectedOpen_ ? Qt::DownArrow : Qt::RightArrow);
+        never_->setVisible(protectedOpen_);
     });
     groups->addWidget(section);
     stack->addWidget(groups_);

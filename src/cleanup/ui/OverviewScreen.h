@@ -44,6 +44,7 @@ private:
     Card* trash_;
     TextLabel* trashTitle_;
     QToolButton* protected_;
+    bool protectedOpen_ = false;  // the protected section, collapsed until opened
     Card* unknown_;
 };
 

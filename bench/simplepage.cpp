@@ -103,7 +103,7 @@ void measure(const char* name, QWidget& window, int runs, const std::function<vo
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     qputenv("VANTREL_HOME", QFile::encodeName(dir.path() + QStringLiteral("/home")));
     qputenv("VANTREL_ROOT", QFile::encodeName(dir.path() + QStringLiteral("/root")));

@@ -1014,6 +1014,166 @@ This cannot be undone.</translation>
         <translation>Remove all</translation>
     </message>
     <message>
+        <source>Đang được dùng — chưa thể chọn.</source>
+        <translation>In use — cannot be selected yet.</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vì sao nhóm này được xếp như vậy:</source>
+        <translation>Why this group is classified this way:</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn các mục bạn đã bỏ vào Thùng rác; không thể tạo lại hoặc khôi phục từ Thùng rác.</source>
+        <translation>Permanently deletes the items you put in the Trash; they cannot be recreated or restored from the Trash.</translation>
+    </message>
+    <message>
+        <source>Xem và chọn</source>
+        <translation>Review and select</translation>
+    </message>
+    <message>
+        <source>Dữ liệu được bảo vệ</source>
+        <translation>Protected data</translation>
+    </message>
+    <message>
+        <source>Chưa kiểm tra được</source>
+        <translation>Could not be checked yet</translation>
+    </message>
+    <message>
+        <source>Lần tìm này không thấy mục nào. Điều đó chưa đủ để kết luận máy sạch, vì có thể một số thư mục chưa được cấp quyền đọc.</source>
+        <translation>This search found no items. That is not enough to conclude the computer is clean, as some folders may not have been granted read access.</translation>
+    </message>
+    <message>
+        <source>Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục để xem lại và xác nhận.</source>
+        <translation>Nothing has been deleted. Before anything is deleted there is always an exact list of the items to review and confirm.</translation>
+    </message>
+    <message>
+        <source>Kết quả</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Không có thông tin kết quả.</source>
+        <translation>No result information.</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả được phép</source>
+        <translation>Select all allowed</translation>
+    </message>
+    <message>
+        <source>Không có mục nào</source>
+        <translation>No items</translation>
+    </message>
+    <message>
+        <source>%1 · %2 mục</source>
+        <translation>%1 · %2 items</translation>
+    </message>
+    <message>
+        <source>• %1 (%2) — %3</source>
+        <translation>• %1 (%2) — %3</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm, nhật ký và dữ liệu tạm mà macOS hoặc ứng dụng tự tạo lại khi cần.</source>
+        <translation>Caches, logs and temporary data that the system or apps recreate on their own when needed.</translation>
+    </message>
+    <message>
+        <source>Xoá xong không mất tài liệu cá nhân, nhưng ứng dụng có thể chậm hơn một lần đầu khi tạo lại. Nội dung bị xoá vĩnh viễn, không lấy lại từ Thùng rác.</source>
+        <translation>Deleting them loses no personal documents, but apps may be slower once while they recreate them. The contents are deleted permanently and cannot be restored from the Trash.</translation>
+    </message>
+    <message>
+        <source>Cần xem lại</source>
+        <translation>Needs review</translation>
+    </message>
+    <message>
+        <source>Dữ liệu có thể còn hữu ích, ví dụ bản sao lưu thiết bị hoặc dữ liệu công cụ lập trình.</source>
+        <translation>Data that may still be useful, such as device backups or developer tool data.</translation>
+    </message>
+    <message>
+        <source>Chỉ chuyển vào Thùng rác, có thể lấy lại. Nên xem từng mục trước khi quyết định.</source>
+        <translation>Only moved to the Trash, so it can be restored. Review each item before deciding.</translation>
+    </message>
+    <message>
+        <source>Được bảo vệ</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>Dữ liệu hệ thống hoặc ứng dụng cần để hoạt động.</source>
+        <translation>Data the system or apps need to work.</translation>
+    </message>
+    <message>
+        <source>Vantrel không cho xoá các mục này.</source>
+        <translation>Vantrel does not allow deleting these items.</translation>
+    </message>
+    <message>
+        <source>Xem danh sách</source>
+        <translation>View list</translation>
+    </message>
+    <message>
+        <source>Ẩn lý do</source>
+        <translation>Hide reasons</translation>
+    </message>
+    <message>
+        <source>Vì sao?</source>
+        <translation>Why?</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa còn %1 trống</source>
+        <translation>%1 free on the disk</translation>
+    </message>
+    <message>
+        <source>Đã dùng %1 trên tổng %2.</source>
+        <translation>%1 used of %2.</translation>
+    </message>
+    <message>
+        <source>Đang tìm…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Tìm lại</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>Tìm những gì đang chiếm chỗ</source>
+        <translation>Find what is taking up space</translation>
+    </message>
+    <message>
+        <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
+        <translation>Found %1 that can be recreated, still searching…</translation>
+    </message>
+    <message>
+        <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
+        <translation>This only reads sizes; nothing is deleted.</translation>
+    </message>
+    <message>
+        <source>Chỉ để xem. Vantrel không cho xoá các mục này.</source>
+        <translation>For viewing only. Vantrel does not allow deleting these items.</translation>
+    </message>
+    <message>
+        <source>Chọn các mục muốn xử lý. Chưa mục nào được chọn sẵn.</source>
+        <translation>Select the items to process. Nothing is selected in advance.</translation>
+    </message>
+    <message>
+        <source>Chọn mục để tiếp tục</source>
+        <translation>Select items to continue</translation>
+    </message>
+    <message>
+        <source>Tiếp tục (%1 mục, ~%2)</source>
+        <translation>Continue (%1 items, ~%2)</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
+        <translation>Move %1 items (~%2) to the Trash?</translation>
+    </message>
+    <message>
+        <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
+        <translation>The items below are moved to the Trash and can be restored. The space is freed only when the Trash is emptied.</translation>
+    </message>
+    <message>
         <source>Chuyển vào Thùng rác</source>
         <translation>Move to Trash</translation>
     </message>
@@ -1126,6 +1286,50 @@ You can still get them back until you empty the Trash.</translation>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>You can still get them back until you empty the Trash.</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
+        <translation>Permanently delete %1 items (~%2)?</translation>
+    </message>
+    <message>
+        <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
+        <translation>The contents of the selected Trash will be deleted permanently. They cannot be restored from the Trash.</translation>
+    </message>
+    <message>
+        <source>Nội dung các mục dưới đây sẽ bị xoá vĩnh viễn và không lấy lại được từ Thùng rác. Chính các thư mục này vẫn được giữ, ứng dụng sẽ tạo lại nội dung khi cần.</source>
+        <translation>The contents of the items below will be deleted permanently and cannot be restored from the Trash. The folders themselves are kept; apps recreate their contents when needed.</translation>
+    </message>
+    <message>
+        <source>Đã xoá vĩnh viễn ~%1 (đo lại sau khi xoá).</source>
+        <translation>Permanently deleted ~%1 (measured again after deleting).</translation>
+    </message>
+    <message>
+        <source>Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.</source>
+        <translation>Moved ~%1 to the Trash. The space is freed only when the Trash is emptied.</translation>
+    </message>
+    <message>
+        <source>Bỏ qua %1 thư mục đang được dùng.</source>
+        <translation>Skipped %1 folders in use.</translation>
+    </message>
+    <message>
+        <source>Không có mục nào được xử lý.</source>
+        <translation>No items were processed.</translation>
+    </message>
+    <message>
+        <source>%1 mục chưa xử lý được:</source>
+        <translation>%1 items could not be processed:</translation>
+    </message>
+    <message>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống: %1 → %2 (%3). macOS có thể cập nhật chậm vài giây.</source>
+        <translation>Free space: %1 → %2 (%3). The system may take a few seconds to update it.</translation>
+    </message>
+    <message>
+        <source>Đang xoá %1…</source>
+        <translation>Deleting %1…</translation>
     </message>
 </context>
 </TS>

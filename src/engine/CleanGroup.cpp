@@ -1,6 +1,7 @@
 #include "engine/CleanGroup.h"
 
 #include "core/Home.h"
+#include "core/Nesting.h"
 #include "core/Tr.h"
 #include "engine/DiskProbes.h"
 #include "engine/Item.h"
@@ -47,23 +48,35 @@ QString cleanGroupBadge(CleanGroup group) {
 CleanGroup cleanGroupOf(const QString& foundPath) {
     // A row's Linux place belongs where the row's own path does.
     const QString path = tableFormOf(foundPath);
-    if (path.endsWith(QLatin1String("/.Trash"))) return CleanGroup::trash;
-    if (path.contains(QLatin1String("/.Trashes/"))) return CleanGroup::trash;
-    if (isTrashBinPath(path)) return CleanGroup::trash;
-    if (path.contains(QLatin1String("/Mail Downloads"))) return CleanGroup::mail;
+    // Searched for in every finding's path each time a page shows its figures: kept as
+    // UTF-16 texts, which are searched faster than Latin-1 ones.
+    static const QString mail = QStringLiteral("/Mail Downloads"), logs = QStringLiteral("/Library/Logs");
+    static const QString devMarkers[] = {
+        QStringLiteral("Developer"),   QStringLiteral(".npm"),      QStringLiteral(".gradle"),
+        QStringLiteral(".pub-cache"),  QStringLiteral("CocoaPods"), QStringLiteral("Yarn"),
+        QStringLiteral("ReactNative"), QStringLiteral("sentry"),    QStringLiteral("dotslash"),
+        QStringLiteral("Homebrew"),    QStringLiteral("/.cache/"),  QStringLiteral("Godot")};
+    if (inTrashGroup(path)) return CleanGroup::trash;
+    if (path.contains(mail)) return CleanGroup::mail;
     // The shared temporary folder, as named or with links resolved (/private/tmp where
     // that exists). Temporary folders lie outside the home folder, so a home folder that
-    // itself sits in the temporary folder does not make its findings temporary.
-    const bool inTmp = path.startsWith(sharedTmpShortForm() + QLatin1Char('/')) ||
-                       path.startsWith(QLatin1String("/private/tmp/")) ||
-                       path.startsWith(sharedTmpFolder() + QLatin1Char('/'));
-    if (inTmp && !path.startsWith(home() + QLatin1Char('/'))) return CleanGroup::tmp;
-    if (path.contains(QLatin1String("/Library/Logs"))) return CleanGroup::logs;
-    static const char* const devMarkers[] = {"Developer",   ".npm",   ".gradle",  ".pub-cache", "CocoaPods", "Yarn",
-                                             "ReactNative", "sentry", "dotslash", "Homebrew",   "/.cache/",  "Godot"};
-    for (const char* m : devMarkers)
-        if (path.contains(QLatin1String(m))) return CleanGroup::dev;
+    // itself sits in the temporary folder does not make its findings temporary; a path in
+    // the home folder is not looked at further (resolving the folder costs a system call).
+    if (!isInside(path, home())) {
+        const bool inTmp = path.startsWith(sharedTmpShortForm() + QLatin1Char('/')) ||
+                           path.startsWith(QLatin1String("/private/tmp/")) ||
+                           path.startsWith(sharedTmpFolder() + QLatin1Char('/'));
+        if (inTmp) return CleanGroup::tmp;
+    }
+    if (path.contains(logs)) return CleanGroup::logs;
+    for (const QString& m : devMarkers)
+        if (path.contains(m)) return CleanGroup::dev;
     return CleanGroup::cache;
+}
+
+bool inTrashGroup(const QString& path) {
+    static const QString trash = QStringLiteral("/.Trash"), trashes = QStringLiteral("/.Trashes/");
+    return path.endsWith(trash) || path.contains(trashes) || isTrashBinPath(path);
 }
 
 }  // namespace vantrel

@@ -14,5 +14,7 @@ QString cleanGroupTitle(CleanGroup group);
 QString cleanGroupBadge(CleanGroup group);
 // The group of a finding's path; a rule row's Linux place has its row's group.
 CleanGroup cleanGroupOf(const QString& path);
+// Whether cleanGroupOf(path) is the trash group, found without the other groups' tests.
+bool inTrashGroup(const QString& path);
 
 }  // namespace vantrel

@@ -10,13 +10,17 @@ FindingsModel::FindingsModel(SelectHandler select, QObject* parent)
 
 void FindingsModel::setItems(const QList<Item>& items, const std::optional<QString>& deletingPath,
                              const QSet<QString>& deleting) {
+    bool sameRows = items.size() == rows_.size();
+    for (qsizetype i = 0; sameRows && i < items.size(); ++i) sameRows = items[i].id == rows_[i].item.id;
+
     QList<Row> next;
     next.reserve(items.size());
-    for (const Item& it : items)
-        next << Row{it, itemTitle(it.path), rowLead(it), rowTrail(it.path, deletingPath, deleting)};
-
-    bool sameRows = next.size() == rows_.size();
-    for (qsizetype i = 0; sameRows && i < next.size(); ++i) sameRows = next[i].item.id == rows_[i].item.id;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        // A row kept in place keeps its title while its path is the same.
+        const QString title = sameRows && rows_[i].item.path == it.path ? rows_[i].title : itemTitle(it.path);
+        next << Row{it, title, rowLead(it, leadRule_), rowTrail(it.path, deletingPath, deleting)};
+    }
     if (!sameRows) {
         beginResetModel();
         rows_ = std::move(next);
@@ -52,7 +56,7 @@ std::optional<QList<int>> FindingsModel::changedRoles(const Row& before, const R
     const Item& a = before.item;
     const Item& b = after.item;
     if (a.path != b.path || a.level != b.level || a.why != b.why || a.kb != b.kb || a.orphan != b.orphan ||
-        a.noDelete != b.noDelete || a.inUse != b.inUse || before.title != after.title)
+        a.noDelete != b.noDelete || a.inUse != b.inUse || before.title != after.title || before.lead != after.lead)
         return QList<int>{};
     QList<int> roles;
     if (a.selected != b.selected) roles << Qt::CheckStateRole;
@@ -75,7 +79,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: return row.title;
     case Qt::CheckStateRole:
-        if (row.lead != RowLead::checkbox) return {};
+        if (row.lead != RowLead::checkbox && row.lead != RowLead::lockedBox) return {};
         return it.selected ? Qt::Checked : Qt::Unchecked;
     case IdRole: return it.id;
     case PathRole: return it.path;

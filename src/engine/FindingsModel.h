@@ -13,13 +13,14 @@ namespace vantrel {
 
 // Findings as rows of a list, for a view that paints them. It holds a copy of what the
 // engine model last showed and never keeps a selection of its own: ticking a row asks
-// the handler given at construction, and the change comes back through setItems().
+// the handler given at construction, and the change comes back through setItems(). The
+// rule for the rows' leading controls is the clean page's unless set otherwise.
 class FindingsModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role {
         // Qt::DisplayRole: the finding's title. Qt::CheckStateRole: Checked or Unchecked,
-        // only on rows that have a tick box.
+        // only on rows that have a tick box (one that cannot be ticked included).
         IdRole = Qt::UserRole + 1,  // QUuid
         PathRole,                   // the full path
         DisplayPathRole,            // the path in "~/" form
@@ -41,6 +42,8 @@ public:
     // updated in place (only the roles that changed); another set or order of findings
     // resets the list.
     void setItems(const QList<Item>& items, const std::optional<QString>& deletingPath, const QSet<QString>& deleting);
+    // The rule for the leading controls of the rows set from now on.
+    void setLeadRule(LeadRule rule) { leadRule_ = rule; }
     QList<Item> items() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -63,6 +66,7 @@ private:
     bool holds(const QModelIndex& index) const;
 
     SelectHandler select_;
+    LeadRule leadRule_ = LeadRule::cleanPage;
     QList<Row> rows_;
 };
 

@@ -22,9 +22,10 @@ void ScanResults::setMinMB(int mb) {
 }
 
 void ScanResults::setItemsSelected(const QList<QUuid>& ids, bool selected) {
+    const QSet<QUuid> wanted(ids.begin(), ids.end());
     bool any = false;
     for (Item& it : items_) {
-        if (it.selected != selected && ids.contains(it.id)) {
+        if (it.selected != selected && wanted.contains(it.id)) {
             it.selected = selected;
             any = true;
         }
@@ -51,6 +52,7 @@ void ScanResults::applyPartial(const QList<Item>& partial, const QSet<QString>& 
         if (!measured.contains(it.path)) next << it;
     std::stable_sort(next.begin(), next.end(), [](const Item& a, const Item& b) { return a.kb > b.kb; });
     items_ = next;
+    attributed_.reset();
     Q_EMIT changed();
 }
 
@@ -60,6 +62,7 @@ void ScanResults::finish(const QList<Item>& found, const QStringList& incomplete
     QList<Item> next = found;
     for (Item& it : next) it.selected = it.selectable() && selected.contains(it.path);
     items_ = next;
+    attributed_.reset();
     incompleteScanPaths_ = incomplete;
     scanning_ = false;
     lastScan_ = when;
@@ -69,6 +72,7 @@ void ScanResults::finish(const QList<Item>& found, const QStringList& incomplete
 
 void ScanResults::setItemsForTesting(const QList<Item>& list) {
     items_ = list;
+    attributed_.reset();
     Q_EMIT changed();
 }
 
@@ -78,13 +82,15 @@ void ScanResults::setScanningForTesting(bool on) {
 
 // ---- derived figures ----
 
-QHash<QString, qint64> ScanResults::attributedSizes() const {
+const QHash<QString, qint64>& ScanResults::attributedSizes() const {
+    if (attributed_) return *attributed_;
     QHash<QString, qint64> sizes;
     for (const Item& it : items_) {
         auto existing = sizes.find(it.path);
         if (existing == sizes.end() || existing.value() < it.kb) sizes.insert(it.path, it.kb);
     }
-    return exclusiveSizes(sizes);
+    attributed_ = exclusiveSizes(sizes);
+    return *attributed_;
 }
 
 QList<Item> ScanResults::items(Level level) const {
@@ -95,7 +101,7 @@ QList<Item> ScanResults::items(Level level) const {
 }
 
 qint64 ScanResults::total(Level level) const {
-    const auto sizes = attributedSizes();
+    const auto& sizes = attributedSizes();
     qint64 sum = 0;
     for (const Item& it : items_)
         if (it.level == level) sum = addSizes(sum, sizes.value(it.path));
@@ -103,7 +109,7 @@ qint64 ScanResults::total(Level level) const {
 }
 
 qint64 ScanResults::total(CleanGroup group) const {
-    const auto sizes = attributedSizes();
+    const auto& sizes = attributedSizes();
     qint64 sum = 0;
     for (const Item& it : items_)
         if (it.level == Level::safe && it.group() == group) sum = addSizes(sum, sizes.value(it.path));
@@ -111,18 +117,17 @@ qint64 ScanResults::total(CleanGroup group) const {
 }
 
 qint64 ScanResults::recreatableKB() const {
-    const auto sizes = attributedSizes();
+    const auto& sizes = attributedSizes();
     qint64 sum = 0;
     for (const Item& it : items_)
-        if (it.level == Level::safe && it.group() != CleanGroup::trash && !it.noDelete)
-            sum = addSizes(sum, sizes.value(it.path));
+        if (it.level == Level::safe && !inTrashGroup(it.path) && !it.noDelete) sum = addSizes(sum, sizes.value(it.path));
     return sum;
 }
 
 QList<Item> ScanResults::trashBins() const {
     QList<Item> out;
     for (const Item& it : items_)
-        if (it.group() == CleanGroup::trash) out << it;
+        if (inTrashGroup(it.path)) out << it;
     return out;
 }
 

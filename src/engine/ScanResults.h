@@ -48,7 +48,7 @@ public:
     QList<Item> deletable() const;  // nothing while a scan runs
     qint64 selectedKB() const;
     // Each finding's size without the findings nested inside it, by path.
-    QHash<QString, qint64> attributedSizes() const;
+    const QHash<QString, qint64>& attributedSizes() const;
 
     // Fixtures set the findings and the scan flag directly.
     void setItemsForTesting(const QList<Item>& list);
@@ -64,6 +64,9 @@ private:
     std::optional<QDateTime> lastScan_;
     int lastScanMinMB_ = 50;
     int minMB_ = 50;
+    // attributedSizes() of the findings as they are; worked out again after any change
+    // of the findings (a change of the selection leaves it as it is).
+    mutable std::optional<QHash<QString, qint64>> attributed_;
 };
 
 }  // namespace vantrel

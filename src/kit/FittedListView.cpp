@@ -43,6 +43,7 @@ void FittedListView::setModel(QAbstractItemModel* model) {
 int FittedListView::heightForWidth(int width) const {
     QAbstractItemModel* m = model();
     if (!m) return 0;
+    if (const auto known = fitted_.constFind(width); known != fitted_.cend()) return *known;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = QRect(0, 0, std::max(width, 1), 0);
@@ -52,6 +53,8 @@ int FittedListView::heightForWidth(int width) const {
         if (QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
             height += delegate->sizeHint(option, index).height();
     }
+    if (fitted_.size() > 16) fitted_.clear();
+    fitted_.insert(width, height);
     return height;
 }
 
@@ -74,6 +77,7 @@ void FittedListView::wheelEvent(QWheelEvent* event) {
 }
 
 void FittedListView::refit() {
+    fitted_.clear();
     scheduleDelayedItemsLayout();
     updateGeometry();
 }

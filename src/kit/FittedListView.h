@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QListView>
 
 namespace vantrel {
@@ -23,6 +24,10 @@ protected:
 private:
     // Rows may have new heights: lay them out again and ask the page for room.
     void refit();
+
+    // Heights by width, until rows change: layouts ask often, for a few widths, and
+    // adding up every row's height is costly in a long list.
+    mutable QHash<int, int> fitted_;
 };
 
 }  // namespace vantrel

@@ -72,19 +72,6 @@ QList<QUuid> clearTargets(const QList<Item>& items) {
     return selectableWhere(items, [](const Item&) { return true; });
 }
 
-QString rowLeadTip(RowLead lead) {
-    return lead == RowLead::hourglass ? Vantrel::tr("Tạm khoá vì có thể đang được dùng") : QString();
-}
-
-QString rowTrailTip(RowTrail trail, const QString& title) {
-    switch (trail) {
-    case RowTrail::removing: return Vantrel::tr("Đang xoá…");
-    case RowTrail::waiting: return Vantrel::tr("Chờ xoá");
-    case RowTrail::reveal: break;
-    }
-    return Vantrel::tr("Mở trong Finder") + QStringLiteral(" · ") + title;
-}
-
 int scanProgressMargin(bool noFindings) { return noFindings ? 40 : 8; }
 
 QString selectedTitle(qint64 selectedKB) { return Vantrel::tr("Đã chọn %1").arg(fmt(selectedKB)); }

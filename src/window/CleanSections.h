@@ -50,11 +50,6 @@ QList<QUuid> allSafeTargets(const QList<Item>& items);
 // "deselect": every selectable finding of any level.
 QList<QUuid> clearTargets(const QList<Item>& items);
 
-// The tooltip of a finding's leading symbol (the hourglass's only), and of its trailing
-// control; `title` is the finding's title, which names the file-manager button.
-QString rowLeadTip(RowLead lead);
-QString rowTrailTip(RowTrail trail, const QString& title);
-
 // The scan progress line sits in a wide margin while nothing has been found yet.
 int scanProgressMargin(bool noFindings);
 

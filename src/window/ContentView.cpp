@@ -1,5 +1,7 @@
 #include "window/ContentView.h"
 
+#include "cleanup/ui/ReviewActionsBar.h"
+#include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
 #include "core/Settings.h"
 #include "engine/DiskProbes.h"
@@ -291,6 +293,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
+    case Page::simple: return new SimplePage(vm_);
     default: return new PlaceholderPage(page);
     }
 }
@@ -342,11 +345,13 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
         bottomLayout_->addWidget(new CleanActionsBar(
             vm_, [this] { confirmClean(); }, bottomBar_));
         break;
+    case BottomBarContent::reviewActions:
+        bottomLayout_->addWidget(new ReviewActionsBar(vm_, {content.level, content.trashOnly}, bottomBar_));
+        break;
     case BottomBarContent::largeActions:
         bottomLayout_->addWidget(new LargeActionsBar(
             vm_, [this] { askSoon(&ContentView::confirmTrashBig); }, bottomBar_));
         break;
-    case BottomBarContent::reviewActions:  // comes with the cleanup page
     case BottomBarContent::nothing: break;
     }
     bottomBar_->setVisible(bottomLayout_->count() > 0);

@@ -10,7 +10,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "window/CleanSections.h"
-#include "window/FindingDelegate.h"
+#include "kit/FindingDelegate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -210,6 +210,50 @@ private Q_SLOTS:
         QVERIFY(asked.isEmpty());
         QVERIFY(data.isEmpty());
     }
+
+    // The review lists' rules for the leading control: a box on every row of a list to
+    // choose from, one that cannot be ticked for a finding that cannot be chosen; no box
+    // at all on a list only looked at.
+    void leadRules_data() {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("lead");
+        QTest::addColumn<bool>("tickable");
+        QTest::addColumn<bool>("showsTick");  // answers Qt::CheckStateRole
+        const int pick = int(LeadRule::reviewPickable), look = int(LeadRule::reviewOnly);
+        QTest::newRow("choose: selectable") << pick << "c+" << int(RowLead::checkbox) << true << true;
+        QTest::newRow("choose: kept") << pick << "sL+" << int(RowLead::lockedBox) << false << true;
+        QTest::newRow("choose: in use") << pick << "sU" << int(RowLead::lockedBox) << false << true;
+        QTest::newRow("look: protected") << look << "n" << int(RowLead::none) << false << false;
+        QTest::newRow("look: selectable") << look << "s+" << int(RowLead::none) << false << false;
+    }
+    void leadRules() {
+        QFETCH(int, rule);
+        QFETCH(QString, code);
+        QFETCH(int, lead);
+        QFETCH(bool, tickable);
+        QFETCH(bool, showsTick);
+        auto* model = newModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const Item it = finding("x", code);
+        model->setItems({it}, std::nullopt, {});
+        QCOMPARE(model->index(0).data(FindingsModel::LeadRole).toInt(), int(rowLead(it)));
+
+        // A new rule shows at the next set, on the same row.
+        model->setLeadRule(LeadRule(rule));
+        QSignalSpy data(model, &QAbstractItemModel::dataChanged);
+        StructureSpies structure(model);
+        model->setItems({it}, std::nullopt, {});
+        QCOMPARE(structure.count(), 0);
+        QCOMPARE(changes(data), lead == int(rowLead(it)) ? QStringList{} : QStringList{"0-0:*"});
+        const QModelIndex row = model->index(0);
+        QCOMPARE(row.data(FindingsModel::LeadRole).toInt(), lead);
+        QCOMPARE(bool(model->flags(row) & Qt::ItemIsUserCheckable), tickable);
+        QCOMPARE(row.data(Qt::CheckStateRole).isValid(), showsTick);
+        if (showsTick) QCOMPARE(row.data(Qt::CheckStateRole).toInt(), int(it.selected ? Qt::Checked : Qt::Unchecked));
+        QCOMPARE(model->setData(row, Qt::Checked, Qt::CheckStateRole), tickable);
+        QCOMPARE(asked.size(), tickable ? 1 : 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(FindingsModelTest)

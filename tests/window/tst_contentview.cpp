@@ -1,3 +1,4 @@
+#include "cleanup/ui/SimplePage.h"
 #include "core/Format.h"
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
@@ -8,6 +9,7 @@
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
+#include "kit/FindingDelegate.h"
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
@@ -22,8 +24,6 @@
 #include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
-#include "window/FindingDelegate.h"
-#include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(vm().diskTotal() > 0);
         QVERIFY(!vm().scanning() && !vm().lastScan());
         QVERIFY(!vm().mapLoading() && !vm().bigLoading());
-        QVERIFY(v.findChild<PlaceholderPage*>());
+        QVERIFY(v.findChild<SimplePage*>());
     }
 
     // Asking for another page while the window is shown switches in-depth mode on and

@@ -2,9 +2,9 @@
 #include "engine/FindingsModel.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
+#include "kit/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "platform/Reveal.h"
-#include "window/FindingDelegate.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
@@ -201,6 +201,39 @@ private Q_SLOTS:
         model->setItems({items[0]}, std::nullopt, {});
         QTRY_COMPARE(list->height(), list->heightForWidth(list->width()));
         QVERIFY(list->height() < wide);
+    }
+
+    // The review lists' rows: a finding in use has one line more, a box that cannot be
+    // ticked does nothing, the folder button reveals; a list only looked at has no box.
+    void reviewLayout() {
+        using Layout = FindingDelegate::Layout;
+        list->setItemDelegate(new FindingDelegate(list, Layout::review));
+        model->setLeadRule(LeadRule::reviewPickable);
+        show({finding(QStringLiteral("a")), finding(QStringLiteral("b"), QStringLiteral("sU")),
+              finding(QStringLiteral("c"), QStringLiteral("sL"))});
+        const ListRow a = listRow(host.get(), QStringLiteral("a"));
+        const ListRow b = listRow(host.get(), QStringLiteral("b"));
+        const ListRow c = listRow(host.get(), QStringLiteral("c"));
+        QVERIFY(a && b && c);
+        QVERIFY(b.rect().height() > a.rect().height());
+        QCOMPARE(c.rect().height(), a.rect().height());
+        QCOMPARE(list->height(), list->heightForWidth(list->width()));
+        QCOMPARE(c.rect().bottom() + 1, list->height());
+
+        auto hits = [&](const ListRow& row) { return FindingDelegate::hitRects(row.rect(), Layout::review); };
+        clickRow(b, hits(b).lead.center());
+        clickRow(c, hits(c).lead.center());
+        QVERIFY(asked.isEmpty());
+        clickRow(a, hits(a).lead.center());
+        QCOMPARE(asked, (QList<QPair<QUuid, bool>>{{items[0].id, true}}));
+        clickRow(c, hits(c).trail.center());
+        QCOMPARE(revealed, QStringList{items[2].path});
+
+        model->setLeadRule(LeadRule::reviewOnly);
+        model->setItems(items, deletingPath, deleting);
+        clickRow(a, hits(a).lead.center());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(checkableRows(host.get()), 0);
     }
 };
 

@@ -1,8 +1,12 @@
+#include "cleanup/ui/SimpleSelection.h"
+#include "cleanup/ui/SimpleSteps.h"
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/GhostButton.h"
 #include "kit/Theme.h"
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
@@ -15,14 +19,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <QDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace vantrel;
 
 // Draws the main window on a scanned fixture home into PNG files a person can look at:
-// simple mode, the in-depth clean page in both appearances (also tall enough to show
-// every card), the overview with the scan controls, and the basket and large-files pages
-// filled and empty in both appearances.
+// simple mode and each screen of its cleanup page in both appearances, the in-depth
+// clean page in both appearances (also tall enough to show every card), the overview
+// with the scan controls, and the basket and large-files pages filled and empty in both
+// appearances.
 class WindowGalleryTest : public QObject {
     Q_OBJECT
     QString out;
@@ -114,6 +120,102 @@ private Q_SLOTS:
         ContentView view(AppModel::shared());
         save(view, QStringLiteral("window-simple-light.png"), false, {1240, 820});
         QCOMPARE(vm().page(), Page::simple);
+    }
+
+    // Each screen of the cleanup page: the overview (also with every reason and the
+    // protected findings open), the four lists, the confirmations (one of a needs-review
+    // list that holds a recreatable finding too), and the result of a removal.
+    void simpleScreens_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("dark");
+        for (const char* screen : {"overview", "overview-open", "review-safe", "review-caution", "review-never",
+                                   "review-trash", "confirm-safe", "confirm-mixed", "confirm-trash", "result"}) {
+            QTest::addRow("%s, light", screen) << QString::fromLatin1(screen) << false;
+            QTest::addRow("%s, dark", screen) << QString::fromLatin1(screen) << true;
+        }
+    }
+    void simpleScreens() {
+        QFETCH(QString, screen);
+        QFETCH(bool, dark);
+        platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
+        vm().setPage(Page::simple);
+        auto pick = [](const QStringList& ends) {
+            QList<QUuid> ids;
+            for (const Item& it : vm().items())
+                for (const QString& end : ends)
+                    if (it.path.endsWith(end)) ids << it.id;
+            vm().setItemsSelected(ids, true);
+        };
+        clearSelection(vm());
+        vm().setSimpleStep(SimpleStep::of(SimpleStep::overview));
+        if (screen == "review-safe") {
+            openLevel(vm(), Level::safe);
+            pick({QStringLiteral("GeoServices"), QStringLiteral("DerivedData")});
+        }
+        if (screen == "review-caution") openLevel(vm(), Level::caution);
+        if (screen == "review-never") openLevel(vm(), Level::never);
+        if (screen == "review-trash") openTrash(vm());
+        if (screen == "confirm-safe") {
+            openLevel(vm(), Level::safe);
+            pick({QStringLiteral("GeoServices"), QStringLiteral("DerivedData"), QStringLiteral("Library/Logs")});
+            continueToConfirm(vm(), {Level::safe, false});
+        }
+        if (screen == "confirm-mixed") {
+            openLevel(vm(), Level::caution);
+            pick({QStringLiteral(".codex"), QStringLiteral("GeoServices")});
+            continueToConfirm(vm(), {Level::caution, false});
+        }
+        if (screen == "confirm-trash") {
+            openTrash(vm());
+            pick({QStringLiteral("/.Trash")});
+            continueToConfirm(vm(), {Level::safe, true});
+        }
+        if (screen == "result") {
+            // The removal of a recreatable finding, ended; measured again, little is left.
+            du->set(env->home() + QStringLiteral("/Library/Caches/Yarn"), 4);
+            openLevel(vm(), Level::safe);
+            pick({QStringLiteral("Yarn")});
+            continueToConfirm(vm(), {Level::safe, false});
+            QVERIFY(confirmRemoval(vm()));
+            QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().scanning(); }, 60000));
+        }
+        ContentView view(AppModel::shared());
+        if (screen == "overview-open") {
+            view.show();
+            for (GhostButton* why : shown<GhostButton>(&view))
+                if (why->text() == QStringLiteral("Vì sao?")) why->click();
+            named<QToolButton>(&view, QStringLiteral("Dữ liệu được bảo vệ"))->click();
+        }
+        const QSize size = screen == "overview-open" ? QSize(1240, 1500) : QSize(1240, 820);
+        save(view, QStringLiteral("window-simple-%1-%2.png").arg(screen, dark ? "dark" : "light"), dark, size);
+        if (screen == "result") {
+            // The finding as it was, for the pictures after this one.
+            du->set(env->home() + QStringLiteral("/Library/Caches/Yarn"), 150'000);
+            vm().scan();
+            QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));
+        }
+        clearSelection(vm());
+        vm().setSimpleStep(SimpleStep::of(SimpleStep::overview));
+    }
+
+    // The result screen while a removal runs: the item being removed, "Xong" disabled.
+    void simpleRemoving() {
+        platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
+        vm().setPage(Page::simple);
+        openLevel(vm(), Level::safe);
+        QList<QUuid> ids;
+        for (const Item& it : vm().items())
+            if (it.path.endsWith(QLatin1String("GeoServices"))) ids << it.id;
+        vm().setItemsSelected(ids, true);
+        continueToConfirm(vm(), {Level::safe, false});
+        ContentView view(AppModel::shared());
+        du->hold();
+        QVERIFY(confirmRemoval(vm()));
+        QVERIFY(QTest::qWaitFor([] { return vm().deletingPath().has_value(); }, 10000));
+        save(view, QStringLiteral("window-simple-removing-light.png"), false, {1240, 820});
+        du->release();
+        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().scanning(); }, 60000));
+        vm().setSimpleStep(SimpleStep::of(SimpleStep::overview));
     }
 
     void cleanPage_data() {

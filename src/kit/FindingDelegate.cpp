@@ -1,6 +1,7 @@
-#include "window/FindingDelegate.h"
+#include "kit/FindingDelegate.h"
 
 #include "core/Tr.h"
+#include "engine/FindingRow.h"
 #include "engine/FindingsModel.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Pill.h"
@@ -8,7 +9,6 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "platform/Reveal.h"
-#include "window/CleanSections.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,26 +26,43 @@ namespace vantrel {
 
 namespace {
 
+using Layout = FindingDelegate::Layout;
+
 // Columns and gaps of a row, in device-independent pixels.
-constexpr int kPadLeft = 6;  // before the lead column
-constexpr int kPadY = 3;     // above and below a row's content
 constexpr int kLeadW = 22;   // the lead column
 constexpr int kBoxH = 20;    // the tick box
 constexpr int kSymbol = 14;  // the lead and trailing symbols
 constexpr int kGap = 10;     // between columns
 constexpr int kTrailW = 18;  // the trailing column
-constexpr int kLineGap = 2;  // between the title, reason and path lines
 constexpr int kPillGap = 4;  // between the title and a pill
-constexpr int kRowGap = 10;  // below every row but the last
+
+// What differs between the two layouts: the padding around a row's content, the gap
+// between its lines, and what separates rows.
+struct Frame {
+    int padLeft;
+    int padRight;
+    int padY;
+    int lineGap;
+    int rowGap;  // below every row but the last
+    bool divider;
+};
+Frame frameOf(Layout layout) {
+    if (layout == Layout::review) return {16, 16, 10, 3, 0, true};
+    return {6, 0, 3, 2, 10, false};
+}
 
 QFont weighted(QFont f, QFont::Weight w) {
     f.setWeight(w);
     return f;
 }
-QFont titleFont() { return weighted(textFont(TextStyle::callout), QFont::Medium); }
+QFont titleFont(Layout layout) {
+    return weighted(textFont(TextStyle::callout), layout == Layout::review ? QFont::Bold : QFont::Medium);
+}
 QFont reasonFont() { return textFont(TextStyle::caption); }
 QFont pathFont() { return textFont(TextStyle::caption2); }
-QFont sizeFont() { return weighted(textFont(TextStyle::body), QFont::Bold); }
+QFont sizeFont(Layout layout) {
+    return layout == Layout::review ? textFont(TextStyle::callout) : weighted(textFont(TextStyle::body), QFont::Bold);
+}
 QFont buttonFont() { return textFont(TextStyle::body); }
 
 // The file-manager button: the symbol's side, and the button's height.
@@ -67,11 +84,18 @@ LineBox lineBox(const QFontMetrics& fm, const QString& text) {
     return {fm.height() + above, above};
 }
 
-QStringList pillsOf(const QModelIndex& index) {
+QStringList pillsOf(const QModelIndex& index, Layout layout) {
     QStringList pills;
+    if (layout == Layout::review) return pills;
     if (index.data(FindingsModel::OrphanRole).toBool()) pills << Vantrel::tr("CHƯA XÁC ĐỊNH");
     if (index.data(FindingsModel::InUseRole).toBool()) pills << Vantrel::tr("TẠM KHOÁ");
     return pills;
+}
+
+// The line under a review row's reason for a finding in use.
+QString inUseNote(const QModelIndex& index, Layout layout) {
+    if (layout != Layout::review || !index.data(FindingsModel::InUseRole).toBool()) return {};
+    return Vantrel::tr("Đang được dùng — chưa thể chọn.");
 }
 
 int rowWidth(const QStyleOptionViewItem& option) {
@@ -82,24 +106,28 @@ int rowWidth(const QStyleOptionViewItem& option) {
 
 // Where everything of a row goes, from its top-left corner and width.
 struct RowLayout {
-    QRect lead, title, reason, path, size, trail;
+    QRect lead, title, reason, path, note, size, trail;
     QList<QRect> pills;
     int titleAbove = 0;
     int height = 0;  // without the gap below
 };
 
-RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index) {
+RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, Layout layout) {
+    const Frame frame = frameOf(layout);
     RowLayout l;
-    const FindingDelegate::Hits hits = FindingDelegate::hitRects(QRect(origin, QSize(width, 1)));
+    const FindingDelegate::Hits hits = FindingDelegate::hitRects(QRect(origin, QSize(width, 1)), layout);
     l.trail = hits.trail;
     const auto lead = RowLead(index.data(FindingsModel::LeadRole).toInt());
-    l.lead = lead == RowLead::checkbox ? hits.lead
-                                       : QRect(hits.lead.x() + (kLeadW - kSymbol) / 2, hits.lead.y(), kSymbol, kSymbol);
+    const bool box = lead == RowLead::checkbox || lead == RowLead::lockedBox;
+    if (box)
+        l.lead = hits.lead;
+    else if (lead != RowLead::none)
+        l.lead = QRect(hits.lead.x() + (kLeadW - kSymbol) / 2, hits.lead.y(), kSymbol, kSymbol);
     if (RowTrail(index.data(FindingsModel::TrailRole).toInt()) != RowTrail::reveal)
         l.trail = QRect(l.trail.x() + (kTrailW - kSymbol) / 2, l.trail.y(), kSymbol, kSymbol);
 
-    const int top = origin.y() + kPadY;
-    const QFontMetrics sizeFm(sizeFont());
+    const int top = origin.y() + frame.padY;
+    const QFontMetrics sizeFm(sizeFont(layout));
     // As wide as a label of the text would be: its box, which can pass the advance.
     const int sizeW = sizeFm
                           .boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop,
@@ -107,19 +135,19 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index) {
                           .width();
     l.size = QRect(hits.trail.x() - kGap - sizeW, top, sizeW, sizeFm.height());
 
-    const int textX = origin.x() + kPadLeft + kLeadW + kGap;
+    const int textX = origin.x() + frame.padLeft + (lead == RowLead::none ? 0 : kLeadW + kGap);
     const int textW = std::max(40, l.size.x() - kGap - textX);
 
     // Title line: the title, centred on the line as a label would be, then its pills
     // along the top.
-    const QFontMetrics titleFm(titleFont());
+    const QFontMetrics titleFm(titleFont(layout));
     const QString title = index.data(Qt::DisplayRole).toString();
     const LineBox titleBox = lineBox(titleFm, title);
     l.titleAbove = titleBox.above;
     int lineH = titleBox.height;
     int pillsW = 0;
     QList<QSize> pillSizes;
-    for (const QString& p : pillsOf(index)) {
+    for (const QString& p : pillsOf(index, layout)) {
         pillSizes << pillSize(p);
         pillsW += kPillGap + pillSizes.last().width();
         lineH = std::max(lineH, pillSizes.last().height());
@@ -137,11 +165,28 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index) {
     const QString reason = index.data(FindingsModel::ReasonRole).toString();
     const int reasonH =
         reason.isEmpty() ? 0 : reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, reason).height();
-    l.reason = QRect(textX, top + lineH + kLineGap, textW, reasonH);
-    l.path = QRect(textX, l.reason.bottom() + 1 + kLineGap, textW, QFontMetrics(pathFont()).height());
+    const int pathH = QFontMetrics(pathFont()).height();
+    int bottom;  // below the last line
+    if (layout == Layout::review) {
+        // Title, path, reason, and the note of a finding in use.
+        l.path = QRect(textX, l.title.bottom() + 1 + frame.lineGap, textW, pathH);
+        l.reason = QRect(textX, l.path.bottom() + 1 + frame.lineGap, textW, reasonH);
+        bottom = l.reason.bottom() + 1;
+        const QString note = inUseNote(index, layout);
+        if (!note.isEmpty()) {
+            l.note = QRect(textX, bottom + frame.lineGap, textW,
+                           reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, note).height());
+            bottom = l.note.bottom() + 1;
+        }
+    } else {
+        // Title, reason, path.
+        l.reason = QRect(textX, top + lineH + frame.lineGap, textW, reasonH);
+        l.path = QRect(textX, l.reason.bottom() + 1 + frame.lineGap, textW, pathH);
+        bottom = l.path.bottom() + 1;
+    }
 
-    const int content = std::max({l.path.bottom() + 1 - top, l.lead.height(), l.size.height(), l.trail.height()});
-    l.height = kPadY + content + kPadY;
+    const int content = std::max({bottom - top, l.lead.height(), l.size.height(), l.trail.height()});
+    l.height = frame.padY + content + frame.padY + (frame.divider ? 1 : 0);
     return l;
 }
 
@@ -153,19 +198,21 @@ QStyle* styleOf(const QStyleOptionViewItem& option) {
 
 }  // namespace
 
-FindingDelegate::FindingDelegate(QAbstractItemView* view) : QAbstractItemDelegate(view), view_(view) {
+FindingDelegate::FindingDelegate(QAbstractItemView* view, Layout layout)
+    : QAbstractItemDelegate(view), view_(view), layout_(layout) {
     spin_.setInterval(50);
     connect(&spin_, &QTimer::timeout, this, &FindingDelegate::turn);
 }
 
-FindingDelegate::Hits FindingDelegate::hitRects(const QRect& rowRect) {
-    const int top = rowRect.y() + kPadY;
-    return {QRect(rowRect.x() + kPadLeft, top, kLeadW, kBoxH),
-            QRect(rowRect.x() + rowRect.width() - kTrailW, top, kTrailW, buttonHeight())};
+FindingDelegate::Hits FindingDelegate::hitRects(const QRect& rowRect, Layout layout) {
+    const Frame frame = frameOf(layout);
+    const int top = rowRect.y() + frame.padY;
+    return {QRect(rowRect.x() + frame.padLeft, top, kLeadW, kBoxH),
+            QRect(rowRect.x() + rowRect.width() - frame.padRight - kTrailW, top, kTrailW, buttonHeight())};
 }
 
 void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index);
+    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index, layout_);
     const bool dark = Theme::isDark(option.palette);
     const bool enabled = option.state & QStyle::State_Enabled;
     const QColor ink = option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
@@ -180,8 +227,11 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     case RowLead::hourglass:
         paintSymbol(*painter, l.lead, QStringLiteral("hourglass"), Theme::yellow.resolve(dark));
         break;
-    case RowLead::checkbox: {
-        // The platform's tick box, as a SelectionCheckbox draws it.
+    case RowLead::none: break;
+    case RowLead::checkbox:
+    case RowLead::lockedBox: {
+        // The platform's tick box, as a SelectionCheckbox draws it; one that cannot be
+        // ticked is drawn disabled.
         QStyleOptionButton box;
         box.rect = l.lead;
         box.palette = option.palette;
@@ -190,6 +240,10 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         box.styleObject = nullptr;
         box.state = option.state & (QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus |
                                     QStyle::State_KeyboardFocusChange);
+        if (RowLead(index.data(FindingsModel::LeadRole).toInt()) == RowLead::lockedBox) {
+            box.state &= ~QStyle::State_Enabled;
+            box.palette.setCurrentColorGroup(QPalette::Disabled);
+        }
         box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
         styleOf(option)->drawControl(QStyle::CE_CheckBox, &box, painter, option.widget);
         break;
@@ -198,13 +252,13 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     // Title and pills.
     const QString title = index.data(Qt::DisplayRole).toString();
-    const QFontMetrics titleFm(titleFont());
-    painter->setFont(titleFont());
+    const QFontMetrics titleFm(titleFont(layout_));
+    painter->setFont(titleFont(layout_));
     painter->setPen(ink);
     const bool fits = titleFm.horizontalAdvance(title) <= l.title.width();
     painter->drawText(QRectF(l.title).adjusted(0, l.titleAbove, 0, 0), kLine,
                       fits ? title : titleFm.elidedText(title, Qt::ElideRight, l.title.width()));
-    const QStringList pills = pillsOf(index);
+    const QStringList pills = pillsOf(index, layout_);
     for (qsizetype i = 0; i < pills.size() && i < l.pills.size(); ++i)
         paintPill(*painter, l.pills[i], pills[i], Theme::yellow, dark);
 
@@ -217,9 +271,14 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->drawText(
         l.path, kLine,
         pathFm.elidedText(index.data(FindingsModel::DisplayPathRole).toString(), Qt::ElideMiddle, l.path.width()));
+    if (const QString note = inUseNote(index, layout_); !note.isEmpty()) {
+        painter->setFont(reasonFont());
+        painter->setPen(Theme::yellow.resolve(dark));
+        painter->drawText(l.note, kWrap | Qt::TextDontClip, note);
+    }
 
     // Size.
-    painter->setFont(sizeFont());
+    painter->setFont(sizeFont(layout_));
     painter->setPen(ink);
     painter->drawText(l.size, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                       index.data(FindingsModel::SizeTextRole).toString());
@@ -239,13 +298,43 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         break;
     }
     }
+    painter->setClipping(false);
+    if (frameOf(layout_).divider) {
+        const int y = option.rect.bottom();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        // Inset like the content, so it stays clear of a card's rounded corners.
+        const Frame frame = frameOf(layout_);
+        painter->fillRect(
+            QRect(option.rect.left() + frame.padLeft, y, option.rect.width() - frame.padLeft - frame.padRight, 1),
+            Theme::ink.opacity(0.1).resolve(dark));
+    }
     painter->restore();
+}
+
+size_t qHash(const FindingDelegate::RowKey& key, size_t seed) {
+    return qHashMulti(seed, key.width, key.lead, key.trail, key.orphan, key.inUse, key.title, key.reason, key.size);
+}
+
+int FindingDelegate::rowHeight(int width, const QModelIndex& index) const {
+    const RowKey key{width,
+                     index.data(FindingsModel::LeadRole).toInt(),
+                     index.data(FindingsModel::TrailRole).toInt(),
+                     index.data(FindingsModel::OrphanRole).toBool(),
+                     index.data(FindingsModel::InUseRole).toBool(),
+                     index.data(Qt::DisplayRole).toString(),
+                     index.data(FindingsModel::ReasonRole).toString(),
+                     index.data(FindingsModel::SizeTextRole).toString()};
+    if (const auto known = heights_.constFind(key); known != heights_.cend()) return *known;
+    // Old heights go once there are many (rows gone, widths left behind).
+    if (heights_.size() > 50000) heights_.clear();
+    const int height = layoutRow(QPoint(0, 0), width, index, layout_).height;
+    heights_.insert(key, height);
+    return height;
 }
 
 QSize FindingDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = rowWidth(option);
-    const RowLayout l = layoutRow(QPoint(0, 0), width, index);
-    return {width, l.height + (isLastRow(index) ? 0 : kRowGap)};
+    return {width, rowHeight(width, index) + (isLastRow(index) ? 0 : frameOf(layout_).rowGap)};
 }
 
 bool FindingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -262,7 +351,7 @@ bool FindingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, cons
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
-        const Hits hits = hitRects(option.rect);
+        const Hits hits = hitRects(option.rect, layout_);
         const QPoint at = mouse->position().toPoint();
         const bool release = event->type() == QEvent::MouseButtonRelease;
         if (checkable && hits.lead.contains(at)) {
@@ -289,7 +378,7 @@ bool FindingDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, cons
                                 const QModelIndex& index) {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QAbstractItemDelegate::helpEvent(event, view, option, index);
-    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index);
+    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index, layout_);
     const QString title = index.data(Qt::DisplayRole).toString();
     QString tip;
     QRect over;

@@ -1,0 +1,98 @@
+#include "cleanup/ui/ConfirmScreen.h"
+
+#include "cleanup/ui/ConfirmRowDelegate.h"
+#include "cleanup/ui/RefreshLater.h"
+#include "cleanup/ui/SimpleTexts.h"
+#include "core/Tr.h"
+#include "engine/FindingsModel.h"
+#include "engine/VM.h"
+#include "kit/Card.h"
+#include "kit/FittedListView.h"
+#include "kit/GhostButton.h"
+#include "kit/PrimaryButton.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+QWidget* expandingBox() {
+    auto* w = new QWidget;
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return w;
+}
+}  // namespace
+
+ConfirmScreen::ConfirmScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    later_ = new RefreshLater([this] { refresh(); }, this);
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(14);
+
+    auto* header = new Card(18, expandingBox(), this);
+    auto* lines = new QVBoxLayout(header->content());
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(8);
+    QFont titleFont = textFont(TextStyle::title3, FontDesign::serif);
+    titleFont.setWeight(QFont::Bold);
+    title_ = new TextLabel(QString(), titleFont, std::nullopt, std::nullopt, header->content());
+    description_ =
+        new TextLabel(QString(), textFont(TextStyle::callout), Theme::secondary, std::nullopt, header->content());
+    lines->addWidget(title_);
+    lines->addWidget(description_);
+    stack->addWidget(header);
+
+    rows_ = new FindingsModel({}, this);
+    list_ = new FittedListView();
+    list_->setItemDelegate(new ConfirmRowDelegate(list_));
+    list_->setModel(rows_);
+    stack->addWidget(new Card(0, list_, this));
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setSpacing(10);
+    buttons->addWidget(new GhostButton(Vantrel::tr("Quay lại"), QStringLiteral("chevron.left"), [this] {
+        if (scope_) backToReview(vm_, *scope_);
+    }));
+    buttons->addStretch(1);
+    confirm_ = new PrimaryButton(QString(), std::nullopt, Theme::blue, true, [this] { confirm(); });
+    buttons->addWidget(confirm_);
+    stack->addLayout(buttons);
+
+    // The list is what the removal will take: the selection, nothing while a scan runs.
+    connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
+}
+
+void ConfirmScreen::setScope(std::optional<ListScope> scope) {
+    scope_ = scope;
+    refresh();
+}
+
+void ConfirmScreen::refresh() {
+    if (!scope_) return;
+    const QList<Item> list = confirmItems(vm_.deletable());
+    const ConfirmWording w = confirmWording(scope_->level, scope_->trashOnly, list, vm_.selectedKB());
+    title_->setText(w.title);
+    description_->setText(w.description);
+    confirm_->setTitle(w.button);
+    confirm_->setIcon(w.icon);
+    confirm_->setColor(w.color);
+    confirm_->setDisabled(list.isEmpty());
+    rows_->setItems(list, std::nullopt, {});
+    shown_.clear();
+    for (const Item& it : list) shown_ << it.id;
+}
+
+void ConfirmScreen::confirm() {
+    QList<QUuid> now;
+    for (const Item& it : confirmItems(vm_.deletable())) now << it.id;
+    if (now != shown_) {
+        refresh();
+        return;
+    }
+    confirmRemoval(vm_);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,209 @@
+#include "cleanup/ui/SimpleTexts.h"
+
+#include "core/Format.h"
+#include "core/Tr.h"
+#include "engine/CleanGroup.h"
+#include "engine/VM.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+// Largest first; findings of equal size keep their order.
+QList<Item> largestFirst(QList<Item> list) {
+    std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.kb > b.kb; });
+    return list;
+}
+
+bool isTrashBin(const Item& it) { return inTrashGroup(it.path); }
+
+}  // namespace
+
+// ---- overview ----
+
+LevelFigures levelFigures(const VM& vm, Level level) {
+    LevelFigures f;
+    if (level == Level::safe) {
+        for (const Item& it : vm.items())
+            if (it.level == Level::safe && !isTrashBin(it)) f.items << it;
+        f.kb = vm.recreatableKB();
+        return f;
+    }
+    f.items = vm.items(level);
+    f.kb = vm.total(level);
+    return f;
+}
+
+QList<Item> topThree(const QList<Item>& cardItems) { return largestFirst(cardItems).mid(0, 3); }
+
+QString levelSummary(qsizetype count, qint64 kb) {
+    if (count == 0) return Vantrel::tr("Không có mục nào");
+    return Vantrel::tr("%1 · %2 mục").arg(bytes(kb * 1024), QString::number(count));
+}
+
+QString reasonLine(const Item& item) {
+    return Vantrel::tr("• %1 (%2) — %3").arg(item.display(), fmt(item.kb), item.why);
+}
+
+LevelCardLook levelCardLook(Level level) {
+    switch (level) {
+    case Level::safe:
+        return {Vantrel::tr("Có thể tạo lại"),
+                QStringLiteral("arrow.triangle.2.circlepath"),
+                Theme::green,
+                Vantrel::tr("Bộ nhớ đệm, nhật ký và dữ liệu tạm mà macOS hoặc ứng dụng tự tạo lại khi cần."),
+                Vantrel::tr("Xoá xong không mất tài liệu cá nhân, nhưng ứng dụng có thể chậm hơn một lần đầu khi tạo "
+                            "lại. Nội dung bị xoá vĩnh viễn, không lấy lại từ Thùng rác."),
+                Vantrel::tr("Xem và chọn")};
+    case Level::caution:
+        return {Vantrel::tr("Cần xem lại"),
+                QStringLiteral("eye"),
+                Theme::yellow,
+                Vantrel::tr("Dữ liệu có thể còn hữu ích, ví dụ bản sao lưu thiết bị hoặc dữ liệu công cụ lập trình."),
+                Vantrel::tr("Chỉ chuyển vào Thùng rác, có thể lấy lại. Nên xem từng mục trước khi quyết định."),
+                Vantrel::tr("Xem và chọn")};
+    case Level::never: break;
+    }
+    return {Vantrel::tr("Được bảo vệ"),
+            QStringLiteral("lock.shield"),
+            Theme::gray,
+            Vantrel::tr("Dữ liệu hệ thống hoặc ứng dụng cần để hoạt động."),
+            Vantrel::tr("Vantrel không cho xoá các mục này."),
+            Vantrel::tr("Xem danh sách")};
+}
+
+QString reasonsToggleTitle(bool open) { return open ? Vantrel::tr("Ẩn lý do") : Vantrel::tr("Vì sao?"); }
+
+QString diskFreeTitle(qint64 freeBytes) { return Vantrel::tr("Ổ đĩa còn %1 trống").arg(bytes(freeBytes)); }
+
+double usedFraction(qint64 freeBytes, qint64 totalBytes) {
+    const double used = double(totalBytes - freeBytes);
+    return std::clamp(used / double(std::max<qint64>(totalBytes, 1)), 0.0, 1.0);
+}
+
+QString diskUsedLine(qint64 freeBytes, qint64 totalBytes) {
+    return Vantrel::tr("Đã dùng %1 trên tổng %2.").arg(bytes(totalBytes - freeBytes), bytes(totalBytes));
+}
+
+QString scanButtonTitle(bool scanning, bool scannedBefore) {
+    if (scanning) return Vantrel::tr("Đang tìm…");
+    return scannedBefore ? Vantrel::tr("Tìm lại") : Vantrel::tr("Tìm những gì đang chiếm chỗ");
+}
+
+std::optional<QString> scanNote(bool scanning, qint64 recreatableKB) {
+    if (!scanning) return std::nullopt;
+    if (recreatableKB > 0) return Vantrel::tr("Đã thấy %1 có thể tạo lại, đang tìm tiếp…").arg(fmt(recreatableKB));
+    return Vantrel::tr("Việc này chỉ đọc dung lượng, chưa xoá gì.");
+}
+
+bool scannedNothing(bool scanning, bool scannedBefore, bool noFindings) {
+    return !scanning && scannedBefore && noFindings;
+}
+
+QString trashCardTitle(qint64 trashKB) { return Vantrel::tr("Thùng rác") + QStringLiteral(" · ") + fmt(trashKB); }
+
+// ---- review ----
+
+QList<Item> reviewItems(const QList<Item>& items, Level level, bool trashOnly) {
+    QList<Item> list;
+    for (const Item& it : items) {
+        if (it.level != level) continue;
+        if (level == Level::safe && isTrashBin(it) != trashOnly) continue;
+        list << it;
+    }
+    return largestFirst(std::move(list));
+}
+
+bool pickable(Level level) { return level != Level::never; }
+
+QString reviewTitle(Level level, bool trashOnly) {
+    if (trashOnly) return Vantrel::tr("Thùng rác");
+    return levelCardLook(level).title;
+}
+
+QString reviewSubtitle(Level level) {
+    if (!pickable(level)) return Vantrel::tr("Chỉ để xem. Vantrel không cho xoá các mục này.");
+    return Vantrel::tr("Chọn các mục muốn xử lý. Chưa mục nào được chọn sẵn.");
+}
+
+QString continueTitle(qsizetype count, qint64 selectedKB) {
+    if (count == 0) return Vantrel::tr("Chọn mục để tiếp tục");
+    return Vantrel::tr("Tiếp tục (%1 mục, ~%2)").arg(QString::number(count), fmt(selectedKB));
+}
+
+// ---- confirmation ----
+
+QList<Item> confirmItems(const QList<Item>& deletable) { return largestFirst(deletable); }
+
+ConfirmWording confirmWording(Level level, bool trashOnly, const QList<Item>& list, qint64 selectedKB) {
+    const QString count = QString::number(list.size());
+    const QString size = fmt(selectedKB);
+    const bool anySafe = std::any_of(list.begin(), list.end(), [](const Item& it) { return it.level == Level::safe; });
+    ConfirmWording w;
+    w.permanent = trashOnly || level == Level::safe || anySafe;
+    if (!w.permanent) {
+        w.title = Vantrel::tr("Chuyển %1 mục (~%2) vào Thùng rác?").arg(count, size);
+        w.description = Vantrel::tr(
+            "Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn "
+            "Thùng rác.");
+        w.button = Vantrel::tr("Chuyển vào Thùng rác");
+        w.icon = QStringLiteral("arrow.up.bin");
+        w.color = Theme::blue;
+        return w;
+    }
+    w.title = Vantrel::tr("Xoá vĩnh viễn %1 mục (~%2)?").arg(count, size);
+    w.description =
+        trashOnly ? Vantrel::tr("Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.")
+                  : Vantrel::tr(
+                        "Nội dung các mục dưới đây sẽ bị xoá vĩnh viễn và không lấy lại được từ Thùng rác. "
+                        "Chính các thư mục này vẫn được giữ, ứng dụng sẽ tạo lại nội dung khi cần.");
+    w.button = Vantrel::tr("Xoá vĩnh viễn");
+    w.icon = QStringLiteral("trash");
+    w.color = Theme::red;
+    return w;
+}
+
+// ---- result ----
+
+QList<ReportLine> reportLines(const CleanResult& r) {
+    const QString done = QStringLiteral("checkmark.circle.fill");
+    const QString skipped = QStringLiteral("minus.circle.fill");
+    QList<ReportLine> lines;
+    if (r.doneKB > 0)
+        lines << ReportLine{done, Theme::green,
+                            Vantrel::tr("Đã xoá vĩnh viễn ~%1 (đo lại sau khi xoá).").arg(fmt(r.doneKB))};
+    if (r.trashedKB > 0)
+        lines << ReportLine{done, Theme::green,
+                            Vantrel::tr("Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.")
+                                .arg(fmt(r.trashedKB))};
+    if (r.busy > 0)
+        lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %1 thư mục đang được dùng.").arg(r.busy)};
+    if (r.doneKB == 0 && r.trashedKB == 0 && r.busy == 0 && r.failed.isEmpty())
+        lines << ReportLine{skipped, Theme::gray, Vantrel::tr("Không có mục nào được xử lý.")};
+    if (!r.failed.isEmpty())
+        lines << ReportLine{QStringLiteral("exclamationmark.triangle.fill"), Theme::yellow,
+                            Vantrel::tr("%1 mục chưa xử lý được:").arg(r.failed.size())};
+    return lines;
+}
+
+QStringList failureLines(const CleanResult& r) {
+    QStringList lines;
+    for (const QString& reason : r.failed) lines << Vantrel::tr("• %1").arg(reason);
+    return lines;
+}
+
+QString freeSpaceLine(qint64 freeBefore, qint64 freeAfter) {
+    const QString change = freeAfter >= freeBefore ? QStringLiteral("+") + bytes(freeAfter - freeBefore)
+                                                   : QStringLiteral("\u2212") + bytes(freeBefore - freeAfter);
+    return Vantrel::tr("Dung lượng trống: %1 → %2 (%3). macOS có thể cập nhật chậm vài giây.")
+        .arg(bytes(freeBefore), bytes(freeAfter), change);
+}
+
+QString removingLine(const std::optional<QString>& deletingPath) {
+    const QString name = deletingPath ? deletingPath->section(QLatin1Char('/'), -1) : QString();
+    return Vantrel::tr("Đang xoá %1…").arg(name);
+}
+
+}  // namespace vantrel

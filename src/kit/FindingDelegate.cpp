@@ -112,7 +112,18 @@ struct RowLayout {
     int height = 0;  // without the gap below
 };
 
-RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, Layout layout) {
+// The measures of a text, taken once. Old ones go once there are many.
+template <typename Key, typename Measure>
+auto measured(QHash<Key, decltype(std::declval<Measure>()())>& known, const Key& key, Measure measure) {
+    if (const auto it = known.constFind(key); it != known.cend()) return *it;
+    if (known.size() > 20000) known.clear();
+    const auto value = measure();
+    known.insert(key, value);
+    return value;
+}
+
+RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, Layout layout,
+                    FindingDelegate::TextMeasures& measures) {
     const Frame frame = frameOf(layout);
     RowLayout l;
     const FindingDelegate::Hits hits = FindingDelegate::hitRects(QRect(origin, QSize(width, 1)), layout);
@@ -129,10 +140,10 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, L
     const int top = origin.y() + frame.padY;
     const QFontMetrics sizeFm(sizeFont(layout));
     // As wide as a label of the text would be: its box, which can pass the advance.
-    const int sizeW = sizeFm
-                          .boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop,
-                                        index.data(FindingsModel::SizeTextRole).toString())
-                          .width();
+    const QString sizeText = index.data(FindingsModel::SizeTextRole).toString();
+    const int sizeW = measured(measures.sizes, sizeText, [&] {
+        return sizeFm.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop, sizeText).width();
+    });
     l.size = QRect(hits.trail.x() - kGap - sizeW, top, sizeW, sizeFm.height());
 
     const int textX = origin.x() + frame.padLeft + (lead == RowLead::none ? 0 : kLeadW + kGap);
@@ -142,9 +153,11 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, L
     // along the top.
     const QFontMetrics titleFm(titleFont(layout));
     const QString title = index.data(Qt::DisplayRole).toString();
-    const LineBox titleBox = lineBox(titleFm, title);
-    l.titleAbove = titleBox.above;
-    int lineH = titleBox.height;
+    const QPoint titleMeasure = measured(measures.titles, title, [&] {
+        return QPoint(titleFm.horizontalAdvance(title), lineBox(titleFm, title).above);
+    });
+    l.titleAbove = titleMeasure.y();
+    int lineH = titleFm.height() + titleMeasure.y();
     int pillsW = 0;
     QList<QSize> pillSizes;
     for (const QString& p : pillsOf(index, layout)) {
@@ -152,7 +165,7 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, L
         pillsW += kPillGap + pillSizes.last().width();
         lineH = std::max(lineH, pillSizes.last().height());
     }
-    const int titleW = std::min(titleFm.horizontalAdvance(title), std::max(0, textW - pillsW));
+    const int titleW = std::min(titleMeasure.x(), std::max(0, textW - pillsW));
     l.title = QRect(textX, top, titleW, lineH);
     int x = l.title.right() + 1;
     for (const QSize& s : std::as_const(pillSizes)) {
@@ -163,8 +176,11 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, L
 
     const QFontMetrics reasonFm(reasonFont());
     const QString reason = index.data(FindingsModel::ReasonRole).toString();
-    const int reasonH =
-        reason.isEmpty() ? 0 : reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, reason).height();
+    auto wrappedHeight = [&](const QString& text) {
+        return measured(measures.wrapped, std::pair(textW, text),
+                        [&] { return reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, text).height(); });
+    };
+    const int reasonH = reason.isEmpty() ? 0 : wrappedHeight(reason);
     const int pathH = QFontMetrics(pathFont()).height();
     int bottom;  // below the last line
     if (layout == Layout::review) {
@@ -174,8 +190,7 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, L
         bottom = l.reason.bottom() + 1;
         const QString note = inUseNote(index, layout);
         if (!note.isEmpty()) {
-            l.note = QRect(textX, bottom + frame.lineGap, textW,
-                           reasonFm.boundingRect(QRect(0, 0, textW, 1 << 20), kWrap, note).height());
+            l.note = QRect(textX, bottom + frame.lineGap, textW, wrappedHeight(note));
             bottom = l.note.bottom() + 1;
         }
     } else {
@@ -212,7 +227,7 @@ FindingDelegate::Hits FindingDelegate::hitRects(const QRect& rowRect, Layout lay
 }
 
 void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index, layout_);
+    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index, layout_, measures_);
     const bool dark = Theme::isDark(option.palette);
     const bool enabled = option.state & QStyle::State_Enabled;
     const QColor ink = option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
@@ -327,7 +342,7 @@ int FindingDelegate::rowHeight(int width, const QModelIndex& index) const {
     if (const auto known = heights_.constFind(key); known != heights_.cend()) return *known;
     // Old heights go once there are many (rows gone, widths left behind).
     if (heights_.size() > 50000) heights_.clear();
-    const int height = layoutRow(QPoint(0, 0), width, index, layout_).height;
+    const int height = layoutRow(QPoint(0, 0), width, index, layout_, measures_).height;
     heights_.insert(key, height);
     return height;
 }
@@ -378,7 +393,7 @@ bool FindingDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, cons
                                 const QModelIndex& index) {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QAbstractItemDelegate::helpEvent(event, view, option, index);
-    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index, layout_);
+    const RowLayout l = layoutRow(option.rect.topLeft(), option.rect.width(), index, layout_, measures_);
     const QString title = index.data(Qt::DisplayRole).toString();
     QString tip;
     QRect over;

@@ -59,6 +59,18 @@ private:
     friend size_t qHash(const RowKey& key, size_t seed);
     int rowHeight(int width, const QModelIndex& index) const;
 
+public:
+    // Measures of the texts rows show, kept for the delegate's life: shaping a text is
+    // the costly part of laying out a row, and lists repeat their reasons and sizes.
+    struct TextMeasures {
+        QHash<QString, QPoint> titles;                // advance, and how far marks rise above the ascent
+        QHash<QString, int> sizes;                    // width of a size text
+        QHash<std::pair<int, QString>, int> wrapped;  // height of a wrapped caption at a width
+    };
+
+private:
+    mutable TextMeasures measures_;
+
     QAbstractItemView* view_;
     Layout layout_;
     mutable QHash<RowKey, int> heights_;

@@ -13,6 +13,12 @@ namespace {
 constexpr qreal kRadius = 16;
 }
 
+QWidget* Card::fillingBox() {
+    auto* w = new QWidget;
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return w;
+}
+
 Card::Card(qreal pad, QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);

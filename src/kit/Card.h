@@ -10,6 +10,9 @@ class Card : public QWidget {
     Q_OBJECT
 public:
     Card(qreal pad, QWidget* content, QWidget* parent = nullptr);
+    // A card whose content is an empty box that fills the card's width, for a layout of
+    // the caller's own.
+    static QWidget* fillingBox();
     QWidget* content() const { return content_; }
 
 protected:

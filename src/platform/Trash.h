@@ -11,7 +11,7 @@
 
 namespace vantrel::platform {
 
-// The desktop's Trash, as the freedesktop.org Trash specification lays it out: a trash
+// The desktop's Trash, laid out as file managers expect it: a trash
 // folder holds "files/" (the trashed items under their trash names), "info/" (one
 // "<trash name>.trashinfo" record per item, with its original path and the date) and may
 // hold a "directorysizes" cache. The home trash is "Trash" in the user's data folder; a

@@ -17,21 +17,13 @@
 
 namespace vantrel {
 
-namespace {
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-}  // namespace
-
 BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(28, 0, 28, 24);
     page->setSpacing(16);
 
     // The summary card.
-    auto* summary = new Card(18, expandingBox(), this);
+    auto* summary = new Card(18, Card::fillingBox(), this);
     QWidget* s = summary->content();
     auto* line = new QHBoxLayout(s);
     line->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +45,7 @@ BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) :
     page->addWidget(summary);
 
     // The list card: the empty text, or the entries, which scroll inside the card.
-    auto* entries = new Card(0, expandingBox(), this);
+    auto* entries = new Card(0, Card::fillingBox(), this);
     auto* stack = new QVBoxLayout(entries->content());
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);

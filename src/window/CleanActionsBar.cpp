@@ -13,16 +13,8 @@
 
 namespace vantrel {
 
-namespace {
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-}  // namespace
-
 CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* parent)
-    : Card(18, expandingBox(), parent), vm_(vm) {
+    : Card(18, Card::fillingBox(), parent), vm_(vm) {
     // Taller than its one-line size when the totals wrap in a narrow window.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* line = new QHBoxLayout(content());

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
+#include "kit/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "kit/Pill.h"
 #include "kit/SelectionCheckbox.h"
@@ -10,7 +11,6 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "window/CleanSections.h"
-#include "kit/FindingDelegate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,16 +25,10 @@ QFont weighted(QFont f, QFont::Weight w) {
     return f;
 }
 
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-
 }  // namespace
 
 GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent)
-    : Card(18, expandingBox(), parent), vm_(vm), style_(style) {
+    : Card(18, Card::fillingBox(), parent), vm_(vm), style_(style) {
     // Taller than its one-line size when reasons wrap: the page's layout gives a card the
     // height its text needs at the width it gets.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

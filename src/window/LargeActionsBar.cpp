@@ -11,16 +11,8 @@
 
 namespace vantrel {
 
-namespace {
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-}  // namespace
-
 LargeActionsBar::LargeActionsBar(VM& vm, std::function<void()> trash, QWidget* parent)
-    : Card(12, expandingBox(), parent), vm_(vm) {
+    : Card(12, Card::fillingBox(), parent), vm_(vm) {
     auto* line = new QHBoxLayout(content());
     line->setContentsMargins(0, 0, 0, 0);
     title_ = new TextLabel(QString(), textFont(TextStyle::headline), std::nullopt, std::nullopt, content());

@@ -31,12 +31,6 @@ TextLabel* rowLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-
 }  // namespace
 
 LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
@@ -45,7 +39,7 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     page->setSpacing(16);
 
     // The settings card.
-    auto* settings = new Card(18, expandingBox(), this);
+    auto* settings = new Card(18, Card::fillingBox(), this);
     auto* lines = new QVBoxLayout(settings->content());
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(10);
@@ -100,7 +94,7 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     page->addWidget(settings);
 
     // The result card: the state line over the rows, which scroll inside the card.
-    auto* results = new Card(0, expandingBox(), this);
+    auto* results = new Card(0, Card::fillingBox(), this);
     auto* stack = new QVBoxLayout(results->content());
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);

@@ -18,21 +18,13 @@
 
 namespace vantrel {
 
-namespace {
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-}  // namespace
-
 ConfirmScreen::ConfirmScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     later_ = new RefreshLater([this] { refresh(); }, this);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
 
-    auto* header = new Card(18, expandingBox(), this);
+    auto* header = new Card(18, Card::fillingBox(), this);
     auto* lines = new QVBoxLayout(header->content());
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);

@@ -13,11 +13,6 @@
 namespace vantrel {
 
 namespace {
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
 QFont weighted(QFont f, QFont::Weight w) {
     f.setWeight(w);
     return f;
@@ -25,7 +20,7 @@ QFont weighted(QFont f, QFont::Weight w) {
 }  // namespace
 
 LevelCard::LevelCard(Level level, std::function<void()> openList, QWidget* parent)
-    : Card(18, expandingBox(), parent), level_(level) {
+    : Card(18, Card::fillingBox(), parent), level_(level) {
     const LevelCardLook look = levelCardLook(level);
     auto* stack = new QVBoxLayout(content());
     stack->setContentsMargins(0, 0, 0, 0);

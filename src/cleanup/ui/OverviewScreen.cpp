@@ -21,11 +21,6 @@
 namespace vantrel {
 
 namespace {
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
 QFont bold(QFont f) {
     f.setWeight(QFont::Bold);
     return f;
@@ -39,7 +34,7 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     stack->setSpacing(16);
 
     // The disk and the scan.
-    auto* header = new Card(18, expandingBox(), this);
+    auto* header = new Card(18, Card::fillingBox(), this);
     auto* lines = new QVBoxLayout(header->content());
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(12);
@@ -76,7 +71,7 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     groups->addWidget(safe_);
     groups->addWidget(caution_);
 
-    trash_ = new Card(18, expandingBox(), groups_);
+    trash_ = new Card(18, Card::fillingBox(), groups_);
     auto* trashLines = new QVBoxLayout(trash_->content());
     trashLines->setContentsMargins(0, 0, 0, 0);
     trashLines->setSpacing(8);
@@ -119,7 +114,7 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     stack->addWidget(groups_);
 
     // Nothing found.
-    unknown_ = new Card(18, expandingBox(), this);
+    unknown_ = new Card(18, Card::fillingBox(), this);
     auto* unknownLines = new QVBoxLayout(unknown_->content());
     unknownLines->setContentsMargins(0, 0, 0, 0);
     unknownLines->setSpacing(8);

@@ -19,12 +19,6 @@ namespace vantrel {
 
 namespace {
 
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-
 // A hairline across the width.
 class Divider : public QWidget {
 public:
@@ -48,7 +42,7 @@ ResultScreen::ResultScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
 
-    auto* card = new Card(18, expandingBox(), this);
+    auto* card = new Card(18, Card::fillingBox(), this);
     auto* lines = new QVBoxLayout(card->content());
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(10);

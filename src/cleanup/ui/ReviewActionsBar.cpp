@@ -12,16 +12,8 @@
 
 namespace vantrel {
 
-namespace {
-QWidget* expandingBox() {
-    auto* w = new QWidget;
-    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return w;
-}
-}  // namespace
-
 ReviewActionsBar::ReviewActionsBar(VM& vm, ListScope scope, QWidget* parent)
-    : Card(12, expandingBox(), parent), vm_(vm), scope_(scope) {
+    : Card(12, Card::fillingBox(), parent), vm_(vm), scope_(scope) {
     later_ = new RefreshLater([this] { refresh(); }, this);
     auto* row = new QHBoxLayout(content());
     row->setContentsMargins(0, 0, 0, 0);

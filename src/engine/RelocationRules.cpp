@@ -71,8 +71,10 @@ bool canRelocate(const QString& path, bool isDir) {
     if (!isDir) return false;
     if (!canBasket(path)) return false;
     if (!onHomeVolume(path)) return false;
+    // Examined without following a link: a link is never relocated, and neither is
+    // anything but a real folder, whatever the caller believed it to be.
     const auto facts = platform::factsOf(path);
-    if (!facts || facts->isLink()) return false;
+    if (!facts || !facts->isDirectory()) return false;
     const QString clean = QDir::cleanPath(path);
     if (protectedHomeFolders().contains(clean)) return false;
     return !clean.startsWith(home() + QStringLiteral("/Library/"));

@@ -9,7 +9,8 @@
 namespace vantrel {
 
 // Whether a folder may be moved to an external drive: a folder (isDir), one the basket
-// would take (canBasket), on the home folder's volume, not a symbolic link, none of the
+// would take (canBasket), on the home folder's volume, a real folder (not a symbolic link,
+// whatever isDir says), none of the
 // protected home folders and not below ~/Library/. Examines the disk; no other effect.
 bool canRelocate(const QString& path, bool isDir);
 

@@ -13,6 +13,7 @@
 #include "platform/TreeCompare.h"
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -159,10 +160,8 @@ private Q_SLOTS:
         // Real mounts are read from the system's own mount table.
         qunsetenv("VANTREL_ROOT");
         // Another user must reach the fixture to run code as that user.
-        QFile::setPermissions(env->root(),
-                              QFile::permissions(env->home()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
-        QFile::setPermissions(env->home(),
-                              QFile::permissions(env->home()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
+        QCOMPARE(::chmod(QFile::encodeName(env->root()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(env->home()).constData(), 0755), 0);
         const QString r = env->root();
         drive = std::make_unique<LoopMount>(r + "/drive.img", r + "/drive", QStringLiteral("ext4"), 64);
         QVERIFY2(drive->isValid(), qPrintable(drive->error()));
@@ -370,6 +369,12 @@ private Q_SLOTS:
         const QString secret = source + QStringLiteral("/secret");
         writeFile(secret, 100);
         QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            // Everything else is within that user's reach.
+            AsNobody nobody;
+            QVERIFY(QFile(source + QStringLiteral("/nested/deeper/big.bin")).open(QIODevice::ReadOnly));
+            QVERIFY(!QFile(secret).open(QIODevice::ReadOnly));
+        }
         // The copy runs as another user than root, who would read anything.
         platform::setRunnerForTesting([](const QString& tool, const QStringList& args, bool discardErrors) {
             if (!tool.endsWith(QStringLiteral("/cp"))) return platform::runDirect(tool, args, discardErrors);

@@ -1331,5 +1331,157 @@ You can still get them back until you empty the Trash.</translation>
         <source>Đang xoá %1…</source>
         <translation>Deleting %1…</translation>
     </message>
+    <message>
+        <source>Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.</source>
+        <translation>This folder holds a mounted drive; unmount it before moving the folder.</translation>
+    </message>
+    <message>
+        <source>Không thể chuyển thư mục vào bên trong chính nó.</source>
+        <translation>A folder cannot be moved into itself.</translation>
+    </message>
+    <message>
+        <source>Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.</source>
+        <translation>Choose an external drive; moving within the same disk frees no space.</translation>
+    </message>
+    <message>
+        <source>Không đọc được thông tin ổ đích.</source>
+        <translation>Could not read the destination drive’s information.</translation>
+    </message>
+    <message>
+        <source>Chỉ hỗ trợ ổ ext4, XFS, Btrfs hoặc F2FS (ext2, ext3 cũng được) để giữ quyền truy cập và liên kết; ổ FAT, exFAT, NTFS, ổ mạng và ổ FUSE không dùng được.</source>
+        <translation>Only ext4, XFS, Btrfs or F2FS drives (ext2 and ext3 too) keep permissions and links; FAT, exFAT, NTFS, network and FUSE drives cannot be used.</translation>
+    </message>
+    <message>
+        <source>Không xác minh được quyền ghi hoặc dung lượng ổ đích.</source>
+        <translation>Could not verify write access or free space on the destination drive.</translation>
+    </message>
+    <message>
+        <source>Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.</source>
+        <translation>You cannot write to the chosen folder; choose a folder of your own on the external drive.</translation>
+    </message>
+    <message>
+        <source>Ổ đích không đủ chỗ.</source>
+        <translation>The destination drive does not have enough space.</translation>
+    </message>
+    <message>
+        <source>Đích đã có thư mục cùng tên; hãy chọn vị trí khác.</source>
+        <translation>The destination already holds an item with this name; choose another place.</translation>
+    </message>
+    <message>
+        <source>Sao chép thất bại; bản gốc chưa thay đổi.</source>
+        <translation>Copying failed; the original is unchanged.</translation>
+    </message>
+    <message>
+        <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
+        <translation>The copy does not match, or the original data is changing. The original is kept as it is.</translation>
+    </message>
+    <message>
+        <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
+        <translation>The copy or the link has changed. The backup is kept so you can check it in the file manager.</translation>
+    </message>
+    <message>
+        <source>Không đọc được “%1”: %2.</source>
+        <translation>Could not read “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Không chuyển được “%1”: %2.</source>
+        <translation>Could not move “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao…</source>
+        <translation>Checking the copy’s contents…</translation>
+    </message>
+    <message>
+        <source>Đang cập nhật liên kết và giữ backup…</source>
+        <translation>Updating the link and keeping the backup…</translation>
+    </message>
+    <message>
+        <source>Không tạo được liên kết tại “%1” (%2) và không đưa được thư mục về chỗ cũ (%3). Dữ liệu của bạn đang ở “%4”.</source>
+        <translation>Could not create the link at “%1” (%2) nor move the folder back (%3). Your data is at “%4”.</translation>
+    </message>
+    <message>
+        <source>Không tạo được liên kết tại “%1”: %2.</source>
+        <translation>Could not create the link at “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Không đọc được liên kết “%1”: %2.</source>
+        <translation>Could not read the link “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao…</source>
+        <translation>Checking the backup and the copy…</translation>
+    </message>
+    <message>
+        <source>Không chuyển được “%1” vào Thùng rác: %2.</source>
+        <translation>Could not move “%1” to the Trash: %2.</translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” sang ổ ngoài?</source>
+        <translation>Move “%1” to an external drive?</translation>
+    </message>
+    <message>
+        <source>Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng đang dùng thư mục trước khi tiếp tục.
+
+Ổ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường.</source>
+        <translation>The data will be copied, its contents checked, and a link created at the old place. Quit the applications using the folder before you continue.
+
+The external drive must stay connected while the data is in use; some applications do not support this link. The original is kept as a backup, so no space is freed on the main disk yet. Clean the backup only after checking that your applications work normally.</translation>
+    </message>
+    <message>
+        <source>Chọn thư mục đích…</source>
+        <translation>Choose Destination Folder…</translation>
+    </message>
+    <message>
+        <source>Chọn nơi lưu</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài…</source>
+        <translation>Copying to the external drive…</translation>
+    </message>
+    <message>
+        <source> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel không tự xoá bản sao đó.</source>
+        <translation> If a copy was created at %1, check it in the file manager; Vantrel does not delete that copy itself.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm tra ứng dụng trước khi dọn backup bên dưới.</source>
+        <translation>Moved. The backup is still on the main disk, so no space has been freed yet. Check your applications before cleaning the backup below.</translation>
+    </message>
+    <message>
+        <source>Bạn đã kiểm tra ứng dụng hoạt động bình thường?</source>
+        <translation>Have you checked that your applications work normally?</translation>
+    </message>
+    <message>
+        <source>Backup %1 sẽ được chuyển vào Thùng rác, vẫn lấy lại được. Chỉ giải phóng dung lượng sau khi dọn Thùng rác. Vantrel sẽ kiểm tra lại bản sao trước khi tiếp tục.</source>
+        <translation>The backup %1 will be moved to the Trash and can still be recovered. Space is freed only after the Trash is emptied. Vantrel will check the copy again before continuing.</translation>
+    </message>
+    <message>
+        <source>Chuyển backup vào Thùng rác</source>
+        <translation>Move Backup to Trash</translation>
+    </message>
+    <message>
+        <source>Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng.</source>
+        <translation>The backup was moved to the Trash. Empty the Trash when you want to free the space.</translation>
+    </message>
+    <message>
+        <source>Backup đang giữ trên ổ chính</source>
+        <translation>Backups kept on the main disk</translation>
+    </message>
+    <message>
+        <source>Chưa giải phóng dung lượng; giữ backup cho tới khi đã dùng thử ứng dụng.</source>
+        <translation>No space freed yet; keep the backup until you have tried your applications.</translation>
+    </message>
+    <message>
+        <source>Mở backup</source>
+        <translation>Show Backup</translation>
+    </message>
+    <message>
+        <source>Mở bản sao</source>
+        <translation>Show Copy</translation>
+    </message>
+    <message>
+        <source>Dọn backup…</source>
+        <translation>Clean Backup…</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,9 @@ namespace vantrel {
 
 // Files being changed: the removal of findings or of basket entries in progress (the
 // paths still waiting and the one being removed now), the report of the last clean, and
-// the changes other parts of the program make (external processing).
+// the changes other parts of the program make (external processing). In the model, a
+// relocation's changes are announced by changed() too: views that follow changingFiles()
+// listen here.
 class RemovalRun : public QObject {
     Q_OBJECT
 public:

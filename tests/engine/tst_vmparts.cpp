@@ -259,6 +259,7 @@ private Q_SLOTS:
         QTest::newRow("scan results") << Poke([](VM& vm) { vm.results().setMinMB(70); });
         QTest::newRow("removal run") << Poke([](VM& vm) { vm.removal().setExternalProcessing(true); });
         QTest::newRow("relocation") << Poke([](VM& vm) { vm.relocation().setRelocating(true); });
+        QTest::newRow("relocation status") << Poke([](VM& vm) { vm.relocation().setStatus(QStringLiteral("…")); });
         QTest::newRow("trash bins") << Poke([](VM& vm) { vm.trash().beginEmptying(); });
         QTest::newRow("disk space") << Poke([](VM& vm) { vm.disk().refreshHomeDisk(false); });
         QTest::newRow("space map") << Poke([](VM& vm) { vm.map().setHighlightedPath(QStringLiteral("/m/a")); });
@@ -276,6 +277,19 @@ private Q_SLOTS:
         QSignalSpy spy(&vm, &VM::changed);
         poke(vm);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // Views that follow changingFiles() listen to the removal run: a relocation's start and
+    // end reach them there.
+    void relocationReachesChangingFilesListeners() {
+        VM vm;
+        QSignalSpy spy(&vm.removal(), &RemovalRun::changed);
+        vm.relocation().setRelocating(true);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(vm.changingFiles());
+        vm.relocation().setRelocating(false);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(!vm.changingFiles());
     }
 
     // Partial results arriving when no scan runs (none begun, or after its end) change nothing.

@@ -32,7 +32,14 @@ void VM::relocateToExternal(const QString& path, qint64 kb, const RelocationDial
     // The dialogs may have stayed open for minutes while other work went on: the folder
     // and the engine are examined again before anything is touched.
     if (changingFiles() || !canRelocate(source, true)) return;
-    const QString chosen = QDir::cleanPath(*picked);
+    // The chosen folder by its real path, links resolved: the copy, the link's text and
+    // the record then name the place itself, which is reached later without following
+    // any link.
+    const QString chosen = QFileInfo(*picked).canonicalFilePath();
+    if (chosen.isEmpty()) {
+        status_.set(Vantrel::tr("Không đọc được thông tin ổ đích."), true);
+        return;
+    }
     if (const auto refusal = destinationRefusal(source, chosen, kb)) {
         status_.set(*refusal, true);
         return;

@@ -9,6 +9,7 @@
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Defaults.h"
+#include "platform/DriveFacts.h"
 #include "platform/Process.h"
 #include "platform/TreeCompare.h"
 
@@ -227,6 +228,24 @@ private Q_SLOTS:
         QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
         QCOMPARE(storedRecords(), QList<RelocationBackup>{record});
         QVERIFY(isOwnBackupForm(record));
+    }
+
+    // A folder chosen through a link is used by its real path: the link left behind, the
+    // copy and the record name the place itself.
+    void chosenThroughALinkIsUsedByItsRealPath() {
+        VM vm;
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        const QString shortcut = env->root() + QLatin1Char('/') + fresh(QStringLiteral("shortcut"));
+        QVERIFY(QFile::link(chosen, shortcut));
+        Answers answers;
+        answers.chosen = shortcut;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QVERIFY(settled(vm));
+        QCOMPARE(vm.message(), relocated);
+        const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        QCOMPARE(platform::linkText(source), std::optional<QString>(target));
+        QCOMPARE(vm.relocationBackups().value(0).destination, target);
     }
 
     // Each refused destination is named in the message; nothing on disk changes.

@@ -77,6 +77,7 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
     lines->addWidget(working_);
     status_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, c);
     lines->addWidget(status_);
+    controls->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     page->addWidget(controls);
 
     summary_ = new Card(12, Card::fillingBox(), this);
@@ -99,6 +100,7 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
         },
         summary_->content());
     summaryRow->addWidget(trash_);
+    summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     page->addWidget(summary_);
 
     rows_ = new DupRowsModel(
@@ -118,7 +120,9 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
     noneLine->setContentsMargins(0, 0, 0, 0);
     noneLine->addWidget(new TextLabel(Vantrel::tr("Không tìm thấy tệp trùng lặp nào."), textFont(TextStyle::body),
                                       Theme::secondary, std::nullopt, none_->content()));
+    none_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     page->addWidget(none_);
+    // Takes the room the list leaves when it is hidden (the cards keep their own height).
     page->addStretch(0);
 
     refreshSoon_.setSingleShot(true);

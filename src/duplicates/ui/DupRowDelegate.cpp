@@ -209,16 +209,16 @@ bool DupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const
     if (event->type() != QEvent::ToolTip || !index.isValid() || !isFileRow(index))
         return QAbstractItemDelegate::helpEvent(event, view, option, index);
     const Hits hits = hitRects(option.rect);
-    const QString path = index.data(DupRowsModel::PathRole).toString();
     QString tip;
     QRect over;
     if (hits.preview.contains(event->pos())) {
         tip = Vantrel::tr("Xem nhanh");
         over = hits.preview;
     } else if (hits.reveal.contains(event->pos())) {
-        tip = Vantrel::tr("Mở trong Finder") + QStringLiteral(" · ") +
-              index.data(DupRowsModel::DisplayPathRole).toString();
-        over = hits.reveal;
+        // The reveal button shows no tip.
+        QToolTip::hideText();
+        event->ignore();
+        return false;
     } else {
         tip = index.data(DupRowsModel::DisplayPathRole).toString();
         over = option.rect;

@@ -182,8 +182,8 @@ private Q_SLOTS:
         QCOMPARE(texts, QStringList{"So sánh nội dung 0 tệp cùng kích thước…"});
     }
 
-    // A pseudo file system is never entered; a bind mount shows a file (and the folder
-    // itself) again, which is neither a copy nor a loop.
+    // A pseudo file system is never entered; a bind mount shows a file, or the folder
+    // itself, again, which is neither a copy nor a loop.
     void mountsBelowTheRoot() {
         QTemporaryDir dir;
         QVERIFY(writePattern(dir.path() + "/data/a", MB, 4));
@@ -197,6 +197,13 @@ private Q_SLOTS:
         auto unmountAgain = qScopeGuard([&] { ::umount2(again.constData(), MNT_DETACH); });
         QVERIFY2(::mount("proc", proc.constData(), "proc", 0, nullptr) == 0, strerror(errno));
         auto unmountProc = qScopeGuard([&] { ::umount2(proc.constData(), MNT_DETACH); });
+        // A file shown again in another file's place.
+        QVERIFY(writePattern(dir.path() + "/data/b", MB, 5));
+        const QByteArray b = QFile::encodeName(dir.path() + "/data/b");
+        QVERIFY2(::mount(QFile::encodeName(dir.path() + "/data/a").constData(), b.constData(), nullptr, MS_BIND,
+                         nullptr) == 0,
+                 strerror(errno));
+        auto unmountB = qScopeGuard([&] { ::umount2(b.constData(), MNT_DETACH); });
 
         QElapsedTimer timer;
         timer.start();

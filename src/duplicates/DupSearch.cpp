@@ -15,7 +15,11 @@ namespace vantrel {
 
 namespace {
 
-constexpr qint64 chunkBytes = 1 << 20;
+// Reads of 128 KiB (the bound is 1 MiB): a chunk the digest takes while it is still in the
+// processor's cache, and one the kernel's own read-ahead keeps ahead of on a cold disk.
+// Measured on the generated tree of bench_dupes, 1 MiB reads (with or without sequential
+// advice) took about a fifth longer from a cold cache.
+constexpr qint64 chunkBytes = 1 << 17;
 
 struct DigestContext {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }

@@ -24,7 +24,7 @@ QMap<qint64, QList<DupFile>> collectBySize(const QString& root, qint64 minBytes,
                                            const std::stop_token& stop = {});
 
 // The content digest of one file: the regular file at the path (never a link, a pipe or a
-// device, see platform::ReadOnlyFile), read in chunks of at most 1 MiB.
+// device, see platform::ReadOnlyFile), read in chunks of 128 KiB (never more than 1 MiB).
 struct FileDigest {
     std::optional<QString> digest;  // 64 lowercase hexadecimal digits; nothing when unread
     platform::FileFacts facts;      // the file read, from its open descriptor

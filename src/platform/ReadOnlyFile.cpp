@@ -38,8 +38,6 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& path) {
         facts->inode != entry.facts->inode)
         return std::nullopt;
     file.facts_ = *facts;
-    // The content is read once from start to end.
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return file;
 }
 

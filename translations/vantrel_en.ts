@@ -1483,5 +1483,93 @@ The external drive must stay connected while the data is in use; some applicatio
         <source>Dọn backup…</source>
         <translation>Clean Backup…</translation>
     </message>
+    <message>
+        <source>Đã duyệt %1 tệp…</source>
+        <translation>Checked %1 files…</translation>
+    </message>
+    <message>
+        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
+        <translation>Comparing the content of %1 files of equal size…</translation>
+    </message>
+    <message>
+        <source>Đã dừng tìm trùng lặp.</source>
+        <translation>Duplicate search stopped.</translation>
+    </message>
+    <message>
+        <source>Mỗi nhóm cần giữ ít nhất một bản.</source>
+        <translation>Each group must keep at least one copy.</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
+        <translation>Move %1 duplicate files to the Trash?</translation>
+    </message>
+    <message>
+        <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>Moves about %1 to the Trash. Check the copies you keep before going ahead. Space is freed only when the Trash is emptied.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
+        <translation>Checking the content again before moving to the Trash…</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>Moved %1 files to the Trash. Space is freed only when the Trash is emptied.</translation>
+    </message>
+    <message>
+        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation> Skipped %1 files because their data changed, could not be read or permission was denied.</translation>
+    </message>
+    <message>
+        <source>%1 bản · mỗi bản %2</source>
+        <translation>%1 copies · %2 each</translation>
+    </message>
+    <message>
+        <source>Giữ lại</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Xem nhanh</source>
+        <translation>Quick Look</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Đổi thư mục…</source>
+        <translation>Change Folder…</translation>
+    </message>
+    <message>
+        <source>Tệp ≥ %1 MB</source>
+        <translation>Files ≥ %1 MB</translation>
+    </message>
+    <message>
+        <source>Tìm trùng lặp</source>
+        <translation>Find Duplicates</translation>
+    </message>
+    <message>
+        <source>Dừng tìm</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Chỉ nhóm các tệp giống hệt nhau từng byte (so bằng SHA-256). Bỏ qua ~/Library, tệp ẩn và nội dung bên trong gói (.app, thư viện Ảnh).</source>
+        <translation>Only files identical byte for byte are grouped (compared by SHA-256). ~/Library and hidden files and folders are skipped.</translation>
+    </message>
+    <message>
+        <source>%1 nhóm · có thể giải phóng %2</source>
+        <translation>%1 groups · %2 can be freed</translation>
+    </message>
+    <message>
+        <source>Chọn hết, giữ bản mới nhất</source>
+        <translation>Select All, Keep Newest</translation>
+    </message>
+    <message>
+        <source>Chuyển vào Thùng rác (%1)</source>
+        <translation>Move to Trash (%1)</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp trùng lặp nào.</source>
+        <translation>No duplicate files found.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
 #include "core/Settings.h"
+#include "duplicates/ui/DuplicatesPage.h"
 #include "engine/DiskProbes.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
@@ -293,6 +294,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
+    case Page::dupes: return new DuplicatesPage(model_.dupes);
     case Page::simple: return new SimplePage(vm_);
     default: return new PlaceholderPage(page);
     }

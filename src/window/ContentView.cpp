@@ -23,6 +23,7 @@
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
 #include "window/LargeFilesTexts.h"
+#include "window/MapPage.h"
 #include "window/ModeRules.h"
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
@@ -293,6 +294,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
+    case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     default: return new PlaceholderPage(page);
     }

@@ -41,6 +41,7 @@ public:
         : QAbstractButton(parent), color_(color) {
         setText(name);
         setAccessibleName(name);
+        setObjectName(QStringLiteral("pathComponent"));
         setFont(textFont(TextStyle::body));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);

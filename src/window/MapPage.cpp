@@ -104,11 +104,11 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     page->addWidget(readWarning_);
 
     // The relocation backups' card goes here; nothing shows while the box is empty.
-    auto* backups = clearBox(this);
-    backupsSlot_ = new QVBoxLayout(backups);
+    backups_ = clearBox(this);
+    backupsSlot_ = new QVBoxLayout(backups_);
     backupsSlot_->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(backups);
-    backups->hide();
+    page->addWidget(backups_);
+    backups_->hide();
 
     // The path bar.
     auto* bar = new Card(12, Card::fillingBox(), this);
@@ -217,6 +217,18 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     refresh();
 }
 
+MapPage::~MapPage() {
+    // A row under the pointer when the page goes takes its highlight along; the page
+    // hears nothing more from the model meanwhile.
+    disconnect(&vm_.map(), nullptr, this, nullptr);
+    hoverRow(std::nullopt);
+}
+
+void MapPage::setBackupsCard(QWidget* card) {
+    backupsSlot_->addWidget(card);
+    backups_->show();
+}
+
 void MapPage::mapChanged() {
     // Only the highlight changed: the chart and the list paint it, nothing is rebuilt.
     const bool same = vm_.mapPath() == shownPath_ && vm_.mapLoading() == shownLoading_ &&
@@ -239,7 +251,6 @@ void MapPage::refresh() {
     relocation_->setVisible(!vm_.relocationStatus().isEmpty());
     relocationText_->setText(vm_.relocationStatus());
     readWarning_->setVisible(shownReadIssue_);
-    backupsSlot_->parentWidget()->setVisible(backupsSlot_->count() > 0);
 
     if (shownPath_ != builtPath_) rebuildPath();
     const qint64 total = mapTotal(shownEntries_);

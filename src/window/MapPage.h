@@ -38,11 +38,13 @@ class MapPage : public QWidget {
     Q_OBJECT
 public:
     explicit MapPage(VM& vm, QWidget* parent = nullptr);
+    ~MapPage() override;
 
     void refresh();
 
-    // Where the card of the relocation backups goes (an empty box until one is put there).
-    QVBoxLayout* backupsSlot() const { return backupsSlot_; }
+    // Puts the card of the relocation backups in its place, under the read warning and
+    // over the path bar (until then that place takes no room). The page owns the card.
+    void setBackupsCard(QWidget* card);
     TreemapView* treemap() const { return treemap_; }
     RingChart* ring() const { return ring_; }
     FittedListView* list() const { return list_; }
@@ -61,6 +63,7 @@ private:
     QWidget* relocation_;
     TextLabel* relocationText_;
     TextLabel* readWarning_;
+    QWidget* backups_;
     QVBoxLayout* backupsSlot_;
     QHBoxLayout* components_;
     SegmentedPicker* style_;

@@ -1,3 +1,4 @@
+#include "cleanup/TreemapTiles.h"
 #include "cleanup/ui/TreemapView.h"
 #include "core/Format.h"
 #include "engine/BasketEdits.h"
@@ -232,6 +233,58 @@ private Q_SLOTS:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(b.view->viewport(), &leave);
         QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+    }
+
+    // A page that goes while the pointer rests on a row or a tile leaves no highlight
+    // behind; one set by something else stands.
+    void highlightOutlivesNoPage_data() {
+        QTest::addColumn<bool>("tile");
+        QTest::addColumn<bool>("other");
+        QTest::newRow("row") << false << false;
+        QTest::newRow("tile") << true << false;
+        QTest::newRow("set by something else") << false << true;
+    }
+    void highlightOutlivesNoPage() {
+        QFETCH(bool, tile);
+        QFETCH(bool, other);
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
+        platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), true);
+        auto page = std::make_unique<MapPage>(vm);
+        page->resize(1200, 900);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        if (tile) {
+            const TreemapLayout layout = page->treemap()->tiles();
+            QTest::mouseMove(page->treemap(), tileFrame(layout.tiles[0].rect).center().toPoint());
+        } else {
+            const ListRow a = listRow(page.get(), "a");
+            QTest::mouseMove(a.view->viewport(), a.rect().center());
+        }
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+        if (other) vm.setMapHighlightedPath(h + "/b");
+        page.reset();
+        QCOMPARE(vm.mapHighlightedPath(), other ? std::optional(h + "/b") : std::nullopt);
+        platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
+    }
+
+    // The backups' card takes its place only once it is there.
+    void backupsCard() {
+        TestEnv env;
+        VM vm;
+        show(vm, env.home(), {});
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* card = new QWidget;
+        card->setMinimumHeight(40);
+        page.setBackupsCard(card);
+        settle();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->window(), page.window());
     }
 
     // The path bar: a button per component, the last first … each opening its path; the

@@ -65,6 +65,11 @@ TreemapView::TreemapView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     connect(&vm_.records(), &SavedRecords::changed, this, qOverload<>(&QWidget::update));
 }
 
+TreemapView::~TreemapView() {
+    disconnect(&vm_.map(), nullptr, this, nullptr);
+    hover(std::nullopt);
+}
+
 TreemapLayout TreemapView::tiles() const { return treemapLayout(vm_.mapEntries(), QRectF(rect())); }
 
 std::optional<qsizetype> TreemapView::entryAt(const QPointF& point) const {
@@ -115,7 +120,10 @@ void TreemapView::hover(std::optional<qsizetype> index) {
     if (hovered_ && vm_.mapHighlightedPath() == hovered_) vm_.setMapHighlightedPath(std::nullopt);
     hovered_ = now;
     if (now) vm_.setMapHighlightedPath(now);
-    setCursor(now ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (now)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
 }
 
 void TreemapView::mouseMoveEvent(QMouseEvent* event) { hover(entryAt(event->position())); }

@@ -24,6 +24,8 @@ class TreemapView : public QWidget {
     Q_OBJECT
 public:
     explicit TreemapView(VM& vm, QWidget* parent = nullptr);
+    // A tile under the pointer when the view goes takes its highlight along.
+    ~TreemapView() override;
 
     // Items a later part of the menu adds for an entry (the move to an external drive),
     // after the view's own.

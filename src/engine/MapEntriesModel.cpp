@@ -25,9 +25,18 @@ void MapEntriesModel::setEntries(const QList<Entry>& entries, qint64 total) {
         endResetModel();
         return;
     }
-    if (total == total_) return;
+    // The same entries, perhaps measured further: every share follows a new total, the
+    // size texts only where the size changed.
+    const bool newTotal = total != total_;
     total_ = total;
-    if (!rows_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1), {ShareRole});
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        const bool resized = rows_[i].entry.kb != shown[i].kb;
+        rows_[i].entry = shown[i];
+        if (resized)
+            Q_EMIT dataChanged(index(int(i)), index(int(i)), {FileRow::KbRole, FileRow::SizeTextRole, ShareRole});
+        else if (newTotal)
+            Q_EMIT dataChanged(index(int(i)), index(int(i)), {ShareRole});
+    }
 }
 
 void MapEntriesModel::setBasket(const QList<BasketItem>& basket) {

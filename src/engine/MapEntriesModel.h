@@ -22,7 +22,8 @@ public:
     explicit MapEntriesModel(qsizetype maxRows, QObject* parent = nullptr);
 
     // Shows the first entries of this listing, with their shares of `total`. The rows of
-    // the same listing are updated in place; another listing replaces them.
+    // the same entries (their identities, in the same order) are updated in place; other
+    // entries replace them.
     void setEntries(const QList<Entry>& entries, qint64 total);
     // The basket that the rows' basket buttons follow; rows whose hold changes are told.
     void setBasket(const QList<BasketItem>& basket);

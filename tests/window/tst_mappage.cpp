@@ -185,6 +185,15 @@ private Q_SLOTS:
         // The same listing again: nothing is reset.
         rows.setEntries(list, 1000);
         QCOMPARE(reset.size(), 0);
+        // The same entries measured further: the grown row's size, and every share.
+        changed.clear();
+        list[4].kb = 500;
+        rows.setEntries(list, 2000);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 14);
+        QCOMPARE(rows.index(4).data(FileRow::SizeTextRole).toString(), fmt(500));
+        QCOMPARE(rows.index(4).data(MapEntriesModel::ShareRole).toDouble(), 0.25);
+        QCOMPARE(rows.index(0).data(MapEntriesModel::ShareRole).toDouble(), 0.05);
         // Another listing replaces the rows.
         rows.setEntries(list.mid(0, 3) << entry(h + "/new", 1), 1000);
         QCOMPARE(reset.size(), 1);

@@ -298,6 +298,44 @@ private Q_SLOTS:
         std::unique_ptr<QMenu> menu(view.menuFor(0, nullptr));
         QCOMPARE(menu->actions().last()->text(), QStringLiteral("more Projects"));
     }
+
+    // From the keyboard: the view takes the focus on the first entry, the arrows go from
+    // entry to entry in size order lighting each, Return acts as a click; leaving the
+    // view takes its highlight along, and its name is the entry in focus.
+    void keyboard() {
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        QDir().mkpath(h + "/b");
+        show(vm, h, {entry(h + "/a.bin", 30, false), entry(h + "/b", 20), entry(h + "/c", 10)});
+        QStringList revealed;
+        platform::setRevealerForTesting([&](const QString& p) { revealed << p; });
+        QWidget window;
+        auto* view = new TreemapView(vm, &window);
+        view->resize(400, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a.bin"));
+        QCOMPARE(view->accessibleName(), tileAccessibleName(vm.mapEntries()[0], false));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(revealed, QStringList{h + "/a.bin"});
+        QTest::keyClick(view, Qt::Key_Left);  // already the first
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a.bin"));
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/c"));
+        QTest::keyClick(view, Qt::Key_Right);  // already the last
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
+        view->clearFocus();
+        QCOMPARE(vm.mapHighlightedPath(), std::nullopt);
+        view->setFocus(Qt::TabFocusReason);  // back where it was
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(vm.mapPath(), h + "/b");
+        platform::setRevealerForTesting({});
+        QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
+    }
 };
 
 QTEST_MAIN(TreemapTest)

@@ -9,6 +9,7 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +58,7 @@ void paintLabel(QPainter& painter, const QRectF& laid, const QRectF& frame, cons
 
 TreemapView::TreemapView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The entries, the highlight and the basket are all the view shows: a change of any
@@ -68,6 +70,7 @@ TreemapView::TreemapView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 TreemapView::~TreemapView() {
     disconnect(&vm_.map(), nullptr, this, nullptr);
     hover(std::nullopt);
+    focusEntry(std::nullopt);
 }
 
 TreemapLayout TreemapView::tiles() const { return treemapLayout(vm_.mapEntries(), QRectF(rect())); }
@@ -143,11 +146,72 @@ void TreemapView::mouseReleaseEvent(QMouseEvent* event) {
     if (!i) return;
     // A click is a press and a release on the same entry.
     const Entry e = vm_.mapEntries()[*i];
-    if (pressed != e.path) return;
+    if (pressed == e.path) activate(e);
+}
+
+void TreemapView::activate(const Entry& e) {
     if (e.isDir)
         vm_.loadMap(e.path);
     else
         platform::revealInFileManager(e.path);
+}
+
+std::optional<qsizetype> TreemapView::focusedIndex() const {
+    if (!focused_) return std::nullopt;
+    const QList<Entry>& entries = vm_.mapEntries();
+    for (qsizetype i = 0; i < std::min(entries.size(), kTreemapTiles); ++i)
+        if (entries[i].path == *focused_) return i;
+    return std::nullopt;
+}
+
+void TreemapView::focusEntry(std::optional<qsizetype> index) {
+    std::optional<QString> now;
+    if (index) now = vm_.mapEntries()[*index].path;
+    // The same rule as for the pointer: a highlight set meanwhile by a row or a tile under
+    // the pointer stands.
+    if (focused_ != now && focused_ && vm_.mapHighlightedPath() == focused_) vm_.setMapHighlightedPath(std::nullopt);
+    focused_ = now;
+    if (now) vm_.setMapHighlightedPath(now);
+    setAccessibleName(index ? tileAccessibleName(vm_.mapEntries()[*index], vm_.inBasket(*now)) : QString());
+}
+
+void TreemapView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    const qsizetype shown = std::min(vm_.mapEntries().size(), kTreemapTiles);
+    if (shown > 0) focusEntry(focusedIndex().value_or(0));
+}
+
+void TreemapView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    // The entry stays remembered for the next time the view has the focus.
+    const std::optional<QString> kept = focused_;
+    focusEntry(std::nullopt);
+    focused_ = kept;
+}
+
+void TreemapView::keyPressEvent(QKeyEvent* event) {
+    const qsizetype shown = std::min(vm_.mapEntries().size(), kTreemapTiles);
+    if (shown == 0) return QWidget::keyPressEvent(event);
+    const qsizetype at = focusedIndex().value_or(0);
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: focusEntry(std::min(at + 1, shown - 1)); break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: focusEntry(std::max<qsizetype>(at - 1, 0)); break;
+    case Qt::Key_Home: focusEntry(0); break;
+    case Qt::Key_End: focusEntry(shown - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: activate(Entry(vm_.mapEntries()[at])); break;
+    case Qt::Key_F10:
+        if (event->modifiers() & Qt::ShiftModifier) {
+            openMenuAt(at);
+            break;
+        }
+        return QWidget::keyPressEvent(event);
+    default: return QWidget::keyPressEvent(event);
+    }
+    event->accept();
 }
 
 QMenu* TreemapView::menuFor(qsizetype index, QWidget* parent) const {
@@ -168,11 +232,26 @@ QMenu* TreemapView::menuFor(qsizetype index, QWidget* parent) const {
 }
 
 void TreemapView::contextMenuEvent(QContextMenuEvent* event) {
+    // The keyboard's menu key (which reaches the view as this event) opens the menu of
+    // the entry in focus.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (const auto i = focusedIndex()) openMenuAt(*i);
+        return;
+    }
     const auto i = entryAt(event->pos());
     if (!i) return;
     QMenu* menu = menuFor(*i, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TreemapView::openMenuAt(qsizetype index) {
+    QPoint at = rect().center();
+    for (const TreemapTile& t : tiles().tiles)
+        if (t.entry == index) at = tileFrame(t.rect).center().toPoint();
+    QMenu* menu = menuFor(index, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(mapToGlobal(at));
 }
 
 bool TreemapView::event(QEvent* event) {

@@ -20,6 +20,11 @@ class VM;
 // the context menu shows the entry in the file manager or puts it into the basket. Keeps
 // no state of its own: it paints the model as it stands, and a change of the highlight
 // or of the basket only repaints it.
+//
+// From the keyboard: Tab reaches the view, the arrow keys (and Home, End) go from entry to
+// entry in size order, lighting each as the pointer would, Return or Space acts as a
+// click, and the menu key or Shift+F10 opens the entry's menu. Assistive technologies
+// read the entry in focus as the view's name.
 class TreemapView : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +49,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -51,11 +59,20 @@ private:
     std::optional<qsizetype> entryAt(const QPointF& point) const;
     // The pointer is over this entry now (none: over no entry's tile).
     void hover(std::optional<qsizetype> index);
+    // The keyboard is on this entry now (none: the view lost the focus).
+    void focusEntry(std::optional<qsizetype> index);
+    // The index of the entry in focus, while it is still listed with a tile of its own.
+    std::optional<qsizetype> focusedIndex() const;
+    // What a click on the entry does.
+    void activate(const Entry& entry);
+    // Opens the entry's menu over its tile.
+    void openMenuAt(qsizetype index);
 
     VM& vm_;
     MenuExtension extension_;
     std::optional<QString> hovered_;  // the path this view last highlighted
     std::optional<QString> pressed_;  // the path under the pointer when the button went down
+    std::optional<QString> focused_;  // the path the keyboard is on
 };
 
 }  // namespace vantrel

@@ -1571,5 +1571,53 @@ The external drive must stay connected while the data is in use; some applicatio
         <source>Không tìm thấy tệp trùng lặp nào.</source>
         <translation>No duplicate files found.</translation>
     </message>
+    <message>
+        <source>Khác (%1)</source>
+        <translation>Other (%1)</translation>
+    </message>
+    <message>
+        <source>Đã trong giỏ</source>
+        <translation>In the basket</translation>
+    </message>
+    <message>
+        <source>Hiện trong Finder</source>
+        <translation>Show in file manager</translation>
+    </message>
+    <message>
+        <source>Đã có trong giỏ</source>
+        <translation>Already in the basket</translation>
+    </message>
+    <message>
+        <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
+        <translation>The map was not read in full. Check access permissions; folders that could not be read may be missing.</translation>
+    </message>
+    <message>
+        <source>Treemap</source>
+        <translation>Treemap</translation>
+    </message>
+    <message>
+        <source>Donut</source>
+        <translation>Donut</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>File manager</translation>
+    </message>
+    <message>
+        <source>Quét lại</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
+        <translation>Click a folder tile to go deeper · right-click: file manager / add to basket · white border = in the basket</translation>
+    </message>
+    <message>
+        <source>Thứ tự dung lượng</source>
+        <translation>By size</translation>
+    </message>
+    <message>
+        <source>THƯ MỤC</source>
+        <translation>FOLDER</translation>
+    </message>
 </context>
 </TS>

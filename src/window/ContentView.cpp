@@ -24,6 +24,7 @@
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
 #include "window/LargeFilesTexts.h"
+#include "window/MapPage.h"
 #include "window/ModeRules.h"
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
@@ -295,6 +296,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
     case Page::dupes: return new DuplicatesPage(model_.dupes);
+    case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     default: return new PlaceholderPage(page);
     }

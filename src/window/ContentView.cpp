@@ -11,6 +11,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "overview/ui/OverviewPage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
@@ -294,6 +295,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
     case Page::simple: return new SimplePage(vm_);
+    case Page::overview: return new OverviewPage(vm_, model_.apps);
     default: return new PlaceholderPage(page);
     }
 }

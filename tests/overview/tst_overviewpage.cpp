@@ -1,0 +1,214 @@
+#include "apps/AppsVM.h"
+#include "core/Home.h"
+#include "engine/VM.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
+#include "fixtures/WidgetQuery.h"
+#include "history/DiskHistory.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryNotifier.h"
+#include "history/ScanHistory.h"
+#include "kit/GhostButton.h"
+#include "overview/HistoryFeed.h"
+#include "overview/ui/HistoryCard.h"
+#include "overview/ui/HistoryChart.h"
+#include "overview/ui/OverviewPage.h"
+#include "overview/ui/ReportExport.h"
+#include "platform/Reveal.h"
+
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+Item finding(const QString& path, Level level, qint64 kb) {
+    Item it;
+    it.path = path;
+    it.level = level;
+    it.kb = kb;
+    return it;
+}
+}  // namespace
+
+// The overview page on a model: which findings and swap files count in the composition,
+// the report's export, the buttons, and when the history files are read.
+class OverviewPageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<VM> vm;
+    std::unique_ptr<AppsVM> apps;
+    QStringList revealed;
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<TestEnv>();
+        // The desktop folder is found from the account's home.
+        qputenv("HOME", QFile::encodeName(env->home()));
+        DiskHistory::resetForTesting();
+        vm = std::make_unique<VM>();
+        apps = std::make_unique<AppsVM>();
+        revealed.clear();
+        platform::setRevealerForTesting([this](const QString& p) { revealed << p; });
+    }
+    void cleanup() {
+        setSaveDialogHandlerForTesting({});
+        platform::setRevealerForTesting({});
+        vm.reset();
+        apps.reset();
+        env.reset();
+    }
+
+    // A trash bin on another volume and swap that is no file on the home volume take no
+    // room on it: the segments leave them out.
+    void compositionOfTheHomeVolume() {
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/vantrel-overviewpage-XXXXXX"));
+        QVERIFY2(elsewhere.isValid(), "needs /dev/shm as a second device");
+        const QString otherBin = elsewhere.path() + QStringLiteral("/.Trash-0");
+        QVERIFY(QDir().mkpath(otherBin));
+        const QString swapFile = env->write(QStringLiteral("swapfile"), 10);
+        QVERIFY(QDir().mkpath(env->system() + QStringLiteral("/proc")));
+        QFile swaps(env->system() + QStringLiteral("/proc/swaps"));
+        QVERIFY(swaps.open(QIODevice::WriteOnly));
+        swaps.write(
+            "Filename Type Size Used Priority\n/dev/sda2 partition 8388604 0 -2\n"
+            "/dev/zram0 partition 4194300 0 100\n" +
+            QFile::encodeName(swapFile) + " file 1024 0 -3\n");
+        swaps.close();
+        VMTestAccess::setItems(*vm, {finding(otherBin, Level::safe, 5'000),
+                                     finding(env->mkdir(QStringLiteral("Library/Caches/x")), Level::safe, 1'000),
+                                     finding(env->mkdir(QStringLiteral("Library/Old")), Level::caution, 2'000),
+                                     finding(env->mkdir(QStringLiteral("Library/Keep")), Level::never, 300)});
+        vm->refreshHomeDisk(false);
+        OverviewPage page(*vm, *apps);
+        QTRY_VERIFY(page.compositionSettled());
+        QCOMPARE(page.segmentSizes().mid(0, 3), (QList<qint64>{1'024'000, 2'048'000, 307'200}));
+        QCOMPARE(page.segmentSizes()[3], qint64(1'048'576));
+
+        // A finding that comes later is placed too.
+        QList<Item> more = vm->items();
+        more << finding(env->mkdir(QStringLiteral("Library/Caches/y")), Level::safe, 10);
+        VMTestAccess::setItems(*vm, more);
+        QTRY_VERIFY(page.compositionSettled());
+        QCOMPARE(page.segmentSizes().first(), qint64(1'034'240));
+    }
+
+    // The export: the proposed file, the written report, the message and the file shown;
+    // a cancelled dialog changes nothing; a failed write says why, as an issue.
+    void exportReport_data() {
+        QTest::addColumn<QString>("answer");  // "": cancelled; relative to the fixture home
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("issue");
+        QTest::newRow("saved") << QStringLiteral("Documents/r.md") << true
+                               << QStringLiteral("Đã xuất báo cáo: ~/Documents/r.md") << false;
+        QTest::newRow("cancelled") << QString() << false << QStringLiteral("trước") << false;
+        QTest::newRow("folder missing") << QStringLiteral("gone/r.md") << false
+                                        << QStringLiteral("Không ghi được báo cáo: No such file or directory") << true;
+    }
+    void exportReport() {
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        QFETCH(QString, message);
+        QFETCH(bool, issue);
+        vm->setMessage(QStringLiteral("trước"), false);
+        env->mkdir(QStringLiteral("Documents"));
+        QString proposed;
+        const QString chosen = answer.isEmpty() ? QString() : env->home() + QLatin1Char('/') + answer;
+        setSaveDialogHandlerForTesting([&](const QString& p) -> std::optional<QString> {
+            proposed = p;
+            if (chosen.isEmpty()) return std::nullopt;
+            return chosen;
+        });
+        OverviewPage page(*vm, *apps);
+        page.show();
+        GhostButton* button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"));
+        QVERIFY(button);
+        button->click();
+        QVERIFY(proposed.isEmpty());  // asked from a later turn of the event loop
+        QTRY_VERIFY(!proposed.isEmpty());
+        // No desktop folder in the fixture home: the home folder.
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^%1/Vantrel-\\d{4}-\\d\\d-\\d\\d\\.md$").arg(QRegularExpression::escape(home())))
+                     .match(proposed)
+                     .hasMatch(),
+                 qPrintable(proposed));
+        QCOMPARE(vm->message(), message);
+        QCOMPARE(vm->messageHasIssues(), issue);
+        QCOMPARE(QFileInfo::exists(chosen), written);
+        QCOMPARE(revealed, written ? QStringList{chosen} : QStringList{});
+        if (written) {
+            QFile f(chosen);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(QString::fromUtf8(f.readAll()).startsWith(QStringLiteral("# Báo cáo Vantrel — ")));
+        }
+    }
+
+    // The dialog starts on the desktop folder, or in the home folder when there is none.
+    void exportFolder() {
+        QCOMPARE(reportFolder(), home());
+        const QString desktop = env->mkdir(QStringLiteral("Desktop"));
+        QCOMPARE(reportFolder(), desktop);
+        QCOMPARE(proposedReportName(QDateTime(QDate(2026, 3, 9), QTime(20, 0), Qt::UTC), QTimeZone(7 * 3600)),
+                 QStringLiteral("Vantrel-2026-03-10.md"));
+    }
+
+    void quickFreeUpOpensTheCleanPage() {
+        vm->setPage(Page::overview);
+        OverviewPage page(*vm, *apps);
+        page.show();
+        named<GhostButton>(&page, QStringLiteral("Xem & dọn ngay"))->click();
+        QCOMPARE(vm->page(), Page::clean);
+    }
+
+    // The history files are read when the page is shown and again only when one of them
+    // changed; partial scan results and model changes read nothing.
+    void historyReadOnlyWhenChanged() {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(writeAtomically(DiskHistory::url(),
+                                DiskHistory::encode({{now.addSecs(-600), 5'000'000'000, 10'000'000'000}})));
+        OverviewPage page(*vm, *apps);
+        HistoryFeed& feed = page.feed();
+        QSignalSpy points(&feed, &HistoryFeed::pointsChanged);
+        QSignalSpy pointsChecked(&feed, &HistoryFeed::pointsChecked);
+        QSignalSpy snaps(&feed, &HistoryFeed::snapsChanged);
+        QSignalSpy snapsChecked(&feed, &HistoryFeed::snapsChecked);
+        QTest::qWait(50);
+        QCOMPARE(pointsChecked.size(), 0);  // not before it is shown
+        page.show();
+        QTRY_COMPARE(points.size(), 1);
+        QTRY_COMPARE(snapsChecked.size(), 1);
+        QCOMPARE(snaps.size(), 1);  // none yet: an empty list
+        QCOMPARE(page.historyCard()->chart()->points().size(), 1);
+
+        // Partial results, selection changes and disk figures: nothing is looked at.
+        for (int i = 0; i < 5; ++i)
+            VMTestAccess::setItems(*vm, {finding(home() + QStringLiteral("/p%1").arg(i), Level::safe, i)});
+        vm->refreshHomeDisk(false);
+        QTest::qWait(100);
+        QCOMPARE(pointsChecked.size(), 1);
+        QCOMPARE(snapsChecked.size(), 1);
+
+        // Told of a new sample while the file is as it was: looked at, not read.
+        Q_EMIT HistoryNotifier::shared().diskHistoryUpdated();
+        QTRY_COMPARE(pointsChecked.size(), 2);
+        QCOMPARE(points.size(), 1);
+
+        // A new sample written: read, and drawn.
+        QVERIFY(writeAtomically(DiskHistory::url(),
+                                DiskHistory::encode({{now.addSecs(-600), 5'000'000'000, 10'000'000'000},
+                                                     {now.addSecs(-60), 4'000'000'000, 10'000'000'000}})));
+        Q_EMIT HistoryNotifier::shared().diskHistoryUpdated();
+        QTRY_COMPARE(points.size(), 2);
+        QCOMPARE(page.historyCard()->chart()->points().size(), 2);
+
+        // A finished full scan: the scan history is read again.
+        ScanHistory::record({{home() + QStringLiteral("/Downloads"), 100}});
+        vm->results().finish({}, {}, 50, now);
+        QTRY_COMPARE(snaps.size(), 2);
+        QCOMPARE(page.feed().snaps().size(), 1);
+        QCOMPARE(pointsChecked.size(), 3);
+    }
+};
+
+QTEST_MAIN(OverviewPageTest)
+#include "tst_overviewpage.moc"

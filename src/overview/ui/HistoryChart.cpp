@@ -117,8 +117,8 @@ void HistoryChart::paintEvent(QPaintEvent*) {
                    Vantrel::tr("Chưa có dữ liệu trong khoảng này. App ghi tối đa một điểm mỗi giờ khi đang chạy."));
         return;
     }
+    // Not clipped: a dot on the edge shows whole.
     p.save();
-    p.setClipPath(frame);
     p.translate(area.topLeft());
     const QColor green = Theme::green.resolve(this);
     QPainterPath line;

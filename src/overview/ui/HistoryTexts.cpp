@@ -101,7 +101,7 @@ QString chartTimeText(const QDateTime& t) {
     const QLocale locale;
     const QDateTime local = t.toLocalTime();
     return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(local.time(), QLocale::ShortFormat);
+           local.time().toString(QStringLiteral("HH:mm"));
 }
 
 QString chartPointText(const DiskPoint& p) { return Vantrel::tr("%1 · %2").arg(chartTimeText(p.t), bytes(p.free)); }

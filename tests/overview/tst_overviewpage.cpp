@@ -9,11 +9,14 @@
 #include "history/HistoryNotifier.h"
 #include "history/ScanHistory.h"
 #include "kit/GhostButton.h"
+#include "kit/TextLabel.h"
 #include "overview/HistoryFeed.h"
 #include "overview/ui/HistoryCard.h"
 #include "overview/ui/HistoryChart.h"
+#include "overview/ui/HistoryTexts.h"
 #include "overview/ui/OverviewPage.h"
 #include "overview/ui/ReportExport.h"
+#include "platform/Clock.h"
 #include "platform/Reveal.h"
 
 #include <QtTest>
@@ -51,6 +54,7 @@ private Q_SLOTS:
         platform::setRevealerForTesting([this](const QString& p) { revealed << p; });
     }
     void cleanup() {
+        platform::setClockForTesting({});
         setSaveDialogHandlerForTesting({});
         platform::setRevealerForTesting({});
         vm.reset();
@@ -150,6 +154,54 @@ private Q_SLOTS:
         QCOMPARE(reportFolder(), desktop);
         QCOMPARE(proposedReportName(QDateTime(QDate(2026, 3, 9), QTime(20, 0), Qt::UTC), QTimeZone(7 * 3600)),
                  QStringLiteral("Vantrel-2026-03-10.md"));
+    }
+
+    // The dot under the pointer is shown in the header; leaving the chart lets it go, new
+    // samples do not.
+    void chartHover() {
+        const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
+        const QList<DiskPoint> points{{now.addSecs(-14'400), 10'000'000'000, 1},
+                                      {now.addSecs(-10'800), 12'000'000'000, 1},
+                                      {now, 11'000'000'000, 1}};
+        HistoryChart chart;
+        chart.resize(600, 180);
+        chart.setPoints(points);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const QRectF area = chart.chartArea();
+        const QPointF second = area.topLeft() + chartPosition(points, points[1], area.size());
+        QTest::mouseMove(&chart, (second + QPointF(3, -3)).toPoint());
+        QTRY_VERIFY(chart.inspected().has_value());
+        QCOMPARE(chart.inspected()->t, points[1].t);
+        QCOMPARE(chart.headerText(), chartPointText(points[1]));
+        QCOMPARE(chart.toolTip(), chartPointText(points[1]));
+        chart.setPoints(points.mid(0, 2));
+        QCOMPARE(chart.inspected()->t, points[1].t);
+        QTest::mouseMove(&chart, (area.topLeft() + QPointF(300, 170)).toPoint());
+        QTRY_VERIFY(!chart.inspected().has_value());
+        QVERIFY(chart.headerText().startsWith(QStringLiteral("Di chuột lên điểm")));
+    }
+
+    // The window picks the samples the chart and the count show; the tiles count from all
+    // samples whatever the window.
+    void historyWindow() {
+        const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
+        platform::setClockForTesting([now] { return now; });
+        QList<DiskPoint> points;
+        for (int d = 30; d >= 0; --d)
+            points << DiskPoint{now.addDays(-d), 60'000'000'000 + qint64(d) * 100'000'000, 500};
+        HistoryCard card(30, {});
+        card.setPoints(points);
+        card.show();
+        QCOMPARE(card.chart()->points().size(), 31);
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("31 điểm trong khoảng đã chọn")));
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("\u22123.00 GB")));
+        named<QAbstractButton>(&card, QStringLiteral("7 ngày"))->click();
+        QCOMPARE(card.days(), 7);
+        QCOMPARE(card.chart()->points().size(), 8);
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("8 điểm trong khoảng đã chọn")));
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("\u22123.00 GB")));  // the 30-day tile
+        platform::setClockForTesting({});
     }
 
     void quickFreeUpOpensTheCleanPage() {

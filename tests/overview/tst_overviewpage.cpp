@@ -1,6 +1,7 @@
 #include "apps/AppsVM.h"
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
@@ -11,6 +12,7 @@
 #include "kit/GhostButton.h"
 #include "kit/TextLabel.h"
 #include "overview/HistoryFeed.h"
+#include "overview/ui/GrowthCard.h"
 #include "overview/ui/HistoryCard.h"
 #include "overview/ui/HistoryChart.h"
 #include "overview/ui/HistoryTexts.h"
@@ -18,6 +20,7 @@
 #include "overview/ui/ReportExport.h"
 #include "platform/Clock.h"
 #include "platform/Reveal.h"
+#include "platform/VolumeCapacity.h"
 
 #include <QtTest>
 
@@ -202,6 +205,46 @@ private Q_SLOTS:
         QVERIFY(named<TextLabel>(&card, QStringLiteral("8 điểm trong khoảng đã chọn")));
         QVERIFY(named<TextLabel>(&card, QStringLiteral("\u22123.00 GB")));  // the 30-day tile
         platform::setClockForTesting({});
+    }
+
+    // Each volume's button opens the space map on that volume.
+    void scanVolume() {
+        QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
+                                               "2 1 8:17 / /media/u/Backup rw - ext4 /dev/sdb1 rw"}));
+        const QString backup = env->system() + QStringLiteral("/media/u/Backup");
+        QVERIFY(QDir().mkpath(backup));
+        platform::setCapacityReaderForTesting([](const QString&) -> std::optional<platform::Capacity> {
+            return platform::Capacity{1'000, 400, 0};
+        });
+        vm->refreshVolumes();
+        platform::setCapacityReaderForTesting({});
+        QCOMPARE(vm->volumes().size(), 2);
+        vm->setPage(Page::overview);
+        OverviewPage page(*vm, *apps);
+        page.show();
+        QVERIFY(named<TextLabel>(&page, QStringLiteral("2 thiết bị")));
+        const QList<GhostButton*> buttons = shown<GhostButton>(&page);
+        QList<GhostButton*> scans;
+        for (GhostButton* b : buttons)
+            if (b->text() == QStringLiteral("Quét ổ này")) scans << b;
+        QCOMPARE(scans.size(), 2);
+        scans[1]->click();
+        QCOMPARE(vm->page(), Page::map);
+        QCOMPARE(vm->mapPath(), backup);
+    }
+
+    // A growth row's button shows the area's full path in the file manager.
+    void revealGrowth() {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QString area = home() + QStringLiteral("/Downloads");
+        GrowthCard card(7);
+        card.setSnaps({{now.addDays(-2), {{area, 1'000}}}, {now.addSecs(-60), {{area, 100'000}}}});
+        card.show();
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("+101 MB")));
+        auto* reveal = named<QAbstractButton>(&card, QStringLiteral("Mở trong Finder · ~/Downloads"));
+        QVERIFY(reveal);
+        reveal->click();
+        QCOMPARE(revealed, QStringList{area});
     }
 
     void quickFreeUpOpensTheCleanPage() {

@@ -1625,9 +1625,12 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>Chưa đủ dữ liệu</source>
         <translation>Not enough data</translation>
     </message>
-    <message>
-        <source>%1 điểm trong khoảng đã chọn</source>
-        <translation>%1 points in the chosen range</translation>
+    <message numerus="yes">
+        <source>%n điểm trong khoảng đã chọn</source>
+        <translation>
+            <numerusform>%n point in the chosen range</numerusform>
+            <numerusform>%n points in the chosen range</numerusform>
+        </translation>
     </message>
     <message>
         <source>So với lần quét %1</source>
@@ -1701,13 +1704,19 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>chưa quét</source>
         <translation>not scanned</translation>
     </message>
-    <message>
-        <source>%1 mục khớp quy tắc</source>
-        <translation>%1 items match the rules</translation>
+    <message numerus="yes">
+        <source>%n mục khớp quy tắc</source>
+        <translation>
+            <numerusform>%n item matches the rules</numerusform>
+            <numerusform>%n items match the rules</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 thiết bị</source>
-        <translation>%1 devices</translation>
+    <message numerus="yes">
+        <source>%n thiết bị</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 dùng · %2 trống</source>

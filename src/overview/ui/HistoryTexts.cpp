@@ -141,7 +141,7 @@ ChangeTile changeTile(const QList<DiskPoint>& points, int days) {
     return tile;
 }
 
-QString pointCountText(qsizetype count) { return Vantrel::tr("%1 điểm trong khoảng đã chọn").arg(count); }
+QString pointCountText(qsizetype count) { return Vantrel::tr("%n điểm trong khoảng đã chọn", nullptr, int(count)); }
 
 QList<GrowthLine> growthLines(const ScanHistory::Growth& g) {
     QList<ScanHistory::GrowthRow> up, down;

@@ -63,7 +63,7 @@ QString lastScanText(const std::optional<QDateTime>& lastScan) {
     return Vantrel::tr("Lần quét cuối: ") + (lastScan ? relDate(lastScan) : Vantrel::tr("chưa quét"));
 }
 
-QString findingCountText(qsizetype count) { return Vantrel::tr("%1 mục khớp quy tắc").arg(count); }
+QString findingCountText(qsizetype count) { return Vantrel::tr("%n mục khớp quy tắc", nullptr, int(count)); }
 
 QList<Item> quickCandidates(const QList<Item>& safeItems) {
     QList<Item> out;
@@ -75,7 +75,7 @@ QList<Item> quickCandidates(const QList<Item>& safeItems) {
     return out;
 }
 
-QString volumeCountText(qsizetype count) { return Vantrel::tr("%1 thiết bị").arg(count); }
+QString volumeCountText(qsizetype count) { return Vantrel::tr("%n thiết bị", nullptr, int(count)); }
 
 QString volumeUsageText(const Volume& v) {
     return Vantrel::tr("%1 dùng · %2 trống").arg(bytes(subtract(v.total, v.free)), bytes(v.free));

@@ -108,7 +108,7 @@ private Q_SLOTS:
         for (int h = 30 * 24; h >= 0; --h) {
             if (h > 12 * 24 && h < 12 * 24 + 36) continue;
             const qint64 free = 140'000'000'000 - qint64(30 * 24 - h) * 15'000'000 -
-                                (h < 24 ? (24 - h) * 250'000'000 : 0) + qint64((h * 7919) % 11) * 120'000'000;
+                                (h < 24 ? qint64(24 - h) * 250'000'000 : 0) + qint64((h * 7919) % 11) * 120'000'000;
             points << DiskPoint{now.addSecs(-qint64(h) * 3600 - 600), free, 500'000'000'000};
         }
         QVERIFY(writeAtomically(DiskHistory::url(), DiskHistory::encode(points)));

@@ -1619,5 +1619,408 @@ The external drive must stay connected while the data is in use; some applicatio
         <source>THƯ MỤC</source>
         <translation>FOLDER</translation>
     </message>
+    <message>
+        <source>
+---
+Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: chỉ chuyển vào Thùng rác; KHÔNG XOÁ: khoá.
+</source>
+        <translation>
+---
+Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved to the Trash; DO NOT DELETE: locked.
+</translation>
+    </message>
+    <message>
+        <source># Báo cáo Vantrel — %1
+
+</source>
+        <translation># Vantrel report — %1
+
+</translation>
+    </message>
+    <message>
+        <source>## Ổ đĩa
+
+- %1: %2 dùng / %3, trống %4
+</source>
+        <translation>## Disk
+
+- %1: %2 used / %3, %4 free
+</translation>
+    </message>
+    <message>
+        <source>- Cập nhật dung lượng: %1
+</source>
+        <translation>- Space updated: %1
+</translation>
+    </message>
+    <message>
+        <source>Chưa đo</source>
+        <translation>Not measured</translation>
+    </message>
+    <message>
+        <source>- Các phần dưới được thu thập ở những thời điểm riêng, không phải một ảnh chụp đồng thời.
+</source>
+        <translation>- The sections below were gathered at different times, not as one snapshot.
+</translation>
+    </message>
+    <message>
+        <source>- Thay đổi dung lượng trống %1 ngày: %2%3
+</source>
+        <translation>- Change in free space over %1 days: %2%3
+</translation>
+    </message>
+    <message>
+        <source>- %1 (%2): trống %3 / %4
+</source>
+        <translation>- %1 (%2): %3 free / %4
+</translation>
+    </message>
+    <message>
+        <source>
+## Phân loại theo quy tắc</source>
+        <translation>
+## Classification by rule</translation>
+    </message>
+    <message>
+        <source> (chưa quét)</source>
+        <translation> (not scanned)</translation>
+    </message>
+    <message>
+        <source> (quét %1, ngưỡng ≥ %2 MB)</source>
+        <translation> (scanned %1, threshold ≥ %2 MB)</translation>
+    </message>
+    <message>
+        <source>
+
+Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation>
+
+Incomplete scan: %1 folders could not be read completely. The totals below may be low.
+</translation>
+    </message>
+    <message>
+        <source>
+
+| Mức | Tổng |
+|---|---|
+</source>
+        <translation>
+
+| Level | Total |
+|---|---|
+</translation>
+    </message>
+    <message>
+        <source>Chưa quét</source>
+        <translation>Not scanned</translation>
+    </message>
+    <message>
+        <source>
+### %1
+
+| Đường dẫn | Dung lượng | Lý do |
+|---|---|---|
+</source>
+        <translation>
+### %1
+
+| Path | Size | Reason |
+|---|---|---|
+</translation>
+    </message>
+    <message>
+        <source> (còn sót?)</source>
+        <translation> (leftover?)</translation>
+    </message>
+    <message>
+        <source>
+## Tệp lớn
+</source>
+        <translation>
+## Large files
+</translation>
+    </message>
+    <message>
+        <source>Đang quét lại; phần dưới là kết quả trước đó nếu có.
+</source>
+        <translation>Scanning again; below is the previous result, if any.
+</translation>
+    </message>
+    <message>
+        <source>Quét thất bại, chưa có kết quả mới.
+</source>
+        <translation>The scan failed; no new result yet.
+</translation>
+    </message>
+    <message>
+        <source>Chưa quét.
+</source>
+        <translation>Not scanned.
+</translation>
+    </message>
+    <message>
+        <source>Quét: %1 · ngưỡng ≥ %2 MB · trong thư mục cá nhân, bỏ ~/Library.
+</source>
+        <translation>Scanned: %1 · threshold ≥ %2 MB · in the home folder, without ~/Library.
+</translation>
+    </message>
+    <message>
+        <source>Quét chưa đầy đủ; một số thư mục có thể thiếu quyền đọc.
+</source>
+        <translation>Incomplete scan; some folders may lack read permission.
+</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp trong phạm vi quét này.
+</source>
+        <translation>No files found within this scan.
+</translation>
+    </message>
+    <message>
+        <source>Top 20 của kết quả quét, không áp dụng bộ lọc đang xem.
+
+| Tệp | Dung lượng | Mở cuối |
+|---|---|---|
+</source>
+        <translation>Top 20 of the scan result, without the filters on view.
+
+| File | Size | Last opened |
+|---|---|---|
+</translation>
+    </message>
+    <message>
+        <source>Không rõ</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>
+## Ứng dụng
+</source>
+        <translation>
+## Applications
+</translation>
+    </message>
+    <message>
+        <source>Đang đọc lại; phần dưới là kết quả trước đó nếu có.
+</source>
+        <translation>Reading again; below is the previous result, if any.
+</translation>
+    </message>
+    <message>
+        <source>Chưa đọc danh sách.
+</source>
+        <translation>The list has not been read.
+</translation>
+    </message>
+    <message>
+        <source>Đọc danh sách: %1. Bao gồm kết quả trên mọi ổ đã đọc, không áp dụng bộ lọc giao diện.
+</source>
+        <translation>List read: %1. Includes results from every drive read, without the filters on view.
+</translation>
+    </message>
+    <message>
+        <source>- %1 app (không tính app Apple), tổng %2
+</source>
+        <translation>- %1 apps (system apps not counted), total %2
+</translation>
+    </message>
+    <message>
+        <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
+</source>
+        <translation>- Some sizes are not fully measured; the total may be low.
+</translation>
+    </message>
+    <message>
+        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
+</source>
+        <translation>- Protected data could not be read; related data may be incomplete.
+</translation>
+    </message>
+    <message>
+        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation>- Not opened for more than 6 months: %1 apps. Apps with an unknown last use are not counted here.
+</translation>
+    </message>
+    <message>
+        <source>
+## Giỏ chờ xoá (%1)
+
+</source>
+        <translation>
+## Deletion basket (%1)
+
+</translation>
+    </message>
+    <message>
+        <source>Vùng tăng nhiều nhất</source>
+        <translation>Areas that grew the most</translation>
+    </message>
+    <message>
+        <source>Cần ít nhất 2 lần quét toàn diện cách nhau trên 1 giờ để so sánh. Mỗi lần quét, Vantrel ghi lại kích thước từng vùng (chỉ lưu trên máy này).</source>
+        <translation>At least 2 full scans more than 1 hour apart are needed to compare. At each scan, Vantrel records the size of each area (kept on this computer only).</translation>
+    </message>
+    <message>
+        <source>Chỉ so sánh vùng đo được ở cả hai lần. Vùng thiếu dữ liệu không được tính là 0.</source>
+        <translation>Only areas measured both times are compared. An area without data is not counted as 0.</translation>
+    </message>
+    <message>
+        <source>Không vùng nào thay đổi quá 50 MB.</source>
+        <translation>No area changed by more than 50 MB.</translation>
+    </message>
+    <message>
+        <source>Lịch sử dung lượng trống</source>
+        <translation>Free space history</translation>
+    </message>
+    <message>
+        <source>Xuất báo cáo</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>Di chuột lên điểm để xem thời gian và dung lượng. Khoảng trống là lúc không có dữ liệu.</source>
+        <translation>Hover over a point to see its time and free space. Gaps are times without data.</translation>
+    </message>
+    <message>
+        <source>Chưa có dữ liệu trong khoảng này. App ghi tối đa một điểm mỗi giờ khi đang chạy.</source>
+        <translation>No data in this range yet. The app records at most one point an hour while it runs.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>7 ngày</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 ngày</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>180 ngày</source>
+        <translation>180 days</translation>
+    </message>
+    <message>
+        <source>24 giờ</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>%1 ngày</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Chưa đủ dữ liệu</source>
+        <translation>Not enough data</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n điểm trong khoảng đã chọn</source>
+        <translation>
+            <numerusform>%n point in the chosen range</numerusform>
+            <numerusform>%n points in the chosen range</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So với lần quét %1</source>
+        <translation>Compared with the scan %1</translation>
+    </message>
+    <message>
+        <source>Phân loại theo quy tắc an toàn</source>
+        <translation>Classified by safety rules</translation>
+    </message>
+    <message>
+        <source>Bắt đầu quét</source>
+        <translation>Start scan</translation>
+    </message>
+    <message>
+        <source>Giải phóng nhanh</source>
+        <translation>Quick free-up</translation>
+    </message>
+    <message>
+        <source>Cache &amp; log an toàn</source>
+        <translation>Safe caches &amp; logs</translation>
+    </message>
+    <message>
+        <source>KHUYÊN DÙNG</source>
+        <translation>RECOMMENDED</translation>
+    </message>
+    <message>
+        <source>có thể xem xét dọn</source>
+        <translation>worth reviewing to clean</translation>
+    </message>
+    <message>
+        <source>Xem &amp; dọn ngay</source>
+        <translation>Review &amp; clean now</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa &amp; phân vùng đang kết nối</source>
+        <translation>Connected drives &amp; partitions</translation>
+    </message>
+    <message>
+        <source>Quét ổ này</source>
+        <translation>Scan this drive</translation>
+    </message>
+    <message>
+        <source>Rác an toàn xoá được</source>
+        <translation>Safe to delete</translation>
+    </message>
+    <message>
+        <source>Cần cân nhắc</source>
+        <translation>Needs review</translation>
+    </message>
+    <message>
+        <source>Swap (hết khi restart)</source>
+        <translation>Swap (gone after restart)</translation>
+    </message>
+    <message>
+        <source>Hệ thống &amp; dữ liệu khác</source>
+        <translation>System &amp; other data</translation>
+    </message>
+    <message>
+        <source>đã dùng / %1 tổng</source>
+        <translation>used / %1 total</translation>
+    </message>
+    <message>
+        <source>%1 khả dụng (%2%)</source>
+        <translation>%1 available (%2%)</translation>
+    </message>
+    <message>
+        <source>Lần quét cuối: </source>
+        <translation>Last scan: </translation>
+    </message>
+    <message>
+        <source>chưa quét</source>
+        <translation>not scanned</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục khớp quy tắc</source>
+        <translation>
+            <numerusform>%n item matches the rules</numerusform>
+            <numerusform>%n items match the rules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thiết bị</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dùng · %2 trống</source>
+        <translation>%1 used · %2 free</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Không ghi được báo cáo: %1</source>
+        <translation>Could not write the report: %1</translation>
+    </message>
+    <message>
+        <source>Đã xuất báo cáo: %1</source>
+        <translation>Report exported: %1</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "overview/ui/OverviewPage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
@@ -298,6 +299,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::dupes: return new DuplicatesPage(model_.dupes);
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
+    case Page::overview: return new OverviewPage(vm_, model_.apps);
     default: return new PlaceholderPage(page);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/BasketEdits.h"
+#include "engine/RelocationRules.h"
 
 #include <algorithm>
 
@@ -20,7 +21,12 @@ void MapEntriesModel::setEntries(const QList<Entry>& entries, qint64 total) {
         beginResetModel();
         rows_.clear();
         rows_.reserve(shown.size());
-        for (const Entry& e : shown) rows_ << Row{e, ruleFor(e.path), canBasket(e.path)};
+        // The protected folders are read once for the whole listing, and only when a
+        // folder is shown: files are never relocated.
+        const bool anyFolder = std::any_of(shown.begin(), shown.end(), [](const Entry& e) { return e.isDir; });
+        const QStringList protectedFolders = anyFolder ? protectedHomeFolders() : QStringList();
+        for (const Entry& e : shown)
+            rows_ << Row{e, ruleFor(e.path), canBasket(e.path), canRelocate(e.path, e.isDir, protectedFolders)};
         total_ = total;
         endResetModel();
         return;
@@ -74,6 +80,7 @@ QVariant MapEntriesModel::data(const QModelIndex& index, int role) const {
     case FileRow::BasketRole: return int(basketMark(row.allowed, basketHold(basket_, row.entry.path)));
     case FileRow::BasketCoverRole: return basketHold(basket_, row.entry.path).by;
     case ShareRole: return double(row.entry.kb) / double(total_);
+    case RelocatableRole: return row.relocatable;
     default: return {};
     }
 }
@@ -94,7 +101,8 @@ QHash<int, QByteArray> MapEntriesModel::roleNames() const {
             {FileRow::AdviceRole, "advice"},
             {FileRow::BasketRole, "basket"},
             {FileRow::BasketCoverRole, "basketCover"},
-            {ShareRole, "share"}};
+            {ShareRole, "share"},
+            {RelocatableRole, "relocatable"}};
 }
 
 }  // namespace vantrel

@@ -18,6 +18,7 @@ class MapEntriesModel : public QAbstractListModel {
 public:
     enum Role {
         ShareRole = Qt::UserRole + 100,  // double: the entry's size over the folder's total
+        RelocatableRole,                 // bool: the folder may be moved to an external drive
     };
     explicit MapEntriesModel(qsizetype maxRows, QObject* parent = nullptr);
 
@@ -37,7 +38,8 @@ private:
     struct Row {
         Entry entry;
         std::optional<RuleMatch> rule;
-        bool allowed;  // the path may enter the basket
+        bool allowed;      // the path may enter the basket
+        bool relocatable;  // canRelocate, examined once when the row appears
     };
     bool holds(const QModelIndex& index) const;
 

@@ -67,7 +67,9 @@ QStringList protectedHomeFolders() {
     return out;
 }
 
-bool canRelocate(const QString& path, bool isDir) {
+bool canRelocate(const QString& path, bool isDir) { return isDir && canRelocate(path, isDir, protectedHomeFolders()); }
+
+bool canRelocate(const QString& path, bool isDir, const QStringList& protectedFolders) {
     if (!isDir) return false;
     if (!canBasket(path)) return false;
     if (!onHomeVolume(path)) return false;
@@ -76,7 +78,7 @@ bool canRelocate(const QString& path, bool isDir) {
     const auto facts = platform::factsOf(path);
     if (!facts || !facts->isDirectory()) return false;
     const QString clean = QDir::cleanPath(path);
-    if (protectedHomeFolders().contains(clean)) return false;
+    if (protectedFolders.contains(clean)) return false;
     return !clean.startsWith(home() + QStringLiteral("/Library/"));
 }
 

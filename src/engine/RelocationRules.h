@@ -13,6 +13,8 @@ namespace vantrel {
 // whatever isDir says), none of the
 // protected home folders and not below ~/Library/. Examines the disk; no other effect.
 bool canRelocate(const QString& path, bool isDir);
+// The same, with protectedHomeFolders() read once by a caller that asks about many paths.
+bool canRelocate(const QString& path, bool isDir, const QStringList& protectedFolders);
 
 // The home folders never relocated: the fixed ones (Library, Desktop, Documents,
 // Downloads, Pictures, Movies, Music, Applications, Public, .Trash, .local, .cache,

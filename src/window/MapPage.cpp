@@ -7,6 +7,7 @@
 #include "engine/BasketEdits.h"
 #include "engine/FileRowRoles.h"
 #include "engine/MapEntriesModel.h"
+#include "engine/RelocationRules.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
@@ -22,10 +23,13 @@
 #include "window/BasketButton.h"
 #include "window/MapFigures.h"
 #include "window/MapRowDelegate.h"
+#include "window/Relocate.h"
+#include "window/RelocationBackupsCard.h"
 #include "window/RingChart.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -103,12 +107,9 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
                       textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), this);
     page->addWidget(readWarning_);
 
-    // The relocation backups' card goes here; nothing shows while the box is empty.
-    backups_ = clearBox(this);
-    backupsSlot_ = new QVBoxLayout(backups_);
-    backupsSlot_->setContentsMargins(0, 0, 0, 0);
+    // The relocation backups' card; it hides itself while no backup is kept.
+    backups_ = new RelocationBackupsCard(vm_, this);
     page->addWidget(backups_);
-    backups_->hide();
 
     // The path bar.
     auto* bar = new Card(12, Card::fillingBox(), this);
@@ -163,6 +164,15 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     treemapLayout->setContentsMargins(0, 0, 0, 0);
     treemapLayout->setSpacing(8);
     treemap_ = new TreemapView(vm_, treemapBox_);
+    // The last item of a folder's menu, where the folder may go to an external drive; the
+    // question is asked once, when the menu opens.
+    treemap_->setMenuExtension([this](QMenu& menu, const Entry& entry) {
+        if (!canRelocate(entry.path, entry.isDir)) return;
+        const QString path = entry.path;
+        const qint64 kb = entry.kb;
+        menu.addAction(Vantrel::tr("Chuyển sang ổ ngoài…"), this,
+                       [this, path, kb] { relocateToExternalLater(vm_, path, kb); });
+    });
     treemap_->setFixedHeight(420);
     treemapLayout->addWidget(treemap_);
     treemapLayout->addWidget(new TextLabel(Vantrel::tr("Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · "
@@ -200,6 +210,10 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
                             index.data(FileRow::PathRole).toString(), index.data(FileRow::KbRole).toLongLong());
         },
         list_));
+    static_cast<MapRowDelegate*>(list_->itemDelegate())->setRelocate([this](const QModelIndex& index) {
+        relocateToExternalLater(vm_, index.data(FileRow::PathRole).toString(),
+                                index.data(FileRow::KbRole).toLongLong());
+    });
     list_->setModel(rows_);
     listStack->addWidget(list_);
     cards->addWidget(listCard, 0, Qt::AlignTop);
@@ -222,11 +236,6 @@ MapPage::~MapPage() {
     // hears nothing more from the model meanwhile.
     disconnect(&vm_.map(), nullptr, this, nullptr);
     hoverRow(std::nullopt);
-}
-
-void MapPage::setBackupsCard(QWidget* card) {
-    backupsSlot_->addWidget(card);
-    backups_->show();
 }
 
 void MapPage::mapChanged() {

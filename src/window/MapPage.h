@@ -42,9 +42,9 @@ public:
 
     void refresh();
 
-    // Puts the card of the relocation backups in its place, under the read warning and
-    // over the path bar (until then that place takes no room). The page owns the card.
-    void setBackupsCard(QWidget* card);
+    // The card of the relocation backups, under the read warning and over the path bar;
+    // it takes no room while no backup is kept.
+    QWidget* backupsCard() const { return backups_; }
     TreemapView* treemap() const { return treemap_; }
     RingChart* ring() const { return ring_; }
     FittedListView* list() const { return list_; }
@@ -64,7 +64,6 @@ private:
     TextLabel* relocationText_;
     TextLabel* readWarning_;
     QWidget* backups_;
-    QVBoxLayout* backupsSlot_;
     QHBoxLayout* components_;
     SegmentedPicker* style_;
     TextLabel* headerPath_;

@@ -1,6 +1,7 @@
 #include "window/MapRowDelegate.h"
 
 #include "core/Level.h"
+#include "core/Tr.h"
 #include "engine/BasketEdits.h"
 #include "engine/FileRowRoles.h"
 #include "engine/MapEntriesModel.h"
@@ -108,7 +109,11 @@ MapRowDelegate::Hits MapRowDelegate::hitRects(const QRect& rowRect) {
     const int line = firstLineHeight();
     const QRect trail(rowRect.right() - kPad - kButton + 1, rowRect.y() + kPad + (line - kButton) / 2, kButton,
                       kButton);
-    return {QRect(), rowRect, trail};
+    return {QRect(), rowRect, trail, trail.translated(-(kButton + kGap), 0)};
+}
+
+bool MapRowDelegate::showsRelocate(const QModelIndex& index) const {
+    return relocate_ && index.data(MapEntriesModel::RelocatableRole).toBool();
 }
 
 void MapRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -142,6 +147,14 @@ void MapRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         BasketButtonLook look = basketButtonLook(mark, index.data(FileRow::BasketCoverRole).toString());
         look.enabled = look.enabled && enabled;
         paintBasketButton(*painter, QRectF(trail), look, dark);
+    }
+    if (showsRelocate(index)) {
+        const QRect relocate = hitRects(option.rect).relocate;
+        const int inset = (kButton - kSymbol) / 2;
+        paintSymbol(*painter, QRectF(relocate.adjusted(inset, inset, -inset, -inset)),
+                    QStringLiteral("externaldrive.badge.plus"),
+                    enabled ? Theme::secondary.resolve(dark) : Theme::secondary.opacity(0.4).resolve(dark));
+        right = relocate.x() - kGap;
     }
     const QString size = index.data(FileRow::SizeTextRole).toString();
     const QFontMetrics sizeFm(sizeFont());
@@ -222,6 +235,10 @@ bool MapRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyl
         if (release && basket_ && (mark == BasketMark::add || mark == BasketMark::remove)) basket_(index);
         return true;
     }
+    if (hitRects(option.rect).relocate.contains(at) && showsRelocate(index)) {
+        if (release && (option.state & QStyle::State_Enabled)) relocate_(index);
+        return true;
+    }
     if (release && open_) open_(index);
     return true;
 }
@@ -236,6 +253,9 @@ bool MapRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const
     if (trail.contains(event->pos()) && markOf(index) != BasketMark::unavailable) {
         tip = basketButtonLook(markOf(index), index.data(FileRow::BasketCoverRole).toString()).tip;
         over = trail;
+    } else if (hitRects(option.rect).relocate.contains(event->pos()) && showsRelocate(index)) {
+        tip = Vantrel::tr("Chuyển sang ổ ngoài…");
+        over = hitRects(option.rect).relocate;
     } else if (option.rect.contains(event->pos())) {
         tip = index.data(Qt::DisplayRole).toString();
         over = option.rect;

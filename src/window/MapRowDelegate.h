@@ -10,17 +10,21 @@ namespace vantrel {
 
 // Paints a row of the space map's list (MapEntriesModel) on a rounded background, darker
 // while its path is the highlighted one, with 8 points between rows:
-//   folder or file symbol · name · the rule's pill · size · basket button
+//   folder or file symbol · name · the rule's pill · size · relocate button · basket button
 //   a thin bar of the entry's share of the folder, in the rule's level colour
 //   the rule's reason, on at most two lines (only under a rule)
-// A click on the basket button runs the basket action; a click elsewhere on the row runs
-// the row action (open a folder, show a file).
+// A click on the basket button runs the basket action, one on the relocate button (shown
+// only on rows whose RelocatableRole holds, and only once an action is set) the relocate
+// action; a click elsewhere on the row runs the row action (open a folder, show a file).
 class MapRowDelegate : public QAbstractItemDelegate {
     Q_OBJECT
 public:
     using Action = std::function<void(const QModelIndex& index)>;
     using Highlighted = std::function<std::optional<QString>()>;
     MapRowDelegate(Highlighted highlighted, Action open, Action basket, QAbstractItemView* view);
+
+    // Shows the relocate button on relocatable rows, running `relocate` when clicked.
+    void setRelocate(Action relocate) { relocate_ = std::move(relocate); }
 
     // The room between a row's box and the next row.
     static constexpr int rowGap = 8;
@@ -31,6 +35,7 @@ public:
         QRect lead;  // none: the rows have no control before the name
         QRect box;
         QRect trail;
+        QRect relocate;  // the relocate button, before the basket button
     };
     static Hits hitRects(const QRect& rowRect);
 
@@ -45,6 +50,8 @@ private:
     Highlighted highlighted_;
     Action open_;
     Action basket_;
+    Action relocate_;
+    bool showsRelocate(const QModelIndex& index) const;
 };
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
+#include "kit/ConfirmAlert.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
@@ -21,6 +22,7 @@
 #include "window/RingChart.h"
 
 #include <QAbstractItemModelTester>
+#include <QMenu>
 #include <QtTest>
 
 using namespace vantrel;
@@ -279,7 +281,8 @@ private Q_SLOTS:
         platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
     }
 
-    // The backups' card takes its place only once it is there.
+    // The backups' card takes no room while no backup is kept, and shows above the path
+    // bar once one is.
     void backupsCard() {
         TestEnv env;
         VM vm;
@@ -288,12 +291,81 @@ private Q_SLOTS:
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto* card = new QWidget;
-        card->setMinimumHeight(40);
-        page.setBackupsCard(card);
+        QVERIFY(!page.backupsCard()->isVisible());
+        const QString source = env.home() + "/Projects";
+        vm.setRelocationBackups({{source, "/media/u/Drive/Projects", source + ".vantrel-backup-AB12", 2000}});
+        QTRY_VERIFY(page.backupsCard()->isVisible());
+        QCOMPARE(page.backupsCard()->window(), page.window());
+        const auto buttons = pathButtons(page);
+        QVERIFY(!buttons.isEmpty());
+        vm.setRelocationBackups({});
+        QTRY_VERIFY(!page.backupsCard()->isVisible());
+    }
+
+    // Only a real folder of the home volume that is not a protected one gets the relocate
+    // button; the button asks before anything moves, from a queued call, and a refusal
+    // leaves the folder as it was.
+    void relocateButton() {
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        env.mkdir("Projects");
+        env.mkdir("Documents");
+        env.write("notes.txt", 10);
+        show(vm, h, {entry(h + "/Projects", 30), entry(h + "/Documents", 25), entry(h + "/notes.txt", 20, false)});
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QMap<QString, bool> relocatable;
+        for (const QString& name :
+             {QStringLiteral("Projects"), QStringLiteral("Documents"), QStringLiteral("notes.txt")})
+            relocatable[name] = listRow(&page, name).index.data(MapEntriesModel::RelocatableRole).toBool();
+        QCOMPARE(relocatable, (QMap<QString, bool>{{"Projects", true}, {"Documents", false}, {"notes.txt", false}}));
+
+        QList<ConfirmRequest> asked;
+        setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
+            asked << r;
+            return false;
+        });
+        const ListRow row = listRow(&page, "Projects");
+        QCOMPARE(rowToolTip(row, MapRowDelegate::hitRects(row.rect()).relocate.center()),
+                 QStringLiteral("Chuyển sang ổ ngoài…"));
+        clickRow(row, MapRowDelegate::hitRects(row.rect()).relocate.center());
+        QVERIFY(asked.isEmpty());  // asked from a queued call, not inside the click
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY(QFileInfo(h + "/Projects").isDir() && !QFileInfo(h + "/Projects").isSymLink());
+        QVERIFY(vm.relocationBackups().isEmpty());
+        QCOMPARE(vm.mapPath(), h);  // the button is not a click on the row
+
+        // A file's row has no button there: a click opens nothing and asks nothing.
+        QStringList revealed;
+        platform::setRevealerForTesting([&](const QString& p) { revealed << p; });
+        const ListRow file = listRow(&page, "notes.txt");
+        clickRow(file, MapRowDelegate::hitRects(file.rect()).relocate.center());
+        QCOMPARE(revealed, QStringList{h + "/notes.txt"});
         settle();
-        QVERIFY(card->isVisible());
-        QCOMPARE(card->window(), page.window());
+        QCOMPARE(asked.size(), 1);
+        platform::setRevealerForTesting({});
+        setConfirmHandlerForTesting({});
+    }
+
+    // The treemap's menu offers the move for a relocatable folder only, as its last item.
+    void relocateMenuItem() {
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        env.mkdir("Projects");
+        env.write("notes.txt", 10);
+        show(vm, h, {entry(h + "/Projects", 30), entry(h + "/notes.txt", 20, false)});
+        MapPage page(vm);
+        auto lastItem = [&](qsizetype i) {
+            std::unique_ptr<QMenu> menu(page.treemap()->menuFor(i, &page));
+            const auto actions = menu->actions();
+            return actions.isEmpty() ? QString() : actions.last()->text();
+        };
+        QCOMPARE(lastItem(0), QStringLiteral("Chuyển sang ổ ngoài…"));
+        QVERIFY(lastItem(1) != QStringLiteral("Chuyển sang ổ ngoài…"));
     }
 
     // The path bar: a button per component, the last first … each opening its path; the

@@ -2022,5 +2022,9 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>Đã xuất báo cáo: %1</source>
         <translation>Report exported: %1</translation>
     </message>
+    <message>
+        <source>Chuyển sang ổ ngoài…</source>
+        <translation>Move to External Drive…</translation>
+    </message>
 </context>
 </TS>

@@ -2,66 +2,109 @@
 
 #include "engine/DiskProbes.h"
 #include "platform/DirListing.h"
+#include "platform/DiskUsage.h"
+#include "platform/FileFacts.h"
 #include "platform/NativeName.h"
 #include "platform/ParallelFor.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <algorithm>
 
 namespace vantrel {
 
 namespace {
 
-// Every entry name of the folder, hidden ones included; false when it cannot be opened.
-// A listing that stops early keeps the names read. Only names whose text is exact are
-// taken (NativeName.h): `skipped` is set when a name that does not round-trip was left
-// out, since its text would measure, show and hand on a different file.
-bool listNames(const QString& path, QStringList& names, bool& skipped) {
-    const platform::FolderEntries entries = platform::folderEntries(path);
-    if (!entries.opened) return false;
-    for (const QByteArray& n : entries.names) {
-        if (const auto name = platform::exactText(n))
-            names << *name;
-        else
-            skipped = true;
-    }
-    return true;
-}
-
 QString join(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+void sortLargestFirst(QList<Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.kb > b.kb; });
+}
+
+// The children found so far, shared by the walking threads.
+struct Collected {
+    QMutex lock;
+    MapListing listing;
+    QSet<QByteArray> measured;  // children's paths, as the file system's bytes
+    QElapsedTimer sinceShown;
+};
+
+// Adds one measured child: a name that is not text exactly is left out (its text would
+// measure, show and hand on a different file: NativeName.h) and marks the listing, as an
+// incomplete measurement does; a child of 0 KB is not listed.
+void add(Collected& c, const QString& folder, const QByteArray& name, const DiskMeasurement& m, bool isDir) {
+    const auto text = platform::exactText(name);
+    if (!text || !m.complete) c.listing.readIssue = true;
+    if (!text || m.kb < 1) return;
+    Entry e;
+    e.name = *text;
+    e.path = join(folder, *text);
+    e.kb = m.kb;
+    e.isDir = isDir;
+    c.listing.entries << e;
+}
+
 }  // namespace
 
-MapListing listFolder(const QString& path, std::stop_token stop) {
-    MapListing out;
-    QStringList names;
-    if (!listNames(path, names, out.readIssue)) {
-        out.readIssue = true;
-        return out;
+MapListing listFolder(const QString& path, std::stop_token stop, const MapProgress& partial) {
+    const platform::FolderEntries names = platform::folderEntries(path);
+    if (!names.opened) return {{}, true};
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray prefix = native.endsWith('/') ? native : native + '/';
+    Collected c;
+    c.sinceShown.start();
+    const auto isFolder = [](const platform::MeasuredUsage& m) {
+        // Links are followed here, as the map shows where a link leads.
+        return m.isDirectory || (m.isLink && QFileInfo(QFile::decodeName(m.path)).isDir());
+    };
+
+    // One walk measures every child, unless the folder is reached through a link (the walk
+    // never follows one): then each child is measured alone, through the link.
+    const auto rootFacts = platform::factsOf(native);
+    if (rootFacts && rootFacts->isDirectory()) {
+        platform::UsageRequest request = usageRequest(native);
+        request.eachChild = true;
+        request.partDone = [&](const platform::MeasuredUsage& m) {
+            QMutexLocker lock(&c.lock);
+            c.measured.insert(m.path);
+            add(c, path, m.path.mid(prefix.size()), fromUsage(m.usage), isFolder(m));
+            if (partial && c.sinceShown.elapsed() >= 200) {
+                c.sinceShown.restart();
+                MapListing soFar = c.listing;
+                sortLargestFirst(soFar.entries);
+                partial(soFar);
+            }
+        };
+        platform::measureUsage(request, stop);
     }
-    QMutex lock;
-    platform::parallelFor(static_cast<int>(names.size()), [&](int i) {
-        const QString child = join(path, names[i]);
+    if (stop.stop_requested()) return {};
+
+    // Children the walk did not measure: those on another file system, and all of them
+    // when the folder itself is a link.
+    QList<QByteArray> rest;
+    for (const QByteArray& name : names.names)
+        if (!c.measured.contains(prefix + name)) rest << name;
+    platform::parallelFor(static_cast<int>(rest.size()), [&](int i) {
+        const QString child = join(path, QFile::decodeName(rest[i]));
+        if (!platform::exactText(rest[i])) {
+            QMutexLocker lock(&c.lock);
+            c.listing.readIssue = true;
+            return;
+        }
         const bool isDir = QFileInfo(child).isDir();
         const DiskMeasurement m = measureDisk(child, stop);
-        QMutexLocker locker(&lock);
-        if (!m.complete) out.readIssue = true;
-        if (m.kb < 1) return;
-        Entry e;
-        e.name = names[i];
-        e.path = child;
-        e.kb = m.kb;
-        e.isDir = isDir;
-        out.entries << e;
+        QMutexLocker lock(&c.lock);
+        add(c, path, rest[i], m, isDir);
     });
-    std::stable_sort(out.entries.begin(), out.entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.kb > b.kb; });
-    return out;
+    sortLargestFirst(c.listing.entries);
+    return c.listing;
 }
 
 }  // namespace vantrel

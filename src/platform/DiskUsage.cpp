@@ -117,8 +117,9 @@ public:
             work();
             for (std::thread& h : helpers_) h.join();
         }
-        if (stop_.stop_requested()) return {{request_.root.path, {}, out.root.isDirectory, {}}, {}};
+        if (stop_.stop_requested()) return {{request_.root.path, {}, out.root.isDirectory, false, {}}, {}};
         out.root = measured(*root, out.root.isDirectory);
+        out.root.isLink = S_ISLNK(st.st_mode);
         std::lock_guard lock(detail_);
         out.parts = finished_;
         return out;
@@ -292,7 +293,7 @@ private:
             if (own && !isDir) {
                 // A file measured on its own: its blocks, once.
                 if (path.isEmpty()) path = join(t.path, name);
-                report({path, {kbOf(st.st_blocks), true}, false, {}});
+                report({path, {kbOf(st.st_blocks), true}, false, S_ISLNK(st.st_mode), {}});
                 continue;
             }
             if (!isDir) continue;
@@ -359,7 +360,7 @@ UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop
 }
 
 UsageResult measureUsage(const UsageRequest& request, std::stop_token stop) {
-    if (stop.stop_requested()) return {{request.root.path, {}, false, {}}, {}};
+    if (stop.stop_requested()) return {{request.root.path, {}, false, false, {}}, {}};
     UsageMeasurer fake;
     {
         QMutexLocker lock(&measurerMutex);

@@ -46,7 +46,8 @@ struct MeasuredUsage {
     QByteArray path;
     DiskUsage usage;
     bool isDirectory = false;  // the entry itself (a link is not a folder)
-    UsageBlockers blockers;    // when asked for
+    bool isLink = false;
+    UsageBlockers blockers;  // when asked for
 };
 
 // One walk from `root`. Each path of `inside` lying below the root is measured on its own

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -20,6 +21,12 @@ namespace vantrel {
 // incomplete, with no size.
 DiskMeasurement measureDisk(const QString& path);
 DiskMeasurement measureDisk(const QString& path, std::stop_token stop);
+
+// measureDisk that also finds, in the same walk, the sub-folders a removal of the path's
+// contents may not touch (platform::UsageBlockers) and hands them to `found` with the path;
+// nothing is handed on when the measurement was stopped.
+using BlockersFound = std::function<void(const QString& path, const platform::UsageBlockers& blockers)>;
+DiskMeasurement measureDisk(const QString& path, std::stop_token stop, const BlockersFound& found);
 
 // The walker's request for measureDisk's rules at a path (the file system's bytes), for
 // callers that measure more in the same walk.

@@ -49,6 +49,15 @@ DiskMeasurement measureDisk(const QString& path, std::stop_token stop) {
     return fromUsage(platform::measureUsage(usageRequest(QFile::encodeName(path)), std::move(stop)).root.usage);
 }
 
+DiskMeasurement measureDisk(const QString& path, std::stop_token stop, const BlockersFound& found) {
+    if (!found) return measureDisk(path, std::move(stop));
+    platform::UsageRequest request = usageRequest(QFile::encodeName(path));
+    request.root.blockers = true;
+    const platform::UsageResult r = platform::measureUsage(request, stop);
+    if (!stop.stop_requested()) found(path, r.root.blockers);
+    return fromUsage(r.root.usage);
+}
+
 platform::UsageRequest usageRequest(const QByteArray& nativePath) {
     platform::UsageRequest request;
     request.root.path = nativePath;

@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace vantrel {
 
@@ -32,23 +33,35 @@ void sortLargestFirst(QList<Entry>& entries) {
 struct Collected {
     QMutex lock;
     MapListing listing;
-    QSet<QByteArray> measured;  // children's paths, as the file system's bytes
     QElapsedTimer sinceShown;
+    QMutex showing;  // one partial listing handed on at a time
 };
 
-// Adds one measured child: a name that is not text exactly is left out (its text would
-// measure, show and hand on a different file: NativeName.h) and marks the listing, as an
-// incomplete measurement does; a child of 0 KB is not listed.
-void add(Collected& c, const QString& folder, const QByteArray& name, const DiskMeasurement& m, bool isDir) {
+// The entry for one measured child, made outside the lock: a name that is not text
+// exactly is left out (its text would measure, show and hand on a different file:
+// NativeName.h) and marks the listing, as an incomplete measurement does; a child of 0 KB
+// is not listed.
+struct Child {
+    std::optional<Entry> entry;
+    bool issue = false;
+};
+Child childOf(const QString& folder, const QByteArray& name, const DiskMeasurement& m, bool isDir) {
     const auto text = platform::exactText(name);
-    if (!text || !m.complete) c.listing.readIssue = true;
-    if (!text || m.kb < 1) return;
+    Child out;
+    out.issue = !text || !m.complete;
+    if (!text || m.kb < 1) return out;
     Entry e;
     e.name = *text;
     e.path = join(folder, *text);
     e.kb = m.kb;
     e.isDir = isDir;
-    c.listing.entries << e;
+    out.entry = std::move(e);
+    return out;
+}
+
+void add(Collected& c, Child child) {
+    if (child.issue) c.listing.readIssue = true;
+    if (child.entry) c.listing.entries << std::move(*child.entry);
 }
 
 }  // namespace
@@ -60,6 +73,7 @@ MapListing listFolder(const QString& path, std::stop_token stop, const MapProgre
     const QByteArray prefix = native.endsWith('/') ? native : native + '/';
     Collected c;
     c.sinceShown.start();
+    QSet<QByteArray> measured;  // the children's paths the walk measured, as bytes
     const auto isFolder = [](const platform::MeasuredUsage& m) {
         // Links are followed here, as the map shows where a link leads.
         return m.isDirectory || (m.isLink && QFileInfo(QFile::decodeName(m.path)).isDir());
@@ -72,25 +86,33 @@ MapListing listFolder(const QString& path, std::stop_token stop, const MapProgre
         platform::UsageRequest request = usageRequest(native);
         request.eachChild = true;
         request.partDone = [&](const platform::MeasuredUsage& m) {
-            QMutexLocker lock(&c.lock);
-            c.measured.insert(m.path);
-            add(c, path, m.path.mid(prefix.size()), fromUsage(m.usage), isFolder(m));
-            if (partial && c.sinceShown.elapsed() >= 200) {
-                c.sinceShown.restart();
-                MapListing soFar = c.listing;
-                sortLargestFirst(soFar.entries);
-                partial(soFar);
+            Child child = childOf(path, m.path.mid(prefix.size()), fromUsage(m.usage), isFolder(m));
+            std::optional<MapListing> soFar;
+            {
+                QMutexLocker lock(&c.lock);
+                add(c, std::move(child));
+                if (partial && c.sinceShown.elapsed() >= 200) {
+                    c.sinceShown.restart();
+                    soFar = c.listing;
+                }
+            }
+            // Sorted and handed on outside the lock, so that the walk goes on meanwhile.
+            if (soFar && c.showing.tryLock()) {
+                sortLargestFirst(soFar->entries);
+                partial(*soFar);
+                c.showing.unlock();
             }
         };
-        platform::measureUsage(request, stop);
+        const platform::UsageResult walked = platform::measureUsage(request, stop);
+        for (const platform::MeasuredUsage& m : walked.parts) measured.insert(m.path);
     }
     if (stop.stop_requested()) return {};
 
-    // Children the walk did not measure: those on another file system, and all of them
-    // when the folder itself is a link.
+    // Children the walk did not measure: those on another file system, those it could not
+    // examine, and all of them when the folder itself is a link.
     QList<QByteArray> rest;
     for (const QByteArray& name : names.names)
-        if (!c.measured.contains(prefix + name)) rest << name;
+        if (!measured.contains(prefix + name)) rest << name;
     platform::parallelFor(static_cast<int>(rest.size()), [&](int i) {
         const QString child = join(path, QFile::decodeName(rest[i]));
         if (!platform::exactText(rest[i])) {
@@ -99,9 +121,9 @@ MapListing listFolder(const QString& path, std::stop_token stop, const MapProgre
             return;
         }
         const bool isDir = QFileInfo(child).isDir();
-        const DiskMeasurement m = measureDisk(child, stop);
+        Child measuredChild = childOf(path, rest[i], measureDisk(child, stop), isDir);
         QMutexLocker lock(&c.lock);
-        add(c, path, rest[i], m, isDir);
+        add(c, std::move(measuredChild));
     });
     sortLargestFirst(c.listing.entries);
     return c.listing;

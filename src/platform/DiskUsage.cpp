@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -57,6 +58,24 @@ struct Active {
     bool pruned;  // inside another user's folder: no more blockers for this measurement
 };
 
+// A folder whose names have been read, shared by the threads that examine its entries.
+struct OpenFolder {
+    int fd = -1;
+    QByteArray path;
+    std::vector<Active> active;
+    Order order;
+    bool partsBelow = false;
+    bool isRoot = false;
+    std::string names;            // each name followed by a NUL
+    std::vector<quint32> starts;  // where each name begins
+    OpenFolder() = default;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 struct Task {
     QByteArray path;
     dev_t dev;
@@ -65,7 +84,14 @@ struct Task {
     Order order;
     bool partsBelow;  // an inside path lies below this folder
     bool isRoot;
+    // Set for a piece of a large folder already read: its entries [begin, end).
+    std::shared_ptr<OpenFolder> folder = {};
+    size_t begin = 0;
+    size_t end = 0;
 };
+
+// Entries examined by one thread at a time; a larger folder is shared out in pieces.
+constexpr size_t piece = 1024;
 
 qint64 kbOf(qint64 blocks) { return (blocks + 1) / 2; }
 
@@ -240,25 +266,36 @@ private:
     }
 
     void read(Task& t) {
+        if (t.folder) {
+            examine(*t.folder, t.begin, t.end);
+            return;
+        }
         if (stop_.stop_requested()) {
             release(t.active);
             return;
         }
         const int fd = ::open(t.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat self {};
-        DIR* dir = nullptr;
-        if (fd >= 0 && ::fstat(fd, &self) == 0 && self.st_dev == t.dev && self.st_ino == t.ino) dir = ::fdopendir(fd);
+        const int listFd = fd >= 0 && ::fstat(fd, &self) == 0 && self.st_dev == t.dev && self.st_ino == t.ino
+                               ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0)
+                               : -1;
+        DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
         if (!dir) {
             // Not readable, or no longer the folder that was examined: its own blocks are
             // counted, its contents are not.
+            if (listFd >= 0) ::close(listFd);
             if (fd >= 0) ::close(fd);
             failed(t.path, t.active);
             release(t.active);
             return;
         }
-        std::vector<qint64> sums(t.active.size(), 0);
-        std::vector<Task> children;
-        quint32 index = 0;
+        auto f = std::make_shared<OpenFolder>();
+        f->fd = fd;
+        f->path = std::move(t.path);
+        f->active = std::move(t.active);
+        f->order = std::move(t.order);
+        f->partsBelow = t.partsBelow;
+        f->isRoot = t.isRoot;
         int readError = 0;
         for (;;) {
             errno = 0;
@@ -270,21 +307,46 @@ private:
             if (stop_.stop_requested()) break;
             const char* name = d->d_name;
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-            const quint32 position = index++;
+            f->starts.push_back(static_cast<quint32>(f->names.size()));
+            f->names.append(name);
+            f->names.push_back('\0');
+        }
+        ::closedir(dir);
+        if (readError != 0) failed(f->path, f->active);
+        const size_t n = f->starts.size();
+        if (n <= piece) {
+            examine(*f, 0, n);
+            return;
+        }
+        std::vector<Task> pieces;
+        for (size_t begin = 0; begin < n; begin += piece)
+            pieces.push_back(
+                {f->path, t.dev, t.ino, f->active, {}, false, false, f, begin, std::min(n, begin + piece)});
+        push(pieces);
+        release(f->active);
+    }
+
+    // Examines the entries [begin, end) of a folder read: adds them up and queues the
+    // folders among them.
+    void examine(const OpenFolder& f, size_t begin, size_t end) {
+        std::vector<qint64> sums(f.active.size(), 0);
+        std::vector<Task> children;
+        for (size_t position = begin; position < end; ++position) {
+            if (stop_.stop_requested()) break;
+            const char* name = f.names.data() + f.starts[position];
             struct stat st {};
-            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                failed(join(t.path, name), t.active);
+            if (::fstatat(f.fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                failed(join(f.path, name), f.active);
                 continue;
             }
             if (st.st_dev != rootDev_) continue;  // another file system: not entered, not counted
-            for (size_t i = 0; i < t.active.size(); ++i) add(*t.active[i].acc, st, sums[i]);
+            for (size_t i = 0; i < f.active.size(); ++i) add(*f.active[i].acc, st, sums[i]);
             const bool isDir = S_ISDIR(st.st_mode);
-            const bool separate = t.isRoot && request_.eachChild;
             QByteArray path;
-            bool own = separate;
+            bool own = f.isRoot && request_.eachChild;
             bool ownBlockers = false;
-            if (!own && t.partsBelow) {
-                path = join(t.path, name);
+            if (!own && f.partsBelow) {
+                path = join(f.path, name);
                 if (const auto it = inside_.constFind(path); it != inside_.constEnd()) {
                     own = true;
                     ownBlockers = it.value();
@@ -292,18 +354,18 @@ private:
             }
             if (own && !isDir) {
                 // A file measured on its own: its blocks, once.
-                if (path.isEmpty()) path = join(t.path, name);
+                if (path.isEmpty()) path = join(f.path, name);
                 report({path, {kbOf(st.st_blocks), true}, false, S_ISLNK(st.st_mode), {}});
                 continue;
             }
             if (!isDir) continue;
-            if (path.isEmpty()) path = join(t.path, name);
+            if (path.isEmpty()) path = join(f.path, name);
             Task child{path, st.st_dev, st.st_ino, {}, {}, false, false};
-            child.active.reserve(t.active.size() + 2);
-            for (const Active& a : t.active) child.active.push_back(a);
+            child.active.reserve(f.active.size() + 2);
+            for (const Active& a : f.active) child.active.push_back(a);
             if (needOrder_) {
-                child.order = t.order;
-                child.order.push_back(position);
+                child.order = f.order;
+                child.order.push_back(static_cast<quint32>(position));
             }
             if (own) {
                 Accumulator* acc = newAccumulator(path, ownBlockers, true);
@@ -311,18 +373,16 @@ private:
                 child.active.push_back({acc, false});
             }
             if (needOrder_) addBlockers(child.active, 0, st, path, child.order);
-            child.partsBelow = t.partsBelow && ancestors_.contains(path);
+            child.partsBelow = f.partsBelow && ancestors_.contains(path);
             children.push_back(std::move(child));
             if (children.size() >= 32) push(children);
         }
-        ::closedir(dir);
-        if (readError != 0) failed(t.path, t.active);
         if (stop_.stop_requested()) {
-            for (const Active& a : t.active) a.acc->incomplete = true;
+            for (const Active& a : f.active) a.acc->incomplete = true;
         }
-        for (size_t i = 0; i < t.active.size(); ++i) t.active[i].acc->blocks.fetch_add(sums[i]);
+        for (size_t i = 0; i < f.active.size(); ++i) f.active[i].acc->blocks.fetch_add(sums[i]);
         push(children);
-        release(t.active);
+        release(f.active);
     }
 
     const UsageRequest& request_;

@@ -297,9 +297,26 @@ private Q_SLOTS:
             for (int f = 0; f < 15; ++f)
                 QVERIFY(write(QStringLiteral("%1/d%2/s%3/f%4").arg(r).arg(d).arg(f % 3).arg(f), 100 + 700 * f));
         QVERIFY(hardLink(r + "/d1/s0/f0", r + "/d59/s2/linked"));
+        // One folder of more entries than one thread examines at a time, with links
+        // between its entries and sub-folders among them.
+        for (int f = 0; f < 2500; ++f)
+            QVERIFY(write(QStringLiteral("%1/flat/f%2").arg(r).arg(f), f % 9 == 0 ? 5000 : 10));
+        for (int f = 0; f < 2500; f += 500)
+            QVERIFY(
+                hardLink(QStringLiteral("%1/flat/f%2").arg(r).arg(f), QStringLiteral("%1/flat/again%2").arg(r).arg(f)));
+        for (int d = 0; d < 40; ++d) QVERIFY(write(QStringLiteral("%1/flat/sub%2/x").arg(r).arg(d), 4096));
         const DiskUsage walked = platform::diskUsage(QFile::encodeName(r));
         QCOMPARE(walked.kb, du(r).kb);
         QVERIFY(walked.complete);
+        UsageRequest children;
+        children.root.path = QFile::encodeName(r + "/flat");
+        children.eachChild = true;
+        const platform::UsageResult each = platform::measureUsage(children);
+        QCOMPARE(each.root.usage.kb, du(r + "/flat").kb);
+        QCOMPARE(each.parts.size(), qsizetype(2500 + 5 + 40));
+        for (const platform::MeasuredUsage& m : each.parts)
+            if (m.path.endsWith("/f500") || m.path.endsWith("/again500") || m.path.endsWith("/sub7"))
+                QCOMPARE(m.usage.kb, du(QFile::decodeName(m.path)).kb);
     }
 
     // A stop, before or during the walk, gives an incomplete measurement without size, and

@@ -17,6 +17,7 @@
 //   goal         the figure aimed at
 //   p99Ms        the 99th percentile of the event deliveries that took 1 ms or more
 //   events       how many events were delivered meanwhile
+//   longestEvent the longest one's event type (QEvent::Type) and receiver class
 //   scanMs       the scan's wall time
 // Run it with QT_QPA_PLATFORM=offscreen, or under a display (Xvfb) to include the
 // display's own painting.
@@ -63,7 +64,12 @@ public:
         --depth_;
         ++events_;
         if (us >= 1000) slow_.push_back(us);
-        longest_ = std::max(longest_, us);
+        if (us > longest_) {
+            longest_ = us;
+            longestWhat_ = QStringLiteral("%1 to %2")
+                               .arg(int(event->type()))
+                               .arg(QString::fromLatin1(receiver->metaObject()->className()));
+        }
         return r;
     }
 
@@ -82,6 +88,7 @@ public:
         return double(slow_[std::min(slow_.size() - 1, slow_.size() * 99 / 100)]) / 1000.0;
     }
     qint64 events() const { return events_; }
+    const QString& longestWhat() const { return longestWhat_; }
 
 private:
     int depth_ = 0;
@@ -89,6 +96,7 @@ private:
     qint64 longest_ = 0;
     qint64 events_ = 0;
     std::vector<qint64> slow_;
+    QString longestWhat_;
 };
 
 void generate(const QString& home, int files) {
@@ -111,6 +119,7 @@ void print(const QString& work, TimingApplication& app, qint64 scanMs) {
                         {QStringLiteral("goal"), QStringLiteral("at most 30 ms")},
                         {QStringLiteral("p99Ms"), app.p99Ms()},
                         {QStringLiteral("events"), app.events()},
+                        {QStringLiteral("longestEvent"), app.longestWhat()},
                         {QStringLiteral("scanMs"), scanMs}};
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputc('\n', stdout);

@@ -28,6 +28,7 @@
 #include "window/ContentView.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,9 +52,22 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override {
         if (depth_ > 0 || !recording_) {
+            if (!recording_ || event->type() != QEvent::Paint) {
+                ++depth_;
+                const bool r = QApplication::notify(receiver, event);
+                --depth_;
+                return r;
+            }
+            // Painting inside a delivery: which widgets take the time.
+            QElapsedTimer t;
+            t.start();
             ++depth_;
             const bool r = QApplication::notify(receiver, event);
             --depth_;
+            const QRect area = static_cast<QPaintEvent*>(event)->rect();
+            if (qEnvironmentVariableIsSet("BENCH_STALL_PAINTS") && t.nsecsElapsed() > 2'000'000)
+                std::fprintf(stderr, "paint %s %dx%d %.1f ms\n", receiver->metaObject()->className(), area.width(),
+                             area.height(), double(t.nsecsElapsed()) / 1e6);
             return r;
         }
         ++depth_;

@@ -152,8 +152,9 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         publishPartial(s, partial);
     };
     const auto wantsBlockers = [&](int i) { return removable(rows[i].rule->level, rows[i].rule->noDelete); };
-    platform::parallelFor(static_cast<int>(outermost.size()), [&](int k) {
-        const int top = outermost[k];
+    // One location after another: each walk keeps every core busy by itself.
+    for (const int top : std::as_const(outermost)) {
+        if (stop.stop_requested()) break;
         platform::UsageRequest request = usageRequest(QFile::encodeName(rows[top].path));
         request.root.blockers = wantsBlockers(top);
         QHash<QByteArray, int> rowOf;
@@ -178,7 +179,7 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
             const platform::UsageResult m = platform::measureUsage(alone, stop);
             record(i, fromUsage(m.root.usage), blockersIf(i, m.root));
         }
-    });
+    }
     const BlockersFound found = [&s](const QString& path, const platform::UsageBlockers& b) {
         QMutexLocker lock(&s.lock);
         s.blockers.insert(path, b);

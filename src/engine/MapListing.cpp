@@ -34,6 +34,7 @@ struct Collected {
     QMutex lock;
     MapListing listing;
     QElapsedTimer sinceShown;
+    bool shownOnce = false;
     QMutex showing;  // one partial listing handed on at a time
 };
 
@@ -67,8 +68,6 @@ void add(Collected& c, Child child) {
 }  // namespace
 
 MapListing listFolder(const QString& path, std::stop_token stop, const MapProgress& partial) {
-    const platform::FolderEntries names = platform::folderEntries(path);
-    if (!names.opened) return {{}, true};
     const QByteArray native = QFile::encodeName(path);
     const QByteArray prefix = native.endsWith('/') ? native : native + '/';
     Collected c;
@@ -91,7 +90,9 @@ MapListing listFolder(const QString& path, std::stop_token stop, const MapProgre
             {
                 QMutexLocker lock(&c.lock);
                 add(c, std::move(child));
-                if (partial && c.sinceShown.elapsed() >= 200) {
+                // The first children soon, then at most every 0.2 s.
+                if (partial && c.sinceShown.elapsed() >= (c.shownOnce ? 200 : 100)) {
+                    c.shownOnce = true;
                     c.sinceShown.restart();
                     soFar = c.listing;
                 }
@@ -107,6 +108,9 @@ MapListing listFolder(const QString& path, std::stop_token stop, const MapProgre
         for (const platform::MeasuredUsage& m : walked.parts) measured.insert(m.path);
     }
     if (stop.stop_requested()) return {};
+    // Listed after the walk, so that the walk's first children come without waiting for it.
+    const platform::FolderEntries names = platform::folderEntries(path);
+    if (!names.opened) return {{}, true};
 
     // Children the walk did not measure: those on another file system, those it could not
     // examine, and all of them when the folder itself is a link.

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QHash>
@@ -91,7 +92,10 @@ struct Task {
 };
 
 // Entries examined by one thread at a time; a larger folder is shared out in pieces.
-constexpr size_t piece = 1024;
+constexpr size_t piece = 256;
+
+// The nice value of a walk's helper threads.
+constexpr int helperNice = 10;
 
 qint64 kbOf(qint64 blocks) { return (blocks + 1) / 2; }
 
@@ -244,7 +248,13 @@ private:
         tasks.clear();
         if (queue_.size() > 1 && threads_ < maxThreads_) {
             ++threads_;
-            helpers_.emplace_back([this] { work(); });
+            helpers_.emplace_back([this] {
+                // Helpers give way to the threads people wait on (the window's above all):
+                // a walk keeps every core busy, and painting must not wait behind it. Each
+                // helper lives for one walk only, so its lowered priority goes with it.
+                ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), helperNice);
+                work();
+            });
         }
         ready_.notify_all();
     }

@@ -63,7 +63,7 @@ struct UsageRequest {
     // are unreadable by design).
     QByteArray toleratedErrorPart;
     // Threads that walk at once, the caller's included; 0 for one per core. Helpers start
-    // only while there is more than one folder waiting.
+    // only while there is more than one folder waiting, and run at a low priority.
     int maxThreads = 0;
     // Called from the walking threads each time one of the inside paths or children has
     // been measured completely (not for the root); never after the walk has returned.

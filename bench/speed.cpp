@@ -12,6 +12,8 @@
 //   skipped       present when the reference tool is not installed: why
 // The space map is timed in this process (the program lists folders while it runs), its
 // whole-process time given as vantrelProcessMs beside it.
+// vantrelCpuMs and referenceCpuMs give the processor time (user and system) of the median
+// runs, for reading the wall times of a busy machine.
 // Some lines add: firstPartialMs (the space map's first partial result, in this process),
 // vantrelMaxRssMB and referenceMaxRssMB (peak memory of one run), figuresMatch (the
 // program's sizes equal du's).
@@ -110,6 +112,7 @@ void generateHome(const QString& home, int files, const std::function<int(int)>&
 
 struct Timed {
     qint64 ms = 0;
+    qint64 cpuMs = 0;  // processor time (user and system) of the median run's process
     qint64 maxRssKB = 0;
     QByteArray output;
 };
@@ -117,9 +120,16 @@ struct Timed {
 // The median wall time of `runs` runs of a command, after one unmeasured run.
 Timed timeCommand(const QString& tool, const QStringList& args, int runs, const QByteArray& input = {},
                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
-    QList<qint64> times;
+    QList<std::pair<qint64, qint64>> times;  // wall, processor
     Timed out;
+    const auto childrenCpuMs = [] {
+        rusage u{};
+        getrusage(RUSAGE_CHILDREN, &u);
+        return (qint64(u.ru_utime.tv_sec) + u.ru_stime.tv_sec) * 1000 +
+               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+    };
     for (int r = 0; r <= runs; ++r) {
+        const qint64 cpuBefore = childrenCpuMs();
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -134,11 +144,12 @@ Timed timeCommand(const QString& tool, const QStringList& args, int runs, const 
         p.waitForFinished(-1);
         const qint64 ms = t.elapsed();
         out.output = p.readAllStandardOutput();
-        if (r > 0) times << ms;
+        if (r > 0) times << std::pair(ms, childrenCpuMs() - cpuBefore);
         if (r > 0) out.maxRssKB = std::max(out.maxRssKB, out.output.trimmed().split('\n').last().toLongLong());
     }
     std::sort(times.begin(), times.end());
-    out.ms = times.value(times.size() / 2);
+    out.ms = times.value(times.size() / 2).first;
+    out.cpuMs = times.value(times.size() / 2).second;
     return out;
 }
 
@@ -176,8 +187,11 @@ void compare(const QString& work, const Timed& vantrel, const QString& tool, con
         o.insert(QStringLiteral("skipped"), QStringLiteral("%1 is not installed").arg(tool));
         std::fprintf(stderr, "bench_speed: %s is not installed; its comparison is skipped\n", qPrintable(tool));
     } else {
-        o = line(work, vantrel.ms, shown, timeCommand(tool, args, runs).ms, goal);
+        const Timed reference = timeCommand(tool, args, runs);
+        o = line(work, vantrel.ms, shown, reference.ms, goal);
+        o.insert(QStringLiteral("referenceCpuMs"), reference.cpuMs);
     }
+    if (vantrel.cpuMs > 0) o.insert(QStringLiteral("vantrelCpuMs"), vantrel.cpuMs);
     for (auto it = extra.begin(); it != extra.end(); ++it) o.insert(it.key(), it.value());
     print(o);
 }
@@ -272,17 +286,22 @@ int main(int argc, char** argv) {
         const QString work = QStringLiteral("full scan, %1 files in 16 table locations").arg(scaled(165'000));
         // The slowest single du of one of the locations.
         qint64 slowest = 0;
+        qint64 slowestCpu = 0;
         QString slowestPath;
         for (const auto& p : homeLocations()) {
             const QString path = home + QLatin1Char('/') + p.first;
-            const qint64 ms = timeCommand(QStringLiteral("du"), {QStringLiteral("-sk"), path}, runs).ms;
-            if (ms > slowest) {
-                slowest = ms;
+            const Timed du = timeCommand(QStringLiteral("du"), {QStringLiteral("-sk"), path}, runs);
+            if (du.ms > slowest) {
+                slowest = du.ms;
+                slowestCpu = du.cpuMs;
                 slowestPath = path;
             }
         }
-        print(line(work, scan.ms, QStringLiteral("du -sk %1 (the slowest location)").arg(slowestPath), slowest,
-                   QStringLiteral("at most 1.2")));
+        QJsonObject o = line(work, scan.ms, QStringLiteral("du -sk %1 (the slowest location)").arg(slowestPath),
+                             slowest, QStringLiteral("at most 1.2"));
+        o.insert(QStringLiteral("vantrelCpuMs"), scan.cpuMs);
+        o.insert(QStringLiteral("referenceCpuMs"), slowestCpu);
+        print(o);
         compare(work, scan, QStringLiteral("du"), {QStringLiteral("-sk"), home}, runs, QStringLiteral("about 1"));
         compare(work, scan, QStringLiteral("gdu"),
                 {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-s"), home}, runs,

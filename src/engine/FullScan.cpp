@@ -11,6 +11,7 @@
 #include "engine/TrashBinFindings.h"
 #include "history/ScanHistory.h"
 #include "platform/DirListing.h"
+#include "platform/DiskUsage.h"
 #include "platform/FileFacts.h"
 #include "platform/NativeName.h"
 #include "platform/ParallelFor.h"
@@ -18,6 +19,7 @@
 #include "platform/SystemPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <algorithm>
@@ -38,7 +40,33 @@ struct ScanState {
     QHash<QString, qint64> snapshot;
     QStringList incomplete;
     std::optional<Clock::time_point> lastPartial;  // none: the distant past
+    // The sub-folders that removal may not touch, found while safe findings were measured.
+    QHash<QString, platform::UsageBlockers> blockers;
 };
+
+// Whether a finding's contents may be removed, so that its protected sub-folders matter.
+bool removable(Level level, bool noDelete) { return level == Level::safe && !noDelete; }
+
+// The protected sub-folders a walk found, in deleteBlockers' form.
+DeleteBlockers blockersOf(const platform::UsageBlockers& found) {
+    DeleteBlockers out;
+    out.foreign = found.foreign;
+    if (found.readOnly) out.readOnly = QFile::decodeName(*found.readOnly);
+    return out;
+}
+
+// The size of the other users' folders a walk found, as measureKept counts it: a folder whose
+// name is not text exactly is left out and counted as unmeasured.
+KeptSize keptSizeOf(const platform::UsageBlockers& found) {
+    KeptSize out;
+    for (qsizetype i = 0; i < found.foreign.size(); ++i) {
+        if (platform::exactText(found.foreign[i]))
+            out.kb = addSizes(out.kb, found.foreignUsage.value(i).kb);
+        else
+            out.unmeasured += 1;
+    }
+    return out;
+}
 
 void sortLargestFirst(QList<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.kb > b.kb; });
@@ -86,11 +114,28 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         return a.rule->level == Level::safe && b.rule->level != Level::safe;
     });
 
-    // 3. Measure them in parallel, handing partial results to the model.
-    platform::parallelFor(static_cast<int>(rows.size()), [&](int i) {
+    // 3. Measure them in parallel, handing partial results to the model. A location inside
+    // another is measured in the walk of the outermost one that holds it, on its own figure
+    // (as if measured alone); the walk of a location that may be emptied also finds its
+    // protected sub-folders (step 10).
+    const auto inside = [](const QString& path, const QString& folder) {
+        return path.size() > folder.size() + 1 && path.startsWith(folder) && path[folder.size()] == QLatin1Char('/');
+    };
+    QList<int> outermost;
+    QHash<int, QList<int>> nestedIn;
+    for (int i = 0; i < rows.size(); ++i) {
+        int holder = -1;
+        for (int j = 0; j < rows.size(); ++j)
+            if (j != i && inside(rows[i].path, rows[j].path) && (holder < 0 || inside(rows[holder].path, rows[j].path)))
+                holder = j;
+        if (holder < 0)
+            outermost << i;
+        else
+            nestedIn[holder] << i;
+    }
+    const auto record = [&](int i, const DiskMeasurement& m, const std::optional<platform::UsageBlockers>& found) {
         const Rule& r = *rows[i].rule;
         const QString& path = rows[i].path;
-        const DiskMeasurement m = measureDisk(path, stop);
         QMutexLocker lock(&s.lock);
         if (m.complete) {
             s.snapshot.insert(path, m.kb);
@@ -98,13 +143,47 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
             s.incomplete << path;
         }
         s.measured.insert(path);
+        if (found) s.blockers.insert(path, *found);
         if (m.kb >= minKB || (r.level == Level::never && m.kb > 1'048'575)) {
             Item it = makeItem(path, r.level, r.why, m.kb);
             it.noDelete = r.noDelete;
             s.findings << it;
         }
         publishPartial(s, partial);
-    });
+    };
+    const auto wantsBlockers = [&](int i) { return removable(rows[i].rule->level, rows[i].rule->noDelete); };
+    // One location after another: each walk keeps every core busy by itself.
+    for (const int top : std::as_const(outermost)) {
+        if (stop.stop_requested()) break;
+        platform::UsageRequest request = usageRequest(QFile::encodeName(rows[top].path));
+        request.root.blockers = wantsBlockers(top);
+        QHash<QByteArray, int> rowOf;
+        for (const int i : nestedIn.value(top)) {
+            const QByteArray native = QFile::encodeName(rows[i].path);
+            request.inside << platform::UsageTarget{native, wantsBlockers(i)};
+            rowOf.insert(native, i);
+        }
+        const platform::UsageResult walked = platform::measureUsage(request, stop);
+        const auto blockersIf = [&](int i, const platform::MeasuredUsage& m) {
+            return wantsBlockers(i) ? std::optional(m.blockers) : std::nullopt;
+        };
+        record(top, fromUsage(walked.root.usage), blockersIf(top, walked.root));
+        for (const platform::MeasuredUsage& part : walked.parts) {
+            const int i = rowOf.take(part.path);
+            record(i, fromUsage(part.usage), blockersIf(i, part));
+        }
+        // Locations the walk did not reach (a link on the way): each measured alone.
+        for (const int i : std::as_const(rowOf)) {
+            platform::UsageRequest alone = usageRequest(QFile::encodeName(rows[i].path));
+            alone.root.blockers = wantsBlockers(i);
+            const platform::UsageResult m = platform::measureUsage(alone, stop);
+            record(i, fromUsage(m.root.usage), blockersIf(i, m.root));
+        }
+    }
+    const BlockersFound found = [&s](const QString& path, const platform::UsageBlockers& b) {
+        QMutexLocker lock(&s.lock);
+        s.blockers.insert(path, b);
+    };
 
     // 4–6. Application data that matches no installed application.
     const QStringList apps = installedApps();
@@ -157,29 +236,33 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     // 8. Trash bins that hold something, the home Trash with the table's text, others named
     // after their volume.
     QSet<QString> binPaths;
-    for (const Item& bin : trashBinFindings(stop)) {
+    for (const Item& bin : trashBinFindings(stop, found)) {
         s.findings << bin;
         binPaths.insert(bin.path);
     }
 
     // 9. The user's own temporary folders.
-    s.findings << userTmpItems(minKB, stop);
+    s.findings << userTmpItems(minKB, stop, found);
 
-    // 10. Sub-folders that removal may not touch, in safe findings only.
+    // 10. Sub-folders that removal may not touch, in safe findings only: those found while
+    // the finding was measured, else looked for now.
     platform::parallelFor(static_cast<int>(s.findings.size()), [&](int i) {
         QString path;
+        std::optional<platform::UsageBlockers> walked;
         {
             QMutexLocker lock(&s.lock);
             const Item& it = s.findings[i];
-            if (it.level != Level::safe || it.noDelete) return;
+            if (!removable(it.level, it.noDelete)) return;
             path = it.path;
+            if (const auto b = s.blockers.constFind(path); b != s.blockers.constEnd()) walked = *b;
         }
-        const DeleteBlockers blockers = deleteBlockers(path, stop);
+        const DeleteBlockers blockers = walked ? blockersOf(*walked) : deleteBlockers(path, stop);
+        const auto keptSize = [&] { return walked ? keptSizeOf(*walked) : measureKept(blockers.foreign, stop); };
         QMutexLocker lock(&s.lock);
         Item& it = s.findings[i];
         if (!blockers.foreign.isEmpty()) {
             it.foreign = blockers.foreign;
-            const KeptSize foreignSize = measureKept(blockers.foreign, stop);
+            const KeptSize foreignSize = keptSize();
             const qint64 left = it.kb - foreignSize.kb;
             it.kb = left < 1 ? 0 : left;
             // A folder du cannot be given by name is still in the size: say it is not exact.
@@ -212,10 +295,11 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     // folders. Findings are not copied in: a trash bin, a cellar or a temporary folder is
     // no area whose growth means anything, and a listed finding's size may be incomplete
     // or lowered by other users' sub-folders, either of which would show false growth.
+    // A personal folder that step 3 measured completely is not walked again.
     QStringList regions;
     for (const QString& name : ScanHistory::regions()) {
         const QString p = h + QLatin1Char('/') + name;
-        if (QFileInfo::exists(p)) regions << p;
+        if (QFileInfo::exists(p) && !s.snapshot.contains(p)) regions << p;
     }
     platform::parallelFor(static_cast<int>(regions.size()), [&](int i) {
         const DiskMeasurement m = measureDisk(regions[i], stop);

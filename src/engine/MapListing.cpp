@@ -2,66 +2,135 @@
 
 #include "engine/DiskProbes.h"
 #include "platform/DirListing.h"
+#include "platform/DiskUsage.h"
+#include "platform/FileFacts.h"
 #include "platform/NativeName.h"
 #include "platform/ParallelFor.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace vantrel {
 
 namespace {
 
-// Every entry name of the folder, hidden ones included; false when it cannot be opened.
-// A listing that stops early keeps the names read. Only names whose text is exact are
-// taken (NativeName.h): `skipped` is set when a name that does not round-trip was left
-// out, since its text would measure, show and hand on a different file.
-bool listNames(const QString& path, QStringList& names, bool& skipped) {
-    const platform::FolderEntries entries = platform::folderEntries(path);
-    if (!entries.opened) return false;
-    for (const QByteArray& n : entries.names) {
-        if (const auto name = platform::exactText(n))
-            names << *name;
-        else
-            skipped = true;
-    }
-    return true;
-}
-
 QString join(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+void sortLargestFirst(QList<Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.kb > b.kb; });
+}
+
+// The children found so far, shared by the walking threads.
+struct Collected {
+    QMutex lock;
+    MapListing listing;
+    QElapsedTimer sinceShown;
+    bool shownOnce = false;
+    QMutex showing;  // one partial listing handed on at a time
+};
+
+// The entry for one measured child, made outside the lock: a name that is not text
+// exactly is left out (its text would measure, show and hand on a different file:
+// NativeName.h) and marks the listing, as an incomplete measurement does; a child of 0 KB
+// is not listed.
+struct Child {
+    std::optional<Entry> entry;
+    bool issue = false;
+};
+Child childOf(const QString& folder, const QByteArray& name, const DiskMeasurement& m, bool isDir) {
+    const auto text = platform::exactText(name);
+    Child out;
+    out.issue = !text || !m.complete;
+    if (!text || m.kb < 1) return out;
+    Entry e;
+    e.name = *text;
+    e.path = join(folder, *text);
+    e.kb = m.kb;
+    e.isDir = isDir;
+    out.entry = std::move(e);
+    return out;
+}
+
+void add(Collected& c, Child child) {
+    if (child.issue) c.listing.readIssue = true;
+    if (child.entry) c.listing.entries << std::move(*child.entry);
+}
+
 }  // namespace
 
-MapListing listFolder(const QString& path, std::stop_token stop) {
-    MapListing out;
-    QStringList names;
-    if (!listNames(path, names, out.readIssue)) {
-        out.readIssue = true;
-        return out;
+MapListing listFolder(const QString& path, std::stop_token stop, const MapProgress& partial) {
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray prefix = native.endsWith('/') ? native : native + '/';
+    Collected c;
+    c.sinceShown.start();
+    QSet<QByteArray> measured;  // the children's paths the walk measured, as bytes
+    const auto isFolder = [](const platform::MeasuredUsage& m) {
+        // Links are followed here, as the map shows where a link leads.
+        return m.isDirectory || (m.isLink && QFileInfo(QFile::decodeName(m.path)).isDir());
+    };
+
+    // One walk measures every child, unless the folder is reached through a link (the walk
+    // never follows one): then each child is measured alone, through the link.
+    const auto rootFacts = platform::factsOf(native);
+    if (rootFacts && rootFacts->isDirectory()) {
+        platform::UsageRequest request = usageRequest(native);
+        request.eachChild = true;
+        request.partDone = [&](const platform::MeasuredUsage& m) {
+            Child child = childOf(path, m.path.mid(prefix.size()), fromUsage(m.usage), isFolder(m));
+            std::optional<MapListing> soFar;
+            {
+                QMutexLocker lock(&c.lock);
+                add(c, std::move(child));
+                // The first children soon, then at most every 0.2 s.
+                if (partial && c.sinceShown.elapsed() >= (c.shownOnce ? 200 : 100)) {
+                    c.shownOnce = true;
+                    c.sinceShown.restart();
+                    soFar = c.listing;
+                }
+            }
+            // Sorted and handed on outside the lock, so that the walk goes on meanwhile.
+            if (soFar && c.showing.tryLock()) {
+                sortLargestFirst(soFar->entries);
+                partial(*soFar);
+                c.showing.unlock();
+            }
+        };
+        const platform::UsageResult walked = platform::measureUsage(request, stop);
+        for (const platform::MeasuredUsage& m : walked.parts) measured.insert(m.path);
     }
-    QMutex lock;
-    platform::parallelFor(static_cast<int>(names.size()), [&](int i) {
-        const QString child = join(path, names[i]);
+    if (stop.stop_requested()) return {};
+    // Listed after the walk, so that the walk's first children come without waiting for it.
+    const platform::FolderEntries names = platform::folderEntries(path);
+    if (!names.opened) return {{}, true};
+
+    // Children the walk did not measure: those on another file system, those it could not
+    // examine, and all of them when the folder itself is a link.
+    QList<QByteArray> rest;
+    for (const QByteArray& name : names.names)
+        if (!measured.contains(prefix + name)) rest << name;
+    platform::parallelFor(static_cast<int>(rest.size()), [&](int i) {
+        const QString child = join(path, QFile::decodeName(rest[i]));
+        if (!platform::exactText(rest[i])) {
+            QMutexLocker lock(&c.lock);
+            c.listing.readIssue = true;
+            return;
+        }
         const bool isDir = QFileInfo(child).isDir();
-        const DiskMeasurement m = measureDisk(child, stop);
-        QMutexLocker locker(&lock);
-        if (!m.complete) out.readIssue = true;
-        if (m.kb < 1) return;
-        Entry e;
-        e.name = names[i];
-        e.path = child;
-        e.kb = m.kb;
-        e.isDir = isDir;
-        out.entries << e;
+        Child measuredChild = childOf(path, rest[i], measureDisk(child, stop), isDir);
+        QMutexLocker lock(&c.lock);
+        add(c, std::move(measuredChild));
     });
-    std::stable_sort(out.entries.begin(), out.entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.kb > b.kb; });
-    return out;
+    sortLargestFirst(c.listing.entries);
+    return c.listing;
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <stop_token>
 
 namespace vantrel {
@@ -11,11 +12,17 @@ namespace vantrel {
 // their measurements finished). `readIssue` is set when the folder cannot be listed, a
 // child was measured incompletely, or a child was left out because its name is not text
 // exactly (never measured or listed under the text of another file: NativeName.h).
-// Runs one measurement per child in parallel.
+// The children are measured in one walk of the folder, on several threads, each child as
+// `du -skx` measures it alone; a child on another file system (a mount point) is measured
+// on its own. `partial`, when given, receives the listing so far (entries keep their ids
+// from one to the next) at most every 0.2 s while the walk goes on; it is called from the
+// walking threads, one call at a time. A requested stop ends the walk soon; the listing is
+// then partial and must not be used.
 struct MapListing {
     QList<Entry> entries;
     bool readIssue = false;
 };
-MapListing listFolder(const QString& path, std::stop_token stop = {});
+using MapProgress = std::function<void(const MapListing& soFar)>;
+MapListing listFolder(const QString& path, std::stop_token stop = {}, const MapProgress& partial = {});
 
 }  // namespace vantrel

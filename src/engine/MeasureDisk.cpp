@@ -1,6 +1,9 @@
 #include "engine/DiskProbes.h"
 
+#include "platform/DiskUsage.h"
 #include "platform/Process.h"
+
+#include <QFile>
 
 #include <limits>
 
@@ -43,6 +46,26 @@ QStringView firstPiece(QStringView line) {
 DiskMeasurement measureDisk(const QString& path) { return measureDisk(path, std::stop_token()); }
 
 DiskMeasurement measureDisk(const QString& path, std::stop_token stop) {
+    return fromUsage(platform::measureUsage(usageRequest(QFile::encodeName(path)), std::move(stop)).root.usage);
+}
+
+DiskMeasurement measureDisk(const QString& path, std::stop_token stop, const BlockersFound& found) {
+    if (!found) return measureDisk(path, std::move(stop));
+    platform::UsageRequest request = usageRequest(QFile::encodeName(path));
+    request.root.blockers = true;
+    const platform::UsageResult r = platform::measureUsage(request, stop);
+    if (!stop.stop_requested()) found(path, r.root.blockers);
+    return fromUsage(r.root.usage);
+}
+
+platform::UsageRequest usageRequest(const QByteArray& nativePath) {
+    platform::UsageRequest request;
+    request.root.path = nativePath;
+    request.toleratedErrorPart = QByteArrayLiteral("/Library/Keychains");
+    return request;
+}
+
+DiskMeasurement measureDiskByDu(const QString& path, std::stop_token stop) {
     const QString du = platform::toolPath(QStringLiteral("du"));
     platform::RunOptions options;
     options.stop = std::move(stop);

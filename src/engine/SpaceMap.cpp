@@ -14,6 +14,12 @@ void SpaceMap::begin(const QString& path) {
     Q_EMIT changed();
 }
 
+void SpaceMap::progress(const MapListing& soFar) {
+    entries_ = soFar.entries;
+    readIssue_ = soFar.readIssue;
+    Q_EMIT changed();
+}
+
 void SpaceMap::finish(const MapListing& listing) {
     entries_ = listing.entries;
     loading_ = false;

@@ -25,8 +25,10 @@ public:
     void setHighlightedPath(const std::optional<QString>& path);
 
     // A listing's course: the folder on show changes at once, the entries when its
-    // listing arrives.
+    // listing arrives; while it runs, the children measured so far may be shown (the
+    // listing goes on).
     void begin(const QString& path);
+    void progress(const MapListing& soFar);
     void finish(const MapListing& listing);
 
 Q_SIGNALS:

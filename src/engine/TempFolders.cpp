@@ -50,7 +50,7 @@ bool isUserTmpPath(const QString& path) {
     return facts && facts->ownerId == platform::currentUserId();
 }
 
-QList<Item> userTmpItems(qint64 minKB, std::stop_token stop) {
+QList<Item> userTmpItems(qint64 minKB, std::stop_token stop, const BlockersFound& found) {
     const QString tmp = sharedTmpFolder();
     // Only names whose text is exact (NativeName.h): the text of one that does not
     // round-trip would measure, list and later remove a different folder.
@@ -62,11 +62,11 @@ QList<Item> userTmpItems(qint64 minKB, std::stop_token stop) {
         if (isUserTmpPath(path)) candidates << path;
     }
 
-    // One du per folder, in parallel; the list fills in the order the measurements finish.
+    // One measurement per folder, in parallel; the list fills in the order the measurements finish.
     QMutex lock;
     QList<Measured> measured;
     platform::parallelFor(static_cast<int>(candidates.size()), [&](int i) {
-        const DiskMeasurement m = measureDisk(candidates[i], stop);
+        const DiskMeasurement m = measureDisk(candidates[i], stop, found);
         QMutexLocker locker(&lock);
         measured.append({candidates[i], m.kb});
     });

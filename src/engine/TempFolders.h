@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/DiskProbes.h"
 #include "engine/Item.h"
 
 #include <QList>
@@ -27,9 +28,11 @@ bool isDerivedData(const QString& path);
 // folder owned by the user running this program.
 bool isUserTmpPath(const QString& path);
 
-// The findings for the user's temporary folders of at least minKB KB, each measured by
-// du in parallel, graded and checked for use. Blocks until every measurement is done.
-// An entry whose name is not text exactly is never a finding (NativeName.h).
-QList<Item> userTmpItems(qint64 minKB, std::stop_token stop = {});
+// The findings for the user's temporary folders of at least minKB KB, each measured in
+// parallel, graded and checked for use. Blocks until every measurement is done.
+// An entry whose name is not text exactly is never a finding (NativeName.h). `found`,
+// when given, receives the sub-folders that removal may not touch, found while each folder
+// was measured.
+QList<Item> userTmpItems(qint64 minKB, std::stop_token stop = {}, const BlockersFound& found = {});
 
 }  // namespace vantrel

@@ -27,7 +27,7 @@ QString volumeNameOfBin(const QString& bin) {
 
 }  // namespace
 
-QList<Item> trashBinFindings(std::stop_token stop) {
+QList<Item> trashBinFindings(std::stop_token stop, const BlockersFound& found) {
     QString homeTrashWhy;
     for (const Rule& r : rules()) {
         if (r.rel == QLatin1String(".Trash")) {
@@ -40,7 +40,7 @@ QList<Item> trashBinFindings(std::stop_token stop) {
     for (const QString& bin : trashBinPaths()) {
         if (stop.stop_requested()) break;
         if (!platform::trashFolderHoldsEntries(bin)) continue;
-        const qint64 kb = measureDisk(bin, stop).kb;
+        const qint64 kb = measureDisk(bin, stop, found).kb;
         if (kb < 1) continue;
         Item it;
         it.path = bin;

@@ -46,7 +46,8 @@ void parallelFor(int n, const std::function<void(int)>& body) {
         for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1)) body(i);
     };
     QThreadPool& tp = pool();
-    const int helpers = std::min(n - 1, tp.maxThreadCount());
+    // The caller is one of the loop's threads: one helper fewer than the pool's width.
+    const int helpers = std::min(n - 1, tp.maxThreadCount() - 1);
     std::vector<std::unique_ptr<Helper>> started;
     started.reserve(static_cast<size_t>(std::max(helpers, 0)));
     for (int h = 0; h < helpers; ++h) {

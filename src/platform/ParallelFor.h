@@ -3,9 +3,10 @@
 
 namespace vantrel::platform {
 
-// Runs body(0) … body(n-1) on a pool sized to the core count. The calling thread runs
-// iterations too, and helpers that have not started when the work runs out are taken
-// back from the queue, so nested calls cannot starve a small machine.
+// Runs body(0) … body(n-1) on at most as many threads as there are cores, the calling
+// thread included: it runs iterations too, and helpers that have not started when the
+// work runs out are taken back from the queue, so nested calls cannot starve a small
+// machine.
 void parallelFor(int n, const std::function<void(int)>& body);
 
 }  // namespace vantrel::platform

@@ -54,6 +54,15 @@ void CleanPage::refresh() {
     progress_->layout()->setContentsMargins(m, m, m, m);
 
     const QList<CleanSection> sections = cleanSections(vm_);
+    QList<int> order;
+    for (const CleanSection& s : sections) order << s.key();
+    if (order == order_) {
+        // The same cards in the same places: each follows its own findings, and the page
+        // is not laid out again.
+        for (const CleanSection& s : sections) cards_.value(s.key())->update(s.items, s.total);
+        return;
+    }
+    order_ = order;
     // The cards are put back in page order; a card keeps its widgets (and the focus in
     // them) as long as its section is there.
     for (GroupCard* card : std::as_const(cards_)) layout_->removeWidget(card);

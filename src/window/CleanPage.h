@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -24,6 +25,7 @@ public:
     void refresh();
 
 private:
+    QList<int> order_;  // the cards' section keys, in page order
     VM& vm_;
     std::function<void()> emptyTrash_;
     QVBoxLayout* layout_;

@@ -4,8 +4,14 @@
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 
+#include "platform/DiskUsage.h"
+
+#include <sys/mount.h>
 #include <QDir>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
+#include <memory>
 
 using namespace vantrel;
 
@@ -69,6 +75,107 @@ private Q_SLOTS:
         want.sort();
         QCOMPARE(listed, want);
         QCOMPARE(vm.mapReadIssue(), undecodable != absent);
+    }
+
+    // Every kind of child gets the size du gives it when measured alone: a child on another
+    // file system (a mount point) is measured there, a link to a folder counts as a folder
+    // with the link's own size, hard links shared by two children count in both.
+    void childrenAsDuMeasuresThem() {
+        TestEnv env;
+        const QString dir = env.mkdir(QStringLiteral("Maps"));
+        QVERIFY(writeFile(dir + QStringLiteral("/a/big.bin"), 300'000));
+        QVERIFY(writeFile(dir + QStringLiteral("/b/small.bin"), 5'000));
+        QCOMPARE(::link(QFile::encodeName(dir + QStringLiteral("/a/big.bin")).constData(),
+                        QFile::encodeName(dir + QStringLiteral("/b/big-again.bin")).constData()),
+                 0);
+        QVERIFY(writeFile(dir + QStringLiteral("/top.bin"), 70'000));
+        QVERIFY(QFile::link(dir + QStringLiteral("/a"), dir + QStringLiteral("/to-a")));
+        const QString mount = env.mkdir(QStringLiteral("Maps/mnt"));
+        QCOMPARE(::mount("vantrel-test", QFile::encodeName(mount).constData(), "tmpfs", 0, "size=4m"), 0);
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mount).constData(), MNT_DETACH); });
+        QVERIFY(writeFile(mount + QStringLiteral("/inside.bin"), 1'000'000));
+
+        const MapListing listing = listFolder(dir);
+        QVERIFY(!listing.readIssue);
+        QHash<QString, Entry> byName;
+        for (const Entry& e : listing.entries) byName.insert(e.name, e);
+        const QStringList names = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("top.bin"),
+                                   QStringLiteral("mnt")};
+        for (const QString& name : names) {
+            QVERIFY2(byName.contains(name), qPrintable(name));
+            QCOMPARE(byName.value(name).kb, measureDiskByDu(dir + QLatin1Char('/') + name).kb);
+        }
+        QVERIFY(byName.value(QStringLiteral("mnt")).kb >= 976);
+        QVERIFY(byName.value(QStringLiteral("b")).kb > 250);
+        QVERIFY(byName.value(QStringLiteral("a")).isDir && byName.value(QStringLiteral("mnt")).isDir);
+        QVERIFY(!byName.value(QStringLiteral("top.bin")).isDir);
+        // A link's own blocks: none for a short link on most file systems, and then it is
+        // not listed; listed as a folder otherwise.
+        if (byName.contains(QStringLiteral("to-a"))) QVERIFY(byName.value(QStringLiteral("to-a")).isDir);
+        for (int i = 1; i < listing.entries.size(); ++i) QVERIFY(listing.entries[i - 1].kb >= listing.entries[i].kb);
+    }
+
+    // While a folder is walked the children measured so far are shown, with the listing
+    // still loading, and keep their identities in the final listing; leaving the folder
+    // for another stops the walk.
+    void partialResultsThenStopOnLeaving() {
+        TestEnv env;
+        const QString dir = env.mkdir(QStringLiteral("Maps"));
+        const QString other = env.mkdir(QStringLiteral("Other"));
+        QVERIFY(writeFile(dir + QStringLiteral("/first.bin"), 4096));
+        QVERIFY(writeFile(dir + QStringLiteral("/second.bin"), 4096));
+        auto go = std::make_shared<QSemaphore>();
+        auto firstStop = std::make_shared<std::optional<std::stop_token>>();
+        auto stopSeen = std::make_shared<QSemaphore>();
+        const QByteArray dirBytes = QFile::encodeName(dir);
+        // The walk of the folder reports its two children 0.21 s apart, then waits; the
+        // first walk then waits for its stop.
+        platform::setUsageMeasurerForTesting([=](const platform::UsageRequest& r, std::stop_token stop) {
+            if (r.root.path != dirBytes || !r.eachChild) return platform::measureUsageDirect(r, stop);
+            platform::UsageResult out;
+            out.root.path = r.root.path;
+            out.root.usage = {30, true};
+            QElapsedTimer t;
+            t.start();
+            int due = 0;
+            for (const char* name : {"/first.bin", "/second.bin"}) {
+                due += 210;
+                const platform::MeasuredUsage m{r.root.path + name, {name[1] == 'f' ? 20 : 10, true}, false, false, {}};
+                while (t.elapsed() < due) QThread::msleep(10);
+                r.partDone(m);
+                out.parts << m;
+            }
+            go->acquire();
+            if (!firstStop->has_value()) {
+                *firstStop = stop;
+                while (!stop.stop_requested()) QThread::msleep(5);
+                stopSeen->release();
+            }
+            return out;
+        });
+        const auto restore = qScopeGuard([] { platform::setUsageMeasurerForTesting({}); });
+
+        VM vm;
+        vm.loadMap(dir);
+        QTRY_COMPARE(vm.mapEntries().size(), 2);
+        QVERIFY(vm.mapLoading());
+        QCOMPARE(vm.mapEntries().first().name, QStringLiteral("first.bin"));
+        go->release();  // the first walk now waits for its stop
+        vm.loadMap(other);
+        QVERIFY(stopSeen->tryAcquire(1, 10000));
+        QTRY_VERIFY(!vm.mapLoading());
+        QCOMPARE(vm.mapPath(), other);
+
+        // A walk that ends normally keeps the identities of the entries shown so far.
+        vm.loadMap(dir);
+        QTRY_COMPARE(vm.mapEntries().size(), 2);
+        const QUuid shown = vm.mapEntries().first().id;
+        QVERIFY(vm.mapLoading());
+        *firstStop = std::optional<std::stop_token>(std::stop_token());  // not the first walk any more
+        go->release();
+        QTRY_VERIFY(!vm.mapLoading());
+        QCOMPARE(vm.mapEntries().first().id, shown);
+        QCOMPARE(vm.mapEntries().first().kb, qint64(20));
     }
 };
 

@@ -92,7 +92,7 @@ private Q_SLOTS:
             args = a;
             return platform::RawProcessResult{status, output};
         });
-        const DiskMeasurement m = measureDisk("/h/a path");
+        const DiskMeasurement m = measureDiskByDu("/h/a path");
         QCOMPARE(tool, du);
         QVERIFY(QDir::isAbsolutePath(tool));
         QCOMPARE(args, QStringList({"-skx", "/h/a path"}));

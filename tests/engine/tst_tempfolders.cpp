@@ -3,6 +3,7 @@
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
+#include "platform/DiskUsage.h"
 #include "platform/Process.h"
 
 #include <fcntl.h>
@@ -34,8 +35,9 @@ bool setMTime(const QString& path, const QDateTime& t) {
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), ts, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Stands in for du, lsof and ps: du reports the sizes of the table, lsof and ps print
-// the given texts; every call is counted by tool name.
+// Stands in for du (the disk-usage walker), lsof and ps: a measurement reports the sizes of
+// the table, lsof and ps print the given texts; every call is counted by tool name, a
+// measurement as "du".
 struct FakeTools {
     QMutex mutex;
     QHash<QString, qint64> sizes;
@@ -59,8 +61,21 @@ struct FakeTools {
             if (name == QLatin1String("ps")) return platform::RawProcessResult{0, ps};
             return platform::RawProcessResult{};
         });
+        platform::setUsageMeasurerForTesting([this](const platform::UsageRequest& r, std::stop_token) {
+            const QString path = QFile::decodeName(r.root.path);
+            QMutexLocker lock(&mutex);
+            calls[QStringLiteral("du")] += 1;
+            args << QStringList{QStringLiteral("du"), QStringLiteral("-skx"), path};
+            platform::UsageResult out;
+            out.root.path = r.root.path;
+            if (sizes.contains(path)) out.root.usage = {sizes.value(path), true};
+            return out;
+        });
     }
-    ~FakeTools() { platform::setRunnerForTesting({}); }
+    ~FakeTools() {
+        platform::setRunnerForTesting({});
+        platform::setUsageMeasurerForTesting({});
+    }
 };
 
 }  // namespace

@@ -78,6 +78,24 @@ private Q_SLOTS:
                  "nested parallelFor did not finish: deadlock");
         QCOMPARE(calls->load(), outer * inner);
     }
+
+    // At most one thread per core works on a loop, the caller included.
+    void noMoreThreadsThanCores() {
+        const int cores = std::max(2, QThread::idealThreadCount());
+        auto running = std::make_shared<std::atomic<int>>(0);
+        auto peak = std::make_shared<std::atomic<int>>(0);
+        QVERIFY(finishesWithin(60, [=] {
+            platform::parallelFor(50 * cores, [&](int) {
+                const int now = ++*running;
+                for (int seen = peak->load(); now > seen && !peak->compare_exchange_weak(seen, now);) {}
+                QThread::msleep(2);  // long enough for every thread of the loop to be at work at once
+                --*running;
+            });
+        }));
+        QVERIFY2(peak->load() <= cores,
+                 qPrintable(QStringLiteral("%1 at once on %2 cores").arg(peak->load()).arg(cores)));
+        QVERIFY(peak->load() > 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(ParallelTest)

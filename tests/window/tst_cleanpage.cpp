@@ -1,0 +1,76 @@
+#include "core/Home.h"
+#include "engine/VM.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
+#include "window/CleanPage.h"
+#include "window/GroupCard.h"
+
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
+Item finding(const QString& rel, Level level, qint64 kb) {
+    Item it;
+    it.path = home() + QLatin1Char('/') + rel;
+    it.level = level;
+    it.kb = kb;
+    return it;
+}
+
+// Lets every event already posted be delivered, twice over for those they post.
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+}
+
+}  // namespace
+
+class CleanPageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The scan's partial results and the removal's progress arrive as many changes in a
+    // row; the page lays itself out again only when its cards come, go or change places.
+    void laidOutOnlyWhenCardsChange() {
+        TestEnv env;
+        VM vm;
+        const QList<Item> items = {finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, 90'000),
+                                   finding(QStringLiteral("Downloads"), Level::caution, 70'000)};
+        VMTestAccess::setItems(vm, items);
+        CleanPage page(vm, {});
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle();
+        const int cards = int(page.findChildren<GroupCard*>().size());
+        QVERIFY(cards >= 2);
+
+        LayoutRequests layouts;
+        page.installEventFilter(&layouts);
+        for (int i = 0; i < 5; ++i) Q_EMIT vm.results().changed();  // nothing that shows has changed
+        settle();
+        QCOMPARE(layouts.count, 0);
+
+        // A new finding in a new card: the page is laid out again.
+        QList<Item> more = items;
+        more << finding(QStringLiteral("Library/Logs"), Level::safe, 50'000);
+        VMTestAccess::setItems(vm, more);
+        settle();
+        QCOMPARE(page.findChildren<GroupCard*>().size(), cards + 1);
+        QVERIFY(layouts.count > 0);
+    }
+};
+
+QTEST_MAIN(CleanPageTest)
+#include "tst_cleanpage.moc"

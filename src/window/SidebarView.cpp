@@ -173,13 +173,20 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
         this);
     stack->addWidget(mode_);
 
-    // Privacy.
+    // Privacy, and beside it the way to the settings (which a tray menu may not offer).
     stack->addSpacing(4);
-    stack->addWidget(
-        new PlainButton(
-            QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"), textFont(TextStyle::caption),
-            Theme::secondary, [this] { window_.setShowPrivacy(true); }, this),
-        0, Qt::AlignLeft);
+    auto* footer = new QHBoxLayout();
+    footer->setContentsMargins(0, 0, 0, 0);
+    footer->setSpacing(12);
+    footer->addWidget(new PlainButton(
+        QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"), textFont(TextStyle::caption),
+        Theme::secondary, [this] { window_.setShowPrivacy(true); }, this));
+    footer->addStretch(1);
+    settings_ = new PlainButton(
+        QStringLiteral("gearshape"), Vantrel::tr("Cài đặt"), textFont(TextStyle::caption), Theme::secondary,
+        [this] { window_.openSettings(); }, this);
+    footer->addWidget(settings_);
+    stack->addLayout(footer);
 
     // Language.
     languages_ = new LanguageMenu(

@@ -290,7 +290,7 @@ void ContentView::refreshMessage() {
 
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {
-    case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
+    case Page::clean: return new CleanPage(vm_, [this] { askSoon(&ContentView::confirmEmptyTrash); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
     case Page::simple: return new SimplePage(vm_);
@@ -343,7 +343,7 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
     switch (content.kind) {
     case BottomBarContent::cleanActions:
         bottomLayout_->addWidget(new CleanActionsBar(
-            vm_, [this] { confirmClean(); }, bottomBar_));
+            vm_, [this] { askSoon(&ContentView::confirmClean); }, bottomBar_));
         break;
     case BottomBarContent::reviewActions:
         bottomLayout_->addWidget(new ReviewActionsBar(vm_, {content.level, content.trashOnly}, bottomBar_));

@@ -82,6 +82,7 @@ class ContentViewTest : public QObject {
     QStringList revealed;
     QList<ConfirmRequest> asked;
     bool answer = false;
+    std::function<void()> whileAsked;  // what happens while the question is open
 
     ContentView& open(Page page = Page::overview) {
         vm().setPage(page);
@@ -97,6 +98,7 @@ private Q_SLOTS:
         du = std::make_unique<FakeDu>();
         setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
             asked << r;
+            if (whileAsked) whileAsked();
             return answer;
         });
         platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
@@ -105,6 +107,7 @@ private Q_SLOTS:
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
         asked.clear();
         answer = false;
+        whileAsked = {};
     }
     void cleanup() {
         view.reset();
@@ -254,7 +257,8 @@ private Q_SLOTS:
         QVERIFY(clean && clean->isEnabled());
         QCOMPARE(clean->text(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(vm().selectedKB())));
         clean->click();
-        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.isEmpty());  // never from inside the button's own click
+        QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().selectedKB())));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
         QVERIFY(asked[0].destructive);
@@ -270,7 +274,8 @@ private Q_SLOTS:
         QVERIFY(idle());
         VMTestAccess::setItems(vm(), {finding(".local/share/Trash", Level::safe)});
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
-        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.isEmpty());  // never from inside the button's own click
+        QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].message,
                  QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.local/share/Trash\nKhông lấy lại được."));
         QVERIFY(!vm().emptyingTrash());
@@ -283,6 +288,47 @@ private Q_SLOTS:
         QVERIFY(QDir(bin).removeRecursively());
         v.confirmEmptyTrash();
         QCOMPARE(asked.size(), 1);
+    }
+
+    // A link handed over by a second start may change the page while a question is open:
+    // the button that asked is deleted meanwhile, and the answer still acts on the model.
+    void questionOutlivesTheButtonThatAsked_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("inBottomBar");
+        QTest::newRow("clean") << "Dọn dẹp ngay" << true;
+        QTest::newRow("empty the trash") << "Dọn Thùng rác" << false;
+    }
+    void questionOutlivesTheButtonThatAsked() {
+        QFETCH(QString, button);
+        QFETCH(bool, inBottomBar);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        env->mkdir(QStringLiteral(".local/share/Trash/files"));
+        const QString kept = env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
+        du->set(env->mkdir(QStringLiteral("Library/Caches/gone")), 100);
+        const QString cached = env->write(QStringLiteral("Library/Caches/gone/x.bin"), 10);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        VMTestAccess::setItems(
+            vm(), {finding(".local/share/Trash", Level::safe), finding("Library/Caches/gone", Level::safe, true)});
+        QPointer<QAbstractButton> asking;
+        for (QAbstractButton* b : shown<QAbstractButton>(inBottomBar ? v.bottomBar() : v.pageArea()))
+            if (b->text().startsWith(button)) asking = b;
+        QVERIFY2(asking, qPrintable(button));
+        bool gone = false;
+        whileAsked = [&] {
+            vm().setPage(Page::overview);
+            gone = QTest::qWaitFor([&] { return asking.isNull(); }, 5000);
+        };
+        answer = true;
+        asking->click();
+        QVERIFY(asked.isEmpty());
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY(gone);
+        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles(); }, 60000));
+        QVERIFY(idle());
+        // The question's answer did what the button asked for, and only that.
+        QCOMPARE(QFile::exists(cached), !inBottomBar);
+        QCOMPARE(QFile::exists(kept), inBottomBar);
     }
 
     // The threshold moves in steps of 10 within 10…1000 and can be changed while a scan

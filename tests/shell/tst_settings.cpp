@@ -11,17 +11,30 @@
 #include "shell/ui/UpdateSettingsView.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace vantrel;
 
 namespace {
 auto& defaults() { return platform::Defaults::shared(); }
+
+// The user opens the picker's list and chooses the row holding `code`.
+void choose(QComboBox* picker, const QString& code) {
+    picker->showPopup();
+    QAbstractItemView* list = picker->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(picker->model()->index(picker->findData(code), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -76,10 +89,10 @@ private Q_SLOTS:
         QComboBox* picker = view.languagePicker();
         QCOMPARE(picker->currentIndex(), 0);
         QVERIFY(!view.showsPendingNote());
-        picker->setCurrentIndex(0);
+        choose(picker, QString());
         QCOMPARE(questions, 0);
 
-        picker->setCurrentIndex(picker->findData(QStringLiteral("de")));
+        choose(picker, QStringLiteral("de"));
         QCOMPARE(questions, 1);
         QCOMPARE(chosenLanguage(), std::optional<QString>(QStringLiteral("de")));
         QVERIFY(view.showsPendingNote());
@@ -88,8 +101,44 @@ private Q_SLOTS:
         QCOMPARE(picker->currentData().toString(), QStringLiteral("ko"));
         QCOMPARE(questions, 1);
 
-        picker->setCurrentIndex(0);
+        choose(picker, QString());
         QCOMPARE(questions, 2);
+        QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
+        QVERIFY(!view.showsPendingNote());
+    }
+
+    // Turning the wheel over the picker, or pressing a key that would step through its
+    // rows, changes no language and asks nothing.
+    void languagePickerIgnoresStray_data() {
+        QTest::addColumn<bool>("wheel");
+        QTest::addColumn<int>("key");
+        QTest::newRow("wheel notch") << true << 0;
+        QTest::newRow("down arrow") << false << int(Qt::Key_Down);
+        QTest::newRow("a letter") << false << int(Qt::Key_E);
+    }
+    void languagePickerIgnoresStray() {
+        QFETCH(bool, wheel);
+        QFETCH(int, key);
+        GeneralSettingsView view;
+        view.resize(620, 480);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QComboBox* picker = view.languagePicker();
+        const int before = picker->currentIndex();
+        for (int notch = 0; notch < 3; ++notch) {
+            if (wheel) {
+                const QPointF at = QPointF(picker->rect().center());
+                QWheelEvent event(at, picker->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(picker, &event);
+            } else {
+                picker->setFocus();
+                QTest::keyClick(picker, Qt::Key(key));
+                picker->hidePopup();
+            }
+        }
+        QCOMPARE(picker->currentIndex(), before);
+        QCOMPARE(questions, 0);
         QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
         QVERIFY(!view.showsPendingNote());
     }

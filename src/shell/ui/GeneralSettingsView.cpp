@@ -17,9 +17,11 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace vantrel {
 
@@ -45,10 +47,33 @@ QWidget* radioPair(QButtonGroup* group, const QString& falseText, const QString&
     column->addWidget(trueFirst ? no : yes);
     return box;
 }
+
+// A picker that changes only on a deliberate choice from its list: the wheel scrolls
+// the page it is on, and the keys that would step through the rows open the list.
+class ChoicePicker : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape: QComboBox::keyPressEvent(event); return;
+        default:
+            if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) {
+                event->ignore();
+                return;
+            }
+            showPopup();
+        }
+    }
+};
 }  // namespace
 
 GeneralSettingsView::GeneralSettingsView(QWidget* parent)
-    : QWidget(parent), mode_(new QButtonGroup(this)), map_(new QButtonGroup(this)), language_(new QComboBox(this)) {
+    : QWidget(parent), mode_(new QButtonGroup(this)), map_(new QButtonGroup(this)), language_(new ChoicePicker(this)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);
     auto* form = new QFormLayout();
@@ -81,7 +106,9 @@ GeneralSettingsView::GeneralSettingsView(QWidget* parent)
             [](int id) { platform::Defaults::shared().setValue(settings::advancedMode.name, id == 1); });
     connect(map_, &QButtonGroup::idClicked, this,
             [](int id) { platform::Defaults::shared().setValue(settings::mapTreemap.name, id == 1); });
-    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+    // Only a row chosen from the list counts; moving the picker to show a choice made
+    // elsewhere asks nothing.
+    connect(language_, &QComboBox::activated, this, [this] {
         if (!reloading_) languagePicked();
     });
     connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, &GeneralSettingsView::reload);

@@ -2,6 +2,7 @@
 #include "fixtures/FakeNotifications.h"
 #include "fixtures/TestEnv.h"
 #include "kit/Card.h"
+#include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
@@ -216,6 +217,32 @@ private Q_SLOTS:
         save(page.get(), dark ? QStringLiteral("kit-dark.png") : QStringLiteral("kit-light.png"));
         // The page's window colour is the theme's background of that appearance.
         QVERIFY(near(page->grab().toImage().pixelColor(2, 2), Theme::bg.resolve(dark), 1));
+    }
+
+    // The kit's question sheet, destructive with a long message and plain without one.
+    void confirmSheet_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("destructive");
+        QTest::newRow("light, destructive") << false << true;
+        QTest::newRow("dark, destructive") << true << true;
+        QTest::newRow("light, plain") << false << false;
+    }
+    void confirmSheet() {
+        QFETCH(bool, dark);
+        QFETCH(bool, destructive);
+        const QString message = destructive
+                                    ? QStringLiteral(
+                                          "Mục an toàn (12): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ "
+                                          "Thùng rác.\nMục cần cân nhắc (3): chuyển vào Thùng rác — dọn Thùng rác mới "
+                                          "giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?")
+                                    : QString();
+        ConfirmSheet sheet(destructive ? QStringLiteral("Xoá khoảng 4.52 GB?")
+                                       : QStringLiteral("Khởi động lại Vantrel để đổi ngôn ngữ?"),
+                           message, destructive ? QStringLiteral("Xoá") : QStringLiteral("Khởi động lại"), destructive,
+                           QStringLiteral("Huỷ"));
+        applyAppearance(&sheet, dark);
+        save(&sheet, QStringLiteral("confirm-sheet-%1-%2.png")
+                         .arg(dark ? "dark" : "light", destructive ? "destructive" : "plain"));
     }
 
     // Permission not yet asked, one alert off, the open-at-login outcome shown.

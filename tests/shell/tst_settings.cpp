@@ -1,12 +1,14 @@
 #include "core/Settings.h"
 #include "fixtures/TestEnv.h"
 #include "kit/ConfirmAlert.h"
+#include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
 #include "shell/ui/GeneralSettingsView.h"
+#include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/UpdateSettingsView.h"
 
@@ -141,6 +143,26 @@ private Q_SLOTS:
         QCOMPARE(questions, 0);
         QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
         QVERIFY(!view.showsPendingNote());
+    }
+
+    // A message to acknowledge is the kit's sheet with its one button; Return closes it.
+    void informIsTheKitsSheet() {
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
+            if (!sheet) return;
+            title = sheet->title();
+            for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>()) buttons << b->text();
+            QTest::keyClick(sheet, Qt::Key_Return);
+        });
+        QTimer::singleShot(5000, this, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();  // never hangs the run
+        });
+        informAlert(QStringLiteral("Đang xử lý dữ liệu"),
+                    QStringLiteral("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."));
+        QCOMPARE(title, QStringLiteral("Đang xử lý dữ liệu"));
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     }
 
     // Without a feed address and a key the updater never checks; the switch still works.

@@ -95,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(questions, 0);
 
         choose(picker, QStringLiteral("de"));
-        QCOMPARE(questions, 1);
+        QTRY_COMPARE(questions, 1);
         QCOMPARE(chosenLanguage(), std::optional<QString>(QStringLiteral("de")));
         QVERIFY(view.showsPendingNote());
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(questions, 1);
 
         choose(picker, QString());
-        QCOMPARE(questions, 2);
+        QTRY_COMPARE(questions, 2);
         QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
         QVERIFY(!view.showsPendingNote());
     }

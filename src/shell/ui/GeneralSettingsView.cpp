@@ -134,7 +134,9 @@ void GeneralSettingsView::languagePicked() {
     const auto chosen = chosenLanguage();
     if ((v.isEmpty() && !chosen) || (chosen && v == *chosen)) return;
     setLanguage(v.isEmpty() ? std::nullopt : std::optional<QString>(v));
-    offerLanguageRelaunch();
+    // Asked once the picker's list has closed, never from inside its own signal.
+    QMetaObject::invokeMethod(
+        this, [] { offerLanguageRelaunch(); }, Qt::QueuedConnection);
 }
 
 }  // namespace vantrel

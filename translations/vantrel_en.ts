@@ -1331,5 +1331,13 @@ You can still get them back until you empty the Trash.</translation>
         <source>Đang xoá %1…</source>
         <translation>Deleting %1…</translation>
     </message>
+    <message>
+        <source>Không có trình quản lý tệp nào mở được %1.</source>
+        <translation>No file manager could show %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

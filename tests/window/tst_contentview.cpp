@@ -13,6 +13,7 @@
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RevealItem.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/SelectionCheckbox.h"
 #include "kit/Stepper.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
+#include "window/FileRowDelegate.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
 
@@ -264,6 +266,51 @@ private Q_SLOTS:
         QVERIFY(asked[0].destructive);
         QVERIFY(!vm().changingFiles());
         QCOMPARE(vm().items().size(), 7);
+    }
+
+    // A reveal button that no file manager answers says so in the message line, as an
+    // issue; one that is answered says nothing.
+    void revealThatNothingAnswers_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("clean page, no file manager") << Page::clean << false;
+        QTest::newRow("basket, no file manager") << Page::basket << false;
+        QTest::newRow("clean page, answered") << Page::clean << true;
+    }
+    void revealThatNothingAnswers() {
+        QFETCH(Page, page);
+        QFETCH(bool, answered);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        platform::setRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
+            revealed << path;
+            if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
+        });
+        revealed.clear();
+        QSignalSpy said(&vm().status(), &StatusMessage::changed);
+        const QString folder = env->mkdir(QStringLiteral("Library/Caches/a"));
+        vm().setBasket({{folder, 60000}});
+        ContentView& v = open(page);
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {finding("Library/Caches/a", Level::safe)});
+        if (page == Page::clean) {
+            QVERIFY(clickRowTrail<FindingDelegate>(v.pageArea(), QStringLiteral("a")));
+        } else {
+            const ListRow row = listRow(v.pageArea(), QStringLiteral("a"));
+            QVERIFY(row);
+            clickRow(row, BasketDelegate::hitRects(row.rect()).reveal.center());
+        }
+        QCOMPARE(revealed, QStringList{folder});
+        if (answered) {
+            said.clear();
+            QVERIFY(!said.wait(200));
+            QCOMPARE(vm().message(), QString());
+        } else {
+            QTRY_COMPARE(vm().message(), revealFailedText(folder));
+            QVERIFY(vm().messageHasIssues());
+            QVERIFY(named<TextLabel>(&v, revealFailedText(folder))->isVisible());
+        }
+        vm().setBasket({});
+        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
     }
 
     void emptyTrashAsksFirst() {

@@ -1,5 +1,7 @@
 #include "kit/Stepper.h"
 
+#include "kit/InkExtent.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -37,6 +39,7 @@ QString Stepper::labelText() const { return template_.arg(value_); }
 void Stepper::setValue(int value) {
     value_ = value;
     label_->setText(labelText());
+    keepInkInside(label_);
     setAccessibleName(labelText());
     down_->setAccessibleName(labelText() + QStringLiteral(" −"));
     up_->setAccessibleName(labelText() + QStringLiteral(" +"));

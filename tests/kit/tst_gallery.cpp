@@ -6,8 +6,10 @@
 #include "kit/GhostButton.h"
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
+#include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ProgressBar.h"
+#include "kit/SegmentedPicker.h"
 #include "kit/SelectionCheckbox.h"
 #include "kit/Stepper.h"
 #include "kit/Symbols.h"
@@ -17,11 +19,15 @@
 #include "shell/Pref.h"
 #include "shell/ui/AlertSettingsView.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -169,6 +175,44 @@ QWidget* controlsPage(bool dark) {
     return page;
 }
 
+// Whether the top and the bottom pixel rows of `w`, as it draws itself, are one plain
+// colour across their middle (clear of rounded corners): ink that reaches a box's edge
+// was cut off there.
+bool edgesAreClear(QWidget* w, QString* why) {
+    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int inset = std::min(10, img.width() / 4);
+    for (int y : {0, img.height() - 1}) {
+        const QColor first = img.pixelColor(inset, y);
+        for (int x = inset; x < img.width() - inset; ++x) {
+            if (!near(img.pixelColor(x, y), first, 12)) {
+                *why = QStringLiteral("ink at (%1, %2) of %3×%4").arg(x).arg(y).arg(img.width()).arg(img.height());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The kit's controls that show a text, each showing `text`.
+QList<QWidget*> textControls(const QString& text) {
+    auto* stepper = new Stepper(text + QStringLiteral(" > %1 GB"), 1, 50, {});
+    stepper->setValue(2);
+    QList<QWidget*> controls{
+        new Pill(text, Theme::yellow),
+        new PrimaryButton(text, QStringLiteral("trash"), Theme::red, false, {}),
+        new PrimaryButton(text, std::nullopt, Theme::blue, true, {}),
+        new GhostButton(text, QStringLiteral("gear"), {}),
+        new PlainButton(QStringLiteral("hand.raised"), text, textFont(TextStyle::caption), Theme::secondary, {}),
+        new SegmentedPicker({text, QStringLiteral("Ổ")}, 0, {}),
+        stepper,
+    };
+    for (TextStyle style : {TextStyle::body, TextStyle::callout, TextStyle::caption, TextStyle::caption2,
+                            TextStyle::headline, TextStyle::title2, TextStyle::title3, TextStyle::title})
+        controls << new TextLabel(text, textFont(style), std::nullopt, QStringLiteral("checkmark.circle"));
+    controls << new TextLabel(text, textFont(TextStyle::title3, FontDesign::serif));
+    return controls;
+}
+
 }  // namespace
 
 class GalleryTest : public QObject {
@@ -217,6 +261,55 @@ private Q_SLOTS:
         save(page.get(), dark ? QStringLiteral("kit-dark.png") : QStringLiteral("kit-light.png"));
         // The page's window colour is the theme's background of that appearance.
         QVERIFY(near(page->grab().toImage().pixelColor(2, 2), Theme::bg.resolve(dark), 1));
+    }
+
+    // Every control of the kit that shows a text keeps the text's ink inside its box, with
+    // each of the fonts the project installs: stacked marks on Vietnamese capitals rise
+    // above the fonts' ascent.
+    void inkStaysInside_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("picture");
+        for (const char* family : {"Noto Sans", "DejaVu Sans"}) {
+            int n = 0;
+            for (const char* text : {"TÙY CHỌN CẦN TRỌNG", "Ổ khởi động", "ẪẦẨỖỔỒỄỂ gậy ỹ", "Quét dung lượng"})
+                QTest::addRow("%s: %s", family, text)
+                    << QString::fromLatin1(family) << QString::fromUtf8(text)
+                    << QStringLiteral("ink-%1-%2.png")
+                           .arg(QString::fromLatin1(family).section(' ', 0, 0).toLower())
+                           .arg(++n);
+        }
+    }
+    void inkStaysInside() {
+        QFETCH(QString, family);
+        QFETCH(QString, text);
+        QFETCH(QString, picture);
+        QVERIFY2(QFontInfo(QFont(family)).family() == family, qPrintable(family + " is not installed"));
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(family));
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QWidget page;
+        applyAppearance(&page, false);
+        auto* column = new QVBoxLayout(&page);
+        const QList<QWidget*> controls = textControls(text);
+        for (QWidget* c : controls) column->addWidget(c, 0, Qt::AlignLeft);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        save(&page, picture);
+        for (QWidget* c : controls) {
+            // The boxes that draw the text: the control itself, or its text and buttons.
+            QList<QWidget*> boxes;
+            for (QLabel* l : c->findChildren<QLabel*>()) boxes << l;
+            for (QAbstractButton* b : c->findChildren<QAbstractButton*>()) boxes << b;
+            if (boxes.isEmpty()) boxes << c;
+            for (QWidget* box : boxes) {
+                if (qobject_cast<QToolButton*>(box)) continue;  // the stepper's − and +
+                QString why;
+                QVERIFY2(edgesAreClear(box, &why),
+                         qPrintable(QStringLiteral("%1 in %2: %3")
+                                        .arg(box->metaObject()->className(), c->metaObject()->className(), why)));
+            }
+        }
     }
 
     // The kit's question sheet, destructive with a long message and plain without one.

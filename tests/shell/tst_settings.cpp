@@ -18,8 +18,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -163,6 +165,46 @@ private Q_SLOTS:
                     QStringLiteral("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."));
         QCOMPARE(title, QStringLiteral("Đang xử lý dữ liệu"));
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // At the window's smallest size, in either language, no tab is wider than the window
+    // and every setting's text is shown whole, wrapped where it must.
+    void nothingClippedAtTheSmallestSize_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("tab");
+        for (const char* language : {"vi", "en"})
+            for (int tab = 0; tab < 4; ++tab)
+                QTest::addRow("%s, tab %d", language, tab) << QString::fromLatin1(language) << tab;
+    }
+    void nothingClippedAtTheSmallestSize() {
+        QFETCH(QString, language);
+        QFETCH(int, tab);
+        defaults().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
+        const auto vietnameseAgain = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        });
+        SettingsWindow window;
+        window.resize(window.minimumSize());
+        QCOMPARE(window.size(), QSize(620, 480));
+        window.tabs()->setCurrentIndex(tab);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* area = qobject_cast<QScrollArea*>(window.tabs()->widget(tab));
+        QVERIFY(area);
+        QTRY_VERIFY2(
+            area->widget()->width() <= area->viewport()->width(),
+            qPrintable(QStringLiteral("%1 in %2").arg(area->widget()->width()).arg(area->viewport()->width())));
+        for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->hasHeightForWidth()) continue;
+            QVERIFY2(w->height() >= w->heightForWidth(w->width()), qPrintable(QStringLiteral("%1 cut: %2 < %3")
+                                                                                  .arg(w->metaObject()->className())
+                                                                                  .arg(w->height())
+                                                                                  .arg(w->heightForWidth(w->width()))));
+        }
     }
 
     // Without a feed address and a key the updater never checks; the switch still works.

@@ -17,7 +17,9 @@
 #include "kit/TextStyle.h"
 #include "platform/Defaults.h"
 #include "shell/Pref.h"
+#include "shell/Translations.h"
 #include "shell/ui/AlertSettingsView.h"
+#include "shell/ui/SettingsWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,7 +29,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -309,6 +313,44 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1 in %2: %3")
                                         .arg(box->metaObject()->className(), c->metaObject()->className(), why)));
             }
+        }
+    }
+
+    // The settings window, each tab, in both languages and both appearances, at its
+    // smallest size and at a large one.
+    void settingsWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"vi", "en"})
+            for (bool dark : {false, true})
+                for (QSize size : {QSize(620, 480), QSize(900, 720)})
+                    QTest::addRow("%s, %s, %dx%d", language, dark ? "dark" : "light", size.width(), size.height())
+                        << QString::fromLatin1(language) << dark << size;
+    }
+    void settingsWindow() {
+        QFETCH(QString, language);
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
+        const auto vietnameseAgain = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
+        });
+        SettingsWindow window;
+        applyAppearance(&window, dark);
+        window.resize(size);
+        for (int tab = 0; tab < window.tabs()->count(); ++tab) {
+            window.tabs()->setCurrentIndex(tab);
+            save(&window, QStringLiteral("settings-%1-%2-%3-%4x%5.png")
+                              .arg(language, dark ? "dark" : "light")
+                              .arg(tab + 1)
+                              .arg(size.width())
+                              .arg(size.height()));
         }
     }
 

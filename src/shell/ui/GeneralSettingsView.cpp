@@ -14,11 +14,11 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -26,12 +26,19 @@
 namespace vantrel {
 
 namespace {
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
+// A hairline across the tab, in the theme's line colour.
+class Divider : public QWidget {
+public:
+    explicit Divider(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::line.resolve(this)); }
+};
+
+QWidget* divider(QWidget* parent) { return new Divider(parent); }
 
 // Two radio buttons for a setting that is true or false; `trueFirst` orders them.
 QWidget* radioPair(QButtonGroup* group, const QString& falseText, const QString& trueText, bool trueFirst,

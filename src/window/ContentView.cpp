@@ -11,6 +11,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "kit/ThinScrollBar.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
@@ -319,6 +320,7 @@ void ContentView::buildPage(Page page) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, scroll));
     scroll->viewport()->setAutoFillBackground(false);
     auto* holder = clearBox(scroll);
     auto* margins = new QVBoxLayout(holder);

@@ -2,6 +2,7 @@
 
 #include "core/Tr.h"
 #include "kit/Symbols.h"
+#include "kit/ThinScrollBar.h"
 #include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/GeneralSettingsView.h"
 #include "shell/ui/PermissionStatusView.h"
@@ -36,6 +37,7 @@ QScrollArea* scroller(QWidget* content, int pad, Qt::ScrollBarPolicy bar = Qt::S
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(bar);
+    area->setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, area));
     area->setWidget(holder);
     return area;
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -243,6 +244,42 @@ private Q_SLOTS:
         stepper.stepUp();
         QCOMPARE(steps, (QList<int>{199, 2}));
         QCOMPARE(stepper.value(), 1);  // the owner stores and sets the value
+    }
+
+    // − and + stay where they are as the value gains or loses digits.
+    void stepperButtonsHoldStill_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("one digit to two") << 9 << 10;
+        QTest::newRow("two digits to three") << 99 << 100;
+        QTest::newRow("the ends of the range") << 1 << 110;
+    }
+    void stepperButtonsHoldStill() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        auto* stepper = new Stepper(QStringLiteral("Nghiêm trọng ≥ %1°C"), 1, 110, {});
+        Hosted h(stepper, false, QSize(400, 30));
+        stepper->setValue(from);
+        h.host->layout()->activate();
+        QList<int> before;
+        for (QToolButton* b : stepper->findChildren<QToolButton*>()) before << b->x();
+        stepper->setValue(to);
+        h.host->layout()->activate();
+        QCoreApplication::processEvents();
+        QList<int> after;
+        for (QToolButton* b : stepper->findChildren<QToolButton*>()) after << b->x();
+        QCOMPARE(after, before);
+    }
+
+    // A button given its titles keeps the width of the widest while its title changes.
+    void primaryButtonKeepsItsWidth() {
+        PrimaryButton button(QStringLiteral("Quét dung lượng"), QStringLiteral("bolt.fill"), Theme::blue, false, {});
+        button.setTitlesToFit({QStringLiteral("Quét dung lượng"), QStringLiteral("Đang quét…")});
+        const QSize first = button.sizeHint();
+        button.setTitle(QStringLiteral("Đang quét…"));
+        QCOMPARE(button.sizeHint(), first);
+        button.setTitle(QStringLiteral("Quét dung lượng"));
+        QCOMPARE(button.sizeHint(), first);
     }
 
     void confirmAlertAnswersFromTheKeyboard_data() {

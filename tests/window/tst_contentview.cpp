@@ -28,11 +28,13 @@
 #include "window/FileRowDelegate.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
+#include "window/TopBarControls.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QProcess>
 #include <QToolButton>
@@ -376,6 +378,41 @@ private Q_SLOTS:
         // The question's answer did what the button asked for, and only that.
         QCOMPARE(QFile::exists(cached), !inBottomBar);
         QCOMPARE(QFile::exists(kept), inBottomBar);
+    }
+
+    // The page title stays put between pages with and without the scan controls, and the
+    // controls stay put while a scan runs.
+    void topBarHoldsStill() {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        auto* bar = v.findChild<TopBar*>();
+        auto* threshold = bar->findChild<Stepper*>();
+        auto* scan = bar->findChild<PrimaryButton*>();
+        auto where = [&](QWidget* w) { return w->mapTo(&v, QPoint(0, 0)); };
+        auto* title = bar->findChild<TextLabel*>();
+        const QPoint titleAt = where(title);
+        const int titleHeight = title->height();
+        const int height = bar->height();
+        const QPoint thresholdAt = where(threshold);
+        const QSize scanSize = scan->size();
+        du->hold();
+        vm().scan();
+        QTRY_COMPARE(scan->text(), scanButtonTitle(true));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        v.layout()->activate();
+        QCOMPARE(where(threshold), thresholdAt);
+        QCOMPARE(scan->size(), scanSize);
+        du->release();
+        QVERIFY(idle());
+        vm().setPage(Page::large);
+        QTRY_VERIFY(!threshold->isVisible());
+        v.layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        v.layout()->activate();
+        QCOMPARE(where(title), titleAt);
+        QCOMPARE(title->height(), titleHeight);
+        QCOMPARE(bar->height(), height);
     }
 
     // The threshold moves in steps of 10 within 10…1000 and can be changed while a scan

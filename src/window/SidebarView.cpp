@@ -48,8 +48,7 @@ public:
         iconLayout->setContentsMargins(0, 0, 0, 0);
         iconLayout->addWidget(new SymbolIcon(pageIcon(row.page), std::nullopt, 16, iconColumn), 0, Qt::AlignCenter);
         line->addWidget(iconColumn);
-        auto* title = new QLabel(text(), this);
-        title->setTextFormat(Qt::PlainText);
+        auto* title = new TextLabel(text(), textFont(TextStyle::body), std::nullopt, std::nullopt, this);
         line->addWidget(title);
         line->addStretch(1);
         if (!row.badge.isEmpty()) line->addWidget(new Pill(row.badge, Theme::blue, this));

@@ -1339,5 +1339,696 @@ You can still get them back until you empty the Trash.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.</source>
+        <translation>This folder holds a mounted drive; unmount it before moving the folder.</translation>
+    </message>
+    <message>
+        <source>Không thể chuyển thư mục vào bên trong chính nó.</source>
+        <translation>A folder cannot be moved into itself.</translation>
+    </message>
+    <message>
+        <source>Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.</source>
+        <translation>Choose an external drive; moving within the same disk frees no space.</translation>
+    </message>
+    <message>
+        <source>Không đọc được thông tin ổ đích.</source>
+        <translation>Could not read the destination drive’s information.</translation>
+    </message>
+    <message>
+        <source>Chỉ hỗ trợ ổ ext4, XFS, Btrfs hoặc F2FS (ext2, ext3 cũng được) để giữ quyền truy cập và liên kết; ổ FAT, exFAT, NTFS, ổ mạng và ổ FUSE không dùng được.</source>
+        <translation>Only ext4, XFS, Btrfs or F2FS drives (ext2 and ext3 too) keep permissions and links; FAT, exFAT, NTFS, network and FUSE drives cannot be used.</translation>
+    </message>
+    <message>
+        <source>Không xác minh được quyền ghi hoặc dung lượng ổ đích.</source>
+        <translation>Could not verify write access or free space on the destination drive.</translation>
+    </message>
+    <message>
+        <source>Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.</source>
+        <translation>You cannot write to the chosen folder; choose a folder of your own on the external drive.</translation>
+    </message>
+    <message>
+        <source>Ổ đích không đủ chỗ.</source>
+        <translation>The destination drive does not have enough space.</translation>
+    </message>
+    <message>
+        <source>Đích đã có thư mục cùng tên; hãy chọn vị trí khác.</source>
+        <translation>The destination already holds an item with this name; choose another place.</translation>
+    </message>
+    <message>
+        <source>Sao chép thất bại; bản gốc chưa thay đổi.</source>
+        <translation>Copying failed; the original is unchanged.</translation>
+    </message>
+    <message>
+        <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
+        <translation>The copy does not match, or the original data is changing. The original is kept as it is.</translation>
+    </message>
+    <message>
+        <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
+        <translation>The copy or the link has changed. The backup is kept so you can check it in the file manager.</translation>
+    </message>
+    <message>
+        <source>Không đọc được “%1”: %2.</source>
+        <translation>Could not read “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Không chuyển được “%1”: %2.</source>
+        <translation>Could not move “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao…</source>
+        <translation>Checking the copy’s contents…</translation>
+    </message>
+    <message>
+        <source>Đang cập nhật liên kết và giữ backup…</source>
+        <translation>Updating the link and keeping the backup…</translation>
+    </message>
+    <message>
+        <source>Không tạo được liên kết tại “%1” (%2) và không đưa được thư mục về chỗ cũ (%3). Dữ liệu của bạn đang ở “%4”.</source>
+        <translation>Could not create the link at “%1” (%2) nor move the folder back (%3). Your data is at “%4”.</translation>
+    </message>
+    <message>
+        <source>Không tạo được liên kết tại “%1”: %2.</source>
+        <translation>Could not create the link at “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Không đọc được liên kết “%1”: %2.</source>
+        <translation>Could not read the link “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao…</source>
+        <translation>Checking the backup and the copy…</translation>
+    </message>
+    <message>
+        <source>Không chuyển được “%1” vào Thùng rác: %2.</source>
+        <translation>Could not move “%1” to the Trash: %2.</translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” sang ổ ngoài?</source>
+        <translation>Move “%1” to an external drive?</translation>
+    </message>
+    <message>
+        <source>Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng đang dùng thư mục trước khi tiếp tục.
+
+Ổ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường.</source>
+        <translation>The data will be copied, its contents checked, and a link created at the old place. Quit the applications using the folder before you continue.
+
+The external drive must stay connected while the data is in use; some applications do not support this link. The original is kept as a backup, so no space is freed on the main disk yet. Clean the backup only after checking that your applications work normally.</translation>
+    </message>
+    <message>
+        <source>Chọn thư mục đích…</source>
+        <translation>Choose Destination Folder…</translation>
+    </message>
+    <message>
+        <source>Chọn nơi lưu</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài…</source>
+        <translation>Copying to the external drive…</translation>
+    </message>
+    <message>
+        <source> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel không tự xoá bản sao đó.</source>
+        <translation> If a copy was created at %1, check it in the file manager; Vantrel does not delete that copy itself.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm tra ứng dụng trước khi dọn backup bên dưới.</source>
+        <translation>Moved. The backup is still on the main disk, so no space has been freed yet. Check your applications before cleaning the backup below.</translation>
+    </message>
+    <message>
+        <source>Bạn đã kiểm tra ứng dụng hoạt động bình thường?</source>
+        <translation>Have you checked that your applications work normally?</translation>
+    </message>
+    <message>
+        <source>Backup %1 sẽ được chuyển vào Thùng rác, vẫn lấy lại được. Chỉ giải phóng dung lượng sau khi dọn Thùng rác. Vantrel sẽ kiểm tra lại bản sao trước khi tiếp tục.</source>
+        <translation>The backup %1 will be moved to the Trash and can still be recovered. Space is freed only after the Trash is emptied. Vantrel will check the copy again before continuing.</translation>
+    </message>
+    <message>
+        <source>Chuyển backup vào Thùng rác</source>
+        <translation>Move Backup to Trash</translation>
+    </message>
+    <message>
+        <source>Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng.</source>
+        <translation>The backup was moved to the Trash. Empty the Trash when you want to free the space.</translation>
+    </message>
+    <message>
+        <source>Backup đang giữ trên ổ chính</source>
+        <translation>Backups kept on the main disk</translation>
+    </message>
+    <message>
+        <source>Chưa giải phóng dung lượng; giữ backup cho tới khi đã dùng thử ứng dụng.</source>
+        <translation>No space freed yet; keep the backup until you have tried your applications.</translation>
+    </message>
+    <message>
+        <source>Mở backup</source>
+        <translation>Show Backup</translation>
+    </message>
+    <message>
+        <source>Mở bản sao</source>
+        <translation>Show Copy</translation>
+    </message>
+    <message>
+        <source>Dọn backup…</source>
+        <translation>Clean Backup…</translation>
+    </message>
+    <message>
+        <source>Đã duyệt %1 tệp…</source>
+        <translation>Checked %1 files…</translation>
+    </message>
+    <message>
+        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
+        <translation>Comparing the content of %1 files of equal size…</translation>
+    </message>
+    <message>
+        <source>Đã dừng tìm trùng lặp.</source>
+        <translation>Duplicate search stopped.</translation>
+    </message>
+    <message>
+        <source>Mỗi nhóm cần giữ ít nhất một bản.</source>
+        <translation>Each group must keep at least one copy.</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
+        <translation>Move %1 duplicate files to the Trash?</translation>
+    </message>
+    <message>
+        <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>Moves about %1 to the Trash. Check the copies you keep before going ahead. Space is freed only when the Trash is emptied.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
+        <translation>Checking the content again before moving to the Trash…</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>Moved %1 files to the Trash. Space is freed only when the Trash is emptied.</translation>
+    </message>
+    <message>
+        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation> Skipped %1 files because their data changed, could not be read or permission was denied.</translation>
+    </message>
+    <message>
+        <source>%1 bản · mỗi bản %2</source>
+        <translation>%1 copies · %2 each</translation>
+    </message>
+    <message>
+        <source>Giữ lại</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Xem nhanh</source>
+        <translation>Quick Look</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Đổi thư mục…</source>
+        <translation>Change Folder…</translation>
+    </message>
+    <message>
+        <source>Tệp ≥ %1 MB</source>
+        <translation>Files ≥ %1 MB</translation>
+    </message>
+    <message>
+        <source>Tìm trùng lặp</source>
+        <translation>Find Duplicates</translation>
+    </message>
+    <message>
+        <source>Dừng tìm</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Chỉ nhóm các tệp giống hệt nhau từng byte (so bằng SHA-256). Bỏ qua ~/Library, tệp ẩn và nội dung bên trong gói (.app, thư viện Ảnh).</source>
+        <translation>Only files identical byte for byte are grouped (compared by SHA-256). ~/Library and hidden files and folders are skipped.</translation>
+    </message>
+    <message>
+        <source>%1 nhóm · có thể giải phóng %2</source>
+        <translation>%1 groups · %2 can be freed</translation>
+    </message>
+    <message>
+        <source>Chọn hết, giữ bản mới nhất</source>
+        <translation>Select All, Keep Newest</translation>
+    </message>
+    <message>
+        <source>Chuyển vào Thùng rác (%1)</source>
+        <translation>Move to Trash (%1)</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp trùng lặp nào.</source>
+        <translation>No duplicate files found.</translation>
+    </message>
+    <message>
+        <source>Khác (%1)</source>
+        <translation>Other (%1)</translation>
+    </message>
+    <message>
+        <source>Đã trong giỏ</source>
+        <translation>In the basket</translation>
+    </message>
+    <message>
+        <source>Hiện trong Finder</source>
+        <translation>Show in file manager</translation>
+    </message>
+    <message>
+        <source>Đã có trong giỏ</source>
+        <translation>Already in the basket</translation>
+    </message>
+    <message>
+        <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
+        <translation>The map was not read in full. Check access permissions; folders that could not be read may be missing.</translation>
+    </message>
+    <message>
+        <source>Treemap</source>
+        <translation>Treemap</translation>
+    </message>
+    <message>
+        <source>Donut</source>
+        <translation>Donut</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>File manager</translation>
+    </message>
+    <message>
+        <source>Quét lại</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
+        <translation>Click a folder tile to go deeper · right-click: file manager / add to basket · white border = in the basket</translation>
+    </message>
+    <message>
+        <source>Thứ tự dung lượng</source>
+        <translation>By size</translation>
+    </message>
+    <message>
+        <source>THƯ MỤC</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>
+---
+Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: chỉ chuyển vào Thùng rác; KHÔNG XOÁ: khoá.
+</source>
+        <translation>
+---
+Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved to the Trash; DO NOT DELETE: locked.
+</translation>
+    </message>
+    <message>
+        <source># Báo cáo Vantrel — %1
+
+</source>
+        <translation># Vantrel report — %1
+
+</translation>
+    </message>
+    <message>
+        <source>## Ổ đĩa
+
+- %1: %2 dùng / %3, trống %4
+</source>
+        <translation>## Disk
+
+- %1: %2 used / %3, %4 free
+</translation>
+    </message>
+    <message>
+        <source>- Cập nhật dung lượng: %1
+</source>
+        <translation>- Space updated: %1
+</translation>
+    </message>
+    <message>
+        <source>Chưa đo</source>
+        <translation>Not measured</translation>
+    </message>
+    <message>
+        <source>- Các phần dưới được thu thập ở những thời điểm riêng, không phải một ảnh chụp đồng thời.
+</source>
+        <translation>- The sections below were gathered at different times, not as one snapshot.
+</translation>
+    </message>
+    <message>
+        <source>- Thay đổi dung lượng trống %1 ngày: %2%3
+</source>
+        <translation>- Change in free space over %1 days: %2%3
+</translation>
+    </message>
+    <message>
+        <source>- %1 (%2): trống %3 / %4
+</source>
+        <translation>- %1 (%2): %3 free / %4
+</translation>
+    </message>
+    <message>
+        <source>
+## Phân loại theo quy tắc</source>
+        <translation>
+## Classification by rule</translation>
+    </message>
+    <message>
+        <source> (chưa quét)</source>
+        <translation> (not scanned)</translation>
+    </message>
+    <message>
+        <source> (quét %1, ngưỡng ≥ %2 MB)</source>
+        <translation> (scanned %1, threshold ≥ %2 MB)</translation>
+    </message>
+    <message>
+        <source>
+
+Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation>
+
+Incomplete scan: %1 folders could not be read completely. The totals below may be low.
+</translation>
+    </message>
+    <message>
+        <source>
+
+| Mức | Tổng |
+|---|---|
+</source>
+        <translation>
+
+| Level | Total |
+|---|---|
+</translation>
+    </message>
+    <message>
+        <source>Chưa quét</source>
+        <translation>Not scanned</translation>
+    </message>
+    <message>
+        <source>
+### %1
+
+| Đường dẫn | Dung lượng | Lý do |
+|---|---|---|
+</source>
+        <translation>
+### %1
+
+| Path | Size | Reason |
+|---|---|---|
+</translation>
+    </message>
+    <message>
+        <source> (còn sót?)</source>
+        <translation> (leftover?)</translation>
+    </message>
+    <message>
+        <source>
+## Tệp lớn
+</source>
+        <translation>
+## Large files
+</translation>
+    </message>
+    <message>
+        <source>Đang quét lại; phần dưới là kết quả trước đó nếu có.
+</source>
+        <translation>Scanning again; below is the previous result, if any.
+</translation>
+    </message>
+    <message>
+        <source>Quét thất bại, chưa có kết quả mới.
+</source>
+        <translation>The scan failed; no new result yet.
+</translation>
+    </message>
+    <message>
+        <source>Chưa quét.
+</source>
+        <translation>Not scanned.
+</translation>
+    </message>
+    <message>
+        <source>Quét: %1 · ngưỡng ≥ %2 MB · trong thư mục cá nhân, bỏ ~/Library.
+</source>
+        <translation>Scanned: %1 · threshold ≥ %2 MB · in the home folder, without ~/Library.
+</translation>
+    </message>
+    <message>
+        <source>Quét chưa đầy đủ; một số thư mục có thể thiếu quyền đọc.
+</source>
+        <translation>Incomplete scan; some folders may lack read permission.
+</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp trong phạm vi quét này.
+</source>
+        <translation>No files found within this scan.
+</translation>
+    </message>
+    <message>
+        <source>Top 20 của kết quả quét, không áp dụng bộ lọc đang xem.
+
+| Tệp | Dung lượng | Mở cuối |
+|---|---|---|
+</source>
+        <translation>Top 20 of the scan result, without the filters on view.
+
+| File | Size | Last opened |
+|---|---|---|
+</translation>
+    </message>
+    <message>
+        <source>Không rõ</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>
+## Ứng dụng
+</source>
+        <translation>
+## Applications
+</translation>
+    </message>
+    <message>
+        <source>Đang đọc lại; phần dưới là kết quả trước đó nếu có.
+</source>
+        <translation>Reading again; below is the previous result, if any.
+</translation>
+    </message>
+    <message>
+        <source>Chưa đọc danh sách.
+</source>
+        <translation>The list has not been read.
+</translation>
+    </message>
+    <message>
+        <source>Đọc danh sách: %1. Bao gồm kết quả trên mọi ổ đã đọc, không áp dụng bộ lọc giao diện.
+</source>
+        <translation>List read: %1. Includes results from every drive read, without the filters on view.
+</translation>
+    </message>
+    <message>
+        <source>- %1 app (không tính app Apple), tổng %2
+</source>
+        <translation>- %1 apps (system apps not counted), total %2
+</translation>
+    </message>
+    <message>
+        <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
+</source>
+        <translation>- Some sizes are not fully measured; the total may be low.
+</translation>
+    </message>
+    <message>
+        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
+</source>
+        <translation>- Protected data could not be read; related data may be incomplete.
+</translation>
+    </message>
+    <message>
+        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation>- Not opened for more than 6 months: %1 apps. Apps with an unknown last use are not counted here.
+</translation>
+    </message>
+    <message>
+        <source>
+## Giỏ chờ xoá (%1)
+
+</source>
+        <translation>
+## Deletion basket (%1)
+
+</translation>
+    </message>
+    <message>
+        <source>Vùng tăng nhiều nhất</source>
+        <translation>Areas that grew the most</translation>
+    </message>
+    <message>
+        <source>Cần ít nhất 2 lần quét toàn diện cách nhau trên 1 giờ để so sánh. Mỗi lần quét, Vantrel ghi lại kích thước từng vùng (chỉ lưu trên máy này).</source>
+        <translation>At least 2 full scans more than 1 hour apart are needed to compare. At each scan, Vantrel records the size of each area (kept on this computer only).</translation>
+    </message>
+    <message>
+        <source>Chỉ so sánh vùng đo được ở cả hai lần. Vùng thiếu dữ liệu không được tính là 0.</source>
+        <translation>Only areas measured both times are compared. An area without data is not counted as 0.</translation>
+    </message>
+    <message>
+        <source>Không vùng nào thay đổi quá 50 MB.</source>
+        <translation>No area changed by more than 50 MB.</translation>
+    </message>
+    <message>
+        <source>Lịch sử dung lượng trống</source>
+        <translation>Free space history</translation>
+    </message>
+    <message>
+        <source>Xuất báo cáo</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>Di chuột lên điểm để xem thời gian và dung lượng. Khoảng trống là lúc không có dữ liệu.</source>
+        <translation>Hover over a point to see its time and free space. Gaps are times without data.</translation>
+    </message>
+    <message>
+        <source>Chưa có dữ liệu trong khoảng này. App ghi tối đa một điểm mỗi giờ khi đang chạy.</source>
+        <translation>No data in this range yet. The app records at most one point an hour while it runs.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>7 ngày</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 ngày</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>180 ngày</source>
+        <translation>180 days</translation>
+    </message>
+    <message>
+        <source>24 giờ</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>%1 ngày</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Chưa đủ dữ liệu</source>
+        <translation>Not enough data</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n điểm trong khoảng đã chọn</source>
+        <translation>
+            <numerusform>%n point in the chosen range</numerusform>
+            <numerusform>%n points in the chosen range</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So với lần quét %1</source>
+        <translation>Compared with the scan %1</translation>
+    </message>
+    <message>
+        <source>Phân loại theo quy tắc an toàn</source>
+        <translation>Classified by safety rules</translation>
+    </message>
+    <message>
+        <source>Bắt đầu quét</source>
+        <translation>Start scan</translation>
+    </message>
+    <message>
+        <source>Giải phóng nhanh</source>
+        <translation>Quick free-up</translation>
+    </message>
+    <message>
+        <source>Cache &amp; log an toàn</source>
+        <translation>Safe caches &amp; logs</translation>
+    </message>
+    <message>
+        <source>KHUYÊN DÙNG</source>
+        <translation>RECOMMENDED</translation>
+    </message>
+    <message>
+        <source>có thể xem xét dọn</source>
+        <translation>worth reviewing to clean</translation>
+    </message>
+    <message>
+        <source>Xem &amp; dọn ngay</source>
+        <translation>Review &amp; clean now</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa &amp; phân vùng đang kết nối</source>
+        <translation>Connected drives &amp; partitions</translation>
+    </message>
+    <message>
+        <source>Quét ổ này</source>
+        <translation>Scan this drive</translation>
+    </message>
+    <message>
+        <source>Rác an toàn xoá được</source>
+        <translation>Safe to delete</translation>
+    </message>
+    <message>
+        <source>Cần cân nhắc</source>
+        <translation>Needs review</translation>
+    </message>
+    <message>
+        <source>Swap (hết khi restart)</source>
+        <translation>Swap (gone after restart)</translation>
+    </message>
+    <message>
+        <source>Hệ thống &amp; dữ liệu khác</source>
+        <translation>System &amp; other data</translation>
+    </message>
+    <message>
+        <source>đã dùng / %1 tổng</source>
+        <translation>used / %1 total</translation>
+    </message>
+    <message>
+        <source>%1 khả dụng (%2%)</source>
+        <translation>%1 available (%2%)</translation>
+    </message>
+    <message>
+        <source>Lần quét cuối: </source>
+        <translation>Last scan: </translation>
+    </message>
+    <message>
+        <source>chưa quét</source>
+        <translation>not scanned</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục khớp quy tắc</source>
+        <translation>
+            <numerusform>%n item matches the rules</numerusform>
+            <numerusform>%n items match the rules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thiết bị</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dùng · %2 trống</source>
+        <translation>%1 used · %2 free</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Không ghi được báo cáo: %1</source>
+        <translation>Could not write the report: %1</translation>
+    </message>
+    <message>
+        <source>Đã xuất báo cáo: %1</source>
+        <translation>Report exported: %1</translation>
+    </message>
 </context>
 </TS>

@@ -77,5 +77,31 @@
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
         <translation>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần quyền đọc thư mục này. (Không đụng ~/Library/Mail.)</translation>
     </message>
+    <message>
+        <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
+        <translation>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong trình quản lý tệp.</translation>
+    </message>
+    <message>
+        <source> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel không tự xoá bản sao đó.</source>
+        <translation> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong trình quản lý tệp; Vantrel không tự xoá bản sao đó.</translation>
+    </message>
+    <message>
+        <source>Hiện trong Finder</source>
+        <translation>Hiện trong trình quản lý tệp</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Trình quản lý tệp</translation>
+    </message>
+    <message>
+        <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
+        <translation>Bấm ô thư mục để vào sâu · chuột phải: trình quản lý tệp / thêm vào giỏ · viền trắng = đã trong giỏ</translation>
+    </message>
+    <message>
+        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
+</source>
+        <translation>- Thiếu quyền đọc dữ liệu được bảo vệ; dữ liệu liên quan có thể chưa đầy đủ.
+</translation>
+    </message>
 </context>
 </TS>

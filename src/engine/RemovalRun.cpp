@@ -30,14 +30,6 @@ void RemovalRun::setLastReport(const std::optional<CleanReport>& report) {
     Q_EMIT changed();
 }
 
-void RemovalRun::setRelocating(bool on) {
-    if (assign(relocating_, on)) Q_EMIT changed();
-}
-
-void RemovalRun::setRelocationStatus(const QString& text) {
-    if (assign(relocationStatus_, text)) Q_EMIT changed();
-}
-
 void RemovalRun::setExternalProcessing(bool on) {
     if (assign(externalProcessing_, on)) Q_EMIT changed();
 }

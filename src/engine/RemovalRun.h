@@ -10,7 +10,9 @@ namespace vantrel {
 
 // Files being changed: the removal of findings or of basket entries in progress (the
 // paths still waiting and the one being removed now), the report of the last clean, and
-// the changes other parts of the program make (relocation, external processing).
+// the changes other parts of the program make (external processing). In the model, a
+// relocation's changes are announced by changed() too: views that follow changingFiles()
+// listen here.
 class RemovalRun : public QObject {
     Q_OBJECT
 public:
@@ -19,8 +21,6 @@ public:
     const QSet<QString>& deleting() const { return deleting_; }
     const std::optional<QString>& deletingPath() const { return deletingPath_; }
     const std::optional<CleanReport>& lastReport() const { return lastReport_; }
-    bool relocating() const { return relocating_; }
-    const QString& relocationStatus() const { return relocationStatus_; }
     bool externalProcessing() const { return externalProcessing_; }
 
     // A run's course: every path queued at the start, the current one as it is reached,
@@ -31,8 +31,6 @@ public:
     void finish();
 
     void setLastReport(const std::optional<CleanReport>& report);
-    void setRelocating(bool on);
-    void setRelocationStatus(const QString& text);
     void setExternalProcessing(bool on);
 
     // Fixtures mark paths as being removed directly.
@@ -45,8 +43,6 @@ private:
     QSet<QString> deleting_;
     std::optional<QString> deletingPath_;
     std::optional<CleanReport> lastReport_;
-    bool relocating_ = false;
-    QString relocationStatus_;
     bool externalProcessing_ = false;
 };
 

@@ -16,6 +16,9 @@ VM::VM(QObject* parent) : QObject(parent), map_(home()) {
     connect(&records_, &SavedRecords::changed, this, &VM::changed);
     connect(&navigation_, &Navigation::changed, this, &VM::changed);
     connect(&status_, &StatusMessage::changed, this, &VM::changed);
+    // A relocation changes files: its changes reach the removal run's listeners, who
+    // follow changingFiles() there, and through it the model's.
+    connect(&relocation_, &Relocation::changed, &removal_, &RemovalRun::changed);
 
     // A stored list that did not decode was kept aside before starting afresh: said once,
     // here, in the message line. History files are set aside by the history's writers,
@@ -36,7 +39,7 @@ VM::VM(QObject* parent) : QObject(parent), map_(home()) {
 VM::~VM() = default;
 
 bool VM::changingFiles() const {
-    return !removal_.deleting().isEmpty() || removal_.relocating() || trash_.emptying() ||
+    return !removal_.deleting().isEmpty() || relocation_.relocating() || trash_.emptying() ||
            removal_.externalProcessing();
 }
 

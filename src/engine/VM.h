@@ -9,6 +9,7 @@
 #include "engine/Item.h"
 #include "engine/Navigation.h"
 #include "engine/Page.h"
+#include "engine/Relocation.h"
 #include "engine/RelocationBackup.h"
 #include "engine/RemovalRun.h"
 #include "engine/SavedRecords.h"
@@ -62,12 +63,14 @@ public:
     const Navigation& navigation() const { return navigation_; }
     StatusMessage& status() { return status_; }
     const StatusMessage& status() const { return status_; }
+    Relocation& relocation() { return relocation_; }
+    const Relocation& relocation() const { return relocation_; }
 
     // ---- stored state (read) ----
     Page page() const { return navigation_.page(); }
     SimpleStep simpleStep() const { return navigation_.simpleStep(); }
-    bool relocating() const { return removal_.relocating(); }
-    const QString& relocationStatus() const { return removal_.relocationStatus(); }
+    bool relocating() const { return relocation_.relocating(); }
+    const QString& relocationStatus() const { return relocation_.status(); }
     const QList<RelocationBackup>& relocationBackups() const { return records_.relocationBackups(); }
     bool externalProcessing() const { return removal_.externalProcessing(); }
     const QList<Item>& items() const { return results_.items(); }
@@ -110,8 +113,8 @@ public:
     // ---- state other parts of the program set ----
     void setPage(Page p) { navigation_.setPage(p); }
     void setSimpleStep(SimpleStep s) { navigation_.setSimpleStep(s); }
-    void setRelocating(bool on) { removal_.setRelocating(on); }
-    void setRelocationStatus(const QString& text) { removal_.setRelocationStatus(text); }
+    void setRelocating(bool on) { relocation_.setRelocating(on); }
+    void setRelocationStatus(const QString& text) { relocation_.setStatus(text); }
     void setRelocationBackups(const QList<RelocationBackup>& list) { records_.setRelocationBackups(list); }
     void setExternalProcessing(bool on) { removal_.setExternalProcessing(on); }
     void setMinMB(int mb) { results_.setMinMB(mb); }
@@ -159,6 +162,20 @@ public:
     // ---- space map ----
     void loadMap(const QString& path);
 
+    // ---- relocation to an external drive and its kept backups ----
+    // Moves a folder of the home volume (canRelocate) to a folder the user chooses on
+    // another drive: asks, lets the user choose, checks the destination (a refusal is
+    // reported in the message line), then copies, verifies, renames and links in the
+    // background while relocating() holds; the outcome is reported in the message line and
+    // a success adds a kept backup. Refuses silently while files are changing, before the
+    // dialogs and again after them.
+    void relocateToExternal(const QString& path, qint64 kb, const RelocationDialogs& dialogs);
+    // Moves a kept backup to the Trash after asking, once its link and copy are checked
+    // again; the record leaves the list on success. Refuses silently while files are
+    // changing (before and after the question) and for a record not of the relocation's
+    // own form.
+    void trashRelocationBackup(const RelocationBackup& record, const RelocationDialogs& dialogs);
+
     // ---- disk figures and volumes ----
     void refreshHomeDisk(bool purgeable) { disk_.refreshHomeDisk(purgeable); }
     void refreshVolumes() { disk_.refreshVolumes(); }
@@ -192,6 +209,7 @@ private:
     SavedRecords records_;
     Navigation navigation_;
     StatusMessage status_;
+    Relocation relocation_;
 
     // One slot per kind of request: a new request supersedes the slot's previous one,
     // whose result is then dropped. File changes never overlap (changingFiles() refuses a

@@ -66,7 +66,7 @@ void setRevealerForTesting(std::function<void(const QString&)> revealer) {
     };
 }
 
-void setRevealerForTesting(Revealer revealer) { injected() = std::move(revealer); }
+void setAnsweringRevealerForTesting(Revealer revealer) { injected() = std::move(revealer); }
 
 void revealInFileManager(const QString& path, std::function<void()> failed) {
     if (injected()) return injected()(path, failed ? failed : std::function<void()>([] {}));

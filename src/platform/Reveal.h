@@ -11,8 +11,8 @@ namespace vantrel::platform {
 void revealInFileManager(const QString& path, std::function<void()> failed = {});
 
 // Tests receive the request instead; an empty function restores the real one. The second
-// form is also handed what to call when no file manager answers.
+// is also handed what to call when no file manager answers.
 void setRevealerForTesting(std::function<void(const QString&)> revealer);
-void setRevealerForTesting(std::function<void(const QString&, const std::function<void()>& failed)> revealer);
+void setAnsweringRevealerForTesting(std::function<void(const QString&, const std::function<void()>& failed)> revealer);
 
 }  // namespace vantrel::platform

@@ -277,6 +277,60 @@ bool isLoopMount(const QString& mountPath) {
     return false;
 }
 
+namespace {
+
+// The mount that holds an existing path: the deepest mount folder on its resolved path
+// among the mounts of its device.
+std::optional<Mount> mountHolding(const QString& path, const QList<Mount>& mounts) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty()) return std::nullopt;
+    const Mount* best = nullptr;
+    for (const Mount& m : mounts) {
+        if (m.major != major(st.st_dev) || m.minor != minor(st.st_dev)) continue;
+        const QString folder = hostPath(m.point);
+        if (within(canonical, folder) && (!best || folder.size() > hostPath(best->point).size())) best = &m;
+    }
+    if (!best) {
+        for (const Mount& m : mounts)
+            if (m.major == major(st.st_dev) && m.minor == minor(st.st_dev) && (!best || preferred(m, *best))) best = &m;
+    }
+    if (!best) return std::nullopt;
+    return *best;
+}
+
+}  // namespace
+
+std::optional<MountFacts> mountFactsOf(const QString& path) {
+    const auto m = mountHolding(path, readMounts());
+    if (!m) return std::nullopt;
+    return MountFacts{hostPath(m->point), m->type, m->source};
+}
+
+bool onOneDisk(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    if (sa.st_dev == sb.st_dev) return true;
+    const QList<Mount> mounts = readMounts();
+    const auto ma = mountHolding(a, mounts), mb = mountHolding(b, mounts);
+    if (!ma || !mb) return false;
+    const QString ka = sourceKey(*ma), kb = sourceKey(*mb);
+    return !ka.isEmpty() && ka == kb;
+}
+
+QStringList mountFoldersInside(const QString& path) {
+    const QString folder = QDir::cleanPath(path);
+    QStringList out;
+    for (const Mount& m : readMounts()) {
+        const QString point = hostPath(m.point);
+        if (point != folder && within(point, folder)) out << point;
+    }
+    return out;
+}
+
 QStringList volumeFoldersOf(quint64 device) {
     QStringList out;
     for (const Mount& m : readMounts())

@@ -30,4 +30,22 @@ QStringList volumeFoldersOf(quint64 device);
 // Whether the volume mounted at this folder lives on a loop device, that is in an image file.
 bool isLoopMount(const QString& mountPath);
 
+// The mount that holds a path (links followed), as mountinfo names it.
+struct MountFacts {
+    QString path;    // mount folder (placed under VANTREL_ROOT when that is set)
+    QString type;    // file-system type ("ext4", "vfat", "fuse.sshfs"...)
+    QString source;  // what is mounted: a device node ("/dev/sdb1"), a server path, a name
+};
+std::optional<MountFacts> mountFactsOf(const QString& path);
+
+// Whether two paths (links followed) lie on one disk: their mounts have one source device
+// (device nodes compared with their links resolved), which also holds for two subvolumes
+// of one btrfs file system and for bind mounts; else, for sources that are no device
+// node, the same device number. False when either path cannot be reached.
+bool onOneDisk(const QString& a, const QString& b);
+
+// The mount folders that lie strictly inside the folder at this path (compared as
+// written, after removing "." and ".." and doubled slashes).
+QStringList mountFoldersInside(const QString& path);
+
 }  // namespace vantrel::platform

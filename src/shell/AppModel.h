@@ -19,14 +19,17 @@ public:
     VM vm;
     AppsVM apps;
     OptimizeVM opt;
-    DupVM dupes;
+    DupVM dupes{vm};
     SystemVM sys;
 
     // True while files are being changed anywhere: quitting and relaunching wait.
     bool busy() const { return vm.changingFiles() || dupes.processing() || apps.processing(); }
 
     // Stops the models' background work and waits for it at most `bound`.
-    bool shutdown(std::chrono::milliseconds bound) { return vm.shutdown(bound); }
+    bool shutdown(std::chrono::milliseconds bound) {
+        const bool dupesEnded = dupes.shutdown(bound);
+        return vm.shutdown(bound) && dupesEnded;
+    }
 
 private:
     AppModel() = default;

@@ -4,6 +4,7 @@
 #include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
 #include "core/Settings.h"
+#include "duplicates/ui/DuplicatesPage.h"
 #include "engine/DiskProbes.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
@@ -12,6 +13,7 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "kit/ThinScrollBar.h"
+#include "overview/ui/OverviewPage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
@@ -24,6 +26,7 @@
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
 #include "window/LargeFilesTexts.h"
+#include "window/MapPage.h"
 #include "window/ModeRules.h"
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"
@@ -294,7 +297,10 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::clean: return new CleanPage(vm_, [this] { askSoon(&ContentView::confirmEmptyTrash); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
+    case Page::dupes: return new DuplicatesPage(model_.dupes);
+    case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
+    case Page::overview: return new OverviewPage(vm_, model_.apps);
     default: return new PlaceholderPage(page);
     }
 }

@@ -7,6 +7,7 @@ PageArea pageAreaFor(Page page) {
     case Page::optimize:
     // Their lists can grow without bound: they scroll inside the page, which fills the area.
     case Page::large:
+    case Page::dupes:
     case Page::basket: return PageArea::fill;
     case Page::apps: return PageArea::measured;
     default: return PageArea::scrolling;

@@ -1,5 +1,6 @@
 #include "engine/BigFiles.h"
 #include "engine/Navigation.h"
+#include "engine/Relocation.h"
 #include "engine/RemovalRun.h"
 #include "engine/SavedRecords.h"
 #include "engine/ScanResults.h"
@@ -29,6 +30,7 @@ struct PartSet {
     StatusMessage status;
     SpaceMap map{QStringLiteral("/m")};
     SavedRecords records;
+    Relocation relocation;
 };
 
 // Puts a part into its state before the step under test and names the part to watch.
@@ -164,11 +166,11 @@ private Q_SLOTS:
                                                            << 0;
 
         setterRows(
-            "RemovalRun::setRelocating", [](PartSet& p) { return &p.removal; },
-            [](PartSet& p) { p.removal.setRelocating(true); });
+            "Relocation::setRelocating", [](PartSet& p) { return &p.relocation; },
+            [](PartSet& p) { p.relocation.setRelocating(true); });
         setterRows(
-            "RemovalRun::setRelocationStatus", [](PartSet& p) { return &p.removal; },
-            [](PartSet& p) { p.removal.setRelocationStatus(QStringLiteral("Đang sao chép")); });
+            "Relocation::setStatus", [](PartSet& p) { return &p.relocation; },
+            [](PartSet& p) { p.relocation.setStatus(QStringLiteral("Đang sao chép")); });
         setterRows(
             "RemovalRun::setExternalProcessing", [](PartSet& p) { return &p.removal; },
             [](PartSet& p) { p.removal.setExternalProcessing(true); });
@@ -255,7 +257,9 @@ private Q_SLOTS:
     void modelForwards_data() {
         QTest::addColumn<Poke>("poke");
         QTest::newRow("scan results") << Poke([](VM& vm) { vm.results().setMinMB(70); });
-        QTest::newRow("removal run") << Poke([](VM& vm) { vm.removal().setRelocating(true); });
+        QTest::newRow("removal run") << Poke([](VM& vm) { vm.removal().setExternalProcessing(true); });
+        QTest::newRow("relocation") << Poke([](VM& vm) { vm.relocation().setRelocating(true); });
+        QTest::newRow("relocation status") << Poke([](VM& vm) { vm.relocation().setStatus(QStringLiteral("…")); });
         QTest::newRow("trash bins") << Poke([](VM& vm) { vm.trash().beginEmptying(); });
         QTest::newRow("disk space") << Poke([](VM& vm) { vm.disk().refreshHomeDisk(false); });
         QTest::newRow("space map") << Poke([](VM& vm) { vm.map().setHighlightedPath(QStringLiteral("/m/a")); });
@@ -273,6 +277,19 @@ private Q_SLOTS:
         QSignalSpy spy(&vm, &VM::changed);
         poke(vm);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // Views that follow changingFiles() listen to the removal run: a relocation's start and
+    // end reach them there.
+    void relocationReachesChangingFilesListeners() {
+        VM vm;
+        QSignalSpy spy(&vm.removal(), &RemovalRun::changed);
+        vm.relocation().setRelocating(true);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(vm.changingFiles());
+        vm.relocation().setRelocating(false);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(!vm.changingFiles());
     }
 
     // Partial results arriving when no scan runs (none begun, or after its end) change nothing.

@@ -283,7 +283,7 @@ private Q_SLOTS:
         QFETCH(Page, page);
         QFETCH(bool, answered);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
-        platform::setRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
+        platform::setAnsweringRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
             revealed << path;
             if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
         });

@@ -19,10 +19,11 @@ private Q_SLOTS:
         QTest::addColumn<Page>("page");
         QTest::addColumn<PageArea>("area");
         for (Page p : allPages()) {
-            // The large files and the basket scroll their own lists, which may be very long.
-            const PageArea area = p == Page::optimize || p == Page::large || p == Page::basket ? PageArea::fill
-                                  : p == Page::apps                                            ? PageArea::measured
-                                                                                               : PageArea::scrolling;
+            // The large files, the duplicates and the basket scroll their own lists, which may be very long.
+            const PageArea area = p == Page::optimize || p == Page::large || p == Page::dupes || p == Page::basket
+                                      ? PageArea::fill
+                                  : p == Page::apps ? PageArea::measured
+                                                    : PageArea::scrolling;
             QTest::newRow(qPrintable(pageCaseName(p))) << p << area;
         }
     }

@@ -16,6 +16,7 @@
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
 #include "window/LargeFilesPage.h"
+#include "window/MapPage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +31,7 @@ using namespace vantrel;
 // simple mode and each screen of its cleanup page in both appearances, the in-depth
 // clean page in both appearances (also tall enough to show every card), the overview
 // with the scan controls, and the basket and large-files pages filled and empty in both
-// appearances.
+// appearances, and the space map as a treemap and as a ring in both appearances.
 class WindowGalleryTest : public QObject {
     Q_OBJECT
     QString out;
@@ -376,6 +377,53 @@ private Q_SLOTS:
         vm().setBigAgeDays(0);
         vm().setBigKind(std::nullopt);
         vm().setBasket({});
+    }
+
+    // The space map of the fixture home, with more children than the treemap has tiles
+    // for and more than the ring has slices, one of them set aside in the basket and one
+    // highlighted.
+    void mapPage_data() {
+        QTest::addColumn<bool>("treemap");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("treemap light") << true << false << "window-map-treemap-light.png";
+        QTest::newRow("treemap dark") << true << true << "window-map-treemap-dark.png";
+        QTest::newRow("ring light") << false << false << "window-map-ring-light.png";
+        QTest::newRow("ring dark") << false << true << "window-map-ring-dark.png";
+    }
+    void mapPage() {
+        QFETCH(bool, treemap);
+        QFETCH(bool, dark);
+        QFETCH(QString, name);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), treemap);
+        const QString h = env->home();
+        if (vm().mapPath() != h || vm().mapEntries().size() < 41) {
+            for (const auto& [rel, kb] : std::initializer_list<std::pair<const char*, qint64>>{{"Library", 6'800'000},
+                                                                                               {"Movies", 7'300'000},
+                                                                                               {"VMs", 20'600'000},
+                                                                                               {"Projects", 3'000'000},
+                                                                                               {"Music", 900'000},
+                                                                                               {"Pictures", 2'400'000},
+                                                                                               {".cache", 1'100'000},
+                                                                                               {".config", 350'000}})
+                du->set(env->mkdir(QString::fromUtf8(rel)), kb);
+            for (int i = 1; i <= 30; ++i)
+                du->set(env->mkdir(QStringLiteral("Dự án cũ/%1").arg(i).replace(QLatin1Char('/'), QStringLiteral(" "))),
+                        i * 1'000);
+            vm().loadMap(h);
+            QVERIFY(QTest::qWaitFor([] { return !vm().mapLoading(); }, 60000));
+        }
+        QVERIFY(vm().mapEntries().size() > 40);
+        vm().setBasket({{h + QStringLiteral("/Movies"), 7'300'000}});
+        vm().setMapHighlightedPath(h + QStringLiteral("/Projects"));
+        vm().setPage(Page::map);
+        ContentView view(AppModel::shared());
+        save(view, name, dark, {1240, 1400});
+        QVERIFY(view.findChild<MapPage*>());
+        vm().setMapHighlightedPath(std::nullopt);
+        vm().setBasket({});
+        platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
     }
 };
 

@@ -1,0 +1,149 @@
+#include "duplicates/DupVM.h"
+
+#include "core/Format.h"
+#include "core/Home.h"
+#include "core/Tr.h"
+#include "duplicates/DupSearch.h"
+#include "duplicates/DupTrashing.h"
+#include "engine/VM.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+DupVM::DupVM(VM& vm, QObject* parent) : QObject(parent), vm_(vm), root_(home()) {}
+
+DupVM::~DupVM() = default;
+
+void DupVM::setMinMB(int mb) {
+    const int clamped = std::clamp(mb, 1, 1000);
+    if (clamped == minMB_) return;
+    minMB_ = clamped;
+    Q_EMIT changed();
+}
+
+void DupVM::setRoot(const QString& path) {
+    if (scanning_ || processing_) return;
+    root_ = path;
+    groups_.clear();
+    selected_.clear();
+    scanned_ = false;
+    Q_EMIT changed();
+}
+
+qint64 DupVM::selectedBytes() const {
+    qint64 sum = 0;
+    for (const DupGroup& g : groups_)
+        for (const DupFile& f : g.files)
+            if (selected_.contains(f.path)) sum += f.size;
+    return sum;
+}
+
+qint64 DupVM::totalWasted() const {
+    qint64 sum = 0;
+    for (const DupGroup& g : groups_) sum += g.wasted();
+    return sum;
+}
+
+void DupVM::chooseFolder() {
+    if (scanning_ || processing_ || !choose_) return;
+    const std::optional<QString> chosen = choose_(root_);
+    if (chosen) setRoot(*chosen);
+}
+
+void DupVM::scan() {
+    if (scanning_ || processing_) return;
+    scanning_ = true;
+    scanned_ = false;
+    progress_.clear();
+    groups_.clear();
+    selected_.clear();
+    scanStop_ = std::stop_source();
+    Q_EMIT changed();
+
+    // The user's stop is the model's own: a stopped search still ends and says so, which a
+    // stop of the slot would swallow. The pool's stop at the end reaches it too.
+    const QString root = root_;
+    const qint64 minBytes = qint64(minMB_) * 1'000'000;
+    searching_.start(
+        [root, minBytes, user = scanStop_](std::stop_token end, const std::function<void(QString)>& report) mutable {
+            std::stop_callback ending(end, [&user] { user.request_stop(); });
+            return searchDuplicates(root, minBytes, user.get_token(), [&report](const QString& t) { report(t); });
+        },
+        [this](QString text) {
+            progress_ = std::move(text);
+            Q_EMIT changed();
+        },
+        [this](DupSearchResult result) {
+            groups_ = result.cancelled ? QList<DupGroup>() : std::move(result.groups);
+            scanning_ = false;
+            scanned_ = !result.cancelled;
+            progress_ = result.cancelled ? Vantrel::tr("Đã dừng tìm trùng lặp.") : QString();
+            scanStop_ = std::stop_source(std::nostopstate);
+            Q_EMIT changed();
+        });
+}
+
+void DupVM::stopScan() {
+    if (scanning_ && scanStop_.stop_possible()) scanStop_.request_stop();
+}
+
+void DupVM::selectAllButNewest() {
+    QSet<QString> chosen;
+    for (const DupGroup& g : groups_)
+        for (qsizetype i = 1; i < g.files.size(); ++i) chosen.insert(g.files[i].path);
+    selected_ = chosen;
+    Q_EMIT changed();
+}
+
+void DupVM::toggle(const DupFile& file, const DupGroup& group) {
+    if (selected_.remove(file.path)) {
+        Q_EMIT changed();
+        return;
+    }
+    const auto unselected = std::count_if(group.files.cbegin(), group.files.cend(),
+                                          [this](const DupFile& f) { return !selected_.contains(f.path); });
+    if (unselected >= 2)
+        selected_.insert(file.path);
+    else
+        progress_ = Vantrel::tr("Mỗi nhóm cần giữ ít nhất một bản.");
+    Q_EMIT changed();
+}
+
+void DupVM::trashSelected() {
+    if (processing_ || vm_.changingFiles()) return;
+    const qsizetype n = selected_.size();
+    if (n == 0 || !confirm_) return;
+    const bool confirmed =
+        confirm_(Vantrel::tr("Chuyển %1 tệp trùng lặp vào Thùng rác?").arg(n),
+                 Vantrel::tr("Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng "
+                             "chỗ sau khi dọn Thùng rác.")
+                     .arg(bytes(selectedBytes())),
+                 Vantrel::tr("Chuyển vào Thùng rác"), true);
+    // The application may have started other file work while the question was open.
+    if (!confirmed || processing_ || vm_.changingFiles()) return;
+
+    processing_ = true;
+    vm_.setExternalProcessing(true);
+    progress_ = Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…");
+    Q_EMIT changed();
+
+    trashing_.start(
+        [groups = groups_, selected = selected_](std::stop_token stop) {
+            return trashVerified(groups, selected, stop);
+        },
+        [this](DupTrashingOutcome outcome) {
+            groups_ = std::move(outcome.remaining);
+            selected_.clear();
+            processing_ = false;
+            vm_.setExternalProcessing(false);
+            progress_ = Vantrel::tr("Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.")
+                            .arg(outcome.moved);
+            if (outcome.skipped > 0)
+                progress_ += Vantrel::tr(" Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.")
+                                 .arg(outcome.skipped);
+            Q_EMIT changed();
+        });
+}
+
+}  // namespace vantrel

@@ -1,0 +1,134 @@
+#include "engine/RelocationWork.h"
+
+#include "core/Home.h"
+#include "core/Tr.h"
+#include "platform/DriveFacts.h"
+#include "platform/Process.h"
+#include "platform/RemoveTree.h"
+#include "platform/Rename.h"
+#include "platform/Trash.h"
+#include "platform/TreeCompare.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+QString copyFailed() { return Vantrel::tr("Sao chép thất bại; bản gốc chưa thay đổi."); }
+QString copyDiffers() {
+    return Vantrel::tr("Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.");
+}
+QString backupCopyChanged() {
+    return Vantrel::tr("Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.");
+}
+
+QString unreadable(const platform::FileError& e) {
+    return Vantrel::tr("Không đọc được “%1”: %2.").arg(displayPath(e.path), e.description);
+}
+
+QString notMoved(const platform::FileError& e) {
+    return Vantrel::tr("Không chuyển được “%1”: %2.").arg(displayPath(e.path), e.description);
+}
+
+// Compares two trees, telling the share compared to `status` under `text`. Nothing when
+// they match; else the failure's text, `differs` for a difference.
+std::optional<QString> verify(const QString& first, const QString& second, qint64 kb, std::stop_token stop,
+                              const StatusReport& status, const QString& text, const QString& differs) {
+    status(text);
+    const qint64 total = std::max<qint64>(1, kb) * 1024;
+    const auto result = platform::compareTrees(first, second, std::move(stop), [&](qint64 bytes) {
+        const int share = static_cast<int>(std::min<qint64>(99, bytes * 100 / total));
+        status(text + QStringLiteral(" ") + QString::number(share) + QStringLiteral(" %"));
+    });
+    if (result.error) return unreadable(*result.error);
+    if (!result.matches) return differs;
+    return std::nullopt;
+}
+
+// Removes the incoming folder and what it holds, ignoring every failure: only the copy is
+// there. A link or anything but a folder at its name is left alone.
+void removeIncoming(const QString& incoming) {
+    const auto opened = platform::removeContents(incoming, {}, [](const platform::FileError&, const QString&) {});
+    if (!opened) QDir().rmdir(incoming);
+}
+
+}  // namespace
+
+std::chrono::milliseconds copyTimeLimit(qint64 kb) {
+    using namespace std::chrono;
+    const qint64 seconds = std::max<qint64>(0, kb) / (5 * 1000 * 1000 / 1024);
+    return duration_cast<milliseconds>(hours(1)) +
+           duration_cast<milliseconds>(std::chrono::seconds(std::min<qint64>(seconds, 365LL * 24 * 3600)));
+}
+
+std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
+                                      const Relocation::StepHook& hook) {
+    const auto step = [&](RelocationStep s) {
+        if (hook) hook(s);
+    };
+
+    // 1. The copy, into a folder that does not exist yet (cp -T never merges into another).
+    if (platform::factsOf(job.incoming)) return copyFailed();
+    platform::RunOptions options;
+    options.discardErrors = true;
+    options.timeLimit = copyTimeLimit(job.kb);
+    options.stop = stop;
+    const auto copy = platform::run(
+        platform::toolPath(QStringLiteral("cp")),
+        {QStringLiteral("-a"), QStringLiteral("-T"), QStringLiteral("--"), job.source, job.incoming}, options);
+    step(RelocationStep::copied);
+    if (copy.status != 0) {
+        removeIncoming(job.incoming);
+        return copyFailed();
+    }
+
+    // 2. The copy must hold what the source holds, byte for byte.
+    if (auto failure = verify(job.source, job.incoming, job.kb, stop, status,
+                              Vantrel::tr("Đang kiểm tra nội dung bản sao…"), copyDiffers())) {
+        removeIncoming(job.incoming);
+        return failure;
+    }
+
+    // 3. The moves, each refusing to replace anything.
+    status(Vantrel::tr("Đang cập nhật liên kết và giữ backup…"));
+    if (const auto e = platform::renameNoReplace(job.incoming, job.target)) {
+        removeIncoming(job.incoming);
+        return notMoved(*e);
+    }
+    step(RelocationStep::placed);
+    // From here the copy stays at the target whatever happens: the user decides about it.
+    if (const auto e = platform::renameNoReplace(job.source, job.backup)) return notMoved(*e);
+    step(RelocationStep::sourceKept);
+    if (const auto linkError = platform::makeLink(job.target, job.source)) {
+        if (const auto back = platform::renameNoReplace(job.backup, job.source))
+            return Vantrel::tr(
+                       "Không tạo được liên kết tại “%1” (%2) và không đưa được thư mục về chỗ cũ (%3). "
+                       "Dữ liệu của bạn đang ở “%4”.")
+                .arg(displayPath(job.source), linkError->description, back->description, displayPath(job.backup));
+        return Vantrel::tr("Không tạo được liên kết tại “%1”: %2.")
+            .arg(displayPath(job.source), linkError->description);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> cleanBackup(const RelocationBackup& record, std::stop_token stop, const StatusReport& status) {
+    platform::FileError linkError;
+    const auto link = platform::linkText(record.source, &linkError);
+    if (!link)
+        return Vantrel::tr("Không đọc được liên kết “%1”: %2.").arg(displayPath(record.source), linkError.description);
+    if (*link != record.destination) return backupCopyChanged();
+    if (auto failure = verify(record.backup, record.destination, record.kb, stop, status,
+                              Vantrel::tr("Đang kiểm tra backup và bản sao…"), backupCopyChanged()))
+        return failure;
+    // Only the backup folder itself moves: a link put in its place meanwhile is refused.
+    const auto moved = platform::moveToTrash(
+        record.backup, [](const QString&, const platform::FileFacts& facts) { return facts.isDirectory(); });
+    if (moved.ok) return std::nullopt;
+    if (moved.refused) return backupCopyChanged();
+    return Vantrel::tr("Không chuyển được “%1” vào Thùng rác: %2.")
+        .arg(displayPath(record.backup), moved.error.description);
+}
+
+}  // namespace vantrel

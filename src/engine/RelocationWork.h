@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/Relocation.h"
+#include "engine/RelocationBackup.h"
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stop_token>
+
+namespace vantrel {
+
+// One relocation's places on disk, fixed before its work starts.
+struct RelocationJob {
+    QString source;    // the folder moved, on the home volume
+    QString incoming;  // chosen + "/.vantrel-incoming-" + id: receives the copy
+    QString target;    // chosen + "/" + the source's name: the copy's final place
+    QString backup;    // source + ".vantrel-backup-" + id: the source folder's new name
+    qint64 kb = 0;     // the source's size as listed, for the progress of the verification
+};
+
+using StatusReport = std::function<void(const QString& status)>;
+
+// The relocation's work, off the main thread: copies the source into the incoming folder
+// with `cp -a -T`, compares the copy with the source, then renames the copy to the target,
+// the source to the backup, and leaves a symbolic link to the target at the source path;
+// every rename refuses to replace anything. Each step runs only after the previous one
+// succeeded; the data is always whole at the source path, or (when the link cannot be
+// made and the source cannot be moved back) at the backup path. The incoming folder is
+// removed when a step before its rename fails. Returns the text of the failure, nothing
+// on success. `status` receives each new progress text.
+std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
+                                      const Relocation::StepHook& hook = {});
+
+// The cleaning of a kept backup, off the main thread: the link at the record's source
+// must still hold exactly the record's destination, and the backup must still match the
+// copy there; then the backup (a real folder, never a link) moves to the Trash. Returns
+// the text of the failure, nothing on success; on failure nothing was changed.
+std::optional<QString> cleanBackup(const RelocationBackup& record, std::stop_token stop, const StatusReport& status);
+
+// How long the copy may run for a folder of `kb` KB: an hour, plus a second for every
+// 5 MB, so a large folder on a slow drive is not cut short.
+std::chrono::milliseconds copyTimeLimit(qint64 kb);
+
+}  // namespace vantrel

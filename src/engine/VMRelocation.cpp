@@ -1,0 +1,126 @@
+#include "core/Home.h"
+#include "core/Tr.h"
+#include "engine/RelocationRules.h"
+#include "engine/RelocationWork.h"
+#include "engine/Rule.h"
+#include "engine/VM.h"
+#include "platform/SystemPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace vantrel {
+
+void VM::relocateToExternal(const QString& path, qint64 kb, const RelocationDialogs& dialogs) {
+    const QString source = QDir::cleanPath(path);
+    if (changingFiles() || !canRelocate(source, true)) return;
+    const QString name = QFileInfo(source).fileName();
+
+    const RelocationQuestion question{
+        Vantrel::tr("Chuyển “%1” sang ổ ngoài?").arg(name),
+        Vantrel::tr("Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng "
+                    "đang dùng thư mục trước khi tiếp tục.\n\nỔ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một "
+                    "số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung "
+                    "lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường."),
+        Vantrel::tr("Chọn thư mục đích…"), false};
+    if (!dialogs.confirm || !dialogs.confirm(question)) return;
+    if (!dialogs.chooseFolder) return;
+    const auto picked = dialogs.chooseFolder(platform::volumesRoot(), Vantrel::tr("Chọn nơi lưu"));
+    if (!picked || picked->isEmpty()) return;
+
+    // The dialogs may have stayed open for minutes while other work went on: the folder
+    // and the engine are examined again before anything is touched.
+    if (changingFiles() || !canRelocate(source, true)) return;
+    // The chosen folder by its real path, links resolved: the copy, the link's text and
+    // the record then name the place itself, which is reached later without following
+    // any link.
+    const QString chosen = QFileInfo(*picked).canonicalFilePath();
+    if (chosen.isEmpty()) {
+        status_.set(Vantrel::tr("Không đọc được thông tin ổ đích."), true);
+        return;
+    }
+    if (const auto refusal = destinationRefusal(source, chosen, kb)) {
+        status_.set(*refusal, true);
+        return;
+    }
+
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    RelocationJob job;
+    job.source = source;
+    job.incoming = chosen + QLatin1Char('/') + QLatin1String(incomingPrefix) + id;
+    job.target = chosen + QLatin1Char('/') + name;
+    job.backup = source + QLatin1String(backupPrefix) + id;
+    job.kb = kb;
+    relocation_.setRelocating(true);
+    relocation_.setStatus(Vantrel::tr("Đang sao chép sang ổ ngoài…"));
+
+    fileChanges_.start(
+        [job, hook = relocation_.stepHook()](std::stop_token stop, const std::function<void(QString)>& report) {
+            return relocateFolder(job, stop, report, hook);
+        },
+        [this](const QString& status) { relocation_.setStatus(status); },
+        [this, job](const std::optional<QString>& failure) {
+            relocation_.setRelocating(false);
+            relocation_.setStatus(QString());
+            if (failure) {
+                status_.set(*failure + Vantrel::tr(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
+                                                   "không tự xoá bản sao đó.")
+                                           .arg(job.target),
+                            true);
+            } else {
+                QList<RelocationBackup> list = records_.relocationBackups();
+                list << RelocationBackup{job.source, job.target, job.backup, job.kb};
+                records_.setRelocationBackups(list);
+                records_.saveRelocationBackups();
+                status_.set(Vantrel::tr("Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm "
+                                        "tra ứng dụng trước khi dọn backup bên dưới."),
+                            false);
+            }
+            loadMap(mapPath());
+            refreshHomeDisk(true);
+            refreshVolumes();
+        });
+}
+
+void VM::trashRelocationBackup(const RelocationBackup& record, const RelocationDialogs& dialogs) {
+    const auto admissible = [&] { return !changingFiles() && isOwnBackupForm(record) && canBasket(record.backup); };
+    if (!admissible()) return;
+    const RelocationQuestion question{
+        Vantrel::tr("Bạn đã kiểm tra ứng dụng hoạt động bình thường?"),
+        Vantrel::tr("Backup %1 sẽ được chuyển vào Thùng rác, vẫn lấy lại được. Chỉ giải phóng dung lượng sau khi dọn "
+                    "Thùng rác. Vantrel sẽ kiểm tra lại bản sao trước khi tiếp tục.")
+            .arg(displayPath(record.backup)),
+        Vantrel::tr("Chuyển backup vào Thùng rác"), true};
+    if (!dialogs.confirm || !dialogs.confirm(question)) return;
+    // Examined again: the question may have stayed open while other work started.
+    if (!admissible()) return;
+
+    relocation_.setRelocating(true);
+    relocation_.setStatus(Vantrel::tr("Đang kiểm tra backup và bản sao…"));
+    fileChanges_.start(
+        [record](std::stop_token stop, const std::function<void(QString)>& report) {
+            return cleanBackup(record, stop, report);
+        },
+        [this](const QString& status) { relocation_.setStatus(status); },
+        [this, record](const std::optional<QString>& failure) {
+            relocation_.setRelocating(false);
+            relocation_.setStatus(QString());
+            if (failure) {
+                status_.set(*failure, true);
+            } else {
+                QList<RelocationBackup> kept;
+                for (const RelocationBackup& r : records_.relocationBackups())
+                    if (r.backup != record.backup) kept << r;
+                records_.setRelocationBackups(kept);
+                records_.saveRelocationBackups();
+                status_.set(
+                    Vantrel::tr("Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng."),
+                    false);
+            }
+            refreshTrash();
+            loadMap(mapPath());
+        });
+}
+
+}  // namespace vantrel

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/Item.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace vantrel {
+
+// What of the findings and of the swap takes room on the home volume: the overview splits
+// that volume's used space by level, so a finding on another volume (a trash bin of an
+// external drive, a temporary folder on a tmpfs) and swap that is not a file on the home
+// volume (a partition, zram) have no place in it.
+
+// One line of /proc/swaps.
+struct SwapArea {
+    QString path;  // the file or device, octal escapes undone
+    bool isFile = false;
+    qint64 sizeBytes = 0;
+};
+
+// The swap areas listed in the text of /proc/swaps; lines that do not parse are skipped.
+QList<SwapArea> parseSwapAreas(const QByteArray& text);
+
+// The total size of the swap files on the home volume (not their use). Reads /proc/swaps
+// and the file system: call it off the main thread.
+qint64 homeSwapFileBytes();
+
+// Which of `paths` lie on the home volume (links followed); reads the file system: call it
+// off the main thread.
+QSet<QString> pathsOnHomeVolume(const QStringList& paths);
+
+// Attributed KB of the findings of each level that lie on the home volume, by level:
+// [safe, caution, never]. `attributed` gives each finding's size without the findings
+// nested in it; a finding without one counts 0.
+struct LevelKB {
+    qint64 safe = 0;
+    qint64 caution = 0;
+    qint64 never = 0;
+};
+LevelKB homeVolumeLevelKB(const QList<Item>& items, const QHash<QString, qint64>& attributed,
+                          const QSet<QString>& onHome);
+
+}  // namespace vantrel

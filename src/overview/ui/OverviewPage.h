@@ -1,0 +1,99 @@
+#pragma once
+#include "platform/Tasks.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QWidget>
+#include <optional>
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace vantrel {
+
+class AppsVM;
+class CompositionBar;
+class GrowthCard;
+class HistoryCard;
+class HistoryFeed;
+class Pill;
+class PrimaryButton;
+class TextLabel;
+class VM;
+
+// The first page of in-depth mode: how the home volume's used space splits by level,
+// swap and the rest; the last scan with its button; the largest safe findings to free
+// first; the connected volumes; then the free-space history and the growth since an
+// earlier scan. It keeps nothing of the model's: it shows the model again at its parts'
+// signals, once per turn of the event loop. Which findings and swap files lie on the
+// home volume, and the history files, are found off the main thread; the files are read
+// again only when shown and when they change.
+class OverviewPage : public QWidget {
+    Q_OBJECT
+public:
+    OverviewPage(VM& vm, AppsVM& apps, QWidget* parent = nullptr);
+    ~OverviewPage() override;
+
+    HistoryCard* historyCard() const { return historyCard_; }
+    GrowthCard* growthCard() const { return growthCard_; }
+    HistoryFeed& feed() const { return *feed_; }
+    // The segments as last drawn, in bar order (bytes).
+    QList<qint64> segmentSizes() const;
+    // Whether the findings and swap are known to lie on the home volume or not, so that
+    // the segments are final.
+    bool compositionSettled() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void scheduleRefresh();
+    void refresh();
+    void refreshComposition();
+    void refreshLastScan();
+    void refreshQuick();
+    void refreshVolumes();
+    void probeHomeVolume();
+    void resultsChanged();
+    void askExport();
+
+    VM& vm_;
+    AppsVM& apps_;
+    bool refreshQueued_ = false;
+    std::optional<QDateTime> lastScanSeen_;
+
+    // Declared before the slot: outlives it.
+    platform::TaskPool pool_;
+    platform::TaskSlot homeProbe_{pool_, this, QThread::LowPriority};
+    QHash<QString, bool> onHome_;  // finding path: whether it lies on the home volume
+    qint64 swapFileBytes_ = 0;
+    bool swapKnown_ = false;
+
+    HistoryFeed* feed_;
+
+    // Composition card.
+    TextLabel* used_;
+    TextLabel* usedOfTotal_;
+    Pill* freePill_;
+    TextLabel* purgeable_;
+    CompositionBar* bar_;
+    QList<TextLabel*> legendSizes_;
+    // Last-scan card.
+    TextLabel* lastScan_;
+    TextLabel* findingCount_;
+    PrimaryButton* scanButton_;
+    // Quick free-up card.
+    TextLabel* recreatable_;
+    QVBoxLayout* candidates_;
+    QStringList candidatesShown_;
+    // Volumes card.
+    TextLabel* volumeCount_;
+    QVBoxLayout* volumeRows_;
+    QStringList volumesShown_;
+
+    HistoryCard* historyCard_;
+    GrowthCard* growthCard_;
+};
+
+}  // namespace vantrel

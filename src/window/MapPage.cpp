@@ -1,0 +1,325 @@
+#include "window/MapPage.h"
+
+#include "cleanup/ui/TreemapView.h"
+#include "core/Format.h"
+#include "core/Settings.h"
+#include "core/Tr.h"
+#include "engine/BasketEdits.h"
+#include "engine/FileRowRoles.h"
+#include "engine/MapEntriesModel.h"
+#include "engine/VM.h"
+#include "kit/ActivityIndicator.h"
+#include "kit/Card.h"
+#include "kit/FittedListView.h"
+#include "kit/GhostButton.h"
+#include "kit/Pill.h"
+#include "kit/SegmentedPicker.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "platform/Defaults.h"
+#include "platform/Reveal.h"
+#include "window/BasketButton.h"
+#include "window/MapFigures.h"
+#include "window/MapRowDelegate.h"
+#include "window/RingChart.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+// One component of the path bar: its name as spelled, as a plain text button.
+class PathComponentButton : public QAbstractButton {
+public:
+    PathComponentButton(const QString& name, std::optional<Theme::Color> color, QWidget* parent)
+        : QAbstractButton(parent), color_(color) {
+        setText(name);
+        setAccessibleName(name);
+        setObjectName(QStringLiteral("pathComponent"));
+        setFont(textFont(TextStyle::body));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics fm(font());
+        return {fm.horizontalAdvance(text()) + 4, fm.height() + 4};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (isDown()) p.setOpacity(0.6);
+        p.setPen(color_ ? color_->resolve(this) : palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter, text());
+        if (hasFocus()) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Theme::blue.opacity(0.6).resolve(this), 2));
+            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+        }
+    }
+
+private:
+    std::optional<Theme::Color> color_;
+};
+
+bool treemapChosen() { return settings::boolean(settings::mapTreemap); }
+
+void chooseTreemap(bool on) { platform::Defaults::shared().setValue(settings::mapTreemap.name, on); }
+
+// A box for a layout of the caller's own, drawing nothing itself.
+QWidget* clearBox(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setAutoFillBackground(false);
+    return w;
+}
+
+}  // namespace
+
+MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(18);
+
+    // The relocation's progress, and the warning about a folder not read in full.
+    relocation_ = clearBox(this);
+    auto* relocationRow = new QHBoxLayout(relocation_);
+    relocationRow->setContentsMargins(0, 0, 0, 0);
+    relocationRow->addWidget(new ActivityIndicator(14, relocation_));
+    relocationText_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, relocation_);
+    relocationRow->addWidget(relocationText_, 1);
+    page->addWidget(relocation_);
+    readWarning_ =
+        new TextLabel(Vantrel::tr("Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc "
+                                  "được có thể không xuất hiện."),
+                      textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), this);
+    page->addWidget(readWarning_);
+
+    // The relocation backups' card goes here; nothing shows while the box is empty.
+    backups_ = clearBox(this);
+    backupsSlot_ = new QVBoxLayout(backups_);
+    backupsSlot_->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(backups_);
+    backups_->hide();
+
+    // The path bar.
+    auto* bar = new Card(12, Card::fillingBox(), this);
+    auto* barRow = new QHBoxLayout(bar->content());
+    barRow->setContentsMargins(0, 0, 0, 0);
+    barRow->setSpacing(8);
+    barRow->addWidget(new GhostButton(QString(), QStringLiteral("arrow.up"), [this] {
+        const QString path = vm_.mapPath();
+        if (path != QLatin1String("/")) vm_.loadMap(parentPath(path));
+    }));
+    components_ = new QHBoxLayout();
+    components_->setContentsMargins(0, 0, 0, 0);
+    components_->setSpacing(2);
+    barRow->addLayout(components_);
+    barRow->addStretch(1);
+    style_ = new SegmentedPicker(
+        {Vantrel::tr("Treemap"), Vantrel::tr("Donut")}, treemapChosen() ? 0 : 1, [](int i) { chooseTreemap(i == 0); },
+        bar->content());
+    style_->setFixedWidth(170);
+    barRow->addWidget(style_);
+    barRow->addWidget(new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"),
+                                      [this] { platform::revealInFileManager(vm_.mapPath()); }));
+    barRow->addWidget(new GhostButton(Vantrel::tr("Quét lại"), QStringLiteral("arrow.clockwise"),
+                                      [this] { vm_.loadMap(vm_.mapPath()); }));
+    page->addWidget(bar);
+
+    // The chart card and the list card, side by side.
+    auto* cards = new QHBoxLayout();
+    cards->setSpacing(18);
+    cards->setAlignment(Qt::AlignTop);
+
+    auto* chart = new Card(18, Card::fillingBox(), this);
+    auto* chartStack = new QVBoxLayout(chart->content());
+    chartStack->setContentsMargins(0, 0, 0, 0);
+    chartStack->setSpacing(10);
+    auto* header = new QHBoxLayout();
+    headerPath_ = new TextLabel(QString(), textFont(TextStyle::callout, FontDesign::monospaced), Theme::secondary,
+                                std::nullopt, chart->content());
+    header->addWidget(headerPath_, 1);
+    totalPill_ = new Pill(QString(), Theme::blue, chart->content());
+    header->addWidget(totalPill_, 0, Qt::AlignTop);
+    chartStack->addLayout(header);
+
+    spinner_ = clearBox(chart->content());
+    spinner_->setFixedHeight(380);
+    auto* spinnerLayout = new QVBoxLayout(spinner_);
+    spinnerLayout->addWidget(new ActivityIndicator(24, spinner_), 0, Qt::AlignCenter);
+    chartStack->addWidget(spinner_);
+
+    treemapBox_ = clearBox(chart->content());
+    auto* treemapLayout = new QVBoxLayout(treemapBox_);
+    treemapLayout->setContentsMargins(0, 0, 0, 0);
+    treemapLayout->setSpacing(8);
+    treemap_ = new TreemapView(vm_, treemapBox_);
+    treemap_->setFixedHeight(420);
+    treemapLayout->addWidget(treemap_);
+    treemapLayout->addWidget(new TextLabel(Vantrel::tr("Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · "
+                                                       "viền trắng = đã trong giỏ"),
+                                           textFont(TextStyle::caption2), Theme::secondary, std::nullopt, treemapBox_));
+    chartStack->addWidget(treemapBox_);
+
+    ring_ = new RingChart(vm_, chart->content());
+    chartStack->addWidget(ring_);
+    cards->addWidget(chart, 1, Qt::AlignTop);
+
+    auto* listCard = new Card(18, Card::fillingBox(), this);
+    listCard->setFixedWidth(440);
+    auto* listStack = new QVBoxLayout(listCard->content());
+    listStack->setContentsMargins(0, 0, 0, 0);
+    listStack->setSpacing(8);
+    listStack->addWidget(new TextLabel(Vantrel::tr("Thứ tự dung lượng"),
+                                       textFont(TextStyle::headline, FontDesign::serif), std::nullopt, std::nullopt,
+                                       listCard->content()));
+    rows_ = new MapEntriesModel(kMapRows, this);
+    list_ = new FittedListView(listCard->content());
+    list_->setMouseTracking(true);
+    list_->viewport()->installEventFilter(this);
+    list_->setItemDelegate(new MapRowDelegate(
+        [this] { return vm_.mapHighlightedPath(); },
+        [this](const QModelIndex& index) {
+            const QString path = index.data(FileRow::PathRole).toString();
+            if (index.data(FileRow::FolderRole).toBool())
+                vm_.loadMap(path);
+            else
+                platform::revealInFileManager(path);
+        },
+        [this](const QModelIndex& index) {
+            basketButtonAct(vm_, BasketMark(index.data(FileRow::BasketRole).toInt()),
+                            index.data(FileRow::PathRole).toString(), index.data(FileRow::KbRole).toLongLong());
+        },
+        list_));
+    list_->setModel(rows_);
+    listStack->addWidget(list_);
+    cards->addWidget(listCard, 0, Qt::AlignTop);
+    page->addLayout(cards);
+
+    refreshSoon_.setSingleShot(true);
+    refreshSoon_.setInterval(0);
+    connect(&refreshSoon_, &QTimer::timeout, this, &MapPage::refresh);
+    connect(&vm_.map(), &SpaceMap::changed, this, &MapPage::mapChanged);
+    connect(&vm_.records(), &SavedRecords::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    connect(&vm_.removal(), &RemovalRun::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key == settings::mapTreemap.name) refreshSoon_.start();
+    });
+    refresh();
+}
+
+MapPage::~MapPage() {
+    // A row under the pointer when the page goes takes its highlight along; the page
+    // hears nothing more from the model meanwhile.
+    disconnect(&vm_.map(), nullptr, this, nullptr);
+    hoverRow(std::nullopt);
+}
+
+void MapPage::setBackupsCard(QWidget* card) {
+    backupsSlot_->addWidget(card);
+    backups_->show();
+}
+
+void MapPage::mapChanged() {
+    // Only the highlight changed: the chart and the list paint it, nothing is rebuilt.
+    const bool same = vm_.mapPath() == shownPath_ && vm_.mapLoading() == shownLoading_ &&
+                      vm_.mapReadIssue() == shownReadIssue_ && vm_.mapEntries().size() == shownEntries_.size() &&
+                      (shownEntries_.isEmpty() || vm_.mapEntries().constData() == shownEntries_.constData());
+    if (same) {
+        list_->viewport()->update();
+        return;
+    }
+    refreshSoon_.start();
+}
+
+void MapPage::refresh() {
+    refreshSoon_.stop();
+    shownPath_ = vm_.mapPath();
+    shownEntries_ = vm_.mapEntries();
+    shownLoading_ = vm_.mapLoading();
+    shownReadIssue_ = vm_.mapReadIssue();
+
+    relocation_->setVisible(!vm_.relocationStatus().isEmpty());
+    relocationText_->setText(vm_.relocationStatus());
+    readWarning_->setVisible(shownReadIssue_);
+
+    if (shownPath_ != builtPath_) rebuildPath();
+    const qint64 total = mapTotal(shownEntries_);
+    headerPath_->setText(shownPath_);
+    totalPill_->setText(fmt(total));
+
+    const bool tiles = treemapChosen();
+    style_->setCurrent(tiles ? 0 : 1);
+    spinner_->setVisible(shownLoading_);
+    treemapBox_->setVisible(!shownLoading_ && tiles);
+    ring_->setVisible(!shownLoading_ && !tiles);
+    ring_->update();
+    treemap_->update();
+
+    rows_->setEntries(shownEntries_, total);
+    rows_->setBasket(vm_.basket());
+}
+
+void MapPage::rebuildPath() {
+    builtPath_ = vm_.mapPath();
+    while (QLayoutItem* old = components_->takeAt(0)) {
+        if (QWidget* w = old->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete old;
+    }
+    const QStringList components = pathComponents(builtPath_);
+    QWidget* holder = components_->parentWidget();
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const bool last = i == components.size() - 1;
+        auto* button =
+            new PathComponentButton(components[i], last ? std::optional(Theme::lightBlue) : std::nullopt, holder);
+        const QString target = joinComponents(components, i + 1);
+        connect(button, &QAbstractButton::clicked, this, [this, target] { vm_.loadMap(target); });
+        components_->addWidget(button);
+        if (!last)
+            components_->addWidget(
+                new TextLabel(QStringLiteral("/"), textFont(TextStyle::body), Theme::secondary, std::nullopt, holder));
+    }
+}
+
+void MapPage::hoverRow(const std::optional<QString>& path) {
+    if (path == hoveredRow_) return;
+    // Leaving a row clears the highlight only while it is still that row's: a row or a
+    // tile entered meanwhile keeps its own.
+    if (hoveredRow_ && vm_.mapHighlightedPath() == hoveredRow_) vm_.setMapHighlightedPath(std::nullopt);
+    hoveredRow_ = path;
+    if (path) vm_.setMapHighlightedPath(path);
+}
+
+bool MapPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QModelIndex index = list_->indexAt(at);
+            std::optional<QString> path;
+            if (index.isValid()) {
+                // The gap under a row belongs to no row.
+                QRect row = list_->visualRect(index);
+                if (index.row() + 1 < rows_->rowCount()) row.setHeight(row.height() - MapRowDelegate::rowGap);
+                if (row.contains(at)) path = index.data(FileRow::PathRole).toString();
+            }
+            hoverRow(path);
+        } else if (event->type() == QEvent::Leave) {
+            hoverRow(std::nullopt);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vantrel

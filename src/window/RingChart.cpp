@@ -1,0 +1,76 @@
+#include "window/RingChart.h"
+
+#include "core/Format.h"
+#include "core/Tr.h"
+#include "engine/VM.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "window/MapFigures.h"
+
+#include <QPainter>
+
+namespace vantrel {
+
+namespace {
+constexpr int kCentreWidth = 160;
+}
+
+RingChart::RingChart(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    setFixedHeight(400);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void RingChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool dark = Theme::isDark(this);
+    const QList<Entry>& entries = vm_.mapEntries();
+    const qint64 total = mapTotal(entries);
+    const QList<RingSlice> slices = ringSlices(entries, total);
+    const QList<RingArc> arcs = ringArcs(slices, total);
+
+    // The circle fills the inset area; the stroke is centred on it.
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const double side = std::min(area.width(), area.height());
+    if (side > 0) {
+        const QRectF circle(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            const RingArc& arc = arcs[i];
+            if (arc.end <= arc.start) continue;
+            const Theme::Color color = slices[i].color < 0 ? Theme::gray : Theme::palette()[slices[i].color];
+            p.setPen(QPen(color.resolve(dark), stroke, Qt::SolidLine, Qt::FlatCap));
+            // Turns clockwise from the top; Qt's angles run anticlockwise from three o'clock,
+            // in sixteenths of a degree.
+            const int start = qRound((90.0 - arc.start * 360.0) * 16);
+            const int span = -qRound((arc.end - arc.start) * 360.0 * 16);
+            if (span != 0) p.drawArc(circle, start, span);
+        }
+    }
+
+    // The centre: a small heading, the folder's name and its size.
+    const QStringList components = pathComponents(vm_.mapPath());
+    const QString name = components.isEmpty() ? vm_.mapPath() : components.last();
+    const QFont heading = textFont(TextStyle::caption2);
+    const QFont title = textFont(TextStyle::headline, FontDesign::serif);
+    QFont figure = textFont(TextStyle::title, FontDesign::serif);
+    figure.setPixelSize(28);
+    figure.setBold(true);
+    const QFontMetrics hm(heading), tm(title), fm(figure);
+    const int blockH = hm.height() + tm.height() + fm.height();
+    const QPointF c = QRectF(rect()).center();
+    double y = c.y() - blockH / 2.0;
+    const double x = c.x() - kCentreWidth / 2.0;
+    p.setFont(heading);
+    p.setPen(Theme::secondary.resolve(dark));
+    p.drawText(QRectF(x, y, kCentreWidth, hm.height()), Qt::AlignCenter, Vantrel::tr("THƯ MỤC"));
+    y += hm.height();
+    p.setFont(title);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRectF(x, y, kCentreWidth, tm.height()), Qt::AlignCenter,
+               tm.elidedText(name, Qt::ElideMiddle, kCentreWidth));
+    y += tm.height();
+    p.setFont(figure);
+    p.drawText(QRectF(x, y, kCentreWidth, fm.height()), Qt::AlignCenter | Qt::TextDontClip, fmt(total));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,211 @@
+#include "core/Format.h"
+#include "core/Home.h"
+#include "duplicates/DupRowsModel.h"
+#include "duplicates/DupVM.h"
+#include "duplicates/ui/DupRowDelegate.h"
+#include "duplicates/ui/DuplicatesPage.h"
+#include "engine/VM.h"
+#include "fixtures/BusyModels.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/GhostButton.h"
+#include "kit/PrimaryButton.h"
+#include "kit/ScrollingListView.h"
+#include "kit/TextLabel.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+constexpr qint64 MB = 1'000'000;
+
+bool write(const QString& path, qint64 size, char fill, const QDateTime& modified) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray(size, fill)) == size &&
+           f.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+DupGroup group(const QStringList& paths, qint64 size) {
+    DupGroup g;
+    for (const QString& p : paths) g.files << DupFile{p, size, distantPast()};
+    return g;
+}
+
+bool shownText(QWidget* root, const QString& text) {
+    for (TextLabel* l : shown<TextLabel>(root))
+        if (l->text() == text) return true;
+    return false;
+}
+
+}  // namespace
+
+class TestDupPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<VM> vm_;
+    std::unique_ptr<DupVM> dupes_;
+    QString folder_;
+
+private Q_SLOTS:
+    void init() {
+        env_ = std::make_unique<TestEnv>();
+        resetHomeForTesting();
+        folder_ = env_->mkdir("docs");
+        vm_ = std::make_unique<VM>();
+        dupes_ = std::make_unique<DupVM>(*vm_);
+    }
+    void cleanup() {
+        dupes_.reset();
+        vm_.reset();
+        env_.reset();
+    }
+
+    // Rows: a header per group, then its files; ticks follow the selection; nothing is
+    // enabled while trashing; other groups replace the rows.
+    void rows() {
+        QList<int> asked;
+        DupRowsModel model([&](int g, int f) { asked << g << f; });
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QList<DupGroup> groups = {group({"/a/1", "/a/2", "/a/3"}, 3 * MB), group({"/b/1", "/b/2"}, 2 * MB)};
+        model.setGroups(groups, {}, false);
+        QCOMPARE(model.rowCount(), 7);
+        QCOMPARE(model.index(0).data().toString(), QString("3 bản · mỗi bản 3 MB"));
+        QCOMPARE(model.index(4).data().toString(), QString("2 bản · mỗi bản 2 MB"));
+        QCOMPARE(model.index(2).data(DupRowsModel::PathRole).toString(), QString("/a/2"));
+        QVERIFY(model.index(3).data(DupRowsModel::LastInGroupRole).toBool());
+        QVERIFY(!model.index(2).data(DupRowsModel::LastInGroupRole).toBool());
+        QVERIFY(!(model.flags(model.index(0)) & Qt::ItemIsUserCheckable));
+        QVERIFY(!model.setData(model.index(0), Qt::Checked, Qt::CheckStateRole));
+
+        QVERIFY(model.setData(model.index(6), Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(asked, (QList<int>{1, 1}));
+
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setGroups(groups, {"/a/2"}, false);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QVERIFY(!model.index(2).data(DupRowsModel::KeepRole).toBool());
+        QVERIFY(model.index(1).data(DupRowsModel::KeepRole).toBool());
+
+        model.setGroups(groups, {"/a/2"}, true);
+        QCOMPARE(model.flags(model.index(1)), Qt::NoItemFlags);
+        QVERIFY(!model.setData(model.index(1), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(asked.size(), 2);
+
+        model.setGroups({groups[1]}, {}, false);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model.rowCount(), 3);
+    }
+
+    void folderLine_data() {
+        QTest::addColumn<QString>("relative");  // to the home folder; "/…" for elsewhere
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the home folder itself is written in full") << ""
+                                                                   << "HOME";
+        QTest::newRow("a folder inside it starts with ~/") << "/docs"
+                                                           << "~/docs";
+        QTest::newRow("a folder elsewhere is written in full") << "/../elsewhere"
+                                                               << "ROOT/elsewhere";
+    }
+    void folderLine() {
+        QFETCH(QString, relative);
+        QFETCH(QString, shown);
+        dupes_->setRoot(QDir::cleanPath(home() + relative));
+        DuplicatesPage page(*dupes_);
+        page.show();
+        shown.replace("HOME", home()).replace("ROOT", env_->root());
+        QVERIFY(shownText(&page, shown));
+    }
+
+    void searchAndSelect() {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(write(folder_ + "/new.bin", MB, 'a', now.addSecs(-60)));
+        QVERIFY(write(folder_ + "/old.bin", MB, 'a', now.addDays(-2)));
+        QVERIFY(write(folder_ + "/x/one", 2 * MB, 'b', now.addSecs(-120)));
+        QVERIFY(write(folder_ + "/x/two", 2 * MB, 'b', now.addDays(-1)));
+        QVERIFY(write(folder_ + "/x/three", 2 * MB, 'b', now.addDays(-3)));
+        dupes_->setRoot(folder_);
+        DuplicatesPage page(*dupes_);
+        page.resize(1000, 700);
+        page.show();
+
+        // Before a search: no results, no "nothing found".
+        QVERIFY(!shownText(&page, "Không tìm thấy tệp trùng lặp nào."));
+        auto* find = named<PrimaryButton>(&page, "Tìm trùng lặp");
+        QVERIFY(find);
+        find->click();
+        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY(shownText(&page, "2 nhóm · có thể giải phóng " + bytes(5 * MB)));
+        auto* trash = named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(0) + ")");
+        QVERIFY(trash);
+        QVERIFY(trash->isDisabled());
+        QVERIFY(listRow(&page, "3 bản · mỗi bản 2 MB"));
+
+        named<GhostButton>(&page, "Chọn hết, giữ bản mới nhất")->click();
+        QTRY_VERIFY(named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(5 * MB) + ")"));
+        QVERIFY(!trash->isDisabled());
+
+        // The kept newest file of the pair cannot be ticked as well.
+        QVERIFY(clickRowLead<DupRowDelegate>(&page, "~/docs/new.bin"));
+        QTRY_VERIFY(shownText(&page, "Mỗi nhóm cần giữ ít nhất một bản."));
+        QVERIFY(!dupes_->selected().contains(folder_ + "/new.bin"));
+        // A ticked one is unticked.
+        QVERIFY(clickRowLead<DupRowDelegate>(&page, "~/docs/old.bin"));
+        QTRY_VERIFY(!dupes_->selected().contains(folder_ + "/old.bin"));
+        QCOMPARE(dupes_->selected().size(), 2);
+
+        // While trashing no row reacts and nothing can be started.
+        setProcessingForTesting(*dupes_, true);
+        QTRY_COMPARE(checkableRows(&page), 0);
+        QVERIFY(named<PrimaryButton>(&page, "Tìm trùng lặp")->isDisabled());
+        QVERIFY(named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(4 * MB) + ")")->isDisabled());
+        QVERIFY(clickRowLead<DupRowDelegate>(&page, "~/docs/old.bin"));
+        QVERIFY(!dupes_->selected().contains(folder_ + "/old.bin"));
+        setProcessingForTesting(*dupes_, false);
+        QTRY_COMPARE(checkableRows(&page), 5);
+    }
+
+    void searchStates_data() {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<bool>("noneCard");
+        QTest::newRow("finished without duplicates") << false << true;
+        QTest::newRow("stopped") << true << false;
+    }
+    void searchStates() {
+        QFETCH(bool, stop);
+        QFETCH(bool, noneCard);
+        QVERIFY(write(folder_ + "/only.bin", MB, 'a', QDateTime::currentDateTimeUtc()));
+        // Enough entries that the walk is still going when the stop comes.
+        for (int i = 0; i < 5000; ++i)
+            QVERIFY(QFile(folder_ + QStringLiteral("/e%1").arg(i)).open(QIODevice::WriteOnly));
+        dupes_->setRoot(folder_);
+        DuplicatesPage page(*dupes_);
+        page.show();
+        dupes_->scan();
+        page.refresh();  // before the search can end
+        GhostButton* stopButton = nullptr;
+        for (GhostButton* b : page.findChildren<GhostButton*>())
+            if (b->accessibleName() == "Dừng tìm") stopButton = b;
+        QVERIFY(stopButton && stopButton->isVisibleTo(&page));
+        for (PrimaryButton* b : page.findChildren<PrimaryButton*>())
+            if (b->accessibleName() == "Đang tìm…") QVERIFY(b->isDisabled());
+        if (stop) stopButton->click();
+        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY(!named<GhostButton>(&page, "Dừng tìm"));
+        QCOMPARE(shownText(&page, "Không tìm thấy tệp trùng lặp nào."), noneCard);
+        QCOMPARE(shownText(&page, "Đã dừng tìm trùng lặp."), stop);
+    }
+};
+
+QTEST_MAIN(TestDupPage)
+#include "tst_duppage.moc"

@@ -1,0 +1,347 @@
+#include "core/Home.h"
+#include "duplicates/DupVM.h"
+#include "engine/VM.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+constexpr qint64 MB = 1'000'000;
+
+QByteArray pattern(qint64 size, int seed) {
+    QByteArray data(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i) data[i] = char((i * 13 + seed * 5 + i / 257) & 0xff);
+    return data;
+}
+
+bool write(const QString& path, const QByteArray& data, const QDateTime& modified) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() &&
+           f.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList pathsOf(const DupGroup& g) {
+    QStringList out;
+    for (const DupFile& f : g.files) out << f.path;
+    return out;
+}
+
+}  // namespace
+
+class TestDupVM : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<VM> vm_;
+    std::unique_ptr<DupVM> dupes_;
+    QString folder_;
+    int asked_ = 0;
+    std::function<bool()> answer_;
+
+    // Groups of 2, 3 and 4 identical files of 1 MB under one folder, each group's files
+    // one minute apart, the later names newer.
+    void writeGroups() {
+        const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-3);
+        const QList<int> counts = {2, 3, 4};
+        for (int g = 0; g < counts.size(); ++g)
+            for (int i = 0; i < counts[g]; ++i)
+                QVERIFY(write(QStringLiteral("%1/g%2/f%3").arg(folder_).arg(counts[g]).arg(i), pattern(MB, g),
+                              start.addSecs(60 * i)));
+    }
+    QString file(int group, int index) const { return QStringLiteral("%1/g%2/f%3").arg(folder_).arg(group).arg(index); }
+
+    void search() {
+        dupes_->setRoot(folder_);
+        dupes_->scan();
+        QTRY_VERIFY(!dupes_->scanning());
+    }
+    // The trashed files, by their names in the Trash.
+    QStringList trashed() const {
+        return QDir(env_->dataHome() + "/Trash/files").entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private Q_SLOTS:
+    void init() {
+        env_ = std::make_unique<TestEnv>();
+        QVERIFY(env_->isValid());
+        resetHomeForTesting();
+        folder_ = env_->mkdir("pics");
+        vm_ = std::make_unique<VM>();
+        dupes_ = std::make_unique<DupVM>(*vm_);
+        asked_ = 0;
+        answer_ = [] { return true; };
+        dupes_->setConfirm([this](const QString&, const QString&, const QString&, bool destructive) {
+            ++asked_;
+            return destructive && answer_();
+        });
+    }
+    void cleanup() {
+        dupes_.reset();
+        vm_.reset();
+        env_.reset();
+    }
+
+    void freshModel() {
+        QCOMPARE(dupes_->root(), home());
+        QCOMPARE(dupes_->minMB(), 1);
+        QVERIFY(dupes_->groups().isEmpty());
+        QVERIFY(!dupes_->scanning() && !dupes_->scanned() && !dupes_->processing());
+        QVERIFY(dupes_->progress().isEmpty());
+        QVERIFY(dupes_->selected().isEmpty());
+    }
+
+    void minimumSizeStaysInItsRange_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("below") << 0 << 1;
+        QTest::newRow("inside") << 250 << 250;
+        QTest::newRow("above") << 1001 << 1000;
+    }
+    void minimumSizeStaysInItsRange() {
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        dupes_->setMinMB(asked);
+        QCOMPARE(dupes_->minMB(), kept);
+    }
+
+    void searchPublishesGroups() {
+        writeGroups();
+        search();
+        QVERIFY(dupes_->scanned());
+        QVERIFY(dupes_->progress().isEmpty());
+        QCOMPARE(dupes_->groups().size(), 3);
+        QCOMPARE(pathsOf(dupes_->groups()[0]), (QStringList{file(4, 3), file(4, 2), file(4, 1), file(4, 0)}));
+        QCOMPARE(dupes_->totalWasted(), 6 * MB);
+
+        // A new search clears the last one's results at once.
+        dupes_->selectAllButNewest();
+        dupes_->scan();
+        QVERIFY(dupes_->scanning());
+        QVERIFY(dupes_->groups().isEmpty() && dupes_->selected().isEmpty() && dupes_->progress().isEmpty());
+        QVERIFY(!dupes_->scanned());
+        QTRY_VERIFY(!dupes_->scanning());
+        QCOMPARE(dupes_->groups().size(), 3);
+    }
+
+    void searchWithoutDuplicates() {
+        QVERIFY(write(folder_ + "/only", pattern(MB, 1), QDateTime::currentDateTimeUtc()));
+        search();
+        QVERIFY(dupes_->scanned());
+        QVERIFY(dupes_->groups().isEmpty());
+        QVERIFY(dupes_->progress().isEmpty());
+    }
+
+    void stoppedSearch() {
+        writeGroups();
+        dupes_->setRoot(folder_);
+        dupes_->scan();
+        QVERIFY(dupes_->hasScanTask());
+        dupes_->stopScan();
+        QTRY_VERIFY(!dupes_->scanning());
+        QVERIFY(dupes_->groups().isEmpty());
+        QVERIFY(!dupes_->scanned());
+        QCOMPARE(dupes_->progress(), QString("Đã dừng tìm trùng lặp."));
+        QVERIFY(!dupes_->hasScanTask());
+    }
+
+    void choosingAFolder() {
+        writeGroups();
+        search();
+        QStringList starts;
+        std::optional<QString> pick;
+        dupes_->setChooseFolder([&](const QString& start) {
+            starts << start;
+            return pick;
+        });
+        dupes_->chooseFolder();  // cancelled
+        QCOMPARE(dupes_->groups().size(), 3);
+        QVERIFY(dupes_->scanned());
+        pick = env_->home();
+        dupes_->chooseFolder();
+        QCOMPARE(starts, (QStringList{folder_, folder_}));
+        QCOMPARE(dupes_->root(), env_->home());
+        QVERIFY(dupes_->groups().isEmpty() && !dupes_->scanned());
+        QVERIFY(!dupes_->scanning());
+    }
+
+    void selecting() {
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        QCOMPARE(dupes_->selected().size(), 6);
+        QCOMPARE(dupes_->selectedBytes(), dupes_->totalWasted());
+
+        // A group keeps at least one file.
+        const DupGroup pair = dupes_->groups().last();
+        QCOMPARE(pair.files.size(), 2);
+        dupes_->toggle(pair.files[0], pair);
+        QVERIFY(!dupes_->selected().contains(pair.files[0].path));
+        QCOMPARE(dupes_->progress(), QString("Mỗi nhóm cần giữ ít nhất một bản."));
+        dupes_->toggle(pair.files[1], pair);
+        QVERIFY(!dupes_->selected().contains(pair.files[1].path));
+        dupes_->toggle(pair.files[0], pair);
+        QVERIFY(dupes_->selected().contains(pair.files[0].path));
+        QCOMPARE(dupes_->selected().size(), 6);
+    }
+
+    void nothingSelectedAsksNothing() {
+        writeGroups();
+        search();
+        dupes_->trashSelected();
+        QCOMPARE(asked_, 0);
+        QVERIFY(!dupes_->processing());
+    }
+
+    void answeredNo_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("cancelled") << "";
+        QTest::newRow("another file change began while asking") << "deleting";
+        QTest::newRow("the Trash began emptying while asking") << "emptying";
+    }
+    void answeredNo() {
+        QFETCH(QString, meanwhile);
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        const QSet<QString> selected = dupes_->selected();
+        answer_ = [&] {
+            if (meanwhile == "deleting") VMTestAccess::setDeleting(*vm_, {folder_ + "/elsewhere"});
+            if (meanwhile == "emptying") VMTestAccess::setEmptyingTrash(*vm_, true);
+            return !meanwhile.isEmpty();
+        };
+        dupes_->trashSelected();
+        QCOMPARE(asked_, 1);
+        QVERIFY(!dupes_->processing());
+        QVERIFY(!vm_->externalProcessing());
+        QVERIFY(dupes_->progress().isEmpty());
+        QCOMPARE(dupes_->selected(), selected);
+        QVERIFY(trashed().isEmpty());
+        QVERIFY(QFile::exists(file(4, 0)));
+    }
+
+    void refusedWhileFilesChange() {
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        VMTestAccess::setEmptyingTrash(*vm_, true);
+        dupes_->trashSelected();
+        QCOMPARE(asked_, 0);
+        QVERIFY(!dupes_->processing());
+    }
+
+    void trashingAllButTheNewest() {
+        writeGroups();
+        search();
+        QHash<QString, QByteArray> before;
+        for (const DupGroup& g : dupes_->groups())
+            for (const DupFile& f : g.files) before[f.path] = read(f.path);
+        dupes_->selectAllButNewest();
+        dupes_->trashSelected();
+        QVERIFY(dupes_->processing());
+        QVERIFY(vm_->externalProcessing());
+        QVERIFY(vm_->changingFiles());
+        QCOMPARE(dupes_->progress(), QString("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
+        QTRY_VERIFY(!dupes_->processing());
+        QVERIFY(!vm_->externalProcessing());
+        QCOMPARE(dupes_->progress(),
+                 QString("Đã chuyển 6 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
+        QVERIFY(dupes_->groups().isEmpty());
+        QVERIFY(dupes_->selected().isEmpty());
+
+        // The newest of each group stays as it was; every trashed file holds its content.
+        for (int g : {2, 3, 4}) {
+            QCOMPARE(read(file(g, g - 1)), before[file(g, g - 1)]);
+            for (int i = 0; i < g - 1; ++i) QVERIFY(!QFile::exists(file(g, i)));
+        }
+        const QStringList inTrash = trashed();
+        QCOMPARE(inTrash.size(), 6);
+        for (const QString& name : inTrash) {
+            const QByteArray content = read(env_->dataHome() + "/Trash/files/" + name);
+            QVERIFY(content == before[file(2, 1)] || content == before[file(3, 2)] || content == before[file(4, 3)]);
+        }
+    }
+
+    // The user keeps an older copy and gives up the newest: the older one is the reference.
+    void keepingAnOlderCopy() {
+        writeGroups();
+        search();
+        const DupGroup pair = dupes_->groups().last();
+        dupes_->toggle(pair.files[0], pair);
+        dupes_->trashSelected();
+        QTRY_VERIFY(!dupes_->processing());
+        QVERIFY(!QFile::exists(file(2, 1)));
+        QVERIFY(QFile::exists(file(2, 0)));
+        QCOMPARE(dupes_->groups().size(), 2);
+    }
+
+    // Files changed after the search are skipped, promptly, whatever they became; the
+    // rest are moved and the groups keep what is left.
+    void filesChangedAfterTheSearch() {
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        // In the group of four (reference f3): f0 grows, f1 becomes a pipe, f2 a hard link
+        // of the reference. In the group of three (reference f2): f0 becomes a link to a
+        // device that never ends. The group of two is left alone.
+        QFile grown(file(4, 0));
+        QVERIFY(grown.open(QIODevice::Append));
+        QVERIFY(grown.write("x") == 1);
+        grown.close();
+        QVERIFY(QFile::remove(file(4, 1)));
+        QCOMPARE(::mkfifo(QFile::encodeName(file(4, 1)).constData(), 0600), 0);
+        QVERIFY(QFile::remove(file(4, 2)));
+        QCOMPARE(::link(QFile::encodeName(file(4, 3)).constData(), QFile::encodeName(file(4, 2)).constData()), 0);
+        QVERIFY(QFile::remove(file(3, 0)));
+        QVERIFY(QFile::link("/dev/zero", file(3, 0)));
+
+        QElapsedTimer timer;
+        timer.start();
+        dupes_->trashSelected();
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 20000);
+        QVERIFY(timer.elapsed() < 20000);
+        QCOMPARE(dupes_->progress(),
+                 QString("Đã chuyển 2 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác. Bỏ qua 4 tệp vì dữ "
+                         "liệu thay đổi, không đọc được hoặc không có quyền."));
+        QCOMPARE(trashed().size(), 2);
+        QVERIFY(!QFile::exists(file(3, 1)) && !QFile::exists(file(2, 0)));
+        for (int i = 0; i < 4; ++i) QVERIFY(QFileInfo::exists(file(4, i)) || QFileInfo(file(4, i)).isSymLink());
+        QVERIFY(QFileInfo(file(3, 0)).isSymLink());
+        // The group of four stays whole; the group of three keeps its link and its reference.
+        QCOMPARE(dupes_->groups().size(), 2);
+        QCOMPARE(pathsOf(dupes_->groups()[0]), (QStringList{file(4, 3), file(4, 2), file(4, 1), file(4, 0)}));
+        QCOMPARE(pathsOf(dupes_->groups()[1]), (QStringList{file(3, 2), file(3, 0)}));
+    }
+
+    void missingReferenceSparesItsGroup() {
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        QVERIFY(QFile::remove(file(3, 2)));
+        dupes_->trashSelected();
+        QTRY_VERIFY(!dupes_->processing());
+        QVERIFY(QFile::exists(file(3, 0)) && QFile::exists(file(3, 1)));
+        QCOMPARE(trashed().size(), 4);
+        QVERIFY(dupes_->progress().endsWith(" Bỏ qua 2 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền."));
+        QCOMPARE(dupes_->groups().size(), 1);
+        QCOMPARE(pathsOf(dupes_->groups()[0]), (QStringList{file(3, 1), file(3, 0)}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDupVM)
+#include "tst_dupvm.moc"

@@ -1,0 +1,650 @@
+#include "core/Home.h"
+#include "core/Settings.h"
+#include "engine/Records.h"
+#include "engine/RelocationRules.h"
+#include "engine/VM.h"
+#include "fixtures/AsNobody.h"
+#include "fixtures/FileFlags.h"
+#include "fixtures/Mounts.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
+#include "platform/Defaults.h"
+#include "platform/DriveFacts.h"
+#include "platform/Process.h"
+#include "platform/TreeCompare.h"
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QtTest>
+#include <memory>
+
+using namespace vantrel;
+
+namespace {
+
+// The relocation's texts, as the user sees them (the tests run untranslated).
+const QString copyFailed = QStringLiteral("Sao chép thất bại; bản gốc chưa thay đổi.");
+const QString copyDiffers =
+    QStringLiteral("Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.");
+const QString backupChanged =
+    QStringLiteral("Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.");
+const QString relocated = QStringLiteral(
+    "Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm tra ứng dụng trước khi dọn "
+    "backup bên dưới.");
+const QString backupTrashed =
+    QStringLiteral("Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng.");
+
+// A folder with what a relocation must carry: hidden entries, a nested folder, a
+// relative link, a broken link and a file larger than one comparison chunk.
+void fillFolder(const QString& folder) {
+    QDir().mkpath(folder + QStringLiteral("/nested/deeper"));
+    writeFile(folder + QStringLiteral("/a.txt"), 1000);
+    writeFile(folder + QStringLiteral("/.hidden"), 10);
+    writeFile(folder + QStringLiteral("/nested/deeper/big.bin"), 300 * 1024);
+    QFile::link(QStringLiteral("nested/deeper/big.bin"), folder + QStringLiteral("/to-big"));
+    QFile::link(QStringLiteral("gone"), folder + QStringLiteral("/broken"));
+}
+
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The backup folders beside a source.
+QStringList backupsOf(const QString& source) {
+    const QFileInfo info(source);
+    QStringList out;
+    for (const QString& n : namesIn(info.path()))
+        if (n.startsWith(info.fileName() + QStringLiteral(".vantrel-backup-")))
+            out << info.path() + QLatin1Char('/') + n;
+    return out;
+}
+
+bool hasIncoming(const QString& chosen) {
+    for (const QString& n : namesIn(chosen))
+        if (n.startsWith(QStringLiteral(".vantrel-incoming-"))) return true;
+    return false;
+}
+
+QList<RelocationBackup> storedRecords() {
+    auto& d = platform::Defaults::shared();
+    if (!d.hasStored(settings::relocationBackups.name)) return {};
+    return decodeRelocationBackups(d.data(settings::relocationBackups.name)).value_or(QList<RelocationBackup>{});
+}
+
+bool sameTrees(const QString& a, const QString& b) { return platform::compareTrees(a, b).matches; }
+
+// `diff -r --no-dereference` between two trees: empty output and status 0 when equal.
+QString diffOf(const QString& a, const QString& b) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("diff"), {QStringLiteral("-r"), QStringLiteral("--no-dereference"), a, b});
+    p.waitForFinished();
+    return QString::fromLocal8Bit(p.readAll()) + (p.exitCode() == 0 ? QString() : QStringLiteral("(status)"));
+}
+
+// Answers the relocation's questions and remembers what was asked.
+struct Answers {
+    bool confirm = true;
+    std::optional<QString> chosen;
+    std::function<void()> whileOpen;  // runs while the chooser is open
+    QList<RelocationQuestion> asked;
+    int chooserOpened = 0;
+
+    RelocationDialogs dialogs() {
+        return {[this](const RelocationQuestion& q) {
+                    asked << q;
+                    return confirm;
+                },
+                [this](const QString&, const QString&) {
+                    ++chooserOpened;
+                    if (whileOpen) whileOpen();
+                    return chosen;
+                }};
+    }
+};
+
+bool settled(VM& vm) {
+    return QTest::qWaitFor([&] { return !vm.relocating(); }, 60000);
+}
+
+}  // namespace
+
+class RelocationTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<LoopMount> drive;     // an ext4 drive with room
+    QString ramDrive;                     // a tmpfs, a file system kept only in memory
+    std::unique_ptr<LoopMount> small;     // an ext4 drive of 4 MB
+    std::unique_ptr<LoopMount> readOnly;  // an ext4 drive mounted read-only
+    int serial = 0;
+
+    // A fresh folder name for each case.
+    QString fresh(const QString& stem) { return stem + QString::number(++serial); }
+
+    // A filled source folder in the fixture home.
+    QString makeSource(const QString& stem = QStringLiteral("Project")) {
+        const QString source = env->home() + QLatin1Char('/') + fresh(stem);
+        fillFolder(source);
+        return source;
+    }
+    // A fresh destination folder on the ext4 drive, open to everyone.
+    QString makeChosen() {
+        const QString chosen = drive->path() + QLatin1Char('/') + fresh(QStringLiteral("to"));
+        QDir().mkpath(chosen);
+        QFile::setPermissions(chosen, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        return chosen;
+    }
+
+    // Relocates a fresh source into a fresh folder of the drive; the record made.
+    std::optional<RelocationBackup> relocateOne(VM& vm, LoopMount* onto = nullptr) {
+        const QString source = makeSource();
+        const QString chosen = (onto ? onto->path() : makeChosen());
+        Answers answers;
+        answers.chosen = chosen;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        if (!settled(vm) || vm.messageHasIssues() || vm.relocationBackups().isEmpty()) return std::nullopt;
+        return vm.relocationBackups().last();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(::geteuid() == 0, "loop mounts need root");
+        env = std::make_unique<TestEnv>();
+        QVERIFY(env->isValid());
+        // Real mounts are read from the system's own mount table.
+        qunsetenv("VANTREL_ROOT");
+        // Another user must reach the fixture to run code as that user.
+        QCOMPARE(::chmod(QFile::encodeName(env->root()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(env->home()).constData(), 0755), 0);
+        const QString r = env->root();
+        drive = std::make_unique<LoopMount>(r + "/drive.img", r + "/drive", QStringLiteral("ext4"), 64);
+        QVERIFY2(drive->isValid(), qPrintable(drive->error()));
+        // This machine's kernel has no FAT driver: the refused kind of drive is a tmpfs.
+        ramDrive = r + QStringLiteral("/ram");
+        QVERIFY(QDir().mkpath(ramDrive));
+        QVERIFY(::mount("vantrel-test", QFile::encodeName(ramDrive).constData(), "tmpfs", 0, "size=8m") == 0);
+        small = std::make_unique<LoopMount>(r + "/small.img", r + "/small", QStringLiteral("ext4"), 4);
+        QVERIFY2(small->isValid(), qPrintable(small->error()));
+        readOnly = std::make_unique<LoopMount>(r + "/ro.img", r + "/ro", QStringLiteral("ext4"), 4, "ro");
+        QVERIFY2(readOnly->isValid(), qPrintable(readOnly->error()));
+    }
+    void cleanupTestCase() {
+        readOnly.reset();
+        small.reset();
+        if (!ramDrive.isEmpty()) ::umount2(QFile::encodeName(ramDrive).constData(), MNT_DETACH);
+        drive.reset();
+        env.reset();
+    }
+    void init() { platform::Defaults::shared().remove(settings::relocationBackups.name); }
+    void cleanup() { platform::setRunnerForTesting({}); }
+
+    // The copy on the drive takes the folder's place behind a link; the source is kept
+    // whole beside it under the backup name, and one record says so.
+    void relocatesBehindALink() {
+        VM vm;
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        QStringList statuses;
+        connect(&vm.relocation(), &Relocation::changed, this, [&] {
+            if (!vm.relocationStatus().isEmpty() && (statuses.isEmpty() || statuses.last() != vm.relocationStatus()))
+                statuses << vm.relocationStatus();
+        });
+        Answers answers;
+        answers.chosen = chosen;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QVERIFY(vm.relocating());
+        QVERIFY(vm.changingFiles());
+        QVERIFY(settled(vm));
+
+        QCOMPARE(vm.message(), relocated);
+        QVERIFY(!vm.messageHasIssues());
+        QVERIFY(vm.relocationStatus().isEmpty());
+        QCOMPARE(answers.asked.size(), 1);
+        QCOMPARE(answers.asked[0].title, QStringLiteral("Chuyển “%1” sang ổ ngoài?").arg(QFileInfo(source).fileName()));
+        QCOMPARE(answers.asked[0].button, QStringLiteral("Chọn thư mục đích…"));
+        QVERIFY(!answers.asked[0].destructive);
+        QCOMPARE(statuses.value(0), QStringLiteral("Đang sao chép sang ổ ngoài…"));
+        QCOMPARE(statuses.value(1), QStringLiteral("Đang kiểm tra nội dung bản sao…"));
+        QCOMPARE(statuses.last(), QStringLiteral("Đang cập nhật liên kết và giữ backup…"));
+
+        QCOMPARE(QFile::symLinkTarget(source), target);
+        QCOMPARE(QFileInfo(source).isSymLink(), true);
+        const QStringList backups = backupsOf(source);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(diffOf(backups[0], target), QString());
+        QVERIFY(QFileInfo(source + QStringLiteral("/nested/deeper/big.bin")).isFile());  // read through the link
+        QCOMPARE(QFile::symLinkTarget(target + QStringLiteral("/broken")), target + QStringLiteral("/gone"));
+        QVERIFY(!hasIncoming(chosen));
+
+        const RelocationBackup record{source, target, backups[0], 400};
+        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
+        QCOMPARE(storedRecords(), QList<RelocationBackup>{record});
+        QVERIFY(isOwnBackupForm(record));
+    }
+
+    // A folder chosen through a link is used by its real path: the link left behind, the
+    // copy and the record name the place itself.
+    void chosenThroughALinkIsUsedByItsRealPath() {
+        VM vm;
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        const QString shortcut = env->root() + QLatin1Char('/') + fresh(QStringLiteral("shortcut"));
+        QVERIFY(QFile::link(chosen, shortcut));
+        Answers answers;
+        answers.chosen = shortcut;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QVERIFY(settled(vm));
+        QCOMPARE(vm.message(), relocated);
+        const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        QCOMPARE(platform::linkText(source), std::optional<QString>(target));
+        QCOMPARE(vm.relocationBackups().value(0).destination, target);
+    }
+
+    // Each refused destination is named in the message; nothing on disk changes.
+    void refusesDestination_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<qint64>("kb");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("home volume") << "home" << qint64(400)
+                                     << "Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.";
+        QTest::newRow("inside the source")
+            << "inside" << qint64(400) << "Không thể chuyển thư mục vào bên trong chính nó.";
+        QTest::newRow("tmpfs") << "ram" << qint64(400)
+                               << "Chỉ hỗ trợ ổ ext4, XFS, Btrfs hoặc F2FS (ext2, ext3 cũng được) để giữ quyền truy "
+                                  "cập và liên kết; ổ FAT, exFAT, NTFS, ổ mạng và ổ FUSE không dùng được.";
+        QTest::newRow("read-only") << "ro" << qint64(400) << "Không xác minh được quyền ghi hoặc dung lượng ổ đích.";
+        QTest::newRow("top folder of a fresh drive, as another user")
+            << "top as nobody" << qint64(400)
+            << "Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.";
+        QTest::newRow("too small") << "small" << qint64(8 * 1024) << "Ổ đích không đủ chỗ.";
+        QTest::newRow("name taken by a folder")
+            << "taken" << qint64(400) << "Đích đã có thư mục cùng tên; hãy chọn vị trí khác.";
+        QTest::newRow("name taken by a dangling link")
+            << "dangling" << qint64(400) << "Đích đã có thư mục cùng tên; hãy chọn vị trí khác.";
+        QTest::newRow("source holds a mount point")
+            << "mount inside" << qint64(400)
+            << "Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.";
+    }
+    void refusesDestination() {
+        QFETCH(QString, where);
+        QFETCH(qint64, kb);
+        QFETCH(QString, message);
+        VM vm;
+        const QString source = makeSource();
+        const QString name = QFileInfo(source).fileName();
+        QString chosen;
+        std::unique_ptr<AsNobody> asNobody;
+        QString innerMount;
+        auto unmountInner = qScopeGuard([&] {
+            if (!innerMount.isEmpty()) ::umount2(QFile::encodeName(innerMount).constData(), MNT_DETACH);
+        });
+        if (where == "home") {
+            chosen = env->mkdir(fresh(QStringLiteral("Elsewhere")));
+        } else if (where == "inside") {
+            chosen = source + QStringLiteral("/nested");
+        } else if (where == "ram") {
+            chosen = ramDrive;
+        } else if (where == "ro") {
+            chosen = readOnly->path();
+        } else if (where == "top as nobody") {
+            chosen = drive->path();
+        } else if (where == "small") {
+            chosen = small->path();
+        } else if (where == "taken") {
+            chosen = makeChosen();
+            QVERIFY(QDir().mkdir(chosen + QLatin1Char('/') + name));
+        } else if (where == "dangling") {
+            chosen = makeChosen();
+            QVERIFY(QFile::link(QStringLiteral("nowhere"), chosen + QLatin1Char('/') + name));
+        } else if (where == "mount inside") {
+            chosen = makeChosen();
+            innerMount = source + QStringLiteral("/nested");
+            QVERIFY(::mount("vantrel-test", QFile::encodeName(innerMount).constData(), "tmpfs", 0, "size=1m") == 0);
+        }
+        const QStringList before = namesIn(chosen);
+        Answers answers;
+        answers.chosen = chosen;
+        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
+        if (where == "top as nobody") {
+            asNobody = std::make_unique<AsNobody>();
+            QVERIFY(asNobody->isValid());
+        }
+        vm.relocateToExternal(source, kb, answers.dialogs());
+        asNobody.reset();
+
+        QCOMPARE(vm.message(), message);
+        QVERIFY(vm.messageHasIssues());
+        QCOMPARE(relocationSpy.count(), 0);  // relocating was never set
+        QVERIFY(!vm.changingFiles());
+        QCOMPARE(namesIn(chosen), before);
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QVERIFY(backupsOf(source).isEmpty());
+        QVERIFY(vm.relocationBackups().isEmpty());
+        QVERIFY(storedRecords().isEmpty());
+    }
+
+    // Nothing happens, and nothing is said, when the user declines or cancels, or when the
+    // folder or the engine changed while a dialog was open.
+    void refusesWithoutAWord_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("choosers");
+        QTest::newRow("declined") << "declined" << 1 << 0;
+        QTest::newRow("chooser cancelled") << "cancelled" << 1 << 1;
+        QTest::newRow("files changing before") << "changing before" << 0 << 0;
+        QTest::newRow("files started changing while the chooser was open") << "changing during" << 1 << 1;
+        QTest::newRow("folder became a link while the chooser was open") << "link during" << 1 << 1;
+        QTest::newRow("a file") << "file" << 0 << 0;
+        QTest::newRow("a protected folder") << "protected" << 0 << 0;
+    }
+    void refusesWithoutAWord() {
+        QFETCH(QString, situation);
+        QFETCH(int, questions);
+        QFETCH(int, choosers);
+        VM vm;
+        QString source = makeSource();
+        const QString chosen = makeChosen();
+        Answers answers;
+        answers.chosen = chosen;
+        const QString moved = source + QStringLiteral("-moved");
+        if (situation == "declined") answers.confirm = false;
+        if (situation == "cancelled") answers.chosen = std::nullopt;
+        if (situation == "changing before") VMTestAccess::setDeleting(vm, {QStringLiteral("/x")});
+        if (situation == "changing during")
+            answers.whileOpen = [&] { VMTestAccess::setDeleting(vm, {QStringLiteral("/x")}); };
+        if (situation == "link during")
+            answers.whileOpen = [&] {
+                QVERIFY(QDir().rename(source, moved));
+                QVERIFY(QFile::link(moved, source));
+            };
+        if (situation == "file") source = env->write(fresh(QStringLiteral("file")), 10);
+        if (situation == "protected") source = env->mkdir(QStringLiteral(".cache"));
+        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
+
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QCOMPARE(answers.asked.size(), questions);
+        QCOMPARE(answers.chooserOpened, choosers);
+        QCOMPARE(relocationSpy.count(), 0);
+        QVERIFY(vm.message().isEmpty());
+        QVERIFY(namesIn(chosen).isEmpty());
+        QVERIFY(backupsOf(source).isEmpty());
+        QVERIFY(vm.relocationBackups().isEmpty());
+    }
+
+    // A copy that cannot be made (a file the user may not read) removes the incoming
+    // folder and leaves the source as it was.
+    void unreadableSourceFileFailsTheCopy() {
+        VM vm;
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        const QString secret = source + QStringLiteral("/secret");
+        writeFile(secret, 100);
+        QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            // Everything else is within that user's reach.
+            AsNobody nobody;
+            QVERIFY(QFile(source + QStringLiteral("/nested/deeper/big.bin")).open(QIODevice::ReadOnly));
+            QVERIFY(!QFile(secret).open(QIODevice::ReadOnly));
+        }
+        // The copy runs as another user than root, who would read anything.
+        platform::setRunnerForTesting([](const QString& tool, const QStringList& args, bool discardErrors) {
+            if (!tool.endsWith(QStringLiteral("/cp"))) return platform::runDirect(tool, args, discardErrors);
+            return platform::runDirect(QStringLiteral("/usr/bin/setpriv"),
+                                       QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                   QStringLiteral("--clear-groups"), QStringLiteral("--"), tool} +
+                                           args,
+                                       discardErrors);
+        });
+        Answers answers;
+        answers.chosen = chosen;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QVERIFY(settled(vm));
+        const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        QCOMPARE(vm.message(),
+                 copyFailed + QStringLiteral(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
+                                             "không tự xoá bản sao đó.")
+                                  .arg(target));
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(namesIn(chosen).isEmpty());  // no incoming folder, no copy
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QVERIFY(QFileInfo(secret).isFile());
+        QVERIFY(backupsOf(source).isEmpty());
+        QVERIFY(storedRecords().isEmpty());
+    }
+
+    // A source that changed while it was copied fails the verification.
+    void writerDuringTheCopyFailsTheVerification() {
+        VM vm;
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        const QString appended = source + QStringLiteral("/a.txt");
+        platform::setRunnerForTesting([appended](const QString& tool, const QStringList& args, bool discardErrors) {
+            auto result = platform::runDirect(tool, args, discardErrors);
+            QFile f(appended);
+            if (f.open(QIODevice::Append)) f.write("x");
+            return result;
+        });
+        Answers answers;
+        answers.chosen = chosen;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QVERIFY(settled(vm));
+        QVERIFY(vm.message().startsWith(copyDiffers + QLatin1Char(' ')));
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(namesIn(chosen).isEmpty());
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QCOMPARE(QFileInfo(appended).size(), 1001);
+        QVERIFY(backupsOf(source).isEmpty());
+        QVERIFY(storedRecords().isEmpty());
+    }
+
+    // The source cannot move aside: the copy stays on the drive, the source where it was.
+    void immutableParentKeepsTheSource() {
+        VM vm;
+        const QString parent = env->mkdir(fresh(QStringLiteral("fixed")));
+        const QString source = parent + QStringLiteral("/Data");
+        fillFolder(source);
+        const QString chosen = makeChosen();
+        QVERIFY(setImmutable(parent, true));
+        auto release = qScopeGuard([&] { setImmutable(parent, false); });
+        Answers answers;
+        answers.chosen = chosen;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QVERIFY(settled(vm));
+        const QString target = chosen + QStringLiteral("/Data");
+        QVERIFY2(vm.message().startsWith(QStringLiteral("Không chuyển được “%1”").arg(displayPath(source))),
+                 qPrintable(vm.message()));
+        QVERIFY(vm.message().contains(target));
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QVERIFY(sameTrees(source, target));
+        QVERIFY(!hasIncoming(chosen));
+        QVERIFY(backupsOf(source).isEmpty());
+        QVERIFY(storedRecords().isEmpty());
+    }
+
+    // A folder made at the source path after the source moved aside blocks the link and
+    // the way back: the data stays whole at the backup path, and the message names both.
+    void folderRecreatedAtTheSourceKeepsTheBackup() {
+        VM vm;
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        vm.relocation().setStepHookForTesting([source](RelocationStep step) {
+            if (step == RelocationStep::sourceKept) QDir().mkdir(source);
+        });
+        Answers answers;
+        answers.chosen = chosen;
+        vm.relocateToExternal(source, 400, answers.dialogs());
+        QVERIFY(settled(vm));
+        const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        const QStringList backups = backupsOf(source);
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(sameTrees(backups[0], target));
+        QVERIFY(QFileInfo(backups[0] + QStringLiteral("/nested/deeper/big.bin")).isFile());
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QVERIFY(namesIn(source).isEmpty());
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY2(vm.message().contains(displayPath(source)) && vm.message().contains(displayPath(backups[0])),
+                 qPrintable(vm.message()));
+        QVERIFY(vm.message().contains(target));
+        QVERIFY(storedRecords().isEmpty());
+    }
+
+    // Cleaning an intact backup moves it to the Trash and drops its record; the link and
+    // the copy stay.
+    void cleansAnIntactBackup() {
+        VM vm;
+        const auto record = relocateOne(vm);
+        QVERIFY(record);
+        Answers answers;
+        vm.trashRelocationBackup(*record, answers.dialogs());
+        QVERIFY(vm.relocating());
+        QVERIFY(settled(vm));
+        QCOMPARE(vm.message(), backupTrashed);
+        QVERIFY(!vm.messageHasIssues());
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY(answers.asked[0].destructive);
+        QCOMPARE(answers.asked[0].button, QStringLiteral("Chuyển backup vào Thùng rác"));
+        QVERIFY(!QFileInfo::exists(record->backup));
+        QVERIFY(QFileInfo(env->dataHome() + QStringLiteral("/Trash/files/") + QFileInfo(record->backup).fileName())
+                    .isDir());
+        QCOMPARE(QFile::symLinkTarget(record->source), record->destination);
+        QVERIFY(QFileInfo(record->destination + QStringLiteral("/a.txt")).isFile());
+        QVERIFY(vm.relocationBackups().isEmpty());
+        QVERIFY(storedRecords().isEmpty());
+    }
+
+    // A backup whose link or copy is no longer what the relocation left is kept, with
+    // its record.
+    void keepsABackupThatNoLongerMatches_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");  // the message's start
+        QTest::newRow("changed copy") << "changed" << backupChanged;
+        QTest::newRow("link points elsewhere") << "elsewhere" << backupChanged;
+        QTest::newRow("link replaced by a folder") << "folder"
+                                                   << "Không đọc được liên kết";
+        QTest::newRow("drive unmounted") << "unmounted"
+                                         << "Không đọc được “";
+    }
+    void keepsABackupThatNoLongerMatches() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        VM vm;
+        std::unique_ptr<LoopMount> pulled;
+        if (change == "unmounted") {
+            const QString r = env->root();
+            pulled = std::make_unique<LoopMount>(r + "/" + fresh("pulled") + ".img", r + "/" + fresh("pulled"),
+                                                 QStringLiteral("ext4"), 8);
+            QVERIFY2(pulled->isValid(), qPrintable(pulled->error()));
+        }
+        const auto record = relocateOne(vm, pulled.get());
+        QVERIFY(record);
+        if (change == "changed") {
+            QFile f(record->destination + QStringLiteral("/nested/deeper/big.bin"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(200 * 1024);
+            f.write("changed");
+        } else if (change == "elsewhere") {
+            QVERIFY(QFile::remove(record->source));
+            QVERIFY(QFile::link(record->backup, record->source));
+        } else if (change == "folder") {
+            QVERIFY(QFile::remove(record->source));
+            QVERIFY(QDir().mkdir(record->source));
+        } else if (change == "unmounted") {
+            QVERIFY(pulled->unmount());
+        }
+        Answers answers;
+        vm.trashRelocationBackup(*record, answers.dialogs());
+        QVERIFY(settled(vm));
+        QVERIFY2(vm.message().startsWith(message), qPrintable(vm.message()));
+        QVERIFY(vm.messageHasIssues());
+        QVERIFY(QFileInfo(record->backup + QStringLiteral("/a.txt")).isFile());
+        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{*record});
+        QCOMPARE(storedRecords(), QList<RelocationBackup>{*record});
+    }
+
+    // A stored record is outside input: only a backup of the relocation's own form, beside
+    // its source, is ever acted on; nothing is asked for any other.
+    void refusesARecordOfAnotherForm_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("backup in another folder") << "other folder";
+        QTest::newRow("identifier holding a slash") << "slash";
+        QTest::newRow("no identifier") << "empty";
+        QTest::newRow("source not clean") << "unclean";
+    }
+    void refusesARecordOfAnotherForm() {
+        QFETCH(QString, form);
+        VM vm;
+        const auto made = relocateOne(vm);
+        QVERIFY(made);
+        RelocationBackup record = *made;
+        const QString parent = QFileInfo(record.source).path();
+        if (form == "other folder") {
+            const QString other =
+                env->mkdir(fresh(QStringLiteral("other"))) + QLatin1Char('/') + QFileInfo(record.backup).fileName();
+            QVERIFY(QDir().rename(record.backup, other));
+            record.backup = other;
+        } else if (form == "slash") {
+            record.backup =
+                record.source + QStringLiteral(".vantrel-backup-x/../") + QFileInfo(record.backup).fileName();
+        } else if (form == "empty") {
+            record.backup = record.source + QStringLiteral(".vantrel-backup-");
+            QVERIFY(QDir().mkdir(record.backup));
+        } else if (form == "unclean") {
+            record.source = parent + QStringLiteral("/./") + QFileInfo(record.source).fileName();
+        }
+        QVERIFY(!isOwnBackupForm(record));
+        vm.setRelocationBackups({record});
+        Answers answers;
+        vm.trashRelocationBackup(record, answers.dialogs());
+        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(!vm.relocating());
+        QVERIFY(QFileInfo::exists(record.backup) || form == "slash");
+        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
+    }
+
+    // The question may stay open while another change starts: the cleaning then stays
+    // out of its way.
+    void cleaningWaitsForNothingStartedMeanwhile() {
+        VM vm;
+        const auto record = relocateOne(vm);
+        QVERIFY(record);
+        RelocationDialogs dialogs;
+        dialogs.confirm = [&](const RelocationQuestion&) {
+            VMTestAccess::setDeleting(vm, {QStringLiteral("/x")});
+            return true;
+        };
+        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
+        const QString before = vm.message();
+        vm.trashRelocationBackup(*record, dialogs);
+        QCOMPARE(relocationSpy.count(), 0);
+        QCOMPARE(vm.message(), before);
+        QVERIFY(QFileInfo(record->backup).isDir());
+    }
+
+    // Cleaning drops every record of the same backup.
+    void cleaningDropsEveryRecordOfTheBackup() {
+        VM vm;
+        const auto record = relocateOne(vm);
+        QVERIFY(record);
+        RelocationBackup other = *record;
+        other.backup += QStringLiteral("1");
+        vm.setRelocationBackups({*record, other, *record});
+        Answers answers;
+        vm.trashRelocationBackup(*record, answers.dialogs());
+        QVERIFY(settled(vm));
+        QCOMPARE(vm.message(), backupTrashed);
+        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{other});
+        QCOMPARE(storedRecords(), QList<RelocationBackup>{other});
+    }
+};
+
+QTEST_GUILESS_MAIN(RelocationTest)
+#include "tst_relocation.moc"

@@ -1,0 +1,148 @@
+#include "core/Home.h"
+#include "engine/RelocationRules.h"
+#include "fixtures/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <limits>
+
+using namespace vantrel;
+
+class RelocationRulesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Offered for real folders of the home volume only, never for the protected folders
+    // (the user's XDG folders included, under their localized names), nor below ~/Library/.
+    void canRelocate_data() {
+        QTest::addColumn<QString>("rel");  // below the fixture home; "" is the home itself
+        QTest::addColumn<bool>("isDir");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a project folder") << "Projects" << true << true;
+        QTest::newRow("a folder below .local/share") << ".local/share/Steam" << true << true;
+        QTest::newRow("a folder said to be a file") << "Projects" << false << false;
+        QTest::newRow("a file said to be a folder") << "notes.txt" << true << false;
+        QTest::newRow("a link to a folder") << "link-to-projects" << true << false;
+        QTest::newRow("the home folder") << "" << true << false;
+        QTest::newRow("Documents") << "Documents" << true << false;
+        QTest::newRow("inside Documents (a never location)") << "Documents/Projects" << true << false;
+        QTest::newRow("Downloads") << "Downloads" << true << false;
+        QTest::newRow(".local") << ".local" << true << false;
+        QTest::newRow(".cache") << ".cache" << true << false;
+        QTest::newRow(".config") << ".config" << true << false;
+        QTest::newRow("Library itself") << "Library" << true << false;
+        QTest::newRow("below Library") << "Library/Stuff" << true << false;
+        QTest::newRow("localized XDG videos folder") << "Phim" << true << false;
+        QTest::newRow("XDG templates folder") << "Mẫu" << true << false;
+        QTest::newRow("a folder beside an XDG folder") << "Phim cũ" << true << true;
+    }
+    void canRelocate() {
+        QFETCH(QString, rel);
+        QFETCH(bool, isDir);
+        QFETCH(bool, offered);
+        TestEnv env;
+        for (const char* d : {"Projects", ".local/share/Steam", "Documents/Projects", "Downloads", ".cache", ".config",
+                              "Library/Stuff", "Phim", "Mẫu", "Phim cũ"})
+            env.mkdir(QString::fromUtf8(d));
+        env.write(QStringLiteral("notes.txt"), 5);
+        QVERIFY(
+            QFile::link(env.home() + QStringLiteral("/Projects"), env.home() + QStringLiteral("/link-to-projects")));
+        QVERIFY(writeFile(env.home() + QStringLiteral("/.config/user-dirs.dirs"), 0));
+        QFile dirs(env.home() + QStringLiteral("/.config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write(
+            "# written by xdg-user-dirs-update\nXDG_VIDEOS_DIR=\"$HOME/Phim\"\nXDG_TEMPLATES_DIR=\"$HOME/Mẫu\"\n");
+        dirs.close();
+        const QString path = rel.isEmpty() ? env.home() : env.home() + QLatin1Char('/') + rel;
+        QCOMPARE(vantrel::canRelocate(path, isDir), offered);
+    }
+
+    void userDirsIn_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("dirs");
+        QTest::newRow("home-relative and absolute")
+            << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Bàn làm việc\"\nXDG_MUSIC_DIR=\"/srv/music\"\n")
+            << QStringList{"/h/Bàn làm việc", "/srv/music"};
+        QTest::newRow("comments, blanks and spaces")
+            << QByteArray("# c\n\n  XDG_DOWNLOAD_DIR = \"$HOME/Tải về\"  \n") << QStringList{"/h/Tải về"};
+        QTest::newRow("a folder set to the home itself is no folder")
+            << QByteArray("XDG_PUBLICSHARE_DIR=\"$HOME/\"\nXDG_DESKTOP_DIR=\"$HOME\"\n") << QStringList{};
+        QTest::newRow("relative, unquoted and other keys left out")
+            << QByteArray("XDG_MUSIC_DIR=\"Music\"\nXDG_VIDEOS_DIR=$HOME/V\nOTHER=\"$HOME/O\"\n") << QStringList{};
+        QTest::newRow("cleaned and listed once")
+            << QByteArray("XDG_A_DIR=\"$HOME/x/../Nhạc\"\nXDG_B_DIR=\"$HOME/Nhạc\"\n") << QStringList{"/h/Nhạc"};
+    }
+    void userDirsIn() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, dirs);
+        QCOMPARE(vantrel::userDirsIn(file, QStringLiteral("/h")), dirs);
+    }
+
+    void roomNeeded_data() {
+        QTest::addColumn<qint64>("kb");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("a million KB") << qint64(1'000'000) << qint64(1'126'400'000);
+        QTest::newRow("one KB") << qint64(1) << qint64(1126);
+        QTest::newRow("nothing") << qint64(0) << qint64(0);
+        QTest::newRow("too large to hold")
+            << std::numeric_limits<qint64>::max() / 1024 << std::numeric_limits<qint64>::max();
+    }
+    void roomNeeded() {
+        QFETCH(qint64, kb);
+        QFETCH(qint64, bytes);
+        QCOMPARE(vantrel::roomNeeded(kb), bytes);
+    }
+
+    void acceptedFileSystem_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("accepted");
+        for (const char* t : {"ext2", "ext3", "ext4", "xfs", "btrfs", "f2fs", "apfs", "hfs"})
+            QTest::newRow(t) << QString::fromLatin1(t) << true;
+        for (const char* t : {"vfat", "msdos", "exfat", "ntfs", "ntfs3", "fuseblk", "fuse.sshfs", "nfs", "nfs4", "cifs",
+                              "smb3", "tmpfs", "overlay", "squashfs", "iso9660", "hfsplus", "EXT4", ""})
+            QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
+    }
+    void acceptedFileSystem() {
+        QFETCH(QString, type);
+        QFETCH(bool, accepted);
+        QCOMPARE(vantrel::acceptedFileSystem(type), accepted);
+    }
+
+    void isOwnBackupForm_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<bool>("own");
+        const QString id = QStringLiteral("0B6E-42");
+        QTest::newRow("beside its source") << "/h/Data"
+                                           << "/h/Data.vantrel-backup-" + id << true;
+        QTest::newRow("in another folder") << "/h/Data"
+                                           << "/h/x/Data.vantrel-backup-" + id << false;
+        QTest::newRow("identifier holding a slash") << "/h/Data"
+                                                    << "/h/Data.vantrel-backup-x/../../etc" << false;
+        QTest::newRow("identifier ending in a slash") << "/h/Data"
+                                                      << "/h/Data.vantrel-backup-x/" << false;
+        QTest::newRow("no identifier") << "/h/Data"
+                                       << "/h/Data.vantrel-backup-" << false;
+        QTest::newRow("another name") << "/h/Data"
+                                      << "/h/Other.vantrel-backup-" + id << false;
+        QTest::newRow("another prefix") << "/h/Data"
+                                        << "/h/Data.vantrel-incoming-" + id << false;
+        QTest::newRow("source not clean") << "/h/./Data"
+                                          << "/h/./Data.vantrel-backup-" + id << false;
+        QTest::newRow("source with a parent step") << "/h/x/../Data"
+                                                   << "/h/x/../Data.vantrel-backup-" + id << false;
+        QTest::newRow("relative") << "Data"
+                                  << "Data.vantrel-backup-" + id << false;
+        QTest::newRow("the root") << "/"
+                                  << "/.vantrel-backup-" + id << false;
+    }
+    void isOwnBackupForm() {
+        QFETCH(QString, source);
+        QFETCH(QString, backup);
+        QFETCH(bool, own);
+        QCOMPARE(vantrel::isOwnBackupForm({source, QStringLiteral("/media/u/D/Data"), backup, 10}), own);
+    }
+};
+
+QTEST_GUILESS_MAIN(RelocationRulesTest)
+#include "tst_relocationrules.moc"

@@ -1,0 +1,309 @@
+#include "apps/AppsVM.h"
+#include "core/Home.h"
+#include "engine/VM.h"
+#include "fixtures/Mounts.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/VMTestAccess.h"
+#include "fixtures/WidgetQuery.h"
+#include "history/DiskHistory.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryNotifier.h"
+#include "history/ScanHistory.h"
+#include "kit/GhostButton.h"
+#include "kit/TextLabel.h"
+#include "overview/HistoryFeed.h"
+#include "overview/ui/GrowthCard.h"
+#include "overview/ui/HistoryCard.h"
+#include "overview/ui/HistoryChart.h"
+#include "overview/ui/HistoryTexts.h"
+#include "overview/ui/OverviewPage.h"
+#include "overview/ui/ReportExport.h"
+#include "platform/Clock.h"
+#include "platform/Reveal.h"
+#include "platform/VolumeCapacity.h"
+
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+Item finding(const QString& path, Level level, qint64 kb) {
+    Item it;
+    it.path = path;
+    it.level = level;
+    it.kb = kb;
+    return it;
+}
+}  // namespace
+
+// The overview page on a model: which findings and swap files count in the composition,
+// the report's export, the buttons, and when the history files are read.
+class OverviewPageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<VM> vm;
+    std::unique_ptr<AppsVM> apps;
+    QStringList revealed;
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<TestEnv>();
+        // The desktop folder is found from the account's home.
+        qputenv("HOME", QFile::encodeName(env->home()));
+        DiskHistory::resetForTesting();
+        vm = std::make_unique<VM>();
+        apps = std::make_unique<AppsVM>();
+        revealed.clear();
+        platform::setRevealerForTesting([this](const QString& p) { revealed << p; });
+    }
+    void cleanup() {
+        platform::setClockForTesting({});
+        setSaveDialogHandlerForTesting({});
+        platform::setRevealerForTesting({});
+        vm.reset();
+        apps.reset();
+        env.reset();
+    }
+
+    // A trash bin on another volume and swap that is no file on the home volume take no
+    // room on it: the segments leave them out.
+    void compositionOfTheHomeVolume() {
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/vantrel-overviewpage-XXXXXX"));
+        QVERIFY2(elsewhere.isValid(), "needs /dev/shm as a second device");
+        const QString otherBin = elsewhere.path() + QStringLiteral("/.Trash-0");
+        QVERIFY(QDir().mkpath(otherBin));
+        const QString swapFile = env->write(QStringLiteral("swapfile"), 10);
+        QVERIFY(QDir().mkpath(env->system() + QStringLiteral("/proc")));
+        QFile swaps(env->system() + QStringLiteral("/proc/swaps"));
+        QVERIFY(swaps.open(QIODevice::WriteOnly));
+        swaps.write(
+            "Filename Type Size Used Priority\n/dev/sda2 partition 8388604 0 -2\n"
+            "/dev/zram0 partition 4194300 0 100\n" +
+            QFile::encodeName(swapFile) + " file 1024 0 -3\n");
+        swaps.close();
+        VMTestAccess::setItems(*vm, {finding(otherBin, Level::safe, 5'000),
+                                     finding(env->mkdir(QStringLiteral("Library/Caches/x")), Level::safe, 1'000),
+                                     finding(env->mkdir(QStringLiteral("Library/Old")), Level::caution, 2'000),
+                                     finding(env->mkdir(QStringLiteral("Library/Keep")), Level::never, 300)});
+        vm->refreshHomeDisk(false);
+        OverviewPage page(*vm, *apps);
+        QTRY_VERIFY(page.compositionSettled());
+        QCOMPARE(page.segmentSizes().mid(0, 3), (QList<qint64>{1'024'000, 2'048'000, 307'200}));
+        QCOMPARE(page.segmentSizes()[3], qint64(1'048'576));
+
+        // A finding that comes later is placed too.
+        QList<Item> more = vm->items();
+        more << finding(env->mkdir(QStringLiteral("Library/Caches/y")), Level::safe, 10);
+        VMTestAccess::setItems(*vm, more);
+        QTRY_VERIFY(page.compositionSettled());
+        QCOMPARE(page.segmentSizes().first(), qint64(1'034'240));
+    }
+
+    // The export: the proposed file, the written report, the message and the file shown;
+    // a cancelled dialog changes nothing; a failed write says why, as an issue.
+    void exportReport_data() {
+        QTest::addColumn<QString>("answer");  // "": cancelled; relative to the fixture home
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("issue");
+        QTest::newRow("saved") << QStringLiteral("Documents/r.md") << true
+                               << QStringLiteral("Đã xuất báo cáo: ~/Documents/r.md") << false;
+        QTest::newRow("cancelled") << QString() << false << QStringLiteral("trước") << false;
+        QTest::newRow("folder missing") << QStringLiteral("gone/r.md") << false
+                                        << QStringLiteral("Không ghi được báo cáo: No such file or directory") << true;
+    }
+    void exportReport() {
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        QFETCH(QString, message);
+        QFETCH(bool, issue);
+        vm->setMessage(QStringLiteral("trước"), false);
+        env->mkdir(QStringLiteral("Documents"));
+        QString proposed;
+        const QString chosen = answer.isEmpty() ? QString() : env->home() + QLatin1Char('/') + answer;
+        setSaveDialogHandlerForTesting([&](const QString& p) -> std::optional<QString> {
+            proposed = p;
+            if (chosen.isEmpty()) return std::nullopt;
+            return chosen;
+        });
+        OverviewPage page(*vm, *apps);
+        page.show();
+        GhostButton* button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"));
+        QVERIFY(button);
+        button->click();
+        QVERIFY(proposed.isEmpty());  // asked from a later turn of the event loop
+        QTRY_VERIFY(!proposed.isEmpty());
+        // No desktop folder in the fixture home: the home folder.
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^%1/Vantrel-\\d{4}-\\d\\d-\\d\\d\\.md$").arg(QRegularExpression::escape(home())))
+                     .match(proposed)
+                     .hasMatch(),
+                 qPrintable(proposed));
+        QCOMPARE(vm->message(), message);
+        QCOMPARE(vm->messageHasIssues(), issue);
+        QCOMPARE(QFileInfo::exists(chosen), written);
+        QCOMPARE(revealed, written ? QStringList{chosen} : QStringList{});
+        if (written) {
+            QFile f(chosen);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(QString::fromUtf8(f.readAll()).startsWith(QStringLiteral("# Báo cáo Vantrel — ")));
+        }
+    }
+
+    // The dialog starts on the desktop folder, or in the home folder when there is none.
+    void exportFolder() {
+        QCOMPARE(reportFolder(), home());
+        const QString desktop = env->mkdir(QStringLiteral("Desktop"));
+        QCOMPARE(reportFolder(), desktop);
+        QCOMPARE(proposedReportName(QDateTime(QDate(2026, 3, 9), QTime(20, 0), Qt::UTC), QTimeZone(7 * 3600)),
+                 QStringLiteral("Vantrel-2026-03-10.md"));
+    }
+
+    // The dot under the pointer is shown in the header; leaving the chart lets it go, new
+    // samples do not.
+    void chartHover() {
+        const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
+        const QList<DiskPoint> points{{now.addSecs(-14'400), 10'000'000'000, 1},
+                                      {now.addSecs(-10'800), 12'000'000'000, 1},
+                                      {now, 11'000'000'000, 1}};
+        HistoryChart chart;
+        chart.resize(600, 180);
+        chart.setPoints(points);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const QRectF area = chart.chartArea();
+        const QPointF second = area.topLeft() + chartPosition(points, points[1], area.size());
+        QTest::mouseMove(&chart, (second + QPointF(3, -3)).toPoint());
+        QTRY_VERIFY(chart.inspected().has_value());
+        QCOMPARE(chart.inspected()->t, points[1].t);
+        QCOMPARE(chart.headerText(), chartPointText(points[1]));
+        QCOMPARE(chart.toolTip(), chartPointText(points[1]));
+        chart.setPoints(points.mid(0, 2));
+        QCOMPARE(chart.inspected()->t, points[1].t);
+        QTest::mouseMove(&chart, (area.topLeft() + QPointF(300, 170)).toPoint());
+        QTRY_VERIFY(!chart.inspected().has_value());
+        QVERIFY(chart.headerText().startsWith(QStringLiteral("Di chuột lên điểm")));
+    }
+
+    // The window picks the samples the chart and the count show; the tiles count from all
+    // samples whatever the window.
+    void historyWindow() {
+        const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
+        platform::setClockForTesting([now] { return now; });
+        QList<DiskPoint> points;
+        for (int d = 30; d >= 0; --d)
+            points << DiskPoint{now.addDays(-d), 60'000'000'000 + qint64(d) * 100'000'000, 500};
+        HistoryCard card(30, {});
+        card.setPoints(points);
+        card.show();
+        QCOMPARE(card.chart()->points().size(), 31);
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("31 điểm trong khoảng đã chọn")));
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("\u22123.00 GB")));
+        named<QAbstractButton>(&card, QStringLiteral("7 ngày"))->click();
+        QCOMPARE(card.days(), 7);
+        QCOMPARE(card.chart()->points().size(), 8);
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("8 điểm trong khoảng đã chọn")));
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("\u22123.00 GB")));  // the 30-day tile
+        platform::setClockForTesting({});
+    }
+
+    // Each volume's button opens the space map on that volume.
+    void scanVolume() {
+        QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw",
+                                               "2 1 8:17 / /media/u/Backup rw - ext4 /dev/sdb1 rw"}));
+        const QString backup = env->system() + QStringLiteral("/media/u/Backup");
+        QVERIFY(QDir().mkpath(backup));
+        platform::setCapacityReaderForTesting([](const QString&) -> std::optional<platform::Capacity> {
+            return platform::Capacity{1'000, 400, 0};
+        });
+        vm->refreshVolumes();
+        platform::setCapacityReaderForTesting({});
+        QCOMPARE(vm->volumes().size(), 2);
+        vm->setPage(Page::overview);
+        OverviewPage page(*vm, *apps);
+        page.show();
+        QVERIFY(named<TextLabel>(&page, QStringLiteral("2 thiết bị")));
+        const QList<GhostButton*> buttons = shown<GhostButton>(&page);
+        QList<GhostButton*> scans;
+        for (GhostButton* b : buttons)
+            if (b->text() == QStringLiteral("Quét ổ này")) scans << b;
+        QCOMPARE(scans.size(), 2);
+        scans[1]->click();
+        QCOMPARE(vm->page(), Page::map);
+        QCOMPARE(vm->mapPath(), backup);
+    }
+
+    // A growth row's button shows the area's full path in the file manager.
+    void revealGrowth() {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QString area = home() + QStringLiteral("/Downloads");
+        GrowthCard card(7);
+        card.setSnaps({{now.addDays(-2), {{area, 1'000}}}, {now.addSecs(-60), {{area, 100'000}}}});
+        card.show();
+        QVERIFY(named<TextLabel>(&card, QStringLiteral("+101 MB")));
+        auto* reveal = named<QAbstractButton>(&card, QStringLiteral("Mở trong Finder · ~/Downloads"));
+        QVERIFY(reveal);
+        reveal->click();
+        QCOMPARE(revealed, QStringList{area});
+    }
+
+    void quickFreeUpOpensTheCleanPage() {
+        vm->setPage(Page::overview);
+        OverviewPage page(*vm, *apps);
+        page.show();
+        named<GhostButton>(&page, QStringLiteral("Xem & dọn ngay"))->click();
+        QCOMPARE(vm->page(), Page::clean);
+    }
+
+    // The history files are read when the page is shown and again only when one of them
+    // changed; partial scan results and model changes read nothing.
+    void historyReadOnlyWhenChanged() {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(writeAtomically(DiskHistory::url(),
+                                DiskHistory::encode({{now.addSecs(-600), 5'000'000'000, 10'000'000'000}})));
+        OverviewPage page(*vm, *apps);
+        HistoryFeed& feed = page.feed();
+        QSignalSpy points(&feed, &HistoryFeed::pointsChanged);
+        QSignalSpy pointsChecked(&feed, &HistoryFeed::pointsChecked);
+        QSignalSpy snaps(&feed, &HistoryFeed::snapsChanged);
+        QSignalSpy snapsChecked(&feed, &HistoryFeed::snapsChecked);
+        QTest::qWait(50);
+        QCOMPARE(pointsChecked.size(), 0);  // not before it is shown
+        page.show();
+        QTRY_COMPARE(points.size(), 1);
+        QTRY_COMPARE(snapsChecked.size(), 1);
+        QCOMPARE(snaps.size(), 1);  // none yet: an empty list
+        QCOMPARE(page.historyCard()->chart()->points().size(), 1);
+
+        // Partial results, selection changes and disk figures: nothing is looked at.
+        for (int i = 0; i < 5; ++i)
+            VMTestAccess::setItems(*vm, {finding(home() + QStringLiteral("/p%1").arg(i), Level::safe, i)});
+        vm->refreshHomeDisk(false);
+        QTest::qWait(100);
+        QCOMPARE(pointsChecked.size(), 1);
+        QCOMPARE(snapsChecked.size(), 1);
+
+        // Told of a new sample while the file is as it was: looked at, not read.
+        Q_EMIT HistoryNotifier::shared().diskHistoryUpdated();
+        QTRY_COMPARE(pointsChecked.size(), 2);
+        QCOMPARE(points.size(), 1);
+
+        // A new sample written: read, and drawn.
+        QVERIFY(writeAtomically(DiskHistory::url(),
+                                DiskHistory::encode({{now.addSecs(-600), 5'000'000'000, 10'000'000'000},
+                                                     {now.addSecs(-60), 4'000'000'000, 10'000'000'000}})));
+        Q_EMIT HistoryNotifier::shared().diskHistoryUpdated();
+        QTRY_COMPARE(points.size(), 2);
+        QCOMPARE(page.historyCard()->chart()->points().size(), 2);
+
+        // A finished full scan: the scan history is read again.
+        ScanHistory::record({{home() + QStringLiteral("/Downloads"), 100}});
+        vm->results().finish({}, {}, 50, now);
+        QTRY_COMPARE(snaps.size(), 2);
+        QCOMPARE(page.feed().snaps().size(), 1);
+        QCOMPARE(pointsChecked.size(), 3);
+    }
+};
+
+QTEST_MAIN(OverviewPageTest)
+#include "tst_overviewpage.moc"

@@ -1,0 +1,401 @@
+#include "cleanup/TreemapTiles.h"
+#include "cleanup/ui/TreemapView.h"
+#include "core/Format.h"
+#include "engine/BasketEdits.h"
+#include "engine/FileRowRoles.h"
+#include "engine/MapEntriesModel.h"
+#include "engine/MapListing.h"
+#include "engine/VM.h"
+#include "fixtures/TestEnv.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/FittedListView.h"
+#include "kit/GhostButton.h"
+#include "kit/Pill.h"
+#include "kit/SegmentedPicker.h"
+#include "kit/TextLabel.h"
+#include "platform/Defaults.h"
+#include "platform/Reveal.h"
+#include "window/MapFigures.h"
+#include "window/MapPage.h"
+#include "window/MapRowDelegate.h"
+#include "window/RingChart.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+using namespace vantrel;
+
+Q_DECLARE_METATYPE(RingSlice)
+Q_DECLARE_METATYPE(RingArc)
+
+namespace {
+
+Entry entry(const QString& path, qint64 kb, bool isDir = true) {
+    Entry e;
+    e.name = QFileInfo(path).fileName();
+    e.path = path;
+    e.kb = kb;
+    e.isDir = isDir;
+    return e;
+}
+
+QList<Entry> sized(const QList<qint64>& kbs) {
+    QList<Entry> out;
+    for (qsizetype i = 0; i < kbs.size(); ++i) out << entry(QStringLiteral("/d/e%1").arg(i), kbs[i]);
+    return out;
+}
+
+void show(VM& vm, const QString& folder, const QList<Entry>& list, bool readIssue = false) {
+    vm.map().begin(folder);
+    vm.map().finish(MapListing{list, readIssue});
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+QStringList pathButtons(MapPage& page) {
+    QStringList out;
+    for (QAbstractButton* b : shown<QAbstractButton>(&page))
+        if (b->objectName() == QLatin1String("pathComponent")) out << b->text();
+    return out;
+}
+
+}  // namespace
+
+class MapPageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void total_data() {
+        QTest::addColumn<QList<qint64>>("kbs");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("empty folder: 1 KB") << QList<qint64>{} << qint64(1);
+        QTest::newRow("sum") << QList<qint64>{5, 3, 1} << qint64(9);
+        QTest::newRow("held at the largest size")
+            << QList<qint64>{std::numeric_limits<qint64>::max(), 5} << std::numeric_limits<qint64>::max();
+    }
+    void total() {
+        QFETCH(QList<qint64>, kbs);
+        QFETCH(qint64, total);
+        QCOMPARE(mapTotal(sized(kbs)), total);
+    }
+
+    // The slices: the first eight entries in palette order, then grey for the rest; the
+    // arcs with their gap of 0.003 turn.
+    void ring_data() {
+        QTest::addColumn<QList<qint64>>("kbs");
+        QTest::addColumn<QList<RingSlice>>("slices");
+        QTest::addColumn<QList<RingArc>>("arcs");
+        QTest::newRow("empty folder: one grey slice of 1 KB")
+            << QList<qint64>{} << QList<RingSlice>{{1, -1}} << QList<RingArc>{{0, 0.997}};
+        QTest::newRow("two entries, no grey")
+            << QList<qint64>{3, 1} << QList<RingSlice>{{3, 0}, {1, 1}} << QList<RingArc>{{0, 0.747}, {0.75, 0.997}};
+        QTest::newRow("a slice under 0.3 % draws nothing")
+            << QList<qint64>{998, 2} << QList<RingSlice>{{998, 0}, {2, 1}}
+            << QList<RingArc>{{0, 0.995}, {0.998, 0.998}};
+        QList<qint64> twenty;
+        for (int i = 0; i < 20; ++i) twenty << 20 - i;  // 20 … 1: 210 in all
+        QList<RingSlice> slices;
+        QList<RingArc> arcs;
+        double before = 0;
+        for (int i = 0; i < 8; ++i) {
+            slices << RingSlice{20 - i, i};
+            arcs << RingArc{before / 210, (before + 20 - i) / 210 - 0.003};
+            before += 20 - i;
+        }
+        // Entries 9 to 20: 12 + 11 + … + 1 = 78.
+        slices << RingSlice{78, -1};
+        arcs << RingArc{before / 210, 1 - 0.003};
+        QTest::newRow("twenty entries: eight slices and grey") << twenty << slices << arcs;
+    }
+    void ring() {
+        QFETCH(QList<qint64>, kbs);
+        QFETCH(QList<RingSlice>, slices);
+        QFETCH(QList<RingArc>, arcs);
+        const QList<Entry> list = sized(kbs);
+        const qint64 total = mapTotal(list);
+        QCOMPARE(ringSlices(list, total), slices);
+        const QList<RingArc> got = ringArcs(slices, total);
+        QCOMPARE(got.size(), arcs.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            QVERIFY2(std::abs(got[i].start - arcs[i].start) < 1e-12 && std::abs(got[i].end - arcs[i].end) < 1e-12,
+                     qPrintable(QStringLiteral("%1: %2 … %3").arg(i).arg(got[i].start).arg(got[i].end)));
+        }
+    }
+
+    void components_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("components");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("root") << "/" << QStringList{"/"} << "/";
+        QTest::newRow("at the root") << "/Users" << QStringList{"/", "Users"} << "/";
+        QTest::newRow("home") << "/Users/me" << QStringList{"/", "Users", "me"} << "/Users";
+        QTest::newRow("trailing slash") << "/Users/me/" << QStringList{"/", "Users", "me"} << "/Users";
+        QTest::newRow("doubled slashes") << "//a//b" << QStringList{"/", "a", "b"} << "/a";
+        QTest::newRow("names with spaces and marks")
+            << "/home/Tài liệu/x y" << QStringList{"/", "home", "Tài liệu", "x y"} << "/home/Tài liệu";
+    }
+    void components() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, components);
+        QFETCH(QString, parent);
+        QCOMPARE(pathComponents(path), components);
+        QCOMPARE(parentPath(path), parent);
+        // Each component leads to the path up to it.
+        QCOMPARE(joinComponents(components, 1), QStringLiteral("/"));
+        QCOMPARE(joinComponents(components, components.size()),
+                 components.size() == 1 ? QStringLiteral("/")
+                                        : QStringLiteral("/") + components.mid(1).join(QLatin1Char('/')));
+    }
+
+    // The list's model: the first 14 entries with their shares; the basket's changes
+    // reach only the rows they touch.
+    void model() {
+        TestEnv env;
+        const QString h = env.home();
+        MapEntriesModel rows(kMapRows);
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<Entry> list;
+        for (int i = 0; i < 20; ++i) list << entry(h + QStringLiteral("/e%1").arg(i), 100 - i);
+        list[1] = entry(h + "/Documents", 99);
+        list[2] = entry(h + "/notes.txt", 98, false);
+        rows.setEntries(list, 1000);
+        QCOMPARE(rows.rowCount(), 14);
+        QCOMPARE(rows.index(0).data(MapEntriesModel::ShareRole).toDouble(), 0.1);
+        QCOMPARE(rows.index(1).data(FileRow::LevelRole).toInt(), int(Level::never));
+        QVERIFY(!rows.index(1).data(FileRow::AdviceRole).toString().isEmpty());
+        QVERIFY(!rows.index(0).data(FileRow::LevelRole).isValid());
+        QCOMPARE(rows.index(2).data(FileRow::FolderRole).toBool(), false);
+        QCOMPARE(BasketMark(rows.index(1).data(FileRow::BasketRole).toInt()), BasketMark::unavailable);
+        QCOMPARE(BasketMark(rows.index(0).data(FileRow::BasketRole).toInt()), BasketMark::add);
+
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        rows.setBasket({{h + "/e3", 1}});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 3);
+        QCOMPARE(BasketMark(rows.index(3).data(FileRow::BasketRole).toInt()), BasketMark::remove);
+        // The same listing again: nothing is reset.
+        rows.setEntries(list, 1000);
+        QCOMPARE(reset.size(), 0);
+        // The same entries measured further: the grown row's size, and every share.
+        changed.clear();
+        list[4].kb = 500;
+        rows.setEntries(list, 2000);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 14);
+        QCOMPARE(rows.index(4).data(FileRow::SizeTextRole).toString(), fmt(500));
+        QCOMPARE(rows.index(4).data(MapEntriesModel::ShareRole).toDouble(), 0.25);
+        QCOMPARE(rows.index(0).data(MapEntriesModel::ShareRole).toDouble(), 0.05);
+        // Another listing replaces the rows.
+        rows.setEntries(list.mid(0, 3) << entry(h + "/new", 1), 1000);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(rows.rowCount(), 4);
+    }
+
+    // A change of the highlight repaints the chart and the list; nothing is rebuilt.
+    void hoverOnlyRepaints() {
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle();
+        QSignalSpy reset(page.list()->model(), &QAbstractItemModel::modelReset);
+        const QList<QAbstractButton*> before = page.findChildren<QAbstractButton*>();
+        PaintCounter treemapPaints(page.treemap()), listPaints(page.list()->viewport());
+        vm.setMapHighlightedPath(h + "/b");
+        QTRY_VERIFY(treemapPaints.count > 0 && listPaints.count > 0);
+        settle();
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(page.findChildren<QAbstractButton*>(), before);
+    }
+
+    // Rows light the shared highlight; a row's exit leaves a highlight set since alone.
+    void rowHover() {
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const ListRow a = listRow(&page, "a"), b = listRow(&page, "b");
+        QVERIFY(a && b);
+        QTest::mouseMove(a.view->viewport(), a.rect().center());
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+        QTest::mouseMove(b.view->viewport(), b.rect().center());
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
+        // A tile entered before the row's exit arrives keeps its highlight.
+        vm.setMapHighlightedPath(h + "/a");
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(b.view->viewport(), &leave);
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+    }
+
+    // A page that goes while the pointer rests on a row or a tile leaves no highlight
+    // behind; one set by something else stands.
+    void highlightOutlivesNoPage_data() {
+        QTest::addColumn<bool>("tile");
+        QTest::addColumn<bool>("other");
+        QTest::newRow("row") << false << false;
+        QTest::newRow("tile") << true << false;
+        QTest::newRow("set by something else") << false << true;
+    }
+    void highlightOutlivesNoPage() {
+        QFETCH(bool, tile);
+        QFETCH(bool, other);
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
+        platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), true);
+        auto page = std::make_unique<MapPage>(vm);
+        page->resize(1200, 900);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        if (tile) {
+            const TreemapLayout layout = page->treemap()->tiles();
+            QTest::mouseMove(page->treemap(), tileFrame(layout.tiles[0].rect).center().toPoint());
+        } else {
+            const ListRow a = listRow(page.get(), "a");
+            QTest::mouseMove(a.view->viewport(), a.rect().center());
+        }
+        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+        if (other) vm.setMapHighlightedPath(h + "/b");
+        page.reset();
+        QCOMPARE(vm.mapHighlightedPath(), other ? std::optional(h + "/b") : std::nullopt);
+        platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
+    }
+
+    // The backups' card takes its place only once it is there.
+    void backupsCard() {
+        TestEnv env;
+        VM vm;
+        show(vm, env.home(), {});
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* card = new QWidget;
+        card->setMinimumHeight(40);
+        page.setBackupsCard(card);
+        settle();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->window(), page.window());
+    }
+
+    // The path bar: a button per component, the last first … each opening its path; the
+    // up button at the root does nothing.
+    void pathBar() {
+        TestEnv env;
+        VM vm;
+        show(vm, "/", {});
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(pathButtons(page), QStringList{"/"});
+        GhostButton* up =
+            named<GhostButton>(&page, GhostButton::accessibleLabel(QString(), QStringLiteral("arrow.up")));
+        QVERIFY(up);
+        up->click();
+        QCOMPARE(vm.mapPath(), QStringLiteral("/"));
+        QVERIFY(!vm.mapLoading());
+
+        const QString h = env.home();
+        show(vm, h, {});
+        QTRY_COMPARE(pathButtons(page), pathComponents(h));
+        // A component opens the path up to it.
+        for (QAbstractButton* b : shown<QAbstractButton>(&page))
+            if (b->text() == pathComponents(h).at(1)) {
+                b->click();
+                break;
+            }
+        QCOMPARE(vm.mapPath(), joinComponents(pathComponents(h), 2));
+        show(vm, h, {});
+        up->click();
+        QCOMPARE(vm.mapPath(), parentPath(h));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
+    }
+
+    // A folder's row lists the folder, a file's shows it; the basket button sets the entry
+    // aside without opening anything.
+    void rowClicks() {
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        env.mkdir("Projects");
+        env.write("notes.txt", 10);
+        show(vm, h, {entry(h + "/Projects", 30), entry(h + "/notes.txt", 20, false)});
+        QStringList revealed;
+        platform::setRevealerForTesting([&](const QString& p) { revealed << p; });
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        QVERIFY(clickRowTrail<MapRowDelegate>(&page, "notes.txt"));
+        QCOMPARE(vm.basket().size(), 1);
+        QCOMPARE(vm.basket().first().path, h + "/notes.txt");
+        QVERIFY(revealed.isEmpty());
+        const ListRow file = listRow(&page, "notes.txt");
+        clickRow(file, file.rect().topLeft() + QPoint(30, 12));
+        QCOMPARE(revealed, QStringList{h + "/notes.txt"});
+        QCOMPARE(vm.mapPath(), h);
+        const ListRow folder = listRow(&page, "Projects");
+        clickRow(folder, folder.rect().topLeft() + QPoint(30, 12));
+        QCOMPARE(vm.mapPath(), h + "/Projects");
+        platform::setRevealerForTesting({});
+        QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
+    }
+
+    // What the chart card shows: the spinner while listing, else the chosen chart; the
+    // read warning with the flag; the total of an empty folder.
+    void chartState() {
+        TestEnv env;
+        VM vm;
+        const QString h = env.home();
+        show(vm, h, {}, true);
+        platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), false);
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.ring()->isVisible());
+        QVERIFY(!page.treemap()->isVisible());
+        QStringList pills;
+        for (Pill* p : shown<Pill>(&page)) pills << p->text();
+        QCOMPARE(pills, QStringList{fmt(1)});
+        auto warning = [&] {
+            for (TextLabel* l : shown<TextLabel>(&page))
+                if (l->text().startsWith(QStringLiteral("Bản đồ chưa đọc đầy đủ"))) return true;
+            return false;
+        };
+        QVERIFY(warning());
+
+        platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), true);
+        QTRY_VERIFY(page.treemap()->isVisible());
+        QVERIFY(!page.ring()->isVisible());
+        show(vm, h, {});
+        QTRY_VERIFY(!warning());
+        vm.map().begin(h);
+        QTRY_VERIFY(!page.treemap()->isVisible());
+        QVERIFY(!page.ring()->isVisible());
+        platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
+    }
+};
+
+QTEST_MAIN(MapPageTest)
+#include "tst_mappage.moc"

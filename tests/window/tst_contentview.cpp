@@ -277,6 +277,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("answered");
         QTest::newRow("clean page, no file manager") << Page::clean << false;
         QTest::newRow("basket, no file manager") << Page::basket << false;
+        QTest::newRow("space map, no file manager") << Page::map << false;
         QTest::newRow("clean page, answered") << Page::clean << true;
     }
     void revealThatNothingAnswers() {
@@ -294,22 +295,26 @@ private Q_SLOTS:
         ContentView& v = open(page);
         QVERIFY(idle());
         VMTestAccess::setItems(vm(), {finding("Library/Caches/a", Level::safe)});
+        QString shownPath = folder;
         if (page == Page::clean) {
             QVERIFY(clickRowTrail<FindingDelegate>(v.pageArea(), QStringLiteral("a")));
+        } else if (page == Page::map) {
+            shownPath = vm().mapPath();
+            named<GhostButton>(v.pageArea(), QStringLiteral("Finder"))->click();
         } else {
             const ListRow row = listRow(v.pageArea(), QStringLiteral("a"));
             QVERIFY(row);
             clickRow(row, BasketDelegate::hitRects(row.rect()).reveal.center());
         }
-        QCOMPARE(revealed, QStringList{folder});
+        QCOMPARE(revealed, QStringList{shownPath});
         if (answered) {
             said.clear();
             QVERIFY(!said.wait(200));
             QCOMPARE(vm().message(), QString());
         } else {
-            QTRY_COMPARE(vm().message(), revealFailedText(folder));
+            QTRY_COMPARE(vm().message(), revealFailedText(shownPath));
             QVERIFY(vm().messageHasIssues());
-            QVERIFY(named<TextLabel>(&v, revealFailedText(folder))->isVisible());
+            QVERIFY(named<TextLabel>(&v, revealFailedText(shownPath))->isVisible());
         }
         vm().setBasket({});
         platform::setRevealerForTesting([this](const QString& path) { revealed << path; });

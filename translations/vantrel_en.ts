@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
-        <translation>measured free space %1 (macOS may update it late)</translation>
+        <translation>measured free space %1 (the system may update it late)</translation>
     </message>
     <message>
         <source>chỉ đọc (quyền %1)</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>+%1 macOS có thể giải phóng</source>
-        <translation>+%1 macOS can free up</translation>
+        <translation>+%1 the system can free up</translation>
     </message>
     <message>
         <source>có thể cần cấp Full Disk Access</source>
-        <translation>Full Disk Access may be needed</translation>
+        <translation>read access to the folder may be needed</translation>
     </message>
     <message>
         <source>Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang được sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
-        <translation>Opened Mail attachments; downloaded again from the mail server when the message is reopened. Needs Full Disk Access. (~/Library/Mail is not touched.)</translation>
+        <translation>Opened Mail attachments; downloaded again from the mail server when the message is reopened. Needs read access to this folder. (~/Library/Mail is not touched.)</translation>
     </message>
     <message>
         <source>Bản archive để upload/symbolicate crash; giữ bản mới nhất, xoá bản cũ.</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.</source>
-        <translation>Xcode build data in /private/tmp. Xcode can recreate it when building.</translation>
+        <translation>Xcode build data in /tmp. Xcode can recreate it when building.</translation>
     </message>
     <message>
         <source>Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.</source>
-        <translation>Your temporary files in /private/tmp (macOS clears them at restart); check first — only moves to the Trash.</translation>
+        <translation>Your temporary files in /tmp (the system usually clears them at restart); check first — only moves to the Trash.</translation>
     </message>
     <message>
         <source> Tạm khoá vì thư mục có thể đang được dùng hoặc vừa thay đổi trong 15 phút qua.</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Cảnh báo nền (menu bar)</source>
-        <translation>Background alerts (menu bar)</translation>
+        <translation>Background alerts (system tray)</translation>
     </message>
     <message>
         <source>Kiểm tra 60 giây/lần</source>
@@ -579,11 +579,11 @@
     </message>
     <message>
         <source>Thông báo đang bị macOS chặn</source>
-        <translation>Notifications are blocked by macOS</translation>
+        <translation>Notifications are blocked by the desktop</translation>
     </message>
     <message>
         <source>Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong Cài đặt hệ thống để nhận cảnh báo.</source>
-        <translation>The options below are still saved. Allow Vantrel to send notifications in System Settings to receive alerts.</translation>
+        <translation>The options below are still saved. Allow Vantrel to send notifications in your desktop&apos;s notification settings to receive alerts.</translation>
     </message>
     <message>
         <source>Cho phép thông báo để nhận cảnh báo ổ đầy và lời nhắc bạn đã bật. Bạn có thể đổi lựa chọn bất cứ lúc nào.</source>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).</source>
-        <translation>Turned off (or waiting for approval in System Settings → Login Items).</translation>
+        <translation>Turned off (or not yet in the autostart list).</translation>
     </message>
     <message>
         <source>Tắt</source>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>The results below apply only to the folders that were tried. macOS may separately protect Mail, Safari and other app data.</translation>
+        <translation>The results below apply only to the folders that were tried. File permissions or a sandbox may separately protect other apps&apos; data.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Granting access only allows checking; no file is deleted on its own. After changing access in macOS, the app may need to be reopened.</translation>
+        <translation>Granting access only allows checking; no file is deleted on its own. After changing a folder&apos;s permissions, the app may need to be reopened.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -785,7 +785,7 @@
 • The app uses the Internet only to check for new updates. You can turn this off in Settings → General; when it is off, the app does not connect to the Internet. There are no analytics, ads or third-party SDKs.
 • Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders you have granted access to.
 • The only data the app keeps is the history of the disk&apos;s free space (time, free/total space) and interface preferences, stored locally in the app&apos;s own data area. Uninstalling the app removes this data.
-• Files are deleted or moved to the Trash only when you confirm. Folder access can be revoked at any time in System Settings.</translation>
+• Files are deleted or moved to the Trash only when you confirm. Folder access can be revoked at any time through file permissions or your sandbox&apos;s settings.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>
-        <translation>MOVED TO TRASH</translation>
+        <translation>GOES TO THE TRASH</translation>
     </message>
     <message>
         <source>Không được xoá</source>
@@ -1330,6 +1330,14 @@ You can still get them back until you empty the Trash.</translation>
     <message>
         <source>Đang xoá %1…</source>
         <translation>Deleting %1…</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý tệp nào mở được %1.</source>
+        <translation>No file manager could show %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.</source>

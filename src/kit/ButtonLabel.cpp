@@ -1,5 +1,6 @@
 #include "kit/ButtonLabel.h"
 
+#include "kit/InkExtent.h"
 #include "kit/Symbols.h"
 
 #include <QFontMetrics>
@@ -17,7 +18,7 @@ int iconSide(const QFontMetrics& fm) { return fm.ascent() + 1; }
 QSize ButtonLabel::size() const {
     const QFontMetrics fm(font);
     int width = 0;
-    int height = fm.height();
+    int height = title.isEmpty() ? fm.height() : std::max(fm.height(), inkExtent(font, title).height());
     if (icon) {
         width += iconSide(fm);
         height = std::max(height, iconSide(fm));
@@ -43,8 +44,10 @@ void ButtonLabel::paint(QPainter& p, const QRect& bounds, const QColor& color) c
         const int room = bounds.right() + 1 - padX - x;
         const int needed = fm.horizontalAdvance(title);
         const QString shown = needed <= room ? title : fm.elidedText(title, Qt::ElideRight, std::max(0, room));
-        p.drawText(QRect(x, bounds.y(), std::max(needed, room) + 2, bounds.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   shown);
+        // The ink (marks above capitals included) centred in the button.
+        const InkExtent ink = inkExtent(font, shown);
+        const int baseline = bounds.y() + (bounds.height() - ink.height()) / 2 + ink.above;
+        p.drawText(QPoint(x, baseline), shown);
     }
 }
 

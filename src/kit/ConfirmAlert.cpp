@@ -1,11 +1,9 @@
 #include "kit/ConfirmAlert.h"
 
 #include "core/Tr.h"
-#include "kit/Theme.h"
+#include "kit/ConfirmSheet.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QPointer>
 
 namespace vantrel {
 
@@ -21,22 +19,14 @@ void setConfirmHandlerForTesting(std::function<bool(const ConfirmRequest&)> h) {
 bool confirmAlert(const QString& title, const QString& message, const QString& button, bool destructive) {
     if (handler()) return handler()(ConfirmRequest{title, message, button, destructive});
 
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(title);
-    box.setInformativeText(message);
-    QPushButton* action = box.addButton(button, QMessageBox::AcceptRole);
-    if (destructive) {
-        QPalette pal = action->palette();
-        pal.setColor(QPalette::ButtonText, Theme::red.resolve(pal));
-        action->setPalette(pal);
-    }
-    QPushButton* cancel = box.addButton(Vantrel::tr("Huỷ"), QMessageBox::RejectRole);
-    box.setDefaultButton(action);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == action;
+    // The sheet belongs to the window the user works in; should that window go while the
+    // question is open, the sheet goes with it and the answer is no.
+    QPointer<ConfirmSheet> sheet =
+        new ConfirmSheet(title, message, button, destructive, Vantrel::tr("Huỷ"), ConfirmSheet::owner());
+    const int answer = sheet->exec();
+    const bool chosen = sheet && answer == QDialog::Accepted;
+    delete sheet.data();
+    return chosen;
 }
 
 }  // namespace vantrel

@@ -5,10 +5,10 @@
 #include "engine/FindingsModel.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Pill.h"
+#include "kit/RevealItem.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
-#include "platform/Reveal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -374,7 +374,9 @@ bool FindingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, cons
             return true;
         }
         if (RowTrail(index.data(FindingsModel::TrailRole).toInt()) == RowTrail::reveal && hits.trail.contains(at)) {
-            if (release) platform::revealInFileManager(index.data(FindingsModel::PathRole).toString());
+            if (release)
+                revealItem(index.data(FindingsModel::PathRole).toString(), this,
+                           [this](const QString& message) { Q_EMIT revealFailed(message); });
             return true;
         }
         return false;

@@ -38,6 +38,10 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+Q_SIGNALS:
+    // No file manager answered a click on a row's reveal button; `message` says so.
+    void revealFailed(const QString& message);
+
 private:
     // Moves the indicators of the rows being removed; stops when there are none.
     void turn();

@@ -1,5 +1,7 @@
 #include "kit/Pill.h"
 
+#include "kit/InkExtent.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,7 +21,7 @@ QFont pillFont() {
 
 QSize pillSize(const QString& text) {
     const QFontMetrics fm(pillFont());
-    return {fm.horizontalAdvance(text) + 2 * kPadX, fm.height() + 2 * kPadY};
+    return {fm.horizontalAdvance(text) + 2 * kPadX, inkExtent(pillFont(), text).height() + 2 * kPadY};
 }
 
 void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme::Color color, bool dark) {
@@ -29,8 +31,14 @@ void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme:
     shape.addRoundedRect(QRectF(rect), 5, 5);
     painter.fillPath(shape, color.opacity(0.16).resolve(dark));
     painter.setPen(color.resolve(dark));
-    painter.setFont(pillFont());
-    painter.drawText(rect.adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter, text);
+    // On a baseline that leaves the ink (marks above capitals included) inside the badge.
+    const QFont font = pillFont();
+    const InkExtent ink = inkExtent(font, text);
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    painter.setFont(font);
+    painter.drawText(
+        QPointF(rect.x() + (rect.width() - advance) / 2.0, rect.y() + (rect.height() - ink.height()) / 2 + ink.above),
+        text);
     painter.restore();
 }
 

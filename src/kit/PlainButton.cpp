@@ -1,5 +1,6 @@
 #include "kit/PlainButton.h"
 
+#include "kit/InkExtent.h"
 #include "kit/Symbols.h"
 
 #include <QPainter>
@@ -29,7 +30,7 @@ QSize PlainButton::sizeHint() const {
     const int side = fm.ascent() + 4;
     int width = side;
     if (!text().isEmpty()) width += kGap + fm.horizontalAdvance(text());
-    return {width + 2, std::max(side, fm.height()) + 2};
+    return {width + 2, std::max(side, inkExtent(font(), text()).height()) + 2};
 }
 
 void PlainButton::paintEvent(QPaintEvent*) {
@@ -44,7 +45,8 @@ void PlainButton::paintEvent(QPaintEvent*) {
     if (!text().isEmpty()) {
         p.setFont(font());
         p.setPen(c);
-        p.drawText(QRect(int(icon.right()) + kGap, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+        const InkExtent ink = inkExtent(font(), text());
+        p.drawText(QPoint(int(icon.right()) + kGap, (height() - ink.height()) / 2 + ink.above), text());
     }
     if (hasFocus()) {
         p.setOpacity(1);

@@ -3,7 +3,9 @@
 #include "kit/ButtonLabel.h"
 
 #include <QPainter>
+
 #include <QPainterPath>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -59,7 +61,18 @@ Theme::Color PrimaryButton::background(Theme::Color color, bool disabled) {
     return color;
 }
 
-QSize PrimaryButton::sizeHint() const { return ButtonLabel{text(), icon_, font(), 16, 9}.size(); }
+QSize PrimaryButton::sizeHint() const {
+    QSize size = ButtonLabel{text(), icon_, font(), 16, 9}.size();
+    size.setWidth(std::max(size.width(), fitWidth_));
+    return size;
+}
+
+void PrimaryButton::setTitlesToFit(const QStringList& titles) {
+    fitWidth_ = 0;
+    for (const QString& t : titles)
+        fitWidth_ = std::max(fitWidth_, ButtonLabel{t, icon_, font(), 16, 9}.size().width());
+    updateGeometry();
+}
 
 void PrimaryButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -2,6 +2,7 @@
 #include "kit/Theme.h"
 
 #include <QAbstractButton>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,9 @@ public:
                   std::function<void()> action, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // Keeps the width of the widest of these titles, so the button (and what stands
+    // beside it) does not move when its title changes.
+    void setTitlesToFit(const QStringList& titles);
     void setIcon(std::optional<QString> icon);
     void setColor(Theme::Color color);
     void setDisabled(bool disabled);
@@ -37,6 +41,7 @@ private:
     Theme::Color color_;
     bool disabled_;
     std::function<void()> action_;
+    int fitWidth_ = 0;
 };
 
 }  // namespace vantrel

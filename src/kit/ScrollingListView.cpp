@@ -1,5 +1,7 @@
 #include "kit/ScrollingListView.h"
 
+#include "kit/ThinScrollBar.h"
+
 #include <algorithm>
 
 namespace vantrel {
@@ -8,6 +10,7 @@ ScrollingListView::ScrollingListView(QWidget* parent) : QListView(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, this));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,6 @@
 #include "kit/SegmentedPicker.h"
 
+#include "kit/InkExtent.h"
 #include "kit/Theme.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,9 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override {
-        return {fontMetrics().horizontalAdvance(text()) + 20, fontMetrics().height() + 8};
+        QFont bold = font();
+        bold.setWeight(QFont::DemiBold);  // as drawn when chosen
+        return {QFontMetrics(bold).horizontalAdvance(text()) + 20, inkExtent(bold, text()).height() + 8};
     }
 
 protected:
@@ -42,7 +45,9 @@ protected:
         if (isChecked()) f.setWeight(QFont::DemiBold);
         p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignCenter, text());
+        const InkExtent ink = inkExtent(f, text());
+        const int advance = QFontMetrics(f).horizontalAdvance(text());
+        p.drawText(QPoint((width() - advance) / 2, (height() - ink.height()) / 2 + ink.above), text());
         if (hasFocus()) {
             p.setPen(QPen(Theme::blue.opacity(0.6).resolve(this), 2));
             p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);

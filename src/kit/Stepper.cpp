@@ -1,5 +1,8 @@
 #include "kit/Stepper.h"
 
+#include "kit/InkExtent.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -26,6 +29,7 @@ Stepper::Stepper(const QString& labelTemplate, int minimum, int maximum, std::fu
     connect(down_, &QToolButton::clicked, this, &Stepper::stepDown);
     connect(up_, &QToolButton::clicked, this, &Stepper::stepUp);
     row->addWidget(label_);
+    reserveLabelWidth();
     row->addWidget(down_);
     row->addWidget(up_);
     row->addStretch(1);
@@ -34,9 +38,25 @@ Stepper::Stepper(const QString& labelTemplate, int minimum, int maximum, std::fu
 
 QString Stepper::labelText() const { return template_.arg(value_); }
 
+void Stepper::reserveLabelWidth() {
+    // As wide as the label is at the widest value of the range, so − and + stay put as
+    // the value gains or loses a digit.
+    const QFontMetrics fm(label_->font());
+    int widest = 0;
+    for (int v : {minimum_, maximum_}) widest = std::max(widest, fm.horizontalAdvance(template_.arg(v)));
+    const QMargins m = label_->contentsMargins();
+    label_->setMinimumWidth(widest + m.left() + m.right() + 1);
+}
+
+void Stepper::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) reserveLabelWidth();
+}
+
 void Stepper::setValue(int value) {
     value_ = value;
     label_->setText(labelText());
+    keepInkInside(label_);
     setAccessibleName(labelText());
     down_->setAccessibleName(labelText() + QStringLiteral(" −"));
     up_->setAccessibleName(labelText() + QStringLiteral(" +"));

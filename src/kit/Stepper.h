@@ -27,7 +27,12 @@ public:
     void stepDown();
     void stepUp();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void reserveLabelWidth();
+
     QString template_;
     int minimum_;
     int maximum_;

@@ -1,11 +1,13 @@
 #include "kit/TextLabel.h"
 
+#include "kit/InkExtent.h"
 #include "kit/Symbols.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace vantrel {
 
@@ -62,15 +64,29 @@ TextLabel::TextLabel(const QString& text, const QFont& font, std::optional<Theme
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
-    row->addWidget(icon_, 0, Qt::AlignTop);
+    // The symbol sits beside the first line: below the room kept for that line's marks.
+    iconColumn_ = new QVBoxLayout();
+    iconColumn_->setContentsMargins(0, 0, 0, 0);
+    iconColumn_->addWidget(icon_);
+    iconColumn_->addStretch(1);
+    row->addLayout(iconColumn_);
     row->addWidget(label_, 1);
     setAccessibleName(text);
+    fitInk();
     applyColor();
 }
 
 void TextLabel::setText(const QString& text) {
     label_->setText(text);
+    fitInk();
     setAccessibleName(text);
+}
+
+void TextLabel::fitInk() {
+    // Room inside the label for marks that rise above the font's ascent (or hang below its
+    // descent), which it would otherwise clip; the symbol moves down with the first line.
+    keepInkInside(label_);
+    iconColumn_->setContentsMargins(0, label_->contentsMargins().top(), 0, 0);
 }
 
 QString TextLabel::text() const { return label_->text(); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace vantrel {
 
@@ -43,8 +44,10 @@ protected:
 
 private:
     void applyColor();
+    void fitInk();
 
     QLabel* label_;
+    QVBoxLayout* iconColumn_;
     SymbolIcon* icon_;
     std::optional<Theme::Color> color_;
 };

@@ -9,9 +9,8 @@ QFont textFont(TextStyle style, FontDesign design) {
     switch (design) {
     case FontDesign::standard: break;
     case FontDesign::serif:
-        font.setFamilies(
-            QStringList{QStringLiteral("Noto Serif"), QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
-        font.setStyleHint(QFont::Serif);
+        // One family throughout: titles asked for in a serif design take the platform's
+        // sans like every other text, and stand out by size and weight.
         break;
     case FontDesign::monospaced:
         font.setFamilies(QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
@@ -21,9 +20,10 @@ QFont textFont(TextStyle style, FontDesign design) {
     switch (style) {
     case TextStyle::body: font.setPixelSize(13); break;
     case TextStyle::callout: font.setPixelSize(12); break;
-    case TextStyle::caption: font.setPixelSize(10); break;
+    // Secondary text at 11 px: 10 px reads small on a 96 dpi screen.
+    case TextStyle::caption: font.setPixelSize(11); break;
     case TextStyle::caption2:
-        font.setPixelSize(10);
+        font.setPixelSize(11);
         font.setWeight(QFont::Medium);
         break;
     case TextStyle::headline:

@@ -12,8 +12,8 @@ public:
 
     virtual ~ShellUi() = default;
 
-    // The tray icon, with its picture for the current appearance. Without a tray on the
-    // desktop nothing shows and the program works from its window.
+    // The tray icon, with its picture for the current appearance, always shown: a tray
+    // that appears later picks it up. Everything its menu does is also in the window.
     virtual void createStatusItem() = 0;
     virtual void updateStatusIcon() = 0;
     // Appends an item to the status item's menu.

@@ -79,9 +79,11 @@ QString interfaceLanguage(const std::optional<QString>& chosen, const QStringLis
 
 QString installTranslator(QCoreApplication& app) {
     const QString language = interfaceLanguage(chosenLanguage(), QLocale::system().uiLanguages());
-    if (language != QLatin1String("en")) return language;
+    // English replaces every text; the Vietnamese file only rewords, for Linux, the source
+    // texts that name the other platform, and the others show as they are written.
     auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/i18n/vantrel_en.qm")) && QCoreApplication::installTranslator(translator))
+    if (translator->load(QStringLiteral(":/i18n/vantrel_%1.qm").arg(language)) &&
+        QCoreApplication::installTranslator(translator))
         return language;
     delete translator;
     return QStringLiteral("vi");

@@ -31,8 +31,10 @@ void setLanguage(const std::optional<QString>& code);
 // has; the source language when none of them is English.
 QString interfaceLanguage(const std::optional<QString>& chosen, const QStringList& systemLanguages);
 
-// Loads the English texts into `app` when the interface language is English. Called once
-// at start; a change of language applies at the next start. Returns the language in force.
+// Loads the texts of the interface language into `app`: the English texts, or for
+// Vietnamese the Linux wording of the source texts that name the other platform. Called
+// once at start; a change of language applies at the next start. Returns the language in
+// force.
 QString installTranslator(QCoreApplication& app);
 
 }  // namespace vantrel

@@ -59,9 +59,12 @@ BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) :
     auto* listMargins = new QVBoxLayout(listBox_);
     listMargins->setContentsMargins(0, 8, 6, 8);
     list_ = new ScrollingListView(listBox_);
-    list_->setItemDelegate(new BasketDelegate(
+    auto* delegate = new BasketDelegate(
         [this](const QModelIndex& index) { vm_.records().takeFromBasket(index.data(FileRow::PathRole).toString()); },
-        list_));
+        list_);
+    // A reveal no file manager answered says so in the message line.
+    connect(delegate, &FileRowDelegate::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+    list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     listMargins->addWidget(list_);
     stack->addWidget(listBox_);

@@ -12,6 +12,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "kit/ThinScrollBar.h"
 #include "overview/ui/OverviewPage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
@@ -293,7 +294,7 @@ void ContentView::refreshMessage() {
 
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {
-    case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
+    case Page::clean: return new CleanPage(vm_, [this] { askSoon(&ContentView::confirmEmptyTrash); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
     case Page::dupes: return new DuplicatesPage(model_.dupes);
@@ -325,6 +326,7 @@ void ContentView::buildPage(Page page) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, scroll));
     scroll->viewport()->setAutoFillBackground(false);
     auto* holder = clearBox(scroll);
     auto* margins = new QVBoxLayout(holder);
@@ -349,7 +351,7 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
     switch (content.kind) {
     case BottomBarContent::cleanActions:
         bottomLayout_->addWidget(new CleanActionsBar(
-            vm_, [this] { confirmClean(); }, bottomBar_));
+            vm_, [this] { askSoon(&ContentView::confirmClean); }, bottomBar_));
         break;
     case BottomBarContent::reviewActions:
         bottomLayout_->addWidget(new ReviewActionsBar(vm_, {content.level, content.trashOnly}, bottomBar_));

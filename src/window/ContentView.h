@@ -40,6 +40,9 @@ public:
     // The privacy statement shown as a sheet over the window.
     bool showPrivacy() const { return showPrivacy_; }
     void setShowPrivacy(bool on);
+    // Asks the frame for the settings window (the sidebar's settings button), so the
+    // settings are reachable from the window on a desktop without a tray.
+    void openSettings() { Q_EMIT settingsRequested(); }
 
     // Measures the disk and the volumes; in in-depth mode it also starts whichever first
     // result (scan, space map, large files) is still missing.
@@ -59,6 +62,9 @@ public:
     // are being changed.
     QWidget* pageArea() const { return pageArea_; }
     QWidget* bottomBar() const { return bottomBar_; }
+
+Q_SIGNALS:
+    void settingsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,10 +6,10 @@
 #include "engine/Texts.h"
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
+#include "kit/RevealItem.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
-#include "platform/Reveal.h"
 #include "window/BasketButton.h"
 
 #include <QAbstractItemView>
@@ -286,7 +286,9 @@ bool FileRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, cons
             return true;
         }
         if (hits.reveal.contains(at)) {
-            if (release) platform::revealInFileManager(index.data(FileRow::PathRole).toString());
+            if (release)
+                revealItem(index.data(FileRow::PathRole).toString(), this,
+                           [this](const QString& message) { Q_EMIT revealFailed(message); });
             return true;
         }
         if (trailUsable && hits.trail.contains(at)) {

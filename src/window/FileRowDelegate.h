@@ -41,6 +41,10 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+Q_SIGNALS:
+    // No file manager answered a click on a row's reveal button; `message` says so.
+    void revealFailed(const QString& message);
+
 private:
     Kind kind_;
     TrailAction trail_;

@@ -64,7 +64,10 @@ GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent
     rows_ = new FindingsModel(
         [this](const QUuid& id, bool on) { vm_.setItemsSelected(rowTargets(vm_.items(), id), on); }, this);
     list_ = new FittedListView(content());
-    list_->setItemDelegate(new FindingDelegate(list_));
+    auto* delegate = new FindingDelegate(list_);
+    // A reveal no file manager answered says so in the message line.
+    connect(delegate, &FindingDelegate::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+    list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     stack->addWidget(list_);
 }

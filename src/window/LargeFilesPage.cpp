@@ -114,12 +114,15 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     auto* listMargins = new QVBoxLayout(listBox_);
     listMargins->setContentsMargins(0, 8, 6, 8);
     list_ = new ScrollingListView(listBox_);
-    list_->setItemDelegate(new BigFileDelegate(
+    auto* delegate = new BigFileDelegate(
         [this](const QModelIndex& index) {
             basketButtonAct(vm_, BasketMark(index.data(FileRow::BasketRole).toInt()),
                             index.data(FileRow::PathRole).toString(), index.data(FileRow::KbRole).toLongLong());
         },
-        list_));
+        list_);
+    // A reveal no file manager answered says so in the message line.
+    connect(delegate, &FileRowDelegate::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+    list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     listMargins->addWidget(list_);
     stack->addWidget(listBox_);

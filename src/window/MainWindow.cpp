@@ -16,7 +16,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Vantrel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ContentView(AppModel::shared(), this));
+    auto* content = new ContentView(AppModel::shared(), this);
+    connect(content, &ContentView::settingsRequested, this, &MainWindow::settingsRequested);
+    layout->addWidget(content);
     resize(1240, 820);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());

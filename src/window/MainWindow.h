@@ -13,6 +13,8 @@ public:
 
 Q_SIGNALS:
     void closing();
+    // The window's own way to the settings (the sidebar's settings button).
+    void settingsRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -14,12 +14,12 @@
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
+#include "kit/RevealItem.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "platform/Defaults.h"
-#include "platform/Reveal.h"
 #include "window/BasketButton.h"
 #include "window/MapFigures.h"
 #include "window/MapRowDelegate.h"
@@ -130,8 +130,8 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
         bar->content());
     style_->setFixedWidth(170);
     barRow->addWidget(style_);
-    barRow->addWidget(new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"),
-                                      [this] { platform::revealInFileManager(vm_.mapPath()); }));
+    barRow->addWidget(
+        new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"), [this] { reveal(vm_.mapPath()); }));
     barRow->addWidget(new GhostButton(Vantrel::tr("Quét lại"), QStringLiteral("arrow.clockwise"),
                                       [this] { vm_.loadMap(vm_.mapPath()); }));
     page->addWidget(bar);
@@ -203,7 +203,7 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
             if (index.data(FileRow::FolderRole).toBool())
                 vm_.loadMap(path);
             else
-                platform::revealInFileManager(path);
+                reveal(path);
         },
         [this](const QModelIndex& index) {
             basketButtonAct(vm_, BasketMark(index.data(FileRow::BasketRole).toInt()),
@@ -329,6 +329,10 @@ bool MapPage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MapPage::reveal(const QString& path) {
+    revealItem(path, this, [this](const QString& message) { vm_.setMessage(message, true); });
 }
 
 }  // namespace vantrel

@@ -54,6 +54,8 @@ protected:
 
 private:
     void mapChanged();
+    // Shows `path` in the file manager; says so in the message line when none answers.
+    void reveal(const QString& path);
     void rebuildPath();
     void hoverRow(const std::optional<QString>& path);
 

@@ -45,7 +45,15 @@ QAction* ShellWindow::actionFor(MenuItem item) {
         break;
     case MenuItem::settings:
         action->setText(Vantrel::tr("Cài đặt…"));
-        action->setShortcut(QKeySequence::Preferences);
+        // The desktop's own settings key where it has one; Ctrl+, everywhere (the
+        // standard key is empty on most Linux desktops).
+        {
+            QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Preferences);
+            const QKeySequence ctrlComma(Qt::CTRL | Qt::Key_Comma);
+            if (!keys.contains(ctrlComma)) keys.prepend(ctrlComma);
+            action->setShortcuts(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
         connect(action, &QAction::triggered, this, &ShellWindow::openSettings);
         settingsAction_ = action;
         break;
@@ -77,6 +85,7 @@ void ShellWindow::showMainWindow() {
         // The tray menu's shortcuts work while the window has the focus.
         if (quitAction_) mainWindow_->addAction(quitAction_);
         if (settingsAction_) mainWindow_->addAction(settingsAction_);
+        connect(mainWindow_, &MainWindow::settingsRequested, this, &ShellWindow::openSettings);
     }
     if (mainWindow_->isMinimized()) mainWindow_->showNormal();
     mainWindow_->show();

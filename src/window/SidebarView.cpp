@@ -48,8 +48,7 @@ public:
         iconLayout->setContentsMargins(0, 0, 0, 0);
         iconLayout->addWidget(new SymbolIcon(pageIcon(row.page), std::nullopt, 16, iconColumn), 0, Qt::AlignCenter);
         line->addWidget(iconColumn);
-        auto* title = new QLabel(text(), this);
-        title->setTextFormat(Qt::PlainText);
+        auto* title = new TextLabel(text(), textFont(TextStyle::body), std::nullopt, std::nullopt, this);
         line->addWidget(title);
         line->addStretch(1);
         if (!row.badge.isEmpty()) line->addWidget(new Pill(row.badge, Theme::blue, this));
@@ -173,13 +172,20 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
         this);
     stack->addWidget(mode_);
 
-    // Privacy.
+    // Privacy, and beside it the way to the settings (which a tray menu may not offer).
     stack->addSpacing(4);
-    stack->addWidget(
-        new PlainButton(
-            QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"), textFont(TextStyle::caption),
-            Theme::secondary, [this] { window_.setShowPrivacy(true); }, this),
-        0, Qt::AlignLeft);
+    auto* footer = new QHBoxLayout();
+    footer->setContentsMargins(0, 0, 0, 0);
+    footer->setSpacing(12);
+    footer->addWidget(new PlainButton(
+        QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"), textFont(TextStyle::caption),
+        Theme::secondary, [this] { window_.setShowPrivacy(true); }, this));
+    footer->addStretch(1);
+    settings_ = new PlainButton(
+        QStringLiteral("gearshape"), Vantrel::tr("Cài đặt"), textFont(TextStyle::caption), Theme::secondary,
+        [this] { window_.openSettings(); }, this);
+    footer->addWidget(settings_);
+    stack->addLayout(footer);
 
     // Language.
     languages_ = new LanguageMenu(

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QWidget>
 
+class QAbstractButton;
 class QVBoxLayout;
 
 namespace vantrel {
@@ -25,6 +26,8 @@ public:
     SidebarView(VM& vm, ContentView& window, QWidget* parent = nullptr);
 
     void refresh();
+    // The footer's button that opens the settings window.
+    QAbstractButton* settingsButton() const { return settings_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +47,7 @@ private:
     TextLabel* free_;
     SegmentedPicker* mode_;
     LanguageMenu* languages_;
+    QAbstractButton* settings_;
 };
 
 }  // namespace vantrel

@@ -34,6 +34,12 @@ TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
         QString(), QStringLiteral("bolt.fill"), Theme::blue, false, [this] { vm_.scan(); }, controls_);
     controls->addWidget(scan_);
     line->addWidget(controls_);
+    // The bar keeps its height where the controls are hidden, so the title stays put from
+    // page to page; the scan button keeps the width of its longer title.
+    QSizePolicy keep = controls_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    controls_->setSizePolicy(keep);
+    scan_->setTitlesToFit({scanButtonTitle(false), scanButtonTitle(true)});
     connect(&vm_.navigation(), &Navigation::changed, this, &TopBar::refresh);
     connect(&vm_.results(), &ScanResults::changed, this, &TopBar::refresh);
     refresh();

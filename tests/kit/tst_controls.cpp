@@ -2,6 +2,7 @@
 #include "fixtures/Appearance.h"
 #include "kit/Card.h"
 #include "kit/ConfirmAlert.h"
+#include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
 #include "kit/PrimaryButton.h"
@@ -13,8 +14,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -245,6 +246,42 @@ private Q_SLOTS:
         QCOMPARE(stepper.value(), 1);  // the owner stores and sets the value
     }
 
+    // − and + stay where they are as the value gains or loses digits.
+    void stepperButtonsHoldStill_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("one digit to two") << 9 << 10;
+        QTest::newRow("two digits to three") << 99 << 100;
+        QTest::newRow("the ends of the range") << 1 << 110;
+    }
+    void stepperButtonsHoldStill() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        auto* stepper = new Stepper(QStringLiteral("Nghiêm trọng ≥ %1°C"), 1, 110, {});
+        Hosted h(stepper, false, QSize(400, 30));
+        stepper->setValue(from);
+        h.host->layout()->activate();
+        QList<int> before;
+        for (QToolButton* b : stepper->findChildren<QToolButton*>()) before << b->x();
+        stepper->setValue(to);
+        h.host->layout()->activate();
+        QCoreApplication::processEvents();
+        QList<int> after;
+        for (QToolButton* b : stepper->findChildren<QToolButton*>()) after << b->x();
+        QCOMPARE(after, before);
+    }
+
+    // A button given its titles keeps the width of the widest while its title changes.
+    void primaryButtonKeepsItsWidth() {
+        PrimaryButton button(QStringLiteral("Quét dung lượng"), QStringLiteral("bolt.fill"), Theme::blue, false, {});
+        button.setTitlesToFit({QStringLiteral("Quét dung lượng"), QStringLiteral("Đang quét…")});
+        const QSize first = button.sizeHint();
+        button.setTitle(QStringLiteral("Đang quét…"));
+        QCOMPARE(button.sizeHint(), first);
+        button.setTitle(QStringLiteral("Quét dung lượng"));
+        QCOMPARE(button.sizeHint(), first);
+    }
+
     void confirmAlertAnswersFromTheKeyboard_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("answer");
@@ -257,17 +294,93 @@ private Q_SLOTS:
         QStringList buttons;
         QString informative = QStringLiteral("unset");
         QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
             QVERIFY(box);
-            for (QAbstractButton* b : box->buttons()) buttons << b->text();
-            informative = box->informativeText();
-            QCOMPARE(box->defaultButton()->text(), QStringLiteral("Dọn"));
+            const auto unanswered = qScopeGuard([box] {
+                if (box->isVisible()) box->reject();  // a failed check still ends the question
+            });
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) buttons << b->text();
+            informative = box->message();
+            QCOMPARE(box->actionButton()->text(), QStringLiteral("Dọn"));
+            QCOMPARE(box->focusWidget(), box->actionButton());  // the default button
             QTest::keyClick(box, Qt::Key(key));
         });
         QCOMPARE(confirmAlert(QStringLiteral("Dọn Thùng rác?"), QString(), QStringLiteral("Dọn"), true), answer);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{QStringLiteral("Dọn"), Vantrel::tr("Huỷ")}));
         QCOMPARE(informative, QString());
+    }
+
+    // The sheet is the kit's own: over the window the user works in and modal to it,
+    // without a title bar (nothing to minimise or maximise), a bold title, the message
+    // wrapped at a readable width, and the action in red only when it destroys.
+    void confirmSheetLooks_data() {
+        QTest::addColumn<bool>("destructive");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("destructive, long message")
+            << true
+            << QStringLiteral(
+                   "Mục an toàn (12): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng "
+                   "rác.\nMục cần cân nhắc (3): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. "
+                   "Bạn đã xem lý do từng mục chưa?");
+        QTest::newRow("not destructive, no message") << false << QString();
+    }
+    void confirmSheetLooks() {
+        QFETCH(bool, destructive);
+        QFETCH(QString, message);
+        QWidget window;
+        window.resize(1100, 760);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
+            QVERIFY(sheet);
+            const auto unanswered = qScopeGuard([sheet] {
+                if (sheet->isVisible()) sheet->reject();  // a failed check still ends the question
+            });
+            QCOMPARE(sheet->parentWidget(), &window);
+            QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+            QVERIFY(sheet->windowFlags() & Qt::FramelessWindowHint);
+            QVERIFY(!(sheet->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(sheet->message(), message);
+            QCOMPARE(sheet->actionButton()->background(Theme::red, false) ==
+                         PrimaryButton::background(destructive ? Theme::red : Theme::blue, false),
+                     destructive);
+            // Wide enough to read, never wider than a readable measure plus its margins.
+            QVERIFY2(sheet->width() <= ConfirmSheet::readableWidth + 60, qPrintable(QString::number(sheet->width())));
+            QVERIFY(sheet->width() >= 300);
+            const auto labels = sheet->findChildren<QLabel*>();
+            QVERIFY(!labels.isEmpty());
+            QVERIFY(labels.first()->font().bold());
+            // Lies across the window it belongs to.
+            QVERIFY(window.geometry().contains(sheet->geometry().center()));
+            checked = true;
+            sheet->cancelButton()->click();
+        });
+        QVERIFY(!confirmAlert(QStringLiteral("Xoá khoảng 1.2 GB?"), message, QStringLiteral("Xoá"), destructive));
+        QVERIFY(checked);
+    }
+
+    // The window the question belongs to closes while it is open: the answer is no, and
+    // nothing is left behind.
+    void confirmSheetGoesWithItsWindow() {
+        auto* window = new QWidget;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPointer<QWidget> shown;
+        bool wasSheet = false;
+        QTimer::singleShot(0, this, [&, window] {
+            shown = QApplication::activeModalWidget();
+            wasSheet = qobject_cast<ConfirmSheet*>(shown.data()) != nullptr;
+            delete window;
+        });
+        QVERIFY(!confirmAlert(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), true));
+        QVERIFY(wasSheet);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(shown.isNull());
     }
 
     void confirmAlertHandler() {

@@ -2,11 +2,14 @@
 #include "fixtures/FakeNotifications.h"
 #include "fixtures/TestEnv.h"
 #include "kit/Card.h"
+#include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
+#include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ProgressBar.h"
+#include "kit/SegmentedPicker.h"
 #include "kit/SelectionCheckbox.h"
 #include "kit/Stepper.h"
 #include "kit/Symbols.h"
@@ -14,13 +17,21 @@
 #include "kit/TextStyle.h"
 #include "platform/Defaults.h"
 #include "shell/Pref.h"
+#include "shell/Translations.h"
 #include "shell/ui/AlertSettingsView.h"
+#include "shell/ui/SettingsWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -168,6 +179,44 @@ QWidget* controlsPage(bool dark) {
     return page;
 }
 
+// Whether the top and the bottom pixel rows of `w`, as it draws itself, are one plain
+// colour across their middle (clear of rounded corners): ink that reaches a box's edge
+// was cut off there.
+bool edgesAreClear(QWidget* w, QString* why) {
+    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int inset = std::min(10, img.width() / 4);
+    for (int y : {0, img.height() - 1}) {
+        const QColor first = img.pixelColor(inset, y);
+        for (int x = inset; x < img.width() - inset; ++x) {
+            if (!near(img.pixelColor(x, y), first, 12)) {
+                *why = QStringLiteral("ink at (%1, %2) of %3×%4").arg(x).arg(y).arg(img.width()).arg(img.height());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The kit's controls that show a text, each showing `text`.
+QList<QWidget*> textControls(const QString& text) {
+    auto* stepper = new Stepper(text + QStringLiteral(" > %1 GB"), 1, 50, {});
+    stepper->setValue(2);
+    QList<QWidget*> controls{
+        new Pill(text, Theme::yellow),
+        new PrimaryButton(text, QStringLiteral("trash"), Theme::red, false, {}),
+        new PrimaryButton(text, std::nullopt, Theme::blue, true, {}),
+        new GhostButton(text, QStringLiteral("gear"), {}),
+        new PlainButton(QStringLiteral("hand.raised"), text, textFont(TextStyle::caption), Theme::secondary, {}),
+        new SegmentedPicker({text, QStringLiteral("Ổ")}, 0, {}),
+        stepper,
+    };
+    for (TextStyle style : {TextStyle::body, TextStyle::callout, TextStyle::caption, TextStyle::caption2,
+                            TextStyle::headline, TextStyle::title2, TextStyle::title3, TextStyle::title})
+        controls << new TextLabel(text, textFont(style), std::nullopt, QStringLiteral("checkmark.circle"));
+    controls << new TextLabel(text, textFont(TextStyle::title3, FontDesign::serif));
+    return controls;
+}
+
 }  // namespace
 
 class GalleryTest : public QObject {
@@ -216,6 +265,119 @@ private Q_SLOTS:
         save(page.get(), dark ? QStringLiteral("kit-dark.png") : QStringLiteral("kit-light.png"));
         // The page's window colour is the theme's background of that appearance.
         QVERIFY(near(page->grab().toImage().pixelColor(2, 2), Theme::bg.resolve(dark), 1));
+    }
+
+    // Every control of the kit that shows a text keeps the text's ink inside its box, with
+    // each of the fonts the project installs: stacked marks on Vietnamese capitals rise
+    // above the fonts' ascent.
+    void inkStaysInside_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("picture");
+        for (const char* family : {"Noto Sans", "DejaVu Sans"}) {
+            int n = 0;
+            for (const char* text : {"TÙY CHỌN CẦN TRỌNG", "Ổ khởi động", "ẪẦẨỖỔỒỄỂ gậy ỹ", "Quét dung lượng"})
+                QTest::addRow("%s: %s", family, text)
+                    << QString::fromLatin1(family) << QString::fromUtf8(text)
+                    << QStringLiteral("ink-%1-%2.png")
+                           .arg(QString::fromLatin1(family).section(' ', 0, 0).toLower())
+                           .arg(++n);
+        }
+    }
+    void inkStaysInside() {
+        QFETCH(QString, family);
+        QFETCH(QString, text);
+        QFETCH(QString, picture);
+        QVERIFY2(QFontInfo(QFont(family)).family() == family, qPrintable(family + " is not installed"));
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(family));
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QWidget page;
+        applyAppearance(&page, false);
+        auto* column = new QVBoxLayout(&page);
+        const QList<QWidget*> controls = textControls(text);
+        for (QWidget* c : controls) column->addWidget(c, 0, Qt::AlignLeft);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        save(&page, picture);
+        for (QWidget* c : controls) {
+            // The boxes that draw the text: the control itself, or its text and buttons.
+            QList<QWidget*> boxes;
+            for (QLabel* l : c->findChildren<QLabel*>()) boxes << l;
+            for (QAbstractButton* b : c->findChildren<QAbstractButton*>()) boxes << b;
+            if (boxes.isEmpty()) boxes << c;
+            for (QWidget* box : boxes) {
+                if (qobject_cast<QToolButton*>(box)) continue;  // the stepper's − and +
+                QString why;
+                QVERIFY2(edgesAreClear(box, &why),
+                         qPrintable(QStringLiteral("%1 in %2: %3")
+                                        .arg(box->metaObject()->className(), c->metaObject()->className(), why)));
+            }
+        }
+    }
+
+    // The settings window, each tab, in both languages and both appearances, at its
+    // smallest size and at a large one.
+    void settingsWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"vi", "en"})
+            for (bool dark : {false, true})
+                for (QSize size : {QSize(620, 480), QSize(900, 720)})
+                    QTest::addRow("%s, %s, %dx%d", language, dark ? "dark" : "light", size.width(), size.height())
+                        << QString::fromLatin1(language) << dark << size;
+    }
+    void settingsWindow() {
+        QFETCH(QString, language);
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
+        const auto vietnameseAgain = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
+        });
+        SettingsWindow window;
+        applyAppearance(&window, dark);
+        window.resize(size);
+        for (int tab = 0; tab < window.tabs()->count(); ++tab) {
+            window.tabs()->setCurrentIndex(tab);
+            save(&window, QStringLiteral("settings-%1-%2-%3-%4x%5.png")
+                              .arg(language, dark ? "dark" : "light")
+                              .arg(tab + 1)
+                              .arg(size.width())
+                              .arg(size.height()));
+        }
+    }
+
+    // The kit's question sheet, destructive with a long message and plain without one.
+    void confirmSheet_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("destructive");
+        QTest::newRow("light, destructive") << false << true;
+        QTest::newRow("dark, destructive") << true << true;
+        QTest::newRow("light, plain") << false << false;
+    }
+    void confirmSheet() {
+        QFETCH(bool, dark);
+        QFETCH(bool, destructive);
+        const QString message = destructive
+                                    ? QStringLiteral(
+                                          "Mục an toàn (12): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ "
+                                          "Thùng rác.\nMục cần cân nhắc (3): chuyển vào Thùng rác — dọn Thùng rác mới "
+                                          "giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?")
+                                    : QString();
+        ConfirmSheet sheet(destructive ? QStringLiteral("Xoá khoảng 4.52 GB?")
+                                       : QStringLiteral("Khởi động lại Vantrel để đổi ngôn ngữ?"),
+                           message, destructive ? QStringLiteral("Xoá") : QStringLiteral("Khởi động lại"), destructive,
+                           QStringLiteral("Huỷ"));
+        applyAppearance(&sheet, dark);
+        save(&sheet, QStringLiteral("confirm-sheet-%1-%2.png")
+                         .arg(dark ? "dark" : "light", destructive ? "destructive" : "plain"));
     }
 
     // Permission not yet asked, one alert off, the open-at-login outcome shown.

@@ -1,27 +1,44 @@
 #include "core/Settings.h"
 #include "fixtures/TestEnv.h"
 #include "kit/ConfirmAlert.h"
+#include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
 #include "shell/ui/GeneralSettingsView.h"
+#include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/UpdateSettingsView.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace vantrel;
 
 namespace {
 auto& defaults() { return platform::Defaults::shared(); }
+
+// The user opens the picker's list and chooses the row holding `code`.
+void choose(QComboBox* picker, const QString& code) {
+    picker->showPopup();
+    QAbstractItemView* list = picker->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(picker->model()->index(picker->findData(code), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -76,11 +93,11 @@ private Q_SLOTS:
         QComboBox* picker = view.languagePicker();
         QCOMPARE(picker->currentIndex(), 0);
         QVERIFY(!view.showsPendingNote());
-        picker->setCurrentIndex(0);
+        choose(picker, QString());
         QCOMPARE(questions, 0);
 
-        picker->setCurrentIndex(picker->findData(QStringLiteral("de")));
-        QCOMPARE(questions, 1);
+        choose(picker, QStringLiteral("de"));
+        QTRY_COMPARE(questions, 1);
         QCOMPARE(chosenLanguage(), std::optional<QString>(QStringLiteral("de")));
         QVERIFY(view.showsPendingNote());
 
@@ -88,10 +105,106 @@ private Q_SLOTS:
         QCOMPARE(picker->currentData().toString(), QStringLiteral("ko"));
         QCOMPARE(questions, 1);
 
-        picker->setCurrentIndex(0);
-        QCOMPARE(questions, 2);
+        choose(picker, QString());
+        QTRY_COMPARE(questions, 2);
         QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
         QVERIFY(!view.showsPendingNote());
+    }
+
+    // Turning the wheel over the picker, or pressing a key that would step through its
+    // rows, changes no language and asks nothing.
+    void languagePickerIgnoresStray_data() {
+        QTest::addColumn<bool>("wheel");
+        QTest::addColumn<int>("key");
+        QTest::newRow("wheel notch") << true << 0;
+        QTest::newRow("down arrow") << false << int(Qt::Key_Down);
+        QTest::newRow("a letter") << false << int(Qt::Key_E);
+    }
+    void languagePickerIgnoresStray() {
+        QFETCH(bool, wheel);
+        QFETCH(int, key);
+        GeneralSettingsView view;
+        view.resize(620, 480);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QComboBox* picker = view.languagePicker();
+        const int before = picker->currentIndex();
+        for (int notch = 0; notch < 3; ++notch) {
+            if (wheel) {
+                const QPointF at = QPointF(picker->rect().center());
+                QWheelEvent event(at, picker->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(picker, &event);
+            } else {
+                picker->setFocus();
+                QTest::keyClick(picker, Qt::Key(key));
+                picker->hidePopup();
+            }
+        }
+        QCOMPARE(picker->currentIndex(), before);
+        QCOMPARE(questions, 0);
+        QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
+        QVERIFY(!view.showsPendingNote());
+    }
+
+    // A message to acknowledge is the kit's sheet with its one button; Return closes it.
+    void informIsTheKitsSheet() {
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
+            if (!sheet) return;
+            title = sheet->title();
+            for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>()) buttons << b->text();
+            QTest::keyClick(sheet, Qt::Key_Return);
+        });
+        QTimer::singleShot(5000, this, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();  // never hangs the run
+        });
+        informAlert(QStringLiteral("Đang xử lý dữ liệu"),
+                    QStringLiteral("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."));
+        QCOMPARE(title, QStringLiteral("Đang xử lý dữ liệu"));
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // At the window's smallest size, in either language, no tab is wider than the window
+    // and every setting's text is shown whole, wrapped where it must.
+    void nothingClippedAtTheSmallestSize_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("tab");
+        for (const char* language : {"vi", "en"})
+            for (int tab = 0; tab < 4; ++tab)
+                QTest::addRow("%s, tab %d", language, tab) << QString::fromLatin1(language) << tab;
+    }
+    void nothingClippedAtTheSmallestSize() {
+        QFETCH(QString, language);
+        QFETCH(int, tab);
+        defaults().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
+        const auto vietnameseAgain = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        });
+        SettingsWindow window;
+        window.resize(window.minimumSize());
+        QCOMPARE(window.size(), QSize(620, 480));
+        window.tabs()->setCurrentIndex(tab);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* area = qobject_cast<QScrollArea*>(window.tabs()->widget(tab));
+        QVERIFY(area);
+        QTRY_VERIFY2(
+            area->widget()->width() <= area->viewport()->width(),
+            qPrintable(QStringLiteral("%1 in %2").arg(area->widget()->width()).arg(area->viewport()->width())));
+        for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->hasHeightForWidth()) continue;
+            QVERIFY2(w->height() >= w->heightForWidth(w->width()), qPrintable(QStringLiteral("%1 cut: %2 < %3")
+                                                                                  .arg(w->metaObject()->className())
+                                                                                  .arg(w->height())
+                                                                                  .arg(w->heightForWidth(w->width()))));
+        }
     }
 
     // Without a feed address and a key the updater never checks; the switch still works.

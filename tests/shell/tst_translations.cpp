@@ -5,10 +5,47 @@
 #include "shell/Translations.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace vantrel;
+
+namespace {
+// The source texts of a translation file with their translations.
+QHash<QString, QString> messages(const QString& name) {
+    QHash<QString, QString> found;
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return found;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            found.insert(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return found;
+}
+
+// Words that send the user to the other platform's system, file manager or folders.
+bool namesOtherPlatform(const QString& text) {
+    static const QRegularExpression words(
+        QStringLiteral("macOS|Finder|System Settings|Cài đặt hệ thống|/private/tmp|launchd|menu bar|Full Disk Access"));
+    return words.match(text).hasMatch();
+}
+
+QStringList placeholders(const QString& s) {
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    QStringList found;
+    for (auto it = placeholder.globalMatch(s); it.hasNext();) found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+}  // namespace
 
 class TranslationsTest : public QObject {
     Q_OBJECT
@@ -61,6 +98,52 @@ private Q_SLOTS:
         QFETCH(QString, language);
         const std::optional<QString> choice = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
         QCOMPARE(::interfaceLanguage(choice, system), language);
+    }
+
+    // In Vietnamese the source texts show as written, except those that name the other
+    // platform, which the compiled-in Vietnamese file words for Linux.
+    void vietnameseWordsThePlatformForLinux() {
+        TestEnv env;
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("vi")});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("vi"));
+        QCOMPARE(Vantrel::tr("Mở trong Finder"), QStringLiteral("Mở trong trình quản lý tệp"));
+        QCOMPARE(Vantrel::tr("Thông báo đang bị macOS chặn"), QStringLiteral("Thông báo đang bị màn hình nền chặn"));
+        QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("vừa xong"));
+        QCOMPARE(levelName(Level::never), QStringLiteral("KHÔNG XOÁ"));
+        // Taken out again, so the English below is tested on its own.
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QCOMPARE(Vantrel::tr("Mở trong Finder"), QStringLiteral("Mở trong Finder"));
+    }
+
+    // No text shown on Linux sends the user to the other platform: every source text that
+    // names it has Linux wording in the Vietnamese file, which holds nothing else, and
+    // neither file's wording names it.
+    void platformWording_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << "vantrel_en.ts";
+        QTest::newRow("Vietnamese") << "vantrel_vi.ts";
+    }
+    void platformWording() {
+        QFETCH(QString, file);
+        const QHash<QString, QString> english = messages(QStringLiteral("vantrel_en.ts"));
+        const QHash<QString, QString> vietnamese = messages(QStringLiteral("vantrel_vi.ts"));
+        QVERIFY(!english.isEmpty() && !vietnamese.isEmpty());
+        const QHash<QString, QString> checked = messages(file);
+        for (auto it = checked.cbegin(); it != checked.cend(); ++it) {
+            QVERIFY2(!namesOtherPlatform(it.value()), qPrintable(file + ": " + it.value()));
+            if (file == QLatin1String("vantrel_vi.ts")) {
+                QVERIFY2(english.contains(it.key()), qPrintable("not a source text: " + it.key()));
+                QVERIFY2(namesOtherPlatform(it.key()), qPrintable("nothing to reword: " + it.key()));
+                QVERIFY2(placeholders(it.value()) == placeholders(it.key()),
+                         qPrintable("placeholders differ: " + it.key()));
+            } else {
+                QVERIFY2(!namesOtherPlatform(it.key()) || vietnamese.contains(it.key()),
+                         qPrintable("no Linux wording for: " + it.key()));
+            }
+        }
     }
 
     // The English texts are compiled in and take effect once installed.

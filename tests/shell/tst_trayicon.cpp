@@ -1,10 +1,13 @@
 #include "fixtures/TestEnv.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
+#include "shell/ui/SettingsWindow.h"
 #include "shell/ui/TrayIcon.h"
 #include "window/MainWindow.h"
 #include "window/ShellWindow.h"
+#include "window/SidebarView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -22,8 +25,9 @@ class TrayIconTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The launch makes the status item with its menu and opens the main window; where
-    // the desktop has no tray (as here) the icon stays hidden and the window works.
+    // The launch makes the status item with its menu and opens the main window; the icon
+    // is shown even where the desktop has no tray yet (as here), so a tray that comes
+    // later picks it up.
     // Left clicks open and close the panel, each opening a new one; closing the window
     // keeps the status item, and reopening builds a new window.
     void menuPanelAndWindow() {
@@ -34,7 +38,8 @@ private Q_SLOTS:
         delegate.applicationDidFinishLaunching();
 
         TrayIcon* bar = ui.tray();
-        QCOMPARE(bar->trayIcon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(bar->trayIcon()->isVisible());
         QStringList texts;
         for (const QAction* a : bar->trayIcon()->contextMenu()->actions())
             texts << (a->isSeparator() ? "—" : a->text());
@@ -68,6 +73,34 @@ private Q_SLOTS:
         delegate.handleArguments({});
         QVERIFY(ui.mainWindow() && ui.mainWindow()->isVisible());
         QCOMPARE(ui.mainWindow()->size(), QSize(1300, 900));  // the saved frame
+    }
+
+    // Without a tray the settings are still reachable: Ctrl+, in the main window, and the
+    // sidebar's settings button.
+    void settingsFromTheWindow_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+,") << true;
+        QTest::newRow("sidebar button") << false;
+    }
+    void settingsFromTheWindow() {
+        QFETCH(bool, byKey);
+        TestEnv env;
+        ShellWindow ui;
+        AppDelegate delegate(ui);
+        ui.setDelegate(&delegate);
+        delegate.applicationDidFinishLaunching();
+        MainWindow* window = ui.mainWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!ui.settingsWindow());
+        if (byKey) {
+            QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        } else {
+            auto* sidebar = window->findChild<SidebarView*>();
+            QVERIFY(sidebar && sidebar->settingsButton()->isVisible());
+            QTest::mouseClick(sidebar->settingsButton(), Qt::LeftButton);
+        }
+        QTRY_VERIFY(ui.settingsWindow() && ui.settingsWindow()->isVisible());
     }
 
     // A dark appearance swaps the picture without a restart.

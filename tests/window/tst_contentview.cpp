@@ -13,6 +13,7 @@
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RevealItem.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/SelectionCheckbox.h"
 #include "kit/Stepper.h"
@@ -24,13 +25,16 @@
 #include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
+#include "window/FileRowDelegate.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
+#include "window/TopBarControls.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QProcess>
 #include <QToolButton>
@@ -82,6 +86,7 @@ class ContentViewTest : public QObject {
     QStringList revealed;
     QList<ConfirmRequest> asked;
     bool answer = false;
+    std::function<void()> whileAsked;  // what happens while the question is open
 
     ContentView& open(Page page = Page::overview) {
         vm().setPage(page);
@@ -97,6 +102,7 @@ private Q_SLOTS:
         du = std::make_unique<FakeDu>();
         setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
             asked << r;
+            if (whileAsked) whileAsked();
             return answer;
         });
         platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
@@ -105,6 +111,7 @@ private Q_SLOTS:
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
         asked.clear();
         answer = false;
+        whileAsked = {};
     }
     void cleanup() {
         view.reset();
@@ -254,12 +261,63 @@ private Q_SLOTS:
         QVERIFY(clean && clean->isEnabled());
         QCOMPARE(clean->text(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(vm().selectedKB())));
         clean->click();
-        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.isEmpty());  // never from inside the button's own click
+        QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().selectedKB())));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
         QVERIFY(asked[0].destructive);
         QVERIFY(!vm().changingFiles());
         QCOMPARE(vm().items().size(), 7);
+    }
+
+    // A reveal button that no file manager answers says so in the message line, as an
+    // issue; one that is answered says nothing.
+    void revealThatNothingAnswers_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("clean page, no file manager") << Page::clean << false;
+        QTest::newRow("basket, no file manager") << Page::basket << false;
+        QTest::newRow("space map, no file manager") << Page::map << false;
+        QTest::newRow("clean page, answered") << Page::clean << true;
+    }
+    void revealThatNothingAnswers() {
+        QFETCH(Page, page);
+        QFETCH(bool, answered);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        platform::setAnsweringRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
+            revealed << path;
+            if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
+        });
+        revealed.clear();
+        QSignalSpy said(&vm().status(), &StatusMessage::changed);
+        const QString folder = env->mkdir(QStringLiteral("Library/Caches/a"));
+        vm().setBasket({{folder, 60000}});
+        ContentView& v = open(page);
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {finding("Library/Caches/a", Level::safe)});
+        QString shownPath = folder;
+        if (page == Page::clean) {
+            QVERIFY(clickRowTrail<FindingDelegate>(v.pageArea(), QStringLiteral("a")));
+        } else if (page == Page::map) {
+            shownPath = vm().mapPath();
+            named<GhostButton>(v.pageArea(), QStringLiteral("Finder"))->click();
+        } else {
+            const ListRow row = listRow(v.pageArea(), QStringLiteral("a"));
+            QVERIFY(row);
+            clickRow(row, BasketDelegate::hitRects(row.rect()).reveal.center());
+        }
+        QCOMPARE(revealed, QStringList{shownPath});
+        if (answered) {
+            said.clear();
+            QVERIFY(!said.wait(200));
+            QCOMPARE(vm().message(), QString());
+        } else {
+            QTRY_COMPARE(vm().message(), revealFailedText(shownPath));
+            QVERIFY(vm().messageHasIssues());
+            QVERIFY(named<TextLabel>(&v, revealFailedText(shownPath))->isVisible());
+        }
+        vm().setBasket({});
+        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
     }
 
     void emptyTrashAsksFirst() {
@@ -270,7 +328,8 @@ private Q_SLOTS:
         QVERIFY(idle());
         VMTestAccess::setItems(vm(), {finding(".local/share/Trash", Level::safe)});
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
-        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.isEmpty());  // never from inside the button's own click
+        QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].message,
                  QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.local/share/Trash\nKhông lấy lại được."));
         QVERIFY(!vm().emptyingTrash());
@@ -283,6 +342,82 @@ private Q_SLOTS:
         QVERIFY(QDir(bin).removeRecursively());
         v.confirmEmptyTrash();
         QCOMPARE(asked.size(), 1);
+    }
+
+    // A link handed over by a second start may change the page while a question is open:
+    // the button that asked is deleted meanwhile, and the answer still acts on the model.
+    void questionOutlivesTheButtonThatAsked_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("inBottomBar");
+        QTest::newRow("clean") << "Dọn dẹp ngay" << true;
+        QTest::newRow("empty the trash") << "Dọn Thùng rác" << false;
+    }
+    void questionOutlivesTheButtonThatAsked() {
+        QFETCH(QString, button);
+        QFETCH(bool, inBottomBar);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        env->mkdir(QStringLiteral(".local/share/Trash/files"));
+        const QString kept = env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
+        du->set(env->mkdir(QStringLiteral("Library/Caches/gone")), 100);
+        const QString cached = env->write(QStringLiteral("Library/Caches/gone/x.bin"), 10);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        VMTestAccess::setItems(
+            vm(), {finding(".local/share/Trash", Level::safe), finding("Library/Caches/gone", Level::safe, true)});
+        QPointer<QAbstractButton> asking;
+        for (QAbstractButton* b : shown<QAbstractButton>(inBottomBar ? v.bottomBar() : v.pageArea()))
+            if (b->text().startsWith(button)) asking = b;
+        QVERIFY2(asking, qPrintable(button));
+        bool gone = false;
+        whileAsked = [&] {
+            vm().setPage(Page::overview);
+            gone = QTest::qWaitFor([&] { return asking.isNull(); }, 5000);
+        };
+        answer = true;
+        asking->click();
+        QVERIFY(asked.isEmpty());
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY(gone);
+        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles(); }, 60000));
+        QVERIFY(idle());
+        // The question's answer did what the button asked for, and only that.
+        QCOMPARE(QFile::exists(cached), !inBottomBar);
+        QCOMPARE(QFile::exists(kept), inBottomBar);
+    }
+
+    // The page title stays put between pages with and without the scan controls, and the
+    // controls stay put while a scan runs.
+    void topBarHoldsStill() {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        auto* bar = v.findChild<TopBar*>();
+        auto* threshold = bar->findChild<Stepper*>();
+        auto* scan = bar->findChild<PrimaryButton*>();
+        auto where = [&](QWidget* w) { return w->mapTo(&v, QPoint(0, 0)); };
+        auto* title = bar->findChild<TextLabel*>();
+        const QPoint titleAt = where(title);
+        const int titleHeight = title->height();
+        const int height = bar->height();
+        const QPoint thresholdAt = where(threshold);
+        const QSize scanSize = scan->size();
+        du->hold();
+        vm().scan();
+        QTRY_COMPARE(scan->text(), scanButtonTitle(true));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        v.layout()->activate();
+        QCOMPARE(where(threshold), thresholdAt);
+        QCOMPARE(scan->size(), scanSize);
+        du->release();
+        QVERIFY(idle());
+        vm().setPage(Page::large);
+        QTRY_VERIFY(!threshold->isVisible());
+        v.layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        v.layout()->activate();
+        QCOMPARE(where(title), titleAt);
+        QCOMPARE(title->height(), titleHeight);
+        QCOMPARE(bar->height(), height);
     }
 
     // The threshold moves in steps of 10 within 10…1000 and can be changed while a scan

@@ -11,6 +11,7 @@
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
 #include "shell/AppModel.h"
+#include "shell/Translations.h"
 #include "window/BasketPage.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace vantrel;
@@ -269,6 +271,51 @@ private Q_SLOTS:
         ContentView view(AppModel::shared());
         save(view, QStringLiteral("window-overview-dark.png"), true, {1240, 820});
         vm().setMessage(QString(), false);
+    }
+
+    // The window's pages in both languages and both appearances, at the window's minimum
+    // size and at a large one.
+    void languagesAndSizes_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Page>("page");
+        for (const char* language : {"vi", "en"})
+            for (bool dark : {false, true})
+                for (QSize size : {QSize(1100, 760), QSize(1680, 1050)})
+                    for (Page page : {Page::simple, Page::overview, Page::clean, Page::large, Page::basket})
+                        QTest::addRow("%s, %s, %dx%d, %s", language, dark ? "dark" : "light", size.width(),
+                                      size.height(), qPrintable(pageCaseName(page)))
+                            << QString::fromLatin1(language) << dark << size << page;
+    }
+    void languagesAndSizes() {
+        QFETCH(QString, language);
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        QFETCH(Page, page);
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
+        const auto vietnameseAgain = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
+        });
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), page != Page::simple);
+        if (page == Page::basket)
+            vm().setBasket({{env->home() + QStringLiteral("/Movies/Family"), 7'226'563},
+                            {env->home() + QStringLiteral("/Downloads/Xcode_15.xip"), 3'027'344}});
+        vm().setPage(page);
+        ContentView view(AppModel::shared());
+        save(view,
+             QStringLiteral("window-%1-%2-%3-%4x%5.png")
+                 .arg(pageCaseName(page), language, dark ? "dark" : "light")
+                 .arg(size.width())
+                 .arg(size.height()),
+             dark, size);
+        QCOMPARE(view.minimumSize(), QSize(1100, 760));
+        vm().setBasket({});
     }
 
     void basketPage_data() {

@@ -11,6 +11,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "kit/Toggle.h"
 #include "platform/Autostart.h"
 #include "platform/Defaults.h"
 
@@ -135,23 +136,21 @@ QWidget* AlertSettingsView::buildContent() {
         }
         return box;
     };
-    stack->addWidget(toggle(Vantrel::tr("Ổ đĩa đã đầy"), settings::alertDiskOn), 0, Qt::AlignLeft);
+    // The toggles take the card's width and wrap their texts within it.
+    stack->addWidget(toggle(Vantrel::tr("Ổ đĩa đã đầy"), settings::alertDiskOn));
     diskStack_ = steppers({stepper(Vantrel::tr("Cảnh báo khi trống < %1%"), settings::diskYellowPct, 5, 50),
                            stepper(Vantrel::tr("Nghiêm trọng khi < %1%"), settings::diskRedPct, 1, 30),
                            stepper(Vantrel::tr("hoặc < %1 GB"), settings::diskRedGB, 1, 100)});
     stack->addWidget(diskStack_, 0, Qt::AlignLeft);
-    stack->addWidget(toggle(Vantrel::tr("Nhắc quét lại khi đã lâu chưa kiểm tra"), settings::remindOn), 0,
-                     Qt::AlignLeft);
+    stack->addWidget(toggle(Vantrel::tr("Nhắc quét lại khi đã lâu chưa kiểm tra"), settings::remindOn));
     remindStack_ = steppers({stepper(Vantrel::tr("Sau %1 ngày"), settings::remindDays, 7, 90)});
     stack->addWidget(remindStack_, 0, Qt::AlignLeft);
-    stack->addWidget(toggle(Vantrel::tr("Thùng rác quá đầy (kiểm tra 5 phút/lần)"), settings::alertTrashOn), 0,
-                     Qt::AlignLeft);
+    stack->addWidget(toggle(Vantrel::tr("Thùng rác quá đầy (kiểm tra 5 phút/lần)"), settings::alertTrashOn));
     trashStack_ = steppers({stepper(Vantrel::tr("Báo khi Thùng rác > %1 GB"), settings::trashGB, 1, 50)});
     stack->addWidget(trashStack_, 0, Qt::AlignLeft);
     stack->addWidget(
         toggle(Vantrel::tr("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"),
-               settings::alertTempOn),
-        0, Qt::AlignLeft);
+               settings::alertTempOn));
     tempStack_ = steppers({stepper(Vantrel::tr("Cảnh báo ≥ %1°C"), settings::tempYellow, 60, 100),
                            stepper(Vantrel::tr("Nghiêm trọng ≥ %1°C"), settings::tempRed, 70, 110)});
     stack->addWidget(tempStack_, 0, Qt::AlignLeft);
@@ -175,7 +174,7 @@ QWidget* AlertSettingsView::buildContent() {
 
 QCheckBox* AlertSettingsView::toggle(const QString& text, const settings::Key& setting) {
     const QString key = setting.name;
-    auto* box = new QCheckBox(text, this);
+    auto* box = new Toggle(text, this);
     box->setFont(textFont(TextStyle::body));
     connect(box, &QCheckBox::clicked, this, [key](bool on) { platform::Defaults::shared().setValue(key, on); });
     toggles_[key] = box;

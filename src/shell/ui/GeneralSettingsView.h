@@ -18,6 +18,7 @@ public:
 
     QButtonGroup* modeGroup() const { return mode_; }
     QButtonGroup* mapGroup() const { return map_; }
+    // Reacts only to a row chosen from its list (never to the wheel or a stepping key).
     QComboBox* languagePicker() const { return language_; }
     bool showsPendingNote() const;
 

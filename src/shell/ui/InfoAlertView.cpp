@@ -1,7 +1,9 @@
 #include "shell/ui/InfoAlertView.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "core/Tr.h"
+#include "kit/ConfirmSheet.h"
+
+#include <QPointer>
 
 namespace vantrel {
 
@@ -19,13 +21,11 @@ void informAlert(const QString& title, const QString& text) {
         handler()(title, text);
         return;
     }
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon(QMessageBox::Information);
-    box.setText(title);
-    box.setInformativeText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    // The kit's sheet with its one button, over the window the user works in.
+    QPointer<ConfirmSheet> sheet =
+        new ConfirmSheet(title, text, Vantrel::tr("OK"), false, QString(), ConfirmSheet::owner());
+    sheet->exec();
+    delete sheet.data();
 }
 
 }  // namespace vantrel

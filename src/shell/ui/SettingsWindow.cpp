@@ -2,6 +2,7 @@
 
 #include "core/Tr.h"
 #include "kit/Symbols.h"
+#include "kit/ThinScrollBar.h"
 #include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/GeneralSettingsView.h"
 #include "shell/ui/PermissionStatusView.h"
@@ -23,8 +24,9 @@ QIcon symbolIcon(const QString& name, const QColor& color) {
     return icon;
 }
 
-// A vertical scroller with its bar always shown, holding `content` with `pad` around it.
-QScrollArea* scroller(QWidget* content, int pad) {
+// A vertical scroller holding `content` with `pad` around it; its texts wrap to the
+// window's width, so it never scrolls sideways. The bar shows always, or when needed.
+QScrollArea* scroller(QWidget* content, int pad, Qt::ScrollBarPolicy bar = Qt::ScrollBarAlwaysOn) {
     auto* holder = new QWidget();
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(pad, pad, pad, pad);
@@ -34,7 +36,8 @@ QScrollArea* scroller(QWidget* content, int pad) {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setVerticalScrollBarPolicy(bar);
+    area->setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, area));
     area->setWidget(holder);
     return area;
 }
@@ -46,16 +49,19 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), t
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
     const QColor ink = palette().color(QPalette::WindowText);
-    tabs_->addTab(new GeneralSettingsView(), symbolIcon(QStringLiteral("gearshape"), ink), Vantrel::tr("Chung"));
+    // Every tab scrolls rather than clip when the window is small or a language is long.
+    tabs_->addTab(scroller(new GeneralSettingsView(), 0, Qt::ScrollBarAsNeeded),
+                  symbolIcon(QStringLiteral("gearshape"), ink), Vantrel::tr("Chung"));
     tabs_->addTab(scroller(new AlertSettingsView(), 20), symbolIcon(QStringLiteral("bell"), ink),
                   Vantrel::tr("Thông báo"));
-    tabs_->addTab(new PermissionStatusView(), symbolIcon(QStringLiteral("lock.shield"), ink),
-                  Vantrel::tr("Quyền truy cập"));
+    tabs_->addTab(scroller(new PermissionStatusView(), 0, Qt::ScrollBarAsNeeded),
+                  symbolIcon(QStringLiteral("lock.shield"), ink), Vantrel::tr("Quyền truy cập"));
     auto* privacy = new PrivacyView();
     // Its close button closes the window that presents it.
     connect(privacy, &PrivacyView::closeRequested, this, &QWidget::close);
     tabs_->addTab(scroller(privacy, 0), symbolIcon(QStringLiteral("hand.raised"), ink), Vantrel::tr("Riêng tư"));
     resize(620, 480);
+    setMinimumSize(620, 480);
 }
 
 }  // namespace vantrel

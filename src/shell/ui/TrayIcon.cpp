@@ -45,7 +45,9 @@ void TrayIcon::create() {
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger) togglePopover();
     });
-    if (QSystemTrayIcon::isSystemTrayAvailable()) tray_->show();
+    // Shown whether or not the desktop has a tray now: a tray that appears later (a panel
+    // started after the program at login) picks the icon up.
+    tray_->show();
 }
 
 void TrayIcon::updateIcon() {

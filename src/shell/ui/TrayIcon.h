@@ -19,7 +19,7 @@ public:
     explicit TrayIcon(QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    // Creates the tray icon and shows it when the desktop has a tray.
+    // Creates the tray icon and shows it, also on a desktop that has no tray yet.
     void create();
     QSystemTrayIcon* trayIcon() const { return tray_; }
     QMenu* menu() const { return menu_; }

@@ -8,6 +8,7 @@
 #include "shell/UpdateManager.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -22,7 +23,13 @@ UpdateSettingsView::UpdateSettingsView(UpdateManager& updates, QWidget* parent)
                                            "ứng dụng sẽ không kết nối Internet."),
                                textFont(TextStyle::caption), Theme::secondary, std::nullopt, this);
     note->setMaximumWidth(440);
-    column->addWidget(note);
+    // In a row of its own, so the height it needs is taken at the width it gets (at most
+    // 440), not at the column's.
+    auto* noteRow = new QHBoxLayout();
+    noteRow->setContentsMargins(0, 0, 0, 0);
+    noteRow->addWidget(note, 1);
+    noteRow->addStretch(0);
+    column->addLayout(noteRow);
     check_ = new GhostButton(
         Vantrel::tr("Kiểm tra cập nhật…"), QStringLiteral("arrow.triangle.2.circlepath"),
         [this] { updates_.checkNow(); }, this);

@@ -1,0 +1,21 @@
+#include "kit/RevealItem.h"
+
+#include "core/Home.h"
+#include "core/Tr.h"
+#include "platform/Reveal.h"
+
+#include <QPointer>
+
+namespace vantrel {
+
+void revealItem(const QString& path, const QObject* context, std::function<void(const QString& message)> tell) {
+    platform::revealInFileManager(path, [path, guard = QPointer<const QObject>(context), tell = std::move(tell)] {
+        if (guard && tell) tell(revealFailedText(path));
+    });
+}
+
+QString revealFailedText(const QString& path) {
+    return Vantrel::tr("Không có trình quản lý tệp nào mở được %1.").arg(displayPath(path));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="vi">
+<context>
+    <name>Vantrel</name>
+    <message>
+        <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
+        <translation>dung lượng trống đo được %1 (hệ thống có thể cập nhật chậm)</translation>
+    </message>
+    <message>
+        <source>+%1 macOS có thể giải phóng</source>
+        <translation>+%1 hệ thống có thể giải phóng</translation>
+    </message>
+    <message>
+        <source>Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.</source>
+        <translation>Dữ liệu build Xcode trong /tmp. Xcode có thể tạo lại khi build.</translation>
+    </message>
+    <message>
+        <source>Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.</source>
+        <translation>Tệp tạm của bạn trong /tmp (hệ thống thường dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.</translation>
+    </message>
+    <message>
+        <source>Cảnh báo nền (menu bar)</source>
+        <translation>Cảnh báo nền (khay hệ thống)</translation>
+    </message>
+    <message>
+        <source>Thông báo đang bị macOS chặn</source>
+        <translation>Thông báo đang bị màn hình nền chặn</translation>
+    </message>
+    <message>
+        <source>Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong Cài đặt hệ thống để nhận cảnh báo.</source>
+        <translation>Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong phần cài đặt thông báo của màn hình nền để nhận cảnh báo.</translation>
+    </message>
+    <message>
+        <source>Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).</source>
+        <translation>Đã tắt (hoặc chưa có trong danh sách tự khởi động).</translation>
+    </message>
+    <message>
+        <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
+        <translation>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. Quyền của tệp hoặc sandbox có thể bảo vệ riêng dữ liệu ứng dụng khác.</translation>
+    </message>
+    <message>
+        <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
+        <translation>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền của thư mục, có thể cần mở lại ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
+
+• Ứng dụng chỉ dùng Internet để kiểm tra bản cập nhật mới. Bạn có thể tắt trong Cài đặt → Chung; khi tắt, ứng dụng không kết nối Internet. Không có phân tích (analytics), quảng cáo hay SDK bên thứ ba.
+• Việc quét thư mục, tính dung lượng và gợi ý dọn dẹp chạy hoàn toàn trên máy của bạn, chỉ trong thư mục bạn đã cấp quyền.
+• Dữ liệu duy nhất app lưu là lịch sử dung lượng trống của ổ đĩa (thời điểm, dung lượng trống/tổng) và tuỳ chọn giao diện, lưu cục bộ trong vùng dữ liệu riêng của app. Gỡ app sẽ xoá các dữ liệu này.
+• Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
+        <translation>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
+
+• Ứng dụng chỉ dùng Internet để kiểm tra bản cập nhật mới. Bạn có thể tắt trong Cài đặt → Chung; khi tắt, ứng dụng không kết nối Internet. Không có phân tích (analytics), quảng cáo hay SDK bên thứ ba.
+• Việc quét thư mục, tính dung lượng và gợi ý dọn dẹp chạy hoàn toàn trên máy của bạn, chỉ trong thư mục bạn đã cấp quyền.
+• Dữ liệu duy nhất app lưu là lịch sử dung lượng trống của ổ đĩa (thời điểm, dung lượng trống/tổng) và tuỳ chọn giao diện, lưu cục bộ trong vùng dữ liệu riêng của app. Gỡ app sẽ xoá các dữ liệu này.
+• Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào bằng quyền của tệp hoặc cài đặt sandbox.</translation>
+    </message>
+    <message>
+        <source>Mở trong Finder</source>
+        <translation>Mở trong trình quản lý tệp</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm, nhật ký và dữ liệu tạm mà macOS hoặc ứng dụng tự tạo lại khi cần.</source>
+        <translation>Bộ nhớ đệm, nhật ký và dữ liệu tạm mà hệ thống hoặc ứng dụng tự tạo lại khi cần.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống: %1 → %2 (%3). macOS có thể cập nhật chậm vài giây.</source>
+        <translation>Dung lượng trống: %1 → %2 (%3). Hệ thống có thể cập nhật chậm vài giây.</translation>
+    </message>
+    <message>
+        <source>có thể cần cấp Full Disk Access</source>
+        <translation>có thể cần quyền đọc thư mục</translation>
+    </message>
+    <message>
+        <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
+        <translation>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần quyền đọc thư mục này. (Không đụng ~/Library/Mail.)</translation>
+    </message>
+    <message>
+        <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
+        <translation>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong trình quản lý tệp.</translation>
+    </message>
+    <message>
+        <source> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel không tự xoá bản sao đó.</source>
+        <translation> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong trình quản lý tệp; Vantrel không tự xoá bản sao đó.</translation>
+    </message>
+    <message>
+        <source>Hiện trong Finder</source>
+        <translation>Hiện trong trình quản lý tệp</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Trình quản lý tệp</translation>
+    </message>
+    <message>
+        <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
+        <translation>Bấm ô thư mục để vào sâu · chuột phải: trình quản lý tệp / thêm vào giỏ · viền trắng = đã trong giỏ</translation>
+    </message>
+    <message>
+        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
+</source>
+        <translation>- Thiếu quyền đọc dữ liệu được bảo vệ; dữ liệu liên quan có thể chưa đầy đủ.
+</translation>
+    </message>
+</context>
+</TS>

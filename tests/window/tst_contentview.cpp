@@ -220,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(cache && cache->isMixed());
         cache->click();
         QVERIFY(selected("Library/Caches/a") && selected("Library/Caches/b") && selected("Library/Caches/c"));
-        QVERIFY(cache->isOn() && !cache->isMixed());
+        QTRY_VERIFY(cache->isOn() && !cache->isMixed());
 
         named<GhostButton>(v.bottomBar(), QStringLiteral("Bỏ chọn"))->click();
         QVERIFY(!selected("Library/Caches/a") && !selected("Downloads"));

@@ -21,6 +21,7 @@
 #include "window/BasketTexts.h"
 #include "window/CleanActionsBar.h"
 #include "window/CleanPage.h"
+#include "window/CleanSections.h"
 #include "window/Confirmations.h"
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
@@ -202,6 +203,9 @@ void ContentView::startFirstScan() {
 void ContentView::confirmClean() {
     // The model outlives the window, which may close while the question is open.
     VM& vm = vm_;
+    // The bar shows the model a turn late: a click on a button that still looked usable
+    // asks nothing the button would not offer now.
+    if (!cleanButtonEnabled(vm.deletable().isEmpty(), vm.scanning(), vm.changingFiles())) return;
     const Confirmation c = cleanConfirmation(vm.deletable(), vm.selectedKB());
     if (confirmAlert(c.title, c.message, c.button, true)) vm.deleteSelected();
 }
@@ -293,7 +297,7 @@ void ContentView::refreshMessage() {
 
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {
-    case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
+    case Page::clean: return new CleanPage(vm_, [this] { askSoon(&ContentView::confirmEmptyTrash); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
     case Page::dupes: return new DuplicatesPage(model_.dupes);
@@ -349,7 +353,7 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
     switch (content.kind) {
     case BottomBarContent::cleanActions:
         bottomLayout_->addWidget(new CleanActionsBar(
-            vm_, [this] { confirmClean(); }, bottomBar_));
+            vm_, [this] { askSoon(&ContentView::confirmClean); }, bottomBar_));
         break;
     case BottomBarContent::reviewActions:
         bottomLayout_->addWidget(new ReviewActionsBar(vm_, {content.level, content.trashOnly}, bottomBar_));

@@ -76,7 +76,7 @@ private Q_SLOTS:
         auto* clean = named<PrimaryButton>(view.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(size));
         QVERIFY(clean && clean->isEnabled());
         clean->click();
-        QCOMPARE(asked.size(), 1);
+        QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(size));
         QCOMPARE(asked[0].message.contains(QStringLiteral("Mục cần cân nhắc (1)")), toTrash);
         QVERIFY(QTest::qWaitFor([] { return vm().lastReport().has_value() && !vm().changingFiles(); }, 60000));

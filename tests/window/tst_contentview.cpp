@@ -254,12 +254,40 @@ private Q_SLOTS:
         QVERIFY(clean && clean->isEnabled());
         QCOMPARE(clean->text(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(vm().selectedKB())));
         clean->click();
-        QCOMPARE(asked.size(), 1);
+        QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().selectedKB())));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
         QVERIFY(asked[0].destructive);
         QVERIFY(!vm().changingFiles());
         QCOMPARE(vm().items().size(), 7);
+    }
+
+    // The bar shows the model a turn after it changed; a click that lands in between, on
+    // a button that still looks usable, asks nothing the button would not have offered.
+    void cleanAsksNothingTheBarWouldRefuse_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a scan started") << "scan";
+        QTest::newRow("files started changing") << "changing";
+        QTest::newRow("the selection was cleared") << "unselect";
+    }
+    void cleanAsksNothingTheBarWouldRefuse() {
+        QFETCH(QString, change);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        env->mkdir(QStringLiteral("Library/Caches/Yarn"));
+        VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true)});
+        auto* clean = shown<PrimaryButton>(v.bottomBar()).value(0);
+        QVERIFY(clean && clean->isEnabled());
+
+        du->hold();  // a scan started here stays running
+        if (change == QLatin1String("scan")) vm().scan();
+        if (change == QLatin1String("changing")) vm().setExternalProcessing(true);
+        if (change == QLatin1String("unselect")) vm().setItemsSelected({vm().items().value(0).id}, false);
+        clean->click();
+        settle();
+        QCOMPARE(asked.size(), 0);
+        du->release();
     }
 
     void emptyTrashAsksFirst() {
@@ -270,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(idle());
         VMTestAccess::setItems(vm(), {finding(".local/share/Trash", Level::safe)});
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
-        QCOMPARE(asked.size(), 1);
+        QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].message,
                  QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.local/share/Trash\nKhông lấy lại được."));
         QVERIFY(!vm().emptyingTrash());

@@ -1,5 +1,6 @@
 #include "window/CleanActionsBar.h"
 
+#include "cleanup/ui/RefreshLater.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/GhostButton.h"
@@ -38,9 +39,10 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
         content()));
     clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
     line->addWidget(clean_);
-    connect(&vm_.results(), &ScanResults::changed, this, &CleanActionsBar::refresh);
-    connect(&vm_.removal(), &RemovalRun::changed, this, &CleanActionsBar::refresh);
-    connect(&vm_.trash(), &TrashBins::changed, this, &CleanActionsBar::refresh);
+    later_ = new RefreshLater([this] { refresh(); }, this);
+    connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
+    connect(&vm_.removal(), &RemovalRun::changed, later_, &RefreshLater::request);
+    connect(&vm_.trash(), &TrashBins::changed, later_, &RefreshLater::request);
     refresh();
 }
 

@@ -7,6 +7,7 @@ namespace vantrel {
 
 class GhostButton;
 class PrimaryButton;
+class RefreshLater;
 class TextLabel;
 class VM;
 
@@ -25,6 +26,7 @@ private:
     TextLabel* title_;
     TextLabel* totals_;
     PrimaryButton* clean_;
+    RefreshLater* later_;
 };
 
 }  // namespace vantrel

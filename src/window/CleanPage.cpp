@@ -1,5 +1,6 @@
 #include "window/CleanPage.h"
 
+#include "cleanup/ui/RefreshLater.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
@@ -42,9 +43,11 @@ CleanPage::CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent)
     progressLayout->addWidget(labelledActivity(Vantrel::tr("Đang quét…"), progress_));
     layout_->addWidget(progress_);
     layout_->addStretch(1);
-    // The cards show the findings and which of them are being removed.
-    connect(&vm_.results(), &ScanResults::changed, this, &CleanPage::refresh);
-    connect(&vm_.removal(), &RemovalRun::changed, this, &CleanPage::refresh);
+    // The cards show the findings and which of them are being removed: a scan's partial
+    // results and a removal's progress come as many changes, shown once per turn.
+    later_ = new RefreshLater([this] { refresh(); }, this);
+    connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
+    connect(&vm_.removal(), &RemovalRun::changed, later_, &RefreshLater::request);
     refresh();
 }
 

@@ -9,13 +9,14 @@ class QVBoxLayout;
 namespace vantrel {
 
 class GroupCard;
+class RefreshLater;
 
 class VM;
 
 // The in-depth page on which the findings of the last scan are reviewed and selected: a
 // progress line while a scan runs, one card per kind of safe finding, then the card of
 // findings to weigh and the card of findings never removed. It keeps nothing of its
-// own; it shows the model again at every change.
+// own; it shows the model again after every turn of the event loop in which it changed.
 class CleanPage : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ private:
     QVBoxLayout* layout_;
     QWidget* progress_;
     QHash<int, GroupCard*> cards_;  // by section key
+    RefreshLater* later_;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "window/ContentView.h"
 
+#include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/ReviewActionsBar.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
@@ -22,6 +23,7 @@
 #include "window/BasketTexts.h"
 #include "window/CleanActionsBar.h"
 #include "window/CleanPage.h"
+#include "window/CleanSections.h"
 #include "window/Confirmations.h"
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
@@ -100,15 +102,21 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
 
     // Everything shown follows the five models and the stored mode; of the engine model,
     // each line follows only the parts it shows (the sidebar and the top bar follow theirs).
+    // The page follows the navigation at once, and the page and its bar stop taking input
+    // the moment files start changing; the lines and the rest are shown once per turn of
+    // the event loop, however many changes it brought.
+    auto* incompleteLater = new RefreshLater([this] { refreshIncomplete(); }, this);
+    auto* messageLater = new RefreshLater([this] { refreshMessage(); }, this);
+    auto* refreshLater = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.navigation(), &Navigation::changed, this, &ContentView::modelChanged);
-    connect(&vm_.results(), &ScanResults::changed, this, &ContentView::refreshIncomplete);
+    connect(&vm_.results(), &ScanResults::changed, incompleteLater, &RefreshLater::request);
     connect(&vm_.removal(), &RemovalRun::changed, this, &ContentView::refreshChanging);
     connect(&vm_.trash(), &TrashBins::changed, this, &ContentView::refreshChanging);
-    connect(&vm_.status(), &StatusMessage::changed, this, &ContentView::refreshMessage);
-    connect(&model.apps, &AppsVM::changed, this, &ContentView::refresh);
-    connect(&model.opt, &OptimizeVM::changed, this, &ContentView::refresh);
-    connect(&model.dupes, &DupVM::changed, this, &ContentView::refresh);
-    connect(&model.sys, &SystemVM::changed, this, &ContentView::refresh);
+    connect(&vm_.status(), &StatusMessage::changed, messageLater, &RefreshLater::request);
+    connect(&model.apps, &AppsVM::changed, refreshLater, &RefreshLater::request);
+    connect(&model.opt, &OptimizeVM::changed, refreshLater, &RefreshLater::request);
+    connect(&model.dupes, &DupVM::changed, refreshLater, &RefreshLater::request);
+    connect(&model.sys, &SystemVM::changed, refreshLater, &RefreshLater::request);
     connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, &ContentView::settingChanged);
 
     // Fresh disk figures while the window exists: a light reading every 5 s while any
@@ -203,6 +211,9 @@ void ContentView::startFirstScan() {
 void ContentView::confirmClean() {
     // The model outlives the window, which may close while the question is open.
     VM& vm = vm_;
+    // The bar shows the model a turn late: a click on a button that still looked usable
+    // asks nothing the button would not offer now.
+    if (!cleanButtonEnabled(vm.deletable().isEmpty(), vm.scanning(), vm.changingFiles())) return;
     const Confirmation c = cleanConfirmation(vm.deletable(), vm.selectedKB());
     if (confirmAlert(c.title, c.message, c.button, true)) vm.deleteSelected();
 }

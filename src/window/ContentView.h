@@ -47,7 +47,8 @@ public:
     // Measures the disk and the volumes; in in-depth mode it also starts whichever first
     // result (scan, space map, large files) is still missing.
     void startFirstScan();
-    // Asks, then removes the selected findings.
+    // Asks, then removes the selected findings; asks nothing while the clean button would
+    // be disabled (nothing selected, a scan running, files changing).
     void confirmClean();
     // Asks, then empties the trash bins; asks nothing while files change or without bins.
     void confirmEmptyTrash();

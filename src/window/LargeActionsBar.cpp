@@ -1,5 +1,6 @@
 #include "window/LargeActionsBar.h"
 
+#include "cleanup/ui/RefreshLater.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/PrimaryButton.h"
@@ -23,7 +24,8 @@ LargeActionsBar::LargeActionsBar(VM& vm, std::function<void()> trash, QWidget* p
     trash_ = new PrimaryButton(Vantrel::tr("Chuyển vào Thùng rác"), QStringLiteral("trash"), Theme::red, true,
                                std::move(trash), content());
     line->addWidget(trash_);
-    connect(&vm_.big(), &BigFiles::changed, this, &LargeActionsBar::refresh);
+    later_ = new RefreshLater([this] { refresh(); }, this);
+    connect(&vm_.big(), &BigFiles::changed, later_, &RefreshLater::request);
     refresh();
 }
 

@@ -6,6 +6,7 @@
 namespace vantrel {
 
 class PrimaryButton;
+class RefreshLater;
 class TextLabel;
 class VM;
 
@@ -24,6 +25,7 @@ private:
     VM& vm_;
     TextLabel* title_;
     PrimaryButton* trash_;
+    RefreshLater* later_;
 };
 
 }  // namespace vantrel

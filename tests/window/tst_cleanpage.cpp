@@ -5,6 +5,7 @@
 #include "window/CleanPage.h"
 #include "window/GroupCard.h"
 
+#include <QPointer>
 #include <QtTest>
 
 using namespace vantrel;
@@ -69,6 +70,42 @@ private Q_SLOTS:
         settle();
         QCOMPARE(page.findChildren<GroupCard*>().size(), cards + 1);
         QVERIFY(layouts.count > 0);
+    }
+
+    // A scan's partial results may drop a finding and bring it back within one turn of
+    // the event loop: the page shows only where the turn ended, so the finding's card
+    // (and the focus in it) stays.
+    void findingGoneAndBackInOneTurnKeepsItsCard() {
+        TestEnv env;
+        VM vm;
+        const QList<Item> items = {finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, 90'000),
+                                   finding(QStringLiteral("Library/Logs"), Level::safe, 50'000)};
+        VMTestAccess::setItems(vm, items);
+        CleanPage page(vm, {});
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle();
+        auto cardHolding = [&](const QString& rel) -> GroupCard* {
+            for (GroupCard* card : page.findChildren<GroupCard*>())
+                for (const Item& it : card->items())
+                    if (it.path == home() + QLatin1Char('/') + rel && card->isVisible()) return card;
+            return nullptr;
+        };
+        QPointer<GroupCard> logs = cardHolding(QStringLiteral("Library/Logs"));
+        QVERIFY(logs);
+
+        VMTestAccess::setItems(vm, {items[0]});
+        VMTestAccess::setItems(vm, items);
+        settle();
+        QVERIFY(logs);
+        QCOMPARE(cardHolding(QStringLiteral("Library/Logs")), logs.data());
+
+        // Gone at the end of a turn, the card goes.
+        VMTestAccess::setItems(vm, {items[0]});
+        settle();
+        QVERIFY(!logs);
+        QVERIFY(!cardHolding(QStringLiteral("Library/Logs")));
     }
 };
 

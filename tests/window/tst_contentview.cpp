@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(cache && cache->isMixed());
         cache->click();
         QVERIFY(selected("Library/Caches/a") && selected("Library/Caches/b") && selected("Library/Caches/c"));
-        QVERIFY(cache->isOn() && !cache->isMixed());
+        QTRY_VERIFY(cache->isOn() && !cache->isMixed());
 
         named<GhostButton>(v.bottomBar(), QStringLiteral("Bỏ chọn"))->click();
         QVERIFY(!selected("Library/Caches/a") && !selected("Downloads"));
@@ -318,6 +318,34 @@ private Q_SLOTS:
         }
         vm().setBasket({});
         platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+    }
+
+    // The bar shows the model a turn after it changed; a click that lands in between, on
+    // a button that still looks usable, asks nothing the button would not have offered.
+    void cleanAsksNothingTheBarWouldRefuse_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a scan started") << "scan";
+        QTest::newRow("files started changing") << "changing";
+        QTest::newRow("the selection was cleared") << "unselect";
+    }
+    void cleanAsksNothingTheBarWouldRefuse() {
+        QFETCH(QString, change);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        env->mkdir(QStringLiteral("Library/Caches/Yarn"));
+        VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true)});
+        auto* clean = shown<PrimaryButton>(v.bottomBar()).value(0);
+        QVERIFY(clean && clean->isEnabled());
+
+        du->hold();  // a scan started here stays running
+        if (change == QLatin1String("scan")) vm().scan();
+        if (change == QLatin1String("changing")) vm().setExternalProcessing(true);
+        if (change == QLatin1String("unselect")) vm().setItemsSelected({vm().items().value(0).id}, false);
+        clean->click();
+        settle();
+        QCOMPARE(asked.size(), 0);
+        du->release();
     }
 
     void emptyTrashAsksFirst() {

@@ -1,5 +1,6 @@
 #include "window/CleanActionsBar.h"
 
+#include "core/Format.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/GhostButton.h"
@@ -37,6 +38,9 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
         Vantrel::tr("Bỏ chọn"), std::nullopt, [this] { vm_.setItemsSelected(clearTargets(vm_.items()), false); },
         content()));
     clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
+    // As wide as its title can get, so neither it nor the buttons beside it move as the
+    // selected size changes.
+    clean_->setTitlesToFit({cleanButtonTitle(0), cleanButtonTitle(kWidestFmtKB)});
     line->addWidget(clean_);
     connect(&vm_.results(), &ScanResults::changed, this, &CleanActionsBar::refresh);
     connect(&vm_.removal(), &RemovalRun::changed, this, &CleanActionsBar::refresh);

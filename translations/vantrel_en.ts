@@ -380,6 +380,10 @@
         <translation>Claude Code configuration, memory and history.</translation>
     </message>
     <message>
+        <source>Build Xcode trong /private/tmp</source>
+        <translation>Temporary files and build data in /tmp</translation>
+    </message>
+    <message>
         <source>Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.</source>
         <translation>Xcode build data in /tmp. Xcode can recreate it when building.</translation>
     </message>
@@ -1561,7 +1565,7 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Chỉ nhóm các tệp giống hệt nhau từng byte (so bằng SHA-256). Bỏ qua ~/Library, tệp ẩn và nội dung bên trong gói (.app, thư viện Ảnh).</source>
-        <translation>Only files identical byte for byte are grouped (compared by SHA-256). ~/Library and hidden files and folders are skipped.</translation>
+        <translation>Only files identical byte for byte are grouped (compared by SHA-256). Hidden files and folders are skipped.</translation>
     </message>
     <message>
         <source>%1 nhóm · có thể giải phóng %2</source>

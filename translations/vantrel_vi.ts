@@ -20,6 +20,14 @@
         <translation>Tệp tạm của bạn trong /tmp (hệ thống thường dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.</translation>
     </message>
     <message>
+        <source>Build Xcode trong /private/tmp</source>
+        <translation>Tệp tạm và dữ liệu build trong /tmp</translation>
+    </message>
+    <message>
+        <source>Chỉ nhóm các tệp giống hệt nhau từng byte (so bằng SHA-256). Bỏ qua ~/Library, tệp ẩn và nội dung bên trong gói (.app, thư viện Ảnh).</source>
+        <translation>Chỉ nhóm các tệp giống hệt nhau từng byte (so bằng SHA-256). Bỏ qua tệp và thư mục ẩn.</translation>
+    </message>
+    <message>
         <source>Cảnh báo nền (menu bar)</source>
         <translation>Cảnh báo nền (khay hệ thống)</translation>
     </message>

@@ -27,7 +27,7 @@ QString cleanGroupTitle(CleanGroup group) {
     case CleanGroup::dev: return Vantrel::tr("Dữ liệu lập trình viên & Nhà phát triển");
     case CleanGroup::logs: return Vantrel::tr("Nhật ký hệ thống & Báo cáo lỗi");
     case CleanGroup::mail: return Vantrel::tr("Tệp đính kèm Mail");
-    case CleanGroup::tmp: return QStringLiteral("Build Xcode trong /private/tmp");  // shown as it stands
+    case CleanGroup::tmp: return Vantrel::tr("Build Xcode trong /private/tmp");
     case CleanGroup::trash: return Vantrel::tr("Thùng rác");
     }
     return {};

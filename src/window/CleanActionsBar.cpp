@@ -1,6 +1,7 @@
 #include "window/CleanActionsBar.h"
 
 #include "cleanup/ui/RefreshLater.h"
+#include "core/Format.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/GhostButton.h"
@@ -38,6 +39,9 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
         Vantrel::tr("Bỏ chọn"), std::nullopt, [this] { vm_.setItemsSelected(clearTargets(vm_.items()), false); },
         content()));
     clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
+    // As wide as its title can get, so neither it nor the buttons beside it move as the
+    // selected size changes.
+    clean_->setTitlesToFit({cleanButtonTitle(0), cleanButtonTitle(kWidestFmtKB)});
     line->addWidget(clean_);
     later_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);

@@ -308,7 +308,11 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::clean: return new CleanPage(vm_, [this] { askSoon(&ContentView::confirmEmptyTrash); });
     case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
     case Page::large: return new LargeFilesPage(vm_);
-    case Page::dupes: return new DuplicatesPage(model_.dupes);
+    case Page::dupes: {
+        auto* dupes = new DuplicatesPage(model_.dupes);
+        connect(dupes, &DuplicatesPage::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+        return dupes;
+    }
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps);

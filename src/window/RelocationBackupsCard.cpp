@@ -6,9 +6,9 @@
 #include "engine/VM.h"
 #include "kit/Card.h"
 #include "kit/GhostButton.h"
+#include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "platform/Reveal.h"
 #include "window/Relocate.h"
 
 #include <QFileInfo>
@@ -54,6 +54,10 @@ void RelocationBackupsCard::refresh() {
         if (b) b->setEnabled(!changing);
 }
 
+void RelocationBackupsCard::reveal(const QString& path) {
+    revealItem(path, this, [this](const QString& message) { vm_.setMessage(message, true); });
+}
+
 void RelocationBackupsCard::rebuild() {
     shown_ = vm_.relocationBackups();
     buttons_.clear();
@@ -85,11 +89,10 @@ void RelocationBackupsCard::rebuild() {
         const QString backupPath = record.backup, copyPath = record.destination;
         QList<GhostButton*> all{
             new GhostButton(
-                Vantrel::tr("Mở backup"), QStringLiteral("folder"),
-                [backupPath] { platform::revealInFileManager(backupPath); }, row),
+                Vantrel::tr("Mở backup"), QStringLiteral("folder"), [this, backupPath] { reveal(backupPath); }, row),
             new GhostButton(
-                Vantrel::tr("Mở bản sao"), QStringLiteral("externaldrive"),
-                [copyPath] { platform::revealInFileManager(copyPath); }, row),
+                Vantrel::tr("Mở bản sao"), QStringLiteral("externaldrive"), [this, copyPath] { reveal(copyPath); },
+                row),
             new GhostButton(
                 Vantrel::tr("Dọn backup…"), QStringLiteral("trash"),
                 [this, record] { trashRelocationBackupLater(vm_, record); }, row),

@@ -25,6 +25,7 @@ public:
 private:
     void refresh();
     void rebuild();
+    void reveal(const QString& path);
 
     VM& vm_;
     QVBoxLayout* rows_;

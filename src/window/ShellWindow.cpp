@@ -105,6 +105,14 @@ void ShellWindow::openSettings() {
     if (!settingsWindow_) {
         settingsWindow_ = new SettingsWindow();
         settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // A new settings window opens centred on the main window when that is on show;
+        // one already open stays where the user put it.
+        if (mainWindow_ && mainWindow_->isVisible() && !mainWindow_->isMinimized()) {
+            // As large as it will be once shown: its layout may ask for more than its size.
+            QRect placed(QPoint(0, 0), settingsWindow_->size().expandedTo(settingsWindow_->minimumSizeHint()));
+            placed.moveCenter(mainWindow_->geometry().center());
+            settingsWindow_->setGeometry(placed);  // the inside of the window, as geometry() is
+        }
     }
     settingsWindow_->show();
     settingsWindow_->raise();

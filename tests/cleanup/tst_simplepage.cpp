@@ -233,6 +233,34 @@ private Q_SLOTS:
 
     // The recreatable list: ticks write the selection, the bar selects all that may be,
     // deselects, and continues with the count and size chosen.
+    // The review bar's buttons stay where they are as the choice and its size change,
+    // from nothing chosen to a choice of terabytes.
+    void reviewBarHoldsStill() {
+        open();
+        VMTestAccess::setItems(vm(), findings({"Library/Caches/a:s:500", "Library/Caches/b:s:5000000000"}));
+        vm().setSimpleStep(SimpleStep::reviewOf(Level::safe));
+        settle();
+        const QList<QAbstractButton*> buttons = shown<QAbstractButton>(bar());
+        QCOMPARE(buttons.size(), 4);
+        auto places = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QList<QRect> at;
+            for (QAbstractButton* b : buttons) at << QRect(b->mapTo(view.get(), QPoint(0, 0)), b->size());
+            return at;
+        };
+        auto choose = [](const QString& rel) {
+            for (const Item& it : vm().items())
+                if (it.path == home() + QLatin1Char('/') + rel) vm().setItemSelected(it.id, true);
+        };
+        const QList<QRect> before = places();
+        choose(QStringLiteral("Library/Caches/a"));
+        QTRY_VERIFY(named<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (1 mục, ~%1)").arg(fmt(500))));
+        QCOMPARE(places(), before);
+        choose(QStringLiteral("Library/Caches/b"));
+        QTRY_VERIFY(named<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (2 mục, ~%1)").arg(fmt(5'000'000'500))));
+        QCOMPARE(places(), before);
+    }
+
     void reviewRecreatable() {
         open();
         VMTestAccess::setItems(

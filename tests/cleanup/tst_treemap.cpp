@@ -4,6 +4,7 @@
 #include "engine/MapListing.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "kit/RevealItem.h"
 #include "platform/Reveal.h"
 
 #include <QMenu>
@@ -297,6 +298,40 @@ private Q_SLOTS:
         view.setMenuExtension([](QMenu& m, const Entry& e) { m.addAction(QStringLiteral("more ") + e.name); });
         std::unique_ptr<QMenu> menu(view.menuFor(0, nullptr));
         QCOMPARE(menu->actions().last()->text(), QStringLiteral("more Projects"));
+    }
+
+    // Showing a file from its tile or from the menu when no file manager answers says so
+    // in the message line, as an issue.
+    void revealThatNothingAnswers_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("tile") << false;
+        QTest::newRow("menu") << true;
+    }
+    void revealThatNothingAnswers() {
+        QFETCH(bool, fromMenu);
+        TestEnv env;
+        VM vm;
+        const QString file = env.home() + "/a.bin";
+        show(vm, env.home(), {entry(file, 30, false)});
+        QStringList revealed;
+        platform::setAnsweringRevealerForTesting([&](const QString& p, const std::function<void()>& failed) {
+            revealed << p;
+            QTimer::singleShot(0, failed);  // later, as the desktop answers
+        });
+        TreemapView view(vm);
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        if (fromMenu) {
+            std::unique_ptr<QMenu> menu(view.menuFor(0, nullptr));
+            menu->actions().at(0)->trigger();
+        } else {
+            QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(view, 0).toPoint());
+        }
+        QCOMPARE(revealed, QStringList{file});
+        QTRY_COMPARE(vm.message(), revealFailedText(file));
+        QVERIFY(vm.messageHasIssues());
+        platform::setRevealerForTesting({});
     }
 
     // From the keyboard: the view takes the focus on the first entry, the arrows go from

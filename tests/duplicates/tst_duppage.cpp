@@ -10,8 +10,10 @@
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RevealItem.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
+#include "platform/Reveal.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -173,6 +175,43 @@ private Q_SLOTS:
         QVERIFY(!dupes_->selected().contains(folder_ + "/old.bin"));
         setProcessingForTesting(*dupes_, false);
         QTRY_COMPARE(checkableRows(&page), 5);
+    }
+
+    // A row's reveal button that no file manager answers tells the window so, naming the
+    // file; one that is answered tells nothing.
+    void revealThatNothingAnswers_data() {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("no file manager") << false;
+        QTest::newRow("answered") << true;
+    }
+    void revealThatNothingAnswers() {
+        QFETCH(bool, answered);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(write(folder_ + "/new.bin", MB, 'a', now.addSecs(-60)));
+        QVERIFY(write(folder_ + "/old.bin", MB, 'a', now.addDays(-2)));
+        QStringList revealed;
+        platform::setAnsweringRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
+            revealed << path;
+            if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
+        });
+        dupes_->setRoot(folder_);
+        DuplicatesPage page(*dupes_);
+        page.resize(1000, 700);
+        page.show();
+        QSignalSpy told(&page, &DuplicatesPage::revealFailed);
+        named<PrimaryButton>(&page, "Tìm trùng lặp")->click();
+        QTRY_VERIFY(!dupes_->scanning());
+        const ListRow row = listRow(&page, "~/docs/old.bin");
+        QVERIFY(row);
+        clickRow(row, DupRowDelegate::hitRects(row.rect()).reveal.center());
+        QCOMPARE(revealed, QStringList{folder_ + "/old.bin"});
+        if (answered) {
+            QVERIFY(!told.wait(200));
+        } else {
+            QTRY_COMPARE(told.size(), 1);
+            QCOMPARE(told[0][0].toString(), revealFailedText(folder_ + "/old.bin"));
+        }
+        platform::setRevealerForTesting({});
     }
 
     void searchStates_data() {

@@ -10,6 +10,7 @@
 #include "history/HistoryNotifier.h"
 #include "history/ScanHistory.h"
 #include "kit/GhostButton.h"
+#include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "overview/HistoryFeed.h"
 #include "overview/ui/GrowthCard.h"
@@ -245,6 +246,39 @@ private Q_SLOTS:
         QVERIFY(reveal);
         reveal->click();
         QCOMPARE(revealed, QStringList{area});
+    }
+
+    // A growth row's button and the exported report's showing say so in the message line,
+    // as an issue, when no file manager answers.
+    void revealThatNothingAnswers_data() {
+        QTest::addColumn<bool>("report");
+        QTest::newRow("growth row") << false;
+        QTest::newRow("exported report") << true;
+    }
+    void revealThatNothingAnswers() {
+        QFETCH(bool, report);
+        platform::setAnsweringRevealerForTesting([this](const QString& p, const std::function<void()>& failed) {
+            revealed << p;
+            QTimer::singleShot(0, failed);  // later, as the desktop answers
+        });
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QString area = home() + QStringLiteral("/Downloads");
+        const QString chosen = env->home() + QStringLiteral("/r.md");
+        setSaveDialogHandlerForTesting([&](const QString&) -> std::optional<QString> { return chosen; });
+        OverviewPage page(*vm, *apps);
+        page.growthCard()->setSnaps({{now.addDays(-2), {{area, 1'000}}}, {now.addSecs(-60), {{area, 100'000}}}});
+        page.show();
+        if (report) {
+            named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"))->click();
+        } else {
+            auto* reveal = named<QAbstractButton>(&page, QStringLiteral("Mở trong Finder · ~/Downloads"));
+            QVERIFY(reveal);
+            reveal->click();
+        }
+        const QString shownPath = report ? chosen : area;
+        QTRY_COMPARE(revealed, QStringList{shownPath});
+        QTRY_COMPARE(vm->message(), revealFailedText(shownPath));
+        QVERIFY(vm->messageHasIssues());
     }
 
     void quickFreeUpOpensTheCleanPage() {

@@ -1,4 +1,5 @@
 #include "core/Tr.h"
+#include "engine/CleanGroup.h"
 #include "engine/Texts.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Defaults.h"
@@ -31,10 +32,11 @@ QHash<QString, QString> messages(const QString& name) {
     return found;
 }
 
-// Words that send the user to the other platform's system, file manager or folders.
+// Words that send the user to the other platform's system, file manager, folders or bundles.
 bool namesOtherPlatform(const QString& text) {
     static const QRegularExpression words(
-        QStringLiteral("macOS|Finder|System Settings|Cài đặt hệ thống|/private/tmp|launchd|menu bar|Full Disk Access"));
+        QStringLiteral("macOS|Finder|System Settings|Cài đặt hệ thống|/private/tmp|launchd|menu bar|Full Disk Access|"
+                       "\\.app\\b|thư viện Ảnh"));
     return words.match(text).hasMatch();
 }
 
@@ -110,6 +112,7 @@ private Q_SLOTS:
         QCOMPARE(Vantrel::tr("Thông báo đang bị macOS chặn"), QStringLiteral("Thông báo đang bị màn hình nền chặn"));
         QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("vừa xong"));
         QCOMPARE(levelName(Level::never), QStringLiteral("KHÔNG XOÁ"));
+        QCOMPARE(cleanGroupTitle(CleanGroup::tmp), QStringLiteral("Tệp tạm và dữ liệu build trong /tmp"));
         // Taken out again, so the English below is tested on its own.
         for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(t);
@@ -154,6 +157,7 @@ private Q_SLOTS:
         QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("en"));
         QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("just now"));
         QCOMPARE(levelName(Level::never), QStringLiteral("DO NOT DELETE"));
+        QCOMPARE(cleanGroupTitle(CleanGroup::tmp), QStringLiteral("Temporary files and build data in /tmp"));
         QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 1), QStringLiteral("1 hour ago"));
         QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 3), QStringLiteral("3 hours ago"));
         QCOMPARE(Vantrel::tr("Cảnh báo khi trống < %1%").arg(15), QStringLiteral("Warn when free < 15%"));

@@ -101,6 +101,13 @@ private Q_SLOTS:
             QTest::mouseClick(sidebar->settingsButton(), Qt::LeftButton);
         }
         QTRY_VERIFY(ui.settingsWindow() && ui.settingsWindow()->isVisible());
+        // Centred on the main window.
+        QVERIFY2((ui.settingsWindow()->geometry().center() - window->geometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("settings at %1,%2, window at %3,%4")
+                                .arg(ui.settingsWindow()->geometry().center().x())
+                                .arg(ui.settingsWindow()->geometry().center().y())
+                                .arg(window->geometry().center().x())
+                                .arg(window->geometry().center().y())));
     }
 
     // A dark appearance swaps the picture without a restart.

@@ -22,6 +22,8 @@
 #include "platform/Reveal.h"
 #include "platform/VolumeCapacity.h"
 #include "shell/AppModel.h"
+#include "shell/LanguageMenu.h"
+#include "shell/LanguageState.h"
 #include "shell/ui/PrivacyView.h"
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
@@ -446,6 +448,50 @@ private Q_SLOTS:
         QCOMPARE(where(title), titleAt);
         QCOMPARE(title->height(), titleHeight);
         QCOMPARE(bar->height(), height);
+    }
+
+    // The clean bar's buttons stay where they are as the selected size changes, from
+    // nothing to terabytes.
+    void bottomBarHoldsStill() {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        Item small = finding("Library/Caches/a", Level::safe), big = finding("Library/Caches/b", Level::safe);
+        small.kb = 500;
+        big.kb = 5'000'000'000;
+        VMTestAccess::setItems(vm(), {small, big});
+        const QList<QAbstractButton*> buttons = shown<QAbstractButton>(v.bottomBar());
+        QCOMPARE(buttons.size(), 3);
+        auto places = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            v.layout()->activate();
+            QList<QRect> at;
+            for (QAbstractButton* b : buttons) at << QRect(b->mapTo(&v, QPoint(0, 0)), b->size());
+            return at;
+        };
+        const QList<QRect> before = places();
+        vm().setItemSelected(small.id, true);
+        QTRY_VERIFY(named<PrimaryButton>(v.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(500))));
+        QCOMPARE(places(), before);
+        vm().setItemSelected(big.id, true);
+        QTRY_VERIFY(named<PrimaryButton>(v.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(5'000'000'500))));
+        QCOMPARE(places(), before);
+    }
+
+    // The sidebar's footer stays where it is when the language note appears below it.
+    void sidebarFooterHoldsStill() {
+        ContentView& v = open(Page::clean);
+        auto* settings = named<PlainButton>(v.findChild<SidebarView*>(), QStringLiteral("Cài đặt"));
+        QVERIFY(settings);
+        LanguageState& language = LanguageState::shared();
+        const std::optional<QString> running = language.runningChoice();
+        const QPoint before = settings->mapTo(&v, QPoint(0, 0));
+        language.setDesiredChoice(running == QStringLiteral("en") ? QStringLiteral("vi") : QStringLiteral("en"));
+        QTRY_VERIFY(named<TextLabel>(&v, LanguageMenu::pendingNote()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        v.layout()->activate();
+        QCOMPARE(settings->mapTo(&v, QPoint(0, 0)), before);
+        language.setDesiredChoice(running);
     }
 
     // The threshold moves in steps of 10 within 10…1000 and can be changed while a scan

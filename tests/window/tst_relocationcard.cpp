@@ -6,6 +6,7 @@
 #include "kit/ChooseFolder.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
+#include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "platform/Reveal.h"
 #include "platform/SystemPaths.h"
@@ -121,6 +122,31 @@ private Q_SLOTS:
         QVERIFY(!vm.relocating());
         QVERIFY(QFileInfo(record.backup).isDir());
         QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
+    }
+
+    // Showing the backup or the copy when no file manager answers says so in the message
+    // line, as an issue.
+    void revealThatNothingAnswers_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("backup") << QStringLiteral("Mở backup") << false;
+        QTest::newRow("copy") << QStringLiteral("Mở bản sao") << true;
+    }
+    void revealThatNothingAnswers() {
+        QFETCH(QString, button);
+        QFETCH(bool, copy);
+        VM vm;
+        const RelocationBackup record = inHome(QStringLiteral("Projects"));
+        vm.setRelocationBackups({record});
+        QWidget window;
+        auto* card = new RelocationBackupsCard(vm, &window);
+        window.show();
+        platform::setAnsweringRevealerForTesting([](const QString&, const std::function<void()>& failed) {
+            QTimer::singleShot(0, failed);  // later, as the desktop answers
+        });
+        named<GhostButton>(card, button)->click();
+        QTRY_COMPARE(vm.message(), revealFailedText(copy ? record.destination : record.backup));
+        QVERIFY(vm.messageHasIssues());
     }
 
     // The space map's entry point asks through the kit's dialogs: the chooser opens at the

@@ -3,6 +3,7 @@
 #include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/SimpleSelection.h"
 #include "cleanup/ui/SimpleTexts.h"
+#include "core/Format.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/GhostButton.h"
@@ -32,6 +33,8 @@ ReviewActionsBar::ReviewActionsBar(VM& vm, ListScope scope, QWidget* parent)
         continue_ = new PrimaryButton(
             QString(), QStringLiteral("arrow.right"), Theme::blue, true, [this] { continueToConfirm(vm_, scope_); },
             content());
+        // As wide as its title can get, so it does not move as the choice changes.
+        continue_->setTitlesToFit({continueTitle(0, 0), continueTitle(9'999, kWidestFmtKB)});
         row->addWidget(continue_);
     }
     // The count and size chosen; nothing can be chosen while a scan runs.

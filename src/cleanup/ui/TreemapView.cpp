@@ -4,8 +4,8 @@
 #include "core/Tr.h"
 #include "engine/Rule.h"
 #include "engine/VM.h"
+#include "kit/RevealItem.h"
 #include "kit/TextStyle.h"
-#include "platform/Reveal.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -153,7 +153,12 @@ void TreemapView::activate(const Entry& e) {
     if (e.isDir)
         vm_.loadMap(e.path);
     else
-        platform::revealInFileManager(e.path);
+        reveal(e.path);
+}
+
+void TreemapView::reveal(const QString& path) const {
+    VM& vm = vm_;
+    revealItem(path, this, [&vm](const QString& message) { vm.setMessage(message, true); });
 }
 
 std::optional<qsizetype> TreemapView::focusedIndex() const {
@@ -217,7 +222,7 @@ void TreemapView::keyPressEvent(QKeyEvent* event) {
 QMenu* TreemapView::menuFor(qsizetype index, QWidget* parent) const {
     const Entry e = vm_.mapEntries().value(index);
     auto* menu = new QMenu(parent);
-    menu->addAction(Vantrel::tr("Hiện trong Finder"), menu, [path = e.path] { platform::revealInFileManager(path); });
+    menu->addAction(Vantrel::tr("Hiện trong Finder"), menu, [this, path = e.path] { reveal(path); });
     if (canBasket(e.path)) {
         const bool held = vm_.inBasket(e.path);
         QAction* basket = menu->addAction(held ? Vantrel::tr("Đã có trong giỏ") : Vantrel::tr("Thêm vào giỏ chờ xoá"));

@@ -65,6 +65,8 @@ private:
     std::optional<qsizetype> focusedIndex() const;
     // What a click on the entry does.
     void activate(const Entry& entry);
+    // Shows the item in the file manager; says so in the message line when none answers.
+    void reveal(const QString& path) const;
     // Opens the entry's menu over its tile.
     void openMenuAt(qsizetype index);
 

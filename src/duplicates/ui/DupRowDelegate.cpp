@@ -4,10 +4,10 @@
 #include "duplicates/DupRowsModel.h"
 #include "kit/Pill.h"
 #include "kit/QuickLookController.h"
+#include "kit/RevealItem.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
-#include "platform/Reveal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -189,7 +189,7 @@ bool DupRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const
             return true;
         }
         if (hits.reveal.contains(at)) {
-            if (release) platform::revealInFileManager(path);
+            if (release) revealItem(path, this, [this](const QString& message) { Q_EMIT revealFailed(message); });
             return true;
         }
         return false;

@@ -32,6 +32,10 @@ public:
                      const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+Q_SIGNALS:
+    // The reveal button found no file manager to answer; `message` says so.
+    void revealFailed(const QString& message);
 };
 
 }  // namespace vantrel

@@ -111,7 +111,9 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
         },
         this);
     list_ = new ScrollingListView(this);
-    list_->setItemDelegate(new DupRowDelegate(list_));
+    auto* delegate = new DupRowDelegate(list_);
+    connect(delegate, &DupRowDelegate::revealFailed, this, &DuplicatesPage::revealFailed);
+    list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     page->addWidget(list_, 1);
 

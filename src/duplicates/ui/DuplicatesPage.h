@@ -30,6 +30,11 @@ public:
 
     ScrollingListView* list() const { return list_; }
 
+Q_SIGNALS:
+    // A row's reveal button found no file manager to answer; `message` says so. The page
+    // has no message line of its own: the window shows it in the main one.
+    void revealFailed(const QString& message);
+
 private:
     DupVM& vm_;
     QTimer refreshSoon_;

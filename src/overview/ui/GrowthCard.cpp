@@ -2,13 +2,13 @@
 
 #include "core/Tr.h"
 #include "history/ScanHistory.h"
+#include "kit/RevealItem.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/Symbols.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "overview/ui/HistoryTexts.h"
-#include "platform/Reveal.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -158,8 +158,9 @@ void GrowthCard::refresh() {
         h->addWidget(new TextLabel(l.change, bold(callout), l.grew ? Theme::yellow : Theme::green, std::nullopt, row));
         auto* reveal = new SymbolButton(QStringLiteral("magnifyingglass"),
                                         Vantrel::tr("Mở trong Finder") + QStringLiteral(" · ") + l.display, row);
-        QObject::connect(reveal, &QAbstractButton::clicked, reveal,
-                         [path = l.path] { platform::revealInFileManager(path); });
+        QObject::connect(reveal, &QAbstractButton::clicked, this, [this, path = l.path] {
+            revealItem(path, this, [this](const QString& message) { Q_EMIT revealFailed(message); });
+        });
         h->addWidget(reveal);
         rowsLayout_->addWidget(row);
     }

@@ -25,6 +25,10 @@ public:
     void setDays(int days);
     void refresh();
 
+Q_SIGNALS:
+    // A reveal button found no file manager to answer; `message` says so.
+    void revealFailed(const QString& message);
+
 private:
     int days_;
     QList<ScanSnapshot> snaps_;

@@ -297,6 +297,7 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, QWidget* parent)
     page->addWidget(historyCard_);
     growthCard_ = new GrowthCard(7, this);
     page->addWidget(growthCard_);
+    connect(growthCard_, &GrowthCard::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
 
     connect(feed_, &HistoryFeed::pointsChanged, this, [this] { historyCard_->setPoints(feed_->points()); });
     connect(feed_, &HistoryFeed::snapsChanged, this, [this] { growthCard_->setSnaps(feed_->snaps()); });

@@ -3,9 +3,9 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
+#include "kit/RevealItem.h"
 #include "overview/Report.h"
 #include "platform/Clock.h"
-#include "platform/Reveal.h"
 #include "platform/StoredFile.h"
 
 #include <QFileDialog>
@@ -57,7 +57,7 @@ void exportReport(VM& vm, const AppsVM& apps, QWidget* parent) {
         return;
     }
     vm.setMessage(Vantrel::tr("Đã xuất báo cáo: %1").arg(displayPath(*path)), false);
-    platform::revealInFileManager(*path);
+    revealItem(*path, &vm, [&vm](const QString& message) { vm.setMessage(message, true); });
 }
 
 }  // namespace vantrel

@@ -266,8 +266,13 @@ private Q_SLOTS:
         const QString chosen = env->home() + QStringLiteral("/r.md");
         setSaveDialogHandlerForTesting([&](const QString&) -> std::optional<QString> { return chosen; });
         OverviewPage page(*vm, *apps);
-        page.growthCard()->setSnaps({{now.addDays(-2), {{area, 1'000}}}, {now.addSecs(-60), {{area, 100'000}}}});
+        QSignalSpy snapsChecked(&page.feed(), &HistoryFeed::snapsChecked);
         page.show();
+        // The page's own reading of the scan history comes first; the test's snapshots
+        // after it, so that reading cannot replace them.
+        QTRY_COMPARE(snapsChecked.size(), 1);
+        page.growthCard()->setSnaps({{now.addDays(-2), {{area, 1'000}}}, {now.addSecs(-60), {{area, 100'000}}}});
+        settle();
         if (report) {
             named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"))->click();
         } else {

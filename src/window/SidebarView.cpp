@@ -40,7 +40,7 @@ public:
         setFocusPolicy(Qt::TabFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto* line = new QHBoxLayout(this);
-        line->setContentsMargins(12, 9, 12, 9);
+        line->setContentsMargins(12, 7, 12, 7);
         line->setSpacing(10);
         auto* iconColumn = new QWidget(this);
         iconColumn->setFixedWidth(20);
@@ -79,7 +79,7 @@ private:
 QWidget* brandHeader(QWidget* parent) {
     auto* header = new QWidget(parent);
     auto* line = new QHBoxLayout(header);
-    line->setContentsMargins(0, 30, 0, 18);
+    line->setContentsMargins(0, 22, 0, 14);
     line->setSpacing(10);
     auto* icon = new QLabel(header);
     QIcon appIcon = QGuiApplication::windowIcon();

@@ -1,6 +1,7 @@
 #include "cleanup/ui/SimpleSelection.h"
 #include "cleanup/ui/SimpleSteps.h"
 #include "core/Home.h"
+#include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/FakeDu.h"
@@ -283,7 +284,8 @@ private Q_SLOTS:
         for (const char* language : {"vi", "en"})
             for (bool dark : {false, true})
                 for (QSize size : {QSize(1100, 760), QSize(1680, 1050)})
-                    for (Page page : {Page::simple, Page::overview, Page::clean, Page::large, Page::basket})
+                    for (Page page :
+                         {Page::simple, Page::overview, Page::clean, Page::large, Page::basket, Page::map, Page::dupes})
                         QTest::addRow("%s, %s, %dx%d, %s", language, dark ? "dark" : "light", size.width(),
                                       size.height(), qPrintable(pageCaseName(page)))
                             << QString::fromLatin1(language) << dark << size << page;
@@ -306,6 +308,8 @@ private Q_SLOTS:
         if (page == Page::basket)
             vm().setBasket({{env->home() + QStringLiteral("/Movies/Family"), 7'226'563},
                             {env->home() + QStringLiteral("/Downloads/Xcode_15.xip"), 3'027'344}});
+        if (page == Page::map) fillMap();
+        if (page == Page::dupes) findDuplicates();
         vm().setPage(page);
         ContentView view(AppModel::shared());
         save(view,
@@ -382,6 +386,49 @@ private Q_SLOTS:
     // The space map of the fixture home, with more children than the treemap has tiles
     // for and more than the ring has slices, one of them set aside in the basket and one
     // highlighted.
+    // A home of 38 folders listed on the space map (once; later calls find it there).
+    void fillMap() {
+        const QString h = env->home();
+        if (vm().mapPath() == h && vm().mapEntries().size() >= 41) return;
+        for (const auto& [rel, kb] : std::initializer_list<std::pair<const char*, qint64>>{{"Library", 6'800'000},
+                                                                                           {"Movies", 7'300'000},
+                                                                                           {"VMs", 20'600'000},
+                                                                                           {"Projects", 3'000'000},
+                                                                                           {"Music", 900'000},
+                                                                                           {"Pictures", 2'400'000},
+                                                                                           {".cache", 1'100'000},
+                                                                                           {".config", 350'000}})
+            du->set(env->mkdir(QString::fromUtf8(rel)), kb);
+        for (int i = 1; i <= 30; ++i)
+            du->set(env->mkdir(QStringLiteral("Dự án cũ/%1").arg(i).replace(QLatin1Char('/'), QStringLiteral(" "))),
+                    i * 1'000);
+        vm().loadMap(h);
+        QVERIFY(QTest::qWaitFor([] { return !vm().mapLoading(); }, 60000));
+    }
+
+    // Three groups of identical files found under the home, all but the newest selected.
+    void findDuplicates() {
+        DupVM& dupes = AppModel::shared().dupes;
+        if (dupes.scanned() && !dupes.groups().isEmpty()) return;
+        const QString h = env->home();
+        const QList<std::pair<QStringList, char>> groups{
+            {{"Photos/2023/beach.jpg", "Downloads/beach copy.jpg", "Photos/backup/beach.jpg"}, 'b'},
+            {{"Music/album.flac", "Downloads/album.flac"}, 'm'},
+            {{"Documents/report.pdf", "Desktop/report.pdf"}, 'r'}};
+        for (const auto& [paths, fill] : groups)
+            for (const QString& rel : paths) {
+                QDir().mkpath(QFileInfo(h + QLatin1Char('/') + rel).path());
+                QFile f(h + QLatin1Char('/') + rel);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(2 * 1024 * 1024, fill));
+            }
+        dupes.setRoot(h);
+        dupes.scan();
+        QVERIFY(QTest::qWaitFor([&] { return !dupes.scanning(); }, 60000));
+        QCOMPARE(dupes.groups().size(), 3);
+        dupes.selectAllButNewest();
+    }
+
     void mapPage_data() {
         QTest::addColumn<bool>("treemap");
         QTest::addColumn<bool>("dark");
@@ -397,23 +444,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), treemap);
+        fillMap();
         const QString h = env->home();
-        if (vm().mapPath() != h || vm().mapEntries().size() < 41) {
-            for (const auto& [rel, kb] : std::initializer_list<std::pair<const char*, qint64>>{{"Library", 6'800'000},
-                                                                                               {"Movies", 7'300'000},
-                                                                                               {"VMs", 20'600'000},
-                                                                                               {"Projects", 3'000'000},
-                                                                                               {"Music", 900'000},
-                                                                                               {"Pictures", 2'400'000},
-                                                                                               {".cache", 1'100'000},
-                                                                                               {".config", 350'000}})
-                du->set(env->mkdir(QString::fromUtf8(rel)), kb);
-            for (int i = 1; i <= 30; ++i)
-                du->set(env->mkdir(QStringLiteral("Dự án cũ/%1").arg(i).replace(QLatin1Char('/'), QStringLiteral(" "))),
-                        i * 1'000);
-            vm().loadMap(h);
-            QVERIFY(QTest::qWaitFor([] { return !vm().mapLoading(); }, 60000));
-        }
         QVERIFY(vm().mapEntries().size() > 40);
         vm().setBasket({{h + QStringLiteral("/Movies"), 7'300'000}});
         vm().setMapHighlightedPath(h + QStringLiteral("/Projects"));

@@ -25,44 +25,100 @@ bool sameVolumes(const QList<Volume>& a, const QList<Volume>& b) {
 }
 }  // namespace
 
+struct DiskSpace::HomeReading {
+    HomeDisk disk;
+    bool withPurgeable = false;
+};
+
+DiskSpace::DiskSpace(platform::TaskPool& pool, QObject* parent)
+    : QObject(parent), homeReading_(pool, this), volumeReading_(pool, this) {}
+
+bool DiskSpace::reading() const {
+    return homeReading_.running() || volumeReading_.running() || homeAgain_.has_value() || volumesAgain_;
+}
+
 void DiskSpace::refreshHomeDisk(bool purgeable) {
-    const HomeDisk now = homeDiskFree();
-    if (now.total <= 0) return;
+    if (homeReading_.running()) {
+        homeAgain_ = homeAgain_.value_or(false) || purgeable;
+        return;
+    }
+    readHomeDisk(purgeable);
+}
+
+void DiskSpace::refreshVolumes() {
+    if (volumeReading_.running()) {
+        volumesAgain_ = true;
+        return;
+    }
+    readVolumes();
+}
+
+void DiskSpace::readHomeDisk(bool purgeable) {
+    homeReading_.start(
+        [purgeable](std::stop_token) {
+            // One system read: the purgeable figure comes with the same capacity.
+            return HomeReading{purgeable ? homeDisk() : homeDiskFree(), purgeable};
+        },
+        [this](const HomeReading& now) {
+            applyHomeDisk(now);
+            if (!homeAgain_) return;
+            const bool again = *homeAgain_;
+            homeAgain_.reset();
+            readHomeDisk(again);
+        });
+}
+
+void DiskSpace::readVolumes() {
+    volumeReading_.start(
+        [](std::stop_token stop) {
+            QList<Volume> fresh;
+            for (const platform::MountedVolume& m : platform::mountedVolumes()) {
+                if (stop.stop_requested()) break;  // superseded or shutting down: dropped anyway
+                if (m.diskImage) continue;
+                const auto capacity = platform::volumeCapacity(m.path);
+                if (!capacity || capacity->total < 1) continue;
+                Volume v;
+                v.name = m.name;  // an empty name is given on the owner's thread
+                v.path = m.path;
+                v.total = capacity->total;
+                v.free = capacity->available;
+                fresh << v;
+            }
+            return fresh;
+        },
+        [this](QList<Volume> fresh) {
+            // Only the root has neither label nor folder name: it is the start-up volume.
+            for (Volume& v : fresh)
+                if (v.name.isEmpty()) v.name = Vantrel::tr("Ổ khởi động");
+            applyVolumes(fresh);
+            if (!volumesAgain_) return;
+            volumesAgain_ = false;
+            readVolumes();
+        });
+}
+
+void DiskSpace::applyHomeDisk(const HomeReading& now) {
+    if (now.disk.total <= 0) return;
     bool moved = false;
-    if (distance(now.free, free_) >= freeStep) {
-        free_ = now.free;
+    if (distance(now.disk.free, free_) >= freeStep) {
+        free_ = now.disk.free;
         moved = true;
     }
-    if (now.total != total_) {
-        total_ = now.total;
+    if (now.disk.total != total_) {
+        total_ = now.disk.total;
         moved = true;
     }
     // The time of the reading is kept at every valid reading, but on its own it does not
     // republish: the 5-second refresh must not redraw the pages for nothing.
     updatedAt_ = platform::now();
-    if (purgeable) {
-        const qint64 p = homeDisk().purgeable;
-        if (distance(p, purgeable_) >= purgeableStep) {
-            purgeable_ = p;
-            moved = true;
-        }
+    if (now.withPurgeable && distance(now.disk.purgeable, purgeable_) >= purgeableStep) {
+        purgeable_ = now.disk.purgeable;
+        moved = true;
     }
     if (moved) Q_EMIT changed();
 }
 
-void DiskSpace::refreshVolumes() {
-    QList<Volume> fresh;
-    for (const platform::MountedVolume& m : platform::mountedVolumes()) {
-        const auto capacity = platform::volumeCapacity(m.path);
-        if (!capacity || capacity->total < 1 || m.diskImage) continue;
-        Volume v;
-        // Only the root has neither label nor folder name: it is the start-up volume.
-        v.name = m.name.isEmpty() ? Vantrel::tr("Ổ khởi động") : m.name;
-        v.path = m.path;
-        v.total = capacity->total;
-        v.free = capacity->available;
-        fresh << v;
-    }
+void DiskSpace::applyVolumes(const QList<Volume>& fresh) {
     if (sameVolumes(fresh, volumes_)) return;
     volumes_ = fresh;
     Q_EMIT changed();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Volume.h"
+#include "platform/Tasks.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,7 +14,8 @@ namespace vantrel {
 class DiskSpace : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // Readings run on the pool's worker threads; the pool outlives this object.
+    explicit DiskSpace(platform::TaskPool& pool, QObject* parent = nullptr);
 
     qint64 total() const { return total_; }
     qint64 free() const { return free_; }
@@ -21,20 +23,41 @@ public:
     const std::optional<QDateTime>& updatedAt() const { return updatedAt_; }
     const QList<Volume>& volumes() const { return volumes_; }
 
-    // Reads the home disk (with the purgeable figure when asked) and the volume list.
-    // Both are quick system reads, made on the calling thread.
+    // Reads the home disk (with the purgeable figure when asked) and the volume list on a
+    // worker thread, never on the calling one: a file system that hangs (a dead network
+    // mount) must not freeze the window. The figures change, and changed() is emitted,
+    // when the reading comes back. At most one reading of each kind runs at a time, so
+    // readings stuck in the system cannot use up the pool's threads: a request made while
+    // one runs is kept, merged with any other such request, and read once that one ends.
     void refreshHomeDisk(bool purgeable);
     void refreshVolumes();
+
+    // Whether a reading asked for has not yet been applied.
+    bool reading() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    struct HomeReading;
+    void readHomeDisk(bool purgeable);
+    void readVolumes();
+    void applyHomeDisk(const HomeReading& now);
+    void applyVolumes(const QList<Volume>& fresh);
+
     qint64 total_ = 0;
     qint64 free_ = 0;
     qint64 purgeable_ = 0;
     std::optional<QDateTime> updatedAt_;
     QList<Volume> volumes_;
+
+    // A home reading asked for while one runs, with the purgeable figure when any of the
+    // requests wanted it; and whether a volume reading is asked for likewise.
+    std::optional<bool> homeAgain_;
+    bool volumesAgain_ = false;
+
+    platform::TaskSlot homeReading_;
+    platform::TaskSlot volumeReading_;
 };
 
 }  // namespace vantrel

@@ -177,6 +177,7 @@ public:
     void trashRelocationBackup(const RelocationBackup& record, const RelocationDialogs& dialogs);
 
     // ---- disk figures and volumes ----
+    // Read on a worker thread; the figures change when the reading comes back (DiskSpace).
     void refreshHomeDisk(bool purgeable) { disk_.refreshHomeDisk(purgeable); }
     void refreshVolumes() { disk_.refreshVolumes(); }
 
@@ -203,7 +204,7 @@ private:
     ScanResults results_;
     RemovalRun removal_;
     TrashBins trash_;
-    DiskSpace disk_;
+    DiskSpace disk_{pool_};
     SpaceMap map_;
     BigFiles big_;
     SavedRecords records_;

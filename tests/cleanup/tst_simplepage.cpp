@@ -155,6 +155,7 @@ private Q_SLOTS:
         QVERIFY(named<PrimaryButton>(page(), QStringLiteral("Tìm lại")));
         QVERIFY(showing(page(), QStringLiteral("Chưa kiểm tra được")));
         QVERIFY(!showing(page(), QStringLiteral("Có thể tạo lại")));
+        QTRY_VERIFY(!vm().disk().reading());
         QVERIFY(showing(page(), QStringLiteral("Ổ đĩa còn %1 trống").arg(bytes(vm().diskFree()))));
     }
 

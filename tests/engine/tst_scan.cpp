@@ -438,6 +438,7 @@ private Q_SLOTS:
         vm.scan();
         du.release();
         QVERIFY(QTest::qWaitFor([&] { return !vm.scanning(); }, 60000));
+        QTRY_VERIFY(!vm.disk().reading());  // the disk figures read at the scan's end arrive first
         QSignalSpy later(&vm, &VM::changed);
         QVERIFY(!later.wait(200));  // no second scan publishes afterwards
         QCOMPARE(du.calls(yarn), 1);

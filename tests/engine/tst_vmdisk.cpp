@@ -5,8 +5,12 @@
 #include "platform/VolumeCapacity.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
+#include <thread>
 
 using namespace vantrel;
 
@@ -22,6 +26,22 @@ class VMDiskTest : public QObject {
         for (const Volume& v : vm.volumes()) out << v.id;
         return out;
     }
+
+    // A capacity probe that holds each caller until the test opens it.
+    struct Gate {
+        QSemaphore entered;  // one per probe reached
+        QSemaphore open;     // released by the test
+        QSemaphore left;     // one per probe returned
+        // The reader keeps the gate alive for as long as a worker may still use it.
+        static void inject(const std::shared_ptr<Gate>& gate) {
+            platform::setCapacityReaderForTesting([self = gate](const QString&) -> std::optional<platform::Capacity> {
+                self->entered.release();
+                self->open.acquire();
+                self->left.release();
+                return platform::Capacity{500'000'000'000, 100'000'000'000, 3'000'000'000};
+            });
+        }
+    };
 
 private Q_SLOTS:
     void init() {
@@ -57,6 +77,7 @@ private Q_SLOTS:
         VM vm;
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshVolumes();
+        QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), 1);
         QCOMPARE(vm.volumes().size(), 2);
         const Volume& root = vm.volumes()[0];
@@ -103,6 +124,7 @@ private Q_SLOTS:
         capacities.insert(sys("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
         VM vm;
         vm.refreshVolumes();
+        QTRY_VERIFY(!vm.disk().reading());
         const QList<Volume> before = vm.volumes();
         QCOMPARE(before.size(), 2);
 
@@ -113,6 +135,7 @@ private Q_SLOTS:
         if (rootGone) capacities.remove(sys(""));
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshVolumes();
+        QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), published ? 1 : 0);
         if (!published) {
             QCOMPARE(vm.volumes()[1].free, before[1].free);  // the old figures stay
@@ -129,8 +152,10 @@ private Q_SLOTS:
         // An empty list stays quiet once it is empty.
         capacities.clear();
         vm.refreshVolumes();
+        QTRY_VERIFY(!vm.disk().reading());
         QSignalSpy again(&vm, &VM::changed);
         vm.refreshVolumes();
+        QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(again.count(), 0);
         QVERIFY(vm.volumes().isEmpty());
     }
@@ -174,6 +199,7 @@ private Q_SLOTS:
         VM vm;
         QSignalSpy first(&vm, &VM::changed);
         vm.refreshHomeDisk(true);
+        QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(first.count(), 1);
         QCOMPARE(vm.diskPurgeable(), qint64(3'000'000'000));
         QCOMPARE(vm.diskUpdatedAt(), std::optional<QDateTime>(t1));
@@ -183,6 +209,7 @@ private Q_SLOTS:
         capacities.insert(env->home(), {total, free, purgeable});
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshHomeDisk(withPurgeable);
+        QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), published ? 1 : 0);
         QCOMPARE(vm.diskFree(), expectFree);
         QCOMPARE(vm.diskTotal(), expectTotal);
@@ -190,10 +217,100 @@ private Q_SLOTS:
         QCOMPARE(vm.diskUpdatedAt(), std::optional<QDateTime>(total > 0 ? t2 : t1));
     }
 
+    // A reading stuck in the system (a dead network mount) leaves the calling thread free;
+    // requests made meanwhile are read once, after it, instead of each taking a thread.
+    void stuckReading_data() {
+        QTest::addColumn<bool>("volumes");
+        QTest::newRow("home disk") << false;
+        QTest::newRow("volumes") << true;
+    }
+    void stuckReading() {
+        QFETCH(bool, volumes);
+        QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
+        const auto gate = std::make_shared<Gate>();
+        Gate::inject(gate);
+        VM vm;
+        QSignalSpy spy(&vm, &VM::changed);
+        const auto refresh = [&](bool purgeable) { volumes ? vm.refreshVolumes() : vm.refreshHomeDisk(purgeable); };
+        refresh(false);
+        QVERIFY(gate->entered.tryAcquire(1, 5000));
+        // The probe is held: this thread still turns its event loop, and nothing is published.
+        QTimer tick;
+        QSignalSpy ticks(&tick, &QTimer::timeout);
+        tick.start(10);
+        QTRY_VERIFY(ticks.count() >= 3);
+        QVERIFY(vm.disk().reading());
+        refresh(false);
+        refresh(true);  // the reading after the stuck one brings the purgeable figure
+        refresh(false);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!gate->entered.tryAcquire(1, 300));  // no second reading beside the stuck one
+
+        gate->open.release(1000);
+        QTRY_VERIFY(!vm.disk().reading());
+        QCOMPARE(gate->entered.available(), 1);  // the later requests, read once
+        if (volumes) {
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(vm.volumes().size(), 1);
+        } else {
+            QCOMPARE(spy.count(), 2);  // the figures, then the purgeable one
+            QCOMPARE(vm.diskFree(), qint64(100'000'000'000));
+            QCOMPARE(vm.diskTotal(), qint64(500'000'000'000));
+            QCOMPARE(vm.diskPurgeable(), qint64(3'000'000'000));
+        }
+    }
+
+    // A model stopped or destroyed while its reading is stuck ends within its bound and
+    // delivers nothing afterwards.
+    void stuckReadingAtTheEnd_data() {
+        QTest::addColumn<bool>("volumes");
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("home disk, shut down") << false << false;
+        QTest::newRow("volumes, shut down") << true << false;
+        QTest::newRow("home disk, destroyed") << false << true;
+        QTest::newRow("volumes, destroyed") << true << true;
+    }
+    void stuckReadingAtTheEnd() {
+        QFETCH(bool, volumes);
+        QFETCH(bool, destroyed);
+        QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
+        const auto gate = std::make_shared<Gate>();
+        Gate::inject(gate);
+        auto vm = std::make_unique<VM>();
+        QSignalSpy spy(&vm->disk(), &DiskSpace::changed);
+        volumes ? vm->refreshVolumes() : vm->refreshHomeDisk(true);
+        QVERIFY(gate->entered.tryAcquire(1, 5000));
+
+        QElapsedTimer clock;
+        clock.start();
+        if (destroyed) {
+            // The probe comes back while the model waits for its end.
+            std::thread opener([gate] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                gate->open.release(1000);
+            });
+            vm.reset();
+            opener.join();
+            QVERIFY(clock.elapsed() < std::chrono::milliseconds(platform::TaskPool::exitBound).count());
+        } else {
+            QVERIFY(!vm->shutdown(std::chrono::milliseconds(100)));  // the probe still holds it
+            QVERIFY(clock.elapsed() < 2000);
+            gate->open.release(1000);
+        }
+        QVERIFY(gate->left.tryAcquire(1, 5000));
+        QTest::qWait(50);  // room for a delivery that must not come
+        if (!destroyed) {
+            QCOMPARE(spy.count(), 0);
+            QCOMPARE(vm->diskTotal(), qint64(0));
+            QVERIFY(vm->volumes().isEmpty());
+        }
+    }
+
     void homeDiskUnreadable() {
         VM vm;  // no capacity for home at all
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshHomeDisk(true);
+        QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), 0);
         QVERIFY(vm.diskTotal() == 0 && vm.diskFree() == 0 && vm.diskPurgeable() == 0);
         QVERIFY(!vm.diskUpdatedAt().has_value());

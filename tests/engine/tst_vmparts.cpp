@@ -276,6 +276,7 @@ private Q_SLOTS:
         VM vm;
         QSignalSpy spy(&vm, &VM::changed);
         poke(vm);
+        QTRY_VERIFY(!vm.disk().reading());  // a disk reading is applied on its return
         QCOMPARE(spy.count(), 1);
     }
 

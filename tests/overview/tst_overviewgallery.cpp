@@ -134,7 +134,7 @@ private Q_SLOTS:
         // The chart shows the last 30 days of the samples read.
         QTRY_COMPARE(page->feed().points().size(), qsizetype(points.size()));
         QCOMPARE(page->historyCard()->chart()->points().size(), qsizetype(points.size() - 1));
-        QCOMPARE(vm().volumes().size(), 2);
+        QTRY_COMPARE(vm().volumes().size(), 2);
     }
 };
 

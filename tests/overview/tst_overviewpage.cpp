@@ -87,6 +87,7 @@ private Q_SLOTS:
                                      finding(env->mkdir(QStringLiteral("Library/Old")), Level::caution, 2'000),
                                      finding(env->mkdir(QStringLiteral("Library/Keep")), Level::never, 300)});
         vm->refreshHomeDisk(false);
+        QTRY_VERIFY(!vm->disk().reading());
         OverviewPage page(*vm, *apps);
         QTRY_VERIFY(page.compositionSettled());
         QCOMPARE(page.segmentSizes().mid(0, 3), (QList<qint64>{1'024'000, 2'048'000, 307'200}));
@@ -218,6 +219,7 @@ private Q_SLOTS:
             return platform::Capacity{1'000, 400, 0};
         });
         vm->refreshVolumes();
+        QTRY_VERIFY(!vm->disk().reading());
         platform::setCapacityReaderForTesting({});
         QCOMPARE(vm->volumes().size(), 2);
         vm->setPage(Page::overview);
@@ -318,6 +320,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             VMTestAccess::setItems(*vm, {finding(home() + QStringLiteral("/p%1").arg(i), Level::safe, i)});
         vm->refreshHomeDisk(false);
+        QTRY_VERIFY(!vm->disk().reading());
         QTest::qWait(100);
         QCOMPARE(pointsChecked.size(), 1);
         QCOMPARE(snapsChecked.size(), 1);

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(!v.advanced());
         QVERIFY(!platform::Defaults::shared().hasStored(QStringLiteral("advancedMode")));
         QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
-        QVERIFY(vm().diskTotal() > 0);
+        QTRY_VERIFY(vm().diskTotal() > 0);
         QVERIFY(!vm().scanning() && !vm().lastScan());
         QVERIFY(!vm().mapLoading() && !vm().bigLoading());
         QVERIFY(v.findChild<SimplePage*>());
@@ -589,15 +589,15 @@ private Q_SLOTS:
 
         ContentView& v = open(Page::simple);
         Q_UNUSED(v);
-        QCOMPARE(vm().volumes().size(), 2);  // measured when the window opened
+        QTRY_COMPARE(vm().volumes().size(), 2);  // measured when the window opened
         QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
         {
             QMutexLocker l(&lock);
             capacities[home()].available = 90'000'000'000;
         }
         Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-        QCOMPARE(vm().volumes().size(), 1);
-        QCOMPARE(vm().diskFree(), qint64(90'000'000'000));
+        QTRY_COMPARE(vm().volumes().size(), 1);
+        QTRY_COMPARE(vm().diskFree(), qint64(90'000'000'000));
 
         // A real mount in a folder of our own, then its unmount.
         QVERIFY(writeMountinfo(

@@ -6,6 +6,7 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/Pill.h"
 #include "kit/RevealItem.h"
+#include "kit/SelectionCheckbox.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
@@ -207,10 +208,6 @@ RowLayout layoutRow(const QPoint& origin, int width, const QModelIndex& index, L
 
 bool isLastRow(const QModelIndex& index) { return index.row() + 1 >= index.model()->rowCount(index.parent()); }
 
-QStyle* styleOf(const QStyleOptionViewItem& option) {
-    return option.widget ? option.widget->style() : QApplication::style();
-}
-
 }  // namespace
 
 FindingDelegate::FindingDelegate(QAbstractItemView* view, Layout layout)
@@ -260,7 +257,7 @@ void FindingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             box.palette.setCurrentColorGroup(QPalette::Disabled);
         }
         box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-        styleOf(option)->drawControl(QStyle::CE_CheckBox, &box, painter, option.widget);
+        paintTickBox(*painter, box, option.widget);
         break;
     }
     }

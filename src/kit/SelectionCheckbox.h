@@ -2,6 +2,9 @@
 #include <QCheckBox>
 #include <functional>
 
+class QPainter;
+class QStyleOptionButton;
+
 namespace vantrel {
 
 // A three-state tick box that keeps no state of its own: it shows what its owner sets
@@ -22,11 +25,17 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool isOn_ = false;
     bool mixed_ = false;
     std::function<void(bool)> changed_;
 };
+
+// Draws a tick box (and its label, if `option` has one) as the platform draws it, and
+// outlines an unticked box with Theme::tickBorder so that it shows in dark and light
+// appearances alike. SelectionCheckbox and the list rows that show a box all draw it here.
+void paintTickBox(QPainter& painter, const QStyleOptionButton& option, const QWidget* widget);
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -27,6 +28,12 @@ public:
     }
 };
 }  // namespace
+
+QString keepSizesWhole(const QString& text) {
+    static const QRegularExpression sizeGap(QStringLiteral("(\\d) ([KMGT]B\\b)"));
+    QString shown = text;
+    return shown.replace(sizeGap, QStringLiteral("\\1\u00a0\\2"));
+}
 
 SymbolIcon::SymbolIcon(const QString& name, std::optional<Theme::Color> color, int side, QWidget* parent)
     : QWidget(parent), name_(name), color_(color) {
@@ -52,14 +59,14 @@ void SymbolIcon::paintEvent(QPaintEvent*) {
 
 TextLabel::TextLabel(const QString& text, const QFont& font, std::optional<Theme::Color> color,
                      std::optional<QString> symbol, QWidget* parent)
-    : QWidget(parent), color_(color) {
+    : QWidget(parent), color_(color), text_(text) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
     const int side = QFontMetrics(font).ascent() + 2;
     icon_ = new SymbolIcon(symbol.value_or(QString()), color, side, this);
     icon_->setVisible(symbol.has_value());
-    label_ = new WrappingLabel(text, this);
+    label_ = new WrappingLabel(keepSizesWhole(text), this);
     label_->setFont(font);
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
@@ -77,7 +84,8 @@ TextLabel::TextLabel(const QString& text, const QFont& font, std::optional<Theme
 }
 
 void TextLabel::setText(const QString& text) {
-    label_->setText(text);
+    text_ = text;
+    label_->setText(keepSizesWhole(text));
     fitInk();
     setAccessibleName(text);
 }
@@ -89,7 +97,7 @@ void TextLabel::fitInk() {
     iconColumn_->setContentsMargins(0, label_->contentsMargins().top(), 0, 0);
 }
 
-QString TextLabel::text() const { return label_->text(); }
+QString TextLabel::text() const { return text_; }
 
 void TextLabel::setColor(std::optional<Theme::Color> color) {
     color_ = color;

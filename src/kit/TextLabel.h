@@ -26,8 +26,13 @@ private:
     std::optional<Theme::Color> color_;
 };
 
+// `text` with each space between a number and a size unit (KB, MB, GB, TB) made a
+// no-break space, so that a wrapped line never parts a size from its unit.
+QString keepSizesWhole(const QString& text);
+
 // A text in a text style and a theme colour, with an optional symbol before it. Without
-// a colour it takes the foreground of its surroundings. Long texts wrap.
+// a colour it takes the foreground of its surroundings. Long texts wrap, but never
+// between a size and its unit; text() gives the text as it was set.
 class TextLabel : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +55,7 @@ private:
     QVBoxLayout* iconColumn_;
     SymbolIcon* icon_;
     std::optional<Theme::Color> color_;
+    QString text_;  // as given; the label shows it with sizes kept whole
 };
 
 }  // namespace vantrel

@@ -61,6 +61,10 @@ inline constexpr Color orange = dyn({1.0, 0.62, 0.04}, {1.0, 0.58, 0.0});
 inline constexpr Color teal = dyn({0.25, 0.78, 0.88}, {0.19, 0.69, 0.78});
 inline constexpr Color secondary = Color({1, 1, 1}, {0, 0, 0}, 0.55);
 
+// The border of an unticked tick box: clearly visible on the window and card colours of
+// either appearance, where the platform's own outline fades into a dark background.
+inline constexpr Color tickBorder = dyn({0.62, 0.65, 0.7}, {0.45, 0.47, 0.5});
+
 // Eight colours for chart slices; slice i takes index i modulo 8.
 const QList<Color>& palette();
 

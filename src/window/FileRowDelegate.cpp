@@ -7,6 +7,7 @@
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
 #include "kit/RevealItem.h"
+#include "kit/SelectionCheckbox.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
@@ -115,10 +116,6 @@ RowLayout layoutRow(FileRowDelegate::Kind kind, const QRect& row) {
 
 bool isLastRow(const QModelIndex& index) { return index.row() + 1 >= index.model()->rowCount(index.parent()); }
 
-QStyle* styleOf(const QStyleOptionViewItem& option) {
-    return option.widget ? option.widget->style() : QApplication::style();
-}
-
 QString nameOf(const QModelIndex& index) { return index.data(Qt::DisplayRole).toString(); }
 
 BasketMark markOf(const QModelIndex& index) { return BasketMark(index.data(FileRow::BasketRole).toInt()); }
@@ -185,7 +182,7 @@ void FileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             box.state = option.state & (QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus |
                                         QStyle::State_KeyboardFocusChange);
             box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-            styleOf(option)->drawControl(QStyle::CE_CheckBox, &box, painter, option.widget);
+            paintTickBox(*painter, box, option.widget);
         }
     }
 

@@ -10,11 +10,15 @@
 #include "kit/SelectionCheckbox.h"
 #include "kit/Stepper.h"
 #include "kit/Symbols.h"
+#include "kit/TextLabel.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -44,6 +48,25 @@ struct Hosted {
     QImage image() const { return widget->grab().toImage(); }
     QColor window() const { return host->palette().color(QPalette::Window); }
 };
+
+// The contrast ratio of two opaque colours, from their relative luminance (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast against `background` of any pixel inside `rect`.
+double strongestContrast(const QImage& img, const QRect& rect, const QColor& background) {
+    double best = 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            best = std::max(best, contrast(img.pixelColor(x, y), background));
+    return best;
+}
 }  // namespace
 
 class ControlsTest : public QObject {
@@ -161,6 +184,81 @@ private Q_SLOTS:
         Hosted h(box, false, QSize(40, 30));
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(reports.isEmpty());
+    }
+
+    // An unticked box must stand out from what it is drawn on, in both appearances: as a
+    // control on a window, and as the rows draw it on a card.
+    void uncheckedBoxIsVisible_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("inRow");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("control, light") << false << false << true;
+        QTest::newRow("control, dark") << true << false << true;
+        QTest::newRow("row, light") << false << true << true;
+        QTest::newRow("row, dark") << true << true << true;
+        QTest::newRow("locked row box, dark") << true << true << false;
+    }
+    void uncheckedBoxIsVisible() {
+        QFETCH(bool, dark);
+        QFETCH(bool, inRow);
+        QFETCH(bool, enabled);
+        // Three to one is the least contrast a control's outline needs to be made out;
+        // a box that cannot be ticked may be fainter, but must still show.
+        const double least = enabled ? 3.0 : 1.6;
+        if (!inRow) {
+            auto* box = new SelectionCheckbox(QString(), false, false, enabled, [](bool) {});
+            Hosted h(box, dark, box->sizeHint());
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const double seen = strongestContrast(h.image(), indicator, h.window());
+            QVERIFY2(seen >= least, qPrintable(QString::number(seen)));
+            return;
+        }
+        const QColor card = Theme::card.resolve(dark);
+        QImage img(22, 20, QImage::Format_ARGB32);
+        img.fill(card);
+        QStyleOptionButton option;
+        option.rect = img.rect();
+        option.palette = appearancePalette(dark);
+        option.state = QStyle::State_Off | (enabled ? QStyle::State_Enabled : QStyle::State_None);
+        {
+            QPainter painter(&img);
+            paintTickBox(painter, option, nullptr);
+        }
+        const double seen = strongestContrast(img, img.rect(), card);
+        QVERIFY2(seen >= least, qPrintable(QString::number(seen)));
+    }
+
+    void sizesKeepTheirUnit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString nb(QChar(0x00a0));
+        QTest::newRow("one size") << QStringLiteral("Free 12.3 GB now") << QStringLiteral("Free 12.3") + nb + "GB now";
+        QTest::newRow("every unit, twice")
+            << QStringLiteral("1 KB, 2 MB, 3 GB, 4 TB and 5 GB")
+            << QStringLiteral("1") + nb + "KB, 2" + nb + "MB, 3" + nb + "GB, 4" + nb + "TB and 5" + nb + "GB";
+        QTest::newRow("a decimal comma") << QStringLiteral("Giải phóng 9,5 GB")
+                                         << QStringLiteral("Giải phóng 9,5") + nb + "GB";
+        QTest::newRow("at the end of a line")
+            << QStringLiteral("12 GB\nfree") << QStringLiteral("12") + nb + "GB\nfree";
+        QTest::newRow("a word that only starts like a unit")
+            << QStringLiteral("2 GBs and 3 KBps") << QStringLiteral("2 GBs and 3 KBps");
+        QTest::newRow("no number before the unit") << QStringLiteral("in GB or TB") << QStringLiteral("in GB or TB");
+        QTest::newRow("a line break is left alone") << QStringLiteral("12\nGB") << QStringLiteral("12\nGB");
+        QTest::newRow("two spaces are left alone") << QStringLiteral("12  GB") << QStringLiteral("12  GB");
+        QTest::newRow("no size") << QStringLiteral("Nothing to free") << QStringLiteral("Nothing to free");
+    }
+    void sizesKeepTheirUnit() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(keepSizesWhole(text), shown);
+        // The label shows the joined form but hands back, and reads out, the text as set.
+        TextLabel label(QStringLiteral("x"), QFont());
+        label.setText(text);
+        QCOMPARE(label.text(), text);
+        QCOMPARE(label.accessibleName(), text);
+        QCOMPARE(label.findChild<QLabel*>()->text(), shown);
     }
 
     void progressBar_data() {

@@ -1,8 +1,10 @@
 #include "core/Settings.h"
+#include "fixtures/Appearance.h"
 #include "fixtures/TestEnv.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
+#include "kit/Theme.h"
 #include "platform/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
@@ -20,6 +22,8 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QWheelEvent>
@@ -68,6 +72,49 @@ private Q_SLOTS:
         QStringList titles;
         for (int i = 0; i < window.tabs()->count(); ++i) titles << window.tabs()->tabText(i);
         QCOMPARE(titles, (QStringList{"Chung", "Thông báo", "Quyền truy cập", "Riêng tư"}));
+    }
+
+    // The window, the strip its tab bar sits in and every tab's page share one background
+    // colour, the theme's, in either appearance, whatever window colour the system gives.
+    void oneBackground_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("tab");
+        for (bool dark : {false, true})
+            for (int tab = 0; tab < 4; ++tab)
+                QTest::addRow("%s, tab %d", dark ? "dark" : "light", tab + 1) << dark << tab;
+    }
+    void oneBackground() {
+        QFETCH(bool, dark);
+        QFETCH(int, tab);
+        // The system's own palette, whose window colour is not the theme's.
+        QPalette system = QApplication::style()->standardPalette();
+        if (dark) {
+            system.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+            system.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+            system.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+            system.setColor(QPalette::WindowText, Qt::white);
+            system.setColor(QPalette::Text, Qt::white);
+            system.setColor(QPalette::ButtonText, Qt::white);
+        }
+        SettingsWindow window;
+        window.setPalette(system);
+        window.tabs()->setCurrentIndex(tab);
+        window.show();
+        QCoreApplication::processEvents();
+        const QImage img = window.grab().toImage();
+        const QColor expected = Theme::bg.resolve(dark);
+        const QTabBar* bar = window.tabs()->tabBar();
+        const QWidget* page = window.tabs()->currentWidget();
+        const QPoint pageCorner = page->mapTo(&window, QPoint(8, page->height() - 8));
+        const QList<std::pair<const char*, QPoint>> places{
+            {"beside the tabs", QPoint(window.width() - 8, bar->height() / 2)},
+            {"in the page", pageCorner},
+        };
+        for (const auto& [where, at] : places) {
+            const QColor seen = img.pixelColor(at);
+            QVERIFY2(near(seen, expected),
+                     qPrintable(QStringLiteral("%1: %2 vs %3").arg(where, seen.name(), expected.name())));
+        }
     }
 
     // Mode and map style: unstored keys show their defaults; a click stores the choice,

@@ -5,6 +5,7 @@
 #include "kit/Pill.h"
 #include "kit/QuickLookController.h"
 #include "kit/RevealItem.h"
+#include "kit/SelectionCheckbox.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
@@ -57,10 +58,6 @@ int rowHeight() {
 
 bool isFileRow(const QModelIndex& index) {
     return DupRowsModel::RowKind(index.data(DupRowsModel::KindRole).toInt()) == DupRowsModel::RowKind::file;
-}
-
-QStyle* styleOf(const QStyleOptionViewItem& option) {
-    return option.widget ? option.widget->style() : QApplication::style();
 }
 
 // The part of a group's card that a row covers: the header row opens it below the gap,
@@ -132,7 +129,7 @@ void DupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     box.fontMetrics = option.fontMetrics;
     box.state = option.state & (QStyle::State_Enabled | QStyle::State_Active);
     box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-    styleOf(option)->drawControl(QStyle::CE_CheckBox, &box, painter, option.widget);
+    paintTickBox(*painter, box, option.widget);
 
     const int centerY = row.y() + row.height() / 2;
     auto centred = [](const QRect& r, int side) {

@@ -2,12 +2,14 @@
 
 #include "core/Tr.h"
 #include "kit/Symbols.h"
+#include "kit/Theme.h"
 #include "kit/ThinScrollBar.h"
 #include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/GeneralSettingsView.h"
 #include "shell/ui/PermissionStatusView.h"
 #include "shell/ui/PrivacyView.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
@@ -62,6 +64,23 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), t
     tabs_->addTab(scroller(privacy, 0), symbolIcon(QStringLiteral("hand.raised"), ink), Vantrel::tr("Riêng tư"));
     resize(620, 480);
     setMinimumSize(620, 480);
+    tabs_->setAutoFillBackground(true);
+    applyBackground();
+}
+
+void SettingsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) applyBackground();
+}
+
+// The tab widget, and so everything in it, takes the theme's background in place of the
+// system's window colour; the window's own palette is left as it is given.
+void SettingsWindow::applyBackground() {
+    QPalette themed = tabs_->palette();
+    const QColor bg = Theme::bg.resolve(palette());
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        themed.setColor(group, QPalette::Window, bg);
+    tabs_->setPalette(themed);
 }
 
 }  // namespace vantrel

@@ -7,14 +7,20 @@ namespace vantrel {
 
 // The settings window, 620 × 480 at the least: general settings, notifications (the alert
 // settings), the access check and the privacy statement, as four tabs. Each tab scrolls
-// up and down and wraps its texts to the window's width, never sideways.
+// up and down and wraps its texts to the window's width, never sideways. The window, its
+// tab bar and its tabs all show the theme's background, in the appearance of its palette.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SettingsWindow(QWidget* parent = nullptr);
     QTabWidget* tabs() const { return tabs_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyBackground();
+
     QTabWidget* tabs_;
 };
 

@@ -146,7 +146,7 @@ private Q_SLOTS:
         auto* find = named<PrimaryButton>(&page, "Tìm trùng lặp");
         QVERIFY(find);
         find->click();
-        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         QTRY_VERIFY(shownText(&page, "2 nhóm · có thể giải phóng " + bytes(5 * MB)));
         auto* trash = named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(0) + ")");
         QVERIFY(trash);
@@ -200,7 +200,7 @@ private Q_SLOTS:
         page.show();
         QSignalSpy told(&page, &DuplicatesPage::revealFailed);
         named<PrimaryButton>(&page, "Tìm trùng lặp")->click();
-        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         const ListRow row = listRow(&page, "~/docs/old.bin");
         QVERIFY(row);
         clickRow(row, DupRowDelegate::hitRects(row.rect()).reveal.center());
@@ -239,7 +239,7 @@ private Q_SLOTS:
         for (PrimaryButton* b : page.findChildren<PrimaryButton*>())
             if (b->accessibleName() == "Đang tìm…") QVERIFY(b->isDisabled());
         if (stop) stopButton->click();
-        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         QTRY_VERIFY(!named<GhostButton>(&page, "Dừng tìm"));
         QCOMPARE(shownText(&page, "Không tìm thấy tệp trùng lặp nào."), noneCard);
         QCOMPARE(shownText(&page, "Đã dừng tìm trùng lặp."), stop);

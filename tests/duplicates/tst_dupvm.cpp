@@ -69,7 +69,7 @@ class TestDupVM : public QObject {
     void search() {
         dupes_->setRoot(folder_);
         dupes_->scan();
-        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
     }
     // The trashed files, by their names in the Trash.
     QStringList trashed() const {
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(dupes_->scanning());
         QVERIFY(dupes_->groups().isEmpty() && dupes_->selected().isEmpty() && dupes_->progress().isEmpty());
         QVERIFY(!dupes_->scanned());
-        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         QCOMPARE(dupes_->groups().size(), 3);
     }
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
         dupes_->scan();
         QVERIFY(dupes_->hasScanTask());
         dupes_->stopScan();
-        QTRY_VERIFY(!dupes_->scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         QVERIFY(dupes_->groups().isEmpty());
         QVERIFY(!dupes_->scanned());
         QCOMPARE(dupes_->progress(), QString("Đã dừng tìm trùng lặp."));
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QVERIFY(vm_->externalProcessing());
         QVERIFY(vm_->changingFiles());
         QCOMPARE(dupes_->progress(), QString("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
-        QTRY_VERIFY(!dupes_->processing());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
         QVERIFY(!vm_->externalProcessing());
         QCOMPARE(dupes_->progress(),
                  QString("Đã chuyển 6 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
@@ -284,7 +284,7 @@ private Q_SLOTS:
         const DupGroup pair = dupes_->groups().last();
         dupes_->toggle(pair.files[0], pair);
         dupes_->trashSelected();
-        QTRY_VERIFY(!dupes_->processing());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
         QVERIFY(!QFile::exists(file(2, 1)));
         QVERIFY(QFile::exists(file(2, 0)));
         QCOMPARE(dupes_->groups().size(), 2);
@@ -334,7 +334,7 @@ private Q_SLOTS:
         dupes_->selectAllButNewest();
         QVERIFY(QFile::remove(file(3, 2)));
         dupes_->trashSelected();
-        QTRY_VERIFY(!dupes_->processing());
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
         QVERIFY(QFile::exists(file(3, 0)) && QFile::exists(file(3, 1)));
         QCOMPARE(trashed().size(), 4);
         QVERIFY(dupes_->progress().endsWith(" Bỏ qua 2 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền."));

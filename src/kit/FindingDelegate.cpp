@@ -6,6 +6,7 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/Pill.h"
 #include "kit/RevealItem.h"
+#include "kit/RowTip.h"
 #include "kit/SelectionCheckbox.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -406,13 +406,7 @@ bool FindingDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, cons
         tip = index.data(FindingsModel::DisplayPathRole).toString();
         over = l.path;
     }
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-        return false;
-    }
-    QToolTip::showText(event->globalPos(), tip, view->viewport(), over);
-    return true;
+    return showRowTip(event, view, tip, over);
 }
 
 void FindingDelegate::turn() {

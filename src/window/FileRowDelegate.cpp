@@ -7,6 +7,7 @@
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
 #include "kit/RevealItem.h"
+#include "kit/RowTip.h"
 #include "kit/SelectionCheckbox.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -331,13 +331,7 @@ bool FileRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, cons
         tip = index.data(FileRow::AdviceRole).toString();
         over = l.advice;
     }
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-        return false;
-    }
-    QToolTip::showText(event->globalPos(), tip, view->viewport(), over);
-    return true;
+    return showRowTip(event, view, tip, over);
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include "engine/Texts.h"
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
+#include "kit/RowTip.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -260,13 +260,7 @@ bool MapRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const
         tip = index.data(Qt::DisplayRole).toString();
         over = option.rect;
     }
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-        return false;
-    }
-    QToolTip::showText(event->globalPos(), tip, view->viewport(), over);
-    return true;
+    return showRowTip(event, view, tip, over);
 }
 
 }  // namespace vantrel

@@ -29,7 +29,7 @@
 // peak memory in KB.
 
 #include "core/Home.h"
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "engine/FullScan.h"
 #include "engine/LargeFiles.h"
 #include "engine/MapListing.h"

@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/FileError.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +26,5 @@ struct CleanReport {
     qint64 freeBefore = 0;
     qint64 freeAfter = 0;
 };
-
-// One short reason line for a failed removal or move: the path in "~/" form, " — " and
-// why it failed, looked up on disk for permission errors.
-QString deleteFailure(const platform::FileError& error, const QString& path);
 
 }  // namespace vantrel

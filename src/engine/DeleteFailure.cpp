@@ -1,8 +1,10 @@
+#include "engine/DeleteFailure.h"
+
+#include "engine/FullDiskAccess.h"
 #include "engine/CleanResult.h"
 
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "engine/FdaNote.h"
 #include "platform/FileFacts.h"
 #include "platform/FolderWalk.h"
 

@@ -1,4 +1,4 @@
-#include "engine/DiskProbes.h"
+#include "engine/DiskLevels.h"
 
 #include "core/Format.h"
 #include "core/Settings.h"

@@ -1,7 +1,7 @@
 #include "engine/DiskSpace.h"
 
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/HomeDisk.h"
 #include "platform/Clock.h"
 #include "platform/VolumeCapacity.h"
 #include "platform/Volumes.h"

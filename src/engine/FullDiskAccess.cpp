@@ -1,5 +1,4 @@
-#include "engine/DiskProbes.h"
-#include "engine/FdaNote.h"
+#include "engine/FullDiskAccess.h"
 
 #include "core/Home.h"
 #include "core/Tr.h"

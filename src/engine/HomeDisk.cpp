@@ -1,4 +1,4 @@
-#include "engine/DiskProbes.h"
+#include "engine/HomeDisk.h"
 
 #include "core/Home.h"
 #include "platform/VolumeCapacity.h"

@@ -1,6 +1,6 @@
 #include "engine/MapListing.h"
 
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "platform/DirListing.h"
 #include "platform/DiskUsage.h"
 #include "platform/FileFacts.h"

@@ -1,4 +1,4 @@
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 
 #include "platform/DiskUsage.h"
 #include "platform/Process.h"

@@ -3,7 +3,7 @@
 #include "core/Home.h"
 #include "core/Nesting.h"
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/VolumeProbes.h"
 #include "engine/Rule.h"
 #include "platform/DriveFacts.h"
 #include "platform/FileFacts.h"

@@ -2,7 +2,7 @@
 
 #include "core/Sizes.h"
 
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "platform/NativeName.h"
 
 namespace vantrel {

@@ -1,4 +1,4 @@
-#include "engine/DiskProbes.h"
+#include "engine/SwapUsage.h"
 
 #include "platform/SystemPaths.h"
 

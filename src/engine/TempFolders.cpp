@@ -1,7 +1,7 @@
 #include "engine/TempFolders.h"
 
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "engine/OpenFiles.h"
 #include "platform/DirListing.h"
 #include "platform/FileFacts.h"

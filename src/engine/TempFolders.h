@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "engine/Item.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/Rule.h"
 #include "platform/Clock.h"
 

@@ -1,7 +1,9 @@
 #include "engine/TrashBinFindings.h"
 
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
+#include "engine/TrashBinPaths.h"
+#include "engine/VolumeProbes.h"
 #include "engine/Rule.h"
 #include "platform/SystemPaths.h"
 #include "platform/Trash.h"

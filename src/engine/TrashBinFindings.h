@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/Item.h"
 
 #include <QList>

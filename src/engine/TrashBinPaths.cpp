@@ -1,4 +1,4 @@
-#include "engine/DiskProbes.h"
+#include "engine/TrashBinPaths.h"
 
 #include "platform/FileFacts.h"
 #include "platform/Trash.h"

@@ -1,4 +1,5 @@
 #include "engine/TrashItems.h"
+#include "engine/DeleteFailure.h"
 
 #include "core/Home.h"
 #include "platform/Trash.h"

@@ -1,8 +1,11 @@
 #include "core/Home.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/HomeDisk.h"
+#include "engine/MeasureDisk.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/VM.h"
+#include "engine/DeleteFailure.h"
 #include "platform/Trash.h"
 
 #include <algorithm>

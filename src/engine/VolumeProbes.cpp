@@ -1,4 +1,4 @@
-#include "engine/DiskProbes.h"
+#include "engine/VolumeProbes.h"
 
 #include "core/Home.h"
 #include "core/Tr.h"

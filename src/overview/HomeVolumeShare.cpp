@@ -1,7 +1,7 @@
 #include "overview/HomeVolumeShare.h"
 
 #include "core/Sizes.h"
-#include "engine/DiskProbes.h"
+#include "engine/VolumeProbes.h"
 #include "platform/SystemPaths.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "core/Home.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/VolumeProbes.h"
 #include "engine/Texts.h"
 #include "engine/VM.h"
 #include "history/DiskHistory.h"

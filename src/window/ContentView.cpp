@@ -6,7 +6,7 @@
 #include "core/Home.h"
 #include "core/Settings.h"
 #include "duplicates/ui/DuplicatesPage.h"
-#include "engine/DiskProbes.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/ConfirmAlert.h"

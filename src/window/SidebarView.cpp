@@ -1,7 +1,7 @@
 #include "window/SidebarView.h"
 
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/VolumeProbes.h"
 #include "engine/VM.h"
 #include "kit/Pill.h"
 #include "kit/PlainButton.h"

@@ -1,6 +1,7 @@
 #include "core/Home.h"
+#include "engine/FullDiskAccess.h"
 #include "engine/CleanResult.h"
-#include "engine/FdaNote.h"
+#include "engine/DeleteFailure.h"
 #include "fixtures/FileFlags.h"
 #include "fixtures/TestEnv.h"
 

@@ -1,5 +1,5 @@
 #include "core/Home.h"
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "engine/VM.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"

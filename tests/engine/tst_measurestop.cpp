@@ -1,4 +1,4 @@
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "fixtures/FakeDu.h"
 
 #include <QFile>

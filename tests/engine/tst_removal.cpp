@@ -1,5 +1,6 @@
 #include "core/Home.h"
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/Rule.h"
 #include "engine/TrashItems.h"
 #include "engine/VM.h"

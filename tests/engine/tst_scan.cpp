@@ -1,6 +1,6 @@
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
-#include "engine/DiskProbes.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/FullScan.h"
 #include "engine/Rule.h"
 #include "engine/Texts.h"

@@ -1,5 +1,5 @@
 #include "core/Home.h"
-#include "engine/DiskProbes.h"
+#include "engine/MeasureDisk.h"
 #include "engine/FullScan.h"
 #include "engine/ScanProbes.h"
 #include "fixtures/FakeDu.h"

@@ -5,7 +5,7 @@
 #include "cleanup/ui/SimpleSteps.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/DiskLevels.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
 #include "kit/GhostButton.h"

@@ -3,7 +3,7 @@
 #include "apps/AppsVM.h"
 #include "core/Format.h"
 #include "core/Tr.h"
-#include "engine/DiskProbes.h"
+#include "engine/DiskLevels.h"
 #include "engine/VM.h"
 #include "history/DiskHistory.h"
 #include "history/HistoryNotifier.h"

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+namespace vantrel {
+
+// The name of the volume that holds the home folder.
+QString startupVolumeName();
+
+// Whether the path lies on the same device as the home folder.
+bool onHomeVolume(const QString& path);
+
+// Whether the volume mounted at this folder is a disk image.
+bool isDiskImage(const QString& mountPath);
+
+}  // namespace vantrel

@@ -34,10 +34,6 @@ QList<qsizetype> runEnds(const QStringList& sorted) {
 
 }  // namespace
 
-bool isInside(const QString& path, const QString& folder) {
-    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/');
-}
-
 QSet<QString> nonNested(const QStringList& paths) {
     QStringList sorted = paths;
     std::sort(sorted.begin(), sorted.end(), slashFirst);

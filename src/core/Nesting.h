@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/PathInside.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -14,7 +16,9 @@ QSet<QString> nonNested(const QStringList& paths);
 // never below 0.
 QHash<QString, qint64> exclusiveSizes(const QHash<QString, qint64>& sizes);
 
-// Whether `path` lies strictly inside `folder`.
-bool isInside(const QString& path, const QString& folder);
+// Whether a path lies inside a folder, strictly or at it: the one test, kept in the platform
+// layer so that its byte-level callers share it.
+using platform::isAtOrInside;
+using platform::isInside;
 
 }  // namespace vantrel

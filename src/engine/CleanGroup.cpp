@@ -63,9 +63,8 @@ CleanGroup cleanGroupOf(const QString& foundPath) {
     // itself sits in the temporary folder does not make its findings temporary; a path in
     // the home folder is not looked at further (resolving the folder costs a system call).
     if (!isInside(path, home())) {
-        const bool inTmp = path.startsWith(sharedTmpShortForm() + QLatin1Char('/')) ||
-                           path.startsWith(QLatin1String("/private/tmp/")) ||
-                           path.startsWith(sharedTmpFolder() + QLatin1Char('/'));
+        const bool inTmp = isInside(path, sharedTmpShortForm()) || isInside(path, QStringLiteral("/private/tmp")) ||
+                           isInside(path, sharedTmpFolder());
         if (inTmp) return CleanGroup::tmp;
     }
     if (path.contains(logs)) return CleanGroup::logs;

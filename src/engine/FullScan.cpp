@@ -1,6 +1,7 @@
 #include "engine/FullScan.h"
 
 #include "core/Home.h"
+#include "core/Nesting.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/MeasureDisk.h"
@@ -90,18 +91,15 @@ Item makeItem(const QString& path, Level level, const QString& why, qint64 kb) {
     return it;
 }
 
-}  // namespace
+// A location of the table: the row's rule and one of its paths.
+struct Location {
+    const Rule* rule;
+    QString path;
+};
 
-ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_token stop) {
-    ScanState s;
-    const QString& h = home();
-
-    // 1–2. The table's locations that exist on the home volume, safe ones first. A row
-    // with a Linux place has two locations, each measured and listed as the row.
-    struct Location {
-        const Rule* rule;
-        QString path;
-    };
+// The table's locations that exist on the home volume, safe ones first. A row with a
+// Linux place has two locations, each measured and listed as the row.
+QList<Location> tableLocations(const QString& h) {
     QList<Location> rows;
     for (const Rule& r : rules()) {
         if (r.rel == QLatin1String(".Trash")) continue;
@@ -114,26 +112,39 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     std::stable_sort(rows.begin(), rows.end(), [](const Location& a, const Location& b) {
         return a.rule->level == Level::safe && b.rule->level != Level::safe;
     });
+    return rows;
+}
 
-    // 3. Measure them in parallel, handing partial results to the model. A location inside
-    // another is measured in the walk of the outermost one that holds it, on its own figure
-    // (as if measured alone); the walk of a location that may be emptied also finds its
-    // protected sub-folders (step 10).
-    const auto inside = [](const QString& path, const QString& folder) {
-        return path.size() > folder.size() + 1 && path.startsWith(folder) && path[folder.size()] == QLatin1Char('/');
-    };
+// The locations that lie inside no other, and for each of those the locations inside it
+// whose nearest holder it is (by index into the rows).
+struct LocationNesting {
     QList<int> outermost;
     QHash<int, QList<int>> nestedIn;
+};
+
+LocationNesting nestLocations(const QList<Location>& rows) {
+    LocationNesting out;
     for (int i = 0; i < rows.size(); ++i) {
         int holder = -1;
         for (int j = 0; j < rows.size(); ++j)
-            if (j != i && inside(rows[i].path, rows[j].path) && (holder < 0 || inside(rows[holder].path, rows[j].path)))
+            if (j != i && isInside(rows[i].path, rows[j].path) &&
+                (holder < 0 || isInside(rows[holder].path, rows[j].path)))
                 holder = j;
         if (holder < 0)
-            outermost << i;
+            out.outermost << i;
         else
-            nestedIn[holder] << i;
+            out.nestedIn[holder] << i;
     }
+    return out;
+}
+
+// Measures the table's locations, handing partial results to the model. A location inside
+// another is measured in the walk of the outermost one that holds it, on its own figure
+// (as if measured alone); the walk of a location that may be emptied also finds its
+// protected sub-folders (see markProtected).
+void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, const PartialSink& partial,
+                      const std::stop_token& stop) {
+    const LocationNesting nesting = nestLocations(rows);
     const auto record = [&](int i, const DiskMeasurement& m, const std::optional<platform::UsageBlockers>& found) {
         const Rule& r = *rows[i].rule;
         const QString& path = rows[i].path;
@@ -154,12 +165,12 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
     };
     const auto wantsBlockers = [&](int i) { return removable(rows[i].rule->level, rows[i].rule->noDelete); };
     // One location after another: each walk keeps every core busy by itself.
-    for (const int top : std::as_const(outermost)) {
+    for (const int top : std::as_const(nesting.outermost)) {
         if (stop.stop_requested()) break;
         platform::UsageRequest request = usageRequest(QFile::encodeName(rows[top].path));
         request.root.blockers = wantsBlockers(top);
         QHash<QByteArray, int> rowOf;
-        for (const int i : nestedIn.value(top)) {
+        for (const int i : nesting.nestedIn.value(top)) {
             const QByteArray native = QFile::encodeName(rows[i].path);
             request.inside << platform::UsageTarget{native, wantsBlockers(i)};
             rowOf.insert(native, i);
@@ -181,17 +192,15 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
             record(i, fromUsage(m.root.usage), blockersIf(i, m.root));
         }
     }
-    const BlockersFound found = [&s](const QString& path, const platform::UsageBlockers& b) {
-        QMutexLocker lock(&s.lock);
-        s.blockers.insert(path, b);
-    };
+}
 
-    // 4–6. Application data that matches no installed application.
+// The names in the application-support folder that may be data of no installed
+// application: not a table location, not skipped, not the program's own, not the system's.
+QStringList orphanCandidates(const QString& h, const QString& support) {
     const QStringList apps = installedApps();
     QSet<QString> rulePaths;
     for (const Rule& r : rules())
         for (const QString& rel : r.rels()) rulePaths.insert(h + QLatin1Char('/') + rel);
-    const QString support = h + QStringLiteral("/Library/Application Support");
     // Only names that are text exactly: a name that does not round-trip would be measured
     // and offered under the text of a different folder (NativeName.h).
     QStringList names;
@@ -207,6 +216,14 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         if (matchesInstalled(name, apps)) continue;
         candidates << name;
     }
+    return candidates;
+}
+
+// Application data that matches no installed application, measured in parallel and listed
+// from half the size threshold.
+void measureOrphans(const QString& h, qint64 minKB, ScanState& s, const std::stop_token& stop) {
+    const QString support = h + QStringLiteral("/Library/Application Support");
+    const QStringList candidates = orphanCandidates(h, support);
     const QString orphanWhy = Vantrel::tr(
         "Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang được "
         "sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.");
@@ -223,8 +240,10 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         it.orphan = true;
         s.findings << it;
     });
+}
 
-    // 7. Package-manager cellars: listed whatever their size, never removable here.
+// Package-manager cellars: listed whatever their size, never removable here.
+void listCellars(ScanState& s, const std::stop_token& stop) {
     for (const QString& cellar : platform::cellarDirs()) {
         if (!QFileInfo::exists(cellar)) continue;
         Item it = makeItem(cellar, Level::caution,
@@ -233,20 +252,23 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         it.noDelete = true;
         s.findings << it;
     }
+}
 
-    // 8. Trash bins that hold something, the home Trash with the table's text, others named
-    // after their volume.
+// Trash bins that hold something, the home Trash with the table's text, others named after
+// their volume; returns their paths.
+QSet<QString> listTrashBins(ScanState& s, const std::stop_token& stop, const BlockersFound& found) {
     QSet<QString> binPaths;
     for (const Item& bin : trashBinFindings(stop, found)) {
         s.findings << bin;
         binPaths.insert(bin.path);
     }
+    return binPaths;
+}
 
-    // 9. The user's own temporary folders.
-    s.findings << userTmpItems(minKB, stop, found);
-
-    // 10. Sub-folders that removal may not touch, in safe findings only: those found while
-    // the finding was measured, else looked for now.
+// Sub-folders that removal may not touch, in safe findings only: those found while the
+// finding was measured, else looked for now. Other users' folders come off the size; a
+// read-only one makes the finding one that is not removed here.
+void markProtected(ScanState& s, const std::stop_token& stop) {
     platform::parallelFor(static_cast<int>(s.findings.size()), [&](int i) {
         QString path;
         std::optional<platform::UsageBlockers> walked;
@@ -281,22 +303,28 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
             it = replaced;
         }
     });
+}
 
-    // 11–13. Drop empty findings and those on other volumes (except trash bins); largest first.
+// The findings to show: empty ones and those on other volumes (except trash bins) dropped,
+// largest first.
+QList<Item> shownFindings(const QList<Item>& findings, const QSet<QString>& binPaths) {
     QList<Item> kept;
-    for (const Item& it : std::as_const(s.findings)) {
+    for (const Item& it : findings) {
         if (it.kb <= 0) continue;
         if (!binPaths.contains(it.path) && !onHomeVolume(it.path)) continue;
         kept << it;
     }
     sortLargestFirst(kept);
+    return kept;
+}
 
-    // 14–15. The history snapshot keeps the complete measurements taken above (the
-    // table's locations and the orphan candidates, as measured) and adds the personal
-    // folders. Findings are not copied in: a trash bin, a cellar or a temporary folder is
-    // no area whose growth means anything, and a listed finding's size may be incomplete
-    // or lowered by other users' sub-folders, either of which would show false growth.
-    // A personal folder that step 3 measured completely is not walked again.
+// The history snapshot keeps the complete measurements taken before (the table's locations
+// and the orphan candidates, as measured) and adds the personal folders. Findings are not
+// copied in: a trash bin, a cellar or a temporary folder is no area whose growth means
+// anything, and a listed finding's size may be incomplete or lowered by other users'
+// sub-folders, either of which would show false growth. A personal folder that the table's
+// measurement covered completely is not walked again.
+void measureRegions(const QString& h, ScanState& s, const std::stop_token& stop) {
     QStringList regions;
     for (const QString& name : ScanHistory::regions()) {
         const QString p = h + QLatin1Char('/') + name;
@@ -310,10 +338,33 @@ ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_toke
         else
             s.incomplete << regions[i];
     });
-    // 16. Distinct incomplete paths, sorted.
-    QStringList incomplete = QStringList(QSet<QString>(s.incomplete.begin(), s.incomplete.end()).values());
-    incomplete.sort();
-    return {kept, incomplete, s.snapshot};
+}
+
+// The paths measured incompletely, each once, sorted.
+QStringList distinctSorted(const QStringList& paths) {
+    QStringList out = QStringList(QSet<QString>(paths.begin(), paths.end()).values());
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+ScanOutcome runFullScan(qint64 minKB, const PartialSink& partial, std::stop_token stop) {
+    ScanState s;
+    const QString& h = home();
+    measureLocations(tableLocations(h), minKB, s, partial, stop);
+    const BlockersFound found = [&s](const QString& path, const platform::UsageBlockers& b) {
+        QMutexLocker lock(&s.lock);
+        s.blockers.insert(path, b);
+    };
+    measureOrphans(h, minKB, s, stop);
+    listCellars(s, stop);
+    const QSet<QString> binPaths = listTrashBins(s, stop, found);
+    s.findings << userTmpItems(minKB, stop, found);
+    markProtected(s, stop);
+    const QList<Item> shown = shownFindings(s.findings, binPaths);
+    measureRegions(h, s, stop);
+    return {shown, distinctSorted(s.incomplete), s.snapshot};
 }
 
 }  // namespace vantrel

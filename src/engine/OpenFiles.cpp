@@ -1,5 +1,6 @@
 #include "engine/OpenFiles.h"
 
+#include "core/Nesting.h"
 #include "engine/TempFolders.h"
 #include "platform/Clock.h"
 #include "platform/FileFacts.h"
@@ -45,9 +46,8 @@ OpenFileSnapshot openFileSnapshot(std::stop_token stop) {
 }
 
 bool dirInUse(const QString& path, const OpenFileSnapshot& snapshot) {
-    const QString inside = path + QLatin1Char('/');
     for (const QString& f : snapshot.files)
-        if (f == path || f.startsWith(inside)) return true;
+        if (isAtOrInside(f, path)) return true;
 
     // A command line may name the folder through the unresolved form of the shared folder.
     QString shortForm = path;

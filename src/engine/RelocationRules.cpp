@@ -19,9 +19,6 @@ namespace vantrel {
 
 namespace {
 
-// At or inside: the same path, or a path below it.
-bool atOrInside(const QString& path, const QString& folder) { return path == folder || isInside(path, folder); }
-
 // The path with links resolved where it exists, for comparing two places on disk.
 QString resolved(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -101,7 +98,7 @@ std::optional<QString> destinationRefusal(const QString& source, const QString& 
     // moved aside under a backup name.
     if (!platform::mountFoldersInside(source).isEmpty())
         return Vantrel::tr("Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.");
-    if (atOrInside(resolved(chosen), resolved(source)))
+    if (isAtOrInside(resolved(chosen), resolved(source)))
         return Vantrel::tr("Không thể chuyển thư mục vào bên trong chính nó.");
     if (onHomeVolume(chosen) || platform::onOneDisk(chosen, home()))
         return Vantrel::tr("Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.");

@@ -26,7 +26,7 @@ QStringList protectedHomeFolders();
 QStringList userDirsIn(const QByteArray& userDirsFile, const QString& home);
 
 // Whether a file-system type (as mountinfo names it) keeps the permissions and links a
-// relocated folder needs: ext2/3/4, xfs, btrfs, f2fs, and the Part's own apfs and hfs.
+// relocated folder needs: ext2/3/4, xfs, btrfs, f2fs, apfs and hfs.
 bool acceptedFileSystem(const QString& type);
 
 // Bytes a destination must have available for a folder of `kb` KB: its size with 10 %

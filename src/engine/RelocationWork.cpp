@@ -69,7 +69,7 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
         if (hook) hook(s);
     };
 
-    // 1. The copy, into a folder that does not exist yet (cp -T never merges into another).
+    // Copy into a folder that does not exist yet (cp -T never merges into another).
     if (platform::factsOf(job.incoming)) return copyFailed();
     platform::RunOptions options;
     options.discardErrors = true;
@@ -84,14 +84,15 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
         return copyFailed();
     }
 
-    // 2. The copy must hold what the source holds, byte for byte.
+    // Verify: the copy must hold what the source holds, byte for byte.
     if (auto failure = verify(job.source, job.incoming, job.kb, stop, status,
                               Vantrel::tr("Đang kiểm tra nội dung bản sao…"), copyDiffers())) {
         removeIncoming(job.incoming);
         return failure;
     }
 
-    // 3. The moves, each refusing to replace anything.
+    // Move the copy to the target, the source to its backup, then link the source to the
+    // target; each move refuses to replace anything.
     status(Vantrel::tr("Đang cập nhật liên kết và giữ backup…"));
     if (const auto e = platform::renameNoReplace(job.incoming, job.target)) {
         removeIncoming(job.incoming);

@@ -1,6 +1,7 @@
 #include "engine/Rule.h"
 
 #include "core/Home.h"
+#include "core/Nesting.h"
 #include "core/Tr.h"
 
 namespace vantrel {
@@ -26,12 +27,6 @@ const struct {
     {"Library/Application Support/Code/CachedData", ".config/Code/CachedData"},
     {"Library/Application Support/Claude/Cache", ".config/Claude/Cache"},
 };
-
-// Whether `path` is `location` or lies below it.
-bool covers(const QString& location, const QString& path) {
-    return path == location ||
-           (path.startsWith(location) && path.size() > location.size() && path.at(location.size()) == QLatin1Char('/'));
-}
 
 // clang-format off
 const RawRule rawRules[] = {
@@ -175,7 +170,7 @@ std::optional<RuleMatch> ruleFor(const QString& path) {
         for (const QString& rel : r.rels()) {
             const QString full = home() + QLatin1Char('/') + rel;
             // On equal length the earlier row (or the table path) stays.
-            if (covers(full, path) && full.size() > bestLength) {
+            if (isAtOrInside(path, full) && full.size() > bestLength) {
                 best = &r;
                 bestLength = full.size();
             }
@@ -189,7 +184,7 @@ QString tableFormOf(const QString& path) {
     for (const Rule& r : rules()) {
         if (r.linuxRel.isEmpty()) continue;
         const QString place = home() + QLatin1Char('/') + r.linuxRel;
-        if (covers(place, path)) return home() + QLatin1Char('/') + r.rel + path.mid(place.size());
+        if (isAtOrInside(path, place)) return home() + QLatin1Char('/') + r.rel + path.mid(place.size());
     }
     return path;
 }
@@ -197,12 +192,12 @@ QString tableFormOf(const QString& path) {
 bool canBasket(const QString& path) {
     const QString r = resolveInHomeForm(path);
     const QString& h = home();
-    if (r == h || !r.startsWith(h + QLatin1Char('/'))) return false;
+    if (!isInside(r, h)) return false;
     if (auto m = ruleFor(r); m && m->level == Level::never) return false;
     for (const Rule& rule : rules()) {
         if (rule.level != Level::never) continue;
         for (const QString& rel : rule.rels())
-            if ((h + QLatin1Char('/') + rel).startsWith(r + QLatin1Char('/'))) return false;
+            if (isInside(h + QLatin1Char('/') + rel, r)) return false;
     }
     return true;
 }

@@ -34,7 +34,7 @@ void SavedRecords::saveRelocationBackups() { storeRelocationBackups(relocationBa
 
 bool SavedRecords::inBasket(const QString& path) const {
     for (const BasketItem& b : basket_)
-        if (path == b.path || isInside(path, b.path)) return true;
+        if (isAtOrInside(path, b.path)) return true;
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "core/Home.h"
+#include "core/Nesting.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/HomeDisk.h"
@@ -41,7 +42,7 @@ bool isLink(const QString& path) {
 // Whether the finding may be touched at all: inside the home folder after resolving
 // links, one of the trash folders, or one of the user's own temporary folders.
 bool mayTouch(const QString& path, const QString& resolved, const QStringList& bins) {
-    if (resolved.startsWith(home() + QLatin1Char('/'))) return true;
+    if (isInside(resolved, home())) return true;
     if (bins.contains(path)) return true;
     return isUserTmpPath(path);
 }

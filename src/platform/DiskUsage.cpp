@@ -1,5 +1,7 @@
 #include "platform/DiskUsage.h"
 
+#include "platform/PathInside.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -114,7 +116,7 @@ public:
         needOrder_ = request.root.blockers;
         const QByteArray rootPrefix = request.root.path.endsWith('/') ? request.root.path : request.root.path + '/';
         for (const UsageTarget& t : request.inside) {
-            if (!t.path.startsWith(rootPrefix) || t.path.size() == rootPrefix.size()) continue;
+            if (!isInside(t.path, request.root.path)) continue;
             inside_.insert(t.path, t.blockers);
             needOrder_ = needOrder_ || t.blockers;
             // Every folder on the way, the root included, has an inside path below it.

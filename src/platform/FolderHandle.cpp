@@ -1,6 +1,7 @@
 #include "platform/FolderHandle.h"
 
 #include "platform/Home.h"
+#include "platform/PathInside.h"
 #include "platform/SystemPaths.h"
 
 #include <fcntl.h>
@@ -118,12 +119,6 @@ std::optional<OpenedFolder> oneCall(int baseFd, const QList<QByteArray>& names, 
     return opened(fd);
 }
 
-// Whether `path` is `folder` or lies in it.
-bool holds(const QByteArray& folder, const QByteArray& path) {
-    if (folder == "/") return path.startsWith('/');
-    return path == folder || (path.startsWith(folder) && path.at(folder.size()) == '/');
-}
-
 OpenedFolder walkBelow(int baseFd, const QByteArray& relative, FolderUse use, const QString& shownPath, Walk walk,
                        End end) {
     const auto names = namesOf(relative);
@@ -150,7 +145,7 @@ OpenedFolder openFolderAt(const QByteArray& nativePath, FolderUse use, End end) 
     for (const QString& t : trustedFolders()) {
         QByteArray folder = QFile::encodeName(t);
         while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
-        if (holds(folder, path) && folder.size() > start.size()) start = folder;
+        if (isAtOrInside(path, folder) && folder.size() > start.size()) start = folder;
     }
     if (path == start) {
         const int fd = ::open(path.constData(), openFlags(use));
@@ -187,7 +182,7 @@ OpenedFolder openFolderFrom(const QString& top, const QString& path, FolderUse u
     QByteArray start = QFile::encodeName(top), target = QFile::encodeName(path);
     for (QByteArray* p : {&start, &target})
         while (p->size() > 1 && p->endsWith('/')) p->chop(1);
-    if (!start.startsWith('/') || !holds(start, target)) return failed(path, EINVAL);
+    if (!start.startsWith('/') || !isAtOrInside(target, start)) return failed(path, EINVAL);
     if (target == start) {
         const int fd = ::open(target.constData(), openFlags(use));
         return fd < 0 ? failed(path, errno) : opened(fd);

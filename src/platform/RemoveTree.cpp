@@ -2,6 +2,7 @@
 
 #include "platform/DirListing.h"
 #include "platform/FolderHandle.h"
+#include "platform/PathInside.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,9 +83,8 @@ void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& fol
     for (const QByteArray& n : entries.names) {
         const QByteArray nativeChild = nativeFolder + '/' + n;
         if (keeping.contains(nativeChild)) continue;
-        const QByteArray below = nativeChild + '/';
         const bool leadsToKept =
-            std::any_of(keeping.begin(), keeping.end(), [&](const QByteArray& k) { return k.startsWith(below); });
+            std::any_of(keeping.begin(), keeping.end(), [&](const QByteArray& k) { return isInside(k, nativeChild); });
         const QString child = join(folder, QFile::decodeName(n));
         if (leadsToKept) {
             if (auto err = removeContentsAt(fd, n, nativeChild, child, keeping, onError)) onError(*err, child);

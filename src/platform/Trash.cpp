@@ -4,6 +4,7 @@
 #include "platform/DirListing.h"
 #include "platform/FolderHandle.h"
 #include "platform/Home.h"
+#include "platform/PathInside.h"
 #include "platform/SystemPaths.h"
 #include "platform/Volumes.h"
 
@@ -55,7 +56,7 @@ OpenedFolder openOwnFolder(int parentFd, const QByteArray& name, const QString& 
 // which is taken as its setting names it; elsewhere as openFolder reaches any folder.
 OpenedFolder openTrashPart(const QString& path, FolderUse use) {
     const QString data = userDataHome();
-    if (path == data || path.startsWith(data + QLatin1Char('/'))) return openFolderFrom(data, path, use);
+    if (isAtOrInside(path, data)) return openFolderFrom(data, path, use);
     return openFolder(path, use);
 }
 
@@ -156,8 +157,7 @@ std::optional<QString> volumeTopOf(const QString& itemPath, quint64 device) {
     }
     std::optional<QString> best;
     for (const QString& top : volumeFoldersOf(device)) {
-        const bool holds = top == QLatin1String("/") || itemPath.startsWith(top + QLatin1Char('/'));
-        if (holds && (!best || top.size() > best->size())) best = top;
+        if (isInside(itemPath, top) && (!best || top.size() > best->size())) best = top;
     }
     return best;
 }

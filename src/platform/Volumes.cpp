@@ -1,5 +1,6 @@
 #include "platform/Volumes.h"
 
+#include "platform/PathInside.h"
 #include "platform/SystemPaths.h"
 
 #include <sys/stat.h>
@@ -90,17 +91,12 @@ QString hostPath(const QString& point) {
     return point == QLatin1String("/") ? root : root + point;
 }
 
-bool within(const QString& path, const QString& folder) {
-    if (folder == QLatin1String("/")) return path.startsWith(folder);
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
-
 // System mounts a file manager keeps out of sight. Removable media under /run/media stay.
 bool isHidden(const QString& point) {
-    if (within(point, QStringLiteral("/run/media"))) return false;
+    if (isAtOrInside(point, QStringLiteral("/run/media"))) return false;
     for (const char* hidden :
          {"/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/efi", "/var/snap", "/var/lib/snapd"})
-        if (within(point, QLatin1String(hidden))) return true;
+        if (isAtOrInside(point, QLatin1String(hidden))) return true;
     return false;
 }
 
@@ -260,7 +256,7 @@ std::optional<MountedVolume> volumeHolding(const QString& path) {
     const Mount* best = nullptr;
     for (const Mount& m : pool) {
         const QString folder = hostPath(m.point);
-        if (within(canonical, folder) && (!best || folder.size() > hostPath(best->point).size())) best = &m;
+        if (isAtOrInside(canonical, folder) && (!best || folder.size() > hostPath(best->point).size())) best = &m;
     }
     if (!best) {
         for (const Mount& m : sameDevice)
@@ -290,7 +286,7 @@ std::optional<Mount> mountHolding(const QString& path, const QList<Mount>& mount
     for (const Mount& m : mounts) {
         if (m.major != major(st.st_dev) || m.minor != minor(st.st_dev)) continue;
         const QString folder = hostPath(m.point);
-        if (within(canonical, folder) && (!best || folder.size() > hostPath(best->point).size())) best = &m;
+        if (isAtOrInside(canonical, folder) && (!best || folder.size() > hostPath(best->point).size())) best = &m;
     }
     if (!best) {
         for (const Mount& m : mounts)
@@ -326,7 +322,7 @@ QStringList mountFoldersInside(const QString& path) {
     QStringList out;
     for (const Mount& m : readMounts()) {
         const QString point = hostPath(m.point);
-        if (point != folder && within(point, folder)) out << point;
+        if (point != folder && isAtOrInside(point, folder)) out << point;
     }
     return out;
 }

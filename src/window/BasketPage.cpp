@@ -6,6 +6,7 @@
 #include "kit/Card.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -71,15 +72,13 @@ BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) :
     page->addWidget(entries);
     page->addStretch(1);
 
-    refreshSoon_.setSingleShot(true);
-    refreshSoon_.setInterval(0);
-    connect(&refreshSoon_, &QTimer::timeout, this, &BasketPage::refresh);
-    connect(&vm_.records(), &SavedRecords::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
+    connect(&vm_.records(), &SavedRecords::changed, refreshSoon_, &RefreshLater::request);
     refresh();
 }
 
 void BasketPage::refresh() {
-    refreshSoon_.stop();
+    refreshSoon_->cancel();
     const QList<BasketItem>& basket = vm_.basket();
     summary_->setText(basketSummary(basket.size(), vm_.basketKB()));
     moveAll_->setDisabled(basket.isEmpty());

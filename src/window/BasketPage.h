@@ -1,5 +1,4 @@
 #pragma once
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -7,6 +6,7 @@ namespace vantrel {
 
 class BasketModel;
 class PrimaryButton;
+class RefreshLater;
 class ScrollingListView;
 class TextLabel;
 class VM;
@@ -29,7 +29,7 @@ public:
 
 private:
     VM& vm_;
-    QTimer refreshSoon_;
+    RefreshLater* refreshSoon_ = nullptr;
     TextLabel* summary_;
     PrimaryButton* moveAll_;
     TextLabel* empty_;

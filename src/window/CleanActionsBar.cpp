@@ -1,11 +1,11 @@
 #include "window/CleanActionsBar.h"
 
-#include "cleanup/ui/RefreshLater.h"
 #include "core/Format.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "window/CleanSections.h"

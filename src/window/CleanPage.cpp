@@ -1,10 +1,10 @@
 #include "window/CleanPage.h"
 
-#include "cleanup/ui/RefreshLater.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/GhostButton.h"
+#include "kit/RefreshLater.h"
 #include "window/CleanSections.h"
 #include "window/GroupCard.h"
 

@@ -1,6 +1,5 @@
 #include "window/ContentView.h"
 
-#include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/ReviewActionsBar.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
@@ -10,6 +9,8 @@
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/ConfirmAlert.h"
+#include "kit/EmptyLayout.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
@@ -323,13 +324,7 @@ QWidget* ContentView::pageBody(Page page) {
 void ContentView::buildPage(Page page) {
     builtPage_ = page;
     // The old page goes once the event that led here has finished with it.
-    while (QLayoutItem* old = pageAreaLayout_->takeAt(0)) {
-        if (QWidget* w = old->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete old;
-    }
+    emptyLayout(pageAreaLayout_);
     page_ = pageBody(page);
     if (pageAreaFor(page) == PageArea::fill) {
         page_->setParent(pageArea_);
@@ -356,13 +351,7 @@ void ContentView::buildPage(Page page) {
 
 void ContentView::buildBottomBar(const BottomBarContent& content) {
     builtBar_ = content;
-    while (QLayoutItem* old = bottomLayout_->takeAt(0)) {
-        if (QWidget* w = old->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete old;
-    }
+    emptyLayout(bottomLayout_);
     switch (content.kind) {
     case BottomBarContent::cleanActions:
         bottomLayout_->addWidget(new CleanActionsBar(

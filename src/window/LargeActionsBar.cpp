@@ -1,9 +1,9 @@
 #include "window/LargeActionsBar.h"
 
-#include "cleanup/ui/RefreshLater.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "window/LargeFilesTexts.h"

@@ -6,6 +6,7 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -37,14 +38,33 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(28, 0, 28, 24);
     page->setSpacing(16);
+    page->addWidget(buildSettingsCard());
+    page->addWidget(buildResultsCard());
+    page->addStretch(1);
+    connectModel();
+    refresh();
+}
 
-    // The settings card.
+// The settings card: the threshold and the scan button, the result line and the filter
+// note, then the age and kind filters.
+Card* LargeFilesPage::buildSettingsCard() {
     auto* settings = new Card(18, Card::fillingBox(), this);
     auto* lines = new QVBoxLayout(settings->content());
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(10);
     QWidget* s = settings->content();
 
+    lines->addLayout(buildScanRow(s));
+    resultLine_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, s);
+    lines->addWidget(resultLine_);
+    lines->addWidget(new TextLabel(bigFilterNote(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, s));
+
+    lines->addLayout(buildAgeRow(s));
+    lines->addLayout(buildKindRow(s));
+    return settings;
+}
+
+QHBoxLayout* LargeFilesPage::buildScanRow(QWidget* s) {
     auto* scanRow = new QHBoxLayout();
     scanRow->addWidget(rowLabel(Vantrel::tr("KÍCH THƯỚC:"), s));
     threshold_ = new QComboBox(s);
@@ -58,12 +78,10 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
         QString(), QStringLiteral("magnifyingglass"), Theme::blue, false, [this] { vm_.loadBig(); }, s);
     scanRow->addWidget(scan_);
     scanRow->addStretch(1);
-    lines->addLayout(scanRow);
+    return scanRow;
+}
 
-    resultLine_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, s);
-    lines->addWidget(resultLine_);
-    lines->addWidget(new TextLabel(bigFilterNote(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, s));
-
+QHBoxLayout* LargeFilesPage::buildAgeRow(QWidget* s) {
     auto* ageRow = new QHBoxLayout();
     ageRow->addWidget(rowLabel(Vantrel::tr("MỞ CUỐI:"), s));
     for (const AgeChoice& choice : bigAgeChoices()) {
@@ -75,8 +93,10 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
         ageRow->addWidget(chip);
     }
     ageRow->addStretch(1);
-    lines->addLayout(ageRow);
+    return ageRow;
+}
 
+QHBoxLayout* LargeFilesPage::buildKindRow(QWidget* s) {
     auto* kindRow = new QHBoxLayout();
     kindRow->addWidget(rowLabel(Vantrel::tr("ĐỊNH DẠNG:"), s));
     kind_ = new QComboBox(s);
@@ -90,10 +110,11 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     });
     kindRow->addWidget(kind_);
     kindRow->addStretch(1);
-    lines->addLayout(kindRow);
-    page->addWidget(settings);
+    return kindRow;
+}
 
-    // The result card: the state line over the rows, which scroll inside the card.
+// The result card: the state line over the rows, which scroll inside the card.
+Card* LargeFilesPage::buildResultsCard() {
     auto* results = new Card(0, Card::fillingBox(), this);
     auto* stack = new QVBoxLayout(results->content());
     stack->setContentsMargins(0, 0, 0, 0);
@@ -126,20 +147,18 @@ LargeFilesPage::LargeFilesPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     list_->setModel(rows_);
     listMargins->addWidget(list_);
     stack->addWidget(listBox_);
-    page->addWidget(results);
-    page->addStretch(1);
+    return results;
+}
 
+void LargeFilesPage::connectModel() {
     // Changes of the search and of the basket come in bursts: one refresh per turn.
-    refreshSoon_.setSingleShot(true);
-    refreshSoon_.setInterval(0);
-    connect(&refreshSoon_, &QTimer::timeout, this, &LargeFilesPage::refresh);
-    connect(&vm_.big(), &BigFiles::changed, &refreshSoon_, qOverload<>(&QTimer::start));
-    connect(&vm_.records(), &SavedRecords::changed, &refreshSoon_, qOverload<>(&QTimer::start));
-    refresh();
+    refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
+    connect(&vm_.big(), &BigFiles::changed, refreshSoon_, &RefreshLater::request);
+    connect(&vm_.records(), &SavedRecords::changed, refreshSoon_, &RefreshLater::request);
 }
 
 void LargeFilesPage::refresh() {
-    refreshSoon_.stop();
+    refreshSoon_->cancel();
     const bool loading = vm_.bigLoading();
     threshold_->setCurrentIndex(int(bigThresholdChoices().indexOf(vm_.bigMinMB())));
     scan_->setTitle(loading ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét tệp lớn"));

@@ -1,15 +1,17 @@
 #pragma once
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 
 namespace vantrel {
 
 class BigFilesModel;
+class Card;
 class FilterChip;
 class PrimaryButton;
+class RefreshLater;
 class ScrollingListView;
 class TextLabel;
 class VM;
@@ -31,8 +33,15 @@ public:
     ScrollingListView* list() const { return list_; }
 
 private:
+    Card* buildSettingsCard();
+    QHBoxLayout* buildScanRow(QWidget* s);
+    QHBoxLayout* buildAgeRow(QWidget* s);
+    QHBoxLayout* buildKindRow(QWidget* s);
+    Card* buildResultsCard();
+    void connectModel();
+
     VM& vm_;
-    QTimer refreshSoon_;
+    RefreshLater* refreshSoon_ = nullptr;
     QComboBox* threshold_;
     PrimaryButton* scan_;
     TextLabel* resultLine_;

@@ -11,9 +11,11 @@
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
+#include "kit/EmptyLayout.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
+#include "kit/RefreshLater.h"
 #include "kit/RevealItem.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/TextLabel.h"
@@ -92,7 +94,26 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(18);
+    buildNotices(page);
+    // The relocation backups' card; it hides itself while no backup is kept.
+    backups_ = new RelocationBackupsCard(vm_, this);
+    page->addWidget(backups_);
 
+    page->addWidget(buildPathBar());
+
+    // The chart card and the list card, side by side.
+    auto* cards = new QHBoxLayout();
+    cards->setSpacing(18);
+    cards->setAlignment(Qt::AlignTop);
+
+    cards->addWidget(buildChartCard(), 1, Qt::AlignTop);
+    cards->addWidget(buildListCard(), 0, Qt::AlignTop);
+    page->addLayout(cards);
+    connectModel();
+    refresh();
+}
+
+void MapPage::buildNotices(QVBoxLayout* page) {
     // The relocation's progress, and the warning about a folder not read in full.
     relocation_ = clearBox(this);
     auto* relocationRow = new QHBoxLayout(relocation_);
@@ -106,12 +127,11 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
                                   "được có thể không xuất hiện."),
                       textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), this);
     page->addWidget(readWarning_);
+}
 
-    // The relocation backups' card; it hides itself while no backup is kept.
-    backups_ = new RelocationBackupsCard(vm_, this);
-    page->addWidget(backups_);
-
-    // The path bar.
+// The path bar: up one folder, the path's components, the chart's style, the file manager
+// and a new read.
+Card* MapPage::buildPathBar() {
     auto* bar = new Card(12, Card::fillingBox(), this);
     auto* barRow = new QHBoxLayout(bar->content());
     barRow->setContentsMargins(0, 0, 0, 0);
@@ -134,13 +154,11 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
         new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"), [this] { reveal(vm_.mapPath()); }));
     barRow->addWidget(new GhostButton(Vantrel::tr("Quét lại"), QStringLiteral("arrow.clockwise"),
                                       [this] { vm_.loadMap(vm_.mapPath()); }));
-    page->addWidget(bar);
+    return bar;
+}
 
-    // The chart card and the list card, side by side.
-    auto* cards = new QHBoxLayout();
-    cards->setSpacing(18);
-    cards->setAlignment(Qt::AlignTop);
-
+// The chart card: the folder's path and total over the spinner, the treemap or the ring.
+Card* MapPage::buildChartCard() {
     auto* chart = new Card(18, Card::fillingBox(), this);
     auto* chartStack = new QVBoxLayout(chart->content());
     chartStack->setContentsMargins(0, 0, 0, 0);
@@ -182,8 +200,11 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 
     ring_ = new RingChart(vm_, chart->content());
     chartStack->addWidget(ring_);
-    cards->addWidget(chart, 1, Qt::AlignTop);
+    return chart;
+}
 
+// The list card: the folder's largest entries.
+Card* MapPage::buildListCard() {
     auto* listCard = new Card(18, Card::fillingBox(), this);
     listCard->setFixedWidth(440);
     auto* listStack = new QVBoxLayout(listCard->content());
@@ -216,19 +237,17 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     });
     list_->setModel(rows_);
     listStack->addWidget(list_);
-    cards->addWidget(listCard, 0, Qt::AlignTop);
-    page->addLayout(cards);
+    return listCard;
+}
 
-    refreshSoon_.setSingleShot(true);
-    refreshSoon_.setInterval(0);
-    connect(&refreshSoon_, &QTimer::timeout, this, &MapPage::refresh);
+void MapPage::connectModel() {
+    refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.map(), &SpaceMap::changed, this, &MapPage::mapChanged);
-    connect(&vm_.records(), &SavedRecords::changed, &refreshSoon_, qOverload<>(&QTimer::start));
-    connect(&vm_.removal(), &RemovalRun::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    connect(&vm_.records(), &SavedRecords::changed, refreshSoon_, &RefreshLater::request);
+    connect(&vm_.removal(), &RemovalRun::changed, refreshSoon_, &RefreshLater::request);
     connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key == settings::mapTreemap.name) refreshSoon_.start();
+        if (key == settings::mapTreemap.name) refreshSoon_->request();
     });
-    refresh();
 }
 
 MapPage::~MapPage() {
@@ -247,11 +266,11 @@ void MapPage::mapChanged() {
         list_->viewport()->update();
         return;
     }
-    refreshSoon_.start();
+    refreshSoon_->request();
 }
 
 void MapPage::refresh() {
-    refreshSoon_.stop();
+    refreshSoon_->cancel();
     shownPath_ = vm_.mapPath();
     shownEntries_ = vm_.mapEntries();
     shownLoading_ = vm_.mapLoading();
@@ -280,13 +299,7 @@ void MapPage::refresh() {
 
 void MapPage::rebuildPath() {
     builtPath_ = vm_.mapPath();
-    while (QLayoutItem* old = components_->takeAt(0)) {
-        if (QWidget* w = old->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete old;
-    }
+    emptyLayout(components_);
     const QStringList components = pathComponents(builtPath_);
     QWidget* holder = components_->parentWidget();
     for (qsizetype i = 0; i < components.size(); ++i) {

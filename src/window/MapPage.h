@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -14,9 +13,11 @@ class QVBoxLayout;
 
 namespace vantrel {
 
+class Card;
 class FittedListView;
 class MapEntriesModel;
 class Pill;
+class RefreshLater;
 class RingChart;
 class SegmentedPicker;
 class TextLabel;
@@ -53,6 +54,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildNotices(QVBoxLayout* page);
+    Card* buildPathBar();
+    Card* buildChartCard();
+    Card* buildListCard();
+    void connectModel();
     void mapChanged();
     // Shows `path` in the file manager; says so in the message line when none answers.
     void reveal(const QString& path);
@@ -60,7 +66,7 @@ private:
     void hoverRow(const std::optional<QString>& path);
 
     VM& vm_;
-    QTimer refreshSoon_;
+    RefreshLater* refreshSoon_ = nullptr;
 
     QWidget* relocation_;
     TextLabel* relocationText_;

@@ -5,7 +5,9 @@
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
+#include "kit/EmptyLayout.h"
 #include "kit/GhostButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -33,18 +35,16 @@ RelocationBackupsCard::RelocationBackupsCard(VM& vm, QWidget* parent) : QWidget(
     column->addLayout(rows_);
     outer->addWidget(card);
 
-    refreshSoon_.setSingleShot(true);
-    refreshSoon_.setInterval(0);
-    connect(&refreshSoon_, &QTimer::timeout, this, &RelocationBackupsCard::refresh);
+    refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
     // The records, and everything that decides changingFiles(), once per turn of the
     // event loop.
-    connect(&vm_, &VM::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    connect(&vm_, &VM::changed, refreshSoon_, &RefreshLater::request);
     rebuild();
     refresh();
 }
 
 void RelocationBackupsCard::refresh() {
-    refreshSoon_.stop();
+    refreshSoon_->cancel();
     // The entries are built again only when the records changed, so a selection in the
     // backup's path survives the model's other changes.
     if (vm_.relocationBackups() != shown_) rebuild();
@@ -61,10 +61,7 @@ void RelocationBackupsCard::reveal(const QString& path) {
 void RelocationBackupsCard::rebuild() {
     shown_ = vm_.relocationBackups();
     buttons_.clear();
-    while (QLayoutItem* item = rows_->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
+    emptyLayout(rows_);
     QWidget* box = rows_->parentWidget();
     for (const RelocationBackup& record : std::as_const(shown_)) {
         auto* row = new QWidget(box);

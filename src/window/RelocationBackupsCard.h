@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -11,6 +10,7 @@ class QVBoxLayout;
 namespace vantrel {
 
 class GhostButton;
+class RefreshLater;
 class VM;
 
 // The kept backups of relocated folders, on the space map: a card with one entry per
@@ -31,7 +31,7 @@ private:
     QVBoxLayout* rows_;
     QList<RelocationBackup> shown_;  // the records the entries were built for
     QList<QPointer<GhostButton>> buttons_;
-    QTimer refreshSoon_;
+    RefreshLater* refreshSoon_ = nullptr;
 };
 
 }  // namespace vantrel

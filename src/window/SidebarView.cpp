@@ -3,6 +3,7 @@
 #include "core/Tr.h"
 #include "engine/VolumeProbes.h"
 #include "engine/VM.h"
+#include "kit/EmptyLayout.h"
 #include "kit/Pill.h"
 #include "kit/PlainButton.h"
 #include "kit/ProgressBar.h"
@@ -200,14 +201,7 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
 }
 
 void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
-    while (rows_->count() > 1) {
-        QLayoutItem* old = rows_->takeAt(0);
-        if (QWidget* w = old->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete old;
-    }
+    emptyLayout(rows_, 1);
     int at = 0;
     for (const SidebarRow& row : rows) {
         if (!row.heading.isEmpty()) {

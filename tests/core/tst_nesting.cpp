@@ -38,6 +38,38 @@ QHash<QString, qint64> exclusiveByDefinition(const QHash<QString, qint64>& sizes
 class NestingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The one inside test, on text and on bytes alike.
+    void inside_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("atOrInside");
+        QTest::newRow("a child") << "/h/a/b" << "/h/a" << true << true;
+        QTest::newRow("deeper") << "/h/a/b/c" << "/h/a" << true << true;
+        QTest::newRow("the folder itself") << "/h/a" << "/h/a" << false << true;
+        QTest::newRow("a name that only starts the same") << "/h/ab" << "/h/a" << false << false;
+        QTest::newRow("a sibling sorting before /") << "/h/a b/c" << "/h/a" << false << false;
+        QTest::newRow("the parent") << "/h" << "/h/a" << false << false;
+        QTest::newRow("a path with a trailing slash") << "/h/a/" << "/h/a" << true << true;
+        QTest::newRow("a folder with a trailing slash") << "/h/a/b" << "/h/a/" << true << true;
+        QTest::newRow("the root holds a path") << "/h" << "/" << true << true;
+        QTest::newRow("the root itself") << "/" << "/" << false << true;
+        QTest::newRow("the root holds no relative path") << "h" << "/" << false << false;
+        QTest::newRow("an empty folder holds absolute paths") << "/h" << "" << true << true;
+        QTest::newRow("a relative path") << "h/a" << "h" << true << true;
+        QTest::newRow("non-ASCII names") << "/h/\u00c4/b" << "/h/\u00c4" << true << true;
+    }
+    void inside() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, inside);
+        QFETCH(bool, atOrInside);
+        QCOMPARE(isInside(path, folder), inside);
+        QCOMPARE(isAtOrInside(path, folder), atOrInside);
+        QCOMPARE(isInside(path.toUtf8(), folder.toUtf8()), inside);
+        QCOMPARE(isAtOrInside(path.toUtf8(), folder.toUtf8()), atOrInside);
+    }
+
     void nonNested_data() {
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QStringList>("outer");
@@ -53,6 +85,7 @@ private Q_SLOTS:
         QTest::newRow("deep chain") << QStringList{"/h/a/b/c/d", "/h/a/b", "/h/a/b/c", "/h/z"}
                                     << QStringList{"/h/a/b", "/h/z"};
         QTest::newRow("trailing slash") << QStringList{"/h/a/", "/h/a", "/h/a/b"} << QStringList{"/h/a"};
+        QTest::newRow("the root") << QStringList{"/h/a", "/", "/h"} << QStringList{"/"};
     }
     void nonNested() {
         QFETCH(QStringList, paths);

@@ -53,8 +53,8 @@ class CleanResultTest : public QObject {
     //   "f rel mode uid"  empty file
     //   "i rel"           file carrying the immutable flag
     //   "l rel target"    symbolic link to base/target
-    bool build(const QString& spec) {
-        const QStringList w = spec.split(QLatin1Char(' '));
+    bool build(const QString& shape) {
+        const QStringList w = shape.split(QLatin1Char(' '));
         const QString path = base + QLatin1Char('/') + w.value(1);
         const QByteArray p = QFile::encodeName(path);
         const QChar kind = w.value(0).at(0);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         base = (outside ? env->root() + QStringLiteral("/outside") : env->home()) + QStringLiteral("/case");
         QVERIFY(QDir().mkpath(base));
-        for (const QString& spec : std::as_const(layout)) QVERIFY2(build(spec), qPrintable(spec));
+        for (const QString& shape : std::as_const(layout)) QVERIFY2(build(shape), qPrintable(shape));
 
         const platform::FileError error{errorPath.isEmpty() ? QString() : base + QLatin1Char('/') + errorPath, code,
                                         description};

@@ -309,8 +309,8 @@ private Q_SLOTS:
         };
         // "d path mode": a folder; "f path": a file; "o path": a folder of another user;
         // "l path target": a link.
-        for (const QString& spec : std::as_const(layout)) {
-            const QStringList w = expand(spec).split(' ');
+        for (const QString& shape : std::as_const(layout)) {
+            const QStringList w = expand(shape).split(' ');
             const QByteArray path = QFile::encodeName(w[1]);
             QVERIFY(QDir().mkpath(QFileInfo(w[1]).path()));
             if (w[0] == "d") {

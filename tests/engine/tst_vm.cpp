@@ -17,8 +17,8 @@ using namespace vantrel;
 namespace {
 
 // "path kb [flags]": flags hold s (selected), u (in use), n (no-delete), C (caution), N (never).
-Item item(const QString& spec) {
-    const QStringList w = spec.split(QLatin1Char(' '));
+Item item(const QString& shape) {
+    const QStringList w = shape.split(QLatin1Char(' '));
     const QString flags = w.value(2);
     Item it;
     it.path = w.value(0);
@@ -32,9 +32,9 @@ Item item(const QString& spec) {
     return it;
 }
 
-QList<Item> items(const QStringList& specs) {
+QList<Item> items(const QStringList& shapes) {
     QList<Item> out;
-    for (const QString& s : specs) out << item(s);
+    for (const QString& s : shapes) out << item(s);
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "cleanup/ui/ConfirmScreen.h"
 
 #include "cleanup/ui/ConfirmRowDelegate.h"
-#include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Tr.h"
 #include "engine/FindingsModel.h"
@@ -10,6 +9,7 @@
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 

@@ -1,7 +1,6 @@
 #include "cleanup/ui/OverviewScreen.h"
 
 #include "cleanup/ui/LevelCard.h"
-#include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/SimpleSteps.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Tr.h"
@@ -11,6 +10,7 @@
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ProgressBar.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 
@@ -32,8 +32,19 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(16);
+    stack->addWidget(buildHeader());
+    stack->addWidget(buildGroups());
+    stack->addWidget(buildUnknownCard());
+    stack->addWidget(new TextLabel(Vantrel::tr("Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục "
+                                               "để xem lại và xác nhận."),
+                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, this));
 
-    // The disk and the scan.
+    connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
+    connect(&vm_.disk(), &DiskSpace::changed, later_, &RefreshLater::request);
+}
+
+// The disk and the scan.
+Card* OverviewScreen::buildHeader() {
     auto* header = new Card(18, Card::fillingBox(), this);
     auto* lines = new QVBoxLayout(header->content());
     lines->setContentsMargins(0, 0, 0, 0);
@@ -57,9 +68,12 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
         new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, header->content());
     scanRow->addWidget(scanNote_, 1);
     lines->addLayout(scanRow);
-    stack->addWidget(header);
+    return header;
+}
 
-    // The findings by level.
+// The findings by level: the recreatable and the needs-review cards, the trash card and the
+// protected section.
+QWidget* OverviewScreen::buildGroups() {
     groups_ = new QWidget(this);
     auto* groups = new QVBoxLayout(groups_);
     groups->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +84,12 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
         Level::caution, [this] { openLevel(vm_, Level::caution); }, groups_);
     groups->addWidget(safe_);
     groups->addWidget(caution_);
+    groups->addWidget(buildTrashCard());
+    groups->addWidget(buildProtectedSection());
+    return groups_;
+}
 
+Card* OverviewScreen::buildTrashCard() {
     trash_ = new Card(18, Card::fillingBox(), groups_);
     auto* trashLines = new QVBoxLayout(trash_->content());
     trashLines->setContentsMargins(0, 0, 0, 0);
@@ -86,9 +105,11 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
         Vantrel::tr("Xem và chọn"), QStringLiteral("checklist"), [this] { openTrash(vm_); }, trash_->content()));
     trashButtonRow->addStretch(1);
     trashLines->addLayout(trashButtonRow);
-    groups->addWidget(trash_);
+    return trash_;
+}
 
-    // The protected findings, collapsed until opened.
+// The protected findings, collapsed until opened.
+QWidget* OverviewScreen::buildProtectedSection() {
     auto* section = new QWidget(groups_);
     auto* sectionLayout = new QVBoxLayout(section);
     sectionLayout->setContentsMargins(4, 0, 4, 0);
@@ -110,10 +131,11 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
         protected_->setArrowType(protectedOpen_ ? Qt::DownArrow : Qt::RightArrow);
         never_->setVisible(protectedOpen_);
     });
-    groups->addWidget(section);
-    stack->addWidget(groups_);
+    return section;
+}
 
-    // Nothing found.
+// Nothing found.
+Card* OverviewScreen::buildUnknownCard() {
     unknown_ = new Card(18, Card::fillingBox(), this);
     auto* unknownLines = new QVBoxLayout(unknown_->content());
     unknownLines->setContentsMargins(0, 0, 0, 0);
@@ -125,14 +147,7 @@ OverviewScreen::OverviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(v
                                                       "máy sạch, vì có thể một số thư mục chưa được cấp quyền đọc."),
                                           textFont(TextStyle::callout), std::nullopt, std::nullopt,
                                           unknown_->content()));
-    stack->addWidget(unknown_);
-
-    stack->addWidget(new TextLabel(Vantrel::tr("Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục "
-                                               "để xem lại và xác nhận."),
-                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, this));
-
-    connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
-    connect(&vm_.disk(), &DiskSpace::changed, later_, &RefreshLater::request);
+    return unknown_;
 }
 
 void OverviewScreen::setActive(bool active) {

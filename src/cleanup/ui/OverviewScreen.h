@@ -28,6 +28,12 @@ public:
     void refresh();
 
 private:
+    Card* buildHeader();
+    QWidget* buildGroups();
+    Card* buildTrashCard();
+    QWidget* buildProtectedSection();
+    Card* buildUnknownCard();
+
     VM& vm_;
     bool active_ = false;
     RefreshLater* later_;

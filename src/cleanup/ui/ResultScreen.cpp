@@ -1,6 +1,5 @@
 #include "cleanup/ui/ResultScreen.h"
 
-#include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/SimpleSteps.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Tr.h"
@@ -8,6 +7,7 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 

@@ -1,6 +1,5 @@
 #include "cleanup/ui/ReviewActionsBar.h"
 
-#include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/SimpleSelection.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Format.h"
@@ -8,6 +7,7 @@
 #include "engine/VM.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 
 #include <QHBoxLayout>
 

@@ -1,6 +1,5 @@
 #include "cleanup/ui/ReviewScreen.h"
 
-#include "cleanup/ui/RefreshLater.h"
 #include "cleanup/ui/SimpleSelection.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "engine/FindingsModel.h"
@@ -8,6 +7,7 @@
 #include "kit/Card.h"
 #include "kit/FindingDelegate.h"
 #include "kit/FittedListView.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 

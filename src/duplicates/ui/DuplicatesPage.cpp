@@ -11,6 +11,7 @@
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RefreshLater.h"
 #include "kit/ScrollingListView.h"
 #include "kit/Stepper.h"
 #include "kit/TextLabel.h"
@@ -127,15 +128,13 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
     // Takes the room the list leaves when it is hidden (the cards keep their own height).
     page->addStretch(0);
 
-    refreshSoon_.setSingleShot(true);
-    refreshSoon_.setInterval(0);
-    connect(&refreshSoon_, &QTimer::timeout, this, &DuplicatesPage::refresh);
-    connect(&vm_, &DupVM::changed, &refreshSoon_, qOverload<>(&QTimer::start));
+    refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
+    connect(&vm_, &DupVM::changed, refreshSoon_, &RefreshLater::request);
     refresh();
 }
 
 void DuplicatesPage::refresh() {
-    refreshSoon_.stop();
+    refreshSoon_->cancel();
     const bool scanning = vm_.scanning();
     const bool processing = vm_.processing();
     const bool busy = scanning || processing;

@@ -1,5 +1,4 @@
 #pragma once
-#include <QTimer>
 #include <QWidget>
 
 namespace vantrel {
@@ -10,6 +9,7 @@ class DupRowsModel;
 class DupVM;
 class GhostButton;
 class PrimaryButton;
+class RefreshLater;
 class ScrollingListView;
 class Stepper;
 class TextLabel;
@@ -37,7 +37,7 @@ Q_SIGNALS:
 
 private:
     DupVM& vm_;
-    QTimer refreshSoon_;
+    RefreshLater* refreshSoon_ = nullptr;
     TextLabel* root_;
     GhostButton* chooseFolder_;
     Stepper* minimum_;

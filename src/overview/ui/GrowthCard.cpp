@@ -2,6 +2,7 @@
 
 #include "core/Tr.h"
 #include "history/ScanHistory.h"
+#include "kit/EmptyLayout.h"
 #include "kit/RevealItem.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/Symbols.h"
@@ -141,13 +142,7 @@ void GrowthCard::refresh() {
     for (const GrowthLine& l : lines) keys << l.path + QLatin1Char('\n') + l.change;
     if (keys == shownRows_) return;
     shownRows_ = keys;
-    while (QLayoutItem* old = rowsLayout_->takeAt(0)) {
-        if (QWidget* w = old->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete old;
-    }
+    emptyLayout(rowsLayout_);
     const QFont callout = textFont(TextStyle::callout);
     for (const GrowthLine& l : lines) {
         auto* row = new QWidget(rows_);

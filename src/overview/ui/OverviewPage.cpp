@@ -8,10 +8,12 @@
 #include "history/DiskHistory.h"
 #include "history/HistoryNotifier.h"
 #include "kit/Card.h"
+#include "kit/EmptyLayout.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ProgressBar.h"
+#include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
@@ -111,17 +113,6 @@ QHBoxLayout* titleRow(const QString& symbol, Theme::Color color, const QString& 
     texts->addWidget(new TextLabel(caption, textFont(TextStyle::caption), Theme::secondary, std::nullopt, parent));
     row->addLayout(texts);
     return row;
-}
-
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* old = layout->takeAt(0)) {
-        if (QWidget* w = old->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        if (QLayout* inner = old->layout()) clearLayout(inner);
-        delete old;
-    }
 }
 
 }  // namespace
@@ -306,8 +297,9 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, QWidget* parent)
         if (state == Qt::ApplicationActive && isVisible()) feed_->reloadPoints();
     });
 
+    refreshLater_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.results(), &ScanResults::changed, this, &OverviewPage::resultsChanged);
-    connect(&vm_.disk(), &DiskSpace::changed, this, &OverviewPage::scheduleRefresh);
+    connect(&vm_.disk(), &DiskSpace::changed, refreshLater_, &RefreshLater::request);
     connect(&vm_.disk(), &DiskSpace::changed, this, &OverviewPage::probeHomeVolume);
     refresh();
 }
@@ -331,19 +323,7 @@ void OverviewPage::resultsChanged() {
         lastScanSeen_ = vm_.lastScan();
         feed_->reloadSnaps();
     }
-    scheduleRefresh();
-}
-
-void OverviewPage::scheduleRefresh() {
-    if (refreshQueued_) return;
-    refreshQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshQueued_ = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
+    refreshLater_->request();
 }
 
 void OverviewPage::refresh() {
@@ -428,7 +408,7 @@ void OverviewPage::refreshQuick() {
     for (const Item& it : shown) keys << it.path + QLatin1Char('\n') + QString::number(it.kb);
     if (keys == candidatesShown_) return;
     candidatesShown_ = keys;
-    clearLayout(candidates_);
+    emptyLayout(candidates_);
     QWidget* parent = recreatable_->parentWidget();
     const QFont caption = textFont(TextStyle::caption);
     for (const Item& it : shown) {
@@ -450,7 +430,7 @@ void OverviewPage::refreshVolumes() {
                     QString::number(v.free);
     if (keys == volumesShown_) return;
     volumesShown_ = keys;
-    clearLayout(volumeRows_);
+    emptyLayout(volumeRows_);
     QWidget* parent = volumeCount_->parentWidget();
     for (const Volume& v : volumes) {
         auto* row = new QHBoxLayout();

@@ -19,6 +19,7 @@ class HistoryCard;
 class HistoryFeed;
 class Pill;
 class PrimaryButton;
+class RefreshLater;
 class TextLabel;
 class VM;
 
@@ -48,7 +49,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void scheduleRefresh();
     void refresh();
     void refreshComposition();
     void refreshLastScan();
@@ -60,7 +60,7 @@ private:
 
     VM& vm_;
     AppsVM& apps_;
-    bool refreshQueued_ = false;
+    RefreshLater* refreshLater_ = nullptr;
     std::optional<QDateTime> lastScanSeen_;
 
     // Declared before the slot: outlives it.

@@ -78,8 +78,16 @@ QWidget* AlertSettingsView::buildContent() {
     auto* content = new QWidget(this);
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* stack = column(content, 10);
+    stack->addLayout(buildHeader(content));
+    stack->addWidget(buildPermission(content));
+    buildAlerts(content, stack);
+    stack->addWidget(new Divider(content));
+    buildLogin(content, stack);
+    return content;
+}
 
-    // 1. Header.
+// The header: the bell, the title and how often the checks run.
+QHBoxLayout* AlertSettingsView::buildHeader(QWidget* content) {
     auto* header = new QHBoxLayout();
     header->setSpacing(8);
     header->addWidget(new SymbolTile(QStringLiteral("bell.badge"), Theme::yellow, content));
@@ -89,9 +97,11 @@ QWidget* AlertSettingsView::buildContent() {
     header->addStretch(1);
     header->addWidget(new TextLabel(Vantrel::tr("Kiểm tra 60 giây/lần"), textFont(TextStyle::caption), Theme::secondary,
                                     std::nullopt, content));
-    stack->addLayout(header);
+    return header;
+}
 
-    // 2. Notification permission.
+// Whether the desktop lets the program notify, and the way to ask when it has not said.
+QWidget* AlertSettingsView::buildPermission(QWidget* content) {
     auto* permission = new QWidget(content);
     auto* permissionColumn = column(permission, 8);
     denied_ = new QWidget(permission);
@@ -123,9 +133,11 @@ QWidget* AlertSettingsView::buildContent() {
     permissionColumn->addWidget(notDetermined_);
     permissionColumn->addWidget(authorized_);
     permissionColumn->addWidget(error_);
-    stack->addWidget(permission);
+    return permission;
+}
 
-    // 3–10. The alerts and their thresholds.
+// The alerts, each with its thresholds below its toggle.
+void AlertSettingsView::buildAlerts(QWidget* content, QVBoxLayout* stack) {
     auto steppers = [&](std::initializer_list<Stepper*> list) {
         auto* box = new QWidget(content);
         box->setFont(textFont(TextStyle::callout));
@@ -154,11 +166,10 @@ QWidget* AlertSettingsView::buildContent() {
     tempStack_ = steppers({stepper(Vantrel::tr("Cảnh báo ≥ %1°C"), settings::tempYellow, 60, 100),
                            stepper(Vantrel::tr("Nghiêm trọng ≥ %1°C"), settings::tempRed, 70, 110)});
     stack->addWidget(tempStack_, 0, Qt::AlignLeft);
+}
 
-    // 11. Divider.
-    stack->addWidget(new Divider(content));
-
-    // 12–13. Opening at login.
+// Opening at login: the button and what it will do.
+void AlertSettingsView::buildLogin(QWidget* content, QVBoxLayout* stack) {
     auto* login = new QHBoxLayout();
     login->addWidget(
         new TextLabel(Vantrel::tr("Mở cùng máy"), textFont(TextStyle::callout), std::nullopt, std::nullopt, content));
@@ -169,7 +180,6 @@ QWidget* AlertSettingsView::buildContent() {
     stack->addLayout(login);
     loginLabel_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, content);
     stack->addWidget(loginLabel_);
-    return content;
 }
 
 QCheckBox* AlertSettingsView::toggle(const QString& text, const settings::Key& setting) {

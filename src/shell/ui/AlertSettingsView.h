@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace vantrel {
 
@@ -31,6 +33,10 @@ protected:
 
 private:
     QWidget* buildContent();
+    QHBoxLayout* buildHeader(QWidget* content);
+    QWidget* buildPermission(QWidget* content);
+    void buildAlerts(QWidget* content, QVBoxLayout* stack);
+    void buildLogin(QWidget* content, QVBoxLayout* stack);
     QCheckBox* toggle(const QString& text, const settings::Key& setting);
     Stepper* stepper(const QString& labelTemplate, const settings::Key& setting, int minimum, int maximum);
 

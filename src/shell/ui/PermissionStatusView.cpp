@@ -1,6 +1,7 @@
 #include "shell/ui/PermissionStatusView.h"
 
 #include "core/Tr.h"
+#include "kit/EmptyLayout.h"
 #include "kit/GhostButton.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -56,10 +57,7 @@ void PermissionStatusView::hideEvent(QHideEvent* event) {
 void PermissionStatusView::check() { checker_.check(); }
 
 void PermissionStatusView::reload() {
-    while (QLayoutItem* item = rows_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    emptyLayout(rows_);
     for (const AccessRow& row : checker_.results())
         rows_->addWidget(new TextLabel(
             row.text, textFont(TextStyle::caption), row.readable ? Theme::green : Theme::yellow,

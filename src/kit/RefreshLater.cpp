@@ -1,4 +1,4 @@
-#include "cleanup/ui/RefreshLater.h"
+#include "kit/RefreshLater.h"
 
 namespace vantrel {
 
@@ -6,15 +6,20 @@ RefreshLater::RefreshLater(std::function<void()> refresh, QObject* parent)
     : QObject(parent), refresh_(std::move(refresh)) {}
 
 void RefreshLater::request() {
-    if (pending_) return;
     pending_ = true;
+    if (queued_) return;
+    queued_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
+            queued_ = false;
+            if (!pending_) return;
             pending_ = false;
             refresh_();
         },
         Qt::QueuedConnection);
 }
+
+void RefreshLater::cancel() { pending_ = false; }
 
 }  // namespace vantrel

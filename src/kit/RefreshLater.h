@@ -11,10 +11,13 @@ class RefreshLater : public QObject {
 public:
     RefreshLater(std::function<void()> refresh, QObject* parent);
     void request();
+    // Drops a refresh asked for and not yet made: the view has just refreshed on its own.
+    void cancel();
 
 private:
     std::function<void()> refresh_;
-    bool pending_ = false;
+    bool pending_ = false;  // a refresh is asked for
+    bool queued_ = false;   // a call is on its way through the event loop
 };
 
 }  // namespace vantrel

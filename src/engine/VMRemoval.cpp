@@ -41,8 +41,10 @@ bool isLink(const QString& path) {
 
 // Whether the finding may be touched at all: inside the home folder after resolving
 // links, one of the trash folders, or one of the user's own temporary folders.
+// A home folder of "/" would make every path on the machine the user's own: then only the
+// trash and temporary folders are touched.
 bool mayTouch(const QString& path, const QString& resolved, const QStringList& bins) {
-    if (isInside(resolved, home())) return true;
+    if (home() != QLatin1String("/") && isInside(resolved, home())) return true;
     if (bins.contains(path)) return true;
     return isUserTmpPath(path);
 }

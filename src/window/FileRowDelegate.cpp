@@ -6,28 +6,22 @@
 #include "engine/Texts.h"
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
-#include "kit/RevealItem.h"
-#include "kit/RowTip.h"
-#include "kit/SelectionCheckbox.h"
+#include "kit/RowMeasures.h"
+#include "kit/RowPlacement.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
-#include "kit/Theme.h"
 #include "window/BasketButton.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 
 namespace vantrel {
 
 namespace {
+
+using Kind = FileRowDelegate::Kind;
 
 // Columns and gaps of a row, in device-independent pixels.
 constexpr int kPadX = 16;      // left and right of the row's content
@@ -49,85 +43,118 @@ QFont weighted(QFont f, QFont::Weight w) {
     f.setWeight(w);
     return f;
 }
+
 QFont nameFont() { return textFont(TextStyle::body); }
 QFont pathFont() { return textFont(TextStyle::caption); }
 QFont adviceFont() { return textFont(TextStyle::caption2); }
-QFont sizeFont() { return weighted(textFont(TextStyle::body), QFont::Bold); }
-QFont openedFont() { return textFont(TextStyle::caption); }
 
-// A line's box: its font's height, taller by how far marks stacked on a capital rise
-// above the ascent (Vietnamese stacks two), so that no row is cut off at its top.
-struct LineBox {
-    int height;
-    int above;
-};
-LineBox lineBox(const QFont& font) {
+// A line's height: its font's, taller by how far marks stacked on a capital rise above
+// the ascent (Vietnamese stacks two), so that no row is cut off at its top.
+int lineHeight(const QFont& font) {
     const QFontMetrics fm(font);
-    const int above = std::max(0, -fm.tightBoundingRect(QStringLiteral("ỄẾỀỂẪẤ")).top() - fm.ascent());
-    return {fm.height() + above, above};
+    return fm.height() + std::max(0, -fm.tightBoundingRect(stackedMarksSample()).top() - fm.ascent());
 }
-
-constexpr int kLine = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
-
-// Where the text stack of a row goes, from its top-left corner and width.
-struct RowLayout {
-    QRect lead, symbol, name, path, advice, size, opened, reveal, trail;
-    int nameAbove = 0;
-};
 
 int rowHeight() {
-    const int nameH = std::max(lineBox(nameFont()).height, pillSize(QStringLiteral("X")).height());
-    return kPadY + nameH + kLineGap + lineBox(pathFont()).height + kLineGap + lineBox(adviceFont()).height + kPadY;
+    const int nameH = std::max(lineHeight(nameFont()), pillSize(QStringLiteral("X")).height());
+    return kPadY + nameH + kLineGap + lineHeight(pathFont()) + kLineGap + lineHeight(adviceFont()) + kPadY;
 }
-
-RowLayout layoutRow(FileRowDelegate::Kind kind, const QRect& row) {
-    RowLayout l;
-    const FileRowDelegate::Hits hits = FileRowDelegate::hitRects(kind, row);
-    l.lead = hits.lead;
-    l.reveal = hits.reveal;
-    l.trail = hits.trail;
-    const int centerY = row.y() + row.height() / 2;
-    int x = row.x() + kPadX;
-    if (kind == FileRowDelegate::Kind::largeFile) x = hits.lead.right() + 1 + kGap;
-    const int symbolW = kind == FileRowDelegate::Kind::largeFile ? kKindW : kEntryW;
-    l.symbol = QRect(x, centerY - kSymbol / 2, symbolW, kSymbol);
-    const int textX = l.symbol.right() + 1 + kGap;
-
-    int right = hits.reveal.x() - kGap;
-    if (kind == FileRowDelegate::Kind::largeFile) {
-        l.opened = QRect(right - kOpenedW, centerY - QFontMetrics(openedFont()).height() / 2, kOpenedW,
-                         QFontMetrics(openedFont()).height());
-        right = l.opened.x() - kGap;
-    }
-    l.size = QRect(right - kSizeW, centerY - QFontMetrics(sizeFont()).height() / 2, kSizeW,
-                   QFontMetrics(sizeFont()).height());
-    const int textW = std::max(40, l.size.x() - kGap - textX);
-
-    const LineBox name = lineBox(nameFont());
-    const int nameH = std::max(name.height, pillSize(QStringLiteral("X")).height());
-    const int top = row.y() + (row.height() - (rowHeight() - 2 * kPadY)) / 2;
-    l.nameAbove = name.above + (nameH - name.height) / 2;
-    l.name = QRect(textX, top, textW, nameH);
-    const LineBox path = lineBox(pathFont());
-    l.path = QRect(textX, l.name.bottom() + 1 + kLineGap, textW, path.height);
-    l.advice = QRect(textX, l.path.bottom() + 1 + kLineGap, textW, lineBox(adviceFont()).height);
-    return l;
-}
-
-bool isLastRow(const QModelIndex& index) { return index.row() + 1 >= index.model()->rowCount(index.parent()); }
 
 QString nameOf(const QModelIndex& index) { return index.data(Qt::DisplayRole).toString(); }
 
+// The name with the rule's pill, the "~/" path, the advice; the pointer over one shows
+// it whole.
+QList<RowLine> textLines() {
+    RowLine name;
+    name.text = roleText(Qt::DisplayRole);
+    name.font = nameFont();
+    name.fit = RowLine::Fit::elideMiddle;
+    name.marks = RowLine::Marks::font;
+    name.reservePill = true;
+    name.pillGap = kPillGap;
+    name.pills = [](const QModelIndex& index) {
+        const QVariant level = index.data(FileRow::LevelRole);
+        if (!level.isValid()) return QList<RowPill>{};
+        return QList<RowPill>{{levelName(Level(level.toInt())), levelColor(Level(level.toInt()))}};
+    };
+    name.tip = true;
+    RowLine path;
+    path.text = roleText(FileRow::DisplayPathRole);
+    path.font = pathFont();
+    path.color = Theme::secondary;
+    path.fit = RowLine::Fit::elideMiddle;
+    path.marks = RowLine::Marks::font;
+    path.belowMarks = false;
+    path.tip = true;
+    RowLine advice = path;
+    advice.text = roleText(FileRow::AdviceRole);
+    advice.font = adviceFont();
+    advice.fit = RowLine::Fit::elideRight;
+    return {name, path, advice};
+}
+
 BasketMark markOf(const QModelIndex& index) { return BasketMark(index.data(FileRow::BasketRole).toInt()); }
 
-// Draws `text` in `rect` on one line, shortened where it does not fit; returns whether it
-// had to be.
-bool drawLine(QPainter& painter, const QRect& rect, int above, const QString& text, Qt::TextElideMode mode) {
-    const QFontMetrics fm(painter.font());
-    const bool fits = fm.horizontalAdvance(text) <= rect.width();
-    painter.drawText(QRectF(rect).adjusted(0, above, 0, 0), kLine,
-                     fits ? text : fm.elidedText(text, mode, rect.width()));
-    return !fits;
+RowCell button(RowLook (*look)(const QModelIndex&)) {
+    RowCell cell;
+    cell.width = kButton;
+    cell.height = kButton;
+    cell.gap = kGap;
+    cell.look = look;
+    return cell;
+}
+
+RowLook buttonLook(const QString& symbol, RowColor color, const QString& tip) {
+    RowLook look = symbolLook(symbol, color);
+    look.side = kButtonSymbol;
+    look.tip = tip;
+    look.acts = true;
+    return look;
+}
+
+// The large file's basket button, where the path can go into the basket or come out.
+RowLook basketLook(const QModelIndex& index) {
+    const BasketMark mark = markOf(index);
+    if (mark == BasketMark::unavailable) return {};
+    const BasketButtonLook button = basketButtonLook(mark, index.data(FileRow::BasketCoverRole).toString());
+    RowLook look;
+    look.kind = RowLook::Kind::custom;
+    look.tip = button.tip;
+    // The button acts only where it can be used.
+    look.acts = mark == BasketMark::add || mark == BasketMark::remove;
+    look.paint = [button](QPainter& painter, const QRect& cell, const QModelIndex&, const RowPaint& rp) {
+        BasketButtonLook shown = button;
+        shown.enabled = shown.enabled && rp.enabled;
+        paintBasketButton(painter, QRectF(cell), shown, rp.dark);
+    };
+    return look;
+}
+
+// The tick box, or the lock of a file under a never rule.
+RowLook leadLook(const QModelIndex& index) {
+    RowLook look;
+    if (!index.data(FileRow::LockedRole).toBool()) {
+        look.kind = RowLook::Kind::tick;
+        return look;
+    }
+    look.kind = RowLook::Kind::custom;
+    look.paint = [](QPainter& painter, const QRect& cell, const QModelIndex&, const RowPaint& rp) {
+        paintSymbol(painter, QRectF(cell.center().x() - 7, cell.center().y() - 7, 14, 14),
+                    QStringLiteral("lock.fill"), Theme::secondary.resolve(rp.dark));
+    };
+    return look;
+}
+
+RowCell textColumn(int width, QFont font, RowColor color, int role) {
+    RowCell cell;
+    cell.width = width;
+    cell.gap = kGap;
+    cell.font = std::move(font);
+    cell.align = Qt::AlignRight | Qt::AlignVCenter;
+    cell.look = [color, role](const QModelIndex& index) {
+        return textLook(index.data(role).toString(), color);
+    };
+    return cell;
 }
 
 }  // namespace
@@ -143,195 +170,65 @@ QString fileKindSymbol(FileKind kind) {
     return QStringLiteral("doc");
 }
 
+RowColumns fileRowColumns(Kind kind, FileRowDelegate::TrailAction trail) {
+    const bool large = kind == Kind::largeFile;
+    RowColumns c;
+    c.pad = QMargins(kPadX, kPadY, kPadX, kPadY);
+    c.align = RowAlign::centre;
+    c.lineGap = kLineGap;
+    c.minTextWidth = 40;
+    c.divider = RowColumns::Divider::full;
+    c.dividerColor = Theme::line;
+    c.fixedHeight = rowHeight;
+
+    if (large) {
+        RowCell lead;
+        lead.width = kLeadW;
+        lead.height = kBoxH;
+        lead.gap = kGap;
+        lead.look = leadLook;
+        lead.action.kind = RowAction::Kind::toggle;
+        c.lead << lead;
+    }
+    RowCell symbol;
+    symbol.width = large ? kKindW : kEntryW;
+    symbol.height = kSymbol;
+    symbol.gap = kGap;
+    symbol.look = [large](const QModelIndex& index) {
+        const QString name = large ? fileKindSymbol(FileKind(index.data(FileRow::KindRole).toInt()))
+                             : index.data(FileRow::FolderRole).toBool() ? QStringLiteral("folder.fill")
+                                                                        : QStringLiteral("doc");
+        return symbolLook(name, Theme::lightBlue);
+    };
+    c.lead << symbol;
+
+    RowCell last = button(large ? basketLook : [](const QModelIndex& index) {
+        return buttonLook(QStringLiteral("xmark.circle"), Theme::secondary,
+                          Vantrel::tr("Bỏ khỏi giỏ chờ xoá") + QStringLiteral(" · ") + nameOf(index));
+    });
+    last.action = {RowAction::Kind::call, 0, std::move(trail)};
+    RowCell reveal = button([](const QModelIndex& index) {
+        return buttonLook(QStringLiteral("magnifyingglass"), std::nullopt,
+                          Vantrel::tr("Mở trong Finder") + QStringLiteral(" · ") + nameOf(index));
+    });
+    reveal.action = {RowAction::Kind::reveal, FileRow::PathRole, {}};
+    c.trail << last << reveal;
+    if (large)
+        c.trail << textColumn(kOpenedW, textFont(TextStyle::caption), Theme::secondary, FileRow::OpenedTextRole);
+    c.trail << textColumn(kSizeW, weighted(textFont(TextStyle::body), QFont::Bold), Theme::lightBlue,
+                          FileRow::SizeTextRole);
+
+    c.lines = textLines();
+    return c;
+}
+
 FileRowDelegate::FileRowDelegate(Kind kind, TrailAction trail, QAbstractItemView* view)
-    : QAbstractItemDelegate(view), kind_(kind), trail_(std::move(trail)) {}
+    : RowDelegate(fileRowColumns(kind, std::move(trail)), view) {}
 
 FileRowDelegate::Hits FileRowDelegate::hitRects(Kind kind, const QRect& rowRect) {
-    const int centerY = rowRect.y() + rowRect.height() / 2;
-    const int right = rowRect.x() + rowRect.width() - kPadX;
-    const QRect trail(right - kButton, centerY - kButton / 2, kButton, kButton);
-    const QRect reveal(trail.x() - kGap - kButton, trail.y(), kButton, kButton);
-    QRect lead;
-    if (kind == Kind::largeFile) lead = QRect(rowRect.x() + kPadX, centerY - kBoxH / 2, kLeadW, kBoxH);
-    return {lead, reveal, trail};
-}
-
-void FileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const RowLayout l = layoutRow(kind_, option.rect);
-    const bool dark = Theme::isDark(option.palette);
-    const bool enabled = option.state & QStyle::State_Enabled;
-    const QColor ink = option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
-    const QColor secondary = Theme::secondary.resolve(dark);
-    const QColor accent = Theme::lightBlue.resolve(dark);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-
-    // Lead: the tick box, or the lock of a file under a never rule.
-    if (kind_ == Kind::largeFile) {
-        if (index.data(FileRow::LockedRole).toBool()) {
-            paintSymbol(*painter, QRectF(l.lead.center().x() - 7, l.lead.center().y() - 7, 14, 14),
-                        QStringLiteral("lock.fill"), secondary);
-        } else {
-            // The platform's tick box, as a SelectionCheckbox draws it.
-            QStyleOptionButton box;
-            box.rect = l.lead;
-            box.palette = option.palette;
-            box.direction = option.direction;
-            box.fontMetrics = option.fontMetrics;
-            box.styleObject = nullptr;
-            box.state = option.state & (QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus |
-                                        QStyle::State_KeyboardFocusChange);
-            box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-            paintTickBox(*painter, box, option.widget);
-        }
-    }
-
-    // The symbol of the kind, or of a folder or a file.
-    const QString symbol = kind_ == Kind::largeFile ? fileKindSymbol(FileKind(index.data(FileRow::KindRole).toInt()))
-                           : index.data(FileRow::FolderRole).toBool() ? QStringLiteral("folder.fill")
-                                                                      : QStringLiteral("doc");
-    paintSymbol(*painter, QRectF(l.symbol), symbol, accent);
-
-    // Name with the rule's pill, the path, the advice.
-    const QVariant level = index.data(FileRow::LevelRole);
-    QRect nameRect = l.name;
-    if (level.isValid()) {
-        const QString pill = levelName(Level(level.toInt()));
-        const QSize ps = pillSize(pill);
-        const int nameW = std::min(QFontMetrics(nameFont()).horizontalAdvance(nameOf(index)),
-                                   std::max(0, l.name.width() - kPillGap - ps.width()));
-        nameRect.setWidth(nameW);
-        const QRect pillRect(QPoint(nameRect.right() + 1 + kPillGap, l.name.y() + (l.name.height() - ps.height()) / 2),
-                             ps);
-        paintPill(*painter, pillRect, pill, levelColor(Level(level.toInt())), dark);
-    }
-    painter->setFont(nameFont());
-    painter->setPen(ink);
-    drawLine(*painter, nameRect, l.nameAbove, nameOf(index), Qt::ElideMiddle);
-    painter->setPen(secondary);
-    painter->setFont(pathFont());
-    drawLine(*painter, l.path, 0, index.data(FileRow::DisplayPathRole).toString(), Qt::ElideMiddle);
-    painter->setFont(adviceFont());
-    drawLine(*painter, l.advice, 0, index.data(FileRow::AdviceRole).toString(), Qt::ElideRight);
-
-    // Size, and when the file was last opened.
-    painter->setFont(sizeFont());
-    painter->setPen(accent);
-    painter->drawText(l.size, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                      index.data(FileRow::SizeTextRole).toString());
-    if (kind_ == Kind::largeFile) {
-        painter->setFont(openedFont());
-        painter->setPen(secondary);
-        painter->drawText(l.opened, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                          index.data(FileRow::OpenedTextRole).toString());
-    }
-
-    // The buttons.
-    auto centred = [](const QRect& r, int side) {
-        return QRectF(r.center().x() + 0.5 - side / 2.0, r.center().y() + 0.5 - side / 2.0, side, side);
-    };
-    paintSymbol(*painter, centred(l.reveal, kButtonSymbol), QStringLiteral("magnifyingglass"), ink);
-    if (kind_ == Kind::largeFile) {
-        const BasketMark mark = markOf(index);
-        if (mark != BasketMark::unavailable) {
-            BasketButtonLook look = basketButtonLook(mark, index.data(FileRow::BasketCoverRole).toString());
-            look.enabled = look.enabled && enabled;
-            paintBasketButton(*painter, QRectF(l.trail), look, dark);
-        }
-    } else {
-        paintSymbol(*painter, centred(l.trail, kButtonSymbol), QStringLiteral("xmark.circle"), secondary);
-    }
-
-    // The divider under every row but the last (the card's edge closes the list).
-    if (!isLastRow(index)) {
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->fillRect(QRect(option.rect.x(), option.rect.bottom(), option.rect.width(), 1),
-                          Theme::line.resolve(dark));
-    }
-    painter->restore();
-}
-
-QSize FileRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    // No width of its own: a list view widens its rows to the viewport but never narrows
-    // them, so a row as wide as the viewport once was would outlast a scroll bar's coming
-    // and its controls would no longer be where they are painted.
-    return {1, rowHeight()};
-}
-
-bool FileRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) {
-    const bool checkable = index.flags() & Qt::ItemIsUserCheckable;
-    auto toggle = [&] {
-        const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-    };
-    // The last button acts only where it is drawn and can be used.
-    const BasketMark mark = markOf(index);
-    const bool trailUsable = kind_ == Kind::basketEntry || mark == BasketMark::add || mark == BasketMark::remove;
-    switch (event->type()) {
-    // A press is left to the view, which makes the row current (the keyboard goes on
-    // from there); the release acts, and a double click is no second action.
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) return false;
-        const Hits hits = hitRects(kind_, option.rect);
-        const QPoint at = mouse->position().toPoint();
-        const bool release = event->type() == QEvent::MouseButtonRelease;
-        if (checkable && hits.lead.contains(at)) {
-            if (release) toggle();
-            return true;
-        }
-        if (hits.reveal.contains(at)) {
-            if (release)
-                revealItem(index.data(FileRow::PathRole).toString(), this,
-                           [this](const QString& message) { Q_EMIT revealFailed(message); });
-            return true;
-        }
-        if (trailUsable && hits.trail.contains(at)) {
-            if (release && trail_) trail_(index);
-            return true;
-        }
-        return false;
-    }
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (!checkable || (key != Qt::Key_Space && key != Qt::Key_Select)) return false;
-        toggle();
-        return true;
-    }
-    default: return false;
-    }
-}
-
-bool FileRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) {
-    if (event->type() != QEvent::ToolTip || !index.isValid())
-        return QAbstractItemDelegate::helpEvent(event, view, option, index);
-    const RowLayout l = layoutRow(kind_, option.rect);
-    QString tip;
-    QRect over;
-    if (l.reveal.contains(event->pos())) {
-        tip = Vantrel::tr("Mở trong Finder") + QStringLiteral(" · ") + nameOf(index);
-        over = l.reveal;
-    } else if (l.trail.contains(event->pos())) {
-        if (kind_ == Kind::basketEntry) {
-            tip = Vantrel::tr("Bỏ khỏi giỏ chờ xoá") + QStringLiteral(" · ") + nameOf(index);
-        } else if (markOf(index) != BasketMark::unavailable) {
-            tip = basketButtonLook(markOf(index), index.data(FileRow::BasketCoverRole).toString()).tip;
-        }
-        over = l.trail;
-    } else if (l.name.contains(event->pos())) {
-        tip = nameOf(index);
-        over = l.name;
-    } else if (l.path.contains(event->pos())) {
-        tip = index.data(FileRow::DisplayPathRole).toString();
-        over = l.path;
-    } else if (l.advice.contains(event->pos())) {
-        tip = index.data(FileRow::AdviceRole).toString();
-        over = l.advice;
-    }
-    return showRowTip(event, view, tip, over);
+    const RowColumns c = fileRowColumns(kind, {});
+    return {kind == Kind::largeFile ? cellRect(c, rowRect, true, 0) : QRect(), cellRect(c, rowRect, false, 1),
+            cellRect(c, rowRect, false, 0)};
 }
 
 }  // namespace vantrel

@@ -1,22 +1,22 @@
 #pragma once
 #include "engine/BigFile.h"
+#include "kit/RowDelegate.h"
 
-#include <QAbstractItemDelegate>
 #include <functional>
 
 class QAbstractItemView;
 
 namespace vantrel {
 
-// Paints a row of a list of files or folders (roles in FileRow) as the large-files page
-// and the basket page show them, in rows of one height:
+// The rows of a list of files or folders (roles in FileRow) as the large-files page and
+// the basket page show them, in rows of one height:
 //   large file:    tick box (a lock under a never rule) · kind symbol · name with the
 //                  rule's pill, "~/" path, advice · size · last opened · reveal · basket button
 //   basket entry:  folder or file symbol · name with the rule's pill, "~/" path, advice ·
 //                  size · reveal · take out
 // A click on the tick box asks the model through setData; the reveal button shows the
 // path in the file manager; the last button runs the action given at construction.
-class FileRowDelegate : public QAbstractItemDelegate {
+class FileRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
     enum class Kind { largeFile, basketEntry };
@@ -25,30 +25,17 @@ public:
     FileRowDelegate(Kind kind, TrailAction trail, QAbstractItemView* view);
 
     // Where a row's controls are inside the rectangle the view gives the row: the tick
-    // box (empty for basket entries), the reveal button and the last button. Painting,
-    // clicks and tests use the same rectangles.
+    // box (empty for basket entries), the reveal button and the last button.
     struct Hits {
         QRect lead;
         QRect reveal;
         QRect trail;
     };
     static Hits hitRects(Kind kind, const QRect& rowRect);
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
-
-Q_SIGNALS:
-    // No file manager answered a click on a row's reveal button; `message` says so.
-    void revealFailed(const QString& message);
-
-private:
-    Kind kind_;
-    TrailAction trail_;
 };
+
+// The description of those rows.
+RowColumns fileRowColumns(FileRowDelegate::Kind kind, FileRowDelegate::TrailAction trail);
 
 // The symbol of a kind of large file.
 QString fileKindSymbol(FileKind kind);

@@ -8,24 +8,23 @@
 #include "engine/Texts.h"
 #include "kit/LevelColor.h"
 #include "kit/Pill.h"
-#include "kit/RowTip.h"
+#include "kit/RowMeasures.h"
+#include "kit/RowPlacement.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
-#include "kit/Theme.h"
 #include "window/BasketButton.h"
 
-#include <QAbstractItemView>
-#include <QHelpEvent>
-#include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 
 namespace vantrel {
 
 namespace {
+
+using Action = MapRowDelegate::Action;
 
 constexpr int kPad = 8;      // inside the row's box
 constexpr int kLineGap = 3;  // between its lines
@@ -42,225 +41,163 @@ QFont sizeFont() {
     f.setBold(true);
     return f;
 }
-QFont reasonFont() { return textFont(TextStyle::caption2); }
 
 // The first line's height: the name with the marks stacked above Vietnamese capitals,
 // the pill and the button.
 int firstLineHeight() {
     const QFontMetrics fm(nameFont());
-    const int above = std::max(0, -fm.tightBoundingRect(QStringLiteral("ỄẾỀỂẪẤ")).top() - fm.ascent());
+    const int above = std::max(0, -fm.tightBoundingRect(stackedMarksSample()).top() - fm.ascent());
     return std::max({fm.height() + above, pillSize(QStringLiteral("X")).height(), kButton});
 }
 
-// The reason laid out in `width`, on at most two lines (the second shortened where the
-// text goes on): the lines' texts.
-QStringList reasonLines(const QString& text, int width) {
-    QStringList lines;
-    if (text.isEmpty() || width <= 0) return lines;
-    const QFontMetrics fm(reasonFont());
-    QTextLayout layout(text, reasonFont());
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(wrap);
-    layout.beginLayout();
-    while (lines.size() < kReasonLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width);
-        const bool last = lines.size() == kReasonLines - 1;
-        const int from = line.textStart();
-        if (last && from + line.textLength() < text.size())
-            lines << fm.elidedText(text.mid(from), Qt::ElideRight, width);
-        else
-            lines << text.mid(from, line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
-}
-
-int rowWidth(const QStyleOptionViewItem& option) {
-    if (option.rect.width() > 0) return option.rect.width();
-    if (auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) return view->viewport()->width();
-    return 400;
-}
-
-int boxHeight(int width, const QModelIndex& index) {
-    int h = kPad + firstLineHeight() + kLineGap + kBar + kPad;
-    const QStringList reason = reasonLines(index.data(FileRow::AdviceRole).toString(), width - 2 * kPad);
-    if (!reason.isEmpty()) h += kLineGap + int(reason.size()) * QFontMetrics(reasonFont()).height();
-    return h;
-}
-
-bool isLastRow(const QModelIndex& index) { return index.row() + 1 >= index.model()->rowCount(index.parent()); }
-
 BasketMark markOf(const QModelIndex& index) { return BasketMark(index.data(FileRow::BasketRole).toInt()); }
+
+std::optional<Level> levelOf(const QModelIndex& index) {
+    const QVariant level = index.data(FileRow::LevelRole);
+    if (!level.isValid()) return std::nullopt;
+    return Level(level.toInt());
+}
+
+RowLook basketLook(const QModelIndex& index, bool acts) {
+    const BasketMark mark = markOf(index);
+    if (mark == BasketMark::unavailable) return {};
+    const BasketButtonLook button = basketButtonLook(mark, index.data(FileRow::BasketCoverRole).toString());
+    RowLook look;
+    look.kind = RowLook::Kind::custom;
+    look.tip = button.tip;
+    look.holds = true;
+    look.acts = acts && (mark == BasketMark::add || mark == BasketMark::remove);
+    look.paint = [button](QPainter& painter, const QRect& cell, const QModelIndex&, const RowPaint& rp) {
+        BasketButtonLook shown = button;
+        shown.enabled = shown.enabled && rp.enabled;
+        paintBasketButton(painter, QRectF(cell), shown, rp.dark);
+    };
+    return look;
+}
+
+RowLook relocateLook() {
+    RowLook look;
+    look.kind = RowLook::Kind::custom;
+    look.tip = Vantrel::tr("Chuyển sang ổ ngoài…");
+    look.acts = true;
+    look.paint = [](QPainter& painter, const QRect& cell, const QModelIndex&, const RowPaint& rp) {
+        const int inset = (kButton - kSymbol) / 2;
+        paintSymbol(painter, QRectF(cell.adjusted(inset, inset, -inset, -inset)),
+                    QStringLiteral("externaldrive.badge.plus"),
+                    rp.enabled ? Theme::secondary.resolve(rp.dark) : Theme::secondary.opacity(0.4).resolve(rp.dark));
+    };
+    return look;
+}
+
+// The share bar: the track in faint ink, the share in the level's colour (blue without a
+// rule).
+void paintShare(QPainter& painter, const QRect& rect, const QModelIndex& index, const RowPaint& rp) {
+    const QRectF bar(rect);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::ink.opacity(0.08).resolve(rp.dark));
+    painter.drawRoundedRect(bar, kBar / 2.0, kBar / 2.0);
+    const double share = std::clamp(index.data(MapEntriesModel::ShareRole).toDouble(), 0.0, 1.0);
+    if (share <= 0) return;
+    const std::optional<Level> level = levelOf(index);
+    painter.setBrush((level ? levelColor(*level) : Theme::blue).resolve(rp.dark));
+    painter.drawRoundedRect(QRectF(bar.x(), bar.y(), std::max(bar.width() * share, double(kBar)), kBar), kBar / 2.0,
+                            kBar / 2.0);
+}
 
 }  // namespace
 
+RowColumns mapRowColumns(MapRowDelegate::Highlighted highlighted, Action open, Action basket,
+                         std::shared_ptr<const Action> relocate) {
+    RowColumns c;
+    c.pad = QMargins(kPad, kPad, kPad, kPad);
+    c.align = RowAlign::centre;
+    c.band = firstLineHeight;
+    c.lineGap = kLineGap;
+    c.rowGap = MapRowDelegate::rowGap;
+    c.background = [highlighted = std::move(highlighted)](QPainter& painter, const QRect& box,
+                                                           const QModelIndex& index, const RowPaint& rp) {
+        const bool lit = highlighted && highlighted() == index.data(FileRow::PathRole).toString();
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(box), kRadius, kRadius);
+        painter.fillPath(shape, Theme::ink.opacity(lit ? 0.12 : 0.03).resolve(rp.dark));
+    };
+
+    RowCell symbol;
+    symbol.width = kSymbol;
+    symbol.height = kSymbol;
+    symbol.gap = kGap;
+    symbol.look = [](const QModelIndex& index) {
+        return symbolLook(
+            index.data(FileRow::FolderRole).toBool() ? QStringLiteral("folder.fill") : QStringLiteral("doc"),
+            Theme::lightBlue);
+    };
+    c.lead << symbol;
+
+    RowCell basketCell;
+    basketCell.width = kButton;
+    basketCell.height = kButton;
+    basketCell.gap = kGap;
+    const bool basketActs = bool(basket);
+    basketCell.look = [basketActs](const QModelIndex& index) { return basketLook(index, basketActs); };
+    basketCell.action = {RowAction::Kind::call, 0, std::move(basket)};
+    RowCell relocateCell = basketCell;
+    relocateCell.keepsRoom = false;
+    relocateCell.look = [relocate](const QModelIndex& index) {
+        return *relocate && index.data(MapEntriesModel::RelocatableRole).toBool() ? relocateLook() : RowLook{};
+    };
+    relocateCell.action = {RowAction::Kind::call, 0, [relocate](const QModelIndex& index) { (*relocate)(index); }};
+    RowCell size;
+    size.height = -1;
+    size.gap = kGap;
+    size.font = sizeFont();
+    size.align = Qt::AlignRight | Qt::AlignVCenter;
+    size.look = [](const QModelIndex& index) {
+        return textLook(index.data(FileRow::SizeTextRole).toString());
+    };
+    c.trail << basketCell << relocateCell << size;
+
+    RowLine name;
+    name.text = roleText(Qt::DisplayRole);
+    name.font = nameFont();
+    name.fit = RowLine::Fit::elideMiddle;
+    name.band = true;
+    name.pillGap = kGap;
+    name.pills = [](const QModelIndex& index) {
+        const std::optional<Level> level = levelOf(index);
+        return level ? QList<RowPill>{{levelName(*level), levelColor(*level)}} : QList<RowPill>{};
+    };
+    c.lines << name;
+
+    RowLine share;
+    share.height = kBar;
+    share.paint = paintShare;
+    RowLine reason;
+    reason.text = roleText(FileRow::AdviceRole);
+    reason.font = textFont(TextStyle::caption2);
+    reason.color = Theme::secondary;
+    reason.fit = RowLine::Fit::wrap;
+    reason.maxLines = kReasonLines;
+    reason.skipEmpty = true;
+    c.under << share << reason;
+
+    c.rowTip = roleText(Qt::DisplayRole);
+    c.rowAction = {RowAction::Kind::call, 0, std::move(open)};
+    return c;
+}
+
 MapRowDelegate::MapRowDelegate(Highlighted highlighted, Action open, Action basket, QAbstractItemView* view)
-    : QAbstractItemDelegate(view),
-      highlighted_(std::move(highlighted)),
-      open_(std::move(open)),
-      basket_(std::move(basket)) {}
+    : MapRowDelegate(std::make_shared<Action>(), std::move(highlighted), std::move(open), std::move(basket), view) {}
+
+MapRowDelegate::MapRowDelegate(std::shared_ptr<Action> relocate, Highlighted highlighted, Action open, Action basket,
+                               QAbstractItemView* view)
+    : RowDelegate(mapRowColumns(std::move(highlighted), std::move(open), std::move(basket), relocate), view),
+      relocate_(std::move(relocate)) {}
 
 MapRowDelegate::Hits MapRowDelegate::hitRects(const QRect& rowRect) {
     // The box is the row without the gap under it; its height is not known from the
     // rectangle alone, so the box runs to the gap whether or not one follows.
-    const int line = firstLineHeight();
-    const QRect trail(rowRect.right() - kPad - kButton + 1, rowRect.y() + kPad + (line - kButton) / 2, kButton,
-                      kButton);
-    return {QRect(), rowRect, trail, trail.translated(-(kButton + kGap), 0)};
-}
-
-bool MapRowDelegate::showsRelocate(const QModelIndex& index) const {
-    return relocate_ && index.data(MapEntriesModel::RelocatableRole).toBool();
-}
-
-void MapRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const bool dark = Theme::isDark(option.palette);
-    const bool enabled = option.state & QStyle::State_Enabled;
-    const int width = option.rect.width();
-    const QRect box(option.rect.x(), option.rect.y(), width, boxHeight(width, index));
-    const QString path = index.data(FileRow::PathRole).toString();
-    const bool lit = highlighted_ && highlighted_() == path;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(box), kRadius, kRadius);
-    painter->fillPath(shape, Theme::ink.opacity(lit ? 0.12 : 0.03).resolve(dark));
-
-    // First line: symbol, name, pill … size, basket button.
-    const int line = firstLineHeight();
-    const int top = box.y() + kPad;
-    const int cy = top + line / 2;
-    int x = box.x() + kPad;
-    paintSymbol(*painter, QRectF(x, cy - kSymbol / 2.0, kSymbol, kSymbol),
-                index.data(FileRow::FolderRole).toBool() ? QStringLiteral("folder.fill") : QStringLiteral("doc"),
-                Theme::lightBlue.resolve(dark));
-    x += kSymbol + kGap;
-
-    const QRect trail = hitRects(option.rect).trail;
-    const BasketMark mark = markOf(index);
-    int right = trail.x() - kGap;
-    if (mark != BasketMark::unavailable) {
-        BasketButtonLook look = basketButtonLook(mark, index.data(FileRow::BasketCoverRole).toString());
-        look.enabled = look.enabled && enabled;
-        paintBasketButton(*painter, QRectF(trail), look, dark);
-    }
-    if (showsRelocate(index)) {
-        const QRect relocate = hitRects(option.rect).relocate;
-        const int inset = (kButton - kSymbol) / 2;
-        paintSymbol(*painter, QRectF(relocate.adjusted(inset, inset, -inset, -inset)),
-                    QStringLiteral("externaldrive.badge.plus"),
-                    enabled ? Theme::secondary.resolve(dark) : Theme::secondary.opacity(0.4).resolve(dark));
-        right = relocate.x() - kGap;
-    }
-    const QString size = index.data(FileRow::SizeTextRole).toString();
-    const QFontMetrics sizeFm(sizeFont());
-    const int sizeW = sizeFm.horizontalAdvance(size);
-    painter->setFont(sizeFont());
-    painter->setPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter->drawText(QRect(right - sizeW, top, sizeW, line), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                      size);
-    right -= sizeW + kGap;
-
-    const QVariant level = index.data(FileRow::LevelRole);
-    const QString name = index.data(Qt::DisplayRole).toString();
-    const QFontMetrics nameFm(nameFont());
-    int nameRoom = std::max(0, right - x);
-    QSize pill;
-    QString pillText;
-    if (level.isValid()) {
-        pillText = levelName(Level(level.toInt()));
-        pill = pillSize(pillText);
-        nameRoom = std::max(0, nameRoom - kGap - pill.width());
-    }
-    const int advance = nameFm.horizontalAdvance(name);
-    const bool fits = advance <= nameRoom;
-    const int nameW = fits ? advance : nameRoom;
-    painter->setFont(nameFont());
-    painter->drawText(QRect(x, top, nameW, line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                      fits ? name : nameFm.elidedText(name, Qt::ElideMiddle, nameW));
-    if (level.isValid())
-        paintPill(*painter, QRect(QPoint(x + nameW + kGap, cy - pill.height() / 2), pill), pillText,
-                  levelColor(Level(level.toInt())), dark);
-
-    // The share bar: the track in faint ink, the share in the level's colour (blue
-    // without a rule).
-    const QRectF bar(box.x() + kPad, top + line + kLineGap, width - 2 * kPad, kBar);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Theme::ink.opacity(0.08).resolve(dark));
-    painter->drawRoundedRect(bar, kBar / 2.0, kBar / 2.0);
-    const double share = std::clamp(index.data(MapEntriesModel::ShareRole).toDouble(), 0.0, 1.0);
-    if (share > 0) {
-        const Theme::Color color = level.isValid() ? levelColor(Level(level.toInt())) : Theme::blue;
-        painter->setBrush(color.resolve(dark));
-        painter->drawRoundedRect(QRectF(bar.x(), bar.y(), std::max(bar.width() * share, double(kBar)), kBar),
-                                 kBar / 2.0, kBar / 2.0);
-    }
-
-    // The rule's reason.
-    const QStringList reason = reasonLines(index.data(FileRow::AdviceRole).toString(), width - 2 * kPad);
-    if (!reason.isEmpty()) {
-        painter->setFont(reasonFont());
-        painter->setPen(Theme::secondary.resolve(dark));
-        const int lh = QFontMetrics(reasonFont()).height();
-        int y = int(bar.bottom()) + kLineGap;
-        for (const QString& l : reason) {
-            painter->drawText(QRect(box.x() + kPad, y, width - 2 * kPad, lh), Qt::AlignLeft | Qt::AlignVCenter, l);
-            y += lh;
-        }
-    }
-    painter->restore();
-}
-
-QSize MapRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int width = rowWidth(option);
-    return {1, boxHeight(width, index) + (isLastRow(index) ? 0 : MapRowDelegate::rowGap)};
-}
-
-bool MapRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonDblClick) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    // The release acts; a double click is no second action.
-    const bool release = event->type() == QEvent::MouseButtonRelease;
-    const QPoint at = mouse->position().toPoint();
-    const QRect box(option.rect.topLeft(), QSize(option.rect.width(), boxHeight(option.rect.width(), index)));
-    if (!box.contains(at)) return false;
-    const BasketMark mark = markOf(index);
-    if (hitRects(option.rect).trail.contains(at) && mark != BasketMark::unavailable) {
-        if (release && basket_ && (mark == BasketMark::add || mark == BasketMark::remove)) basket_(index);
-        return true;
-    }
-    if (hitRects(option.rect).relocate.contains(at) && showsRelocate(index)) {
-        if (release && (option.state & QStyle::State_Enabled)) relocate_(index);
-        return true;
-    }
-    if (release && open_) open_(index);
-    return true;
-}
-
-bool MapRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) {
-    if (event->type() != QEvent::ToolTip || !index.isValid())
-        return QAbstractItemDelegate::helpEvent(event, view, option, index);
-    const QRect trail = hitRects(option.rect).trail;
-    QString tip;
-    QRect over;
-    if (trail.contains(event->pos()) && markOf(index) != BasketMark::unavailable) {
-        tip = basketButtonLook(markOf(index), index.data(FileRow::BasketCoverRole).toString()).tip;
-        over = trail;
-    } else if (hitRects(option.rect).relocate.contains(event->pos()) && showsRelocate(index)) {
-        tip = Vantrel::tr("Chuyển sang ổ ngoài…");
-        over = hitRects(option.rect).relocate;
-    } else if (option.rect.contains(event->pos())) {
-        tip = index.data(Qt::DisplayRole).toString();
-        over = option.rect;
-    }
-    return showRowTip(event, view, tip, over);
+    const RowColumns c = mapRowColumns({}, {}, {}, std::make_shared<Action>());
+    return {QRect(), rowRect, cellRect(c, rowRect, false, 0), cellRect(c, rowRect, false, 1)};
 }
 
 }  // namespace vantrel

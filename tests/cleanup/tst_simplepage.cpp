@@ -8,7 +8,7 @@
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
-#include "kit/FindingDelegate.h"
+#include "cleanup/ui/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"

@@ -9,7 +9,7 @@
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
-#include "kit/FindingDelegate.h"
+#include "cleanup/ui/FindingDelegate.h"
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"

@@ -2,7 +2,7 @@
 #include "engine/FindingsModel.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
-#include "kit/FindingDelegate.h"
+#include "cleanup/ui/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "platform/Reveal.h"
 

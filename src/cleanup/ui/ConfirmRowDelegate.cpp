@@ -2,10 +2,8 @@
 
 #include "engine/FindingsModel.h"
 #include "kit/TextStyle.h"
-#include "kit/Theme.h"
 
-#include <QPainter>
-#include <QStyleOptionViewItem>
+#include <QFontMetrics>
 
 namespace vantrel {
 
@@ -13,36 +11,39 @@ namespace {
 constexpr int kPadX = 16;
 constexpr int kPadY = 8;
 constexpr int kGap = 10;  // between the path and the size
-constexpr int kLine = Qt::AlignVCenter | Qt::TextDontClip;
 
 QFont rowFont() { return textFont(TextStyle::callout); }
 }  // namespace
 
-void ConfirmRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const bool dark = Theme::isDark(option.palette);
-    const bool enabled = option.state & QStyle::State_Enabled;
-    const QColor ink = option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
-    const QFontMetrics fm(rowFont());
-    const QRect inner = option.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY - 1);
-    const QString size = index.data(FindingsModel::SizeTextRole).toString();
-    const int sizeW = fm.horizontalAdvance(size);
-    const QRect pathRect(inner.left(), inner.top(), std::max(0, inner.width() - sizeW - kGap), inner.height());
+RowColumns confirmRowColumns() {
+    RowColumns c;
+    // The hairline takes the pixel under the padding.
+    c.pad = QMargins(kPadX, kPadY, kPadX, kPadY + 1);
+    c.align = RowAlign::centre;
+    c.fixedHeight = [] { return kPadY + QFontMetrics(rowFont()).height() + kPadY + 1; };
+    c.divider = RowColumns::Divider::inset;
+    c.dividerColor = Theme::ink.opacity(0.1);
+    c.dividerUnderLast = true;
 
-    painter->save();
-    painter->setFont(rowFont());
-    painter->setPen(ink);
-    painter->drawText(
-        pathRect, Qt::AlignLeft | kLine,
-        fm.elidedText(index.data(FindingsModel::DisplayPathRole).toString(), Qt::ElideMiddle, pathRect.width()));
-    painter->drawText(inner, Qt::AlignRight | kLine, size);
-    // Inset like the content, so it stays clear of the card's rounded corners.
-    painter->fillRect(QRect(option.rect.left() + kPadX, option.rect.bottom(), option.rect.width() - 2 * kPadX, 1),
-                      Theme::ink.opacity(0.1).resolve(dark));
-    painter->restore();
+    RowCell size;
+    size.height = -1;
+    size.gap = kGap;
+    size.font = rowFont();
+    size.align = Qt::AlignRight | Qt::AlignVCenter;
+    size.look = [](const QModelIndex& index) {
+        return textLook(index.data(FindingsModel::SizeTextRole).toString());
+    };
+    c.trail << size;
+
+    RowLine path;
+    path.text = roleText(FindingsModel::DisplayPathRole);
+    path.font = rowFont();
+    path.fit = RowLine::Fit::elideMiddle;
+    path.band = true;
+    c.lines << path;
+    return c;
 }
 
-QSize ConfirmRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {std::max(option.rect.width(), 1), kPadY + QFontMetrics(rowFont()).height() + kPadY + 1};
-}
+ConfirmRowDelegate::ConfirmRowDelegate(QAbstractItemView* view) : RowDelegate(confirmRowColumns(), view) {}
 
 }  // namespace vantrel

@@ -5,7 +5,7 @@
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
-#include "kit/FindingDelegate.h"
+#include "cleanup/ui/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"

@@ -38,6 +38,12 @@ bool isInside(const QString& path, const QString& folder) {
     return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/');
 }
 
+bool overlapsAny(const QString& path, const QStringList& paths) {
+    return std::any_of(paths.cbegin(), paths.cend(), [&path](const QString& p) {
+        return p == path || isInside(path, p) || isInside(p, path);
+    });
+}
+
 QSet<QString> nonNested(const QStringList& paths) {
     QStringList sorted = paths;
     std::sort(sorted.begin(), sorted.end(), slashFirst);

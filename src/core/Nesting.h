@@ -17,4 +17,7 @@ QHash<QString, qint64> exclusiveSizes(const QHash<QString, qint64>& sizes);
 // Whether `path` lies strictly inside `folder`.
 bool isInside(const QString& path, const QString& folder);
 
+// Whether `path` is one of `paths`, lies inside one of them or holds one of them.
+bool overlapsAny(const QString& path, const QStringList& paths);
+
 }  // namespace vantrel

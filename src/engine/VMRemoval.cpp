@@ -159,11 +159,7 @@ void VM::moveToTrash(const QList<BasketItem>& entries) {
     FileWork::Lease lease = work_.begin(FileWorker::trashMove);
     if (!lease) return;
     QSet<QString> paths;
-    QStringList changed;
-    for (const BasketItem& e : entries) {
-        paths.insert(e.path);
-        changed << e.path;
-    }
+    for (const BasketItem& e : entries) paths.insert(e.path);
     removal_.begin(paths);
     status_.set(Vantrel::tr("Đang chuyển %1 mục vào Thùng rác…").arg(entries.size()), false);
 
@@ -181,9 +177,11 @@ void VM::moveToTrash(const QList<BasketItem>& entries) {
     };
     fileChanges_.start(
         work, [this](const RemovalStep& step) { showStep(step); },
-        [this, lease, changed](const Outcome& out) mutable {
+        [this, lease](const Outcome& out) mutable {
             removal_.finish();
-            lease.finish(changed);
+            // What moved: an entry that could not go, even one gone beforehand, stays
+            // where the user put it.
+            lease.finish(QStringList(out.moves.moved.cbegin(), out.moves.moved.cend()));
             status_.set(out.moves.result.summary(out.freeBefore, out.freeAfter), !out.moves.result.failed.isEmpty());
         });
 }

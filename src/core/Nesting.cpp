@@ -34,6 +34,10 @@ QList<qsizetype> runEnds(const QStringList& sorted) {
 
 }  // namespace
 
+bool overlapsAny(const QString& path, const QStringList& paths) {
+    return std::any_of(paths.cbegin(), paths.cend(), [&path](const QString& p) { return isAtOrInside(path, p) || isInside(p, path); });
+}
+
 QSet<QString> nonNested(const QStringList& paths) {
     QStringList sorted = paths;
     std::sort(sorted.begin(), sorted.end(), slashFirst);

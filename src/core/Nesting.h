@@ -21,4 +21,7 @@ QHash<QString, qint64> exclusiveSizes(const QHash<QString, qint64>& sizes);
 using platform::isAtOrInside;
 using platform::isInside;
 
+// Whether `path` is one of `paths`, lies inside one of them or holds one of them.
+bool overlapsAny(const QString& path, const QStringList& paths);
+
 }  // namespace vantrel

@@ -5,13 +5,15 @@
 #include "core/Tr.h"
 #include "duplicates/DupSearch.h"
 #include "duplicates/DupTrashing.h"
-#include "engine/VM.h"
+#include "core/Questions.h"
 
 #include <algorithm>
 
 namespace vantrel {
 
-DupVM::DupVM(VM& vm, QObject* parent) : QObject(parent), vm_(vm), root_(home()) {}
+DupVM::DupVM(FileWork& work, QObject* parent) : QObject(parent), work_(work), root_(home()) {
+    connect(&work_, &FileWork::changed, this, &DupVM::changed);
+}
 
 DupVM::~DupVM() = default;
 
@@ -23,7 +25,7 @@ void DupVM::setMinMB(int mb) {
 }
 
 void DupVM::setRoot(const QString& path) {
-    if (scanning_ || processing_) return;
+    if (scanning_ || processing()) return;
     root_ = path;
     groups_.clear();
     selected_.clear();
@@ -46,13 +48,15 @@ qint64 DupVM::totalWasted() const {
 }
 
 void DupVM::chooseFolder() {
-    if (scanning_ || processing_ || !choose_) return;
-    const std::optional<QString> chosen = choose_(root_);
-    if (chosen) setRoot(*chosen);
+    if (scanning_ || processing()) return;
+    Questions::chooseFolder(this, FolderQuestion{QString(), root_, Vantrel::tr("Chọn")},
+                            [this](const std::optional<QString>& chosen) {
+                                if (chosen) setRoot(*chosen);  // refused while busy
+                            });
 }
 
 void DupVM::scan() {
-    if (scanning_ || processing_) return;
+    if (scanning_ || processing()) return;
     scanning_ = true;
     scanned_ = false;
     progress_.clear();
@@ -111,37 +115,42 @@ void DupVM::toggle(const DupFile& file, const DupGroup& group) {
 }
 
 void DupVM::trashSelected() {
-    if (processing_ || vm_.changingFiles()) return;
+    if (work_.busy()) return;
     const qsizetype n = selected_.size();
-    if (n == 0 || !confirm_) return;
-    const bool confirmed =
-        confirm_(Vantrel::tr("Chuyển %1 tệp trùng lặp vào Thùng rác?").arg(n),
-                 Vantrel::tr("Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng "
-                             "chỗ sau khi dọn Thùng rác.")
-                     .arg(bytes(selectedBytes())),
-                 Vantrel::tr("Chuyển vào Thùng rác"), true);
-    // The application may have started other file work while the question was open.
-    if (!confirmed || processing_ || vm_.changingFiles()) return;
+    if (n == 0) return;
+    const ConfirmQuestion question{
+        Vantrel::tr("Chuyển %1 tệp trùng lặp vào Thùng rác?").arg(n),
+        Vantrel::tr("Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng "
+                    "chỗ sau khi dọn Thùng rác.")
+            .arg(bytes(selectedBytes())),
+        Vantrel::tr("Chuyển vào Thùng rác"), true};
+    Questions::confirm(this, question, [this](bool confirmed) {
+        if (confirmed) startTrashing();
+    });
+}
 
-    processing_ = true;
-    vm_.setExternalProcessing(true);
+void DupVM::startTrashing() {
+    // The application may have started other file work while the question was open.
+    if (selected_.isEmpty()) return;
+    FileWork::Lease lease = work_.begin(FileWorker::duplicates);
+    if (!lease) return;
     progress_ = Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…");
     Q_EMIT changed();
 
+    const QStringList asked(selected_.cbegin(), selected_.cend());
     trashing_.start(
         [groups = groups_, selected = selected_](std::stop_token stop) {
             return trashVerified(groups, selected, stop);
         },
-        [this](DupTrashingOutcome outcome) {
+        [this, lease, asked](DupTrashingOutcome outcome) mutable {
             groups_ = std::move(outcome.remaining);
             selected_.clear();
-            processing_ = false;
-            vm_.setExternalProcessing(false);
             progress_ = Vantrel::tr("Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.")
                             .arg(outcome.moved);
             if (outcome.skipped > 0)
                 progress_ += Vantrel::tr(" Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.")
                                  .arg(outcome.skipped);
+            lease.finish(asked);
             Q_EMIT changed();
         });
 }

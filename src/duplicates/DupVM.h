@@ -1,4 +1,5 @@
 #pragma once
+#include "core/FileWork.h"
 #include "duplicates/DupFile.h"
 #include "platform/Tasks.h"
 
@@ -13,31 +14,21 @@
 
 namespace vantrel {
 
-class VM;
-
 // The duplicate finder's model: the folder and minimum size of the search, the groups the
 // last search found, the copies the user marked for the Trash, and the one status text.
 // It searches and trashes in the background and publishes on the main thread; every
 // change is told by changed(). It starts no work when created.
 //
-// It asks the user through two handlers that the window gives it (a model shows no
-// dialog): the confirmation before trashing and the folder chooser. Without them it
-// neither trashes nor changes the folder.
+// It asks the user through the question port (the confirmation before trashing, the
+// folder chooser), and trashes under the program's file-work lock, whose announcement
+// lets the other models' lists and figures follow.
 class DupVM : public QObject {
     Q_OBJECT
 public:
-    // Shows the question; true only when the action button was chosen.
-    using Confirm =
-        std::function<bool(const QString& title, const QString& message, const QString& button, bool destructive)>;
-    // Lets the user pick a folder, starting at `start`; nothing when cancelled.
-    using ChooseFolder = std::function<std::optional<QString>(const QString& start)>;
-
-    // `vm` is the engine's model, whose file changes and trashing exclude each other.
-    explicit DupVM(VM& vm, QObject* parent = nullptr);
+    // `work` is the program's file-work lock: other file changes and trashing exclude
+    // each other.
+    explicit DupVM(FileWork& work, QObject* parent = nullptr);
     ~DupVM() override;
-
-    void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
-    void setChooseFolder(ChooseFolder choose) { choose_ = std::move(choose); }
 
     // ---- state ----
     const QString& root() const { return root_; }
@@ -48,7 +39,7 @@ public:
     const QSet<QString>& selected() const { return selected_; }
     bool scanned() const { return scanned_; }
     // True from a confirmed request to trash copies until the trashing has finished.
-    bool processing() const { return processing_; }
+    bool processing() const { return work_.owner() == FileWorker::duplicates; }
     // Whether a search runs that stopScan() can stop.
     bool hasScanTask() const { return scanning_; }
 
@@ -76,13 +67,11 @@ public:
 Q_SIGNALS:
     void changed();
 
-protected:
-    bool processing_ = false;
-
 private:
-    VM& vm_;
-    Confirm confirm_;
-    ChooseFolder choose_;
+    // Moves the selection to the Trash once the user has confirmed.
+    void startTrashing();
+
+    FileWork& work_;
 
     QString root_;
     int minMB_ = 1;

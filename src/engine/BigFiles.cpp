@@ -1,8 +1,10 @@
 #include "engine/BigFiles.h"
 
 #include "core/Assign.h"
+#include "core/Nesting.h"
 #include "engine/Rule.h"
 #include "platform/Clock.h"
+#include "platform/FileFacts.h"
 
 namespace vantrel {
 
@@ -73,6 +75,13 @@ void BigFiles::failToStart() {
     loading_ = false;
     scanFailed_ = true;
     Q_EMIT changed();
+}
+
+void BigFiles::forgetGone(const QStringList& changed) {
+    QSet<QString> gone;
+    for (const BigFile& f : std::as_const(files_))
+        if (overlapsAny(f.path, changed) && !platform::factsOf(f.path)) gone.insert(f.path);
+    removePaths(gone);
 }
 
 void BigFiles::removePaths(const QSet<QString>& paths) {

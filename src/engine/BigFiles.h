@@ -47,6 +47,9 @@ public:
 
     // Files that left their place (moved to the Trash) leave the list.
     void removePaths(const QSet<QString>& paths);
+    // After a file change: the listed files at or inside `changed` that are no longer
+    // there leave the list.
+    void forgetGone(const QStringList& changed);
 
 Q_SIGNALS:
     void changed();

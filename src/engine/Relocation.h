@@ -13,24 +13,9 @@ enum class RelocationStep {
     sourceKept,  // the source folder has its backup name
 };
 
-// What the relocation asks the user, answered by the view layer or by tests.
-struct RelocationQuestion {
-    QString title;
-    QString message;
-    QString button;
-    bool destructive = false;
-};
-struct RelocationDialogs {
-    // The confirmation; true only when the action was chosen.
-    std::function<bool(const RelocationQuestion&)> confirm;
-    // The destination chooser, opened at `startFolder` with `prompt` on its accept
-    // button; nothing when cancelled.
-    std::function<std::optional<QString>(const QString& startFolder, const QString& prompt)> chooseFolder;
-};
-
 // A relocation of a folder to an external drive, or the cleaning of a kept backup, in
-// progress: while `relocating` holds, the engine changes files (VM::changingFiles); the
-// status is the progress line shown meanwhile, empty otherwise.
+// progress: `relocating` holds while it runs (under the file-work lock); the status is the
+// progress line shown meanwhile, empty otherwise.
 class Relocation : public QObject {
     Q_OBJECT
 public:

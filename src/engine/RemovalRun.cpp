@@ -30,10 +30,6 @@ void RemovalRun::setLastReport(const std::optional<CleanReport>& report) {
     Q_EMIT changed();
 }
 
-void RemovalRun::setExternalProcessing(bool on) {
-    if (assign(externalProcessing_, on)) Q_EMIT changed();
-}
-
 void RemovalRun::setDeletingForTesting(const QSet<QString>& paths) {
     if (assign(deleting_, paths)) Q_EMIT changed();
 }

@@ -7,6 +7,7 @@
 #include "engine/BasketEdits.h"
 #include "engine/Records.h"
 #include "engine/Rule.h"
+#include "platform/FileFacts.h"
 
 namespace vantrel {
 
@@ -42,6 +43,13 @@ qint64 SavedRecords::basketKB() const {
     qint64 sum = 0;
     for (const BasketItem& b : basket_) sum = addSizes(sum, b.kb);
     return sum;
+}
+
+void SavedRecords::forgetGone(const QStringList& changed) {
+    QSet<QString> gone;
+    for (const BasketItem& b : std::as_const(basket_))
+        if (overlapsAny(b.path, changed) && !platform::factsOf(b.path)) gone.insert(b.path);
+    if (!gone.isEmpty()) removeFromBasket(gone);
 }
 
 void SavedRecords::removeFromBasket(const QSet<QString>& paths) {

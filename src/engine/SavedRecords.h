@@ -37,6 +37,9 @@ public:
     const QList<KeptAside>& keptAside() const { return keptAside_; }
     // Entries that left their place leave the basket, which is then saved.
     void removeFromBasket(const QSet<QString>& paths);
+    // After a file change: the basket entries at or inside `changed` that are no longer
+    // there leave the basket.
+    void forgetGone(const QStringList& changed);
 
     // The user's edits, each saved at once. Adding is refused (nothing changes, nothing
     // is saved) when the path may not enter the basket or the basket already holds it;

@@ -1,8 +1,13 @@
 #include "engine/SpaceMap.h"
 
 #include "core/Assign.h"
+#include "core/Nesting.h"
 
 namespace vantrel {
+
+bool SpaceMap::shows(const QStringList& paths) const {
+    return (loading_ || !entries_.isEmpty()) && overlapsAny(path_, paths);
+}
 
 void SpaceMap::setHighlightedPath(const std::optional<QString>& path) {
     if (assign(highlightedPath_, path)) Q_EMIT changed();

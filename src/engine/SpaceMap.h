@@ -24,6 +24,10 @@ public:
 
     void setHighlightedPath(const std::optional<QString>& path);
 
+    // Whether the map has been listed (or is being listed) and its folder is at, inside or
+    // around one of `paths`.
+    bool shows(const QStringList& paths) const;
+
     // A listing's course: the folder on show changes at once, the entries when its
     // listing arrives; while it runs, the children measured so far may be shown (the
     // listing goes on).

@@ -6,7 +6,9 @@
 
 namespace vantrel {
 
-VM::VM(QObject* parent) : QObject(parent), map_(home()) {
+VM::VM(QObject* parent) : VM(*new FileWork, parent) { ownWork_.reset(&work_); }
+
+VM::VM(FileWork& work, QObject* parent) : QObject(parent), work_(work), map_(home()) {
     connect(&results_, &ScanResults::changed, this, &VM::changed);
     connect(&removal_, &RemovalRun::changed, this, &VM::changed);
     connect(&trash_, &TrashBins::changed, this, &VM::changed);
@@ -16,9 +18,9 @@ VM::VM(QObject* parent) : QObject(parent), map_(home()) {
     connect(&records_, &SavedRecords::changed, this, &VM::changed);
     connect(&navigation_, &Navigation::changed, this, &VM::changed);
     connect(&status_, &StatusMessage::changed, this, &VM::changed);
-    // A relocation changes files: its changes reach the removal run's listeners, who
-    // follow changingFiles() there, and through it the model's.
-    connect(&relocation_, &Relocation::changed, &removal_, &RemovalRun::changed);
+    connect(&relocation_, &Relocation::changed, this, &VM::changed);
+    connect(&work_, &FileWork::changed, this, &VM::changed);
+    followFileChanges();
 
     // A stored list that did not decode was kept aside before starting afresh: said once,
     // here, in the message line. History files are set aside by the history's writers,
@@ -38,9 +40,23 @@ VM::VM(QObject* parent) : QObject(parent), map_(home()) {
 
 VM::~VM() = default;
 
-bool VM::changingFiles() const {
-    return !removal_.deleting().isEmpty() || relocation_.relocating() || trash_.emptying() ||
-           removal_.externalProcessing();
+void VM::followFileChanges() {
+    // Any change moves the free space and may move files into or out of the trash bins.
+    connect(&work_, &FileWork::pathsChanged, &disk_, [this] {
+        disk_.refreshHomeDisk(true);
+        disk_.refreshVolumes();
+    });
+    connect(&work_, &FileWork::pathsChanged, this, [this] { remeasureTrash(); });
+    // The findings and the space map are listed again when a change reached what they show.
+    connect(&work_, &FileWork::pathsChanged, this, [this](const QStringList& paths) {
+        if (results_.shows(paths)) scan();
+    });
+    connect(&work_, &FileWork::pathsChanged, this, [this](const QStringList& paths) {
+        if (map_.shows(paths)) loadMap(map_.path());
+    });
+    // Files that left their place leave the large-file list and the basket.
+    connect(&work_, &FileWork::pathsChanged, &big_, &BigFiles::forgetGone);
+    connect(&work_, &FileWork::pathsChanged, &records_, &SavedRecords::forgetGone);
 }
 
 }  // namespace vantrel

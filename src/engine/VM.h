@@ -1,4 +1,5 @@
 #pragma once
+#include "core/FileWork.h"
 #include "engine/BasketItem.h"
 #include "engine/BigFile.h"
 #include "engine/BigFiles.h"
@@ -28,6 +29,7 @@
 #include <QSet>
 #include <QUuid>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -38,13 +40,21 @@ namespace vantrel {
 // Each concern's state lives in a part with its own changed() signal (a view connects to
 // the parts it shows); the model runs the work that spans parts, forwards their reads
 // and writes, and emits changed() whenever any part changes. Lives on the main thread.
+//
+// Its file changes (removal, moves to the Trash, emptying, relocation) take the program's
+// file-work lock and announce what they changed there; the parts that show those paths
+// refresh themselves from the announcement, whoever made the change.
 class VM : public QObject {
     Q_OBJECT
 public:
+    // With a file-work lock of its own (tests), or sharing the program's.
     explicit VM(QObject* parent = nullptr);
+    explicit VM(FileWork& work, QObject* parent = nullptr);
     ~VM() override;
 
     // ---- the parts ----
+    FileWork& fileWork() { return work_; }
+    const FileWork& fileWork() const { return work_; }
     ScanResults& results() { return results_; }
     const ScanResults& results() const { return results_; }
     RemovalRun& removal() { return removal_; }
@@ -72,7 +82,6 @@ public:
     bool relocating() const { return relocation_.relocating(); }
     const QString& relocationStatus() const { return relocation_.status(); }
     const QList<RelocationBackup>& relocationBackups() const { return records_.relocationBackups(); }
-    bool externalProcessing() const { return removal_.externalProcessing(); }
     const QList<Item>& items() const { return results_.items(); }
     bool scanning() const { return results_.scanning(); }
     const QStringList& incompleteScanPaths() const { return results_.incompleteScanPaths(); }
@@ -116,7 +125,6 @@ public:
     void setRelocating(bool on) { relocation_.setRelocating(on); }
     void setRelocationStatus(const QString& text) { relocation_.setStatus(text); }
     void setRelocationBackups(const QList<RelocationBackup>& list) { records_.setRelocationBackups(list); }
-    void setExternalProcessing(bool on) { removal_.setExternalProcessing(on); }
     void setMinMB(int mb) { results_.setMinMB(mb); }
     void setBigMinMB(int mb) { big_.setMinMB(mb); }
     void setBigAgeDays(int days) { big_.setAgeDays(days); }
@@ -137,7 +145,7 @@ public:
     QList<Item> deletable() const { return results_.deletable(); }
     qint64 selectedKB() const { return results_.selectedKB(); }
     qint64 basketKB() const { return records_.basketKB(); }
-    bool changingFiles() const;
+    bool changingFiles() const { return work_.busy(); }
 
     // ---- basket and relocation records ----
     void saveBasket() { records_.saveBasket(); }
@@ -164,17 +172,17 @@ public:
 
     // ---- relocation to an external drive and its kept backups ----
     // Moves a folder of the home volume (canRelocate) to a folder the user chooses on
-    // another drive: asks, lets the user choose, checks the destination (a refusal is
-    // reported in the message line), then copies, verifies, renames and links in the
-    // background while relocating() holds; the outcome is reported in the message line and
-    // a success adds a kept backup. Refuses silently while files are changing, before the
-    // dialogs and again after them.
-    void relocateToExternal(const QString& path, qint64 kb, const RelocationDialogs& dialogs);
+    // another drive: asks, lets the user choose (both through the question port), checks
+    // the destination (a refusal is reported in the message line), then copies, verifies,
+    // renames and links in the background while relocating() holds; the outcome is
+    // reported in the message line and a success adds a kept backup. Refuses silently
+    // while files are changing, before the questions and again after each answer.
+    void relocateToExternal(const QString& path, qint64 kb);
     // Moves a kept backup to the Trash after asking, once its link and copy are checked
     // again; the record leaves the list on success. Refuses silently while files are
     // changing (before and after the question) and for a record not of the relocation's
     // own form.
-    void trashRelocationBackup(const RelocationBackup& record, const RelocationDialogs& dialogs);
+    void trashRelocationBackup(const RelocationBackup& record);
 
     // ---- disk figures and volumes ----
     // Read on a worker thread; the figures change when the reading comes back (DiskSpace).
@@ -196,9 +204,22 @@ private:
         bool finished = false;
     };
     void showStep(const RemovalStep& step);
+    // Each part that shows a changed path refreshes itself after a file change.
+    void followFileChanges();
+    // Measures the trash bins again, superseding a measurement begun before a change.
+    void remeasureTrash();
+    void measureTrash();
+    // The relocation's and the backup cleaning's work, once the user has answered.
+    void startRelocation(const QString& source, const QString& picked, qint64 kb);
+    void startBackupCleaning(const RelocationBackup& record);
 
-    // Declared first: the pool outlives the parts and the slots, and at its end stops
-    // what still runs and waits for it with a bound.
+    // The lock of file changes, the model's own when none was given. Declared before the
+    // pool: a lease still held by a task ends with the task.
+    std::unique_ptr<FileWork> ownWork_;
+    FileWork& work_;
+
+    // The pool outlives the parts and the slots, and at its end stops what still runs
+    // and waits for it with a bound.
     platform::TaskPool pool_;
 
     ScanResults results_;
@@ -213,8 +234,8 @@ private:
     Relocation relocation_;
 
     // One slot per kind of request: a new request supersedes the slot's previous one,
-    // whose result is then dropped. File changes never overlap (changingFiles() refuses a
-    // second one), so their slot never supersedes a run.
+    // whose result is then dropped. File changes never overlap (the file-work lock refuses
+    // a second one), so their slot never supersedes a run.
     platform::TaskSlot scanning_{pool_, this};
     platform::TaskSlot fileChanges_{pool_, this};
     platform::TaskSlot trashMeasurement_{pool_, this, QThread::LowPriority};

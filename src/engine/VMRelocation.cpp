@@ -1,4 +1,5 @@
 #include "core/Home.h"
+#include "core/Questions.h"
 #include "core/Tr.h"
 #include "engine/RelocationRules.h"
 #include "engine/RelocationWork.h"
@@ -12,30 +13,37 @@
 
 namespace vantrel {
 
-void VM::relocateToExternal(const QString& path, qint64 kb, const RelocationDialogs& dialogs) {
+void VM::relocateToExternal(const QString& path, qint64 kb) {
     const QString source = QDir::cleanPath(path);
-    if (changingFiles() || !canRelocate(source, true)) return;
+    const auto admissible = [this, source] { return !changingFiles() && canRelocate(source, true); };
+    if (!admissible()) return;
     const QString name = QFileInfo(source).fileName();
 
-    const RelocationQuestion question{
+    const ConfirmQuestion question{
         Vantrel::tr("Chuyển “%1” sang ổ ngoài?").arg(name),
         Vantrel::tr("Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng "
                     "đang dùng thư mục trước khi tiếp tục.\n\nỔ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một "
                     "số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung "
                     "lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường."),
         Vantrel::tr("Chọn thư mục đích…"), false};
-    if (!dialogs.confirm || !dialogs.confirm(question)) return;
-    if (!dialogs.chooseFolder) return;
-    const auto picked = dialogs.chooseFolder(platform::volumesRoot(), Vantrel::tr("Chọn nơi lưu"));
-    if (!picked || picked->isEmpty()) return;
+    Questions::confirm(this, question, [this, source, kb, admissible](bool confirmed) {
+        // Each question may stay open for minutes while other work goes on: the engine
+        // and the folder are examined again after each answer.
+        if (!confirmed || !admissible()) return;
+        const FolderQuestion where{QString(), platform::volumesRoot(), Vantrel::tr("Chọn nơi lưu")};
+        Questions::chooseFolder(this, where, [this, source, kb, admissible](const std::optional<QString>& picked) {
+            if (!picked || picked->isEmpty() || !admissible()) return;
+            startRelocation(source, *picked, kb);
+        });
+    });
+}
 
-    // The dialogs may have stayed open for minutes while other work went on: the folder
-    // and the engine are examined again before anything is touched.
-    if (changingFiles() || !canRelocate(source, true)) return;
+void VM::startRelocation(const QString& source, const QString& picked, qint64 kb) {
+    const QString name = QFileInfo(source).fileName();
     // The chosen folder by its real path, links resolved: the copy, the link's text and
     // the record then name the place itself, which is reached later without following
     // any link.
-    const QString chosen = QFileInfo(*picked).canonicalFilePath();
+    const QString chosen = QFileInfo(picked).canonicalFilePath();
     if (chosen.isEmpty()) {
         status_.set(Vantrel::tr("Không đọc được thông tin ổ đích."), true);
         return;
@@ -44,6 +52,8 @@ void VM::relocateToExternal(const QString& path, qint64 kb, const RelocationDial
         status_.set(*refusal, true);
         return;
     }
+    FileWork::Lease lease = work_.begin(FileWorker::relocation);
+    if (!lease) return;
 
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     RelocationJob job;
@@ -60,9 +70,11 @@ void VM::relocateToExternal(const QString& path, qint64 kb, const RelocationDial
             return relocateFolder(job, stop, report, hook);
         },
         [this](const QString& status) { relocation_.setStatus(status); },
-        [this, job](const std::optional<QString>& failure) {
+        [this, job, lease](const std::optional<QString>& failure) mutable {
             relocation_.setRelocating(false);
             relocation_.setStatus(QString());
+            // Whatever the outcome, the source's place and the drive may have changed.
+            lease.finish({job.source, job.backup, job.target});
             if (failure) {
                 status_.set(*failure + Vantrel::tr(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
                                                    "không tự xoá bản sao đó.")
@@ -77,25 +89,29 @@ void VM::relocateToExternal(const QString& path, qint64 kb, const RelocationDial
                                         "tra ứng dụng trước khi dọn backup bên dưới."),
                             false);
             }
-            loadMap(mapPath());
-            refreshHomeDisk(true);
-            refreshVolumes();
         });
 }
 
-void VM::trashRelocationBackup(const RelocationBackup& record, const RelocationDialogs& dialogs) {
-    const auto admissible = [&] { return !changingFiles() && isOwnBackupForm(record) && canBasket(record.backup); };
+void VM::trashRelocationBackup(const RelocationBackup& record) {
+    const auto admissible = [this, record] {
+        return !changingFiles() && isOwnBackupForm(record) && canBasket(record.backup);
+    };
     if (!admissible()) return;
-    const RelocationQuestion question{
+    const ConfirmQuestion question{
         Vantrel::tr("Bạn đã kiểm tra ứng dụng hoạt động bình thường?"),
         Vantrel::tr("Backup %1 sẽ được chuyển vào Thùng rác, vẫn lấy lại được. Chỉ giải phóng dung lượng sau khi dọn "
                     "Thùng rác. Vantrel sẽ kiểm tra lại bản sao trước khi tiếp tục.")
             .arg(displayPath(record.backup)),
         Vantrel::tr("Chuyển backup vào Thùng rác"), true};
-    if (!dialogs.confirm || !dialogs.confirm(question)) return;
-    // Examined again: the question may have stayed open while other work started.
-    if (!admissible()) return;
+    Questions::confirm(this, question, [this, record, admissible](bool confirmed) {
+        // Examined again: the question may have stayed open while other work started.
+        if (confirmed && admissible()) startBackupCleaning(record);
+    });
+}
 
+void VM::startBackupCleaning(const RelocationBackup& record) {
+    FileWork::Lease lease = work_.begin(FileWorker::relocation);
+    if (!lease) return;
     relocation_.setRelocating(true);
     relocation_.setStatus(Vantrel::tr("Đang kiểm tra backup và bản sao…"));
     fileChanges_.start(
@@ -103,9 +119,10 @@ void VM::trashRelocationBackup(const RelocationBackup& record, const RelocationD
             return cleanBackup(record, stop, report);
         },
         [this](const QString& status) { relocation_.setStatus(status); },
-        [this, record](const std::optional<QString>& failure) {
+        [this, record, lease](const std::optional<QString>& failure) mutable {
             relocation_.setRelocating(false);
             relocation_.setStatus(QString());
+            lease.finish({record.backup});
             if (failure) {
                 status_.set(*failure, true);
             } else {
@@ -118,8 +135,6 @@ void VM::trashRelocationBackup(const RelocationBackup& record, const RelocationD
                     Vantrel::tr("Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng."),
                     false);
             }
-            refreshTrash();
-            loadMap(mapPath());
         });
 }
 

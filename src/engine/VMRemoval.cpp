@@ -61,8 +61,14 @@ void VM::deleteSelected() {
     if (chosen.isEmpty()) return;
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Item& a, const Item& b) { return a.path.size() > b.path.size(); });
+    FileWork::Lease lease = work_.begin(FileWorker::removal);
+    if (!lease) return;
     QSet<QString> paths;
-    for (const Item& it : std::as_const(chosen)) paths.insert(it.path);
+    QStringList changed;
+    for (const Item& it : std::as_const(chosen)) {
+        paths.insert(it.path);
+        changed << it.path;
+    }
     removal_.begin(paths);
     removal_.setLastReport(std::nullopt);
 
@@ -138,9 +144,9 @@ void VM::deleteSelected() {
     };
     fileChanges_.start(
         work, [this](const RemovalStep& step) { showStep(step); },
-        [this](const Outcome& out) {
+        [this, lease, changed](const Outcome& out) mutable {
             removal_.finish();
-            scan();
+            lease.finish(changed);
             setMessage(out.result.summary(out.freeBefore, out.freeAfter),
                        out.result.busy > 0 || !out.result.failed.isEmpty());
             removal_.setLastReport(CleanReport{out.result, out.freeBefore, out.freeAfter});
@@ -156,6 +162,8 @@ void VM::showStep(const RemovalStep& step) {
 
 void VM::moveToTrash(const QList<BasketItem>& entries) {
     if (changingFiles() || entries.isEmpty()) return;
+    FileWork::Lease lease = work_.begin(FileWorker::trashMove);
+    if (!lease) return;
     QSet<QString> paths;
     for (const BasketItem& e : entries) paths.insert(e.path);
     removal_.begin(paths);
@@ -175,15 +183,12 @@ void VM::moveToTrash(const QList<BasketItem>& entries) {
     };
     fileChanges_.start(
         work, [this](const RemovalStep& step) { showStep(step); },
-        [this](const Outcome& out) {
+        [this, lease](const Outcome& out) mutable {
             removal_.finish();
-            records_.removeFromBasket(out.moves.moved);
-            big_.removePaths(out.moves.moved);
+            // What moved: an entry that could not go, even one gone beforehand, stays
+            // where the user put it.
+            lease.finish(QStringList(out.moves.moved.cbegin(), out.moves.moved.cend()));
             status_.set(out.moves.result.summary(out.freeBefore, out.freeAfter), !out.moves.result.failed.isEmpty());
-            refreshHomeDisk(true);
-            refreshVolumes();
-            refreshTrash();
-            if (!map_.entries().isEmpty()) loadMap(map_.path());
         });
 }
 

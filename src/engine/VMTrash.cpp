@@ -14,6 +14,16 @@ namespace vantrel {
 
 void VM::refreshTrash() {
     if (trash_.measuring() || trash_.emptying()) return;
+    measureTrash();
+}
+
+void VM::remeasureTrash() {
+    // A measurement under way may have read the bins before the change: it is superseded.
+    if (trash_.emptying()) return;
+    measureTrash();
+}
+
+void VM::measureTrash() {
     const int generation = trash_.beginMeasurement();
     trashMeasurement_.start(
         [](std::stop_token stop) {
@@ -38,6 +48,8 @@ void VM::emptyTrash(const QStringList& paths) {
         if (bins.contains(p) && !targets.contains(p)) targets << p;
     std::sort(targets.begin(), targets.end());
     if (targets.isEmpty()) return;
+    FileWork::Lease lease = work_.begin(FileWorker::trashEmptying);
+    if (!lease) return;
 
     trash_.beginEmptying();
     status_.set(Vantrel::tr("Đang dọn Thùng rác…"), false);
@@ -78,12 +90,10 @@ void VM::emptyTrash(const QStringList& paths) {
         }
         return Outcome{result, remains, incomplete, freeBefore, homeDisk().free};
     };
-    fileChanges_.start(work, [this](const Outcome& out) {
+    fileChanges_.start(work, [this, lease, targets](const Outcome& out) mutable {
         trash_.finishEmptying(out.remains, out.incomplete);
-        scan();
+        lease.finish(targets);
         setMessage(out.result.summary(out.freeBefore, out.freeAfter), !out.result.failed.isEmpty());
-        refreshHomeDisk(true);
-        refreshVolumes();
     });
 }
 

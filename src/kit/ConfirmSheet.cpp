@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -63,6 +64,15 @@ ConfirmSheet::ConfirmSheet(const QString& title, const QString& message, const Q
 
 QString ConfirmSheet::title() const { return title_->text(); }
 QString ConfirmSheet::message() const { return message_->isHidden() ? QString() : message_->text(); }
+
+bool ConfirmSheet::ask(const QString& title, const QString& message, const QString& button, bool destructive,
+                       const QString& cancel) {
+    QPointer<ConfirmSheet> sheet = new ConfirmSheet(title, message, button, destructive, cancel, owner());
+    const int answer = sheet->exec();
+    const bool chosen = sheet && answer == QDialog::Accepted;
+    delete sheet.data();
+    return chosen;
+}
 
 QWidget* ConfirmSheet::owner() {
     if (QWidget* w = QApplication::activeWindow()) return w;

@@ -27,6 +27,12 @@ public:
     // Null when the sheet has no cancel button.
     GhostButton* cancelButton() const { return cancel_; }
 
+    // Asks modally over owner() and waits for the answer: true only when the action
+    // button was chosen. Should that window go while the question is open, the sheet goes
+    // with it and the answer is no.
+    static bool ask(const QString& title, const QString& message, const QString& button, bool destructive,
+                    const QString& cancel);
+
     // The window a question asked now belongs to: the active window, else the window of
     // the widget that has the focus, else any window on show; null when none is shown.
     static QWidget* owner();

@@ -47,6 +47,7 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
     connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
     connect(&vm_.removal(), &RemovalRun::changed, later_, &RefreshLater::request);
     connect(&vm_.trash(), &TrashBins::changed, later_, &RefreshLater::request);
+    connect(&vm_.fileWork(), &FileWork::changed, later_, &RefreshLater::request);
     refresh();
 }
 

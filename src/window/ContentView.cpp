@@ -3,12 +3,12 @@
 #include "cleanup/ui/ReviewActionsBar.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
+#include "core/Questions.h"
 #include "core/Settings.h"
 #include "duplicates/ui/DuplicatesPage.h"
 #include "engine/TrashBinPaths.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/EmptyLayout.h"
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
@@ -111,8 +111,8 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     auto* refreshLater = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.navigation(), &Navigation::changed, this, &ContentView::modelChanged);
     connect(&vm_.results(), &ScanResults::changed, incompleteLater, &RefreshLater::request);
-    connect(&vm_.removal(), &RemovalRun::changed, this, &ContentView::refreshChanging);
-    connect(&vm_.trash(), &TrashBins::changed, this, &ContentView::refreshChanging);
+    connect(&vm_.fileWork(), &FileWork::changed, this, &ContentView::refreshChanging);
+    connect(&vm_.relocation(), &Relocation::changed, this, &ContentView::refreshChanging);
     connect(&vm_.status(), &StatusMessage::changed, messageLater, &RefreshLater::request);
     connect(&model.apps, &AppsVM::changed, refreshLater, &RefreshLater::request);
     connect(&model.opt, &OptimizeVM::changed, refreshLater, &RefreshLater::request);
@@ -209,49 +209,53 @@ void ContentView::startFirstScan() {
     if (start.big) vm_.loadBig();
 }
 
+namespace {
+// Asks through the question port; the answer reaches the model even should the window
+// close while the question is open, and the model refuses then what it may no longer do.
+void askThenRun(VM& vm, const Confirmation& c, std::function<void()> run) {
+    Questions::confirm(&vm, ConfirmQuestion{c.title, c.message, c.button, true}, [run = std::move(run)](bool yes) {
+        if (yes) run();
+    });
+}
+}  // namespace
+
 void ContentView::confirmClean() {
-    // The model outlives the window, which may close while the question is open.
     VM& vm = vm_;
     // The bar shows the model a turn late: a click on a button that still looked usable
     // asks nothing the button would not offer now.
     if (!cleanButtonEnabled(vm.deletable().isEmpty(), vm.scanning(), vm.changingFiles())) return;
-    const Confirmation c = cleanConfirmation(vm.deletable(), vm.selectedKB());
-    if (confirmAlert(c.title, c.message, c.button, true)) vm.deleteSelected();
+    askThenRun(vm, cleanConfirmation(vm.deletable(), vm.selectedKB()), [&vm] { vm.deleteSelected(); });
 }
 
 void ContentView::confirmEmptyTrash() {
     VM& vm = vm_;
     const QStringList bins = trashBinPaths();
     if (vm.changingFiles() || bins.isEmpty()) return;
-    const Confirmation c = emptyTrashConfirmation(bins);
-    if (confirmAlert(c.title, c.message, c.button, true)) vm.emptyTrash(bins);
+    askThenRun(vm, emptyTrashConfirmation(bins), [&vm, bins] { vm.emptyTrash(bins); });
 }
 
 void ContentView::confirmMoveBasket() {
     VM& vm = vm_;
     if (vm.changingFiles() || vm.basket().isEmpty()) return;
-    const Confirmation c = basketConfirmation(vm.basket(), vm.basketKB());
     // The whole basket as it stands when the question closes.
-    if (confirmAlert(c.title, c.message, c.button, true)) vm.moveToTrash(vm.basket());
+    askThenRun(vm, basketConfirmation(vm.basket(), vm.basketKB()), [&vm] { vm.moveToTrash(vm.basket()); });
 }
 
 void ContentView::confirmTrashBig() {
     VM& vm = vm_;
     const QList<BigFile> asked = vm.trashableBig();
     if (vm.changingFiles() || asked.isEmpty()) return;
-    const Confirmation c = trashBigConfirmation(asked.size());
-    if (!confirmAlert(c.title, c.message, c.button, true)) return;
-    // Only files the question counted go: a search that ended meanwhile may have brought a
-    // hidden selected file into view, and files that went since stay out.
     QSet<QString> named;
     for (const BigFile& f : asked) named.insert(f.path);
-    QList<BasketItem> entries;
-    for (const BigFile& f : vm.trashableBig())
-        if (named.contains(f.path)) entries << BasketItem{f.path, f.kb};
-    vm.moveToTrash(entries);
+    askThenRun(vm, trashBigConfirmation(asked.size()), [&vm, named] {
+        // Only files the question counted go: a search that ended meanwhile may have
+        // brought a hidden selected file into view, and files that went since stay out.
+        QList<BasketItem> entries;
+        for (const BigFile& f : vm.trashableBig())
+            if (named.contains(f.path)) entries << BasketItem{f.path, f.kb};
+        vm.moveToTrash(entries);
+    });
 }
-
-void ContentView::askSoon(void (ContentView::*ask)()) { QMetaObject::invokeMethod(this, ask, Qt::QueuedConnection); }
 
 void ContentView::refreshWhileVisible() {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
@@ -306,8 +310,8 @@ void ContentView::refreshMessage() {
 
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {
-    case Page::clean: return new CleanPage(vm_, [this] { askSoon(&ContentView::confirmEmptyTrash); });
-    case Page::basket: return new BasketPage(vm_, [this] { askSoon(&ContentView::confirmMoveBasket); });
+    case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
+    case Page::basket: return new BasketPage(vm_, [this] { confirmMoveBasket(); });
     case Page::large: return new LargeFilesPage(vm_);
     case Page::dupes: {
         auto* dupes = new DuplicatesPage(model_.dupes);
@@ -355,14 +359,14 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
     switch (content.kind) {
     case BottomBarContent::cleanActions:
         bottomLayout_->addWidget(new CleanActionsBar(
-            vm_, [this] { askSoon(&ContentView::confirmClean); }, bottomBar_));
+            vm_, [this] { confirmClean(); }, bottomBar_));
         break;
     case BottomBarContent::reviewActions:
         bottomLayout_->addWidget(new ReviewActionsBar(vm_, {content.level, content.trashOnly}, bottomBar_));
         break;
     case BottomBarContent::largeActions:
         bottomLayout_->addWidget(new LargeActionsBar(
-            vm_, [this] { askSoon(&ContentView::confirmTrashBig); }, bottomBar_));
+            vm_, [this] { confirmTrashBig(); }, bottomBar_));
         break;
     case BottomBarContent::nothing: break;
     }

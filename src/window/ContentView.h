@@ -23,8 +23,8 @@ class VM;
 // The main window's content: the sidebar, and a column with the top bar, the warning
 // about an incomplete scan, the page area with its bottom bar, the relocation progress
 // and the message line. It keeps the disk figures fresh while it exists, applies the
-// rules of the simple and in-depth modes, shows the page the model names, and holds the
-// two questions asked before files are removed for good.
+// rules of the simple and in-depth modes, shows the page the model names, and asks, through
+// the question port, before files are removed or moved to the Trash.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
@@ -82,9 +82,6 @@ private:
     void buildPage(Page page);
     void buildBottomBar(const BottomBarContent& content);
     QWidget* pageBody(Page page);
-    // Runs `ask` from a later turn of the event loop: a question is never opened from
-    // inside the click handler of a widget that a page change may delete.
-    void askSoon(void (ContentView::*ask)());
     void refreshWhileVisible();
 
     AppModel& model_;

@@ -25,7 +25,6 @@
 #include "window/BasketButton.h"
 #include "window/MapFigures.h"
 #include "window/MapRowDelegate.h"
-#include "window/Relocate.h"
 #include "window/RelocationBackupsCard.h"
 #include "window/RingChart.h"
 
@@ -189,7 +188,7 @@ Card* MapPage::buildChartCard() {
         const QString path = entry.path;
         const qint64 kb = entry.kb;
         menu.addAction(Vantrel::tr("Chuyển sang ổ ngoài…"), this,
-                       [this, path, kb] { relocateToExternalLater(vm_, path, kb); });
+                       [this, path, kb] { vm_.relocateToExternal(path, kb); });
     });
     treemap_->setFixedHeight(420);
     treemapLayout->addWidget(treemap_);
@@ -232,8 +231,7 @@ Card* MapPage::buildListCard() {
         },
         list_));
     static_cast<MapRowDelegate*>(list_->itemDelegate())->setRelocate([this](const QModelIndex& index) {
-        relocateToExternalLater(vm_, index.data(FileRow::PathRole).toString(),
-                                index.data(FileRow::KbRole).toLongLong());
+        vm_.relocateToExternal(index.data(FileRow::PathRole).toString(), index.data(FileRow::KbRole).toLongLong());
     });
     list_->setModel(rows_);
     listStack->addWidget(list_);
@@ -245,6 +243,8 @@ void MapPage::connectModel() {
     connect(&vm_.map(), &SpaceMap::changed, this, &MapPage::mapChanged);
     connect(&vm_.records(), &SavedRecords::changed, refreshSoon_, &RefreshLater::request);
     connect(&vm_.removal(), &RemovalRun::changed, refreshSoon_, &RefreshLater::request);
+    connect(&vm_.fileWork(), &FileWork::changed, refreshSoon_, &RefreshLater::request);
+    connect(&vm_.relocation(), &Relocation::changed, refreshSoon_, &RefreshLater::request);
     connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == settings::mapTreemap.name) refreshSoon_->request();
     });

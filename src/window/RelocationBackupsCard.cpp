@@ -11,7 +11,6 @@
 #include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "window/Relocate.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -92,7 +91,7 @@ void RelocationBackupsCard::rebuild() {
                 row),
             new GhostButton(
                 Vantrel::tr("Dọn backup…"), QStringLiteral("trash"),
-                [this, record] { trashRelocationBackupLater(vm_, record); }, row),
+                [this, record] { vm_.trashRelocationBackup(record); }, row),
         };
         for (GhostButton* b : all) {
             buttons->addWidget(b);

@@ -1,6 +1,8 @@
 #include "window/ShellWindow.h"
 
+#include "core/Questions.h"
 #include "core/Tr.h"
+#include "kit/DialogQuestions.h"
 #include "shell/AppDelegate.h"
 #include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
@@ -13,7 +15,10 @@
 
 namespace vantrel {
 
-ShellWindow::ShellWindow(QObject* parent) : QObject(parent), tray_(new TrayIcon(this)) {}
+ShellWindow::ShellWindow(QObject* parent) : QObject(parent), tray_(new TrayIcon(this)) {
+    // Every question the models ask is answered through the kit's dialogs.
+    Questions::install(std::make_shared<DialogQuestions>());
+}
 
 ShellWindow::~ShellWindow() {
     delete mainWindow_.data();

@@ -124,8 +124,12 @@ private Q_SLOTS:
         vm.setSimpleStep(SimpleStep::confirmOf(Level::caution));
         if (meanwhile == "scan") VMTestAccess::setScanning(vm, true);
         if (meanwhile == "deselected") vm.setItemsSelected({vm.items()[0].id, vm.items()[1].id}, false);
-        if (meanwhile == "external") vm.setExternalProcessing(true);
-        if (meanwhile == "removal") VMTestAccess::setDeleting(vm, {home() + QStringLiteral("/Elsewhere")});
+        FileWork::Lease other;  // files changed elsewhere meanwhile
+        if (meanwhile == "external") other = vm.fileWork().begin(FileWorker::duplicates);
+        if (meanwhile == "removal") {
+            other = vm.fileWork().begin(FileWorker::removal);
+            VMTestAccess::setDeleting(vm, {home() + QStringLiteral("/Elsewhere")});
+        }
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
 
         QVERIFY(!confirmRemoval(vm));
@@ -133,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(removal.size(), 0);
         QVERIFY(!vm.lastReport());
         VMTestAccess::setScanning(vm, false);
-        vm.setExternalProcessing(false);
+        other.finish();
         VMTestAccess::setDeleting(vm, {});
     }
 

@@ -5,7 +5,6 @@
 #include "duplicates/ui/DupRowDelegate.h"
 #include "duplicates/ui/DuplicatesPage.h"
 #include "engine/VM.h"
-#include "fixtures/BusyModels.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
@@ -62,7 +61,7 @@ private Q_SLOTS:
         resetHomeForTesting();
         folder_ = env_->mkdir("docs");
         vm_ = std::make_unique<VM>();
-        dupes_ = std::make_unique<DupVM>(*vm_);
+        dupes_ = std::make_unique<DupVM>(vm_->fileWork());
     }
     void cleanup() {
         dupes_.reset();
@@ -167,13 +166,13 @@ private Q_SLOTS:
         QCOMPARE(dupes_->selected().size(), 2);
 
         // While trashing no row reacts and nothing can be started.
-        setProcessingForTesting(*dupes_, true);
+        FileWork::Lease trashing = vm_->fileWork().begin(FileWorker::duplicates);
         QTRY_COMPARE(checkableRows(&page), 0);
         QVERIFY(named<PrimaryButton>(&page, "Tìm trùng lặp")->isDisabled());
         QVERIFY(named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(4 * MB) + ")")->isDisabled());
         QVERIFY(clickRowLead<DupRowDelegate>(&page, "~/docs/old.bin"));
         QVERIFY(!dupes_->selected().contains(folder_ + "/old.bin"));
-        setProcessingForTesting(*dupes_, false);
+        trashing.finish();
         QTRY_COMPARE(checkableRows(&page), 5);
     }
 

@@ -1,8 +1,8 @@
 #include "core/Home.h"
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
-#include "fixtures/VMTestAccess.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,9 +50,20 @@ class TestDupVM : public QObject {
     std::unique_ptr<TestEnv> env_;
     std::unique_ptr<VM> vm_;
     std::unique_ptr<DupVM> dupes_;
+    std::unique_ptr<QuestionRecorder> questions_;
     QString folder_;
     int asked_ = 0;
     std::function<bool()> answer_;
+    // How the models stood right after the last answer.
+    bool processingAfter_ = false;
+    bool changingAfter_ = false;
+    QString progressAfter_;
+
+    // Asks to trash the selection and lets the question open and be answered.
+    void trash() {
+        dupes_->trashSelected();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 
     // Groups of 2, 3 and 4 identical files of 1 MB under one folder, each group's files
     // one minute apart, the later names newer.
@@ -83,15 +94,23 @@ private Q_SLOTS:
         resetHomeForTesting();
         folder_ = env_->mkdir("pics");
         vm_ = std::make_unique<VM>();
-        dupes_ = std::make_unique<DupVM>(*vm_);
+        // The two models share one file-work lock, as in the program.
+        dupes_ = std::make_unique<DupVM>(vm_->fileWork());
         asked_ = 0;
         answer_ = [] { return true; };
-        dupes_->setConfirm([this](const QString&, const QString&, const QString&, bool destructive) {
+        questions_ = std::make_unique<QuestionRecorder>();
+        questions_->onConfirm = [this](const AskedQuestion& q) {
             ++asked_;
-            return destructive && answer_();
-        });
+            return q.destructive && answer_();
+        };
+        questions_->afterAnswer = [this] {
+            processingAfter_ = dupes_->processing();
+            changingAfter_ = vm_->changingFiles();
+            progressAfter_ = dupes_->progress();
+        };
     }
     void cleanup() {
+        questions_.reset();
         dupes_.reset();
         vm_.reset();
         env_.reset();
@@ -165,16 +184,19 @@ private Q_SLOTS:
         search();
         QStringList starts;
         std::optional<QString> pick;
-        dupes_->setChooseFolder([&](const QString& start) {
-            starts << start;
+        questions_->onFolder = [&](const AskedQuestion& q) {
+            starts << q.start;
             return pick;
-        });
+        };
         dupes_->chooseFolder();  // cancelled
+        QTRY_COMPARE(starts.size(), 1);
         QCOMPARE(dupes_->groups().size(), 3);
         QVERIFY(dupes_->scanned());
         pick = env_->home();
         dupes_->chooseFolder();
+        QTRY_COMPARE(starts.size(), 2);
         QCOMPARE(starts, (QStringList{folder_, folder_}));
+        QCOMPARE(questions_->asked[1].button, QString("Chọn"));
         QCOMPARE(dupes_->root(), env_->home());
         QVERIFY(dupes_->groups().isEmpty() && !dupes_->scanned());
         QVERIFY(!dupes_->scanning());
@@ -203,7 +225,7 @@ private Q_SLOTS:
     void nothingSelectedAsksNothing() {
         writeGroups();
         search();
-        dupes_->trashSelected();
+        trash();
         QCOMPARE(asked_, 0);
         QVERIFY(!dupes_->processing());
     }
@@ -220,15 +242,16 @@ private Q_SLOTS:
         search();
         dupes_->selectAllButNewest();
         const QSet<QString> selected = dupes_->selected();
+        FileWork::Lease other;  // the other change to files
         answer_ = [&] {
-            if (meanwhile == "deleting") VMTestAccess::setDeleting(*vm_, {folder_ + "/elsewhere"});
-            if (meanwhile == "emptying") VMTestAccess::setEmptyingTrash(*vm_, true);
+            if (meanwhile == "deleting") other = vm_->fileWork().begin(FileWorker::removal);
+            if (meanwhile == "emptying") other = vm_->fileWork().begin(FileWorker::trashEmptying);
             return !meanwhile.isEmpty();
         };
-        dupes_->trashSelected();
+        trash();
         QCOMPARE(asked_, 1);
         QVERIFY(!dupes_->processing());
-        QVERIFY(!vm_->externalProcessing());
+        QVERIFY(vm_->fileWork().owner() != FileWorker::duplicates);
         QVERIFY(dupes_->progress().isEmpty());
         QCOMPARE(dupes_->selected(), selected);
         QVERIFY(trashed().isEmpty());
@@ -239,8 +262,8 @@ private Q_SLOTS:
         writeGroups();
         search();
         dupes_->selectAllButNewest();
-        VMTestAccess::setEmptyingTrash(*vm_, true);
-        dupes_->trashSelected();
+        const FileWork::Lease emptying = vm_->fileWork().begin(FileWorker::trashEmptying);
+        trash();
         QCOMPARE(asked_, 0);
         QVERIFY(!dupes_->processing());
     }
@@ -252,13 +275,12 @@ private Q_SLOTS:
         for (const DupGroup& g : dupes_->groups())
             for (const DupFile& f : g.files) before[f.path] = read(f.path);
         dupes_->selectAllButNewest();
-        dupes_->trashSelected();
-        QVERIFY(dupes_->processing());
-        QVERIFY(vm_->externalProcessing());
-        QVERIFY(vm_->changingFiles());
-        QCOMPARE(dupes_->progress(), QString("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
+        trash();
+        QVERIFY(processingAfter_);
+        QVERIFY(changingAfter_);
+        QCOMPARE(progressAfter_, QString("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
-        QVERIFY(!vm_->externalProcessing());
+        QVERIFY(!vm_->changingFiles());
         QCOMPARE(dupes_->progress(),
                  QString("Đã chuyển 6 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
         QVERIFY(dupes_->groups().isEmpty());
@@ -283,7 +305,7 @@ private Q_SLOTS:
         search();
         const DupGroup pair = dupes_->groups().last();
         dupes_->toggle(pair.files[0], pair);
-        dupes_->trashSelected();
+        trash();
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
         QVERIFY(!QFile::exists(file(2, 1)));
         QVERIFY(QFile::exists(file(2, 0)));
@@ -312,7 +334,7 @@ private Q_SLOTS:
 
         QElapsedTimer timer;
         timer.start();
-        dupes_->trashSelected();
+        trash();
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 20000);
         QVERIFY(timer.elapsed() < 20000);
         QCOMPARE(dupes_->progress(),
@@ -333,13 +355,60 @@ private Q_SLOTS:
         search();
         dupes_->selectAllButNewest();
         QVERIFY(QFile::remove(file(3, 2)));
-        dupes_->trashSelected();
+        trash();
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
         QVERIFY(QFile::exists(file(3, 0)) && QFile::exists(file(3, 1)));
         QCOMPARE(trashed().size(), 4);
         QVERIFY(dupes_->progress().endsWith(" Bỏ qua 2 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền."));
         QCOMPARE(dupes_->groups().size(), 1);
         QCOMPARE(pathsOf(dupes_->groups()[0]), (QStringList{file(3, 1), file(3, 0)}));
+    }
+
+    // The trashing announces what it moved: the trash figure is measured again, and the
+    // moved files leave the basket and the large-file list, where the kept ones stay.
+    void trashingRefreshesWhatShowsTheFiles() {
+        writeGroups();
+        search();
+        vm_->refreshTrash();
+        QTRY_VERIFY_WITH_TIMEOUT(!vm_->measuringTrash(), 30000);
+        const qint64 before = vm_->trashMeasuredKB().value_or(0);
+        const QString moved = file(2, 0);
+        const QString kept = file(2, 1);  // the newest of its pair
+        vm_->setBasket({BasketItem{moved, 977}, BasketItem{kept, 977}});
+        LargeFileSearch found;
+        found.started = true;
+        for (const QString& path : {moved, kept}) {
+            BigFile f;
+            f.path = path;
+            f.kb = 977;
+            found.files << f;
+        }
+        vm_->big().finish(found, 1, QDateTime::currentDateTimeUtc());
+        QSignalSpy announced(&vm_->fileWork(), &FileWork::pathsChanged);
+        dupes_->selectAllButNewest();
+        trash();
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
+        QCOMPARE(announced.count(), 1);
+        QVERIFY(announced[0][0].toStringList().contains(moved));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm_->measuringTrash() && vm_->trashMeasuredKB().value_or(0) >= before + 6 * 976,
+                                 30000);
+        QCOMPARE(vm_->basket().size(), 1);
+        QCOMPARE(vm_->basket()[0].path, kept);
+        QCOMPARE(vm_->bigFiles().size(), 1);
+        QCOMPARE(vm_->bigFiles()[0].path, kept);
+    }
+
+    // A question of a model that went before it opened is never asked.
+    void questionOfAModelGoneIsDropped() {
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        dupes_->trashSelected();
+        dupes_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(asked_, 0);
+        QVERIFY(!vm_->changingFiles());
+        QVERIFY(trashed().isEmpty());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/FileFlags.h"
 #include "fixtures/Mounts.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Defaults.h"
@@ -87,24 +88,48 @@ QString diffOf(const QString& a, const QString& b) {
     return QString::fromLocal8Bit(p.readAll()) + (p.exitCode() == 0 ? QString() : QStringLiteral("(status)"));
 }
 
-// Answers the relocation's questions and remembers what was asked.
+// Answers the relocation's questions through the question port and remembers what was
+// asked, and how the model stood right after the last answer.
 struct Answers {
+    QuestionRecorder recorder;
     bool confirm = true;
     std::optional<QString> chosen;
     std::function<void()> whileOpen;  // runs while the chooser is open
-    QList<RelocationQuestion> asked;
     int chooserOpened = 0;
+    bool relocatingAfter = false;
+    bool changingAfter = false;
 
-    RelocationDialogs dialogs() {
-        return {[this](const RelocationQuestion& q) {
-                    asked << q;
-                    return confirm;
-                },
-                [this](const QString&, const QString&) {
-                    ++chooserOpened;
-                    if (whileOpen) whileOpen();
-                    return chosen;
-                }};
+    Answers() {
+        recorder.onConfirm = [this](const AskedQuestion&) { return confirm; };
+        recorder.onFolder = [this](const AskedQuestion&) {
+            ++chooserOpened;
+            if (whileOpen) whileOpen();
+            return chosen;
+        };
+    }
+    QList<AskedQuestion> asked() const { return recorder.confirmations(); }
+
+    void relocate(VM& vm, const QString& source, qint64 kb) {
+        answerAll(vm, [&] { vm.relocateToExternal(source, kb); });
+    }
+    void clean(VM& vm, const RelocationBackup& record) {
+        answerAll(vm, [&] { vm.trashRelocationBackup(record); });
+    }
+
+private:
+    // Makes the request, then lets each question it asks open (from its queued call) and
+    // be answered, until a turn asks nothing more.
+    void answerAll(VM& vm, const std::function<void()>& request) {
+        recorder.afterAnswer = [this, &vm] {
+            relocatingAfter = vm.relocating();
+            changingAfter = vm.changingFiles();
+        };
+        request();
+        for (qsizetype before = -1; before != recorder.asked.size();) {
+            before = recorder.asked.size();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+        recorder.afterAnswer = {};
     }
 };
 
@@ -148,7 +173,7 @@ class RelocationTest : public QObject {
         const QString chosen = (onto ? onto->path() : makeChosen());
         Answers answers;
         answers.chosen = chosen;
-        vm.relocateToExternal(source, 400, answers.dialogs());
+        answers.relocate(vm, source, 400);
         if (!settled(vm) || vm.messageHasIssues() || vm.relocationBackups().isEmpty()) return std::nullopt;
         return vm.relocationBackups().last();
     }
@@ -199,18 +224,18 @@ private Q_SLOTS:
         });
         Answers answers;
         answers.chosen = chosen;
-        vm.relocateToExternal(source, 400, answers.dialogs());
-        QVERIFY(vm.relocating());
-        QVERIFY(vm.changingFiles());
+        answers.relocate(vm, source, 400);
+        QVERIFY(answers.relocatingAfter);
+        QVERIFY(answers.changingAfter);
         QVERIFY(settled(vm));
 
         QCOMPARE(vm.message(), relocated);
         QVERIFY(!vm.messageHasIssues());
         QVERIFY(vm.relocationStatus().isEmpty());
-        QCOMPARE(answers.asked.size(), 1);
-        QCOMPARE(answers.asked[0].title, QStringLiteral("Chuyển “%1” sang ổ ngoài?").arg(QFileInfo(source).fileName()));
-        QCOMPARE(answers.asked[0].button, QStringLiteral("Chọn thư mục đích…"));
-        QVERIFY(!answers.asked[0].destructive);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked()[0].title, QStringLiteral("Chuyển “%1” sang ổ ngoài?").arg(QFileInfo(source).fileName()));
+        QCOMPARE(answers.asked()[0].button, QStringLiteral("Chọn thư mục đích…"));
+        QVERIFY(!answers.asked()[0].destructive);
         QCOMPARE(statuses.value(0), QStringLiteral("Đang sao chép sang ổ ngoài…"));
         QCOMPARE(statuses.value(1), QStringLiteral("Đang kiểm tra nội dung bản sao…"));
         QCOMPARE(statuses.last(), QStringLiteral("Đang cập nhật liên kết và giữ backup…"));
@@ -240,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(chosen, shortcut));
         Answers answers;
         answers.chosen = shortcut;
-        vm.relocateToExternal(source, 400, answers.dialogs());
+        answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
         QCOMPARE(vm.message(), relocated);
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
@@ -317,7 +342,7 @@ private Q_SLOTS:
             asNobody = std::make_unique<AsNobody>();
             QVERIFY(asNobody->isValid());
         }
-        vm.relocateToExternal(source, kb, answers.dialogs());
+        answers.relocate(vm, source, kb);
         asNobody.reset();
 
         QCOMPARE(vm.message(), message);
@@ -357,9 +382,10 @@ private Q_SLOTS:
         const QString moved = source + QStringLiteral("-moved");
         if (situation == "declined") answers.confirm = false;
         if (situation == "cancelled") answers.chosen = std::nullopt;
-        if (situation == "changing before") VMTestAccess::setDeleting(vm, {QStringLiteral("/x")});
+        FileWork::Lease other;  // another change to files
+        if (situation == "changing before") other = vm.fileWork().begin(FileWorker::removal);
         if (situation == "changing during")
-            answers.whileOpen = [&] { VMTestAccess::setDeleting(vm, {QStringLiteral("/x")}); };
+            answers.whileOpen = [&] { other = vm.fileWork().begin(FileWorker::removal); };
         if (situation == "link during")
             answers.whileOpen = [&] {
                 QVERIFY(QDir().rename(source, moved));
@@ -369,8 +395,8 @@ private Q_SLOTS:
         if (situation == "protected") source = env->mkdir(QStringLiteral(".cache"));
         QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
 
-        vm.relocateToExternal(source, 400, answers.dialogs());
-        QCOMPARE(answers.asked.size(), questions);
+        answers.relocate(vm, source, 400);
+        QCOMPARE(answers.asked().size(), questions);
         QCOMPARE(answers.chooserOpened, choosers);
         QCOMPARE(relocationSpy.count(), 0);
         QVERIFY(vm.message().isEmpty());
@@ -405,7 +431,7 @@ private Q_SLOTS:
         });
         Answers answers;
         answers.chosen = chosen;
-        vm.relocateToExternal(source, 400, answers.dialogs());
+        answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         QCOMPARE(vm.message(),
@@ -434,7 +460,7 @@ private Q_SLOTS:
         });
         Answers answers;
         answers.chosen = chosen;
-        vm.relocateToExternal(source, 400, answers.dialogs());
+        answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
         QVERIFY(vm.message().startsWith(copyDiffers + QLatin1Char(' ')));
         QVERIFY(vm.messageHasIssues());
@@ -456,7 +482,7 @@ private Q_SLOTS:
         auto release = qScopeGuard([&] { setImmutable(parent, false); });
         Answers answers;
         answers.chosen = chosen;
-        vm.relocateToExternal(source, 400, answers.dialogs());
+        answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
         const QString target = chosen + QStringLiteral("/Data");
         QVERIFY2(vm.message().startsWith(QStringLiteral("Không chuyển được “%1”").arg(displayPath(source))),
@@ -481,7 +507,7 @@ private Q_SLOTS:
         });
         Answers answers;
         answers.chosen = chosen;
-        vm.relocateToExternal(source, 400, answers.dialogs());
+        answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         const QStringList backups = backupsOf(source);
@@ -504,14 +530,14 @@ private Q_SLOTS:
         const auto record = relocateOne(vm);
         QVERIFY(record);
         Answers answers;
-        vm.trashRelocationBackup(*record, answers.dialogs());
-        QVERIFY(vm.relocating());
+        answers.clean(vm, *record);
+        QVERIFY(answers.relocatingAfter);
         QVERIFY(settled(vm));
         QCOMPARE(vm.message(), backupTrashed);
         QVERIFY(!vm.messageHasIssues());
-        QCOMPARE(answers.asked.size(), 1);
-        QVERIFY(answers.asked[0].destructive);
-        QCOMPARE(answers.asked[0].button, QStringLiteral("Chuyển backup vào Thùng rác"));
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.asked()[0].destructive);
+        QCOMPARE(answers.asked()[0].button, QStringLiteral("Chuyển backup vào Thùng rác"));
         QVERIFY(!QFileInfo::exists(record->backup));
         QVERIFY(QFileInfo(env->dataHome() + QStringLiteral("/Trash/files/") + QFileInfo(record->backup).fileName())
                     .isDir());
@@ -561,7 +587,7 @@ private Q_SLOTS:
             QVERIFY(pulled->unmount());
         }
         Answers answers;
-        vm.trashRelocationBackup(*record, answers.dialogs());
+        answers.clean(vm, *record);
         QVERIFY(settled(vm));
         QVERIFY2(vm.message().startsWith(message), qPrintable(vm.message()));
         QVERIFY(vm.messageHasIssues());
@@ -603,8 +629,8 @@ private Q_SLOTS:
         QVERIFY(!isOwnBackupForm(record));
         vm.setRelocationBackups({record});
         Answers answers;
-        vm.trashRelocationBackup(record, answers.dialogs());
-        QVERIFY(answers.asked.isEmpty());
+        answers.clean(vm, record);
+        QVERIFY(answers.asked().isEmpty());
         QVERIFY(!vm.relocating());
         QVERIFY(QFileInfo::exists(record.backup) || form == "slash");
         QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
@@ -616,14 +642,15 @@ private Q_SLOTS:
         VM vm;
         const auto record = relocateOne(vm);
         QVERIFY(record);
-        RelocationDialogs dialogs;
-        dialogs.confirm = [&](const RelocationQuestion&) {
-            VMTestAccess::setDeleting(vm, {QStringLiteral("/x")});
+        Answers answers;
+        FileWork::Lease other;
+        answers.recorder.onConfirm = [&](const AskedQuestion&) {
+            other = vm.fileWork().begin(FileWorker::removal);
             return true;
         };
         QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
         const QString before = vm.message();
-        vm.trashRelocationBackup(*record, dialogs);
+        answers.clean(vm, *record);
         QCOMPARE(relocationSpy.count(), 0);
         QCOMPARE(vm.message(), before);
         QVERIFY(QFileInfo(record->backup).isDir());
@@ -638,7 +665,7 @@ private Q_SLOTS:
         other.backup += QStringLiteral("1");
         vm.setRelocationBackups({*record, other, *record});
         Answers answers;
-        vm.trashRelocationBackup(*record, answers.dialogs());
+        answers.clean(vm, *record);
         QVERIFY(settled(vm));
         QCOMPARE(vm.message(), backupTrashed);
         QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{other});

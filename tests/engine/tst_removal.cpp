@@ -306,7 +306,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Caches/Yarn/a"), 10);
         VM vm;
         VMTestAccess::setItems(vm, {finding(cache, Level::safe, 100)});
-        vm.setExternalProcessing(true);
+        const FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
         vm.deleteSelected();
         vm.moveToTrash({BasketItem{cache, 100}});

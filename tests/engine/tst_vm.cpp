@@ -249,34 +249,28 @@ private Q_SLOTS:
         }
     }
 
+    // Files change exactly while someone holds the file-work lock; a scan changes none.
     void changingFiles_data() {
         QTest::addColumn<bool>("scanning");
-        QTest::addColumn<bool>("deleting");
-        QTest::addColumn<bool>("relocating");
-        QTest::addColumn<bool>("emptying");
-        QTest::addColumn<bool>("external");
+        QTest::addColumn<int>("holder");  // a FileWorker, or -1 for none
         QTest::addColumn<bool>("changing");
-        QTest::newRow("idle") << false << false << false << false << false << false;
-        QTest::newRow("scanning only") << true << false << false << false << false << false;
-        QTest::newRow("deleting a path") << false << true << false << false << false << true;
-        QTest::newRow("deleting while scanning") << true << true << false << false << false << true;
-        QTest::newRow("relocating") << false << false << true << false << false << true;
-        QTest::newRow("emptying the trash") << false << false << false << true << false << true;
-        QTest::newRow("another part moving files") << false << false << false << false << true << true;
+        QTest::newRow("idle") << false << -1 << false;
+        QTest::newRow("scanning only") << true << -1 << false;
+        QTest::newRow("deleting a path") << false << int(FileWorker::removal) << true;
+        QTest::newRow("deleting while scanning") << true << int(FileWorker::removal) << true;
+        QTest::newRow("moving to the Trash") << false << int(FileWorker::trashMove) << true;
+        QTest::newRow("relocating") << false << int(FileWorker::relocation) << true;
+        QTest::newRow("emptying the trash") << false << int(FileWorker::trashEmptying) << true;
+        QTest::newRow("another part moving files") << false << int(FileWorker::duplicates) << true;
     }
     void changingFiles() {
         QFETCH(bool, scanning);
-        QFETCH(bool, deleting);
-        QFETCH(bool, relocating);
-        QFETCH(bool, emptying);
-        QFETCH(bool, external);
+        QFETCH(int, holder);
         QFETCH(bool, changing);
         VM vm;
         VMTestAccess::setScanning(vm, scanning);
-        if (deleting) VMTestAccess::setDeleting(vm, {home() + QStringLiteral("/Library/Caches")});
-        vm.setRelocating(relocating);
-        VMTestAccess::setEmptyingTrash(vm, emptying);
-        vm.setExternalProcessing(external);
+        FileWork::Lease lease;
+        if (holder >= 0) lease = vm.fileWork().begin(FileWorker(holder));
         QCOMPARE(vm.changingFiles(), changing);
     }
 

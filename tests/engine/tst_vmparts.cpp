@@ -172,9 +172,6 @@ private Q_SLOTS:
             "Relocation::setStatus", [](PartSet& p) { return &p.relocation; },
             [](PartSet& p) { p.relocation.setStatus(QStringLiteral("Đang sao chép")); });
         setterRows(
-            "RemovalRun::setExternalProcessing", [](PartSet& p) { return &p.removal; },
-            [](PartSet& p) { p.removal.setExternalProcessing(true); });
-        setterRows(
             "RemovalRun::setLastReport, cleared",
             [](PartSet& p) {
                 p.removal.setLastReport(CleanReport{});
@@ -257,7 +254,7 @@ private Q_SLOTS:
     void modelForwards_data() {
         QTest::addColumn<Poke>("poke");
         QTest::newRow("scan results") << Poke([](VM& vm) { vm.results().setMinMB(70); });
-        QTest::newRow("removal run") << Poke([](VM& vm) { vm.removal().setExternalProcessing(true); });
+        QTest::newRow("removal run") << Poke([](VM& vm) { vm.removal().setCurrent(QStringLiteral("/m/a")); });
         QTest::newRow("relocation") << Poke([](VM& vm) { vm.relocation().setRelocating(true); });
         QTest::newRow("relocation status") << Poke([](VM& vm) { vm.relocation().setStatus(QStringLiteral("…")); });
         QTest::newRow("trash bins") << Poke([](VM& vm) { vm.trash().beginEmptying(); });
@@ -280,16 +277,19 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
     }
 
-    // Views that follow changingFiles() listen to the removal run: a relocation's start and
-    // end reach them there.
+    // Views that follow changingFiles() listen to the file-work lock: a relocation's start
+    // and end reach them there, and the model republishes both.
     void relocationReachesChangingFilesListeners() {
         VM vm;
-        QSignalSpy spy(&vm.removal(), &RemovalRun::changed);
-        vm.relocation().setRelocating(true);
+        QSignalSpy spy(&vm.fileWork(), &FileWork::changed);
+        QSignalSpy model(&vm, &VM::changed);
+        FileWork::Lease lease = vm.fileWork().begin(FileWorker::relocation);
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(model.count(), 1);
         QVERIFY(vm.changingFiles());
-        vm.relocation().setRelocating(false);
+        lease.finish();
         QCOMPARE(spy.count(), 2);
+        QCOMPARE(model.count(), 2);
         QVERIFY(!vm.changingFiles());
     }
 

@@ -2,6 +2,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/Mounts.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
@@ -45,6 +46,7 @@ class OverviewPageTest : public QObject {
     std::unique_ptr<VM> vm;
     std::unique_ptr<AppsVM> apps;
     QStringList revealed;
+    QuestionRecorder questions;  // answers the report's save question
 
 private Q_SLOTS:
     void init() {
@@ -59,7 +61,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         platform::setClockForTesting({});
-        setSaveDialogHandlerForTesting({});
+        questions.onSaveFile = {};
         platform::setRevealerForTesting({});
         vm.reset();
         apps.reset();
@@ -123,11 +125,15 @@ private Q_SLOTS:
         env->mkdir(QStringLiteral("Documents"));
         QString proposed;
         const QString chosen = answer.isEmpty() ? QString() : env->home() + QLatin1Char('/') + answer;
-        setSaveDialogHandlerForTesting([&](const QString& p) -> std::optional<QString> {
-            proposed = p;
+        questions.onSaveFile = [&](const AskedQuestion& q) -> std::optional<QString> {
+            [&] {
+                QCOMPARE(q.title, QStringLiteral("Xuất báo cáo"));
+                QCOMPARE(q.filter, QStringLiteral("Markdown (*.md)"));
+            }();
+            proposed = q.start;
             if (chosen.isEmpty()) return std::nullopt;
             return chosen;
-        });
+        };
         OverviewPage page(*vm, *apps);
         page.show();
         GhostButton* button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"));
@@ -266,7 +272,7 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const QString area = home() + QStringLiteral("/Downloads");
         const QString chosen = env->home() + QStringLiteral("/r.md");
-        setSaveDialogHandlerForTesting([&](const QString&) -> std::optional<QString> { return chosen; });
+        questions.onSaveFile = [&](const AskedQuestion&) -> std::optional<QString> { return chosen; };
         OverviewPage page(*vm, *apps);
         QSignalSpy snapsChecked(&page.feed(), &HistoryFeed::snapsChecked);
         page.show();

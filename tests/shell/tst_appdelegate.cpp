@@ -1,4 +1,3 @@
-#include "fixtures/BusyModels.h"
 #include "fixtures/TestEnv.h"
 #include "platform/Defaults.h"
 #include "platform/NotificationCenter.h"
@@ -135,10 +134,12 @@ private Q_SLOTS:
     void quitGuard() {
         QFETCH(QString, busy);
         auto& model = AppModel::shared();
-        model.vm.setExternalProcessing(busy == "vm");
-        model.vm.setRelocating(busy == "relocating");
-        setProcessingForTesting(model.dupes, busy == "dupes");
-        setProcessingForTesting(model.apps, busy == "apps");
+        const QMap<QString, FileWorker> workers{{"vm", FileWorker::removal},
+                                                {"relocating", FileWorker::relocation},
+                                                {"dupes", FileWorker::duplicates},
+                                                {"apps", FileWorker::uninstaller}};
+        FileWork::Lease lease;
+        if (workers.contains(busy)) lease = model.files.begin(workers[busy]);
         RecordingUi ui;
         AppDelegate delegate(ui);
         delegate.quitAll();
@@ -149,10 +150,7 @@ private Q_SLOTS:
             QVERIFY(ui.log.isEmpty());
             QCOMPARE(ui.messages, QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
             // Nothing is queued: once the work is over, quitting must be asked for again.
-            model.vm.setExternalProcessing(false);
-            model.vm.setRelocating(false);
-            setProcessingForTesting(model.dupes, false);
-            setProcessingForTesting(model.apps, false);
+            lease.finish();
             QCoreApplication::processEvents();
             QVERIFY(ui.log.isEmpty());
             QVERIFY(delegate.terminate());

@@ -1,4 +1,3 @@
-#include "fixtures/BusyModels.h"
 #include "fixtures/TestEnv.h"
 #include "kit/ConfirmAlert.h"
 #include "platform/Defaults.h"
@@ -29,8 +28,11 @@ void restart() {
 }
 
 void setBusy(bool on) {
-    AppModel::shared().vm.setExternalProcessing(on);
-    setProcessingForTesting(AppModel::shared().dupes, false);
+    static FileWork::Lease busy;
+    if (on && !busy)
+        busy = AppModel::shared().files.begin(FileWorker::removal);
+    else if (!on)
+        busy.finish();
 }
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include "engine/BasketModel.h"
 #include "engine/Records.h"
 #include "engine/VM.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ScrollingListView.h"
@@ -48,19 +48,20 @@ const QString kBack = QStringLiteral("\nVẫn lấy lại được cho tới khi
 // vanished beforehand.
 class BasketPageTest : public QObject {
     Q_OBJECT
+    QuestionRecorder questions;  // answers every question the models ask
     std::unique_ptr<TestEnv> env;
     QStringList revealed;
-    QList<ConfirmRequest> asked;
+    QList<AskedQuestion> asked;
     bool answer = false;
 
 private Q_SLOTS:
     void initTestCase() {
         env = std::make_unique<TestEnv>();
         platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
-        setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
+        questions.onConfirm = [this](const AskedQuestion& r) {
             asked << r;
             return answer;
-        });
+        };
     }
     void init() {
         revealed.clear();
@@ -325,9 +326,9 @@ private Q_SLOTS:
         QVERIFY(named<TextLabel>(page, basketSummary(1, 200)));
 
         // Nothing is asked while files change, nor with an empty basket.
-        vm.setExternalProcessing(true);
+        FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
         view.confirmMoveBasket();
-        vm.setExternalProcessing(false);
+        other.finish();
         vm.setBasket({});
         view.confirmMoveBasket();
         QCOMPARE(asked.size(), 2);

@@ -3,9 +3,9 @@
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/PrimaryButton.h"
 #include "kit/SelectionCheckbox.h"
 #include "platform/Defaults.h"
@@ -23,9 +23,10 @@ using namespace vantrel;
 // or moves a finding to weigh into the home trash.
 class CleanFlowTest : public QObject {
     Q_OBJECT
+    QuestionRecorder questions;  // answers every question the models ask
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeDu> du;
-    QList<ConfirmRequest> asked;
+    QList<AskedQuestion> asked;
 
     static VM& vm() { return AppModel::shared().vm; }
 
@@ -33,10 +34,10 @@ private Q_SLOTS:
     void initTestCase() {
         env = std::make_unique<TestEnv>();
         du = std::make_unique<FakeDu>();
-        setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
+        questions.onConfirm = [this](const AskedQuestion& r) {
             asked << r;
             return true;
-        });
+        };
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
     }
 

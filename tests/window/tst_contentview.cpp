@@ -5,6 +5,7 @@
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Mounts.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
@@ -87,6 +88,8 @@ class ContentViewTest : public QObject {
     std::unique_ptr<ContentView> view;
     QStringList revealed;
     QList<ConfirmRequest> asked;
+    std::unique_ptr<QuestionRecorder> questions;
+    FileWork::Lease otherChange;  // files changed by another part of the program
     bool answer = false;
     std::function<void()> whileAsked;  // what happens while the question is open
 
@@ -102,11 +105,19 @@ private Q_SLOTS:
     void initTestCase() {
         env = std::make_unique<TestEnv>();
         du = std::make_unique<FakeDu>();
+        // The models ask through the question port, the language's restart through the
+        // kit's own question: both are answered here.
         setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
             asked << r;
             if (whileAsked) whileAsked();
             return answer;
         });
+        questions = std::make_unique<QuestionRecorder>();
+        questions->onConfirm = [this](const AskedQuestion& q) {
+            asked << ConfirmRequest{q.title, q.message, q.button, q.destructive};
+            if (whileAsked) whileAsked();
+            return answer;
+        };
         platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
     }
     void init() {
@@ -117,7 +128,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         view.reset();
-        vm().setExternalProcessing(false);
+        otherChange.finish();
         du->release();
         QVERIFY(idle());
         vm().setMessage(QString(), false);
@@ -201,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(pageButtons >= 6);  // three rows, three card boxes, the trash card's button...
         QVERIFY(clickable(v.bottomBar()) == 3);
 
-        vm().setExternalProcessing(true);
+        otherChange = vm().fileWork().begin(FileWorker::duplicates);
         QCOMPARE(clickable(v.pageArea()), 0);
         QCOMPARE(clickable(v.bottomBar()), 0);
         QVERIFY(clickRowLead<FindingDelegate>(v.pageArea(), QStringLiteral("Yarn")));
@@ -210,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(clickable(v.findChild<SidebarView*>()) >= 9);
         QVERIFY(named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"))->isEnabled());
 
-        vm().setExternalProcessing(false);
+        otherChange.finish();
         QCOMPARE(clickable(v.pageArea()), pageButtons);
     }
 
@@ -342,7 +353,7 @@ private Q_SLOTS:
 
         du->hold();  // a scan started here stays running
         if (change == QLatin1String("scan")) vm().scan();
-        if (change == QLatin1String("changing")) vm().setExternalProcessing(true);
+        if (change == QLatin1String("changing")) otherChange = vm().fileWork().begin(FileWorker::duplicates);
         if (change == QLatin1String("unselect")) vm().setItemsSelected({vm().items().value(0).id}, false);
         clean->click();
         settle();
@@ -366,9 +377,9 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(bin + QStringLiteral("/files/old.bin")));
 
         // Nothing is asked while files are changing, nor without a trash folder.
-        vm().setExternalProcessing(true);
+        otherChange = vm().fileWork().begin(FileWorker::duplicates);
         v.confirmEmptyTrash();
-        vm().setExternalProcessing(false);
+        otherChange.finish();
         QVERIFY(QDir(bin).removeRecursively());
         v.confirmEmptyTrash();
         QCOMPARE(asked.size(), 1);

@@ -3,9 +3,9 @@
 #include "engine/FileRowRoles.h"
 #include "engine/Texts.h"
 #include "engine/VM.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
@@ -87,8 +87,9 @@ BigFile file(const QString& path, qint64 kb) {
 // after the question.
 class LargeFilesPageTest : public QObject {
     Q_OBJECT
+    QuestionRecorder questions;  // answers every question the models ask
     std::unique_ptr<TestEnv> env;
-    QList<ConfirmRequest> asked;
+    QList<AskedQuestion> asked;
     bool answer = false;
     QString movie, photos, data, setup, thesis;
 
@@ -101,10 +102,10 @@ private Q_SLOTS:
     void initTestCase() {
         env = std::make_unique<TestEnv>();
         platform::setClockForTesting([] { return kNow; });
-        setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
+        questions.onConfirm = [this](const AskedQuestion& r) {
             asked << r;
             return answer;
-        });
+        };
         movie = largeFile(*env, QStringLiteral("Phim/hè.mkv"), 3'000'000'000, 200);
         photos = largeFile(*env, QStringLiteral("Tải về/ảnh.zip"), 1'200'000'000, 100);
         data = largeFile(*env, QStringLiteral("Dự án/dữ liệu.tar.gz"), 800'000'000, 10);

@@ -6,9 +6,9 @@
 #include "engine/MapEntriesModel.h"
 #include "engine/MapListing.h"
 #include "engine/VM.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
@@ -74,6 +74,7 @@ QStringList pathButtons(MapPage& page) {
 
 class MapPageTest : public QObject {
     Q_OBJECT
+    QuestionRecorder questions;  // answers every question the models ask
 private Q_SLOTS:
     void total_data() {
         QTest::addColumn<QList<qint64>>("kbs");
@@ -323,11 +324,11 @@ private Q_SLOTS:
             relocatable[name] = listRow(&page, name).index.data(MapEntriesModel::RelocatableRole).toBool();
         QCOMPARE(relocatable, (QMap<QString, bool>{{"Projects", true}, {"Documents", false}, {"notes.txt", false}}));
 
-        QList<ConfirmRequest> asked;
-        setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
+        QList<AskedQuestion> asked;
+        questions.onConfirm = [&](const AskedQuestion& r) {
             asked << r;
             return false;
-        });
+        };
         const ListRow row = listRow(&page, "Projects");
         QCOMPARE(rowToolTip(row, MapRowDelegate::hitRects(row.rect()).relocate.center()),
                  QStringLiteral("Chuyển sang ổ ngoài…"));
@@ -347,7 +348,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(asked.size(), 1);
         platform::setRevealerForTesting({});
-        setConfirmHandlerForTesting({});
+        questions.onConfirm = {};
     }
 
     // The treemap's menu offers the move for a relocatable folder only, as its last item.

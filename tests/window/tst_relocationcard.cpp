@@ -1,16 +1,15 @@
 #include "core/Format.h"
 #include "engine/VM.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ChooseFolder.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "platform/Reveal.h"
 #include "platform/SystemPaths.h"
-#include "window/Relocate.h"
 #include "window/RelocationBackupsCard.h"
 
 #include <QLabel>
@@ -21,6 +20,7 @@ using namespace vantrel;
 
 class RelocationCardTest : public QObject {
     Q_OBJECT
+    QuestionRecorder questions;  // answers every question the models ask
     std::unique_ptr<TestEnv> env;
 
     RelocationBackup inHome(const QString& name) const {
@@ -44,8 +44,8 @@ class RelocationCardTest : public QObject {
 private Q_SLOTS:
     void init() { env = std::make_unique<TestEnv>(); }
     void cleanup() {
-        setConfirmHandlerForTesting({});
-        setFolderChooserForTesting({});
+        questions.onConfirm = {};
+        questions.onFolder = {};
         platform::setRevealerForTesting({});
         env.reset();
     }
@@ -86,10 +86,10 @@ private Q_SLOTS:
         window.show();
         QCOMPARE(shown<GhostButton>(card).size(), 3);
         for (GhostButton* b : shown<GhostButton>(card)) QVERIFY(b->isEnabled());
-        VMTestAccess::setDeleting(vm, {QStringLiteral("/x")});
+        FileWork::Lease other = vm.fileWork().begin(FileWorker::removal);
         QTRY_VERIFY(!shown<GhostButton>(card).first()->isEnabled());
         for (GhostButton* b : shown<GhostButton>(card)) QVERIFY(!b->isEnabled());
-        VMTestAccess::setDeleting(vm, {});
+        other.finish();
         QTRY_VERIFY(shown<GhostButton>(card).last()->isEnabled());
     }
 
@@ -104,11 +104,11 @@ private Q_SLOTS:
         window.show();
         QStringList revealed;
         platform::setRevealerForTesting([&](const QString& path) { revealed << path; });
-        QList<ConfirmRequest> asked;
-        setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
+        QList<AskedQuestion> asked;
+        questions.onConfirm = [&](const AskedQuestion& r) {
             asked << r;
             return false;
-        });
+        };
         named<GhostButton>(card, QStringLiteral("Mở backup"))->click();
         named<GhostButton>(card, QStringLiteral("Mở bản sao"))->click();
         QCOMPARE(revealed, (QStringList{record.backup, record.destination}));
@@ -155,17 +155,17 @@ private Q_SLOTS:
         VM vm;
         const QString source = env->mkdir(QStringLiteral("Projects"));
         const QString elsewhere = env->mkdir(QStringLiteral("Elsewhere"));
-        QList<ConfirmRequest> asked;
-        setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
+        QList<AskedQuestion> asked;
+        questions.onConfirm = [&](const AskedQuestion& r) {
             asked << r;
             return true;
-        });
+        };
         QStringList openedAt;
-        setFolderChooserForTesting([&](const QString& start) {
-            openedAt << start;
+        questions.onFolder = [&](const AskedQuestion& q) {
+            openedAt << q.start;
             return std::optional<QString>(elsewhere);
-        });
-        relocateToExternalLater(vm, source, 10);
+        };
+        vm.relocateToExternal(source, 10);
         QVERIFY(asked.isEmpty());
         QTRY_COMPARE(openedAt, QStringList{platform::volumesRoot()});
         QCOMPARE(asked.size(), 1);

@@ -8,7 +8,6 @@
 #include "duplicates/ui/DupRowDelegate.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/RefreshLater.h"
@@ -18,31 +17,12 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace {
-
-// The folder picker: folders only, one at a time, starting at `start`.
-std::optional<QString> pickFolder(const QString& start) {
-    QFileDialog dialog(nullptr, QString(), start);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::Accept, Vantrel::tr("Chọn"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
-}
-
-}  // namespace
-
 DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
-    // The model asks through the kit's dialogs; the handlers hold nothing of the page.
-    vm_.setConfirm(&confirmAlert);
-    vm_.setChooseFolder(&pickFolder);
-
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(28, 0, 28, 24);
     page->setSpacing(16);

@@ -468,13 +468,9 @@ void OverviewPage::refreshVolumes() {
 }
 
 void OverviewPage::askExport() {
-    // From a later turn of the event loop: the dialog is never opened inside the click
-    // handler of a button that a page change could delete. The models outlive the page.
-    VM* vm = &vm_;
-    AppsVM* apps = &apps_;
-    QPointer<QWidget> window = this->window();
-    QMetaObject::invokeMethod(
-        qApp, [vm, apps, window] { exportReport(*vm, *apps, window); }, Qt::QueuedConnection);
+    // The question port opens the dialog from a later turn of the event loop, never inside
+    // the click handler of a button that a page change could delete.
+    exportReport(vm_, apps_);
 }
 
 }  // namespace vantrel

@@ -2,10 +2,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
-#include <functional>
-#include <optional>
-
-class QWidget;
 
 namespace vantrel {
 
@@ -18,15 +14,10 @@ QString proposedReportName(const QDateTime& now, const QTimeZone& zone = QTimeZo
 // The folder the save dialog starts in: the desktop folder when it exists, else home.
 QString reportFolder();
 
-// Asks where to save the report, starting at `proposedPath`; none when the user cancels.
-// Tests answer instead of the dialog; an empty handler brings the dialog back.
-using SaveDialogHandler = std::function<std::optional<QString>(const QString& proposedPath)>;
-void setSaveDialogHandlerForTesting(SaveDialogHandler handler);
-
-// Asks for a file, builds the report from the models as they stand, writes it in UTF-8
-// with an atomic replace, says how it went in the model's message line and shows the file
-// in the file manager. Cancelling changes nothing. Call it from a queued call, never from
-// inside a click handler.
-void exportReport(VM& vm, const AppsVM& apps, QWidget* parent);
+// Asks for a file through the question port (proposing "<reportFolder>/<proposed name>"),
+// builds the report from the models as they stand once answered, writes it in UTF-8 with
+// an atomic replace, says how it went in the model's message line and shows the file in
+// the file manager. Cancelling changes nothing.
+void exportReport(VM& vm, const AppsVM& apps);
 
 }  // namespace vantrel

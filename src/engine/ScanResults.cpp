@@ -8,10 +8,6 @@
 
 namespace vantrel {
 
-bool ScanResults::shows(const QStringList& paths) const {
-    return std::any_of(items_.cbegin(), items_.cend(), [&paths](const Item& it) { return overlapsAny(it.path, paths); });
-}
-
 namespace {
 QSet<QString> selectedPaths(const QList<Item>& items) {
     QSet<QString> out;

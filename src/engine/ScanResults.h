@@ -23,9 +23,6 @@ public:
     using QObject::QObject;
 
     const QList<Item>& items() const { return items_; }
-    // Whether a finding is at, inside or around one of `paths` (its figures may be stale
-    // once they changed).
-    bool shows(const QStringList& paths) const;
     bool scanning() const { return scanning_; }
     const QStringList& incompleteScanPaths() const { return incompleteScanPaths_; }
     const std::optional<QDateTime>& lastScan() const { return lastScan_; }

@@ -47,10 +47,10 @@ void VM::followFileChanges() {
         disk_.refreshVolumes();
     });
     connect(&work_, &FileWork::pathsChanged, this, [this] { remeasureTrash(); });
-    // The findings and the space map are listed again when a change reached what they show.
-    connect(&work_, &FileWork::pathsChanged, this, [this](const QStringList& paths) {
-        if (results_.shows(paths)) scan();
-    });
+    // The space map is listed again when a change reached what it shows. The findings are
+    // not: a full scan is long, and only a removal of findings or an emptied trash starts
+    // one (a move of basket entries or large files to the Trash leaves the findings as
+    // they are).
     connect(&work_, &FileWork::pathsChanged, this, [this](const QStringList& paths) {
         if (map_.shows(paths)) loadMap(map_.path());
     });

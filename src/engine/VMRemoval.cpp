@@ -147,6 +147,9 @@ void VM::deleteSelected() {
         [this, lease, changed](const Outcome& out) mutable {
             removal_.finish();
             lease.finish(changed);
+            // A new scan clears the message line as it starts, so the summary comes after it
+            // and stays in view while the scan runs.
+            scan();
             setMessage(out.result.summary(out.freeBefore, out.freeAfter),
                        out.result.busy > 0 || !out.result.failed.isEmpty());
             removal_.setLastReport(CleanReport{out.result, out.freeBefore, out.freeAfter});

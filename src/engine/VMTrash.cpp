@@ -93,6 +93,7 @@ void VM::emptyTrash(const QStringList& paths) {
     fileChanges_.start(work, [this, lease, targets](const Outcome& out) mutable {
         trash_.finishEmptying(out.remains, out.incomplete);
         lease.finish(targets);
+        scan();  // clears the message line as it starts: the summary follows it
         setMessage(out.result.summary(out.freeBefore, out.freeAfter), !out.result.failed.isEmpty());
     });
 }

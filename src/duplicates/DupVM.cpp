@@ -11,7 +11,8 @@
 
 namespace vantrel {
 
-DupVM::DupVM(VM& vm, QObject* parent) : QObject(parent), vm_(vm), root_(home()) {}
+DupVM::DupVM(platform::TaskPool& pool, VM& vm, QObject* parent)
+    : QObject(parent), vm_(vm), root_(home()), pool_(pool) {}
 
 DupVM::~DupVM() = default;
 

@@ -32,8 +32,9 @@ public:
     // Lets the user pick a folder, starting at `start`; nothing when cancelled.
     using ChooseFolder = std::function<std::optional<QString>(const QString& start)>;
 
-    // `vm` is the engine's model, whose file changes and trashing exclude each other.
-    explicit DupVM(VM& vm, QObject* parent = nullptr);
+    // `vm` is the engine's model, whose file changes and trashing exclude each other; the
+    // work runs on `pool`, which outlives the model.
+    DupVM(platform::TaskPool& pool, VM& vm, QObject* parent = nullptr);
     ~DupVM() override;
 
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
@@ -70,9 +71,6 @@ public:
     void toggle(const DupFile& file, const DupGroup& group);
     void trashSelected();
 
-    // Stops the background work and waits for it at most `bound`.
-    bool shutdown(std::chrono::milliseconds bound) { return pool_.shutdown(bound); }
-
 Q_SIGNALS:
     void changed();
 
@@ -93,8 +91,7 @@ private:
     bool scanned_ = false;
     std::stop_source scanStop_{std::nostopstate};
 
-    // Declared before the slots: it outlives them.
-    platform::TaskPool pool_;
+    platform::TaskPool& pool_;
     platform::TaskSlot searching_{pool_, this};
     platform::TaskSlot trashing_{pool_, this};
 };

@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-VM::VM(QObject* parent) : QObject(parent), map_(home()) {
+VM::VM(platform::TaskPool& pool, QObject* parent) : QObject(parent), pool_(pool), map_(home()) {
     connect(&results_, &ScanResults::changed, this, &VM::changed);
     connect(&removal_, &RemovalRun::changed, this, &VM::changed);
     connect(&trash_, &TrashBins::changed, this, &VM::changed);

@@ -41,7 +41,8 @@ namespace vantrel {
 class VM : public QObject {
     Q_OBJECT
 public:
-    explicit VM(QObject* parent = nullptr);
+    // Its background work runs on `pool`, which outlives it.
+    explicit VM(platform::TaskPool& pool, QObject* parent = nullptr);
     ~VM() override;
 
     // ---- the parts ----
@@ -181,11 +182,6 @@ public:
     void refreshHomeDisk(bool purgeable) { disk_.refreshHomeDisk(purgeable); }
     void refreshVolumes() { disk_.refreshVolumes(); }
 
-    // ---- the end ----
-    // Stops every task of the model and waits for them at most `bound`; nothing more is
-    // started or delivered afterwards. Returns whether they all ended.
-    bool shutdown(std::chrono::milliseconds bound) { return pool_.shutdown(bound); }
-
 Q_SIGNALS:
     void changed();
 
@@ -197,9 +193,9 @@ private:
     };
     void showStep(const RemovalStep& step);
 
-    // Declared first: the pool outlives the parts and the slots, and at its end stops
-    // what still runs and waits for it with a bound.
-    platform::TaskPool pool_;
+    // The program's pool, shared with the other models; it outlives the model. Going, the
+    // model stops its requests and waits for none of them.
+    platform::TaskPool& pool_;
 
     ScanResults results_;
     RemovalRun removal_;

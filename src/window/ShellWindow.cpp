@@ -2,6 +2,7 @@
 
 #include "core/Tr.h"
 #include "shell/AppDelegate.h"
+#include "shell/AppModel.h"
 #include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/TrayIcon.h"
@@ -103,7 +104,7 @@ bool ShellWindow::hasVisibleWindows() const {
 
 void ShellWindow::openSettings() {
     if (!settingsWindow_) {
-        settingsWindow_ = new SettingsWindow();
+        settingsWindow_ = new SettingsWindow(AppModel::shared().access);
         settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // A new settings window opens centred on the main window when that is on show;
         // one already open stays where the user put it.

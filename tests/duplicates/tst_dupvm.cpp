@@ -2,6 +2,7 @@
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 
 #include <sys/stat.h>
@@ -82,8 +83,8 @@ private Q_SLOTS:
         QVERIFY(env_->isValid());
         resetHomeForTesting();
         folder_ = env_->mkdir("pics");
-        vm_ = std::make_unique<VM>();
-        dupes_ = std::make_unique<DupVM>(*vm_);
+        vm_ = std::make_unique<VM>(testPool());
+        dupes_ = std::make_unique<DupVM>(testPool(), *vm_);
         asked_ = 0;
         answer_ = [] { return true; };
         dupes_->setConfirm([this](const QString&, const QString&, const QString&, bool destructive) {

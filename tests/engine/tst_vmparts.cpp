@@ -10,6 +10,7 @@
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "platform/Defaults.h"
 #include "platform/VolumeCapacity.h"
 
@@ -273,7 +274,7 @@ private Q_SLOTS:
         platform::setCapacityReaderForTesting([](const QString&) {
             return std::optional<platform::Capacity>(platform::Capacity{500'000'000'000, 100'000'000'000, 0});
         });
-        VM vm;
+        VM vm(testPool());
         QSignalSpy spy(&vm, &VM::changed);
         poke(vm);
         QTRY_VERIFY(!vm.disk().reading());  // a disk reading is applied on its return
@@ -283,7 +284,7 @@ private Q_SLOTS:
     // Views that follow changingFiles() listen to the removal run: a relocation's start and
     // end reach them there.
     void relocationReachesChangingFilesListeners() {
-        VM vm;
+        VM vm(testPool());
         QSignalSpy spy(&vm.removal(), &RemovalRun::changed);
         vm.relocation().setRelocating(true);
         QCOMPARE(spy.count(), 1);

@@ -3,6 +3,7 @@
 #include "engine/VM.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "history/DiskHistory.h"
@@ -13,6 +14,7 @@
 #include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "overview/HistoryFeed.h"
+#include "overview/HomeShareProbe.h"
 #include "overview/ui/GrowthCard.h"
 #include "overview/ui/HistoryCard.h"
 #include "overview/ui/HistoryChart.h"
@@ -44,6 +46,8 @@ class OverviewPageTest : public QObject {
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<VM> vm;
     std::unique_ptr<AppsVM> apps;
+    std::unique_ptr<HistoryFeed> feed;
+    std::unique_ptr<HomeShareProbe> share;
     QStringList revealed;
 
 private Q_SLOTS:
@@ -52,8 +56,10 @@ private Q_SLOTS:
         // The desktop folder is found from the account's home.
         qputenv("HOME", QFile::encodeName(env->home()));
         DiskHistory::resetForTesting();
-        vm = std::make_unique<VM>();
+        vm = std::make_unique<VM>(testPool());
         apps = std::make_unique<AppsVM>();
+        feed = std::make_unique<HistoryFeed>(testPool());
+        share = std::make_unique<HomeShareProbe>(testPool());
         revealed.clear();
         platform::setRevealerForTesting([this](const QString& p) { revealed << p; });
     }
@@ -61,6 +67,8 @@ private Q_SLOTS:
         platform::setClockForTesting({});
         setSaveDialogHandlerForTesting({});
         platform::setRevealerForTesting({});
+        share.reset();
+        feed.reset();
         vm.reset();
         apps.reset();
         env.reset();
@@ -88,7 +96,7 @@ private Q_SLOTS:
                                      finding(env->mkdir(QStringLiteral("Library/Keep")), Level::never, 300)});
         vm->refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         QTRY_VERIFY(page.compositionSettled());
         QCOMPARE(page.segmentSizes().mid(0, 3), (QList<qint64>{1'024'000, 2'048'000, 307'200}));
         QCOMPARE(page.segmentSizes()[3], qint64(1'048'576));
@@ -128,7 +136,7 @@ private Q_SLOTS:
             if (chosen.isEmpty()) return std::nullopt;
             return chosen;
         });
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         GhostButton* button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"));
         QVERIFY(button);
@@ -223,7 +231,7 @@ private Q_SLOTS:
         platform::setCapacityReaderForTesting({});
         QCOMPARE(vm->volumes().size(), 2);
         vm->setPage(Page::overview);
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         QVERIFY(named<TextLabel>(&page, QStringLiteral("2 thiết bị")));
         const QList<GhostButton*> buttons = shown<GhostButton>(&page);
@@ -267,7 +275,7 @@ private Q_SLOTS:
         const QString area = home() + QStringLiteral("/Downloads");
         const QString chosen = env->home() + QStringLiteral("/r.md");
         setSaveDialogHandlerForTesting([&](const QString&) -> std::optional<QString> { return chosen; });
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         QSignalSpy snapsChecked(&page.feed(), &HistoryFeed::snapsChecked);
         page.show();
         // The page's own reading of the scan history comes first; the test's snapshots
@@ -290,7 +298,7 @@ private Q_SLOTS:
 
     void quickFreeUpOpensTheCleanPage() {
         vm->setPage(Page::overview);
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         named<GhostButton>(&page, QStringLiteral("Xem & dọn ngay"))->click();
         QCOMPARE(vm->page(), Page::clean);
@@ -302,7 +310,7 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTimeUtc();
         QVERIFY(writeAtomically(DiskHistory::url(),
                                 DiskHistory::encode({{now.addSecs(-600), 5'000'000'000, 10'000'000'000}})));
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         HistoryFeed& feed = page.feed();
         QSignalSpy points(&feed, &HistoryFeed::pointsChanged);
         QSignalSpy pointsChecked(&feed, &HistoryFeed::pointsChecked);

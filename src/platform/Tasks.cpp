@@ -21,8 +21,9 @@ struct TaskPool::Running {
 TaskPool::TaskPool(QObject* parent) : QObject(parent), running_(std::make_shared<Running>()) {}
 
 TaskPool::~TaskPool() {
-    if (shutdown(exitBound)) return;
-    qWarning("TaskPool: tasks ignored their stop until the exit's deadline; leaving them to end on their own");
+    // After a shutdown its bound was the exit's one: stop anything left, wait no more.
+    if (shutdown(shutDown_ ? std::chrono::milliseconds(0) : exitBound)) return;
+    qWarning("TaskPool: tasks ignored their stop within the exit's bound; leaving them to end on their own");
     // Destroying a QThreadPool waits for its tasks without a bound: the threads still busy
     // are left in place.
     for (auto& [priority, threads] : threads_)
@@ -79,12 +80,12 @@ bool TaskPool::shutdown(std::chrono::milliseconds bound) {
     // asked to stop before any is waited for.
     for (std::stop_source& stop : stops) stop.request_stop();
 
-    if (!deadline_)
-        deadline_.emplace(std::clamp(bound, std::chrono::milliseconds(0), std::chrono::milliseconds(INT_MAX)),
-                          Qt::PreciseTimer);
+    shutDown_ = true;
+    const QDeadlineTimer deadline(std::clamp(bound, std::chrono::milliseconds(0), std::chrono::milliseconds(INT_MAX)),
+                                  Qt::PreciseTimer);
     bool all = true;
     for (auto& [priority, threads] : threads_)
-        all = threads->waitForDone(static_cast<int>(deadline_->remainingTime())) && all;
+        all = threads->waitForDone(static_cast<int>(deadline.remainingTime())) && all;
     return all;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -47,9 +46,9 @@ namespace vantrel::platform {
 // - a request stopped while still queued does not run its work at all.
 //
 // Shutting the pool down requests the stop of every task, of every slot and priority,
-// before it waits for any of them; then it waits for all of them within one bound. That
-// bound is the only one: the first shutdown fixes its deadline, and a later shutdown or the
-// pool's destruction waits no longer than that deadline.
+// before it waits for any of them; then it waits for all of them within one bound. At the
+// program's exit that is the only wait: the pool's destruction after a shutdown waits no
+// more.
 //
 // The work runs on another thread: it captures values only, never the owner's `this`, and
 // watches its stop token in long loops and waits. `done` and `progress` may use the owner.
@@ -61,9 +60,9 @@ class TaskPool : public QObject {
     Q_OBJECT
 public:
     explicit TaskPool(QObject* parent = nullptr);
-    // Shuts down with exitBound, unless a shutdown came first: then it waits no longer than
-    // that shutdown's deadline. Tasks still running after that are left to end on their
-    // own threads instead of holding up the exit; they hold nothing of the pool.
+    // Shuts down with exitBound, unless a shutdown came first: its bound was the exit's,
+    // and the destruction waits no more. Tasks still running are left to end on their own
+    // threads instead of holding up the exit; they hold nothing of the pool.
     ~TaskPool() override;
 
     static constexpr std::chrono::milliseconds exitBound = std::chrono::seconds(5);
@@ -75,8 +74,8 @@ public:
                QThread::Priority priority = QThread::NormalPriority);
 
     // Requests stop on every task started and not finished (queued ones included), starts
-    // nothing from then on, and only then waits for the tasks to end: at most `bound` from
-    // the first shutdown, whatever a later call asks. Returns whether they all ended.
+    // nothing from then on, and only then waits at most `bound`, in all, for the tasks to
+    // end. Returns whether they all ended.
     bool shutdown(std::chrono::milliseconds bound);
 
     // The most tasks of one priority that run at once: the number of cores.
@@ -87,7 +86,7 @@ private:
     QThreadPool& threadsFor(QThread::Priority priority);
 
     std::shared_ptr<Running> running_;
-    std::optional<QDeadlineTimer> deadline_;  // set by the first shutdown
+    bool shutDown_ = false;
     // One set of threads per priority, each thread started with its priority and never
     // changed: on Linux a thread lowered to idle priority cannot be raised again without
     // privileges, so lowering a shared thread for one task would slow every later one.

@@ -24,9 +24,8 @@ AppModel::Lifetime::Lifetime() {
 }
 
 AppModel::Lifetime::~Lifetime() {
-    // Everything is cancelled and waited for before a model goes; a second shutdown keeps
-    // the first one's deadline.
-    pool_.shutdown(platform::TaskPool::exitBound);
+    // The models go first, each stopping its requests without waiting; then the pool,
+    // which waits once for what still runs (not at all after the entry's shutdown).
     models_.reset();
     if (current == this) current = nullptr;
 }

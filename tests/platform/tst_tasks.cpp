@@ -344,16 +344,9 @@ private Q_SLOTS:
         QVERIFY(!delivered->load());
     }
 
-    // The first shutdown sets the one bound of the exit: shutting down again, or destroying
-    // the pool afterwards, waits no longer than that first deadline for a task that ignores
-    // its stop.
-    void oneBoundForTheWholeExit_data() {
-        QTest::addColumn<bool>("destroy");
-        QTest::newRow("shut down again") << false;
-        QTest::newRow("destroyed after shutting down") << true;
-    }
-    void oneBoundForTheWholeExit() {
-        QFETCH(bool, destroy);
+    // The exit waits once: after a shutdown has waited its bound, destroying the pool asks
+    // for the stops again but waits no more, though a task still ignores its stop.
+    void exitWaitsOnce() {
         auto pool = std::make_unique<platform::TaskPool>();
         auto started = std::make_shared<QSemaphore>();
         auto release = std::make_shared<QSemaphore>();
@@ -370,12 +363,8 @@ private Q_SLOTS:
         clock.start();
         QVERIFY(!pool->shutdown(bound));
         QVERIFY2(clock.elapsed() >= bound.count() - 10, qPrintable(QString::number(clock.elapsed())));
-        if (destroy) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored their stop"));
-            pool.reset();  // would wait exitBound again if it had a bound of its own
-        } else {
-            QVERIFY(!pool->shutdown(10s));
-        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored their stop"));
+        pool.reset();  // with a bound of its own, this would wait exitBound more
         const qint64 took = clock.elapsed();
         release->release();
         QVERIFY2(took < bound.count() + 1000, qPrintable(QString::number(took)));

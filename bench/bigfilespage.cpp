@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     resetHomeForTesting();
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10'000;
 
-    VM vm;
+    platform::TaskPool pool;  // the program's one pool, as the application has it
+    VM vm(pool);
     vm.big().finish(madeUpSearch(count), 100, QDateTime::currentDateTimeUtc());
     // Every tenth file selected, so that the bottom bar has work too.
     for (qsizetype i = 0; i < vm.bigFiles().size(); i += 10) vm.setBigFileSelected(vm.bigFiles()[i].id, true);

@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     if (argc > 2) chosen = QString::fromLocal8Bit(argv[2]);
 
-    VM vm;
+    platform::TaskPool pool;  // the program's one pool, as the application has it
+    VM vm(pool);
     const QList<Item> items = findings(count);
     vm.results().setItemsForTesting(items);
 

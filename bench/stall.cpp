@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(fixture.path() + QStringLiteral("/data")));
     resetHomeForTesting();
 
+    AppModel::Lifetime models;  // the program's task pool and models
     VM& vm = AppModel::shared().vm;
     // The model alone.
     app.record(true);

@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     platform::SingleInstance instance;
     if (instance.claim() == platform::SingleInstance::Claim::taken && instance.handOver(arguments)) return 0;
 
+    // The program's one task pool and the models on it: before the windows, which show the
+    // models, and ended after them.
+    AppModel::Lifetime models;
     ShellWindow ui;
     AppDelegate delegate(ui);
     ui.setDelegate(&delegate);
@@ -52,9 +55,10 @@ int main(int argc, char** argv) {
     const QStringList links = AppDelegate::linksIn(arguments);
     if (!links.isEmpty()) delegate.openLinks(links);
     const int status = app.exec();
-    // Background work stops before the application goes: a du or find still running is
-    // killed, and no result is handed to a model after this.
-    AppModel::shared().shutdown(std::chrono::seconds(3));
+    // Background work stops before the application goes: every task of every model is
+    // told to stop (a du or find still running is killed), then all of them are waited for
+    // within one bound, and no result is handed to a model after this.
+    models.shutdown(std::chrono::seconds(3));
     // The settings store lives for the process; write what the last moments changed.
     platform::Defaults::shared().sync();
     return status;

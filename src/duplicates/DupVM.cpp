@@ -11,7 +11,8 @@
 
 namespace vantrel {
 
-DupVM::DupVM(FileWork& work, QObject* parent) : QObject(parent), work_(work), root_(home()) {
+DupVM::DupVM(platform::TaskPool& pool, FileWork& work, QObject* parent)
+    : QObject(parent), work_(work), root_(home()), pool_(pool) {
     connect(&work_, &FileWork::changed, this, &DupVM::changed);
 }
 

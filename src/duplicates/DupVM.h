@@ -26,8 +26,8 @@ class DupVM : public QObject {
     Q_OBJECT
 public:
     // `work` is the program's file-work lock: other file changes and trashing exclude
-    // each other.
-    explicit DupVM(FileWork& work, QObject* parent = nullptr);
+    // each other. The work runs on `pool`, which outlives the model.
+    DupVM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
     ~DupVM() override;
 
     // ---- state ----
@@ -61,9 +61,6 @@ public:
     void toggle(const DupFile& file, const DupGroup& group);
     void trashSelected();
 
-    // Stops the background work and waits for it at most `bound`.
-    bool shutdown(std::chrono::milliseconds bound) { return pool_.shutdown(bound); }
-
 Q_SIGNALS:
     void changed();
 
@@ -82,8 +79,7 @@ private:
     bool scanned_ = false;
     std::stop_source scanStop_{std::nostopstate};
 
-    // Declared before the slots: it outlives them.
-    platform::TaskPool pool_;
+    platform::TaskPool& pool_;
     platform::TaskSlot searching_{pool_, this};
     platform::TaskSlot trashing_{pool_, this};
 };

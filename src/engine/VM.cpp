@@ -6,9 +6,10 @@
 
 namespace vantrel {
 
-VM::VM(QObject* parent) : VM(*new FileWork, parent) { ownWork_.reset(&work_); }
+VM::VM(platform::TaskPool& pool, QObject* parent) : VM(pool, *new FileWork, parent) { ownWork_.reset(&work_); }
 
-VM::VM(FileWork& work, QObject* parent) : QObject(parent), work_(work), map_(home()) {
+VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
+    : QObject(parent), work_(work), pool_(pool), map_(home()) {
     connect(&results_, &ScanResults::changed, this, &VM::changed);
     connect(&removal_, &RemovalRun::changed, this, &VM::changed);
     connect(&trash_, &TrashBins::changed, this, &VM::changed);

@@ -47,9 +47,10 @@ namespace vantrel {
 class VM : public QObject {
     Q_OBJECT
 public:
-    // With a file-work lock of its own (tests), or sharing the program's.
-    explicit VM(QObject* parent = nullptr);
-    explicit VM(FileWork& work, QObject* parent = nullptr);
+    // Its background work runs on `pool`, which outlives it; with a file-work lock of its
+    // own (tests), or sharing the program's.
+    explicit VM(platform::TaskPool& pool, QObject* parent = nullptr);
+    VM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
     ~VM() override;
 
     // ---- the parts ----
@@ -189,11 +190,6 @@ public:
     void refreshHomeDisk(bool purgeable) { disk_.refreshHomeDisk(purgeable); }
     void refreshVolumes() { disk_.refreshVolumes(); }
 
-    // ---- the end ----
-    // Stops every task of the model and waits for them at most `bound`; nothing more is
-    // started or delivered afterwards. Returns whether they all ended.
-    bool shutdown(std::chrono::milliseconds bound) { return pool_.shutdown(bound); }
-
 Q_SIGNALS:
     void changed();
 
@@ -213,14 +209,13 @@ private:
     void startRelocation(const QString& source, const QString& picked, qint64 kb);
     void startBackupCleaning(const RelocationBackup& record);
 
-    // The lock of file changes, the model's own when none was given. Declared before the
-    // pool: a lease still held by a task ends with the task.
+    // The lock of file changes, the model's own when none was given.
     std::unique_ptr<FileWork> ownWork_;
     FileWork& work_;
 
-    // The pool outlives the parts and the slots, and at its end stops what still runs
-    // and waits for it with a bound.
-    platform::TaskPool pool_;
+    // The program's pool, shared with the other models; it outlives the model. Going, the
+    // model stops its requests and waits for none of them.
+    platform::TaskPool& pool_;
 
     ScanResults results_;
     RemovalRun removal_;

@@ -36,7 +36,8 @@ Reading<Entry> readIfChanged(const QString& path, const std::optional<HistoryFee
 
 }  // namespace
 
-HistoryFeed::HistoryFeed(QObject* parent) : QObject(parent) {}
+HistoryFeed::HistoryFeed(platform::TaskPool& pool, QObject* parent)
+    : QObject(parent), pointsSlot_(pool, this, QThread::LowPriority), snapsSlot_(pool, this, QThread::LowPriority) {}
 
 HistoryFeed::~HistoryFeed() = default;
 

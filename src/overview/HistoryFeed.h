@@ -17,7 +17,8 @@ namespace vantrel {
 class HistoryFeed : public QObject {
     Q_OBJECT
 public:
-    explicit HistoryFeed(QObject* parent = nullptr);
+    // Reads on `pool`, which outlives the feed.
+    explicit HistoryFeed(platform::TaskPool& pool, QObject* parent = nullptr);
     ~HistoryFeed() override;
 
     const QList<DiskPoint>& points() const { return points_; }
@@ -45,10 +46,8 @@ Q_SIGNALS:
     void snapsChecked();
 
 private:
-    // Declared first: outlives the slots.
-    platform::TaskPool pool_;
-    platform::TaskSlot pointsSlot_{pool_, this, QThread::LowPriority};
-    platform::TaskSlot snapsSlot_{pool_, this, QThread::LowPriority};
+    platform::TaskSlot pointsSlot_;
+    platform::TaskSlot snapsSlot_;
     QList<DiskPoint> points_;
     QList<ScanSnapshot> snaps_;
     std::optional<FileKey> pointsKey_;

@@ -47,19 +47,23 @@ QList<SwapArea> parseSwapAreas(const QByteArray& text) {
     return areas;
 }
 
-qint64 homeSwapFileBytes() {
+qint64 homeSwapFileBytes(std::stop_token stop) {
     QFile f(platform::procRoot() + QStringLiteral("/swaps"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
+    if (stop.stop_requested() || !f.open(QIODevice::ReadOnly)) return 0;
     qint64 total = 0;
-    for (const SwapArea& a : parseSwapAreas(f.readAll()))
+    for (const SwapArea& a : parseSwapAreas(f.readAll())) {
+        if (stop.stop_requested()) break;
         if (a.isFile && vantrel::onHomeVolume(a.path)) total = addSizes(total, a.sizeBytes);
+    }
     return total;
 }
 
-QSet<QString> pathsOnHomeVolume(const QStringList& paths) {
+QSet<QString> pathsOnHomeVolume(const QStringList& paths, std::stop_token stop) {
     QSet<QString> on;
-    for (const QString& p : paths)
+    for (const QString& p : paths) {
+        if (stop.stop_requested()) break;
         if (vantrel::onHomeVolume(p)) on.insert(p);
+    }
     return on;
 }
 

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -26,12 +27,14 @@ struct SwapArea {
 QList<SwapArea> parseSwapAreas(const QByteArray& text);
 
 // The total size of the swap files on the home volume (not their use). Reads /proc/swaps
-// and the file system: call it off the main thread.
-qint64 homeSwapFileBytes();
+// and the file system: call it off the main thread. Once `stop` is requested it looks at
+// no more files, and the figure is incomplete.
+qint64 homeSwapFileBytes(std::stop_token stop = {});
 
 // Which of `paths` lie on the home volume (links followed); reads the file system: call it
-// off the main thread.
-QSet<QString> pathsOnHomeVolume(const QStringList& paths);
+// off the main thread. Once `stop` is requested it looks at no more paths, and the answer
+// is incomplete.
+QSet<QString> pathsOnHomeVolume(const QStringList& paths, std::stop_token stop = {});
 
 // Attributed KB of the findings of each level that lie on the home volume, by level:
 // [safe, caution, never]. `attributed` gives each finding's size without the findings

@@ -21,9 +21,9 @@ struct TaskPool::Running {
 TaskPool::TaskPool(QObject* parent) : QObject(parent), running_(std::make_shared<Running>()) {}
 
 TaskPool::~TaskPool() {
-    if (shutdown(exitBound)) return;
-    qWarning("TaskPool: tasks ignored their stop for %lld ms; leaving them to end on their own",
-             static_cast<long long>(exitBound.count()));
+    // After a shutdown its bound was the exit's one: stop anything left, wait no more.
+    if (shutdown(shutDown_ ? std::chrono::milliseconds(0) : exitBound)) return;
+    qWarning("TaskPool: tasks ignored their stop within the exit's bound; leaving them to end on their own");
     // Destroying a QThreadPool waits for its tasks without a bound: the threads still busy
     // are left in place.
     for (auto& [priority, threads] : threads_)
@@ -34,11 +34,13 @@ QThreadPool& TaskPool::threadsFor(QThread::Priority priority) {
     std::unique_ptr<QThreadPool>& threads = threads_[priority];
     if (!threads) {
         threads = std::make_unique<QThreadPool>();
-        threads->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+        threads->setMaxThreadCount(threadsPerPriority());
         threads->setThreadPriority(priority);
     }
     return *threads;
 }
+
+int TaskPool::threadsPerPriority() { return std::max(1, QThread::idealThreadCount()); }
 
 bool TaskPool::start(std::stop_source stop, std::function<void(std::stop_token)> work, QThread::Priority priority) {
     std::optional<quint64> id;
@@ -74,9 +76,11 @@ bool TaskPool::shutdown(std::chrono::milliseconds bound) {
         running_->closed = true;
         for (const auto& [id, stop] : running_->tasks) stops.push_back(stop);
     }
-    // Outside the lock: stop callbacks run here, and may take their time.
+    // Outside the lock: stop callbacks run here, and may take their time. Every task is
+    // asked to stop before any is waited for.
     for (std::stop_source& stop : stops) stop.request_stop();
 
+    shutDown_ = true;
     const QDeadlineTimer deadline(std::clamp(bound, std::chrono::milliseconds(0), std::chrono::milliseconds(INT_MAX)),
                                   Qt::PreciseTimer);
     bool all = true;

@@ -25,6 +25,12 @@ namespace vantrel::platform {
 // "list this folder of the space map"): starting a request supersedes the slot's previous
 // one.
 //
+// The program has one pool, created by its entry before the models and shut down by it at
+// exit; every model binds its slots to that pool, which the model is given when it is
+// built (a test gives it a pool of its own or of the test program). Many slots of many
+// owners share the pool; for each priority it runs at most as many tasks at once as the
+// machine has cores, and queues the rest.
+//
 // A slot guarantees:
 // - a superseded or cancelled request has its stop requested, and its result and progress
 //   are never delivered, not even those already on their way to the owner;
@@ -33,21 +39,30 @@ namespace vantrel::platform {
 // - once the owner is destroyed nothing is delivered and no task touches it, so nothing can
 //   crash: the owner is reached only through the slot, under a lock the owner's destruction
 //   takes, and each queued call is guarded by a QPointer;
+// - destroying the slot or its owner stops the slot's request and never waits for it, so a
+//   model (or a page) goes at once, before the pool, while its tasks end on their own; the
+//   other slots of the pool are not touched;
 // - a request stopped by the pool's shutdown delivers nothing either;
 // - a request stopped while still queued does not run its work at all.
+//
+// Shutting the pool down requests the stop of every task, of every slot and priority,
+// before it waits for any of them; then it waits for all of them within one bound. At the
+// program's exit that is the only wait: the pool's destruction after a shutdown waits no
+// more.
 //
 // The work runs on another thread: it captures values only, never the owner's `this`, and
 // watches its stop token in long loops and waits. `done` and `progress` may use the owner.
 //
 // Both classes are used from the thread they were created on (the main thread, for models);
-// only the work runs elsewhere. The pool outlives its slots (declare it before them).
+// only the work runs elsewhere. The pool outlives its slots (create it before the models).
 
 class TaskPool : public QObject {
     Q_OBJECT
 public:
     explicit TaskPool(QObject* parent = nullptr);
-    // Shuts down with exitBound. Tasks still running after that are left to end on their
-    // own threads instead of holding up the exit; they hold nothing of the pool.
+    // Shuts down with exitBound, unless a shutdown came first: its bound was the exit's,
+    // and the destruction waits no more. Tasks still running are left to end on their own
+    // threads instead of holding up the exit; they hold nothing of the pool.
     ~TaskPool() override;
 
     static constexpr std::chrono::milliseconds exitBound = std::chrono::seconds(5);
@@ -59,15 +74,19 @@ public:
                QThread::Priority priority = QThread::NormalPriority);
 
     // Requests stop on every task started and not finished (queued ones included), starts
-    // nothing from then on, and waits at most `bound` for the tasks to end. Returns whether
-    // they all ended.
+    // nothing from then on, and only then waits at most `bound`, in all, for the tasks to
+    // end. Returns whether they all ended.
     bool shutdown(std::chrono::milliseconds bound);
+
+    // The most tasks of one priority that run at once: the number of cores.
+    static int threadsPerPriority();
 
 private:
     struct Running;
     QThreadPool& threadsFor(QThread::Priority priority);
 
     std::shared_ptr<Running> running_;
+    bool shutDown_ = false;
     // One set of threads per priority, each thread started with its priority and never
     // changed: on Linux a thread lowered to idle priority cannot be raised again without
     // privileges, so lowering a shared thread for one task would slow every later one.

@@ -2,7 +2,8 @@
 
 namespace vantrel {
 
-AccessChecker::AccessChecker(QObject* parent) : QObject(parent) {}
+AccessChecker::AccessChecker(platform::TaskPool& pool, QObject* parent)
+    : QObject(parent), slot_(pool, this, QThread::LowPriority) {}
 
 void AccessChecker::check() {
     if (slot_.running()) return;

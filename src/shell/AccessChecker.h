@@ -13,7 +13,8 @@ namespace vantrel {
 class AccessChecker : public QObject {
     Q_OBJECT
 public:
-    explicit AccessChecker(QObject* parent = nullptr);
+    // Checks on `pool`, which outlives the checker.
+    explicit AccessChecker(platform::TaskPool& pool, QObject* parent = nullptr);
 
     bool checking() const { return slot_.running(); }
     const QList<AccessRow>& results() const { return results_; }
@@ -29,8 +30,7 @@ Q_SIGNALS:
 
 private:
     QList<AccessRow> results_;
-    platform::TaskPool pool_;
-    platform::TaskSlot slot_{pool_, this, QThread::LowPriority};
+    platform::TaskSlot slot_;
 };
 
 }  // namespace vantrel

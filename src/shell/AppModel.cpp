@@ -1,10 +1,33 @@
 #include "shell/AppModel.h"
 
+#include <QtGlobal>
+
 namespace vantrel {
 
+namespace {
+// The lifetime in place; it owns the models, this only points at it.
+AppModel::Lifetime* current = nullptr;
+}  // namespace
+
+AppModel::AppModel(platform::TaskPool& pool)
+    : vm(pool, files), dupes(pool, files), history(pool), homeShare(pool), access(pool) {}
+
 AppModel& AppModel::shared() {
-    static AppModel model;
-    return model;
+    if (!current) qFatal("AppModel::shared: the program's models are used outside an AppModel::Lifetime");
+    if (!current->models_) current->models_.reset(new AppModel(current->pool_));
+    return *current->models_;
+}
+
+AppModel::Lifetime::Lifetime() {
+    if (current) qFatal("AppModel::Lifetime: one lifetime at a time");
+    current = this;
+}
+
+AppModel::Lifetime::~Lifetime() {
+    // The models go first, each stopping its requests without waiting; then the pool,
+    // which waits once for what still runs (not at all after the entry's shutdown).
+    models_.reset();
+    if (current == this) current = nullptr;
 }
 
 }  // namespace vantrel

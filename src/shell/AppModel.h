@@ -5,38 +5,67 @@
 #include "engine/VM.h"
 #include "monitor/SystemVM.h"
 #include "optimizer/OptimizeVM.h"
+#include "overview/HistoryFeed.h"
+#include "overview/HomeShareProbe.h"
+#include "platform/Tasks.h"
+#include "shell/AccessChecker.h"
 
 #include <chrono>
+#include <memory>
 
 namespace vantrel {
 
-// The process-wide holder of the five models and of the file-work lock they share,
-// created on first use. Views receive their models from here; they never create one. At
-// the end the program calls shutdown() while the application still runs; the models
-// themselves go with the process's statics.
+// The program's models, all bound to the program's one task pool and sharing one
+// file-work lock. Views receive their models from here; they never create one.
 class AppModel {
 public:
+    // The models while a Lifetime is in place, created at the first call (so that the
+    // launch has registered the settings' defaults before a model reads one).
     static AppModel& shared();
+
+    // The span in which the program's models exist: it holds the program's task pool and,
+    // once shared() has been called, the models bound to it. The program's entry keeps one
+    // for the whole run (a test program, for its own run), created before any window and
+    // ended after the last one. Its end destroys the models, which stop their requests
+    // without waiting, then the pool, which waits for what still runs within its exit bound
+    // unless shutdown() came first.
+    class Lifetime {
+    public:
+        Lifetime();
+        ~Lifetime();
+        Lifetime(const Lifetime&) = delete;
+        Lifetime& operator=(const Lifetime&) = delete;
+
+        platform::TaskPool& pool() { return pool_; }
+        // Stops the background work of every model, all of it before waiting for any, and
+        // waits for it within `bound` in all: nothing more is started or delivered after
+        // this. Returns whether every task ended.
+        bool shutdown(std::chrono::milliseconds bound) { return pool_.shutdown(bound); }
+
+    private:
+        friend class AppModel;
+        platform::TaskPool pool_;  // declared first: outlives the models
+        std::unique_ptr<AppModel> models_;
+    };
 
     // Declared first: the models use it to their end.
     FileWork files;
-    VM vm{files};
+    VM vm;
     AppsVM apps;
     OptimizeVM opt;
-    DupVM dupes{files};
+    DupVM dupes;
     SystemVM sys;
+    // The overview's background reads: the history files and the home volume's share.
+    HistoryFeed history;
+    HomeShareProbe homeShare;
+    // The settings window's access check.
+    AccessChecker access;
 
     // True while files are being changed anywhere: quitting and relaunching wait.
     bool busy() const { return files.busy(); }
 
-    // Stops the models' background work and waits for it at most `bound`.
-    bool shutdown(std::chrono::milliseconds bound) {
-        const bool dupesEnded = dupes.shutdown(bound);
-        return vm.shutdown(bound) && dupesEnded;
-    }
-
 private:
-    AppModel() = default;
+    explicit AppModel(platform::TaskPool& pool);
 };
 
 }  // namespace vantrel

@@ -320,7 +320,7 @@ QWidget* ContentView::pageBody(Page page) {
     }
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
-    case Page::overview: return new OverviewPage(vm_, model_.apps);
+    case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
     default: return new PlaceholderPage(page);
     }
 }

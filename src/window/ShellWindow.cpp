@@ -4,6 +4,7 @@
 #include "core/Tr.h"
 #include "kit/DialogQuestions.h"
 #include "shell/AppDelegate.h"
+#include "shell/AppModel.h"
 #include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/TrayIcon.h"
@@ -108,7 +109,7 @@ bool ShellWindow::hasVisibleWindows() const {
 
 void ShellWindow::openSettings() {
     if (!settingsWindow_) {
-        settingsWindow_ = new SettingsWindow();
+        settingsWindow_ = new SettingsWindow(AppModel::shared().access);
         settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // A new settings window opens centred on the main window when that is on show;
         // one already open stays where the user put it.

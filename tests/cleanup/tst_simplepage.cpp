@@ -84,6 +84,8 @@ bool idle() {
 // as scans go, the reviews with the bar below, the confirmation and the result.
 class SimplePageTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeDu> du;
     std::unique_ptr<ContentView> view;

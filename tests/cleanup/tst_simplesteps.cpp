@@ -3,6 +3,7 @@
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 
 #include <QSignalSpy>
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QString, move);
         QFETCH(SimpleStep, to);
         QFETCH(bool, cleared);
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setItems(vm, chosenFindings());
         vm.setSimpleStep(from);
         if (move == "open safe") openLevel(vm, Level::safe);
@@ -119,7 +120,7 @@ private Q_SLOTS:
     }
     void confirmationWaitsForTheRemoval() {
         QFETCH(QString, meanwhile);
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setItems(vm, chosenFindings());
         vm.setSimpleStep(SimpleStep::confirmOf(Level::caution));
         if (meanwhile == "scan") VMTestAccess::setScanning(vm, true);
@@ -146,7 +147,7 @@ private Q_SLOTS:
         FakeDu du;
         const QString folder = env->mkdir(QStringLiteral("Library/Caches/Yarn"));
         env->write(QStringLiteral("Library/Caches/Yarn/a.bin"), 10);
-        VM vm;
+        VM vm(testPool());
         Item it = finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, true);
         VMTestAccess::setItems(vm, {it});
         vm.setSimpleStep(SimpleStep::confirmOf(Level::safe));

@@ -3,6 +3,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 
 #include <QtTest>
@@ -101,7 +102,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(QStringList, listed);
         QFETCH(qint64, kb);
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setItems(vm, findings(kMixed));
         const LevelFigures f = ::levelFigures(vm, Level(level));
         QCOMPARE(rels(f.items), listed);

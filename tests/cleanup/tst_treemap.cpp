@@ -4,6 +4,7 @@
 #include "engine/MapListing.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "kit/RevealItem.h"
 #include "platform/Reveal.h"
 
@@ -173,7 +174,7 @@ private Q_SLOTS:
     // highlight set elsewhere (a row of the list) stands when the pointer leaves a tile.
     void hover() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 3), entry(h + "/b", 1)});
         TreemapView view(vm);
@@ -200,7 +201,7 @@ private Q_SLOTS:
     // nothing.
     void click() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         QDir().mkpath(h + "/folder");
         QList<Entry> list{entry(h + "/folder", 500), entry(h + "/file.bin", 400, false)};
@@ -255,7 +256,7 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         QFETCH(QList<bool>, enabled);
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         QList<BasketItem> held;
         for (const QString& b : basket) held << BasketItem{h + QLatin1Char('/') + b, 1};
@@ -276,7 +277,7 @@ private Q_SLOTS:
     // Adding a folder takes the entries inside it out of the basket and keeps the others.
     void addToBasket() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         vm.setBasket({{h + "/A/x", 1}, {h + "/AB", 2}, {h + "/A/y", 3}});
         show(vm, h, {entry(h + "/A", 50)});
@@ -292,7 +293,7 @@ private Q_SLOTS:
     // A later part adds its items after the view's own.
     void menuExtension() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         show(vm, env.home(), {entry(env.home() + "/Projects", 5)});
         TreemapView view(vm);
         view.setMenuExtension([](QMenu& m, const Entry& e) { m.addAction(QStringLiteral("more ") + e.name); });
@@ -310,7 +311,7 @@ private Q_SLOTS:
     void revealThatNothingAnswers() {
         QFETCH(bool, fromMenu);
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString file = env.home() + "/a.bin";
         show(vm, env.home(), {entry(file, 30, false)});
         QStringList revealed;
@@ -339,7 +340,7 @@ private Q_SLOTS:
     // view takes its highlight along, and its name is the entry in focus.
     void keyboard() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         QDir().mkpath(h + "/b");
         show(vm, h, {entry(h + "/a.bin", 30, false), entry(h + "/b", 20), entry(h + "/c", 10)});

@@ -6,6 +6,7 @@
 #include "duplicates/ui/DuplicatesPage.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
@@ -60,8 +61,8 @@ private Q_SLOTS:
         env_ = std::make_unique<TestEnv>();
         resetHomeForTesting();
         folder_ = env_->mkdir("docs");
-        vm_ = std::make_unique<VM>();
-        dupes_ = std::make_unique<DupVM>(vm_->fileWork());
+        vm_ = std::make_unique<VM>(testPool());
+        dupes_ = std::make_unique<DupVM>(testPool(), vm_->fileWork());
     }
     void cleanup() {
         dupes_.reset();

@@ -3,6 +3,8 @@
 #include "engine/VM.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
+#include "fixtures/VMTestAccess.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,9 +95,9 @@ private Q_SLOTS:
         QVERIFY(env_->isValid());
         resetHomeForTesting();
         folder_ = env_->mkdir("pics");
-        vm_ = std::make_unique<VM>();
+        vm_ = std::make_unique<VM>(testPool());
         // The two models share one file-work lock, as in the program.
-        dupes_ = std::make_unique<DupVM>(vm_->fileWork());
+        dupes_ = std::make_unique<DupVM>(testPool(), vm_->fileWork());
         asked_ = 0;
         answer_ = [] { return true; };
         questions_ = std::make_unique<QuestionRecorder>();

@@ -3,6 +3,7 @@
 #include "engine/VM.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "platform/Clock.h"
 #include "platform/FileFacts.h"
 
@@ -55,7 +56,7 @@ private Q_SLOTS:
         const QString hidden = env.write(QStringLiteral(".hidden/h.bin"), 2'500'000);
         const QString lineFeed = env.write(QStringLiteral("Downloads/a\nb.zip"), 1'500'000);
         env.write(QStringLiteral("Downloads/a"), 10);  // what a split name would point at
-        VM vm;
+        VM vm(testPool());
         QVERIFY(::search(vm, 1));
         QCOMPARE(paths(vm.bigFiles()), (QStringList{trashed, hidden, lineFeed, over}));
         QCOMPARE(vm.bigFiles().last().kb, qint64(976));
@@ -84,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(writeFileAt(nativePath(dir, names.undecodable), 2'000'000));
         if (lookAlikeBytes >= 0) QVERIFY(writeFileAt(nativePath(dir, names.lookAlike), lookAlikeBytes));
         const QString other = env.write(QStringLiteral("Downloads/other.zip"), 1'500'000);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(::search(vm, 1));
         for (const BigFile& f : vm.bigFiles()) {
             const auto facts = platform::factsOf(f.path);
@@ -101,7 +102,7 @@ private Q_SLOTS:
         TestEnv env;
         const QString a = env.write(QStringLiteral("Movies/a.mov"), 2'000'000);
         env.write(QStringLiteral("Movies/b.mov"), 2'000'000);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(::search(vm, 1));
         for (const BigFile& f : vm.bigFiles())
             if (f.path == a) vm.setBigFileSelected(f.id, true);
@@ -113,7 +114,7 @@ private Q_SLOTS:
     void staleRequestDropped() {
         TestEnv env;
         env.write(QStringLiteral("Movies/a.mov"), 3'000'000);
-        VM vm;
+        VM vm(testPool());
         QList<int> published;
         connect(&vm, &VM::changed, &vm, [&] {
             if (vm.bigScannedAt()) published << vm.bigScanMinMB();
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(setOpened(recent, now.addDays(-89)));
         QVERIFY(setOpened(old, now.addDays(-91)));
         QVERIFY(setOpened(dmg, now.addDays(-200)));
-        VM vm;
+        VM vm(testPool());
         QVERIFY(::search(vm, 1));
         vm.setBigAgeDays(90);
         QCOMPARE(pathSet(vm.visibleBig()), (QSet<QString>{old, dmg}));
@@ -170,7 +171,7 @@ private Q_SLOTS:
         TestEnv env;
         const QString doc = env.write(QStringLiteral("Documents/thesis.mov"), 2'000'000);
         const QString dl = env.write(QStringLiteral("Downloads/movie.mov"), 2'000'000);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(::search(vm, 1));
         for (const BigFile& f : vm.bigFiles()) vm.setBigFileSelected(f.id, true);
         QCOMPARE(paths(vm.trashableBig()), QStringList{dl});

@@ -3,6 +3,7 @@
 #include "engine/VM.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 
 #include "platform/DiskUsage.h"
 
@@ -56,7 +57,7 @@ private Q_SLOTS:
         const QString plain = env.mkdir(QStringLiteral("Maps/Tài liệu"));
         QVERIFY(writeFile(plain + QStringLiteral("/a.txt"), 20'000));
 
-        VM vm;
+        VM vm(testPool());
         vm.loadMap(dir);
         QTRY_VERIFY_WITH_TIMEOUT(!vm.mapLoading(), 30000);
 
@@ -155,7 +156,7 @@ private Q_SLOTS:
         });
         const auto restore = qScopeGuard([] { platform::setUsageMeasurerForTesting({}); });
 
-        VM vm;
+        VM vm(testPool());
         vm.loadMap(dir);
         QTRY_COMPARE(vm.mapEntries().size(), 2);
         QVERIFY(vm.mapLoading());

@@ -1,6 +1,7 @@
 #include "engine/Records.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 
@@ -50,7 +51,7 @@ private Q_SLOTS:
                                     .toUtf8();
         storeRaw(QStringLiteral("basket"), json);
 
-        VM vm;
+        VM vm(testPool());
         QCOMPARE(vm.basket(), (QList<BasketItem>{{a, 5}, {c, 7}}));
         QCOMPARE(stored(QStringLiteral("basket")), json);  // untouched until the next save
 
@@ -77,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         const QString folder = env->mkdir(QStringLiteral("kept"));
         storeRaw(QStringLiteral("basket"), QString::fromUtf8(json).replace(QStringLiteral("%1"), folder).toUtf8());
-        VM vm;
+        VM vm(testPool());
         QVERIFY(vm.basket().isEmpty());
     }
 
@@ -85,12 +86,12 @@ private Q_SLOTS:
         const QString folder = env->mkdir(QStringLiteral("kept"));
         storeRaw(QStringLiteral("basket"),
                  QStringLiteral(R"([{"path":"%1","kb":3,"added":"2024-01-01"}])").arg(folder).toUtf8());
-        VM vm;
+        VM vm(testPool());
         QCOMPARE(vm.basket(), (QList<BasketItem>{{folder, 3}}));
     }
 
     void savedBasketFormat() {
-        VM vm;
+        VM vm(testPool());
         vm.setBasket({{QStringLiteral("/x/Tải về"), 5}, {QStringLiteral("/x/b"), 6}});
         vm.saveBasket();
         const QByteArray data = stored(QStringLiteral("basket"));
@@ -120,7 +121,7 @@ private Q_SLOTS:
     void inBasket() {
         QFETCH(QString, path);
         QFETCH(bool, inside);
-        VM vm;
+        VM vm(testPool());
         vm.setBasket({{QStringLiteral("/x/a"), 1}, {QStringLiteral("/y/file.bin"), 2}});
         QCOMPARE(vm.inBasket(path), inside);
     }
@@ -130,7 +131,7 @@ private Q_SLOTS:
             R"([{"source":"/home/u/Videos","destination":"/media/u/Ext/Videos","backup":"/home/u/Videos.backup","kb":900},)"
             R"({"kb":1,"backup":"/gone/b","destination":"/gone/d","source":"/gone/s"}])");
         storeRaw(QStringLiteral("relocationBackups"), json);
-        VM vm;
+        VM vm(testPool());
         const QList<RelocationBackup> expected{
             {QStringLiteral("/home/u/Videos"), QStringLiteral("/media/u/Ext/Videos"),
              QStringLiteral("/home/u/Videos.backup"), 900},
@@ -157,7 +158,7 @@ private Q_SLOTS:
     void malformedRelocationBackupsStartEmpty() {
         QFETCH(QByteArray, json);
         storeRaw(QStringLiteral("relocationBackups"), json);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(vm.relocationBackups().isEmpty());
     }
 
@@ -183,7 +184,7 @@ private Q_SLOTS:
         storeRaw(key, json);
         auto& d = platform::Defaults::shared();
         {
-            VM vm;
+            VM vm(testPool());
             QVERIFY(vm.basket().isEmpty());
             QVERIFY(vm.relocationBackups().isEmpty());
             QCOMPARE(stored(aside), json);
@@ -202,7 +203,7 @@ private Q_SLOTS:
         d.sync();
         d.reopenForTesting(d.fileName());
         QCOMPARE(stored(aside), json);
-        const VM next;
+        const VM next(testPool());
         QVERIFY(next.message().isEmpty());
         QVERIFY(!next.basket().isEmpty());
         QVERIFY(!next.relocationBackups().isEmpty());
@@ -215,7 +216,7 @@ private Q_SLOTS:
         const qint64 huge = qint64{1} << 62;
         storeRaw(QStringLiteral("basket"),
                  QStringLiteral(R"([{"path":"%1","kb":%3},{"path":"%2","kb":%3}])").arg(a, b).arg(huge).toUtf8());
-        VM vm;
+        VM vm(testPool());
         QCOMPARE(vm.basket(), (QList<BasketItem>{{a, huge}, {b, huge}}));
         QCOMPARE(vm.basketKB(), std::numeric_limits<qint64>::max());
     }

@@ -8,6 +8,7 @@
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Defaults.h"
 #include "platform/DriveFacts.h"
@@ -213,7 +214,7 @@ private Q_SLOTS:
     // The copy on the drive takes the folder's place behind a link; the source is kept
     // whole beside it under the backup name, and one record says so.
     void relocatesBehindALink() {
-        VM vm;
+        VM vm(testPool());
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
@@ -258,7 +259,7 @@ private Q_SLOTS:
     // A folder chosen through a link is used by its real path: the link left behind, the
     // copy and the record name the place itself.
     void chosenThroughALinkIsUsedByItsRealPath() {
-        VM vm;
+        VM vm(testPool());
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString shortcut = env->root() + QLatin1Char('/') + fresh(QStringLiteral("shortcut"));
@@ -302,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, where);
         QFETCH(qint64, kb);
         QFETCH(QString, message);
-        VM vm;
+        VM vm(testPool());
         const QString source = makeSource();
         const QString name = QFileInfo(source).fileName();
         QString chosen;
@@ -374,7 +375,7 @@ private Q_SLOTS:
         QFETCH(QString, situation);
         QFETCH(int, questions);
         QFETCH(int, choosers);
-        VM vm;
+        VM vm(testPool());
         QString source = makeSource();
         const QString chosen = makeChosen();
         Answers answers;
@@ -408,7 +409,7 @@ private Q_SLOTS:
     // A copy that cannot be made (a file the user may not read) removes the incoming
     // folder and leaves the source as it was.
     void unreadableSourceFileFailsTheCopy() {
-        VM vm;
+        VM vm(testPool());
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString secret = source + QStringLiteral("/secret");
@@ -448,7 +449,7 @@ private Q_SLOTS:
 
     // A source that changed while it was copied fails the verification.
     void writerDuringTheCopyFailsTheVerification() {
-        VM vm;
+        VM vm(testPool());
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString appended = source + QStringLiteral("/a.txt");
@@ -473,7 +474,7 @@ private Q_SLOTS:
 
     // The source cannot move aside: the copy stays on the drive, the source where it was.
     void immutableParentKeepsTheSource() {
-        VM vm;
+        VM vm(testPool());
         const QString parent = env->mkdir(fresh(QStringLiteral("fixed")));
         const QString source = parent + QStringLiteral("/Data");
         fillFolder(source);
@@ -499,7 +500,7 @@ private Q_SLOTS:
     // A folder made at the source path after the source moved aside blocks the link and
     // the way back: the data stays whole at the backup path, and the message names both.
     void folderRecreatedAtTheSourceKeepsTheBackup() {
-        VM vm;
+        VM vm(testPool());
         const QString source = makeSource();
         const QString chosen = makeChosen();
         vm.relocation().setStepHookForTesting([source](RelocationStep step) {
@@ -526,7 +527,7 @@ private Q_SLOTS:
     // Cleaning an intact backup moves it to the Trash and drops its record; the link and
     // the copy stay.
     void cleansAnIntactBackup() {
-        VM vm;
+        VM vm(testPool());
         const auto record = relocateOne(vm);
         QVERIFY(record);
         Answers answers;
@@ -562,7 +563,7 @@ private Q_SLOTS:
     void keepsABackupThatNoLongerMatches() {
         QFETCH(QString, change);
         QFETCH(QString, message);
-        VM vm;
+        VM vm(testPool());
         std::unique_ptr<LoopMount> pulled;
         if (change == "unmounted") {
             const QString r = env->root();
@@ -607,7 +608,7 @@ private Q_SLOTS:
     }
     void refusesARecordOfAnotherForm() {
         QFETCH(QString, form);
-        VM vm;
+        VM vm(testPool());
         const auto made = relocateOne(vm);
         QVERIFY(made);
         RelocationBackup record = *made;
@@ -639,7 +640,7 @@ private Q_SLOTS:
     // The question may stay open while another change starts: the cleaning then stays
     // out of its way.
     void cleaningWaitsForNothingStartedMeanwhile() {
-        VM vm;
+        VM vm(testPool());
         const auto record = relocateOne(vm);
         QVERIFY(record);
         Answers answers;
@@ -658,7 +659,7 @@ private Q_SLOTS:
 
     // Cleaning drops every record of the same backup.
     void cleaningDropsEveryRecordOfTheBackup() {
-        VM vm;
+        VM vm(testPool());
         const auto record = relocateOne(vm);
         QVERIFY(record);
         RelocationBackup other = *record;

@@ -7,6 +7,7 @@
 #include "fixtures/FakeDu.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/SystemPaths.h"
 
@@ -76,7 +77,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Logs/keep/d.log"), 100'000);  // beside the kept folder: removed
         Item it = finding(logs, Level::safe, measureDisk(logs).kb);
         it.foreign = {QFile::encodeName(foreign)};
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(vm, {it}));
         QVERIFY(QFileInfo(logs).isDir());
         QVERIFY(QFile::exists(foreign + QStringLiteral("/c.log")));
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(makeFolderAt(foreign) && writeFileAt(foreign + "/theirs.log", 10'000) && giveToNobody(foreign));
         QVERIFY(makeFolderAt(own) && writeFileAt(own + "/mine.log", 10'000));
 
-        VM vm;
+        VM vm(testPool());
         {
             FakeDu du;
             du.set(logs, 100'000);
@@ -137,7 +138,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Downloads/old/x.zip"), 10'000);
         const QString docs = env.mkdir(QStringLiteral("Documents"));
         env.write(QStringLiteral("Documents/cv.txt"), 10);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(vm, {finding(downloads, Level::caution, 12), finding(docs, Level::never, 4)}));
         QVERIFY(!QFile::exists(downloads));
         QVERIFY(QFile::exists(home() + QStringLiteral("/.local/share/Trash/files/old/x.zip")));
@@ -160,7 +161,7 @@ private Q_SLOTS:
         holder.setWorkingDirectory(tmp);
         holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(holder.waitForStarted());
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(vm, {finding(tmp, Level::caution, 4)}));
         holder.kill();
         holder.waitForFinished();
@@ -177,7 +178,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Caches/Yarn/free.bin"), 10);
         env.write(QStringLiteral("Library/Caches/Yarn/sub/free2.bin"), 10);
         QVERIFY2(chattr(QStringLiteral("+i"), locked), "chattr +i must work on the temporary folder's file system");
-        VM vm;
+        VM vm(testPool());
         const bool done = removeFindings(vm, {finding(cache, Level::safe, 100)});
         chattr(QStringLiteral("-i"), locked);
         QVERIFY(done);
@@ -206,7 +207,7 @@ private Q_SLOTS:
         env.mkdir(QStringLiteral("Library/Caches"));
         const QString yarn = home() + QStringLiteral("/Library/Caches/Yarn");
         QVERIFY(QFile::link(target, yarn));
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(vm, {finding(yarn, Level::safe, 100)}));
         QVERIFY(QFile::exists(target + QStringLiteral("/precious.txt")));
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
@@ -220,7 +221,7 @@ private Q_SLOTS:
         const QString inDocs = env.mkdir(QStringLiteral("Documents/codex/sessions"));
         env.write(QStringLiteral("Documents/codex/sessions/chat.json"), 10);
         QVERIFY(QFile::link(home() + QStringLiteral("/Documents/codex"), home() + QStringLiteral("/.codex")));
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(vm, {finding(home() + QStringLiteral("/.codex/sessions"), Level::caution, 8)}));
         QVERIFY(QFile::exists(inDocs + QStringLiteral("/chat.json")));
         QCOMPARE(vm.lastReport()->result.trashedKB, qint64(0));
@@ -247,7 +248,7 @@ private Q_SLOTS:
         const QString besideCache = env.write(QStringLiteral(".config/Code/User/settings.json"), 10);
         const QString besideCacheToo = env.write(QStringLiteral(".config/Claude/config.json"), 10);
         const QString elsewhere = env.write(QStringLiteral(".config/other/tool.conf"), 10);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(vm, {finding(target, Level::safe, measureDisk(target).kb)}));
         const CleanResult r = vm.lastReport()->result;
         QCOMPARE(QFile::exists(inside), !emptied);
@@ -269,7 +270,7 @@ private Q_SLOTS:
         const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
         env.write(QStringLiteral("Library/Logs/a.log"), 10);
         const QString old = env.mkdir(QStringLiteral("Downloads/old"));
-        VM vm;
+        VM vm(testPool());
         const bool done = removeFindings(vm, {finding(home() + QStringLiteral("/Library/Logs"), Level::safe, 8),
                                               finding(home() + QStringLiteral("/Downloads/old"), Level::caution, 4)});
         const bool allowed = canBasket(home() + QStringLiteral("/Library/Logs/a.log"));
@@ -293,7 +294,7 @@ private Q_SLOTS:
                  0);
         auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
         QVERIFY(writeFile(mount + QStringLiteral("/remote.bin"), 10));
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(vm, {finding(cache, Level::safe, 100)}));
         QVERIFY(QFile::exists(mount + QStringLiteral("/remote.bin")));
         QVERIFY(!QFile::exists(cache + QStringLiteral("/a.bin")));
@@ -304,7 +305,7 @@ private Q_SLOTS:
         TestEnv env;
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         env.write(QStringLiteral("Library/Caches/Yarn/a"), 10);
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setItems(vm, {finding(cache, Level::safe, 100)});
         const FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
@@ -319,7 +320,7 @@ private Q_SLOTS:
         TestEnv env;
         const QString ok = env.write(QStringLiteral("Downloads/a.zip"), 10);
         const QString refused = env.write(QStringLiteral("Documents/b.txt"), 10);
-        VM vm;
+        VM vm(testPool());
         vm.setBasket({BasketItem{ok, 4}, BasketItem{refused, 4}});
         vm.moveToTrash(vm.basket());
         QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.basket().size() == 1; }, 30000));
@@ -338,7 +339,7 @@ private Q_SLOTS:
         const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
         env.write(QStringLiteral(".local/share/Trash/files/old.iso"), 2'000'000);
         env.write(QStringLiteral("Downloads/keep.zip"), 10);
-        VM vm;
+        VM vm(testPool());
         du.hold();
         vm.refreshTrash();
         QVERIFY(vm.measuringTrash());
@@ -359,7 +360,7 @@ private Q_SLOTS:
     void emptyTrashRefusesOthers() {
         TestEnv env;
         env.write(QStringLiteral("Downloads/keep.zip"), 10);
-        VM vm;
+        VM vm(testPool());
         vm.emptyTrash({home() + QStringLiteral("/Downloads")});
         QVERIFY(!vm.emptyingTrash());
         QVERIFY(vm.message().isEmpty());
@@ -374,7 +375,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Projects/caches/Yarn/work.txt"), 10);
         env.mkdir(QStringLiteral("Library"));
         QVERIFY(QFile::link(home() + QStringLiteral("/Projects/caches"), home() + QStringLiteral("/Library/Caches")));
-        VM vm;
+        VM vm(testPool());
         QVERIFY(removeFindings(
             vm, {finding(home() + QStringLiteral("/Library/Caches/Yarn"), Level::safe, measureDisk(real).kb)}));
         QVERIFY(QFile::exists(real + QStringLiteral("/work.txt")));
@@ -455,7 +456,7 @@ private Q_SLOTS:
         const QStringList before = tree(sockets);
 
         for (const QString& listed : trashBinPaths()) QVERIFY2(!listed.startsWith(volume), qPrintable(listed));
-        VM vm;
+        VM vm(testPool());
         vm.emptyTrash({path});
         QVERIFY(!vm.emptyingTrash());
         QVERIFY(removeFindings(vm, {finding(path, Level::safe, 100)}));

@@ -8,6 +8,7 @@
 #include "fixtures/FakeDu.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -82,7 +83,7 @@ private Q_SLOTS:
         // A trash bin is listed only while it holds something.
         if (rel.endsWith(QLatin1String("/Trash"))) env.write(rel + QStringLiteral("/files/old.bin"), 10);
         du.set(path, kb);
-        VM vm;
+        VM vm(testPool());
         vm.setMinMB(minMB);
         QVERIFY(runScan(vm));
         QCOMPARE(find(vm, path) != nullptr, listed);
@@ -151,7 +152,7 @@ private Q_SLOTS:
         const QString downloads = env.mkdir(QStringLiteral("Downloads"));
         du.set(downloads, 100, false);
 
-        VM vm;
+        VM vm(testPool());
         QVERIFY(runScan(vm));
 
         QVERIFY(!find(vm, linked));
@@ -346,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(makeFolderAt(readOnly, 0555));
         du.set(adobe, 60000);
 
-        VM vm;
+        VM vm(testPool());
         QVERIFY(runScan(vm));
         QCOMPARE(count(vm, orphan), 1);
         QVERIFY(find(vm, orphan)->orphan);
@@ -383,7 +384,7 @@ private Q_SLOTS:
         if (shared.endsWith(QLatin1String("/.Trash")))
             QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
         du.set(bin, 12);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(runScan(vm));
         QVERIFY(!find(vm, bin));
 
@@ -404,7 +405,7 @@ private Q_SLOTS:
         const QString gone = home() + QStringLiteral("/Library/Caches/Gone");
         du.set(yarn, 60000);
         du.set(cellar, 60000);
-        VM vm;
+        VM vm(testPool());
         Item a, b, c;
         a.path = yarn;
         b.path = cellar;
@@ -432,7 +433,7 @@ private Q_SLOTS:
         FakeDu du;
         const QString yarn = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         du.set(yarn, 60000);
-        VM vm;
+        VM vm(testPool());
         du.hold();
         vm.scan();
         vm.scan();
@@ -454,7 +455,7 @@ private Q_SLOTS:
         const QString support = home() + QStringLiteral("/Library/Application Support/");
         for (const char* name : {"Vantrel", "Quarnel", "OrphanData"})
             du.set(env.mkdir(QStringLiteral("Library/Application Support/") + QLatin1String(name)), 30000);
-        VM vm;
+        VM vm(testPool());
         QVERIFY(runScan(vm));
         QVERIFY(find(vm, support + QStringLiteral("OrphanData")));
         QVERIFY(!find(vm, support + QStringLiteral("Vantrel")));
@@ -474,7 +475,7 @@ private Q_SLOTS:
         du.set(env.mkdir(QStringLiteral("Library/Caches/Yarn")), 100);
         const QString scans = env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json");
         QVERIFY(writeFile(scans, 3));  // "vvv": not JSON
-        VM vm;
+        VM vm(testPool());
         QVERIFY(runScan(vm));
         const QString expected = QStringLiteral("Không đọc được %1; tệp cũ đã được cất sang %2.")
                                      .arg(displayPath(scans), displayPath(scans + ".unreadable-20261216T171500Z"));

@@ -4,6 +4,7 @@
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/FileFacts.h"
 #include "platform/SystemPaths.h"
@@ -76,7 +77,7 @@ private Q_SLOTS:
     void attribution() {
         QFETCH(QStringList, findings);
         QFETCH(QStringList, attributed);
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setItems(vm, items(findings));
         QHash<QString, qint64> expected;
         for (const QString& a : std::as_const(attributed))
@@ -86,7 +87,7 @@ private Q_SLOTS:
 
     // Level and group totals add attributed sizes, so nested findings are counted once.
     void totals() {
-        VM vm;
+        VM vm(testPool());
         const QString h = home();
         VMTestAccess::setItems(
             vm, items({h + "/Library/Caches 10000", h + "/Library/Caches/com.x 4000 C", h + "/Library/Logs 3000",
@@ -134,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QStringList, findings);
         QFETCH(qint64, selectedKB);
         QFETCH(QStringList, deletable);
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setItems(vm, items(findings));
         QCOMPARE(vm.selectedKB(), selectedKB);
         QCOMPARE(paths(vm.deletable()), deletable);
@@ -267,7 +268,7 @@ private Q_SLOTS:
         QFETCH(bool, scanning);
         QFETCH(int, holder);
         QFETCH(bool, changing);
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setScanning(vm, scanning);
         FileWork::Lease lease;
         if (holder >= 0) lease = vm.fileWork().begin(FileWorker(holder));
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/a")));
         FakeDu du;
         du.set(folder + QStringLiteral("/a"), 100);
-        VM vm;
+        VM vm(testPool());
         QSignalSpy map(&vm.map(), &SpaceMap::changed);
         du.hold();
         vm.loadMap(folder);

@@ -1,6 +1,7 @@
 #include "engine/VM.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "platform/Clock.h"
 #include "platform/VolumeCapacity.h"
 
@@ -74,7 +75,7 @@ private Q_SLOTS:
         capacities.insert(sys("/media/u/Image"), {700'000'000, 0, 0});
         capacities.insert(sys("/media/u/Empty"), {0, 0, 0});
 
-        VM vm;
+        VM vm(testPool());
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshVolumes();
         QTRY_VERIFY(!vm.disk().reading());
@@ -122,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(sys("/media/u/USB")));
         capacities.insert(sys(""), {500'000'000'000, 100'000'000'000, 0});
         capacities.insert(sys("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
-        VM vm;
+        VM vm(testPool());
         vm.refreshVolumes();
         QTRY_VERIFY(!vm.disk().reading());
         const QList<Volume> before = vm.volumes();
@@ -196,7 +197,7 @@ private Q_SLOTS:
         const QDateTime t1 = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
         platform::setClockForTesting([&] { return t1; });
         capacities.insert(env->home(), {500'000'000'000, 100'000'000'000, 3'000'000'000});
-        VM vm;
+        VM vm(testPool());
         QSignalSpy first(&vm, &VM::changed);
         vm.refreshHomeDisk(true);
         QTRY_VERIFY(!vm.disk().reading());
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
         const auto gate = std::make_shared<Gate>();
         Gate::inject(gate);
-        VM vm;
+        VM vm(testPool());
         QSignalSpy spy(&vm, &VM::changed);
         const auto refresh = [&](bool purgeable) { volumes ? vm.refreshVolumes() : vm.refreshHomeDisk(purgeable); };
         refresh(false);
@@ -276,7 +277,8 @@ private Q_SLOTS:
         QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
         const auto gate = std::make_shared<Gate>();
         Gate::inject(gate);
-        auto vm = std::make_unique<VM>();
+        platform::TaskPool pool;  // of its own: the rows that shut down close it
+        auto vm = std::make_unique<VM>(pool);
         QSignalSpy spy(&vm->disk(), &DiskSpace::changed);
         volumes ? vm->refreshVolumes() : vm->refreshHomeDisk(true);
         QVERIFY(gate->entered.tryAcquire(1, 5000));
@@ -293,7 +295,7 @@ private Q_SLOTS:
             opener.join();
             QVERIFY(clock.elapsed() < std::chrono::milliseconds(platform::TaskPool::exitBound).count());
         } else {
-            QVERIFY(!vm->shutdown(std::chrono::milliseconds(100)));  // the probe still holds it
+            QVERIFY(!pool.shutdown(std::chrono::milliseconds(100)));  // the probe still holds it
             QVERIFY(clock.elapsed() < 2000);
             gate->open.release(1000);
         }
@@ -307,7 +309,7 @@ private Q_SLOTS:
     }
 
     void homeDiskUnreadable() {
-        VM vm;  // no capacity for home at all
+        VM vm(testPool());  // no capacity for home at all
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshHomeDisk(true);
         QTRY_VERIFY(!vm.disk().reading());

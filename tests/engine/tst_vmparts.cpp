@@ -10,6 +10,7 @@
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "platform/Defaults.h"
 #include "platform/VolumeCapacity.h"
 
@@ -270,7 +271,7 @@ private Q_SLOTS:
         platform::setCapacityReaderForTesting([](const QString&) {
             return std::optional<platform::Capacity>(platform::Capacity{500'000'000'000, 100'000'000'000, 0});
         });
-        VM vm;
+        VM vm(testPool());
         QSignalSpy spy(&vm, &VM::changed);
         poke(vm);
         QTRY_VERIFY(!vm.disk().reading());  // a disk reading is applied on its return
@@ -280,7 +281,7 @@ private Q_SLOTS:
     // Views that follow changingFiles() listen to the file-work lock: a relocation's start
     // and end reach them there, and the model republishes both.
     void relocationReachesChangingFilesListeners() {
-        VM vm;
+        VM vm(testPool());
         QSignalSpy spy(&vm.fileWork(), &FileWork::changed);
         QSignalSpy model(&vm, &VM::changed);
         FileWork::Lease lease = vm.fileWork().begin(FileWorker::relocation);

@@ -1,6 +1,7 @@
 #include "fixtures/Appearance.h"
 #include "fixtures/FakeNotifications.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "kit/Card.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
@@ -16,6 +17,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "platform/Defaults.h"
+#include "shell/AccessChecker.h"
 #include "shell/Pref.h"
 #include "shell/Translations.h"
 #include "shell/ui/AlertSettingsView.h"
@@ -341,7 +343,8 @@ private Q_SLOTS:
             }
             platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
         });
-        SettingsWindow window;
+        AccessChecker access(testPool());
+        SettingsWindow window(access);
         applyAppearance(&window, dark);
         window.resize(size);
         for (int tab = 0; tab < window.tabs()->count(); ++tab) {

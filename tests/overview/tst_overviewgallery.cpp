@@ -27,6 +27,8 @@ using namespace vantrel;
 // and tall enough to show every card.
 class OverviewGalleryTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     QString out;
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeDu> du;

@@ -4,6 +4,7 @@
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "history/DiskHistory.h"
@@ -14,6 +15,7 @@
 #include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "overview/HistoryFeed.h"
+#include "overview/HomeShareProbe.h"
 #include "overview/ui/GrowthCard.h"
 #include "overview/ui/HistoryCard.h"
 #include "overview/ui/HistoryChart.h"
@@ -45,6 +47,8 @@ class OverviewPageTest : public QObject {
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<VM> vm;
     std::unique_ptr<AppsVM> apps;
+    std::unique_ptr<HistoryFeed> feed;
+    std::unique_ptr<HomeShareProbe> share;
     QStringList revealed;
     QuestionRecorder questions;  // answers the report's save question
 
@@ -54,8 +58,10 @@ private Q_SLOTS:
         // The desktop folder is found from the account's home.
         qputenv("HOME", QFile::encodeName(env->home()));
         DiskHistory::resetForTesting();
-        vm = std::make_unique<VM>();
+        vm = std::make_unique<VM>(testPool());
         apps = std::make_unique<AppsVM>();
+        feed = std::make_unique<HistoryFeed>(testPool());
+        share = std::make_unique<HomeShareProbe>(testPool());
         revealed.clear();
         platform::setRevealerForTesting([this](const QString& p) { revealed << p; });
     }
@@ -63,6 +69,8 @@ private Q_SLOTS:
         platform::setClockForTesting({});
         questions.onSaveFile = {};
         platform::setRevealerForTesting({});
+        share.reset();
+        feed.reset();
         vm.reset();
         apps.reset();
         env.reset();
@@ -90,7 +98,7 @@ private Q_SLOTS:
                                      finding(env->mkdir(QStringLiteral("Library/Keep")), Level::never, 300)});
         vm->refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         QTRY_VERIFY(page.compositionSettled());
         QCOMPARE(page.segmentSizes().mid(0, 3), (QList<qint64>{1'024'000, 2'048'000, 307'200}));
         QCOMPARE(page.segmentSizes()[3], qint64(1'048'576));
@@ -134,7 +142,7 @@ private Q_SLOTS:
             if (chosen.isEmpty()) return std::nullopt;
             return chosen;
         };
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         GhostButton* button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"));
         QVERIFY(button);
@@ -229,7 +237,7 @@ private Q_SLOTS:
         platform::setCapacityReaderForTesting({});
         QCOMPARE(vm->volumes().size(), 2);
         vm->setPage(Page::overview);
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         QVERIFY(named<TextLabel>(&page, QStringLiteral("2 thiết bị")));
         const QList<GhostButton*> buttons = shown<GhostButton>(&page);
@@ -273,7 +281,7 @@ private Q_SLOTS:
         const QString area = home() + QStringLiteral("/Downloads");
         const QString chosen = env->home() + QStringLiteral("/r.md");
         questions.onSaveFile = [&](const AskedQuestion&) -> std::optional<QString> { return chosen; };
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         QSignalSpy snapsChecked(&page.feed(), &HistoryFeed::snapsChecked);
         page.show();
         // The page's own reading of the scan history comes first; the test's snapshots
@@ -296,7 +304,7 @@ private Q_SLOTS:
 
     void quickFreeUpOpensTheCleanPage() {
         vm->setPage(Page::overview);
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         named<GhostButton>(&page, QStringLiteral("Xem & dọn ngay"))->click();
         QCOMPARE(vm->page(), Page::clean);
@@ -308,7 +316,7 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTimeUtc();
         QVERIFY(writeAtomically(DiskHistory::url(),
                                 DiskHistory::encode({{now.addSecs(-600), 5'000'000'000, 10'000'000'000}})));
-        OverviewPage page(*vm, *apps);
+        OverviewPage page(*vm, *apps, *feed, *share);
         HistoryFeed& feed = page.feed();
         QSignalSpy points(&feed, &HistoryFeed::pointsChanged);
         QSignalSpy pointsChecked(&feed, &HistoryFeed::pointsChecked);

@@ -163,7 +163,7 @@ private Q_SLOTS:
     }
 
     // The swap segment: files on the home volume only, by size (not use); a partition,
-    // zram and a file on another volume take no room there.
+    // zram and a file on another volume take no room there. Both lookups honour a stop.
     void homeSwapFiles() {
         QTemporaryDir elsewhere(QStringLiteral("/dev/shm/vantrel-overview-XXXXXX"));
         QVERIFY2(elsewhere.isValid(), "needs /dev/shm as a second device");
@@ -182,6 +182,12 @@ private Q_SLOTS:
         swaps.close();
         QCOMPARE(homeSwapFileBytes(), qint64(2'097'148) * 1024);
         QCOMPARE(pathsOnHomeVolume({onHome, offHome, env->home() + QStringLiteral("/missing")}), QSet<QString>{onHome});
+
+        // Told to stop, they look at no more files: nothing is counted or placed.
+        std::stop_source stop;
+        stop.request_stop();
+        QCOMPARE(homeSwapFileBytes(stop.get_token()), qint64(0));
+        QCOMPARE(pathsOnHomeVolume({onHome, offHome}, stop.get_token()), QSet<QString>{});
     }
 
     // Each level's attributed size, only of findings on the home volume.

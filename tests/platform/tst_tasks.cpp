@@ -1,5 +1,6 @@
 #include "platform/Tasks.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSemaphore>
@@ -303,6 +304,127 @@ private Q_SLOTS:
         QVERIFY(!slot.running());
         QVERIFY(settle(pool));
         QVERIFY(!ran->load());
+    }
+
+    // Shutting down asks every task to stop, whatever its owner, slot or priority, before
+    // it waits for any of them: here each task ends only once all of them have been asked,
+    // so a pool that waited for one before asking the next would hold up to its bound.
+    void shutdownStopsAllBeforeWaiting() {
+        platform::TaskPool pool;
+        QObject first, second;
+        std::vector<std::unique_ptr<platform::TaskSlot>> slots;
+        for (QObject* owner : {&first, &second})
+            for (const auto priority : {QThread::IdlePriority, QThread::LowPriority, QThread::NormalPriority})
+                slots.push_back(std::make_unique<platform::TaskSlot>(pool, owner, priority));
+        const int tasks = int(slots.size());
+        auto started = std::make_shared<QSemaphore>();
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        auto ended = std::make_shared<std::atomic<int>>(0);
+        auto delivered = std::make_shared<std::atomic<bool>>(false);
+        for (const auto& slot : slots)
+            slot->start(
+                [started, asked, ended, tasks](std::stop_token stop) {
+                    const std::stop_callback count(stop, [asked] { ++*asked; });
+                    started->release();
+                    const QDeadlineTimer limit(10s);
+                    while (asked->load() < tasks && !limit.hasExpired()) std::this_thread::yield();
+                    ++*ended;
+                    return 0;
+                },
+                [delivered](int) { *delivered = true; });
+        QVERIFY(started->tryAcquire(tasks, 10000));  // all running at once
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(pool.shutdown(5s));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(asked->load(), tasks);
+        QCOMPARE(ended->load(), tasks);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!delivered->load());
+    }
+
+    // The exit waits once: after a shutdown has waited its bound, destroying the pool asks
+    // for the stops again but waits no more, though a task still ignores its stop.
+    void exitWaitsOnce() {
+        auto pool = std::make_unique<platform::TaskPool>();
+        auto started = std::make_shared<QSemaphore>();
+        auto release = std::make_shared<QSemaphore>();
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> heldByTask = held;
+        QVERIFY(pool->start(std::stop_source(), [started, release, held = std::move(held)](std::stop_token) {
+            started->release();
+            release->tryAcquire(1, 60000);
+        }));
+        QVERIFY(started->tryAcquire(1, 10000));
+
+        const std::chrono::milliseconds bound = 300ms;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!pool->shutdown(bound));
+        QVERIFY2(clock.elapsed() >= bound.count() - 10, qPrintable(QString::number(clock.elapsed())));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored their stop"));
+        pool.reset();  // with a bound of its own, this would wait exitBound more
+        const qint64 took = clock.elapsed();
+        release->release();
+        QVERIFY2(took < bound.count() + 1000, qPrintable(QString::number(took)));
+        QVERIFY(ended(heldByTask));
+    }
+
+    // Many models share the pool: one of them going, with its slot, stops its own request
+    // and returns at once, though the task ignores its stop; the other models' requests
+    // carry on and deliver, and the pool still starts new work.
+    void modelGoesBeforeThePool_data() {
+        QTest::addColumn<bool>("slotFirst");
+        QTest::newRow("owner destroyed") << false;
+        QTest::newRow("slot destroyed, then its owner") << true;
+    }
+    void modelGoesBeforeThePool() {
+        QFETCH(bool, slotFirst);
+        platform::TaskPool pool;
+        auto gone = std::make_unique<QObject>();
+        auto goneSlot = std::make_unique<platform::TaskSlot>(pool, gone.get());
+        QObject staying;
+        platform::TaskSlot stayingSlot(pool, &staying);
+        auto started = std::make_shared<QSemaphore>();
+        auto release = std::make_shared<QSemaphore>();
+        auto stopSeen = std::make_shared<std::atomic<bool>>(false);
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> heldByTask = held;
+        auto delivered = std::make_shared<QStringList>();
+        goneSlot->start(
+            [started, release, stopSeen, held = std::move(held)](std::stop_token stop) {
+                started->release();
+                release->tryAcquire(1, 60000);  // ignores its stop until released
+                *stopSeen = stop.stop_requested();
+                return QStringLiteral("gone");
+            },
+            [delivered](const QString& r) { *delivered << r; });
+        stayingSlot.start(
+            [started, release](std::stop_token) {
+                started->release();
+                return release->tryAcquire(1, 60000) ? QStringLiteral("staying") : QString();
+            },
+            [delivered](const QString& r) { *delivered << r; });
+        QVERIFY(started->tryAcquire(2, 10000));
+
+        QElapsedTimer clock;
+        clock.start();
+        if (slotFirst) goneSlot.reset();
+        gone.reset();
+        goneSlot.reset();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!heldByTask.expired());  // still running: nothing waited for it
+
+        release->release(2);
+        QTRY_COMPARE(*delivered, QStringList{"staying"});
+        QVERIFY(ended(heldByTask));
+        QVERIFY(stopSeen->load());
+        stayingSlot.start([](std::stop_token) { return QStringLiteral("later"); },
+                          [delivered](const QString& r) { *delivered << r; });
+        QTRY_COMPARE(*delivered, (QStringList{"staying", "later"}));
+        QVERIFY(settle(pool));
+        QCOMPARE(*delivered, (QStringList{"staying", "later"}));
     }
 
     // A pool destroyed while a task ignores its stop returns after its exit bound, and the

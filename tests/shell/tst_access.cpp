@@ -1,9 +1,11 @@
 #include "core/Settings.h"
 #include "fixtures/AsNobody.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
 #include "shell/AccessCheck.h"
+#include "shell/AccessChecker.h"
 #include "shell/PrivacyPolicy.h"
 #include "shell/ui/PermissionStatusView.h"
 #include "shell/ui/PrivacyView.h"
@@ -66,7 +68,8 @@ private Q_SLOTS:
     // and shows the three rows; an answer that arrives after it went away is dropped.
     void viewChecksWhenShown() {
         TestEnv env;
-        PermissionStatusView view;
+        AccessChecker checker(testPool());
+        PermissionStatusView view(checker);
         QSignalSpy done(&view, &PermissionStatusView::checked);
         view.show();
         QVERIFY(view.checking());

@@ -53,6 +53,8 @@ VM& vm() { return AppModel::shared().vm; }
 
 class AppDelegateTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     std::unique_ptr<TestEnv> env;
 
 private Q_SLOTS:

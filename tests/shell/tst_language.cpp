@@ -38,6 +38,8 @@ void setBusy(bool on) {
 
 class LanguageTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     std::unique_ptr<TestEnv> env;
     QStringList steps;  // what the relaunch did, in order
     bool startSucceeds = true;

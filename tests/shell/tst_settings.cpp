@@ -1,11 +1,14 @@
 #include "core/Settings.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
 #include "platform/Defaults.h"
+#include "shell/AccessChecker.h"
+#include "shell/AppModel.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
@@ -47,6 +50,9 @@ void choose(QComboBox* picker, const QString& code) {
 
 class SettingsTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared() (a language change asks
+    // whether files are changing): first, so that it goes last.
+    AppModel::Lifetime program;
     std::unique_ptr<TestEnv> env;
     int questions = 0;
 
@@ -67,7 +73,8 @@ private Q_SLOTS:
 
     // Four tabs in order.
     void tabs() {
-        SettingsWindow window;
+        AccessChecker access(testPool());
+        SettingsWindow window(access);
         QCOMPARE(window.size(), QSize(620, 480));
         QStringList titles;
         for (int i = 0; i < window.tabs()->count(); ++i) titles << window.tabs()->tabText(i);
@@ -96,7 +103,8 @@ private Q_SLOTS:
             system.setColor(QPalette::Text, Qt::white);
             system.setColor(QPalette::ButtonText, Qt::white);
         }
-        SettingsWindow window;
+        AccessChecker access(testPool());
+        SettingsWindow window(access);
         window.setPalette(system);
         window.tabs()->setCurrentIndex(tab);
         window.show();
@@ -234,7 +242,8 @@ private Q_SLOTS:
                 delete t;
             }
         });
-        SettingsWindow window;
+        AccessChecker access(testPool());
+        SettingsWindow window(access);
         window.resize(window.minimumSize());
         QCOMPARE(window.size(), QSize(620, 480));
         window.tabs()->setCurrentIndex(tab);

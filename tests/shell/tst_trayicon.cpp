@@ -23,6 +23,8 @@ void click(TrayIcon* bar) { Q_EMIT bar->trayIcon()->activated(QSystemTrayIcon::T
 
 class TrayIconTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
 
 private Q_SLOTS:
     // The launch makes the status item with its menu and opens the main window; the icon

@@ -5,6 +5,7 @@
 #include "engine/VM.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
@@ -48,6 +49,8 @@ const QString kBack = QStringLiteral("\nVẫn lấy lại được cho tới khi
 // vanished beforehand.
 class BasketPageTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     QuestionRecorder questions;  // answers every question the models ask
     std::unique_ptr<TestEnv> env;
     QStringList revealed;
@@ -146,7 +149,7 @@ private Q_SLOTS:
     // An empty basket: the summary counts nothing, the trash button cannot be used, the
     // list card shows the empty text, and "Bỏ hết" still stores an empty basket.
     void emptyPage() {
-        VM vm;
+        VM vm(testPool());
         BasketPage page(vm, [] {});
         page.resize(1000, 600);
         page.show();
@@ -165,7 +168,7 @@ private Q_SLOTS:
         const QString folder = env->mkdir(QStringLiteral("Phim/Chuyến đi"));
         const QString small = env->write(QStringLiteral("Tải về/ghi chú.txt"), 10);
         const QString big = env->write(QStringLiteral("Tải về/máy ảo.qcow2"), 10);
-        VM vm;
+        VM vm(testPool());
         vm.setBasket({{folder, 500}, {small, 20}, {big, 900}});
         int asks = 0;
         BasketPage page(vm, [&] { ++asks; });
@@ -210,7 +213,7 @@ private Q_SLOTS:
     void longBasketScrolls() {
         QList<BasketItem> basket;
         for (int i = 0; i < 40; ++i) basket << BasketItem{env->write(QStringLiteral("dài/%1.bin").arg(i), 1), 1000 - i};
-        VM vm;
+        VM vm(testPool());
         vm.setBasket(basket);
         BasketPage page(vm, [] {});
         page.resize(1000, 600);
@@ -239,7 +242,7 @@ private Q_SLOTS:
         const QString a = env->write(QStringLiteral("Phim/Hè/a.mov"), 10);
         const QString b = env->write(QStringLiteral("Phim/Hè/b.mov"), 10);
         const QString other = env->write(QStringLiteral("Tải về/c.zip"), 10);
-        VM vm;
+        VM vm(testPool());
         vm.setBasket({});
         QWidget host;
         QVERIFY(!basketButton(vm, env->write(QStringLiteral("Documents/x.pdf"), 1), 1, &host));

@@ -23,6 +23,8 @@ using namespace vantrel;
 // or moves a finding to weigh into the home trash.
 class CleanFlowTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     QuestionRecorder questions;  // answers every question the models ask
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeDu> du;

@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "window/CleanPage.h"
 #include "window/GroupCard.h"
@@ -45,7 +46,7 @@ private Q_SLOTS:
     // row; the page lays itself out again only when its cards come, go or change places.
     void laidOutOnlyWhenCardsChange() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QList<Item> items = {finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, 90'000),
                                    finding(QStringLiteral("Downloads"), Level::caution, 70'000)};
         VMTestAccess::setItems(vm, items);
@@ -77,7 +78,7 @@ private Q_SLOTS:
     // (and the focus in it) stays.
     void findingGoneAndBackInOneTurnKeepsItsCard() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QList<Item> items = {finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, 90'000),
                                    finding(QStringLiteral("Library/Logs"), Level::safe, 50'000)};
         VMTestAccess::setItems(vm, items);

@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "window/CleanSections.h"
 
@@ -50,7 +51,7 @@ private Q_SLOTS:
 
     // Cards by kind in page order, their findings in model order, totals counted once.
     void sections() {
-        VM vm;
+        VM vm(testPool());
         VMTestAccess::setItems(vm, {finding("Downloads", "c", 300), finding("Library/Caches/Yarn", "s", 200),
                                     finding("Library/Caches/com.x", "s", 100), finding("Documents", "n", 400),
                                     finding("Library/Logs", "s", 50), finding("Library/Caches/com.x/inner", "s", 30),

@@ -83,6 +83,8 @@ bool idle() {
 
 class ContentViewTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeDu> du;
     std::unique_ptr<ContentView> view;

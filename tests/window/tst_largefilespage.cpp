@@ -5,6 +5,7 @@
 #include "engine/VM.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ScrollingListView.h"
@@ -87,6 +88,8 @@ BigFile file(const QString& path, qint64 kb) {
 // after the question.
 class LargeFilesPageTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     QuestionRecorder questions;  // answers every question the models ask
     std::unique_ptr<TestEnv> env;
     QList<AskedQuestion> asked;
@@ -205,7 +208,7 @@ private Q_SLOTS:
 
     // Before the first search: no result line, no rows, the no-match line.
     void beforeTheFirstSearch() {
-        VM vm;
+        VM vm(testPool());
         LargeFilesPage page(vm);
         page.resize(1100, 800);
         page.show();
@@ -218,7 +221,7 @@ private Q_SLOTS:
     // The threshold takes effect only with a search; the age chips and the kind picker
     // narrow the results at once; the kind counts cover every result, whatever the age.
     void searchAndFilters() {
-        VM vm;
+        VM vm(testPool());
         LargeFilesPage page(vm);
         page.resize(1100, 900);
         page.show();
@@ -283,7 +286,7 @@ private Q_SLOTS:
     // Rows: a file under a never rule shows a lock and takes no tick nor basket; the
     // basket button adds and takes out, and cannot be used on a file its folder holds.
     void rowControls() {
-        VM vm;
+        VM vm(testPool());
         vm.setBasket({});
         LargeFilesPage page(vm);
         page.resize(1100, 900);

@@ -8,6 +8,7 @@
 #include "engine/VM.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
@@ -206,7 +207,7 @@ private Q_SLOTS:
     // A change of the highlight repaints the chart and the list; nothing is rebuilt.
     void hoverOnlyRepaints() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
         MapPage page(vm);
@@ -227,7 +228,7 @@ private Q_SLOTS:
     // Rows light the shared highlight; a row's exit leaves a highlight set since alone.
     void rowHover() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
         MapPage page(vm);
@@ -260,7 +261,7 @@ private Q_SLOTS:
         QFETCH(bool, tile);
         QFETCH(bool, other);
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
         platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), true);
@@ -286,7 +287,7 @@ private Q_SLOTS:
     // bar once one is.
     void backupsCard() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         show(vm, env.home(), {});
         MapPage page(vm);
         page.resize(1200, 900);
@@ -308,7 +309,7 @@ private Q_SLOTS:
     // leaves the folder as it was.
     void relocateButton() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         env.mkdir("Projects");
         env.mkdir("Documents");
@@ -354,7 +355,7 @@ private Q_SLOTS:
     // The treemap's menu offers the move for a relocatable folder only, as its last item.
     void relocateMenuItem() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         env.mkdir("Projects");
         env.write("notes.txt", 10);
@@ -373,7 +374,7 @@ private Q_SLOTS:
     // up button at the root does nothing.
     void pathBar() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         show(vm, "/", {});
         MapPage page(vm);
         page.resize(1200, 900);
@@ -407,7 +408,7 @@ private Q_SLOTS:
     // aside without opening anything.
     void rowClicks() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         env.mkdir("Projects");
         env.write("notes.txt", 10);
@@ -438,7 +439,7 @@ private Q_SLOTS:
     // read warning with the flag; the total of an empty folder.
     void chartState() {
         TestEnv env;
-        VM vm;
+        VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {}, true);
         platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), false);

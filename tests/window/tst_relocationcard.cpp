@@ -2,6 +2,7 @@
 #include "engine/VM.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestEnv.h"
+#include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ChooseFolder.h"
@@ -53,7 +54,7 @@ private Q_SLOTS:
     // No record, no card; each record shows its folder's name and size and its backup, in
     // "~/" form inside the home folder and whole outside it.
     void listsEachRecord() {
-        VM vm;
+        VM vm(testPool());
         QWidget window;
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
@@ -79,7 +80,7 @@ private Q_SLOTS:
 
     // The buttons wait while files are changing.
     void buttonsWaitWhileFilesChange() {
-        VM vm;
+        VM vm(testPool());
         vm.setRelocationBackups({inHome(QStringLiteral("Projects"))});
         QWidget window;
         auto* card = new RelocationBackupsCard(vm, &window);
@@ -95,7 +96,7 @@ private Q_SLOTS:
 
     // Showing the backup and the copy reveals them; cleaning asks first, naming the backup.
     void buttonsAct() {
-        VM vm;
+        VM vm(testPool());
         const RelocationBackup record = inHome(QStringLiteral("Projects"));
         QDir().mkpath(record.backup);
         vm.setRelocationBackups({record});
@@ -135,7 +136,7 @@ private Q_SLOTS:
     void revealThatNothingAnswers() {
         QFETCH(QString, button);
         QFETCH(bool, copy);
-        VM vm;
+        VM vm(testPool());
         const RelocationBackup record = inHome(QStringLiteral("Projects"));
         vm.setRelocationBackups({record});
         QWidget window;
@@ -152,7 +153,7 @@ private Q_SLOTS:
     // The space map's entry point asks through the kit's dialogs: the chooser opens at the
     // volumes folder, and its answer is checked.
     void relocationUsesTheKitDialogs() {
-        VM vm;
+        VM vm(testPool());
         const QString source = env->mkdir(QStringLiteral("Projects"));
         const QString elsewhere = env->mkdir(QStringLiteral("Elsewhere"));
         QList<AskedQuestion> asked;

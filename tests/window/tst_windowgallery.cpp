@@ -35,6 +35,8 @@ using namespace vantrel;
 // appearances, and the space map as a treemap and as a ring in both appearances.
 class WindowGalleryTest : public QObject {
     Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
     QString out;
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeDu> du;

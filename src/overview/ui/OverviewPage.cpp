@@ -18,6 +18,7 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "overview/HistoryFeed.h"
+#include "overview/HomeShareProbe.h"
 #include "overview/HomeVolumeShare.h"
 #include "overview/ui/GrowthCard.h"
 #include "overview/ui/HistoryCard.h"
@@ -154,8 +155,8 @@ private:
     qint64 total_ = 0;
 };
 
-OverviewPage::OverviewPage(VM& vm, AppsVM& apps, QWidget* parent)
-    : QWidget(parent), vm_(vm), apps_(apps), lastScanSeen_(vm.lastScan()), feed_(new HistoryFeed(this)) {
+OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeShareProbe& share, QWidget* parent)
+    : QWidget(parent), vm_(vm), apps_(apps), feed_(feed), share_(share), lastScanSeen_(vm.lastScan()) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(18);
@@ -290,12 +291,16 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, QWidget* parent)
     page->addWidget(growthCard_);
     connect(growthCard_, &GrowthCard::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
 
-    connect(feed_, &HistoryFeed::pointsChanged, this, [this] { historyCard_->setPoints(feed_->points()); });
-    connect(feed_, &HistoryFeed::snapsChanged, this, [this] { growthCard_->setSnaps(feed_->snaps()); });
-    connect(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated, feed_, &HistoryFeed::reloadPoints);
+    // The feed outlives the page: what it read before the page came is shown at once.
+    historyCard_->setPoints(feed_.points());
+    growthCard_->setSnaps(feed_.snaps());
+    connect(&feed_, &HistoryFeed::pointsChanged, this, [this] { historyCard_->setPoints(feed_.points()); });
+    connect(&feed_, &HistoryFeed::snapsChanged, this, [this] { growthCard_->setSnaps(feed_.snaps()); });
+    connect(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated, this, [this] { feed_.reloadPoints(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive && isVisible()) feed_->reloadPoints();
+        if (state == Qt::ApplicationActive && isVisible()) feed_.reloadPoints();
     });
+    connect(&share_, &HomeShareProbe::changed, this, &OverviewPage::refreshComposition);
 
     refreshLater_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.results(), &ScanResults::changed, this, &OverviewPage::resultsChanged);
@@ -312,8 +317,8 @@ void OverviewPage::showEvent(QShowEvent* event) {
     // Coming on screen offers a free-space sample (at most one an hour is written), then
     // looks at both files.
     DiskHistory::record();
-    feed_->reloadPoints();
-    feed_->reloadSnaps();
+    feed_.reloadPoints();
+    feed_.reloadSnaps();
     probeHomeVolume();
 }
 
@@ -321,7 +326,7 @@ void OverviewPage::resultsChanged() {
     // The growth card follows finished scans only: partial results read nothing.
     if (vm_.lastScan() != lastScanSeen_) {
         lastScanSeen_ = vm_.lastScan();
-        feed_->reloadSnaps();
+        feed_.reloadSnaps();
     }
     refreshLater_->request();
 }
@@ -335,28 +340,9 @@ void OverviewPage::refresh() {
     growthCard_->refresh();
 }
 
-void OverviewPage::probeHomeVolume() {
-    QStringList unknown;
-    for (const Item& it : vm_.items())
-        if (!onHome_.contains(it.path)) unknown << it.path;
-    homeProbe_.start(
-        [unknown](std::stop_token) {
-            return std::pair{pathsOnHomeVolume(unknown), homeSwapFileBytes()};
-        },
-        [this, unknown](std::pair<QSet<QString>, qint64> found) {
-            for (const QString& p : unknown) onHome_.insert(p, found.first.contains(p));
-            swapFileBytes_ = found.second;
-            swapKnown_ = true;
-            refreshComposition();
-        });
-}
+void OverviewPage::probeHomeVolume() { share_.probe(vm_.items()); }
 
-bool OverviewPage::compositionSettled() const {
-    if (!swapKnown_ || homeProbe_.running()) return false;
-    for (const Item& it : vm_.items())
-        if (!onHome_.contains(it.path)) return false;
-    return true;
-}
+bool OverviewPage::compositionSettled() const { return share_.settled(vm_.items()); }
 
 QList<qint64> OverviewPage::segmentSizes() const {
     QList<qint64> sizes;
@@ -372,15 +358,15 @@ void OverviewPage::refreshComposition() {
     bool unknown = false;
     QSet<QString> onHome;
     for (const Item& it : items) {
-        const auto known = onHome_.constFind(it.path);
-        if (known == onHome_.cend())
+        const std::optional<bool> known = share_.onHome(it.path);
+        if (!known)
             unknown = true;
-        else if (known.value())
+        else if (*known)
             onHome.insert(it.path);
     }
-    if (unknown && !homeProbe_.running()) probeHomeVolume();
+    if (unknown && !share_.probing()) probeHomeVolume();
     const LevelKB kb = homeVolumeLevelKB(items, vm_.results().attributedSizes(), onHome);
-    const QList<Segment> segments = compositionSegments(total, free, kb.safe, kb.caution, kb.never, swapFileBytes_);
+    const QList<Segment> segments = compositionSegments(total, free, kb.safe, kb.caution, kb.never, share_.swapFileBytes());
 
     used_->setText(bytes(total - free));
     usedOfTotal_->setText(usedOfTotalText(total));

@@ -1,8 +1,5 @@
 #pragma once
-#include "platform/Tasks.h"
-
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QWidget>
 #include <optional>
@@ -17,6 +14,7 @@ class CompositionBar;
 class GrowthCard;
 class HistoryCard;
 class HistoryFeed;
+class HomeShareProbe;
 class Pill;
 class PrimaryButton;
 class RefreshLater;
@@ -28,17 +26,18 @@ class VM;
 // first; the connected volumes; then the free-space history and the growth since an
 // earlier scan. It keeps nothing of the model's: it shows the model again at its parts'
 // signals, once per turn of the event loop. Which findings and swap files lie on the
-// home volume, and the history files, are found off the main thread; the files are read
-// again only when shown and when they change.
+// home volume (`share`), and the history files (`feed`), are found off the main thread by
+// models the page is given; it asks the feed to read the files again only when shown and
+// when they change.
 class OverviewPage : public QWidget {
     Q_OBJECT
 public:
-    OverviewPage(VM& vm, AppsVM& apps, QWidget* parent = nullptr);
+    OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeShareProbe& share, QWidget* parent = nullptr);
     ~OverviewPage() override;
 
     HistoryCard* historyCard() const { return historyCard_; }
     GrowthCard* growthCard() const { return growthCard_; }
-    HistoryFeed& feed() const { return *feed_; }
+    HistoryFeed& feed() const { return feed_; }
     // The segments as last drawn, in bar order (bytes).
     QList<qint64> segmentSizes() const;
     // Whether the findings and swap are known to lie on the home volume or not, so that
@@ -60,17 +59,10 @@ private:
 
     VM& vm_;
     AppsVM& apps_;
+    HistoryFeed& feed_;
+    HomeShareProbe& share_;
     RefreshLater* refreshLater_ = nullptr;
     std::optional<QDateTime> lastScanSeen_;
-
-    // Declared before the slot: outlives it.
-    platform::TaskPool pool_;
-    platform::TaskSlot homeProbe_{pool_, this, QThread::LowPriority};
-    QHash<QString, bool> onHome_;  // finding path: whether it lies on the home volume
-    qint64 swapFileBytes_ = 0;
-    bool swapKnown_ = false;
-
-    HistoryFeed* feed_;
 
     // Composition card.
     TextLabel* used_;

@@ -6,12 +6,14 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "shell/AccessChecker.h"
 
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-PermissionStatusView::PermissionStatusView(QWidget* parent) : QWidget(parent) {
+PermissionStatusView::PermissionStatusView(AccessChecker& checker, QWidget* parent)
+    : QWidget(parent), checker_(checker) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(14);
@@ -42,6 +44,10 @@ PermissionStatusView::PermissionStatusView(QWidget* parent) : QWidget(parent) {
     connect(&checker_, &AccessChecker::checked, this, &PermissionStatusView::checked);
     reload();
 }
+
+bool PermissionStatusView::checking() const { return checker_.checking(); }
+
+const QList<AccessRow>& PermissionStatusView::results() const { return checker_.results(); }
 
 void PermissionStatusView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

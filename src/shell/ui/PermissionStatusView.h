@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/AccessChecker.h"
+#include "shell/AccessCheck.h"
 
 #include <QList>
 #include <QWidget>
@@ -8,20 +8,21 @@ class QVBoxLayout;
 
 namespace vantrel {
 
+class AccessChecker;
 class GhostButton;
-
 class TextLabel;
 
-// The access-check tab: each time it comes on screen (and on request) its checker tries,
-// in the background, to list three folders of the home folder, and it shows per folder
-// whether it could be read. Going off screen forgets the answer and any check under way.
+// The access-check tab: each time it comes on screen (and on request) the checker it is
+// given tries, in the background, to list three folders of the home folder, and it shows
+// per folder whether it could be read. Going off screen forgets the answer and any check
+// under way.
 class PermissionStatusView : public QWidget {
     Q_OBJECT
 public:
-    explicit PermissionStatusView(QWidget* parent = nullptr);
+    explicit PermissionStatusView(AccessChecker& checker, QWidget* parent = nullptr);
 
-    bool checking() const { return checker_.checking(); }
-    const QList<AccessRow>& results() const { return checker_.results(); }
+    bool checking() const;
+    const QList<AccessRow>& results() const;
     GhostButton* recheckButton() const { return recheck_; }
 
     // Starts a check unless one runs.
@@ -37,7 +38,7 @@ protected:
 private:
     void reload();
 
-    AccessChecker checker_;
+    AccessChecker& checker_;
 
     QVBoxLayout* rows_;
     TextLabel* progress_;

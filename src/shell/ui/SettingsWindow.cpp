@@ -45,7 +45,8 @@ QScrollArea* scroller(QWidget* content, int pad, Qt::ScrollBarPolicy bar = Qt::S
 }
 }  // namespace
 
-SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)) {
+SettingsWindow::SettingsWindow(AccessChecker& access, QWidget* parent)
+    : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)) {
     setWindowTitle(Vantrel::tr("Cài đặt"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,7 +57,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), t
                   symbolIcon(QStringLiteral("gearshape"), ink), Vantrel::tr("Chung"));
     tabs_->addTab(scroller(new AlertSettingsView(), 20), symbolIcon(QStringLiteral("bell"), ink),
                   Vantrel::tr("Thông báo"));
-    tabs_->addTab(scroller(new PermissionStatusView(), 0, Qt::ScrollBarAsNeeded),
+    tabs_->addTab(scroller(new PermissionStatusView(access), 0, Qt::ScrollBarAsNeeded),
                   symbolIcon(QStringLiteral("lock.shield"), ink), Vantrel::tr("Quyền truy cập"));
     auto* privacy = new PrivacyView();
     // Its close button closes the window that presents it.

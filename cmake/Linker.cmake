@@ -13,5 +13,10 @@ if(NOT VANTREL_LINKER)
 endif()
 if(VANTREL_LINKER)
   add_link_options(-fuse-ld=${VANTREL_LINKER})
+  if(VANTREL_LINKER STREQUAL "mold")
+    # By default mold hands the link to a child process that goes on after the link step
+    # has returned; keep it in the step so the build waits for it and counts its time.
+    add_link_options(-Wl,--no-fork)
+  endif()
   message(STATUS "Linker: ${VANTREL_LINKER}")
 endif()

@@ -1,0 +1,22 @@
+# Links with mold, or else lld, when the machine has one. A Debug build links about a hundred
+# programs with full debug info; GNU ld spends most of that time reading and copying it.
+include(CheckLinkerFlag)
+set(VANTREL_LINKER "" CACHE STRING "Linker for -fuse-ld= (empty: mold, else lld, else the default)")
+if(NOT VANTREL_LINKER)
+  foreach(candidate mold lld)
+    check_linker_flag(CXX -fuse-ld=${candidate} VANTREL_LINKER_${candidate}_WORKS)
+    if(VANTREL_LINKER_${candidate}_WORKS)
+      set(VANTREL_LINKER ${candidate})
+      break()
+    endif()
+  endforeach()
+endif()
+if(VANTREL_LINKER)
+  add_link_options(-fuse-ld=${VANTREL_LINKER})
+  if(VANTREL_LINKER STREQUAL "mold")
+    # By default mold hands the link to a child process that goes on after the link step
+    # has returned; keep it in the step so the build waits for it and counts its time.
+    add_link_options(-Wl,--no-fork)
+  endif()
+  message(STATUS "Linker: ${VANTREL_LINKER}")
+endif()

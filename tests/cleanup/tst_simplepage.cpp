@@ -5,6 +5,7 @@
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
@@ -27,28 +28,6 @@ using namespace vantrel;
 namespace {
 
 VM& vm() { return AppModel::shared().vm; }
-
-// A finding described as "<rel>:<level><flags>:<kb>": level s, c or n; flags: + selected,
-// L kept (no-delete), U in use.
-Item finding(const QString& description) {
-    const QStringList parts = description.split(QLatin1Char(':'));
-    const QString code = parts.value(1, QStringLiteral("s"));
-    Item it;
-    it.path = home() + QLatin1Char('/') + parts.at(0);
-    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
-    it.why = QStringLiteral("Lý do: ") + parts.at(0);
-    it.kb = parts.value(2, QStringLiteral("60000")).toLongLong();
-    it.selected = code.contains('+');
-    it.noDelete = code.contains('L');
-    it.inUse = code.contains('U');
-    return it;
-}
-
-QList<Item> findings(const QStringList& descriptions) {
-    QList<Item> list;
-    for (const QString& d : descriptions) list << finding(d);
-    return list;
-}
 
 bool selected(const QString& rel) {
     for (const Item& it : vm().items())

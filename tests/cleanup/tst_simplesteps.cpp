@@ -2,6 +2,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 
@@ -14,20 +15,10 @@ Q_DECLARE_METATYPE(SimpleStep)
 
 namespace {
 
-Item finding(const QString& rel, Level level, bool selected, bool noDelete = false) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = level;
-    it.kb = 60000;
-    it.selected = selected;
-    it.noDelete = noDelete;
-    return it;
-}
-
 // Two chosen findings and one kept on purpose that carries the flag anyway.
 QList<Item> chosenFindings() {
-    return {finding("Library/Caches/Yarn", Level::safe, true), finding("Downloads", Level::caution, true),
-            finding(".codex", Level::caution, true, true)};
+    return {Finding("Library/Caches/Yarn").kb(60000).selected(), Finding("Downloads").caution().kb(60000).selected(),
+            Finding(".codex").caution().kb(60000).selected().noDelete()};
 }
 
 QStringList selectedRels(const VM& vm) {
@@ -143,7 +134,7 @@ private Q_SLOTS:
         const QString folder = env->mkdir(QStringLiteral("Library/Caches/Yarn"));
         env->write(QStringLiteral("Library/Caches/Yarn/a.bin"), 10);
         VM vm;
-        Item it = finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, true);
+        Item it = Finding(QStringLiteral("Library/Caches/Yarn")).kb(60000).selected();
         VMTestAccess::setItems(vm, {it});
         vm.setSimpleStep(SimpleStep::confirmOf(Level::safe));
         du.hold();  // the removal waits in its measurement until released

@@ -4,6 +4,7 @@
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Finding.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
@@ -25,15 +26,6 @@
 using namespace vantrel;
 
 namespace {
-
-Item finding(const QString& path, Level level, qint64 kb) {
-    Item it;
-    it.path = path;
-    it.level = level;
-    it.kb = kb;
-    it.selected = true;
-    return it;
-}
 
 // Runs a removal of the given findings and waits until the files are settled.
 bool removeFindings(VM& vm, const QList<Item>& items) {
@@ -73,7 +65,7 @@ private Q_SLOTS:
         const QString foreign = env.mkdir(QStringLiteral("Library/Logs/keep/other"));
         env.write(QStringLiteral("Library/Logs/keep/other/c.log"), 100'000);
         env.write(QStringLiteral("Library/Logs/keep/d.log"), 100'000);  // beside the kept folder: removed
-        Item it = finding(logs, Level::safe, measureDisk(logs).kb);
+        Item it = Finding(logs).kb(measureDisk(logs).kb).selected();
         it.foreign = {QFile::encodeName(foreign)};
         VM vm;
         QVERIFY(removeFindings(vm, {it}));
@@ -137,7 +129,8 @@ private Q_SLOTS:
         const QString docs = env.mkdir(QStringLiteral("Documents"));
         env.write(QStringLiteral("Documents/cv.txt"), 10);
         VM vm;
-        QVERIFY(removeFindings(vm, {finding(downloads, Level::caution, 12), finding(docs, Level::never, 4)}));
+        QVERIFY(removeFindings(
+            vm, {Finding(downloads).caution().kb(12).selected(), Finding(docs).never().kb(4).selected()}));
         QVERIFY(!QFile::exists(downloads));
         QVERIFY(QFile::exists(home() + QStringLiteral("/.local/share/Trash/files/old/x.zip")));
         QVERIFY(QFile::exists(docs + QStringLiteral("/cv.txt")));
@@ -160,7 +153,7 @@ private Q_SLOTS:
         holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(holder.waitForStarted());
         VM vm;
-        QVERIFY(removeFindings(vm, {finding(tmp, Level::caution, 4)}));
+        QVERIFY(removeFindings(vm, {Finding(tmp).caution().kb(4).selected()}));
         holder.kill();
         holder.waitForFinished();
         QVERIFY(QFile::exists(tmp + QStringLiteral("/obj.o")));
@@ -177,7 +170,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Caches/Yarn/sub/free2.bin"), 10);
         QVERIFY2(chattr(QStringLiteral("+i"), locked), "chattr +i must work on the temporary folder's file system");
         VM vm;
-        const bool done = removeFindings(vm, {finding(cache, Level::safe, 100)});
+        const bool done = removeFindings(vm, {Finding(cache).kb(100).selected()});
         chattr(QStringLiteral("-i"), locked);
         QVERIFY(done);
         QVERIFY(QFile::exists(locked));
@@ -206,7 +199,7 @@ private Q_SLOTS:
         const QString yarn = home() + QStringLiteral("/Library/Caches/Yarn");
         QVERIFY(QFile::link(target, yarn));
         VM vm;
-        QVERIFY(removeFindings(vm, {finding(yarn, Level::safe, 100)}));
+        QVERIFY(removeFindings(vm, {Finding(yarn).kb(100).selected()}));
         QVERIFY(QFile::exists(target + QStringLiteral("/precious.txt")));
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
         // Inside the home folder it is reported; outside it the finding left its place.
@@ -220,7 +213,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Documents/codex/sessions/chat.json"), 10);
         QVERIFY(QFile::link(home() + QStringLiteral("/Documents/codex"), home() + QStringLiteral("/.codex")));
         VM vm;
-        QVERIFY(removeFindings(vm, {finding(home() + QStringLiteral("/.codex/sessions"), Level::caution, 8)}));
+        QVERIFY(removeFindings(vm, {Finding(home() + QStringLiteral("/.codex/sessions")).caution().kb(8).selected()}));
         QVERIFY(QFile::exists(inDocs + QStringLiteral("/chat.json")));
         QCOMPARE(vm.lastReport()->result.trashedKB, qint64(0));
         QCOMPARE(vm.lastReport()->result.failed.size(), 1);
@@ -247,7 +240,7 @@ private Q_SLOTS:
         const QString besideCacheToo = env.write(QStringLiteral(".config/Claude/config.json"), 10);
         const QString elsewhere = env.write(QStringLiteral(".config/other/tool.conf"), 10);
         VM vm;
-        QVERIFY(removeFindings(vm, {finding(target, Level::safe, measureDisk(target).kb)}));
+        QVERIFY(removeFindings(vm, {Finding(target).kb(measureDisk(target).kb).selected()}));
         const CleanResult r = vm.lastReport()->result;
         QCOMPARE(QFile::exists(inside), !emptied);
         QVERIFY(QFileInfo(target).isDir());
@@ -269,8 +262,9 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Logs/a.log"), 10);
         const QString old = env.mkdir(QStringLiteral("Downloads/old"));
         VM vm;
-        const bool done = removeFindings(vm, {finding(home() + QStringLiteral("/Library/Logs"), Level::safe, 8),
-                                              finding(home() + QStringLiteral("/Downloads/old"), Level::caution, 4)});
+        const bool done =
+            removeFindings(vm, {Finding(home() + QStringLiteral("/Library/Logs")).kb(8).selected(),
+                                Finding(home() + QStringLiteral("/Downloads/old")).caution().kb(4).selected()});
         const bool allowed = canBasket(home() + QStringLiteral("/Library/Logs/a.log"));
         qputenv("VANTREL_HOME", QFile::encodeName(env.home()));
         resetHomeForTesting();
@@ -293,7 +287,7 @@ private Q_SLOTS:
         auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
         QVERIFY(writeFile(mount + QStringLiteral("/remote.bin"), 10));
         VM vm;
-        QVERIFY(removeFindings(vm, {finding(cache, Level::safe, 100)}));
+        QVERIFY(removeFindings(vm, {Finding(cache).kb(100).selected()}));
         QVERIFY(QFile::exists(mount + QStringLiteral("/remote.bin")));
         QVERIFY(!QFile::exists(cache + QStringLiteral("/a.bin")));
         QCOMPARE(vm.lastReport()->result.failed.size(), 1);
@@ -304,7 +298,7 @@ private Q_SLOTS:
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         env.write(QStringLiteral("Library/Caches/Yarn/a"), 10);
         VM vm;
-        VMTestAccess::setItems(vm, {finding(cache, Level::safe, 100)});
+        VMTestAccess::setItems(vm, {Finding(cache).kb(100).selected()});
         vm.setExternalProcessing(true);
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
         vm.deleteSelected();
@@ -375,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(home() + QStringLiteral("/Projects/caches"), home() + QStringLiteral("/Library/Caches")));
         VM vm;
         QVERIFY(removeFindings(
-            vm, {finding(home() + QStringLiteral("/Library/Caches/Yarn"), Level::safe, measureDisk(real).kb)}));
+            vm, {Finding(home() + QStringLiteral("/Library/Caches/Yarn")).kb(measureDisk(real).kb).selected()}));
         QVERIFY(QFile::exists(real + QStringLiteral("/work.txt")));
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
         QCOMPARE(vm.lastReport()->result.failed.size(), 1);
@@ -457,7 +451,7 @@ private Q_SLOTS:
         VM vm;
         vm.emptyTrash({path});
         QVERIFY(!vm.emptyingTrash());
-        QVERIFY(removeFindings(vm, {finding(path, Level::safe, 100)}));
+        QVERIFY(removeFindings(vm, {Finding(path).kb(100).selected()}));
         QCOMPARE(tree(sockets), before);
         QVERIFY(vm.lastReport()->result.failed.isEmpty());  // it left its place: skipped silently
     }

@@ -1,6 +1,7 @@
 #include "apps/AppsVM.h"
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/Finding.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
@@ -26,16 +27,6 @@
 #include <QtTest>
 
 using namespace vantrel;
-
-namespace {
-Item finding(const QString& path, Level level, qint64 kb) {
-    Item it;
-    it.path = path;
-    it.level = level;
-    it.kb = kb;
-    return it;
-}
-}  // namespace
 
 // The overview page on a model: which findings and swap files count in the composition,
 // the report's export, the buttons, and when the history files are read.
@@ -82,10 +73,10 @@ private Q_SLOTS:
             "/dev/zram0 partition 4194300 0 100\n" +
             QFile::encodeName(swapFile) + " file 1024 0 -3\n");
         swaps.close();
-        VMTestAccess::setItems(*vm, {finding(otherBin, Level::safe, 5'000),
-                                     finding(env->mkdir(QStringLiteral("Library/Caches/x")), Level::safe, 1'000),
-                                     finding(env->mkdir(QStringLiteral("Library/Old")), Level::caution, 2'000),
-                                     finding(env->mkdir(QStringLiteral("Library/Keep")), Level::never, 300)});
+        VMTestAccess::setItems(
+            *vm, {Finding(otherBin).kb(5'000), Finding(env->mkdir(QStringLiteral("Library/Caches/x"))).kb(1'000),
+                  Finding(env->mkdir(QStringLiteral("Library/Old"))).caution().kb(2'000),
+                  Finding(env->mkdir(QStringLiteral("Library/Keep"))).never().kb(300)});
         vm->refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
         OverviewPage page(*vm, *apps);
@@ -95,7 +86,7 @@ private Q_SLOTS:
 
         // A finding that comes later is placed too.
         QList<Item> more = vm->items();
-        more << finding(env->mkdir(QStringLiteral("Library/Caches/y")), Level::safe, 10);
+        more << Finding(env->mkdir(QStringLiteral("Library/Caches/y"))).kb(10);
         VMTestAccess::setItems(*vm, more);
         QTRY_VERIFY(page.compositionSettled());
         QCOMPARE(page.segmentSizes().first(), qint64(1'034'240));
@@ -318,7 +309,7 @@ private Q_SLOTS:
 
         // Partial results, selection changes and disk figures: nothing is looked at.
         for (int i = 0; i < 5; ++i)
-            VMTestAccess::setItems(*vm, {finding(home() + QStringLiteral("/p%1").arg(i), Level::safe, i)});
+            VMTestAccess::setItems(*vm, {Finding(home() + QStringLiteral("/p%1").arg(i)).kb(i)});
         vm->refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
         QTest::qWait(100);

@@ -4,6 +4,7 @@
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Finding.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
@@ -47,16 +48,6 @@ using namespace vantrel;
 namespace {
 
 VM& vm() { return AppModel::shared().vm; }
-
-Item finding(const QString& rel, Level level, bool selected = false, bool noDelete = false) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = level;
-    it.kb = 60000;
-    it.selected = selected;
-    it.noDelete = noDelete;
-    return it;
-}
 
 bool selected(const QString& rel) {
     for (const Item& it : vm().items())
@@ -189,8 +180,8 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true), finding(".Trash", Level::safe),
-                                      finding("Downloads", Level::caution)});
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/Yarn").kb(60000).selected(), Finding(".Trash").kb(60000),
+                                      Finding("Downloads").caution().kb(60000)});
         // Buttons, and the tick boxes the lists paint in their rows.
         auto clickable = [&](QWidget* area) {
             int n = checkableRows(area);
@@ -220,10 +211,10 @@ private Q_SLOTS:
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
         VMTestAccess::setItems(
-            vm(), {finding("Library/Caches/a", Level::safe, true), finding("Library/Caches/b", Level::safe),
-                   finding("Library/Caches/c", Level::safe), finding(".Trash", Level::safe),
-                   finding("Downloads", Level::caution, true), finding(".codex", Level::caution, false, true),
-                   finding("Documents", Level::never)});
+            vm(), {Finding("Library/Caches/a").kb(60000).selected(), Finding("Library/Caches/b").kb(60000),
+                   Finding("Library/Caches/c").kb(60000), Finding(".Trash").kb(60000),
+                   Finding("Downloads").caution().kb(60000).selected(),
+                   Finding(".codex").caution().kb(60000).noDelete(), Finding("Documents").never().kb(60000)});
         QWidget* page = v.pageArea();
         auto* cache = named<SelectionCheckbox>(page, cleanGroupTitle(CleanGroup::cache));
         QVERIFY(cache && cache->isMixed());
@@ -296,7 +287,7 @@ private Q_SLOTS:
         vm().setBasket({{folder, 60000}});
         ContentView& v = open(page);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding("Library/Caches/a", Level::safe)});
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/a").kb(60000)});
         QString shownPath = folder;
         if (page == Page::clean) {
             QVERIFY(clickRowTrail<FindingDelegate>(v.pageArea(), QStringLiteral("a")));
@@ -336,7 +327,7 @@ private Q_SLOTS:
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
         env->mkdir(QStringLiteral("Library/Caches/Yarn"));
-        VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true)});
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/Yarn").kb(60000).selected()});
         auto* clean = shown<PrimaryButton>(v.bottomBar()).value(0);
         QVERIFY(clean && clean->isEnabled());
 
@@ -356,7 +347,7 @@ private Q_SLOTS:
         env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding(".local/share/Trash", Level::safe)});
+        VMTestAccess::setItems(vm(), {Finding(".local/share/Trash").kb(60000)});
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
         QVERIFY(asked.isEmpty());  // never from inside the button's own click
         QTRY_COMPARE(asked.size(), 1);
@@ -393,7 +384,7 @@ private Q_SLOTS:
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
         VMTestAccess::setItems(
-            vm(), {finding(".local/share/Trash", Level::safe), finding("Library/Caches/gone", Level::safe, true)});
+            vm(), {Finding(".local/share/Trash").kb(60000), Finding("Library/Caches/gone").kb(60000).selected()});
         QPointer<QAbstractButton> asking;
         for (QAbstractButton* b : shown<QAbstractButton>(inBottomBar ? v.bottomBar() : v.pageArea()))
             if (b->text().startsWith(button)) asking = b;
@@ -456,7 +447,7 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        Item small = finding("Library/Caches/a", Level::safe), big = finding("Library/Caches/b", Level::safe);
+        Item small = Finding("Library/Caches/a").kb(60000), big = Finding("Library/Caches/b").kb(60000);
         small.kb = 500;
         big.kb = 5'000'000'000;
         VMTestAccess::setItems(vm(), {small, big});

@@ -4,9 +4,9 @@
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/FindingDelegate.h"
@@ -63,7 +63,7 @@ bool idle() {
 // as scans go, the reviews with the bar below, the confirmation and the result.
 class SimplePageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
     std::unique_ptr<ContentView> view;
     bool fakeScan = false;  // the scan flag set by the test, not by a scan
@@ -86,7 +86,7 @@ class SimplePageTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
     }

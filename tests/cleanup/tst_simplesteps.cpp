@@ -1,9 +1,9 @@
 #include "cleanup/ui/SimpleSteps.h"
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 
 #include <QSignalSpy>
@@ -38,10 +38,10 @@ const SimpleStep kResult = SimpleStep::of(SimpleStep::result);
 // How the cleanup page moves from step to step, and what each move does to the selection.
 class SimpleStepsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void scopes() {
         QCOMPARE(reviewScope(SimpleStep::reviewOf(Level::caution)), (ListScope{Level::caution, false}));

@@ -2,8 +2,8 @@
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 
 #include <QtTest>
@@ -54,10 +54,10 @@ const QStringList kMixed = {
 // The texts and figures of the cleanup page's screens, as tables.
 class SimpleTextsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     // ---- overview ----
 

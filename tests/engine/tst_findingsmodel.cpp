@@ -1,7 +1,7 @@
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -49,7 +49,7 @@ const QString kTrail = QString::number(FindingsModel::TrailRole);
 
 class FindingsModelTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QList<QPair<QUuid, bool>> asked;
 
     FindingsModel* newModel() {
@@ -58,7 +58,7 @@ class FindingsModelTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     // The tester checks every signal and answer of the model through a life of sets,
     // reorders, selections, a removal in progress and an empty list.

@@ -3,10 +3,10 @@
 #include "engine/Rule.h"
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Finding.h"
 #include "fixtures/RawNames.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/SystemPaths.h"
 
@@ -58,7 +58,7 @@ class RemovalTest : public QObject {
 
 private Q_SLOTS:
     void safeEmptiedAroundForeign() {
-        TestEnv env;
+        EnvScope env;
         const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
         env.write(QStringLiteral("Library/Logs/a.log"), 300'000);
         env.write(QStringLiteral("Library/Logs/app/b.log"), 300'000);
@@ -91,7 +91,7 @@ private Q_SLOTS:
     }
     void foreignKeptByItsBytes() {
         QFETCH(bool, foreignUndecodable);
-        TestEnv env;
+        EnvScope env;
         DeleteTreeOnExit clear(env.root());
         const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
         env.write(QStringLiteral("Library/Logs/a.log"), 10'000);
@@ -123,7 +123,7 @@ private Q_SLOTS:
     }
 
     void cautionToTrashNeverUntouched() {
-        TestEnv env;
+        EnvScope env;
         const QString downloads = env.mkdir(QStringLiteral("Downloads/old"));
         env.write(QStringLiteral("Downloads/old/x.zip"), 10'000);
         const QString docs = env.mkdir(QStringLiteral("Documents"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
 
     // A temporary folder that a running process uses is skipped and counted.
     void busyTemporaryFolderSkipped() {
-        TestEnv env;
+        EnvScope env;
         const QString tmp = platform::tmpRoot() + QStringLiteral("/build-123");
         QVERIFY(QDir().mkpath(tmp));
         QVERIFY(writeFile(tmp + QStringLiteral("/obj.o"), 1000));
@@ -163,7 +163,7 @@ private Q_SLOTS:
     }
 
     void immutableFileOneReason() {
-        TestEnv env;
+        EnvScope env;
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         const QString locked = env.write(QStringLiteral("Library/Caches/Yarn/locked.bin"), 10);
         env.write(QStringLiteral("Library/Caches/Yarn/free.bin"), 10);
@@ -191,7 +191,7 @@ private Q_SLOTS:
     }
     void linkSwappedIn() {
         QFETCH(bool, targetInHome);
-        TestEnv env;
+        EnvScope env;
         QTemporaryDir outside;
         const QString target = targetInHome ? env.mkdir(QStringLiteral("Documents")) : outside.path();
         QVERIFY(writeFile(target + QStringLiteral("/precious.txt"), 10));
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     // A caution finding whose parent became a link into a never location stays put.
     void cautionThroughLinkIntoNever() {
-        TestEnv env;
+        EnvScope env;
         const QString inDocs = env.mkdir(QStringLiteral("Documents/codex/sessions"));
         env.write(QStringLiteral("Documents/codex/sessions/chat.json"), 10);
         QVERIFY(QFile::link(home() + QStringLiteral("/Documents/codex"), home() + QStringLiteral("/.codex")));
@@ -233,7 +233,7 @@ private Q_SLOTS:
     void linuxPlaceInsideNeverFolder() {
         QFETCH(QString, rel);
         QFETCH(bool, emptied);
-        TestEnv env;
+        EnvScope env;
         const QString target = env.mkdir(rel);
         const QString inside = env.write(rel + QStringLiteral("/data/blob.bin"), 200'000);
         const QString besideCache = env.write(QStringLiteral(".config/Code/User/settings.json"), 10);
@@ -253,7 +253,7 @@ private Q_SLOTS:
 
     // A home folder whose own path passes through a link is still the home folder.
     void homeReachedThroughLink() {
-        TestEnv env;
+        EnvScope env;
         const QString linkedHome = env.root() + QStringLiteral("/home-link");
         QVERIFY(QFile::link(env.home(), linkedHome));
         qputenv("VANTREL_HOME", QFile::encodeName(linkedHome));
@@ -277,7 +277,7 @@ private Q_SLOTS:
 
     // A file system mounted inside a safe folder is never emptied with it.
     void mountInsideSafeFolderKept() {
-        TestEnv env;
+        EnvScope env;
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         env.write(QStringLiteral("Library/Caches/Yarn/a.bin"), 10);
         const QString mount = env.mkdir(QStringLiteral("Library/Caches/Yarn/mnt"));
@@ -294,7 +294,7 @@ private Q_SLOTS:
     }
 
     void nothingWhileChangingFiles() {
-        TestEnv env;
+        EnvScope env;
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         env.write(QStringLiteral("Library/Caches/Yarn/a"), 10);
         VM vm;
@@ -309,7 +309,7 @@ private Q_SLOTS:
     }
 
     void basketRefusedEntryStays() {
-        TestEnv env;
+        EnvScope env;
         const QString ok = env.write(QStringLiteral("Downloads/a.zip"), 10);
         const QString refused = env.write(QStringLiteral("Documents/b.txt"), 10);
         VM vm;
@@ -326,7 +326,7 @@ private Q_SLOTS:
     // Emptying only touches real trash folders, and a measurement that spans the emptying
     // publishes nothing.
     void emptyTrash() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;  // real sizes, but du can be held
         const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
         env.write(QStringLiteral(".local/share/Trash/files/old.iso"), 2'000'000);
@@ -350,7 +350,7 @@ private Q_SLOTS:
     }
 
     void emptyTrashRefusesOthers() {
-        TestEnv env;
+        EnvScope env;
         env.write(QStringLiteral("Downloads/keep.zip"), 10);
         VM vm;
         vm.emptyTrash({home() + QStringLiteral("/Downloads")});
@@ -362,7 +362,7 @@ private Q_SLOTS:
     // A safe finding reached through a link on its way is not emptied: what lies behind the
     // link is another folder, here one that no rule protects.
     void safeFindingBehindLinkKept() {
-        TestEnv env;
+        EnvScope env;
         const QString real = env.mkdir(QStringLiteral("Projects/caches/Yarn"));
         env.write(QStringLiteral("Projects/caches/Yarn/work.txt"), 10);
         env.mkdir(QStringLiteral("Library"));
@@ -378,7 +378,7 @@ private Q_SLOTS:
     // A racing process swaps a folder on the way to a basket entry for a link into
     // Documents, again and again, while entries move: nothing from Documents ever moves.
     void parentSwappedForLinkDuringMove() {
-        TestEnv env;
+        EnvScope env;
         const QString docs = env.mkdir(QStringLiteral("Documents"));
         const QString precious = env.write(QStringLiteral("Documents/f.txt"), 7);
         const QString folder = env.mkdir(QStringLiteral("Downloads/sub"));
@@ -429,7 +429,7 @@ private Q_SLOTS:
     void volumeTrashLinkUntouched() {
         QFETCH(QString, link);
         QFETCH(QString, bin);
-        TestEnv env;
+        EnvScope env;
         const QString volume = platform::volumesRoot() + QStringLiteral("/USB");
         QVERIFY(QDir().mkpath(volume));
         QVERIFY2(::mount("vantrel-test", QFile::encodeName(volume).constData(), "tmpfs", 0, "size=4m") == 0,

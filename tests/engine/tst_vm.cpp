@@ -2,9 +2,9 @@
 #include "engine/CleanGroup.h"
 #include "engine/Page.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/FileFacts.h"
 #include "platform/SystemPaths.h"
@@ -27,14 +27,14 @@ QStringList paths(const QList<Item>& list) {
 
 class VMTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void initTestCase() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanupTestCase() { delete env; }
+    void cleanupTestCase() { env.reset(); }
 
     void attribution_data() {
         QTest::addColumn<QStringList>("findings");

@@ -9,8 +9,8 @@
 #include "engine/TrashBins.h"
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "platform/Defaults.h"
 #include "platform/VolumeCapacity.h"
 
@@ -80,18 +80,14 @@ Q_DECLARE_METATYPE(Poke)
 
 class ModelPartTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanup() {
-        platform::setCapacityReaderForTesting({});
-        delete env;
-        env = nullptr;
-    }
+    void cleanup() { env.reset(); }
 
     void signalDiscipline_data() {
         QTest::addColumn<Arrange>("arrange");
@@ -249,7 +245,7 @@ private Q_SLOTS:
     }
     void modelForwards() {
         QFETCH(Poke, poke);
-        platform::setCapacityReaderForTesting([](const QString&) {
+        env->capacity([](const QString&) {
             return std::optional<platform::Capacity>(platform::Capacity{500'000'000'000, 100'000'000'000, 0});
         });
         VM vm;

@@ -1,6 +1,6 @@
 #include "fixtures/Appearance.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
-#include "fixtures/TestEnv.h"
 #include "kit/Card.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
@@ -222,7 +222,7 @@ QList<QWidget*> textControls(const QString& text) {
 class GalleryTest : public QObject {
     Q_OBJECT
     QString out;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
     void save(QWidget* w, const QString& name) {
         w->show();
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         QVERIFY(QDir().mkpath(out));
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under dbus-run-session");
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(env->root() + QStringLiteral("/config")));
         Pref::registerDefaults();
     }

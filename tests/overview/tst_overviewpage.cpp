@@ -1,9 +1,9 @@
 #include "apps/AppsVM.h"
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
 #include "fixtures/Mounts.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "history/DiskHistory.h"
@@ -32,26 +32,24 @@ using namespace vantrel;
 // the report's export, the buttons, and when the history files are read.
 class OverviewPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<VM> vm;
     std::unique_ptr<AppsVM> apps;
     QStringList revealed;
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         // The desktop folder is found from the account's home.
         qputenv("HOME", QFile::encodeName(env->home()));
         DiskHistory::resetForTesting();
         vm = std::make_unique<VM>();
         apps = std::make_unique<AppsVM>();
         revealed.clear();
-        platform::setRevealerForTesting([this](const QString& p) { revealed << p; });
+        env->revealer([this](const QString& p) { revealed << p; });
     }
     void cleanup() {
-        platform::setClockForTesting({});
         setSaveDialogHandlerForTesting({});
-        platform::setRevealerForTesting({});
         vm.reset();
         apps.reset();
         env.reset();
@@ -182,7 +180,7 @@ private Q_SLOTS:
     // samples whatever the window.
     void historyWindow() {
         const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
-        platform::setClockForTesting([now] { return now; });
+        env->clock([now] { return now; });
         QList<DiskPoint> points;
         for (int d = 30; d >= 0; --d)
             points << DiskPoint{now.addDays(-d), 60'000'000'000 + qint64(d) * 100'000'000, 500};
@@ -197,7 +195,6 @@ private Q_SLOTS:
         QCOMPARE(card.chart()->points().size(), 8);
         QVERIFY(named<TextLabel>(&card, QStringLiteral("8 điểm trong khoảng đã chọn")));
         QVERIFY(named<TextLabel>(&card, QStringLiteral("\u22123.00 GB")));  // the 30-day tile
-        platform::setClockForTesting({});
     }
 
     // Each volume's button opens the space map on that volume.
@@ -206,12 +203,12 @@ private Q_SLOTS:
                                                "2 1 8:17 / /media/u/Backup rw - ext4 /dev/sdb1 rw"}));
         const QString backup = env->system() + QStringLiteral("/media/u/Backup");
         QVERIFY(QDir().mkpath(backup));
-        platform::setCapacityReaderForTesting([](const QString&) -> std::optional<platform::Capacity> {
+        env->capacity([](const QString&) -> std::optional<platform::Capacity> {
             return platform::Capacity{1'000, 400, 0};
         });
         vm->refreshVolumes();
         QTRY_VERIFY(!vm->disk().reading());
-        platform::setCapacityReaderForTesting({});
+        env->capacity({});
         QCOMPARE(vm->volumes().size(), 2);
         vm->setPage(Page::overview);
         OverviewPage page(*vm, *apps);
@@ -250,7 +247,7 @@ private Q_SLOTS:
     }
     void revealThatNothingAnswers() {
         QFETCH(bool, report);
-        platform::setAnsweringRevealerForTesting([this](const QString& p, const std::function<void()>& failed) {
+        env->answeringRevealer([this](const QString& p, const std::function<void()>& failed) {
             revealed << p;
             QTimer::singleShot(0, failed);  // later, as the desktop answers
         });

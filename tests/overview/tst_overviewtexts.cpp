@@ -1,6 +1,6 @@
 #include "core/Home.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "overview/HomeVolumeShare.h"
 #include "overview/ui/OverviewTexts.h"
 #include "platform/Clock.h"
@@ -13,11 +13,10 @@ using namespace vantrel;
 // home volume.
 class OverviewTextsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { platform::setClockForTesting({}); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void segments_data() {
         QTest::addColumn<qint64>("total");
@@ -106,7 +105,8 @@ private Q_SLOTS:
         QFETCH(int, secondsAgo);
         QFETCH(QString, text);
         const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
-        platform::setClockForTesting([now] { return now; });
+        Hooks hooks;
+        hooks.clockAt(now);
         QCOMPARE(lastScanText(secondsAgo < 0 ? std::nullopt : std::optional(now.addSecs(-secondsAgo))), text);
     }
 

@@ -1,6 +1,6 @@
 #include "core/Home.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "overview/Report.h"
 #include "platform/Clock.h"
 
@@ -59,7 +59,7 @@ Structure parse(const QString& markdown) {
 // Markdown reader makes of it, also when outside names carry Markdown or HTML.
 class ReportTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
     ReportInput fixture() const {
         ReportInput in;
@@ -106,11 +106,10 @@ class ReportTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         resetHomeForTesting();
-        platform::setClockForTesting([] { return now; });
+        env->clockAt(now);
     }
-    void cleanupTestCase() { platform::setClockForTesting({}); }
 
     void cell_data() {
         QTest::addColumn<QString>("text");

@@ -1,5 +1,5 @@
 #include "fixtures/BusyModels.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 #include "platform/NotificationCenter.h"
 #include "shell/AppDelegate.h"
@@ -54,11 +54,11 @@ VM& vm() { return AppModel::shared().vm; }
 
 class AppDelegateTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         platform::NotificationCenter::shared().setCategories({});
         vm().setPage(Page::map);
     }

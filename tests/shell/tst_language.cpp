@@ -1,5 +1,5 @@
 #include "fixtures/BusyModels.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "kit/ConfirmAlert.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
@@ -36,13 +36,13 @@ void setBusy(bool on) {
 
 class LanguageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QStringList steps;  // what the relaunch did, in order
     bool startSucceeds = true;
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         LanguageState::shared().setDesiredChoice(LanguageState::shared().runningChoice());
         setBusy(false);
         steps.clear();

@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 #include "fixtures/Appearance.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
@@ -47,12 +47,12 @@ void choose(QComboBox* picker, const QString& code) {
 
 class SettingsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     int questions = 0;
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         LanguageState::shared().setDesiredChoice(LanguageState::shared().runningChoice());
         questions = 0;
         setConfirmHandlerForTesting([this](const ConfirmRequest&) {

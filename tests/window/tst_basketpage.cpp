@@ -3,7 +3,7 @@
 #include "engine/BasketModel.h"
 #include "engine/Records.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
@@ -48,15 +48,15 @@ const QString kBack = QStringLiteral("\nVẫn lấy lại được cho tới khi
 // vanished beforehand.
 class BasketPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QStringList revealed;
     QList<ConfirmRequest> asked;
     bool answer = false;
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+        env = std::make_unique<EnvScope>();
+        env->revealer([this](const QString& path) { revealed << path; });
         setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
             asked << r;
             return answer;

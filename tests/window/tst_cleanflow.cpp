@@ -2,8 +2,8 @@
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/PrimaryButton.h"
@@ -23,7 +23,7 @@ using namespace vantrel;
 // or moves a finding to weigh into the home trash.
 class CleanFlowTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
     QList<ConfirmRequest> asked;
 
@@ -31,7 +31,7 @@ class CleanFlowTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
             asked << r;

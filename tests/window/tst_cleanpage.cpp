@@ -1,7 +1,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "window/CleanPage.h"
 #include "window/GroupCard.h"
@@ -37,7 +37,7 @@ private Q_SLOTS:
     // The scan's partial results and the removal's progress arrive as many changes in a
     // row; the page lays itself out again only when its cards come, go or change places.
     void laidOutOnlyWhenCardsChange() {
-        TestEnv env;
+        EnvScope env;
         VM vm;
         const QList<Item> items = {Finding(QStringLiteral("Library/Caches/Yarn")).kb(90'000),
                                    Finding(QStringLiteral("Downloads")).caution().kb(70'000)};
@@ -69,7 +69,7 @@ private Q_SLOTS:
     // the event loop: the page shows only where the turn ended, so the finding's card
     // (and the focus in it) stays.
     void findingGoneAndBackInOneTurnKeepsItsCard() {
-        TestEnv env;
+        EnvScope env;
         VM vm;
         const QList<Item> items = {Finding(QStringLiteral("Library/Caches/Yarn")).kb(90'000),
                                    Finding(QStringLiteral("Library/Logs")).kb(50'000)};

@@ -1,7 +1,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "window/CleanSections.h"
 
@@ -25,10 +25,10 @@ QStringList relPaths(const QList<Item>& all, const QList<QUuid>& ids) {
 
 class CleanSectionsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     // Cards by kind in page order, their findings in model order, totals counted once.
     void sections() {

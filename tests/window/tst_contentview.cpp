@@ -3,10 +3,10 @@
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Finding.h"
 #include "fixtures/Mounts.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
@@ -73,7 +73,7 @@ bool idle() {
 
 class ContentViewTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
     std::unique_ptr<ContentView> view;
     QStringList revealed;
@@ -91,14 +91,14 @@ class ContentViewTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
             asked << r;
             if (whileAsked) whileAsked();
             return answer;
         });
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+        env->revealer([this](const QString& path) { revealed << path; });
     }
     void init() {
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
@@ -277,7 +277,8 @@ private Q_SLOTS:
         QFETCH(Page, page);
         QFETCH(bool, answered);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
-        platform::setAnsweringRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
+        Hooks hooks;
+        hooks.answeringRevealer([&](const QString& path, const std::function<void()>& failed) {
             revealed << path;
             if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
@@ -310,7 +311,6 @@ private Q_SLOTS:
             QVERIFY(named<TextLabel>(&v, revealFailedText(shownPath))->isVisible());
         }
         vm().setBasket({});
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
     }
 
     // The bar shows the model a turn after it changed; a click that lands in between, on
@@ -568,12 +568,12 @@ private Q_SLOTS:
         capacities.insert(sys + QStringLiteral("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
         capacities.insert(home(), {500'000'000'000, 100'000'000'000, 0});
         QMutex lock;
-        platform::setCapacityReaderForTesting([&](const QString& p) -> std::optional<platform::Capacity> {
+        Hooks hooks;
+        hooks.capacity([&](const QString& p) -> std::optional<platform::Capacity> {
             QMutexLocker l(&lock);
             if (!capacities.contains(p)) return std::nullopt;
             return capacities.value(p);
         });
-        auto restore = qScopeGuard([] { platform::setCapacityReaderForTesting({}); });
         QVERIFY(QDir().mkpath(sys + QStringLiteral("/media/u/USB")));
         QVERIFY(writeMountinfo(
             sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw", "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));

@@ -1,7 +1,7 @@
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/FindingDelegate.h"
 #include "kit/FittedListView.h"
@@ -19,7 +19,7 @@ namespace {}  // namespace
 // as their rows at any width.
 class FindingDelegateTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<QWidget> host;
     FittedListView* list = nullptr;
     FindingsModel* model = nullptr;
@@ -41,8 +41,8 @@ class FindingDelegateTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+        env = std::make_unique<EnvScope>();
+        env->revealer([this](const QString& path) { revealed << path; });
     }
     void init() {
         host = std::make_unique<QWidget>();

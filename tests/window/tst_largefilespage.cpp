@@ -3,7 +3,7 @@
 #include "engine/FileRowRoles.h"
 #include "engine/Texts.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/PrimaryButton.h"
@@ -87,7 +87,7 @@ BigFile file(const QString& path, qint64 kb) {
 // after the question.
 class LargeFilesPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QList<ConfirmRequest> asked;
     bool answer = false;
     QString movie, photos, data, setup, thesis;
@@ -99,8 +99,8 @@ class LargeFilesPageTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
-        platform::setClockForTesting([] { return kNow; });
+        env = std::make_unique<EnvScope>();
+        env->clockAt(kNow);
         setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
             asked << r;
             return answer;
@@ -113,7 +113,6 @@ private Q_SLOTS:
         largeFile(*env, QStringLiteral("Tải về/nhỏ.zip"), 90'000'000, 5);  // under every threshold
         for (const QString& p : {movie, photos, data, setup, thesis}) QVERIFY(!p.isEmpty());
     }
-    void cleanupTestCase() { platform::setClockForTesting({}); }
     void init() {
         asked.clear();
         answer = false;

@@ -1,6 +1,6 @@
 #include "core/Format.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ChooseFolder.h"
@@ -21,7 +21,7 @@ using namespace vantrel;
 
 class RelocationCardTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
     RelocationBackup inHome(const QString& name) const {
         const QString source = env->home() + QLatin1Char('/') + name;
@@ -42,11 +42,10 @@ class RelocationCardTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
+    void init() { env = std::make_unique<EnvScope>(); }
     void cleanup() {
         setConfirmHandlerForTesting({});
         setFolderChooserForTesting({});
-        platform::setRevealerForTesting({});
         env.reset();
     }
 
@@ -103,7 +102,7 @@ private Q_SLOTS:
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
         QStringList revealed;
-        platform::setRevealerForTesting([&](const QString& path) { revealed << path; });
+        env->revealer([&](const QString& path) { revealed << path; });
         QList<ConfirmRequest> asked;
         setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
             asked << r;
@@ -141,7 +140,7 @@ private Q_SLOTS:
         QWidget window;
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
-        platform::setAnsweringRevealerForTesting([](const QString&, const std::function<void()>& failed) {
+        env->answeringRevealer([](const QString&, const std::function<void()>& failed) {
             QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
         named<GhostButton>(card, button)->click();

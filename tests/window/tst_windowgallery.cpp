@@ -4,8 +4,8 @@
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
@@ -36,7 +36,7 @@ using namespace vantrel;
 class WindowGalleryTest : public QObject {
     Q_OBJECT
     QString out;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
 
     static VM& vm() { return AppModel::shared().vm; }
@@ -78,7 +78,7 @@ private Q_SLOTS:
         out = qEnvironmentVariable("VANTREL_TEST_OUTPUT");
         QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         QVERIFY(QDir().mkpath(out));
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
 
         finding(QStringLiteral("Library/Caches/GeoServices"), 1'200'000);

@@ -1,7 +1,7 @@
 #include "core/Format.h"
 #include "core/Home.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "fixtures/TestEnv.h"
 #include "window/Confirmations.h"
 #include "window/StatusLines.h"
 
@@ -19,10 +19,10 @@ const QString cautionLine = QStringLiteral(
 
 class WindowTextsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void clean_data() {
         QTest::addColumn<int>("safe");

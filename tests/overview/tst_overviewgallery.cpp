@@ -3,6 +3,7 @@
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Gallery.h"
 #include "fixtures/Mounts.h"
 #include "history/DiskHistory.h"
 #include "history/HistoryFile.h"
@@ -27,7 +28,6 @@ using namespace vantrel;
 // and tall enough to show every card.
 class OverviewGalleryTest : public QObject {
     Q_OBJECT
-    QString out;
     std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
 
@@ -42,11 +42,8 @@ class OverviewGalleryTest : public QObject {
         auto* page = view.findChild<OverviewPage*>();
         QVERIFY(page);
         QTRY_VERIFY(page->compositionSettled());
-        QTest::qWait(100);
-        view.grab();
-        const QImage image = view.grab().toImage();
+        const QImage image = saveToGallery(&view, name);
         QVERIFY(!image.isNull());
-        QVERIFY2(image.save(out + QLatin1Char('/') + name), qPrintable(out + QLatin1Char('/') + name));
         QVERIFY(near(image.pixelColor(image.width() - 3, 3), Theme::bg.resolve(dark), 2));
     }
 
@@ -64,9 +61,7 @@ class OverviewGalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        out = qEnvironmentVariable("VANTREL_TEST_OUTPUT");
-        QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
-        QVERIFY(QDir().mkpath(out));
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);

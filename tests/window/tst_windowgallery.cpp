@@ -6,6 +6,7 @@
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Gallery.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
@@ -35,7 +36,6 @@ using namespace vantrel;
 // appearances, and the space map as a treemap and as a ring in both appearances.
 class WindowGalleryTest : public QObject {
     Q_OBJECT
-    QString out;
     std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
 
@@ -59,15 +59,8 @@ class WindowGalleryTest : public QObject {
     void save(ContentView& view, const QString& name, bool dark, QSize size) {
         applyAppearance(&view, dark);
         view.resize(size);
-        view.show();
-        // Let the layouts of pages built while the window was shown settle.
-        QTest::qWait(100);
-        // The first rendering after a page was rebuilt can still draw a scroll bar that the
-        // layout has hidden since; the second shows the window as it stands.
-        view.grab();
-        const QImage image = view.grab().toImage();
+        const QImage image = saveToGallery(&view, name);
         QVERIFY(!image.isNull());
-        QVERIFY2(image.save(out + QLatin1Char('/') + name), qPrintable(out + QLatin1Char('/') + name));
         // The window's background is the theme's of that appearance, the sidebar's its own.
         QVERIFY(near(image.pixelColor(image.width() - 3, image.height() - 3), Theme::bg.resolve(dark), 2));
         QVERIFY(near(image.pixelColor(3, image.height() / 2), Theme::side.resolve(dark), 2));
@@ -75,9 +68,7 @@ class WindowGalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        out = qEnvironmentVariable("VANTREL_TEST_OUTPUT");
-        QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
-        QVERIFY(QDir().mkpath(out));
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
 

@@ -296,7 +296,7 @@ private Q_SLOTS:
         QSignalSpy pointsChecked(&feed, &HistoryFeed::pointsChecked);
         QSignalSpy snaps(&feed, &HistoryFeed::snapsChanged);
         QSignalSpy snapsChecked(&feed, &HistoryFeed::snapsChecked);
-        QTest::qWait(50);
+        settle();
         QCOMPARE(pointsChecked.size(), 0);  // not before it is shown
         page.show();
         QTRY_COMPARE(points.size(), 1);
@@ -309,7 +309,7 @@ private Q_SLOTS:
             VMTestAccess::setItems(*vm, {Finding(home() + QStringLiteral("/p%1").arg(i)).kb(i)});
         vm->refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
-        QTest::qWait(100);
+        settle();
         QCOMPARE(pointsChecked.size(), 1);
         QCOMPARE(snapsChecked.size(), 1);
 

@@ -1,14 +1,15 @@
+#include "cleanup/ui/FindingDelegate.h"
 #include "cleanup/ui/LevelCard.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Format.h"
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/Finding.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
-#include "cleanup/ui/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
@@ -27,28 +28,6 @@ using namespace vantrel;
 namespace {
 
 VM& vm() { return AppModel::shared().vm; }
-
-// A finding described as "<rel>:<level><flags>:<kb>": level s, c or n; flags: + selected,
-// L kept (no-delete), U in use.
-Item finding(const QString& description) {
-    const QStringList parts = description.split(QLatin1Char(':'));
-    const QString code = parts.value(1, QStringLiteral("s"));
-    Item it;
-    it.path = home() + QLatin1Char('/') + parts.at(0);
-    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
-    it.why = QStringLiteral("Lý do: ") + parts.at(0);
-    it.kb = parts.value(2, QStringLiteral("60000")).toLongLong();
-    it.selected = code.contains('+');
-    it.noDelete = code.contains('L');
-    it.inUse = code.contains('U');
-    return it;
-}
-
-QList<Item> findings(const QStringList& descriptions) {
-    QList<Item> list;
-    for (const QString& d : descriptions) list << finding(d);
-    return list;
-}
 
 bool selected(const QString& rel) {
     for (const Item& it : vm().items())
@@ -86,7 +65,7 @@ class SimplePageTest : public QObject {
     Q_OBJECT
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
     std::unique_ptr<ContentView> view;
     bool fakeScan = false;  // the scan flag set by the test, not by a scan
@@ -109,7 +88,7 @@ class SimplePageTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
     }

@@ -1,8 +1,9 @@
 #include "cleanup/ui/SimpleSteps.h"
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 
@@ -15,20 +16,10 @@ Q_DECLARE_METATYPE(SimpleStep)
 
 namespace {
 
-Item finding(const QString& rel, Level level, bool selected, bool noDelete = false) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = level;
-    it.kb = 60000;
-    it.selected = selected;
-    it.noDelete = noDelete;
-    return it;
-}
-
 // Two chosen findings and one kept on purpose that carries the flag anyway.
 QList<Item> chosenFindings() {
-    return {finding("Library/Caches/Yarn", Level::safe, true), finding("Downloads", Level::caution, true),
-            finding(".codex", Level::caution, true, true)};
+    return {Finding("Library/Caches/Yarn").kb(60000).selected(), Finding("Downloads").caution().kb(60000).selected(),
+            Finding(".codex").caution().kb(60000).selected().noDelete()};
 }
 
 QStringList selectedRels(const VM& vm) {
@@ -48,10 +39,10 @@ const SimpleStep kResult = SimpleStep::of(SimpleStep::result);
 // How the cleanup page moves from step to step, and what each move does to the selection.
 class SimpleStepsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void scopes() {
         QCOMPARE(reviewScope(SimpleStep::reviewOf(Level::caution)), (ListScope{Level::caution, false}));
@@ -148,7 +139,7 @@ private Q_SLOTS:
         const QString folder = env->mkdir(QStringLiteral("Library/Caches/Yarn"));
         env->write(QStringLiteral("Library/Caches/Yarn/a.bin"), 10);
         VM vm(testPool());
-        Item it = finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, true);
+        Item it = Finding(QStringLiteral("Library/Caches/Yarn")).kb(60000).selected();
         VMTestAccess::setItems(vm, {it});
         vm.setSimpleStep(SimpleStep::confirmOf(Level::safe));
         du.hold();  // the removal waits in its measurement until released

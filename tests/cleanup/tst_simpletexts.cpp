@@ -2,7 +2,8 @@
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Home.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 
@@ -11,28 +12,6 @@
 using namespace vantrel;
 
 namespace {
-
-// A finding described as "<rel>:<level><flags>:<kb>": level s, c or n; flags: + selected,
-// L kept (no-delete), U in use. The path is home-relative.
-Item finding(const QString& description) {
-    const QStringList parts = description.split(QLatin1Char(':'));
-    const QString code = parts.value(1, QStringLiteral("s"));
-    Item it;
-    it.path = home() + QLatin1Char('/') + parts.at(0);
-    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
-    it.why = QStringLiteral("Lý do: ") + parts.at(0);
-    it.kb = parts.value(2, QStringLiteral("1000")).toLongLong();
-    it.selected = code.contains('+');
-    it.noDelete = code.contains('L');
-    it.inUse = code.contains('U');
-    return it;
-}
-
-QList<Item> findings(const QStringList& descriptions) {
-    QList<Item> list;
-    for (const QString& d : descriptions) list << finding(d);
-    return list;
-}
 
 // The home-relative paths of findings, in order.
 QStringList rels(const QList<Item>& items) {
@@ -76,10 +55,10 @@ const QStringList kMixed = {
 // The texts and figures of the cleanup page's screens, as tables.
 class SimpleTextsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     // ---- overview ----
 
@@ -132,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(rels(topThree(card)), (QStringList{"b", "c", "e"}));
         QCOMPARE(rels(topThree(card.mid(0, 2))), (QStringList{"b", "a"}));
         QVERIFY(topThree({}).isEmpty());
-        QCOMPARE(reasonLine(finding("Library/Caches/Yarn:s:61000")),
+        QCOMPARE(reasonLine(Finding::described("Library/Caches/Yarn:s:61000")),
                  QStringLiteral("• ~/Library/Caches/Yarn (62 MB) — Lý do: Library/Caches/Yarn"));
         QCOMPARE(reasonsToggleTitle(false), QStringLiteral("Vì sao?"));
         QCOMPARE(reasonsToggleTitle(true), QStringLiteral("Ẩn lý do"));
@@ -302,7 +281,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QStringList, targets);
         QList<Item> items = findings(kMixed);
-        items << finding("USB/.Trashes/1000:c:10");
+        items << Finding::described("USB/.Trashes/1000:c:10");
         QList<QUuid> ids;
         if (control == "all safe") ids = allowedTargets(items, Level::safe, false);
         if (control == "all trash") ids = allowedTargets(items, Level::safe, true);

@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "engine/MapListing.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
 #include "kit/RevealItem.h"
 #include "platform/Reveal.h"
@@ -154,12 +154,12 @@ private Q_SLOTS:
         QFETCH(double, r);
         QFETCH(double, g);
         QFETCH(double, b);
-        TestEnv env;
+        EnvScope env;
         QCOMPARE(tileColor(env.home() + QLatin1Char('/') + rel), (TileColor{r, g, b}));
     }
 
     void texts() {
-        TestEnv env;
+        EnvScope env;
         const Entry plain = entry(env.home() + QStringLiteral("/Projects"), 2048);
         QCOMPARE(tileToolTip(plain), QStringLiteral("Projects — ") + fmt(2048));
         const QString tip = tileToolTip(entry(env.home() + QStringLiteral("/Documents"), 10));
@@ -173,7 +173,7 @@ private Q_SLOTS:
     // Leaving a tile after the pointer entered another keeps the other's highlight; a
     // highlight set elsewhere (a row of the list) stands when the pointer leaves a tile.
     void hover() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 3), entry(h + "/b", 1)});
@@ -200,7 +200,7 @@ private Q_SLOTS:
     // A click on a folder's tile lists it; on a file's, shows it; the others tile does
     // nothing.
     void click() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         QDir().mkpath(h + "/folder");
@@ -208,7 +208,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i) list << entry(h + QStringLiteral("/x%1").arg(i), 10);
         show(vm, h, list);
         QStringList revealed;
-        platform::setRevealerForTesting([&](const QString& p) { revealed << p; });
+        env.revealer([&](const QString& p) { revealed << p; });
         TreemapView view(vm);
         view.resize(800, 420);
         view.show();
@@ -227,7 +227,6 @@ private Q_SLOTS:
         QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(view, 0).toPoint());
         QCOMPARE(vm.mapPath(), h + "/folder");
         QVERIFY(vm.mapLoading());
-        platform::setRevealerForTesting({});
         QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
     }
 
@@ -255,7 +254,7 @@ private Q_SLOTS:
         QFETCH(QStringList, basket);
         QFETCH(QStringList, items);
         QFETCH(QList<bool>, enabled);
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         QList<BasketItem> held;
@@ -276,7 +275,7 @@ private Q_SLOTS:
 
     // Adding a folder takes the entries inside it out of the basket and keeps the others.
     void addToBasket() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         vm.setBasket({{h + "/A/x", 1}, {h + "/AB", 2}, {h + "/A/y", 3}});
@@ -292,7 +291,7 @@ private Q_SLOTS:
 
     // A later part adds its items after the view's own.
     void menuExtension() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         show(vm, env.home(), {entry(env.home() + "/Projects", 5)});
         TreemapView view(vm);
@@ -310,12 +309,12 @@ private Q_SLOTS:
     }
     void revealThatNothingAnswers() {
         QFETCH(bool, fromMenu);
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString file = env.home() + "/a.bin";
         show(vm, env.home(), {entry(file, 30, false)});
         QStringList revealed;
-        platform::setAnsweringRevealerForTesting([&](const QString& p, const std::function<void()>& failed) {
+        env.answeringRevealer([&](const QString& p, const std::function<void()>& failed) {
             revealed << p;
             QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
@@ -332,20 +331,19 @@ private Q_SLOTS:
         QCOMPARE(revealed, QStringList{file});
         QTRY_COMPARE(vm.message(), revealFailedText(file));
         QVERIFY(vm.messageHasIssues());
-        platform::setRevealerForTesting({});
     }
 
     // From the keyboard: the view takes the focus on the first entry, the arrows go from
     // entry to entry in size order lighting each, Return acts as a click; leaving the
     // view takes its highlight along, and its name is the entry in focus.
     void keyboard() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         QDir().mkpath(h + "/b");
         show(vm, h, {entry(h + "/a.bin", 30, false), entry(h + "/b", 20), entry(h + "/c", 10)});
         QStringList revealed;
-        platform::setRevealerForTesting([&](const QString& p) { revealed << p; });
+        env.revealer([&](const QString& p) { revealed << p; });
         QWidget window;
         auto* view = new TreemapView(vm, &window);
         view->resize(400, 200);
@@ -369,7 +367,6 @@ private Q_SLOTS:
         QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
         QTest::keyClick(view, Qt::Key_Space);
         QCOMPARE(vm.mapPath(), h + "/b");
-        platform::setRevealerForTesting({});
         QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
     }
 };

@@ -1,5 +1,5 @@
 #include "core/Settings.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 
 #include <QFile>
@@ -57,7 +57,7 @@ private Q_SLOTS:
         QCOMPARE(key.fallback.metaType(), expectedType(key.type));
         if (!key.registered) QCOMPARE(key.type, settings::Type::boolean);
 
-        TestEnv env;
+        EnvScope env;
         settings::registerDefaults();
         auto& d = platform::Defaults::shared();
         switch (key.type) {
@@ -82,7 +82,7 @@ private Q_SLOTS:
     }
     void registerDefaultsWritesNothing() {
         QFETCH(bool, withStoredValues);
-        TestEnv env;
+        EnvScope env;
         auto& d = platform::Defaults::shared();
         const QString unrelated = QStringLiteral("notInTheTable");
         if (withStoredValues) {

@@ -5,7 +5,7 @@
 #include "duplicates/ui/DupRowDelegate.h"
 #include "duplicates/ui/DuplicatesPage.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
@@ -51,14 +51,14 @@ bool shownText(QWidget* root, const QString& text) {
 class TestDupPage : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<EnvScope> env_;
     std::unique_ptr<VM> vm_;
     std::unique_ptr<DupVM> dupes_;
     QString folder_;
 
 private Q_SLOTS:
     void init() {
-        env_ = std::make_unique<TestEnv>();
+        env_ = std::make_unique<EnvScope>();
         resetHomeForTesting();
         folder_ = env_->mkdir("docs");
         vm_ = std::make_unique<VM>(testPool());
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(write(folder_ + "/new.bin", MB, 'a', now.addSecs(-60)));
         QVERIFY(write(folder_ + "/old.bin", MB, 'a', now.addDays(-2)));
         QStringList revealed;
-        platform::setAnsweringRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
+        env_->answeringRevealer([&](const QString& path, const std::function<void()>& failed) {
             revealed << path;
             if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
@@ -211,7 +211,6 @@ private Q_SLOTS:
             QTRY_COMPARE(told.size(), 1);
             QCOMPARE(told[0][0].toString(), revealFailedText(folder_ + "/old.bin"));
         }
-        platform::setRevealerForTesting({});
     }
 
     void searchStates_data() {

@@ -1,6 +1,6 @@
 #include "core/Home.h"
 #include "duplicates/DupSearch.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -55,7 +55,7 @@ class TestDupSearch : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env_ = std::make_unique<TestEnv>();
+        env_ = std::make_unique<EnvScope>();
         resetHomeForTesting();
     }
 
@@ -243,7 +243,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<EnvScope> env_;
 };
 
 QTEST_GUILESS_MAIN(TestDupSearch)

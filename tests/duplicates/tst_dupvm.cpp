@@ -1,8 +1,8 @@
 #include "core/Home.h"
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 
@@ -49,7 +49,7 @@ QStringList pathsOf(const DupGroup& g) {
 class TestDupVM : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<EnvScope> env_;
     std::unique_ptr<VM> vm_;
     std::unique_ptr<DupVM> dupes_;
     std::unique_ptr<QuestionRecorder> questions_;
@@ -91,7 +91,7 @@ class TestDupVM : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env_ = std::make_unique<TestEnv>();
+        env_ = std::make_unique<EnvScope>();
         QVERIFY(env_->isValid());
         resetHomeForTesting();
         folder_ = env_->mkdir("pics");

@@ -1,7 +1,7 @@
 #include "engine/BasketEdits.h"
 #include "engine/Records.h"
 #include "engine/SavedRecords.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 
 #include <QSignalSpy>
@@ -151,7 +151,7 @@ private Q_SLOTS:
     // The model's edits check the path, change the list and store it at once; a refused
     // addition changes and stores nothing.
     void storedEdits() {
-        TestEnv env;
+        EnvScope env;
         const QString folder = env.mkdir(QStringLiteral("Movies/Trips"));
         const QString inside = env.write(QStringLiteral("Movies/Trips/a.mov"), 10);
         const QString other = env.write(QStringLiteral("Downloads/b.zip"), 10);

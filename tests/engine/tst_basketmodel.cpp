@@ -1,7 +1,7 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "engine/BasketModel.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -44,12 +44,12 @@ struct Structure {
 // each row shows, and the least each change tells the views.
 class BasketModelTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
     BasketItem entry(const QString& rel, qint64 kb) { return {home() + QLatin1Char('/') + rel, kb}; }
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void staysConsistent() {
         BasketModel model;

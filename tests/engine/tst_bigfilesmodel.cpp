@@ -3,7 +3,7 @@
 #include "engine/BigFilesModel.h"
 #include "engine/RowChanges.h"
 #include "engine/Texts.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Clock.h"
 
 #include <QAbstractItemModelTester>
@@ -53,7 +53,7 @@ const QString kBasket = QString::number(FileRow::BasketRole) + ',' + QString::nu
 // each change tells the views.
 class BigFilesModelTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QList<QPair<QUuid, bool>> asked;
 
     BigFilesModel* newModel() {
@@ -62,8 +62,7 @@ class BigFilesModelTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { platform::setClockForTesting({}); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void rowChanges_data() {
         QTest::addColumn<QString>("before");
@@ -124,7 +123,8 @@ private Q_SLOTS:
 
     void roles() {
         const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
-        platform::setClockForTesting([now] { return now; });
+        Hooks hooks;
+        hooks.clockAt(now);
         BigFile movie = bigFile("Videos/Trip.MKV", 2'000'000, true);
         movie.opened = now.addDays(-3);
         BigFile thesis = bigFile("Documents/thesis.zip", 1'000'000, true);

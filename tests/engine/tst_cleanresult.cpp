@@ -1,9 +1,9 @@
 #include "core/Home.h"
-#include "engine/FullDiskAccess.h"
 #include "engine/CleanResult.h"
 #include "engine/DeleteFailure.h"
+#include "engine/FullDiskAccess.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FileFlags.h"
-#include "fixtures/TestEnv.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -44,7 +44,7 @@ QStringList listingOrder(const QString& folder) {
 
 class CleanResultTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
     QString base;             // the current case's folder
     QStringList lockedPaths;  // immutable items to release after each case
 
@@ -87,10 +87,10 @@ class CleanResultTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanupTestCase() { delete env; }
+    void cleanupTestCase() { env.reset(); }
     void cleanup() {
         for (const QString& p : std::as_const(lockedPaths)) QVERIFY(setImmutable(p, false));
         lockedPaths.clear();

@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -9,21 +10,6 @@
 using namespace vantrel;
 
 namespace {
-
-// A finding described as "<level><flags>": level s, c or n; flags: + selected,
-// L no-delete, U in use, O orphan. The path is home-relative.
-Item finding(const QString& rel, const QString& code = QStringLiteral("s")) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
-    it.why = QStringLiteral("Lý do: ") + rel;
-    it.kb = 61000;
-    it.selected = code.contains('+');
-    it.noDelete = code.contains('L');
-    it.inUse = code.contains('U');
-    it.orphan = code.contains('O');
-    return it;
-}
 
 QList<Item> withSelected(QList<Item> items, const QList<int>& rows, bool on) {
     for (int r : rows) items[r].selected = on;
@@ -63,7 +49,7 @@ const QString kTrail = QString::number(FindingsModel::TrailRole);
 
 class FindingsModelTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QList<QPair<QUuid, bool>> asked;
 
     FindingsModel* newModel() {
@@ -72,17 +58,20 @@ class FindingsModelTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     // The tester checks every signal and answer of the model through a life of sets,
     // reorders, selections, a removal in progress and an empty list.
     void staysConsistent() {
         auto* model = newModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const QList<Item> items{finding("Library/Caches/Yarn"), finding("Library/Caches/Homebrew", "s+"),
-                                finding("Downloads", "c"),      finding("Library/Application Support/X", "cO"),
-                                finding(".cellar", "cL"),       finding("tmp-1", "sU"),
-                                finding("Documents", "n")};
+        const QList<Item> items{Finding("Library/Caches/Yarn").kb(61000),
+                                Finding("Library/Caches/Homebrew").selected().kb(61000),
+                                Finding("Downloads").caution().kb(61000),
+                                Finding("Library/Application Support/X").caution().orphan().kb(61000),
+                                Finding(".cellar").caution().noDelete().kb(61000),
+                                Finding("tmp-1").inUse().kb(61000),
+                                Finding("Documents").never().kb(61000)};
         model->setItems(items, std::nullopt, {});
         QCOMPARE(model->rowCount(), items.size());
         model->setItems(withSelected(items, {0, 2, 3}, true), std::nullopt, {});
@@ -100,8 +89,9 @@ private Q_SLOTS:
     // What a row answers for each role; the tick only on rows that have a box.
     void roles() {
         auto* model = newModel();
-        const Item orphan = finding("Library/Application Support/Ứng dụng", "cO+");
-        model->setItems({orphan, finding("Documents", "n"), finding("tmp-1", "sU")}, std::nullopt, {});
+        const Item orphan = Finding("Library/Application Support/Ứng dụng").caution().orphan().selected().kb(61000);
+        model->setItems({orphan, Finding("Documents").never().kb(61000), Finding("tmp-1").inUse().kb(61000)},
+                        std::nullopt, {});
         const QModelIndex row = model->index(0);
         QCOMPARE(row.data().toString(), QStringLiteral("Ứng dụng"));
         QCOMPARE(row.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
@@ -147,7 +137,8 @@ private Q_SLOTS:
         QFETCH(QStringList, signalled);
         QFETCH(bool, reset);
         auto* model = newModel();
-        QList<Item> items{finding("a"), finding("b"), finding("c"), finding("d")};
+        QList<Item> items{Finding("a").kb(61000), Finding("b").kb(61000), Finding("c").kb(61000),
+                          Finding("d").kb(61000)};
         model->setItems(items, std::nullopt, {});
         QSignalSpy data(model, &QAbstractItemModel::dataChanged);
         StructureSpies structure(model);
@@ -180,7 +171,7 @@ private Q_SLOTS:
     // findings come back with it.
     void tickAsksTheHandler() {
         auto* model = newModel();
-        QList<Item> items{finding("a"), finding("b", "s+")};
+        QList<Item> items{Finding("a").kb(61000), Finding("b").selected().kb(61000)};
         model->setItems(items, std::nullopt, {});
         QVERIFY(model->setData(model->index(0), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(model->setData(model->index(1), Qt::Unchecked, Qt::CheckStateRole));
@@ -204,7 +195,7 @@ private Q_SLOTS:
     void tickRefused() {
         QFETCH(QString, code);
         auto* model = newModel();
-        model->setItems({finding("x", code)}, std::nullopt, {});
+        model->setItems({Finding("x").code(code).kb(61000)}, std::nullopt, {});
         QSignalSpy data(model, &QAbstractItemModel::dataChanged);
         QVERIFY(!model->setData(model->index(0), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(asked.isEmpty());
@@ -235,7 +226,7 @@ private Q_SLOTS:
         QFETCH(bool, showsTick);
         auto* model = newModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const Item it = finding("x", code);
+        const Item it = Finding("x").code(code).kb(61000);
         model->setItems({it}, std::nullopt, {});
         QCOMPARE(model->index(0).data(FindingsModel::LeadRole).toInt(), int(rowLead(it)));
 

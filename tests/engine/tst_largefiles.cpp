@@ -1,8 +1,8 @@
 #include "core/Home.h"
 #include "engine/BigFile.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/RawNames.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "platform/Clock.h"
 #include "platform/FileFacts.h"
@@ -45,10 +45,9 @@ class LargeFilesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { platform::setClockForTesting({}); }
 
     void search() {
-        TestEnv env;
+        EnvScope env;
         const QString exact = env.write(QStringLiteral("Movies/exact.mov"), 1'000'000);
         const QString over = env.write(QStringLiteral("Movies/over.mov"), 1'000'001);
         const QString library = env.write(QStringLiteral("Library/Caches/big.bin"), 2'000'000);
@@ -78,7 +77,7 @@ private Q_SLOTS:
     }
     void undecodableNameNextToItsLookAlike() {
         QFETCH(qint64, lookAlikeBytes);
-        TestEnv env;
+        EnvScope env;
         DeleteTreeOnExit clear(env.root());
         const QString dir = env.mkdir(QStringLiteral("Downloads"));
         const LookAlikeNames names = lookAlikeNames("movie-", ".mkv");
@@ -99,7 +98,7 @@ private Q_SLOTS:
     }
 
     void selectionSurvivesNewSearch() {
-        TestEnv env;
+        EnvScope env;
         const QString a = env.write(QStringLiteral("Movies/a.mov"), 2'000'000);
         env.write(QStringLiteral("Movies/b.mov"), 2'000'000);
         VM vm(testPool());
@@ -112,7 +111,7 @@ private Q_SLOTS:
 
     // Only the latest request publishes.
     void staleRequestDropped() {
-        TestEnv env;
+        EnvScope env;
         env.write(QStringLiteral("Movies/a.mov"), 3'000'000);
         VM vm(testPool());
         QList<int> published;
@@ -132,9 +131,9 @@ private Q_SLOTS:
     }
 
     void filters() {
-        TestEnv env;
+        EnvScope env;
         const QDateTime now = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
-        platform::setClockForTesting([now] { return now; });
+        env.clockAt(now);
         const QString recent = env.write(QStringLiteral("Movies/recent.MKV"), 2'000'000);
         const QString old = env.write(QStringLiteral("Movies/old.mp4"), 2'000'000);
         const QString dmg = env.write(QStringLiteral("Downloads/setup.dmg"), 2'000'000);
@@ -168,7 +167,7 @@ private Q_SLOTS:
     }
 
     void neverLevelNotTrashable() {
-        TestEnv env;
+        EnvScope env;
         const QString doc = env.write(QStringLiteral("Documents/thesis.mov"), 2'000'000);
         const QString dl = env.write(QStringLiteral("Downloads/movie.mov"), 2'000'000);
         VM vm(testPool());

@@ -1,8 +1,8 @@
 #include "core/Home.h"
 #include "engine/MeasureDisk.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/RawNames.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 
 #include "platform/DiskUsage.h"
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void undecodableNameNextToItsLookAlike() {
         QFETCH(int, undecodable);
         QFETCH(int, lookAlike);
-        TestEnv env;
+        EnvScope env;
         DeleteTreeOnExit clear(env.root());
         const QString dir = env.mkdir(QStringLiteral("Maps"));
         const LookAlikeNames names = lookAlikeNames("x");
@@ -82,7 +82,7 @@ private Q_SLOTS:
     // file system (a mount point) is measured there, a link to a folder counts as a folder
     // with the link's own size, hard links shared by two children count in both.
     void childrenAsDuMeasuresThem() {
-        TestEnv env;
+        EnvScope env;
         const QString dir = env.mkdir(QStringLiteral("Maps"));
         QVERIFY(writeFile(dir + QStringLiteral("/a/big.bin"), 300'000));
         QVERIFY(writeFile(dir + QStringLiteral("/b/small.bin"), 5'000));
@@ -120,7 +120,7 @@ private Q_SLOTS:
     // still loading, and keep their identities in the final listing; leaving the folder
     // for another stops the walk.
     void partialResultsThenStopOnLeaving() {
-        TestEnv env;
+        EnvScope env;
         const QString dir = env.mkdir(QStringLiteral("Maps"));
         const QString other = env.mkdir(QStringLiteral("Other"));
         QVERIFY(writeFile(dir + QStringLiteral("/first.bin"), 4096));
@@ -131,7 +131,7 @@ private Q_SLOTS:
         const QByteArray dirBytes = QFile::encodeName(dir);
         // The walk of the folder reports its two children 0.21 s apart, then waits; the
         // first walk then waits for its stop.
-        platform::setUsageMeasurerForTesting([=](const platform::UsageRequest& r, std::stop_token stop) {
+        env.usage([=](const platform::UsageRequest& r, std::stop_token stop) {
             if (r.root.path != dirBytes || !r.eachChild) return platform::measureUsageDirect(r, stop);
             platform::UsageResult out;
             out.root.path = r.root.path;
@@ -154,7 +154,6 @@ private Q_SLOTS:
             }
             return out;
         });
-        const auto restore = qScopeGuard([] { platform::setUsageMeasurerForTesting({}); });
 
         VM vm(testPool());
         vm.loadMap(dir);

@@ -7,8 +7,8 @@
 #include "engine/TrashBinPaths.h"
 #include "engine/VolumeProbes.h"
 #include "fixtures/AsNobody.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
-#include "fixtures/TestEnv.h"
 #include "platform/Defaults.h"
 #include "platform/Process.h"
 #include "platform/SystemPaths.h"
@@ -25,7 +25,7 @@ using namespace vantrel;
 
 class ProbesTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
     static void setSettings(const QVariantMap& values) {
         for (auto it = values.begin(); it != values.end(); ++it) {
@@ -38,14 +38,10 @@ class ProbesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanup() {
-        platform::setRunnerForTesting({});
-        platform::setCapacityReaderForTesting({});
-        delete env;
-    }
+    void cleanup() { env.reset(); }
 
     // ---- measureDisk ----
 
@@ -93,7 +89,7 @@ private Q_SLOTS:
         output.replace("{du}", du.toUtf8());
         QString tool;
         QStringList args;
-        platform::setRunnerForTesting([&](const QString& t, const QStringList& a, bool) {
+        env->runner([&](const QString& t, const QStringList& a, bool) {
             tool = t;
             args = a;
             return platform::RawProcessResult{status, output};
@@ -192,7 +188,7 @@ private Q_SLOTS:
     void homeDiskFigures() {
         QString asked;
         std::optional<platform::Capacity> answer = platform::Capacity{500'000'000'000, 120'000'000'000, 3'000'000'000};
-        platform::setCapacityReaderForTesting([&](const QString& p) {
+        env->capacity([&](const QString& p) {
             asked = p;
             return answer;
         });
@@ -212,7 +208,7 @@ private Q_SLOTS:
         d = homeDiskFree();
         QVERIFY(d.free == 0 && d.total == 0);
 
-        platform::setCapacityReaderForTesting({});
+        env->capacity({});
         d = homeDisk();  // the real file system: some space, nothing purgeable on Linux
         QVERIFY(d.total > 0 && d.free > 0 && d.free <= d.total);
         QCOMPARE(d.purgeable, qint64(0));

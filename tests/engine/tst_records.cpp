@@ -1,6 +1,6 @@
 #include "engine/Records.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -29,18 +29,14 @@ QByteArray stored(const QString& key) { return platform::Defaults::shared().data
 
 class RecordsTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanup() {
-        platform::setClockForTesting({});
-        delete env;
-        env = nullptr;
-    }
+    void cleanup() { env.reset(); }
 
     void basketKeepsExistingEntriesUntilSaved() {
         const QString a = env->mkdir(QStringLiteral("Downloads/a"));
@@ -179,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QByteArray, json);
         const QDateTime when(QDate(2026, 12, 16), QTime(17, 15), Qt::UTC);
-        platform::setClockForTesting([when] { return when; });
+        env->clock([when] { return when; });
         const QString aside = key + QStringLiteral(".unreadable-20261216T171500Z");
         storeRaw(key, json);
         auto& d = platform::Defaults::shared();

@@ -4,10 +4,10 @@
 #include "engine/RelocationRules.h"
 #include "engine/VM.h"
 #include "fixtures/AsNobody.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FileFlags.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Defaults.h"
@@ -142,7 +142,7 @@ bool settled(VM& vm) {
 
 class RelocationTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<LoopMount> drive;     // an ext4 drive with room
     QString ramDrive;                     // a tmpfs, a file system kept only in memory
     std::unique_ptr<LoopMount> small;     // an ext4 drive of 4 MB
@@ -182,7 +182,7 @@ class RelocationTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(::geteuid() == 0, "loop mounts need root");
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         // Real mounts are read from the system's own mount table.
         qunsetenv("VANTREL_ROOT");
@@ -209,7 +209,6 @@ private Q_SLOTS:
         env.reset();
     }
     void init() { platform::Defaults::shared().remove(settings::relocationBackups.name); }
-    void cleanup() { platform::setRunnerForTesting({}); }
 
     // The copy on the drive takes the folder's place behind a link; the source is kept
     // whole beside it under the backup name, and one record says so.
@@ -234,7 +233,8 @@ private Q_SLOTS:
         QVERIFY(!vm.messageHasIssues());
         QVERIFY(vm.relocationStatus().isEmpty());
         QCOMPARE(answers.asked().size(), 1);
-        QCOMPARE(answers.asked()[0].title, QStringLiteral("Chuyển “%1” sang ổ ngoài?").arg(QFileInfo(source).fileName()));
+        QCOMPARE(answers.asked()[0].title,
+                 QStringLiteral("Chuyển “%1” sang ổ ngoài?").arg(QFileInfo(source).fileName()));
         QCOMPARE(answers.asked()[0].button, QStringLiteral("Chọn thư mục đích…"));
         QVERIFY(!answers.asked()[0].destructive);
         QCOMPARE(statuses.value(0), QStringLiteral("Đang sao chép sang ổ ngoài…"));
@@ -422,7 +422,8 @@ private Q_SLOTS:
             QVERIFY(!QFile(secret).open(QIODevice::ReadOnly));
         }
         // The copy runs as another user than root, who would read anything.
-        platform::setRunnerForTesting([](const QString& tool, const QStringList& args, bool discardErrors) {
+        Hooks hooks;
+        hooks.runner([](const QString& tool, const QStringList& args, bool discardErrors) {
             if (!tool.endsWith(QStringLiteral("/cp"))) return platform::runDirect(tool, args, discardErrors);
             return platform::runDirect(QStringLiteral("/usr/bin/setpriv"),
                                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
@@ -453,7 +454,8 @@ private Q_SLOTS:
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString appended = source + QStringLiteral("/a.txt");
-        platform::setRunnerForTesting([appended](const QString& tool, const QStringList& args, bool discardErrors) {
+        Hooks hooks;
+        hooks.runner([appended](const QString& tool, const QStringList& args, bool discardErrors) {
             auto result = platform::runDirect(tool, args, discardErrors);
             QFile f(appended);
             if (f.open(QIODevice::Append)) f.write("x");

@@ -1,6 +1,6 @@
 #include "core/Home.h"
 #include "engine/RelocationRules.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ private Q_SLOTS:
         QFETCH(QString, rel);
         QFETCH(bool, isDir);
         QFETCH(bool, offered);
-        TestEnv env;
+        EnvScope env;
         for (const char* d : {"Projects", ".local/share/Steam", "Documents/Projects", "Downloads", ".cache", ".config",
                               "Library/Stuff", "Phim", "Mẫu", "Phim cũ"})
             env.mkdir(QString::fromUtf8(d));

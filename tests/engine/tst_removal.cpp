@@ -1,12 +1,13 @@
 #include "core/Home.h"
 #include "engine/MeasureDisk.h"
-#include "engine/TrashBinPaths.h"
 #include "engine/Rule.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Finding.h"
 #include "fixtures/RawNames.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/SystemPaths.h"
@@ -27,15 +28,6 @@
 using namespace vantrel;
 
 namespace {
-
-Item finding(const QString& path, Level level, qint64 kb) {
-    Item it;
-    it.path = path;
-    it.level = level;
-    it.kb = kb;
-    it.selected = true;
-    return it;
-}
 
 // Runs a removal of the given findings and waits until the files are settled.
 bool removeFindings(VM& vm, const QList<Item>& items) {
@@ -68,14 +60,14 @@ class RemovalTest : public QObject {
 
 private Q_SLOTS:
     void safeEmptiedAroundForeign() {
-        TestEnv env;
+        EnvScope env;
         const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
         env.write(QStringLiteral("Library/Logs/a.log"), 300'000);
         env.write(QStringLiteral("Library/Logs/app/b.log"), 300'000);
         const QString foreign = env.mkdir(QStringLiteral("Library/Logs/keep/other"));
         env.write(QStringLiteral("Library/Logs/keep/other/c.log"), 100'000);
         env.write(QStringLiteral("Library/Logs/keep/d.log"), 100'000);  // beside the kept folder: removed
-        Item it = finding(logs, Level::safe, measureDisk(logs).kb);
+        Item it = Finding(logs).kb(measureDisk(logs).kb).selected();
         it.foreign = {QFile::encodeName(foreign)};
         VM vm(testPool());
         QVERIFY(removeFindings(vm, {it}));
@@ -101,7 +93,7 @@ private Q_SLOTS:
     }
     void foreignKeptByItsBytes() {
         QFETCH(bool, foreignUndecodable);
-        TestEnv env;
+        EnvScope env;
         DeleteTreeOnExit clear(env.root());
         const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
         env.write(QStringLiteral("Library/Logs/a.log"), 10'000);
@@ -133,13 +125,14 @@ private Q_SLOTS:
     }
 
     void cautionToTrashNeverUntouched() {
-        TestEnv env;
+        EnvScope env;
         const QString downloads = env.mkdir(QStringLiteral("Downloads/old"));
         env.write(QStringLiteral("Downloads/old/x.zip"), 10'000);
         const QString docs = env.mkdir(QStringLiteral("Documents"));
         env.write(QStringLiteral("Documents/cv.txt"), 10);
         VM vm(testPool());
-        QVERIFY(removeFindings(vm, {finding(downloads, Level::caution, 12), finding(docs, Level::never, 4)}));
+        QVERIFY(removeFindings(
+            vm, {Finding(downloads).caution().kb(12).selected(), Finding(docs).never().kb(4).selected()}));
         QVERIFY(!QFile::exists(downloads));
         QVERIFY(QFile::exists(home() + QStringLiteral("/.local/share/Trash/files/old/x.zip")));
         QVERIFY(QFile::exists(docs + QStringLiteral("/cv.txt")));
@@ -149,7 +142,7 @@ private Q_SLOTS:
 
     // A temporary folder that a running process uses is skipped and counted.
     void busyTemporaryFolderSkipped() {
-        TestEnv env;
+        EnvScope env;
         const QString tmp = platform::tmpRoot() + QStringLiteral("/build-123");
         QVERIFY(QDir().mkpath(tmp));
         QVERIFY(writeFile(tmp + QStringLiteral("/obj.o"), 1000));
@@ -162,7 +155,7 @@ private Q_SLOTS:
         holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(holder.waitForStarted());
         VM vm(testPool());
-        QVERIFY(removeFindings(vm, {finding(tmp, Level::caution, 4)}));
+        QVERIFY(removeFindings(vm, {Finding(tmp).caution().kb(4).selected()}));
         holder.kill();
         holder.waitForFinished();
         QVERIFY(QFile::exists(tmp + QStringLiteral("/obj.o")));
@@ -172,14 +165,14 @@ private Q_SLOTS:
     }
 
     void immutableFileOneReason() {
-        TestEnv env;
+        EnvScope env;
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         const QString locked = env.write(QStringLiteral("Library/Caches/Yarn/locked.bin"), 10);
         env.write(QStringLiteral("Library/Caches/Yarn/free.bin"), 10);
         env.write(QStringLiteral("Library/Caches/Yarn/sub/free2.bin"), 10);
         QVERIFY2(chattr(QStringLiteral("+i"), locked), "chattr +i must work on the temporary folder's file system");
         VM vm(testPool());
-        const bool done = removeFindings(vm, {finding(cache, Level::safe, 100)});
+        const bool done = removeFindings(vm, {Finding(cache).kb(100).selected()});
         chattr(QStringLiteral("-i"), locked);
         QVERIFY(done);
         QVERIFY(QFile::exists(locked));
@@ -200,7 +193,7 @@ private Q_SLOTS:
     }
     void linkSwappedIn() {
         QFETCH(bool, targetInHome);
-        TestEnv env;
+        EnvScope env;
         QTemporaryDir outside;
         const QString target = targetInHome ? env.mkdir(QStringLiteral("Documents")) : outside.path();
         QVERIFY(writeFile(target + QStringLiteral("/precious.txt"), 10));
@@ -208,7 +201,7 @@ private Q_SLOTS:
         const QString yarn = home() + QStringLiteral("/Library/Caches/Yarn");
         QVERIFY(QFile::link(target, yarn));
         VM vm(testPool());
-        QVERIFY(removeFindings(vm, {finding(yarn, Level::safe, 100)}));
+        QVERIFY(removeFindings(vm, {Finding(yarn).kb(100).selected()}));
         QVERIFY(QFile::exists(target + QStringLiteral("/precious.txt")));
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
         // Inside the home folder it is reported; outside it the finding left its place.
@@ -217,12 +210,12 @@ private Q_SLOTS:
 
     // A caution finding whose parent became a link into a never location stays put.
     void cautionThroughLinkIntoNever() {
-        TestEnv env;
+        EnvScope env;
         const QString inDocs = env.mkdir(QStringLiteral("Documents/codex/sessions"));
         env.write(QStringLiteral("Documents/codex/sessions/chat.json"), 10);
         QVERIFY(QFile::link(home() + QStringLiteral("/Documents/codex"), home() + QStringLiteral("/.codex")));
         VM vm(testPool());
-        QVERIFY(removeFindings(vm, {finding(home() + QStringLiteral("/.codex/sessions"), Level::caution, 8)}));
+        QVERIFY(removeFindings(vm, {Finding(home() + QStringLiteral("/.codex/sessions")).caution().kb(8).selected()}));
         QVERIFY(QFile::exists(inDocs + QStringLiteral("/chat.json")));
         QCOMPARE(vm.lastReport()->result.trashedKB, qint64(0));
         QCOMPARE(vm.lastReport()->result.failed.size(), 1);
@@ -242,14 +235,14 @@ private Q_SLOTS:
     void linuxPlaceInsideNeverFolder() {
         QFETCH(QString, rel);
         QFETCH(bool, emptied);
-        TestEnv env;
+        EnvScope env;
         const QString target = env.mkdir(rel);
         const QString inside = env.write(rel + QStringLiteral("/data/blob.bin"), 200'000);
         const QString besideCache = env.write(QStringLiteral(".config/Code/User/settings.json"), 10);
         const QString besideCacheToo = env.write(QStringLiteral(".config/Claude/config.json"), 10);
         const QString elsewhere = env.write(QStringLiteral(".config/other/tool.conf"), 10);
         VM vm(testPool());
-        QVERIFY(removeFindings(vm, {finding(target, Level::safe, measureDisk(target).kb)}));
+        QVERIFY(removeFindings(vm, {Finding(target).kb(measureDisk(target).kb).selected()}));
         const CleanResult r = vm.lastReport()->result;
         QCOMPARE(QFile::exists(inside), !emptied);
         QVERIFY(QFileInfo(target).isDir());
@@ -262,7 +255,7 @@ private Q_SLOTS:
 
     // A home folder whose own path passes through a link is still the home folder.
     void homeReachedThroughLink() {
-        TestEnv env;
+        EnvScope env;
         const QString linkedHome = env.root() + QStringLiteral("/home-link");
         QVERIFY(QFile::link(env.home(), linkedHome));
         qputenv("VANTREL_HOME", QFile::encodeName(linkedHome));
@@ -271,8 +264,9 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Logs/a.log"), 10);
         const QString old = env.mkdir(QStringLiteral("Downloads/old"));
         VM vm(testPool());
-        const bool done = removeFindings(vm, {finding(home() + QStringLiteral("/Library/Logs"), Level::safe, 8),
-                                              finding(home() + QStringLiteral("/Downloads/old"), Level::caution, 4)});
+        const bool done =
+            removeFindings(vm, {Finding(home() + QStringLiteral("/Library/Logs")).kb(8).selected(),
+                                Finding(home() + QStringLiteral("/Downloads/old")).caution().kb(4).selected()});
         const bool allowed = canBasket(home() + QStringLiteral("/Library/Logs/a.log"));
         qputenv("VANTREL_HOME", QFile::encodeName(env.home()));
         resetHomeForTesting();
@@ -285,7 +279,7 @@ private Q_SLOTS:
 
     // A file system mounted inside a safe folder is never emptied with it.
     void mountInsideSafeFolderKept() {
-        TestEnv env;
+        EnvScope env;
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         env.write(QStringLiteral("Library/Caches/Yarn/a.bin"), 10);
         const QString mount = env.mkdir(QStringLiteral("Library/Caches/Yarn/mnt"));
@@ -295,18 +289,18 @@ private Q_SLOTS:
         auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
         QVERIFY(writeFile(mount + QStringLiteral("/remote.bin"), 10));
         VM vm(testPool());
-        QVERIFY(removeFindings(vm, {finding(cache, Level::safe, 100)}));
+        QVERIFY(removeFindings(vm, {Finding(cache).kb(100).selected()}));
         QVERIFY(QFile::exists(mount + QStringLiteral("/remote.bin")));
         QVERIFY(!QFile::exists(cache + QStringLiteral("/a.bin")));
         QCOMPARE(vm.lastReport()->result.failed.size(), 1);
     }
 
     void nothingWhileChangingFiles() {
-        TestEnv env;
+        EnvScope env;
         const QString cache = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         env.write(QStringLiteral("Library/Caches/Yarn/a"), 10);
         VM vm(testPool());
-        VMTestAccess::setItems(vm, {finding(cache, Level::safe, 100)});
+        VMTestAccess::setItems(vm, {Finding(cache).kb(100).selected()});
         const FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
         vm.deleteSelected();
@@ -317,7 +311,7 @@ private Q_SLOTS:
     }
 
     void basketRefusedEntryStays() {
-        TestEnv env;
+        EnvScope env;
         const QString ok = env.write(QStringLiteral("Downloads/a.zip"), 10);
         const QString refused = env.write(QStringLiteral("Documents/b.txt"), 10);
         VM vm(testPool());
@@ -334,7 +328,7 @@ private Q_SLOTS:
     // Emptying only touches real trash folders, and a measurement that spans the emptying
     // publishes nothing.
     void emptyTrash() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;  // real sizes, but du can be held
         const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
         env.write(QStringLiteral(".local/share/Trash/files/old.iso"), 2'000'000);
@@ -358,7 +352,7 @@ private Q_SLOTS:
     }
 
     void emptyTrashRefusesOthers() {
-        TestEnv env;
+        EnvScope env;
         env.write(QStringLiteral("Downloads/keep.zip"), 10);
         VM vm(testPool());
         vm.emptyTrash({home() + QStringLiteral("/Downloads")});
@@ -370,14 +364,14 @@ private Q_SLOTS:
     // A safe finding reached through a link on its way is not emptied: what lies behind the
     // link is another folder, here one that no rule protects.
     void safeFindingBehindLinkKept() {
-        TestEnv env;
+        EnvScope env;
         const QString real = env.mkdir(QStringLiteral("Projects/caches/Yarn"));
         env.write(QStringLiteral("Projects/caches/Yarn/work.txt"), 10);
         env.mkdir(QStringLiteral("Library"));
         QVERIFY(QFile::link(home() + QStringLiteral("/Projects/caches"), home() + QStringLiteral("/Library/Caches")));
         VM vm(testPool());
         QVERIFY(removeFindings(
-            vm, {finding(home() + QStringLiteral("/Library/Caches/Yarn"), Level::safe, measureDisk(real).kb)}));
+            vm, {Finding(home() + QStringLiteral("/Library/Caches/Yarn")).kb(measureDisk(real).kb).selected()}));
         QVERIFY(QFile::exists(real + QStringLiteral("/work.txt")));
         QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
         QCOMPARE(vm.lastReport()->result.failed.size(), 1);
@@ -386,7 +380,7 @@ private Q_SLOTS:
     // A racing process swaps a folder on the way to a basket entry for a link into
     // Documents, again and again, while entries move: nothing from Documents ever moves.
     void parentSwappedForLinkDuringMove() {
-        TestEnv env;
+        EnvScope env;
         const QString docs = env.mkdir(QStringLiteral("Documents"));
         const QString precious = env.write(QStringLiteral("Documents/f.txt"), 7);
         const QString folder = env.mkdir(QStringLiteral("Downloads/sub"));
@@ -437,7 +431,7 @@ private Q_SLOTS:
     void volumeTrashLinkUntouched() {
         QFETCH(QString, link);
         QFETCH(QString, bin);
-        TestEnv env;
+        EnvScope env;
         const QString volume = platform::volumesRoot() + QStringLiteral("/USB");
         QVERIFY(QDir().mkpath(volume));
         QVERIFY2(::mount("vantrel-test", QFile::encodeName(volume).constData(), "tmpfs", 0, "size=4m") == 0,
@@ -459,7 +453,7 @@ private Q_SLOTS:
         VM vm(testPool());
         vm.emptyTrash({path});
         QVERIFY(!vm.emptyingTrash());
-        QVERIFY(removeFindings(vm, {finding(path, Level::safe, 100)}));
+        QVERIFY(removeFindings(vm, {Finding(path).kb(100).selected()}));
         QCOMPARE(tree(sockets), before);
         QVERIFY(vm.lastReport()->result.failed.isEmpty());  // it left its place: skipped silently
     }

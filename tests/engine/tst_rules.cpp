@@ -1,7 +1,7 @@
 #include "core/Home.h"
 #include "engine/Item.h"
 #include "engine/Rule.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 
 #include <QFile>
 #include <QtTest>
@@ -10,14 +10,14 @@ using namespace vantrel;
 
 class RulesTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void initTestCase() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanupTestCase() { delete env; }
+    void cleanupTestCase() { env.reset(); }
 
     void tableShape() {
         const auto& t = rules();

@@ -1,13 +1,13 @@
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
-#include "engine/TrashBinPaths.h"
 #include "engine/FullScan.h"
 #include "engine/Rule.h"
 #include "engine/Texts.h"
+#include "engine/TrashBinPaths.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/RawNames.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/Clock.h"
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QString, rel);
         QFETCH(qint64, kb);
         QFETCH(bool, listed);
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString path = env.mkdir(rel);
         // A trash bin is listed only while it holds something.
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     // A whole fixture home scanned once.
     void fixtureHome() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString h = home();
         const QString support = h + QStringLiteral("/Library/Application Support");
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, linuxRel);
         QFETCH(QString, title);
         QFETCH(CleanGroup, group);
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString place = env.mkdir(linuxRel);
         const QString own = env.mkdir(rel);
@@ -261,7 +261,7 @@ private Q_SLOTS:
     // temporary folder, and no size whose measurement did not complete, even when the
     // finding is listed.
     void snapshotHoldsCompleteAreasOnly() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString h = home();
         const QString yarn = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
@@ -323,7 +323,7 @@ private Q_SLOTS:
     // reported as incomplete. A read-only folder of the user's own still makes its
     // location one that is never removed.
     void undecodableNamesNextToTheirLookAlikes() {
-        TestEnv env;
+        EnvScope env;
         DeleteTreeOnExit clear(env.root());
         FakeDu du;
         const QString support = env.mkdir(QStringLiteral("Library/Application Support"));
@@ -372,7 +372,7 @@ private Q_SLOTS:
     }
     void emptiedBinNotListed() {
         QFETCH(QString, bin);
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         bin.replace(QStringLiteral("{home}"), home())
             .replace(QStringLiteral("{volumes}"), platform::volumesRoot())
@@ -397,7 +397,7 @@ private Q_SLOTS:
 
     // A rescan keeps a selection only for removable findings at the same path.
     void selectionCarriedOver() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString yarn = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         const QString cellar = platform::underRoot(QStringLiteral("/usr/local/Cellar"));
@@ -429,7 +429,7 @@ private Q_SLOTS:
     }
 
     void secondScanDoesNothing() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString yarn = env.mkdir(QStringLiteral("Library/Caches/Yarn"));
         du.set(yarn, 60000);
@@ -450,7 +450,7 @@ private Q_SLOTS:
     // the earlier one, are never offered as orphaned data; the support folder itself lies
     // below XDG_DATA_HOME, where the scan's history goes.
     void ownFoldersAreNoOrphans() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString support = home() + QStringLiteral("/Library/Application Support/");
         for (const char* name : {"Vantrel", "Quarnel", "OrphanData"})
@@ -467,11 +467,10 @@ private Q_SLOTS:
     // A scan history that does not decode is moved aside by the scan's task, and the
     // message line says so, once.
     void undecodableScanHistoryIsReported() {
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QDateTime when(QDate(2026, 12, 16), QTime(17, 15), Qt::UTC);
-        platform::setClockForTesting([when] { return when; });
-        const auto realClock = qScopeGuard([] { platform::setClockForTesting({}); });
+        env.clockAt(when);
         du.set(env.mkdir(QStringLiteral("Library/Caches/Yarn")), 100);
         const QString scans = env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json");
         QVERIFY(writeFile(scans, 3));  // "vvv": not JSON
@@ -483,7 +482,7 @@ private Q_SLOTS:
         QVERIFY(vm.messageHasIssues());
         QVERIFY(QFileInfo(scans + ".unreadable-20261216T171500Z").isFile());
         // The fresh file decodes: the next scan has nothing to say.
-        platform::setClockForTesting([when] { return when.addSecs(7200); });
+        env.clockAt(when.addSecs(7200));
         QVERIFY(runScan(vm));
         QVERIFY(vm.message().isEmpty());
     }

@@ -1,9 +1,9 @@
 #include "core/Home.h"
-#include "engine/MeasureDisk.h"
 #include "engine/FullScan.h"
+#include "engine/MeasureDisk.h"
 #include "engine/ScanProbes.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "fixtures/TestEnv.h"
 #include "platform/DiskUsage.h"
 #include "platform/Process.h"
 
@@ -23,24 +23,20 @@ namespace {
 class Counting {
 public:
     Counting() {
-        platform::setUsageMeasurerForTesting([this](const platform::UsageRequest& r, std::stop_token stop) {
+        hooks_.usage([this](const platform::UsageRequest& r, std::stop_token stop) {
             {
                 QMutexLocker lock(&mutex_);
                 walks_[QFile::decodeName(r.root.path)] += 1;
             }
             return platform::measureUsageDirect(r, stop);
         });
-        platform::setRunnerForTesting([this](const QString& tool, const QStringList& args, bool discardErrors) {
+        hooks_.runner([this](const QString& tool, const QStringList& args, bool discardErrors) {
             {
                 QMutexLocker lock(&mutex_);
                 tools_[QFileInfo(tool).fileName()] += 1;
             }
             return platform::runDirect(tool, args, discardErrors);
         });
-    }
-    ~Counting() {
-        platform::setUsageMeasurerForTesting({});
-        platform::setRunnerForTesting({});
     }
     int walks(const QString& path) const {
         QMutexLocker lock(&mutex_);
@@ -55,6 +51,7 @@ private:
     mutable QMutex mutex_;
     QHash<QString, int> walks_;
     QHash<QString, int> tools_;
+    Hooks hooks_;  // last: put back before the counts go
 };
 
 bool hardLink(const QString& from, const QString& to) {
@@ -84,7 +81,7 @@ private Q_SLOTS:
     void nestedLocationInItsHoldersWalk() {
         QFETCH(QString, holder);
         QFETCH(QString, nested);
-        TestEnv env;
+        EnvScope env;
         const QString h = home();
         QVERIFY(writeFile(h + "/" + nested + "/pkg/a.bin", 300'000));
         QVERIFY(writeFile(h + "/" + holder + "/own.bin", 40'000));
@@ -109,7 +106,7 @@ private Q_SLOTS:
     void personalFolderWalkedOnce() {
         QFETCH(bool, complete);
         QFETCH(int, walks);
-        TestEnv env;
+        EnvScope env;
         FakeDu du;
         const QString downloads = env.mkdir(QStringLiteral("Downloads"));
         du.set(downloads, 700, complete);
@@ -122,7 +119,7 @@ private Q_SLOTS:
     // The protected sub-folders of safe findings come from the walks that measured them:
     // the same folders as find gives, no find run, and the finding's size without them.
     void protectedSubFoldersFromTheWalk() {
-        TestEnv env;
+        EnvScope env;
         const QString h = home();
         const QString hosted = h + QStringLiteral("/.pub-cache/hosted");
         QVERIFY(writeFile(hosted + QStringLiteral("/pkg/a.bin"), 100'000));

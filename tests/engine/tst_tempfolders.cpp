@@ -1,7 +1,7 @@
 #include "engine/OpenFiles.h"
 #include "engine/TempFolders.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/RawNames.h"
-#include "fixtures/TestEnv.h"
 #include "platform/Clock.h"
 #include "platform/DiskUsage.h"
 #include "platform/Process.h"
@@ -45,8 +45,10 @@ struct FakeTools {
     QHash<QString, int> calls;
     QList<QStringList> args;
 
+    Hooks hooks;
+
     FakeTools() {
-        platform::setRunnerForTesting([this](const QString& tool, const QStringList& a, bool) {
+        hooks.runner([this](const QString& tool, const QStringList& a, bool) {
             const QString name = QFileInfo(tool).fileName();
             QMutexLocker lock(&mutex);
             calls[name] += 1;
@@ -61,7 +63,7 @@ struct FakeTools {
             if (name == QLatin1String("ps")) return platform::RawProcessResult{0, ps};
             return platform::RawProcessResult{};
         });
-        platform::setUsageMeasurerForTesting([this](const platform::UsageRequest& r, std::stop_token) {
+        hooks.usage([this](const platform::UsageRequest& r, std::stop_token) {
             const QString path = QFile::decodeName(r.root.path);
             QMutexLocker lock(&mutex);
             calls[QStringLiteral("du")] += 1;
@@ -72,21 +74,18 @@ struct FakeTools {
             return out;
         });
     }
-    ~FakeTools() {
-        platform::setRunnerForTesting({});
-        platform::setUsageMeasurerForTesting({});
-    }
 };
 
 }  // namespace
 
 class TempFoldersTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
     QString tmp;       // the shared temporary folder, links resolved
     QString shortTmp;  // the same folder reached through a link
     QString outside;   // a folder outside it
     QList<QProcess*> holders;
+    std::unique_ptr<Hooks> hooks;  // each test's own
 
     QString entry(const QString& name) const { return tmp + QLatin1Char('/') + name; }
     QString mkEntry(const QString& name) const {
@@ -96,7 +95,7 @@ class TempFoldersTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         // The shared folder is reached through a link, as "/tmp" leads to "/private/tmp".
         tmp = env->system() + QStringLiteral("/private/tmp");
@@ -112,7 +111,8 @@ private Q_SLOTS:
         QDir(tmp).removeRecursively();
         QVERIFY(QDir().mkpath(tmp));
         // Far from every file's modification time, so only the case under test counts.
-        platform::setClockForTesting([] { return QDateTime::currentDateTimeUtc().addDays(1); });
+        hooks = std::make_unique<Hooks>();
+        hooks->clock([] { return QDateTime::currentDateTimeUtc().addDays(1); });
     }
     void cleanup() {
         for (QProcess* p : std::as_const(holders)) {
@@ -121,10 +121,9 @@ private Q_SLOTS:
             delete p;
         }
         holders.clear();
-        platform::setClockForTesting({});
-        platform::setRunnerForTesting({});
+        hooks.reset();
     }
-    void cleanupTestCase() { delete env; }
+    void cleanupTestCase() { env.reset(); }
 
     void derivedData_data() {
         QTest::addColumn<QStringList>("present");
@@ -219,7 +218,7 @@ private Q_SLOTS:
         for (const char* sub : {"Build/Products", "Build", "Logs/Build", "Logs/Other", "Logs", ""})
             QVERIFY(setMTime(dir + QLatin1String(*sub ? "/" : "") + QLatin1String(sub), t0.addDays(-30)));
         if (!touched.isEmpty()) QVERIFY(setMTime(touched == "." ? dir : dir + '/' + touched, t0));
-        platform::setClockForTesting([=] { return t0.addSecs(secondsLater); });
+        hooks->clockAt(t0.addSecs(secondsLater));
 
         const auto expand = [&](QStringList l) {
             for (QString& s : l)
@@ -249,8 +248,7 @@ private Q_SLOTS:
     }
 
     void snapshotWithoutTools() {
-        platform::setRunnerForTesting(
-            [](const QString&, const QStringList&, bool) { return platform::RawProcessResult{}; });
+        hooks->runner([](const QString&, const QStringList&, bool) { return platform::RawProcessResult{}; });
         const OpenFileSnapshot s = openFileSnapshot();
         QVERIFY(s.files.isEmpty());
         QVERIFY(s.commands.isEmpty());

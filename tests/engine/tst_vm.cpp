@@ -2,8 +2,9 @@
 #include "engine/CleanGroup.h"
 #include "engine/Page.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "platform/FileFacts.h"
@@ -17,28 +18,6 @@ using namespace vantrel;
 
 namespace {
 
-// "path kb [flags]": flags hold s (selected), u (in use), n (no-delete), C (caution), N (never).
-Item item(const QString& shape) {
-    const QStringList w = shape.split(QLatin1Char(' '));
-    const QString flags = w.value(2);
-    Item it;
-    it.path = w.value(0);
-    it.kb = w.value(1).toLongLong();
-    it.selected = flags.contains(QLatin1Char('s'));
-    it.inUse = flags.contains(QLatin1Char('u'));
-    it.noDelete = flags.contains(QLatin1Char('n'));
-    it.level = flags.contains(QLatin1Char('N'))   ? Level::never
-               : flags.contains(QLatin1Char('C')) ? Level::caution
-                                                  : Level::safe;
-    return it;
-}
-
-QList<Item> items(const QStringList& shapes) {
-    QList<Item> out;
-    for (const QString& s : shapes) out << item(s);
-    return out;
-}
-
 QStringList paths(const QList<Item>& list) {
     QStringList out;
     for (const Item& it : list) out << it.path;
@@ -49,36 +28,37 @@ QStringList paths(const QList<Item>& list) {
 
 class VMTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void initTestCase() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanupTestCase() { delete env; }
+    void cleanupTestCase() { env.reset(); }
 
     void attribution_data() {
         QTest::addColumn<QStringList>("findings");
         QTest::addColumn<QStringList>("attributed");  // "path kb", the whole map
-        QTest::newRow("three levels of nesting") << QStringList{"/x 10000", "/x/a 4000 C", "/x/a/b 1000"}
+        QTest::newRow("three levels of nesting") << QStringList{"/x:s:10000", "/x/a:c:4000", "/x/a/b:s:1000"}
                                                  << QStringList{"/x 6000", "/x/a 3000", "/x/a/b 1000"};
         QTest::newRow("nested larger than its parent")
-            << QStringList{"/x 100", "/x/a 300"} << QStringList{"/x 0", "/x/a 300"};
+            << QStringList{"/x:s:100", "/x/a:s:300"} << QStringList{"/x 0", "/x/a 300"};
         QTest::newRow("sibling sharing a prefix")
-            << QStringList{"/x/a 10", "/x/ab 20"} << QStringList{"/x/a 10", "/x/ab 20"};
-        QTest::newRow("duplicate path, larger first") << QStringList{"/x 7", "/x 5 C"} << QStringList{"/x 7"};
-        QTest::newRow("duplicate path, larger last") << QStringList{"/x 5", "/x 7 N"} << QStringList{"/x 7"};
-        QTest::newRow("only outermost descendants count") << QStringList{"/a 100", "/a/b 50", "/a/b/c 30", "/a/d 10"}
-                                                          << QStringList{"/a 40", "/a/b 20", "/a/b/c 30", "/a/d 10"};
+            << QStringList{"/x/a:s:10", "/x/ab:s:20"} << QStringList{"/x/a 10", "/x/ab 20"};
+        QTest::newRow("duplicate path, larger first") << QStringList{"/x:s:7", "/x:c:5"} << QStringList{"/x 7"};
+        QTest::newRow("duplicate path, larger last") << QStringList{"/x:s:5", "/x:n:7"} << QStringList{"/x 7"};
+        QTest::newRow("only outermost descendants count")
+            << QStringList{"/a:s:100", "/a/b:s:50", "/a/b/c:s:30", "/a/d:s:10"}
+            << QStringList{"/a 40", "/a/b 20", "/a/b/c 30", "/a/d 10"};
         QTest::newRow("never findings nest too")
-            << QStringList{"/a 100", "/a/k 60 N"} << QStringList{"/a 40", "/a/k 60"};
+            << QStringList{"/a:s:100", "/a/k:n:60"} << QStringList{"/a 40", "/a/k 60"};
     }
     void attribution() {
         QFETCH(QStringList, findings);
         QFETCH(QStringList, attributed);
         VM vm(testPool());
-        VMTestAccess::setItems(vm, items(findings));
+        VMTestAccess::setItems(vm, vantrel::findings(findings));
         QHash<QString, qint64> expected;
         for (const QString& a : std::as_const(attributed))
             expected.insert(a.section(QLatin1Char(' '), 0, 0), a.section(QLatin1Char(' '), 1).toLongLong());
@@ -90,9 +70,9 @@ private Q_SLOTS:
         VM vm(testPool());
         const QString h = home();
         VMTestAccess::setItems(
-            vm, items({h + "/Library/Caches 10000", h + "/Library/Caches/com.x 4000 C", h + "/Library/Logs 3000",
-                       h + "/.npm 2000 n", h + "/.Trash 500", h + "/Library/Developer 800 N",
-                       platform::volumesRoot() + "/USB/.Trashes/0 700 C"}));
+            vm, findings({h + "/Library/Caches:s:10000", h + "/Library/Caches/com.x:c:4000", h + "/Library/Logs:s:3000",
+                          h + "/.npm:sL:2000", h + "/.Trash:s:500", h + "/Library/Developer:n:800",
+                          platform::volumesRoot() + "/USB/.Trashes/0:c:700"}));
         QCOMPARE(vm.total(Level::safe), 6000 + 3000 + 2000 + 500);
         QCOMPARE(vm.total(Level::caution), 4000 + 700);
         QCOMPARE(vm.total(Level::never), 800);
@@ -114,29 +94,30 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("selectedKB");
         QTest::addColumn<QStringList>("deletable");
         QTest::newRow("folder and a finding inside it")
-            << QStringList{"/s 1000 s", "/s/in 300 s"} << qint64(1000) << QStringList{"/s", "/s/in"};
+            << QStringList{"/s:s+:1000", "/s/in:s+:300"} << qint64(1000) << QStringList{"/s", "/s/in"};
         QTest::newRow("inner finding of an unselected folder")
-            << QStringList{"/s 1000", "/s/in 300 s"} << qint64(300) << QStringList{"/s/in"};
+            << QStringList{"/s:s:1000", "/s/in:s+:300"} << qint64(300) << QStringList{"/s/in"};
         QTest::newRow("siblings sharing a prefix")
-            << QStringList{"/s 1000 s", "/sx 300 s"} << qint64(1300) << QStringList{"/s", "/sx"};
+            << QStringList{"/s:s+:1000", "/sx:s+:300"} << qint64(1300) << QStringList{"/s", "/sx"};
         QTest::newRow("in use counts nowhere")
-            << QStringList{"/t 500 su", "/a 10 s"} << qint64(10) << QStringList{"/a"};
+            << QStringList{"/t:s+U:500", "/a:s+:10"} << qint64(10) << QStringList{"/a"};
         QTest::newRow("no-delete counts nowhere")
-            << QStringList{"/t 500 sn", "/a 10 s"} << qint64(10) << QStringList{"/a"};
-        QTest::newRow("never counts nowhere") << QStringList{"/t 500 sN", "/a 10 s"} << qint64(10) << QStringList{"/a"};
+            << QStringList{"/t:s+L:500", "/a:s+:10"} << qint64(10) << QStringList{"/a"};
+        QTest::newRow("never counts nowhere")
+            << QStringList{"/t:n+:500", "/a:s+:10"} << qint64(10) << QStringList{"/a"};
         QTest::newRow("excluded folder hides nothing inside")
-            << QStringList{"/s 1000 su", "/s/in 300 s"} << qint64(300) << QStringList{"/s/in"};
+            << QStringList{"/s:s+U:1000", "/s/in:s+:300"} << qint64(300) << QStringList{"/s/in"};
         QTest::newRow("plain size, not attributed")
-            << QStringList{"/s 1000 s", "/s/in 300 C"} << qint64(1000) << QStringList{"/s"};
-        QTest::newRow("caution counts") << QStringList{"/c 40 sC"} << qint64(40) << QStringList{"/c"};
-        QTest::newRow("nothing selected") << QStringList{"/a 10", "/b 20"} << qint64(0) << QStringList();
+            << QStringList{"/s:s+:1000", "/s/in:c:300"} << qint64(1000) << QStringList{"/s"};
+        QTest::newRow("caution counts") << QStringList{"/c:c+:40"} << qint64(40) << QStringList{"/c"};
+        QTest::newRow("nothing selected") << QStringList{"/a:s:10", "/b:s:20"} << qint64(0) << QStringList();
     }
     void selection() {
         QFETCH(QStringList, findings);
         QFETCH(qint64, selectedKB);
         QFETCH(QStringList, deletable);
         VM vm(testPool());
-        VMTestAccess::setItems(vm, items(findings));
+        VMTestAccess::setItems(vm, vantrel::findings(findings));
         QCOMPARE(vm.selectedKB(), selectedKB);
         QCOMPARE(paths(vm.deletable()), deletable);
 

@@ -1,6 +1,6 @@
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "platform/Clock.h"
 #include "platform/VolumeCapacity.h"
@@ -17,7 +17,7 @@ using namespace vantrel;
 
 class VMDiskTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
     QHash<QString, platform::Capacity> capacities;  // by path; a missing path fails to read
 
     QString sys(const QString& p) const { return env->system() + p; }
@@ -34,8 +34,8 @@ class VMDiskTest : public QObject {
         QSemaphore open;     // released by the test
         QSemaphore left;     // one per probe returned
         // The reader keeps the gate alive for as long as a worker may still use it.
-        static void inject(const std::shared_ptr<Gate>& gate) {
-            platform::setCapacityReaderForTesting([self = gate](const QString&) -> std::optional<platform::Capacity> {
+        static void inject(Hooks& hooks, const std::shared_ptr<Gate>& gate) {
+            hooks.capacity([self = gate](const QString&) -> std::optional<platform::Capacity> {
                 self->entered.release();
                 self->open.acquire();
                 self->left.release();
@@ -46,19 +46,15 @@ class VMDiskTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         capacities.clear();
-        platform::setCapacityReaderForTesting([this](const QString& p) -> std::optional<platform::Capacity> {
+        env->capacity([this](const QString& p) -> std::optional<platform::Capacity> {
             if (!capacities.contains(p)) return std::nullopt;
             return capacities.value(p);
         });
     }
-    void cleanup() {
-        platform::setCapacityReaderForTesting({});
-        platform::setClockForTesting({});
-        delete env;
-    }
+    void cleanup() { env.reset(); }
 
     void volumeList() {
         QVERIFY(writeMountinfo(env->system(), {
@@ -195,7 +191,7 @@ private Q_SLOTS:
         QFETCH(qint64, expectPurgeable);
         QFETCH(bool, published);
         const QDateTime t1 = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
-        platform::setClockForTesting([&] { return t1; });
+        env->clock([&] { return t1; });
         capacities.insert(env->home(), {500'000'000'000, 100'000'000'000, 3'000'000'000});
         VM vm(testPool());
         QSignalSpy first(&vm, &VM::changed);
@@ -206,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(vm.diskUpdatedAt(), std::optional<QDateTime>(t1));
 
         const QDateTime t2 = t1.addSecs(5);
-        platform::setClockForTesting([&] { return t2; });
+        env->clock([&] { return t2; });
         capacities.insert(env->home(), {total, free, purgeable});
         QSignalSpy spy(&vm, &VM::changed);
         vm.refreshHomeDisk(withPurgeable);
@@ -229,7 +225,7 @@ private Q_SLOTS:
         QFETCH(bool, volumes);
         QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
         const auto gate = std::make_shared<Gate>();
-        Gate::inject(gate);
+        Gate::inject(*env, gate);
         VM vm(testPool());
         QSignalSpy spy(&vm, &VM::changed);
         const auto refresh = [&](bool purgeable) { volumes ? vm.refreshVolumes() : vm.refreshHomeDisk(purgeable); };
@@ -276,7 +272,7 @@ private Q_SLOTS:
         QFETCH(bool, destroyed);
         QVERIFY(writeMountinfo(env->system(), {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
         const auto gate = std::make_shared<Gate>();
-        Gate::inject(gate);
+        Gate::inject(*env, gate);
         platform::TaskPool pool;  // of its own: the rows that shut down close it
         auto vm = std::make_unique<VM>(pool);
         QSignalSpy spy(&vm->disk(), &DiskSpace::changed);

@@ -9,7 +9,8 @@
 #include "engine/TrashBins.h"
 #include "engine/TrashItems.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "platform/Defaults.h"
 #include "platform/VolumeCapacity.h"
@@ -38,28 +39,6 @@ struct PartSet {
 using Arrange = std::function<QObject*(PartSet&)>;
 using Step = std::function<void(PartSet&)>;
 using Poke = std::function<void(VM&)>;
-
-// "path kb [flags]": flags hold s (selected), u (in use), n (no-delete), C (caution), N (never).
-Item finding(const QString& row) {
-    const QStringList w = row.split(QLatin1Char(' '));
-    const QString flags = w.value(2);
-    Item it;
-    it.path = w.value(0);
-    it.kb = w.value(1).toLongLong();
-    it.selected = flags.contains(QLatin1Char('s'));
-    it.inUse = flags.contains(QLatin1Char('u'));
-    it.noDelete = flags.contains(QLatin1Char('n'));
-    it.level = flags.contains(QLatin1Char('N'))   ? Level::never
-               : flags.contains(QLatin1Char('C')) ? Level::caution
-                                                  : Level::safe;
-    return it;
-}
-
-QList<Item> findings(const QStringList& rows) {
-    QList<Item> out;
-    for (const QString& s : rows) out << finding(s);
-    return out;
-}
 
 // "path" for each finding, with "*" appended to a selected one.
 QStringList marked(const QList<Item>& items) {
@@ -102,25 +81,21 @@ Q_DECLARE_METATYPE(Poke)
 
 class ModelPartTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanup() {
-        platform::setCapacityReaderForTesting({});
-        delete env;
-        env = nullptr;
-    }
+    void cleanup() { env.reset(); }
 
     void signalDiscipline_data() {
         QTest::addColumn<Arrange>("arrange");
         QTest::addColumn<Step>("step");
         QTest::addColumn<int>("published");
 
-        const QList<Item> two = findings({"/a 10", "/b 20"});
+        const QList<Item> two = findings({"/a:s:10", "/b:s:20"});
         const QUuid a = two[0].id, b = two[1].id;
         setterRows(
             "ScanResults::setMinMB", [](PartSet& p) { return &p.results; }, [](PartSet& p) { p.results.setMinMB(70); });
@@ -268,7 +243,7 @@ private Q_SLOTS:
     }
     void modelForwards() {
         QFETCH(Poke, poke);
-        platform::setCapacityReaderForTesting([](const QString&) {
+        env->capacity([](const QString&) {
             return std::optional<platform::Capacity>(platform::Capacity{500'000'000'000, 100'000'000'000, 0});
         });
         VM vm(testPool());
@@ -303,14 +278,14 @@ private Q_SLOTS:
     void partialOutsideScan() {
         QFETCH(bool, scanRan);
         ScanResults r;
-        r.setItemsForTesting(findings({"/l/a 100 s"}));
+        r.setItemsForTesting(findings({"/l/a:s+:100"}));
         if (scanRan) {
             r.begin();
-            r.finish(findings({"/l/a 100"}), {}, 50, QDateTime::currentDateTimeUtc());
+            r.finish(findings({"/l/a:s:100"}), {}, 50, QDateTime::currentDateTimeUtc());
         }
         const QUuid before = r.items().first().id;
         QSignalSpy spy(&r, &ScanResults::changed);
-        r.applyPartial(findings({"/l/b 500"}), {QStringLiteral("/l/a"), QStringLiteral("/l/b")});
+        r.applyPartial(findings({"/l/b:s:500"}), {QStringLiteral("/l/a"), QStringLiteral("/l/b")});
         QCOMPARE(spy.count(), 0);
         QCOMPARE(r.items().size(), 1);
         QCOMPARE(r.items().first().id, before);
@@ -320,7 +295,7 @@ private Q_SLOTS:
     // the selection made since the start, by path.
     void partialDuringScan() {
         ScanResults r;
-        r.setItemsForTesting(findings({"/l1/a 100", "/l2/b 50", "/l1/c 30", "/l2/d 20"}));
+        r.setItemsForTesting(findings({"/l1/a:s:100", "/l2/b:s:50", "/l1/c:s:30", "/l2/d:s:20"}));
         r.begin();
         QList<QUuid> reselect;
         for (const Item& it : r.items())
@@ -329,7 +304,7 @@ private Q_SLOTS:
 
         QSignalSpy spy(&r, &ScanResults::changed);
         r.applyPartial(
-            findings({"/l1/a 120", "/l1/e 200", "/l1/z 0"}),
+            findings({"/l1/a:s:120", "/l1/e:s:200", "/l1/z:s:0"}),
             {QStringLiteral("/l1/a"), QStringLiteral("/l1/c"), QStringLiteral("/l1/e"), QStringLiteral("/l1/z")});
         QCOMPARE(spy.count(), 1);
         QCOMPARE(marked(r.items()), (QStringList{"/l1/e", "/l1/a*", "/l2/b*", "/l2/d"}));
@@ -341,23 +316,23 @@ private Q_SLOTS:
     // Begin clears every selection; the end keeps a selection made since only where the
     // finding found again may still be removed.
     void scanCourse_data() {
-        QTest::addColumn<QString>("refound");  // flags of the finding at the selected path
+        QTest::addColumn<QString>("refound");  // code of the finding at the selected path
         QTest::addColumn<bool>("selectedDuringScan");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("still removable") << "" << true << true;
-        QTest::newRow("now caution") << "C" << true << true;
-        QTest::newRow("now in use") << "u" << true << false;
-        QTest::newRow("now no-delete") << "n" << true << false;
-        QTest::newRow("now never") << "N" << true << false;
-        QTest::newRow("selected before the start only") << "" << false << false;
-        QTest::newRow("found selected, never chosen") << "s" << false << false;
+        QTest::newRow("still removable") << "s" << true << true;
+        QTest::newRow("now caution") << "c" << true << true;
+        QTest::newRow("now in use") << "sU" << true << false;
+        QTest::newRow("now no-delete") << "sL" << true << false;
+        QTest::newRow("now never") << "n" << true << false;
+        QTest::newRow("selected before the start only") << "s" << false << false;
+        QTest::newRow("found selected, never chosen") << "s+" << false << false;
     }
     void scanCourse() {
         QFETCH(QString, refound);
         QFETCH(bool, selectedDuringScan);
         QFETCH(bool, kept);
         ScanResults r;
-        r.setItemsForTesting(findings({"/l/a 100 s", "/l/b 50 s"}));
+        r.setItemsForTesting(findings({"/l/a:s+:100", "/l/b:s+:50"}));
         r.begin();
         QVERIFY(r.scanning());
         QCOMPARE(marked(r.items()), (QStringList{"/l/a", "/l/b"}));
@@ -365,7 +340,7 @@ private Q_SLOTS:
         QVERIFY(r.deletable().isEmpty());
 
         QSignalSpy spy(&r, &ScanResults::changed);
-        r.finish({finding(QStringLiteral("/l/a 90 ") + refound), finding(QStringLiteral("/l/b 40"))}, {}, 50,
+        r.finish({Finding(QStringLiteral("/l/a")).code(refound).kb(90), Finding(QStringLiteral("/l/b")).kb(40)}, {}, 50,
                  QDateTime::currentDateTimeUtc());
         QCOMPARE(spy.count(), 1);
         QVERIFY(!r.scanning());
@@ -509,8 +484,8 @@ private Q_SLOTS:
     void sizeSumsSaturate() {
         const qint64 huge = qint64{1} << 62, most = std::numeric_limits<qint64>::max();
         ScanResults results;
-        results.setItemsForTesting(findings({QStringLiteral("/h/Library/Caches/a %1 s").arg(huge),
-                                             QStringLiteral("/h/Library/Caches/b %1 s").arg(huge)}));
+        results.setItemsForTesting(findings({QStringLiteral("/h/Library/Caches/a:s+:%1").arg(huge),
+                                             QStringLiteral("/h/Library/Caches/b:s+:%1").arg(huge)}));
         QCOMPARE(results.total(Level::safe), most);
         QCOMPARE(results.total(CleanGroup::cache), most);
         QCOMPARE(results.recreatableKB(), most);

@@ -1,5 +1,5 @@
 #include "fixtures/AsNobody.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "history/DiskHistory.h"
 #include "history/HistoryNotifier.h"
 #include "history/IsoDate.h"
@@ -53,7 +53,7 @@ QList<DiskPoint> points(const QList<std::tuple<qint64, qint64, qint64>>& agoFree
 
 class HistoryTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
     QDateTime clock;
     DiskHistory::VolumeSpace volume;
     int volumeReads = 0;
@@ -99,18 +99,15 @@ class HistoryTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         clock = t0;
-        platform::setClockForTesting([this] { return clock; });
+        env->clock([this] { return clock; });
         DiskHistory::resetForTesting();
         volume = {60 * gb, 500 * gb};
         volumeReads = 0;
     }
-    void cleanup() {
-        platform::setClockForTesting({});
-        delete env;
-    }
+    void cleanup() { env.reset(); }
 
     void dateForm_data() {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,7 @@
 #include "fixtures/Appearance.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/Gallery.h"
 #include "fixtures/TestPool.h"
 #include "kit/Card.h"
 #include "kit/ConfirmSheet.h"
@@ -223,16 +224,9 @@ QList<QWidget*> textControls(const QString& text) {
 
 class GalleryTest : public QObject {
     Q_OBJECT
-    QString out;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
-    void save(QWidget* w, const QString& name) {
-        w->show();
-        QCoreApplication::processEvents();
-        const QImage image = w->grab().toImage();
-        QVERIFY(!image.isNull());
-        QVERIFY2(image.save(out + QLatin1Char('/') + name), qPrintable(out + QLatin1Char('/') + name));
-    }
+    void save(QWidget* w, const QString& name) { QVERIFY(!saveToGallery(w, name).isNull()); }
 
     QWidget* alertPage(bool dark, NotificationAccess& access) {
         auto* page = new QWidget;
@@ -246,11 +240,9 @@ class GalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        out = qEnvironmentVariable("VANTREL_TEST_OUTPUT");
-        QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
-        QVERIFY(QDir().mkpath(out));
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under dbus-run-session");
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(env->root() + QStringLiteral("/config")));
         Pref::registerDefaults();
     }

@@ -43,7 +43,7 @@ private Q_SLOTS:
 
         access.refresh();
         QTRY_COMPARE(server.calls(QStringLiteral("GetServerInformation")), 2);
-        QTest::qWait(50);
+        QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(access.status(), Status::authorized);
         QCOMPARE(resets, 1);
 
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(access.busy(), true);
         QTRY_COMPARE(server.heldCount(), 1);
         access.request();
-        QTest::qWait(100);
+        QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(server.calls(QStringLiteral("GetCapabilities")), 1);
         QCOMPARE(access.busy(), true);
         QCOMPARE(access.status(), Status::notDetermined);

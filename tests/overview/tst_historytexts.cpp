@@ -1,5 +1,5 @@
 #include "core/Home.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "overview/ui/HistoryTexts.h"
 #include "platform/Clock.h"
 
@@ -22,14 +22,13 @@ Q_DECLARE_METATYPE(QList<QList<QPointF>>)
 // growth card's rows.
 class HistoryTextsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
-        platform::setClockForTesting([] { return now; });
+        env = std::make_unique<EnvScope>();
+        env->clockAt(now);
     }
-    void cleanupTestCase() { platform::setClockForTesting({}); }
 
     // Places in a 600 × 180 area. Three samples over 10, 12 and 11 GB: the band is 1 GB
     // (15 % of 2 GB is less), so the scale runs from 9 to 13 GB.

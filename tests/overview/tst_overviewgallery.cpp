@@ -1,9 +1,10 @@
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Gallery.h"
 #include "fixtures/Mounts.h"
-#include "fixtures/TestEnv.h"
 #include "history/DiskHistory.h"
 #include "history/HistoryFile.h"
 #include "history/ScanHistory.h"
@@ -29,8 +30,7 @@ class OverviewGalleryTest : public QObject {
     Q_OBJECT
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
-    QString out;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
 
     static VM& vm() { return AppModel::shared().vm; }
@@ -44,11 +44,8 @@ class OverviewGalleryTest : public QObject {
         auto* page = view.findChild<OverviewPage*>();
         QVERIFY(page);
         QTRY_VERIFY(page->compositionSettled());
-        QTest::qWait(100);
-        view.grab();
-        const QImage image = view.grab().toImage();
+        const QImage image = saveToGallery(&view, name);
         QVERIFY(!image.isNull());
-        QVERIFY2(image.save(out + QLatin1Char('/') + name), qPrintable(out + QLatin1Char('/') + name));
         QVERIFY(near(image.pixelColor(image.width() - 3, 3), Theme::bg.resolve(dark), 2));
     }
 
@@ -66,14 +63,12 @@ class OverviewGalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        out = qEnvironmentVariable("VANTREL_TEST_OUTPUT");
-        QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
-        QVERIFY(QDir().mkpath(out));
-        env = std::make_unique<TestEnv>();
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         // A 500 GB home volume with 120 GB free, and a backup drive.
-        platform::setCapacityReaderForTesting([this](const QString& p) -> std::optional<platform::Capacity> {
+        env->capacity([this](const QString& p) -> std::optional<platform::Capacity> {
             if (p.startsWith(sys(QStringLiteral("/media/u/"))))
                 return platform::Capacity{1'000'000'000'000, 250'000'000'000, 0};
             return platform::Capacity{500'000'000'000, 120'000'000'000, 0};
@@ -82,7 +77,6 @@ private Q_SLOTS:
                                                "2 1 8:17 / /media/u/Sao\\040lưu rw - ext4 /dev/sdb1 rw"}));
         QVERIFY(QDir().mkpath(sys(QStringLiteral("/media/u/Sao lưu"))));
     }
-    void cleanupTestCase() { platform::setCapacityReaderForTesting({}); }
 
     // Before any scan; the page's first appearance writes the first sample.
     void empty() {

@@ -1,9 +1,10 @@
 #include "apps/AppsVM.h"
 #include "core/Home.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
@@ -30,21 +31,11 @@
 
 using namespace vantrel;
 
-namespace {
-Item finding(const QString& path, Level level, qint64 kb) {
-    Item it;
-    it.path = path;
-    it.level = level;
-    it.kb = kb;
-    return it;
-}
-}  // namespace
-
 // The overview page on a model: which findings and swap files count in the composition,
 // the report's export, the buttons, and when the history files are read.
 class OverviewPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<VM> vm;
     std::unique_ptr<AppsVM> apps;
     std::unique_ptr<HistoryFeed> feed;
@@ -54,7 +45,7 @@ class OverviewPageTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         // The desktop folder is found from the account's home.
         qputenv("HOME", QFile::encodeName(env->home()));
         DiskHistory::resetForTesting();
@@ -63,12 +54,10 @@ private Q_SLOTS:
         feed = std::make_unique<HistoryFeed>(testPool());
         share = std::make_unique<HomeShareProbe>(testPool());
         revealed.clear();
-        platform::setRevealerForTesting([this](const QString& p) { revealed << p; });
+        env->revealer([this](const QString& p) { revealed << p; });
     }
     void cleanup() {
-        platform::setClockForTesting({});
         questions.onSaveFile = {};
-        platform::setRevealerForTesting({});
         share.reset();
         feed.reset();
         vm.reset();
@@ -92,10 +81,10 @@ private Q_SLOTS:
             "/dev/zram0 partition 4194300 0 100\n" +
             QFile::encodeName(swapFile) + " file 1024 0 -3\n");
         swaps.close();
-        VMTestAccess::setItems(*vm, {finding(otherBin, Level::safe, 5'000),
-                                     finding(env->mkdir(QStringLiteral("Library/Caches/x")), Level::safe, 1'000),
-                                     finding(env->mkdir(QStringLiteral("Library/Old")), Level::caution, 2'000),
-                                     finding(env->mkdir(QStringLiteral("Library/Keep")), Level::never, 300)});
+        VMTestAccess::setItems(
+            *vm, {Finding(otherBin).kb(5'000), Finding(env->mkdir(QStringLiteral("Library/Caches/x"))).kb(1'000),
+                  Finding(env->mkdir(QStringLiteral("Library/Old"))).caution().kb(2'000),
+                  Finding(env->mkdir(QStringLiteral("Library/Keep"))).never().kb(300)});
         vm->refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
         OverviewPage page(*vm, *apps, *feed, *share);
@@ -105,7 +94,7 @@ private Q_SLOTS:
 
         // A finding that comes later is placed too.
         QList<Item> more = vm->items();
-        more << finding(env->mkdir(QStringLiteral("Library/Caches/y")), Level::safe, 10);
+        more << Finding(env->mkdir(QStringLiteral("Library/Caches/y"))).kb(10);
         VMTestAccess::setItems(*vm, more);
         QTRY_VERIFY(page.compositionSettled());
         QCOMPARE(page.segmentSizes().first(), qint64(1'034'240));
@@ -205,7 +194,7 @@ private Q_SLOTS:
     // samples whatever the window.
     void historyWindow() {
         const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
-        platform::setClockForTesting([now] { return now; });
+        env->clock([now] { return now; });
         QList<DiskPoint> points;
         for (int d = 30; d >= 0; --d)
             points << DiskPoint{now.addDays(-d), 60'000'000'000 + qint64(d) * 100'000'000, 500};
@@ -220,7 +209,6 @@ private Q_SLOTS:
         QCOMPARE(card.chart()->points().size(), 8);
         QVERIFY(named<TextLabel>(&card, QStringLiteral("8 điểm trong khoảng đã chọn")));
         QVERIFY(named<TextLabel>(&card, QStringLiteral("\u22123.00 GB")));  // the 30-day tile
-        platform::setClockForTesting({});
     }
 
     // Each volume's button opens the space map on that volume.
@@ -229,12 +217,12 @@ private Q_SLOTS:
                                                "2 1 8:17 / /media/u/Backup rw - ext4 /dev/sdb1 rw"}));
         const QString backup = env->system() + QStringLiteral("/media/u/Backup");
         QVERIFY(QDir().mkpath(backup));
-        platform::setCapacityReaderForTesting([](const QString&) -> std::optional<platform::Capacity> {
+        env->capacity([](const QString&) -> std::optional<platform::Capacity> {
             return platform::Capacity{1'000, 400, 0};
         });
         vm->refreshVolumes();
         QTRY_VERIFY(!vm->disk().reading());
-        platform::setCapacityReaderForTesting({});
+        env->capacity({});
         QCOMPARE(vm->volumes().size(), 2);
         vm->setPage(Page::overview);
         OverviewPage page(*vm, *apps, *feed, *share);
@@ -273,7 +261,7 @@ private Q_SLOTS:
     }
     void revealThatNothingAnswers() {
         QFETCH(bool, report);
-        platform::setAnsweringRevealerForTesting([this](const QString& p, const std::function<void()>& failed) {
+        env->answeringRevealer([this](const QString& p, const std::function<void()>& failed) {
             revealed << p;
             QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
@@ -322,7 +310,7 @@ private Q_SLOTS:
         QSignalSpy pointsChecked(&feed, &HistoryFeed::pointsChecked);
         QSignalSpy snaps(&feed, &HistoryFeed::snapsChanged);
         QSignalSpy snapsChecked(&feed, &HistoryFeed::snapsChecked);
-        QTest::qWait(50);
+        settle();
         QCOMPARE(pointsChecked.size(), 0);  // not before it is shown
         page.show();
         QTRY_COMPARE(points.size(), 1);
@@ -332,10 +320,10 @@ private Q_SLOTS:
 
         // Partial results, selection changes and disk figures: nothing is looked at.
         for (int i = 0; i < 5; ++i)
-            VMTestAccess::setItems(*vm, {finding(home() + QStringLiteral("/p%1").arg(i), Level::safe, i)});
+            VMTestAccess::setItems(*vm, {Finding(home() + QStringLiteral("/p%1").arg(i)).kb(i)});
         vm->refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
-        QTest::qWait(100);
+        settle();
         QCOMPARE(pointsChecked.size(), 1);
         QCOMPARE(snapsChecked.size(), 1);
 

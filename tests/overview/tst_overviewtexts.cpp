@@ -1,5 +1,6 @@
 #include "core/Home.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "overview/HomeVolumeShare.h"
 #include "overview/ui/OverviewTexts.h"
 #include "platform/Clock.h"
@@ -8,26 +9,14 @@
 
 using namespace vantrel;
 
-namespace {
-Item safeFinding(const QString& path, qint64 kb, bool noDelete = false) {
-    Item it;
-    it.path = path;
-    it.level = Level::safe;
-    it.kb = kb;
-    it.noDelete = noDelete;
-    return it;
-}
-}  // namespace
-
 // The overview page's figures and texts, and which findings and swap areas count on the
 // home volume.
 class OverviewTextsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { platform::setClockForTesting({}); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void segments_data() {
         QTest::addColumn<qint64>("total");
@@ -116,7 +105,8 @@ private Q_SLOTS:
         QFETCH(int, secondsAgo);
         QFETCH(QString, text);
         const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
-        platform::setClockForTesting([now] { return now; });
+        Hooks hooks;
+        hooks.clockAt(now);
         QCOMPARE(lastScanText(secondsAgo < 0 ? std::nullopt : std::optional(now.addSecs(-secondsAgo))), text);
     }
 
@@ -124,12 +114,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<Item>>("safe");
         QTest::addColumn<QStringList>("shown");
         const QString h = home();
-        const Item trash = safeFinding(h + QStringLiteral("/.local/share/Trash"), 9'000'000);
-        const Item a = safeFinding(h + QStringLiteral("/a/cache"), 5'000);
-        const Item b = safeFinding(h + QStringLiteral("/b/cache"), 4'000);
-        const Item c = safeFinding(h + QStringLiteral("/c/cache"), 3'000);
-        const Item d = safeFinding(h + QStringLiteral("/d/cache"), 2'000);
-        const Item kept = safeFinding(h + QStringLiteral("/k/cache"), 8'000, true);
+        const Item trash = Finding(h + QStringLiteral("/.local/share/Trash")).kb(9'000'000);
+        const Item a = Finding(h + QStringLiteral("/a/cache")).kb(5'000);
+        const Item b = Finding(h + QStringLiteral("/b/cache")).kb(4'000);
+        const Item c = Finding(h + QStringLiteral("/c/cache")).kb(3'000);
+        const Item d = Finding(h + QStringLiteral("/d/cache")).kb(2'000);
+        const Item kept = Finding(h + QStringLiteral("/k/cache")).kb(8'000).noDelete();
         QTest::newRow("largest is the Trash") << QList<Item>{trash, a, b, c, d} << QStringList{a.path, b.path, c.path};
         QTest::newRow("no-delete never listed") << QList<Item>{kept, a, b} << QStringList{a.path, b.path};
         QTest::newRow("none") << QList<Item>{trash, kept} << QStringList{};
@@ -192,12 +182,10 @@ private Q_SLOTS:
 
     // Each level's attributed size, only of findings on the home volume.
     void levelKB() {
-        Item a = safeFinding(QStringLiteral("/h/a"), 100);
-        Item b = safeFinding(QStringLiteral("/v/.Trash-0"), 900);
-        Item c = safeFinding(QStringLiteral("/h/c"), 50);
-        c.level = Level::caution;
-        Item d = safeFinding(QStringLiteral("/h/d"), 70);
-        d.level = Level::never;
+        Item a = Finding(QStringLiteral("/h/a")).kb(100);
+        Item b = Finding(QStringLiteral("/v/.Trash-0")).kb(900);
+        Item c = Finding(QStringLiteral("/h/c")).kb(50).caution();
+        Item d = Finding(QStringLiteral("/h/d")).kb(70).never();
         const QHash<QString, qint64> attributed{{a.path, 60}, {b.path, 900}, {c.path, 50}};
         const LevelKB kb = homeVolumeLevelKB({a, b, c, d}, attributed, {a.path, c.path, d.path});
         QCOMPARE(kb.safe, qint64(60));

@@ -1,5 +1,6 @@
 #include "core/Home.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "overview/Report.h"
 #include "platform/Clock.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
 const QTimeZone plus7(7 * 3600);
-
-Item finding(const QString& rel, Level level, qint64 kb, const QString& why, bool orphan = false) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = level;
-    it.kb = kb;
-    it.why = why;
-    it.orphan = orphan;
-    return it;
-}
 
 // The structure a Markdown reader finds: headings by level, tables with their row counts,
 // and whether any link, image or HTML-made formatting came in.
@@ -68,7 +59,7 @@ Structure parse(const QString& markdown) {
 // Markdown reader makes of it, also when outside names carry Markdown or HTML.
 class ReportTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
     ReportInput fixture() const {
         ReportInput in;
@@ -86,15 +77,18 @@ class ReportTest : public QObject {
         in.lastScan = now.addSecs(-3600);
         in.lastScanMinMB = 50;
         in.incompleteScanPaths = {home() + QStringLiteral("/Downloads")};
-        in.levels = {{Level::safe,
-                      {finding(QStringLiteral("Library/Caches/a_b"), Level::safe, 1'200'000,
-                               QStringLiteral("Bộ nhớ đệm *tạm*"))},
-                      1'200'000},
-                     {Level::caution,
-                      {finding(QStringLiteral("Library/Application Support/Old"), Level::caution, 400'000,
-                               QStringLiteral("Không tìm thấy | ứng dụng"), true)},
-                      400'000},
-                     {Level::never, {}, 0}};
+        in.levels = {
+            {Level::safe,
+             {Finding(QStringLiteral("Library/Caches/a_b")).kb(1'200'000).why(QStringLiteral("Bộ nhớ đệm *tạm*"))},
+             1'200'000},
+            {Level::caution,
+             {Finding(QStringLiteral("Library/Application Support/Old"))
+                  .caution()
+                  .kb(400'000)
+                  .why(QStringLiteral("Không tìm thấy | ứng dụng"))
+                  .orphan()},
+             400'000},
+            {Level::never, {}, 0}};
         in.bigScannedAt = now.addSecs(-7200);
         in.bigScanMinMB = 100;
         in.bigFiles = {{QUuid(), home() + QStringLiteral("/Movies/a.mov"), 7'226'563, std::nullopt, false},
@@ -112,11 +106,10 @@ class ReportTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         resetHomeForTesting();
-        platform::setClockForTesting([] { return now; });
+        env->clockAt(now);
     }
-    void cleanupTestCase() { platform::setClockForTesting({}); }
 
     void cell_data() {
         QTest::addColumn<QString>("text");
@@ -253,7 +246,7 @@ private Q_SLOTS:
         ReportInput in = fixture();
         QList<Item> many;
         for (int i = 0; i < 41; ++i)
-            many << finding(QStringLiteral("f%1").arg(i), Level::never, 1000 + i, QStringLiteral("r"));
+            many << Finding(QStringLiteral("f%1").arg(i)).never().kb(1000 + i).why(QStringLiteral("r"));
         in.levels[2] = {Level::never, many, 50'000};
         in.bigFiles.clear();
         for (int i = 0; i < 25; ++i)

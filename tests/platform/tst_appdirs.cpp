@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/ApplicationDirs.h"
 #include "platform/SystemPaths.h"
 
@@ -12,7 +12,7 @@ class AppDirsTest : public QObject {
 
 private Q_SLOTS:
     void fixedFoldersFirstThenEveryVolumeEntry() {
-        TestEnv env;
+        EnvScope env;
         QVERIFY(env.isValid());
         const QString volumes = platform::volumesRoot();
         QVERIFY(volumes.startsWith(env.system()));
@@ -33,7 +33,7 @@ private Q_SLOTS:
     }
 
     void volumesFolderMissing() {
-        TestEnv env;
+        EnvScope env;
         QVERIFY(!QFileInfo::exists(platform::volumesRoot()));
         QCOMPARE(platform::applicationsDirs(),
                  (QStringList{env.system() + "/Applications", env.home() + "/Applications"}));

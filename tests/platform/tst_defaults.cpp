@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 
 #include <QCoreApplication>
@@ -36,12 +36,12 @@ void writeValues(const QString& ini) {
 
 class DefaultsTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
     QString ini;
 
 private Q_SLOTS:
     void initTestCase() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         ini = env->root() + QStringLiteral("/roundtrip.ini");
         QProcess writer;
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(writer.exitCode(), 0);
         platform::Defaults::shared().reopenForTesting(ini);
     }
-    void cleanupTestCase() { delete env; }
+    void cleanupTestCase() { env.reset(); }
 
     void readsBackWhatAnotherProcessWrote_data() {
         QTest::addColumn<QString>("key");

@@ -1,6 +1,6 @@
 #include "fixtures/AsNobody.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
-#include "fixtures/TestEnv.h"
 #include "platform/DriveFacts.h"
 #include "platform/Volumes.h"
 
@@ -15,14 +15,14 @@ using namespace vantrel;
 
 class DriveFactsTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
     QString a, b;  // two mount folders of the fixture: a on the fixture's disk, b a tmpfs
 
     QString sys(const QString& p) const { return env->system() + p; }
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         a = sys(QStringLiteral("/mnt/a"));
         b = sys(QStringLiteral("/mnt/b"));
@@ -32,7 +32,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         ::umount2(QFile::encodeName(b).constData(), MNT_DETACH);
-        delete env;
+        env.reset();
     }
 
     // One disk is told by the mount's source device, not only by the device number: two

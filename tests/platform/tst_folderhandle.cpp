@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/FolderHandle.h"
 
 #include <fcntl.h>
@@ -32,13 +32,13 @@ ino_t inodeOf(int fd) {
 
 class FolderHandleTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QString outside;  // a folder in no trusted folder
 
 private Q_SLOTS:
     // home/a/b/c, home/a/link -> home/a/b, home/a/file; outside/real/d, outside/link -> outside/real
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         env->mkdir(QStringLiteral("a/b/c"));
         env->write(QStringLiteral("a/file"), 1);

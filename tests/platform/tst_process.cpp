@@ -1,3 +1,4 @@
+#include "fixtures/Hooks.h"
 #include "platform/Process.h"
 
 #include <QElapsedTimer>
@@ -24,8 +25,6 @@ QStringList script(const QString& script, const QString& arg = {}) {
 class ProcessTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { platform::setRunnerForTesting({}); }
-
     // A child still running when its stop is requested or its time runs out is killed
     // promptly and reaped, and the result says which; what it wrote before is kept.
     void runningChildKilled_data() {
@@ -163,7 +162,8 @@ private Q_SLOTS:
     void injectedRunner() {
         QFETCH(bool, stopFirst);
         QStringList calls;
-        platform::setRunnerForTesting([&](const QString& tool, const QStringList& args, bool discardErrors) {
+        Hooks hooks;
+        hooks.runner([&](const QString& tool, const QStringList& args, bool discardErrors) {
             calls << tool + ' ' + args.join(' ') + (discardErrors ? " (errors discarded)" : "");
             return platform::RawProcessResult{7, "fake"};
         });

@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Clock.h"
 #include "platform/SystemPaths.h"
 #include "platform/Trash.h"
@@ -78,7 +78,7 @@ std::pair<int, QByteArray> runTool(const QString& program, const QStringList& ar
 
 class TrashTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
     QString homeTrash;                   // the home trash folder
     QString homeFiles;                   // where trashed items lie in it
     QString volume;                      // a RAM file system mounted under the fixture's volumes folder
@@ -86,7 +86,7 @@ class TrashTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
         homeTrash = env->home() + QStringLiteral("/.local/share/Trash");
         homeFiles = homeTrash + QStringLiteral("/files");
@@ -104,7 +104,7 @@ private Q_SLOTS:
     void cleanupTestCase() {
         if (!volume.isEmpty()) ::umount2(QFile::encodeName(volume).constData(), MNT_DETACH);
         delete elsewhere;
-        delete env;
+        env.reset();
     }
 
     void movesFileAndFolderIntoHomeTrash() {
@@ -224,8 +224,8 @@ private Q_SLOTS:
     void roundTrip() {
         const QString data = env->root() + QStringLiteral("/data");
         const DataHome dataHome(data);
-        platform::setClockForTesting([] { return QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)); });
-        auto realClock = qScopeGuard([] { platform::setClockForTesting({}); });
+        Hooks hooks;
+        hooks.clockAt(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)));
         const QString name = QStringLiteral("report 1%é#.pdf");
         const QString item = env->home() + QStringLiteral("/Projects/") + name;
         QVERIFY(writeText(item, "ours"));

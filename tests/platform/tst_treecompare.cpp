@@ -1,5 +1,5 @@
 #include "fixtures/AsNobody.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/TreeCompare.h"
 
 #include <sys/stat.h>
@@ -118,7 +118,7 @@ private Q_SLOTS:
     }
     void unreadableIsAnError() {
         QFETCH(QString, what);
-        TestEnv env;  // a fixture below /tmp, reachable by another user
+        EnvScope env;  // a fixture below /tmp, reachable by another user
         QCOMPARE(::chmod(QFile::encodeName(env.root()).constData(), 0755), 0);
         const QString a = env.root() + QStringLiteral("/a"), b = env.root() + QStringLiteral("/b");
         fill(a);

@@ -1,5 +1,5 @@
+#include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
-#include "fixtures/TestEnv.h"
 #include "platform/VolumeCapacity.h"
 #include "platform/Volumes.h"
 
@@ -11,7 +11,7 @@ using namespace vantrel;
 
 class VolumesTest : public QObject {
     Q_OBJECT
-    TestEnv* env = nullptr;
+    std::unique_ptr<EnvScope> env;
 
     QString sys(const QString& p) const { return env->system() + p; }
     void mkdirs(const QStringList& points) const {
@@ -20,13 +20,10 @@ class VolumesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = new TestEnv;
+        env = std::make_unique<EnvScope>();
         QVERIFY(env->isValid());
     }
-    void cleanup() {
-        platform::setCapacityReaderForTesting({});
-        delete env;
-    }
+    void cleanup() { env.reset(); }
 
     // One table with every kind of line a desktop's mountinfo holds.
     void listFromMountinfo() {
@@ -155,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(!platform::volumeCapacity(env->home() + "/missing").has_value());
 
         QString asked;
-        platform::setCapacityReaderForTesting([&](const QString& p) -> std::optional<platform::Capacity> {
+        env->capacity([&](const QString& p) -> std::optional<platform::Capacity> {
             asked = p;
             return platform::Capacity{7, 3, 1};
         });

@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 #include "fixtures/AsNobody.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
 #include "kit/GhostButton.h"
 #include "platform/Defaults.h"
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void rows() {
         QFETCH(QString, trash);
         QFETCH(bool, trashReadable);
-        TestEnv env;
+        EnvScope env;
         QVERIFY(chmod(env.root(), open755) && chmod(env.home(), open755));
         const QString caches = env.mkdir(QStringLiteral("Library/Caches"));
         QVERIFY(chmod(env.home() + QStringLiteral("/Library"), open755) && chmod(caches, open755));
@@ -67,7 +67,7 @@ private Q_SLOTS:
     // The view checks when it comes on screen, ignores a second start while one runs,
     // and shows the three rows; an answer that arrives after it went away is dropped.
     void viewChecksWhenShown() {
-        TestEnv env;
+        EnvScope env;
         AccessChecker checker(testPool());
         PermissionStatusView view(checker);
         QSignalSpy done(&view, &PermissionStatusView::checked);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, address);
         QFETCH(bool, button);
-        TestEnv env;
+        EnvScope env;
         if (!root.isEmpty()) platform::Defaults::shared().setValue(settings::privacySiteRoot.name, root);
         QCOMPARE(privacyPolicyURL(language), address);
         QCOMPARE(isOpenableWebAddress(address), button);

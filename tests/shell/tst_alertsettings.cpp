@@ -1,5 +1,5 @@
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
-#include "fixtures/TestEnv.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/Stepper.h"
@@ -42,7 +42,7 @@ bool shows(QWidget* view, const QString& text) {
 
 class AlertSettingsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QByteArray oldConfig;
 
     // A view on its own permission model, shown (the coupling rules apply only then).
@@ -63,7 +63,7 @@ private Q_SLOTS:
         oldConfig = qgetenv("XDG_CONFIG_HOME");
     }
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(env->root() + QStringLiteral("/config")));
         Pref::registerDefaults();
     }
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(!allow->isEnabled());
         toggleFor(&s.view, QStringLiteral("Thùng rác quá đầy (kiểm tra 5 phút/lần)"))->click();
         allow->click();
-        QTest::qWait(100);
+        QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(server.calls(QStringLiteral("GetCapabilities")), 1);
 
         server.releaseHeld();
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(shows(&s.view, QStringLiteral("Đã cho phép thông báo")));
         QVERIFY(!allow->isVisibleTo(&s.view));
         toggleFor(&s.view, QStringLiteral("Nhắc quét lại khi đã lâu chưa kiểm tra"))->click();
-        QTest::qWait(100);
+        QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(server.calls(QStringLiteral("GetCapabilities")), 1);
     }
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
                   QStringLiteral("Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)"))
             ->click();
         QCOMPARE(defaults().boolean(Pref::alertTempOn), true);  // still saved
-        QTest::qWait(100);
+        QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(server.calls(QStringLiteral("GetCapabilities")), 0);
         QCOMPARE(s.access.busy(), false);
     }

@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 #include "platform/NotificationCenter.h"
 #include "shell/AppDelegate.h"
@@ -55,11 +55,11 @@ class AppDelegateTest : public QObject {
     Q_OBJECT
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         platform::NotificationCenter::shared().setCategories({});
         vm().setPage(Page::map);
     }

@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "kit/ConfirmAlert.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
@@ -40,13 +40,13 @@ class LanguageTest : public QObject {
     Q_OBJECT
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QStringList steps;  // what the relaunch did, in order
     bool startSucceeds = true;
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         LanguageState::shared().setDesiredChoice(LanguageState::shared().runningChoice());
         setBusy(false);
         steps.clear();

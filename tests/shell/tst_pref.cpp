@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 #include "shell/Pref.h"
 
@@ -29,7 +29,7 @@ private Q_SLOTS:
     void registeredDefaults() {
         QFETCH(QString, key);
         QFETCH(long long, value);
-        TestEnv env;
+        EnvScope env;
         auto& d = platform::Defaults::shared();
         QVERIFY(!d.contains(key));
         Pref::registerDefaults();
@@ -44,7 +44,7 @@ private Q_SLOTS:
     // A value the user sets is stored under the same key and wins, also after a restart,
     // even outside the range an editor offers.
     void storedValueWins() {
-        TestEnv env;
+        EnvScope env;
         auto& d = platform::Defaults::shared();
         Pref::registerDefaults();
         d.setValue(Pref::diskYellowPct, 3);

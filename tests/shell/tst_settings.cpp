@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 #include "fixtures/Appearance.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
 #include "kit/ConfirmAlert.h"
 #include "kit/ConfirmSheet.h"
@@ -53,12 +53,12 @@ class SettingsTest : public QObject {
     // The program's task pool and models, for AppModel::shared() (a language change asks
     // whether files are changing): first, so that it goes last.
     AppModel::Lifetime program;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     int questions = 0;
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         LanguageState::shared().setDesiredChoice(LanguageState::shared().runningChoice());
         questions = 0;
         setConfirmHandlerForTesting([this](const ConfirmRequest&) {

@@ -1,7 +1,7 @@
 #include "core/Tr.h"
 #include "engine/CleanGroup.h"
 #include "engine/Texts.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 #include "shell/Translations.h"
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(bool, reopen);
         QFETCH(QString, chosen);
-        TestEnv env;
+        EnvScope env;
         auto& d = platform::Defaults::shared();
         // A registered value is not the program's stored choice.
         d.registerDefaults({{QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("fr")}}});
@@ -105,7 +105,7 @@ private Q_SLOTS:
     // In Vietnamese the source texts show as written, except those that name the other
     // platform, which the compiled-in Vietnamese file words for Linux.
     void vietnameseWordsThePlatformForLinux() {
-        TestEnv env;
+        EnvScope env;
         platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("vi")});
         QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("vi"));
         QCOMPARE(Vantrel::tr("Mở trong Finder"), QStringLiteral("Mở trong trình quản lý tệp"));
@@ -151,7 +151,7 @@ private Q_SLOTS:
 
     // The English texts are compiled in and take effect once installed.
     void englishIsLoaded() {
-        TestEnv env;
+        EnvScope env;
         platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("en")});
         QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("vừa xong"));
         QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("en"));

@@ -1,4 +1,4 @@
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/ui/SettingsWindow.h"
@@ -33,7 +33,7 @@ private Q_SLOTS:
     // Left clicks open and close the panel, each opening a new one; closing the window
     // keeps the status item, and reopening builds a new window.
     void menuPanelAndWindow() {
-        TestEnv env;
+        EnvScope env;
         ShellWindow ui;
         AppDelegate delegate(ui);
         ui.setDelegate(&delegate);
@@ -86,7 +86,7 @@ private Q_SLOTS:
     }
     void settingsFromTheWindow() {
         QFETCH(bool, byKey);
-        TestEnv env;
+        EnvScope env;
         ShellWindow ui;
         AppDelegate delegate(ui);
         ui.setDelegate(&delegate);

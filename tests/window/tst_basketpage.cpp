@@ -3,8 +3,8 @@
 #include "engine/BasketModel.h"
 #include "engine/Records.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
@@ -52,15 +52,15 @@ class BasketPageTest : public QObject {
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
     QuestionRecorder questions;  // answers every question the models ask
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QStringList revealed;
     QList<AskedQuestion> asked;
     bool answer = false;
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+        env = std::make_unique<EnvScope>();
+        env->revealer([this](const QString& path) { revealed << path; });
         questions.onConfirm = [this](const AskedQuestion& r) {
             asked << r;
             return answer;

@@ -2,9 +2,9 @@
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/PrimaryButton.h"
 #include "kit/SelectionCheckbox.h"
@@ -26,7 +26,7 @@ class CleanFlowTest : public QObject {
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
     QuestionRecorder questions;  // answers every question the models ask
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
     QList<AskedQuestion> asked;
 
@@ -34,7 +34,7 @@ class CleanFlowTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         questions.onConfirm = [this](const AskedQuestion& r) {
             asked << r;

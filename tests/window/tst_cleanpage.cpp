@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "window/CleanPage.h"
@@ -23,14 +24,6 @@ public:
     }
 };
 
-Item finding(const QString& rel, Level level, qint64 kb) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = level;
-    it.kb = kb;
-    return it;
-}
-
 // Lets every event already posted be delivered, twice over for those they post.
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
@@ -45,10 +38,10 @@ private Q_SLOTS:
     // The scan's partial results and the removal's progress arrive as many changes in a
     // row; the page lays itself out again only when its cards come, go or change places.
     void laidOutOnlyWhenCardsChange() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
-        const QList<Item> items = {finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, 90'000),
-                                   finding(QStringLiteral("Downloads"), Level::caution, 70'000)};
+        const QList<Item> items = {Finding(QStringLiteral("Library/Caches/Yarn")).kb(90'000),
+                                   Finding(QStringLiteral("Downloads")).caution().kb(70'000)};
         VMTestAccess::setItems(vm, items);
         CleanPage page(vm, {});
         page.resize(900, 700);
@@ -66,7 +59,7 @@ private Q_SLOTS:
 
         // A new finding in a new card: the page is laid out again.
         QList<Item> more = items;
-        more << finding(QStringLiteral("Library/Logs"), Level::safe, 50'000);
+        more << Finding(QStringLiteral("Library/Logs")).kb(50'000);
         VMTestAccess::setItems(vm, more);
         settle();
         QCOMPARE(page.findChildren<GroupCard*>().size(), cards + 1);
@@ -77,10 +70,10 @@ private Q_SLOTS:
     // the event loop: the page shows only where the turn ended, so the finding's card
     // (and the focus in it) stays.
     void findingGoneAndBackInOneTurnKeepsItsCard() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
-        const QList<Item> items = {finding(QStringLiteral("Library/Caches/Yarn"), Level::safe, 90'000),
-                                   finding(QStringLiteral("Library/Logs"), Level::safe, 50'000)};
+        const QList<Item> items = {Finding(QStringLiteral("Library/Caches/Yarn")).kb(90'000),
+                                   Finding(QStringLiteral("Library/Logs")).kb(50'000)};
         VMTestAccess::setItems(vm, items);
         CleanPage page(vm, {});
         page.resize(900, 700);

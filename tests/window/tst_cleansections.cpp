@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "engine/VM.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "window/CleanSections.h"
@@ -14,25 +15,6 @@ Q_DECLARE_METATYPE(RowLead)
 
 namespace {
 
-// A finding described as "<level><flags>": level s, c or n; flags: + selected,
-// L no-delete, U in use. The path is home-relative.
-Item finding(const QString& rel, const QString& code, qint64 kb = 1) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
-    it.selected = code.contains('+');
-    it.noDelete = code.contains('L');
-    it.inUse = code.contains('U');
-    it.kb = kb;
-    return it;
-}
-
-QList<Item> findings(const QStringList& codes) {
-    QList<Item> list;
-    for (int i = 0; i < codes.size(); ++i) list << finding(QStringLiteral("Library/Caches/f%1").arg(i), codes[i]);
-    return list;
-}
-
 QStringList relPaths(const QList<Item>& all, const QList<QUuid>& ids) {
     QStringList out;
     for (const Item& it : all)
@@ -44,18 +26,18 @@ QStringList relPaths(const QList<Item>& all, const QList<QUuid>& ids) {
 
 class CleanSectionsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     // Cards by kind in page order, their findings in model order, totals counted once.
     void sections() {
         VM vm(testPool());
-        VMTestAccess::setItems(vm, {finding("Downloads", "c", 300), finding("Library/Caches/Yarn", "s", 200),
-                                    finding("Library/Caches/com.x", "s", 100), finding("Documents", "n", 400),
-                                    finding("Library/Logs", "s", 50), finding("Library/Caches/com.x/inner", "s", 30),
-                                    finding(".Trash", "s", 10), finding(".codex", "c", 5)});
+        VMTestAccess::setItems(vm, {Finding("Downloads").caution().kb(300), Finding("Library/Caches/Yarn").kb(200),
+                                    Finding("Library/Caches/com.x").kb(100), Finding("Documents").never().kb(400),
+                                    Finding("Library/Logs").kb(50), Finding("Library/Caches/com.x/inner").kb(30),
+                                    Finding(".Trash").kb(10), Finding(".codex").caution().kb(5)});
         QStringList got;
         for (const CleanSection& s : cleanSections(vm)) {
             QStringList rels;
@@ -77,14 +59,14 @@ private Q_SLOTS:
     }
 
     void header_data() {
-        QTest::addColumn<QStringList>("card");
+        QTest::addColumn<QStringList>("card");  // the findings of one card, described
         QTest::addColumn<BoxState>("state");
-        QTest::newRow("nothing selected") << QStringList{"s", "s"} << BoxState::off;
-        QTest::newRow("two of three") << QStringList{"s+", "s", "s+"} << BoxState::mixed;
-        QTest::newRow("all") << QStringList{"s+", "s+"} << BoxState::on;
-        QTest::newRow("all selectable, a locked one unselected") << QStringList{"s+", "sL"} << BoxState::on;
-        QTest::newRow("nothing selectable") << QStringList{"cL", "cL"} << BoxState::on;
-        QTest::newRow("only an unselectable one selected") << QStringList{"sU+", "s"} << BoxState::mixed;
+        QTest::newRow("nothing selected") << QStringList{"a:s", "b:s"} << BoxState::off;
+        QTest::newRow("two of three") << QStringList{"a:s+", "b:s", "c:s+"} << BoxState::mixed;
+        QTest::newRow("all") << QStringList{"a:s+", "b:s+"} << BoxState::on;
+        QTest::newRow("all selectable, a locked one unselected") << QStringList{"a:s+", "b:sL"} << BoxState::on;
+        QTest::newRow("nothing selectable") << QStringList{"a:cL", "b:cL"} << BoxState::on;
+        QTest::newRow("only an unselectable one selected") << QStringList{"a:sU+", "b:s"} << BoxState::mixed;
     }
     void header() {
         QFETCH(QStringList, card);
@@ -94,19 +76,19 @@ private Q_SLOTS:
 
     // Which findings each control writes; unselectable findings are never among them.
     void targets() {
-        const QList<Item> all = {finding("Library/Caches/a", "s"),
-                                 finding("Library/Caches/b", "s+"),
-                                 finding("Library/Caches/busy", "sU"),
-                                 finding("Library/Caches/kept", "sL+"),
-                                 finding(".Trash", "s"),
-                                 finding("Downloads", "c+"),
-                                 finding("Documents", "n")};
+        const QList<Item> all = {Finding("Library/Caches/a").kb(1),
+                                 Finding("Library/Caches/b").selected().kb(1),
+                                 Finding("Library/Caches/busy").inUse().kb(1),
+                                 Finding("Library/Caches/kept").noDelete().selected().kb(1),
+                                 Finding(".Trash").kb(1),
+                                 Finding("Downloads").caution().selected().kb(1),
+                                 Finding("Documents").never().kb(1)};
         QCOMPARE(relPaths(all, allSafeTargets(all)), (QStringList{"Library/Caches/a", "Library/Caches/b"}));
         QCOMPARE(relPaths(all, clearTargets(all)),
                  (QStringList{"Library/Caches/a", "Library/Caches/b", ".Trash", "Downloads"}));
         // A card drawn before a rescan: a finding that left the list and one that became
         // busy since are not written.
-        QList<Item> card = {all[0], all[2], all[3], finding("Library/Caches/gone", "s")};
+        QList<Item> card = {all[0], all[2], all[3], Finding("Library/Caches/gone").kb(1)};
         QCOMPARE(relPaths(all, cardTargets(all, card)), QStringList{"Library/Caches/a"});
         QCOMPARE(relPaths(all, rowTargets(all, all[4].id)), QStringList{".Trash"});
         QVERIFY(rowTargets(all, all[2].id).isEmpty());
@@ -127,7 +109,7 @@ private Q_SLOTS:
     void rowLeads() {
         QFETCH(QString, code);
         QFETCH(RowLead, lead);
-        QCOMPARE(rowLead(finding("x", code)), lead);
+        QCOMPARE(rowLead(Finding("x").code(code).kb(1)), lead);
         // Only the hourglass explains itself.
         QCOMPARE(rowLeadTip(lead),
                  lead == RowLead::hourglass ? QStringLiteral("Tạm khoá vì có thể đang được dùng") : QString());

@@ -1,16 +1,17 @@
+#include "cleanup/ui/FindingDelegate.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Format.h"
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Finding.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/ConfirmAlert.h"
-#include "cleanup/ui/FindingDelegate.h"
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
@@ -49,16 +50,6 @@ namespace {
 
 VM& vm() { return AppModel::shared().vm; }
 
-Item finding(const QString& rel, Level level, bool selected = false, bool noDelete = false) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = level;
-    it.kb = 60000;
-    it.selected = selected;
-    it.noDelete = noDelete;
-    return it;
-}
-
 bool selected(const QString& rel) {
     for (const Item& it : vm().items())
         if (it.path == home() + QLatin1Char('/') + rel) return it.selected;
@@ -85,7 +76,7 @@ class ContentViewTest : public QObject {
     Q_OBJECT
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
     std::unique_ptr<ContentView> view;
     QStringList revealed;
@@ -105,7 +96,7 @@ class ContentViewTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
         // The models ask through the question port, the language's restart through the
         // kit's own question: both are answered here.
@@ -120,7 +111,7 @@ private Q_SLOTS:
             if (whileAsked) whileAsked();
             return answer;
         };
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+        env->revealer([this](const QString& path) { revealed << path; });
     }
     void init() {
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
@@ -202,8 +193,8 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true), finding(".Trash", Level::safe),
-                                      finding("Downloads", Level::caution)});
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/Yarn").kb(60000).selected(), Finding(".Trash").kb(60000),
+                                      Finding("Downloads").caution().kb(60000)});
         // Buttons, and the tick boxes the lists paint in their rows.
         auto clickable = [&](QWidget* area) {
             int n = checkableRows(area);
@@ -233,10 +224,10 @@ private Q_SLOTS:
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
         VMTestAccess::setItems(
-            vm(), {finding("Library/Caches/a", Level::safe, true), finding("Library/Caches/b", Level::safe),
-                   finding("Library/Caches/c", Level::safe), finding(".Trash", Level::safe),
-                   finding("Downloads", Level::caution, true), finding(".codex", Level::caution, false, true),
-                   finding("Documents", Level::never)});
+            vm(), {Finding("Library/Caches/a").kb(60000).selected(), Finding("Library/Caches/b").kb(60000),
+                   Finding("Library/Caches/c").kb(60000), Finding(".Trash").kb(60000),
+                   Finding("Downloads").caution().kb(60000).selected(),
+                   Finding(".codex").caution().kb(60000).noDelete(), Finding("Documents").never().kb(60000)});
         QWidget* page = v.pageArea();
         auto* cache = named<SelectionCheckbox>(page, cleanGroupTitle(CleanGroup::cache));
         QVERIFY(cache && cache->isMixed());
@@ -299,7 +290,8 @@ private Q_SLOTS:
         QFETCH(Page, page);
         QFETCH(bool, answered);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
-        platform::setAnsweringRevealerForTesting([&](const QString& path, const std::function<void()>& failed) {
+        Hooks hooks;
+        hooks.answeringRevealer([&](const QString& path, const std::function<void()>& failed) {
             revealed << path;
             if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
@@ -309,7 +301,7 @@ private Q_SLOTS:
         vm().setBasket({{folder, 60000}});
         ContentView& v = open(page);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding("Library/Caches/a", Level::safe)});
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/a").kb(60000)});
         QString shownPath = folder;
         if (page == Page::clean) {
             QVERIFY(clickRowTrail<FindingDelegate>(v.pageArea(), QStringLiteral("a")));
@@ -332,7 +324,6 @@ private Q_SLOTS:
             QVERIFY(named<TextLabel>(&v, revealFailedText(shownPath))->isVisible());
         }
         vm().setBasket({});
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
     }
 
     // The bar shows the model a turn after it changed; a click that lands in between, on
@@ -349,7 +340,7 @@ private Q_SLOTS:
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
         env->mkdir(QStringLiteral("Library/Caches/Yarn"));
-        VMTestAccess::setItems(vm(), {finding("Library/Caches/Yarn", Level::safe, true)});
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/Yarn").kb(60000).selected()});
         auto* clean = shown<PrimaryButton>(v.bottomBar()).value(0);
         QVERIFY(clean && clean->isEnabled());
 
@@ -369,7 +360,7 @@ private Q_SLOTS:
         env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        VMTestAccess::setItems(vm(), {finding(".local/share/Trash", Level::safe)});
+        VMTestAccess::setItems(vm(), {Finding(".local/share/Trash").kb(60000)});
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
         QVERIFY(asked.isEmpty());  // never from inside the button's own click
         QTRY_COMPARE(asked.size(), 1);
@@ -406,7 +397,7 @@ private Q_SLOTS:
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
         VMTestAccess::setItems(
-            vm(), {finding(".local/share/Trash", Level::safe), finding("Library/Caches/gone", Level::safe, true)});
+            vm(), {Finding(".local/share/Trash").kb(60000), Finding("Library/Caches/gone").kb(60000).selected()});
         QPointer<QAbstractButton> asking;
         for (QAbstractButton* b : shown<QAbstractButton>(inBottomBar ? v.bottomBar() : v.pageArea()))
             if (b->text().startsWith(button)) asking = b;
@@ -469,7 +460,7 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         ContentView& v = open(Page::clean);
         QVERIFY(idle());
-        Item small = finding("Library/Caches/a", Level::safe), big = finding("Library/Caches/b", Level::safe);
+        Item small = Finding("Library/Caches/a").kb(60000), big = Finding("Library/Caches/b").kb(60000);
         small.kb = 500;
         big.kb = 5'000'000'000;
         VMTestAccess::setItems(vm(), {small, big});
@@ -590,12 +581,12 @@ private Q_SLOTS:
         capacities.insert(sys + QStringLiteral("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
         capacities.insert(home(), {500'000'000'000, 100'000'000'000, 0});
         QMutex lock;
-        platform::setCapacityReaderForTesting([&](const QString& p) -> std::optional<platform::Capacity> {
+        Hooks hooks;
+        hooks.capacity([&](const QString& p) -> std::optional<platform::Capacity> {
             QMutexLocker l(&lock);
             if (!capacities.contains(p)) return std::nullopt;
             return capacities.value(p);
         });
-        auto restore = qScopeGuard([] { platform::setCapacityReaderForTesting({}); });
         QVERIFY(QDir().mkpath(sys + QStringLiteral("/media/u/USB")));
         QVERIFY(writeMountinfo(
             sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw", "2 1 8:17 / /media/u/USB rw - vfat /dev/sdb1 rw"}));

@@ -3,8 +3,8 @@
 #include "engine/FileRowRoles.h"
 #include "engine/Texts.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/PrimaryButton.h"
@@ -91,7 +91,7 @@ class LargeFilesPageTest : public QObject {
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
     QuestionRecorder questions;  // answers every question the models ask
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     QList<AskedQuestion> asked;
     bool answer = false;
     QString movie, photos, data, setup, thesis;
@@ -103,8 +103,8 @@ class LargeFilesPageTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
-        platform::setClockForTesting([] { return kNow; });
+        env = std::make_unique<EnvScope>();
+        env->clockAt(kNow);
         questions.onConfirm = [this](const AskedQuestion& r) {
             asked << r;
             return answer;
@@ -117,7 +117,6 @@ private Q_SLOTS:
         largeFile(*env, QStringLiteral("Tải về/nhỏ.zip"), 90'000'000, 5);  // under every threshold
         for (const QString& p : {movie, photos, data, setup, thesis}) QVERIFY(!p.isEmpty());
     }
-    void cleanupTestCase() { platform::setClockForTesting({}); }
     void init() {
         asked.clear();
         answer = false;

@@ -6,8 +6,8 @@
 #include "engine/MapEntriesModel.h"
 #include "engine/MapListing.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/FittedListView.h"
@@ -162,7 +162,7 @@ private Q_SLOTS:
     // The list's model: the first 14 entries with their shares; the basket's changes
     // reach only the rows they touch.
     void model() {
-        TestEnv env;
+        EnvScope env;
         const QString h = env.home();
         MapEntriesModel rows(kMapRows);
         QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -206,7 +206,7 @@ private Q_SLOTS:
 
     // A change of the highlight repaints the chart and the list; nothing is rebuilt.
     void hoverOnlyRepaints() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
@@ -227,7 +227,7 @@ private Q_SLOTS:
 
     // Rows light the shared highlight; a row's exit leaves a highlight set since alone.
     void rowHover() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
@@ -260,7 +260,7 @@ private Q_SLOTS:
     void highlightOutlivesNoPage() {
         QFETCH(bool, tile);
         QFETCH(bool, other);
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
@@ -286,7 +286,7 @@ private Q_SLOTS:
     // The backups' card takes no room while no backup is kept, and shows above the path
     // bar once one is.
     void backupsCard() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         show(vm, env.home(), {});
         MapPage page(vm);
@@ -308,7 +308,7 @@ private Q_SLOTS:
     // button; the button asks before anything moves, from a queued call, and a refusal
     // leaves the folder as it was.
     void relocateButton() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         env.mkdir("Projects");
@@ -342,19 +342,18 @@ private Q_SLOTS:
 
         // A file's row has no button there: a click opens nothing and asks nothing.
         QStringList revealed;
-        platform::setRevealerForTesting([&](const QString& p) { revealed << p; });
+        env.revealer([&](const QString& p) { revealed << p; });
         const ListRow file = listRow(&page, "notes.txt");
         clickRow(file, MapRowDelegate::hitRects(file.rect()).relocate.center());
         QCOMPARE(revealed, QStringList{h + "/notes.txt"});
         settle();
         QCOMPARE(asked.size(), 1);
-        platform::setRevealerForTesting({});
         questions.onConfirm = {};
     }
 
     // The treemap's menu offers the move for a relocatable folder only, as its last item.
     void relocateMenuItem() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         env.mkdir("Projects");
@@ -373,7 +372,7 @@ private Q_SLOTS:
     // The path bar: a button per component, the last first … each opening its path; the
     // up button at the root does nothing.
     void pathBar() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         show(vm, "/", {});
         MapPage page(vm);
@@ -407,14 +406,14 @@ private Q_SLOTS:
     // A folder's row lists the folder, a file's shows it; the basket button sets the entry
     // aside without opening anything.
     void rowClicks() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         env.mkdir("Projects");
         env.write("notes.txt", 10);
         show(vm, h, {entry(h + "/Projects", 30), entry(h + "/notes.txt", 20, false)});
         QStringList revealed;
-        platform::setRevealerForTesting([&](const QString& p) { revealed << p; });
+        env.revealer([&](const QString& p) { revealed << p; });
         MapPage page(vm);
         page.resize(1200, 900);
         page.show();
@@ -431,14 +430,13 @@ private Q_SLOTS:
         const ListRow folder = listRow(&page, "Projects");
         clickRow(folder, folder.rect().topLeft() + QPoint(30, 12));
         QCOMPARE(vm.mapPath(), h + "/Projects");
-        platform::setRevealerForTesting({});
         QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
     }
 
     // What the chart card shows: the spinner while listing, else the chosen chart; the
     // read warning with the flag; the total of an empty folder.
     void chartState() {
-        TestEnv env;
+        EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
         show(vm, h, {}, true);

@@ -1,7 +1,7 @@
 #include "core/Format.h"
 #include "engine/VM.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
-#include "fixtures/TestEnv.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
@@ -22,7 +22,7 @@ using namespace vantrel;
 class RelocationCardTest : public QObject {
     Q_OBJECT
     QuestionRecorder questions;  // answers every question the models ask
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
     RelocationBackup inHome(const QString& name) const {
         const QString source = env->home() + QLatin1Char('/') + name;
@@ -43,11 +43,10 @@ class RelocationCardTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
+    void init() { env = std::make_unique<EnvScope>(); }
     void cleanup() {
         questions.onConfirm = {};
         questions.onFolder = {};
-        platform::setRevealerForTesting({});
         env.reset();
     }
 
@@ -104,7 +103,7 @@ private Q_SLOTS:
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
         QStringList revealed;
-        platform::setRevealerForTesting([&](const QString& path) { revealed << path; });
+        env->revealer([&](const QString& path) { revealed << path; });
         QList<AskedQuestion> asked;
         questions.onConfirm = [&](const AskedQuestion& r) {
             asked << r;
@@ -142,7 +141,7 @@ private Q_SLOTS:
         QWidget window;
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
-        platform::setAnsweringRevealerForTesting([](const QString&, const std::function<void()>& failed) {
+        env->answeringRevealer([](const QString&, const std::function<void()>& failed) {
             QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
         named<GhostButton>(card, button)->click();

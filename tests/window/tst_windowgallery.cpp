@@ -4,8 +4,9 @@
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
+#include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/Gallery.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
@@ -37,8 +38,7 @@ class WindowGalleryTest : public QObject {
     Q_OBJECT
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
     AppModel::Lifetime program;
-    QString out;
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<FakeDu> du;
 
     static VM& vm() { return AppModel::shared().vm; }
@@ -61,15 +61,8 @@ class WindowGalleryTest : public QObject {
     void save(ContentView& view, const QString& name, bool dark, QSize size) {
         applyAppearance(&view, dark);
         view.resize(size);
-        view.show();
-        // Let the layouts of pages built while the window was shown settle.
-        QTest::qWait(100);
-        // The first rendering after a page was rebuilt can still draw a scroll bar that the
-        // layout has hidden since; the second shows the window as it stands.
-        view.grab();
-        const QImage image = view.grab().toImage();
+        const QImage image = saveToGallery(&view, name);
         QVERIFY(!image.isNull());
-        QVERIFY2(image.save(out + QLatin1Char('/') + name), qPrintable(out + QLatin1Char('/') + name));
         // The window's background is the theme's of that appearance, the sidebar's its own.
         QVERIFY(near(image.pixelColor(image.width() - 3, image.height() - 3), Theme::bg.resolve(dark), 2));
         QVERIFY(near(image.pixelColor(3, image.height() / 2), Theme::side.resolve(dark), 2));
@@ -77,10 +70,8 @@ class WindowGalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        out = qEnvironmentVariable("VANTREL_TEST_OUTPUT");
-        QVERIFY2(!out.isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
-        QVERIFY(QDir().mkpath(out));
-        env = std::make_unique<TestEnv>();
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
 
         finding(QStringLiteral("Library/Caches/GeoServices"), 1'200'000);

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "core/Home.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "window/Confirmations.h"
 #include "window/StatusLines.h"
 
@@ -9,13 +10,6 @@
 using namespace vantrel;
 
 namespace {
-Item finding(Level level) {
-    Item it;
-    it.path = QStringLiteral("/x");
-    it.level = level;
-    return it;
-}
-
 const QString safeLine =
     QStringLiteral("Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.");
 const QString cautionLine = QStringLiteral(
@@ -25,10 +19,10 @@ const QString cautionLine = QStringLiteral(
 
 class WindowTextsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnv>(); }
+    void initTestCase() { env = std::make_unique<EnvScope>(); }
 
     void clean_data() {
         QTest::addColumn<int>("safe");
@@ -46,8 +40,8 @@ private Q_SLOTS:
         QFETCH(qint64, kb);
         QFETCH(QString, message);
         QList<Item> chosen;
-        for (int i = 0; i < safe; ++i) chosen << finding(Level::safe);
-        for (int i = 0; i < caution; ++i) chosen << finding(Level::caution);
+        for (int i = 0; i < safe; ++i) chosen << Finding(QStringLiteral("/x"));
+        for (int i = 0; i < caution; ++i) chosen << Finding(QStringLiteral("/x")).caution();
         const Confirmation c = cleanConfirmation(chosen, kb);
         QCOMPARE(c.title, QStringLiteral("Xoá khoảng ") + fmt(kb) + QLatin1Char('?'));
         QCOMPARE(c.message, message);

@@ -1,8 +1,9 @@
+#include "cleanup/ui/FindingDelegate.h"
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Finding.h"
 #include "fixtures/WidgetQuery.h"
-#include "cleanup/ui/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "platform/Reveal.h"
 
@@ -11,32 +12,12 @@
 
 using namespace vantrel;
 
-namespace {
-
-// A finding described as "<level><flags>": level s, c or n; flags: + selected,
-// L no-delete, U in use, O orphan. The path is home-relative.
-Item finding(const QString& rel, const QString& code = QStringLiteral("s"),
-             const QString& why = QStringLiteral("Lý do.")) {
-    Item it;
-    it.path = home() + QLatin1Char('/') + rel;
-    it.level = code.startsWith('c') ? Level::caution : code.startsWith('n') ? Level::never : Level::safe;
-    it.why = why;
-    it.kb = 61000;
-    it.selected = code.contains('+');
-    it.noDelete = code.contains('L');
-    it.inUse = code.contains('U');
-    it.orphan = code.contains('O');
-    return it;
-}
-
-}  // namespace
-
 // The rows of the clean page's lists, as a person uses them: the tick box and the
 // file-manager button where they are painted, the keyboard, tooltips, and lists as tall
 // as their rows at any width.
 class FindingDelegateTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<EnvScope> env;
     std::unique_ptr<QWidget> host;
     FittedListView* list = nullptr;
     FindingsModel* model = nullptr;
@@ -58,8 +39,8 @@ class FindingDelegateTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        env = std::make_unique<TestEnv>();
-        platform::setRevealerForTesting([this](const QString& path) { revealed << path; });
+        env = std::make_unique<EnvScope>();
+        env->revealer([this](const QString& path) { revealed << path; });
     }
     void init() {
         host = std::make_unique<QWidget>();
@@ -115,9 +96,9 @@ private Q_SLOTS:
         QFETCH(QString, where);
         QFETCH(bool, removing);
         QFETCH(QString, outcome);
-        const Item target = finding(QStringLiteral("Library/Caches/Yarn"), code);
+        const Item target = Finding(QStringLiteral("Library/Caches/Yarn")).code(code).kb(61000);
         if (removing) deletingPath = target.path, deleting = {target.path};
-        show({finding(QStringLiteral("Library/Caches/Other")), target});
+        show({Finding(QStringLiteral("Library/Caches/Other")).kb(61000), target});
 
         const ListRow row = listRow(host.get(), QStringLiteral("Yarn"));
         QVERIFY(row);
@@ -141,7 +122,7 @@ private Q_SLOTS:
 
     // Space ticks the current row, and again; the list keeps the focus and the row.
     void keyboard() {
-        show({finding(QStringLiteral("a")), finding(QStringLiteral("b"))});
+        show({Finding(QStringLiteral("a")).kb(61000), Finding(QStringLiteral("b")).kb(61000)});
         list->setFocus();
         list->setCurrentIndex(model->index(1));
         QTest::keyClick(list, Qt::Key_Space);
@@ -171,7 +152,7 @@ private Q_SLOTS:
         QFETCH(int, trail);
         QFETCH(QString, leadTip);
         QFETCH(QString, trailTip);
-        const Item it = finding(QStringLiteral("Library/Caches/Yarn"), code);
+        const Item it = Finding(QStringLiteral("Library/Caches/Yarn")).code(code).kb(61000);
         if (RowTrail(trail) == RowTrail::removing) deletingPath = it.path;
         if (RowTrail(trail) != RowTrail::reveal) deleting = {it.path};
         show({it});
@@ -185,7 +166,9 @@ private Q_SLOTS:
         const QString longWhy = QStringLiteral(
             "Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang "
             "được sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.");
-        show({finding(QStringLiteral("a")), finding(QStringLiteral("Ứng dụng"), QStringLiteral("cO"), longWhy)}, 1000);
+        show({Finding(QStringLiteral("a")).kb(61000),
+              Finding(QStringLiteral("Ứng dụng")).caution().orphan().kb(61000).why(longWhy)},
+             1000);
         const int wide = list->height();
         QCOMPARE(wide, list->heightForWidth(list->width()));
         const ListRow last = listRow(host.get(), QStringLiteral("Ứng dụng"));
@@ -209,8 +192,8 @@ private Q_SLOTS:
         using Layout = FindingDelegate::Layout;
         list->setItemDelegate(new FindingDelegate(list, Layout::review));
         model->setLeadRule(LeadRule::reviewPickable);
-        show({finding(QStringLiteral("a")), finding(QStringLiteral("b"), QStringLiteral("sU")),
-              finding(QStringLiteral("c"), QStringLiteral("sL"))});
+        show({Finding(QStringLiteral("a")).kb(61000), Finding(QStringLiteral("b")).inUse().kb(61000),
+              Finding(QStringLiteral("c")).noDelete().kb(61000)});
         const ListRow a = listRow(host.get(), QStringLiteral("a"));
         const ListRow b = listRow(host.get(), QStringLiteral("b"));
         const ListRow c = listRow(host.get(), QStringLiteral("c"));

@@ -1,6 +1,6 @@
 #include "core/Home.h"
 #include "engine/Texts.h"
-#include "fixtures/TestEnv.h"
+#include "fixtures/EnvScope.h"
 #include "platform/Clock.h"
 #include "platform/FileFacts.h"
 
@@ -10,15 +10,14 @@ using namespace vantrel;
 
 class TextsTest : public QObject {
     Q_OBJECT
-    TestEnv env;
+    EnvScope env;
     const QDateTime now = QDateTime(QDate(2024, 3, 15), QTime(12, 0, 0));
 
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(env.isValid());
-        platform::setClockForTesting([this] { return now; });
+        env.clockAt(now);
     }
-    void cleanupTestCase() { platform::setClockForTesting({}); }
 
     void relDate_data() {
         QTest::addColumn<qint64>("offsetSeconds");  // date minus now

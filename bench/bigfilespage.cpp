@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     VM vm(pool);
     vm.big().finish(madeUpSearch(count), 100, QDateTime::currentDateTimeUtc());
     // Every tenth file selected, so that the bottom bar has work too.
-    for (qsizetype i = 0; i < vm.bigFiles().size(); i += 10) vm.setBigFileSelected(vm.bigFiles()[i].id, true);
+    for (qsizetype i = 0; i < vm.big().files().size(); i += 10) vm.big().setSelected(vm.big().files()[i].id, true);
 
     QWidget window;
     auto* column = new QVBoxLayout(&window);
@@ -121,13 +121,13 @@ int main(int argc, char** argv) {
         std::function<void()> run;
     };
     const QList<Change> changes{
-        {"age > 3 months", [&] { vm.setBigAgeDays(90); }},
-        {"age > 1 year", [&] { vm.setBigAgeDays(365); }},
-        {"kind archive", [&] { vm.setBigKind(FileKind::archive); }},
-        {"kind video", [&] { vm.setBigKind(FileKind::video); }},
-        {"age all", [&] { vm.setBigAgeDays(0); }},
-        {"kind all", [&] { vm.setBigKind(std::nullopt); }},
-        {"one file ticked", [&] { vm.setBigFileSelected(vm.bigFiles()[1].id, true); }},
+        {"age > 3 months", [&] { vm.big().setAgeDays(90); }},
+        {"age > 1 year", [&] { vm.big().setAgeDays(365); }},
+        {"kind archive", [&] { vm.big().setKind(FileKind::archive); }},
+        {"kind video", [&] { vm.big().setKind(FileKind::video); }},
+        {"age all", [&] { vm.big().setAgeDays(0); }},
+        {"kind all", [&] { vm.big().setKind(std::nullopt); }},
+        {"one file ticked", [&] { vm.big().setSelected(vm.big().files()[1].id, true); }},
     };
     QJsonArray filters;
     double filterMaxMs = 0;

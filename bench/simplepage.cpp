@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 15;
     measure("overview: nothing changed (painting alone)", window, runs, [](int) {});
     measure("overview: a tick elsewhere", window, runs,
-            [&](int r) { vm.setItemSelected(vm.items()[r].id, r % 2 == 0); });
+            [&](int r) { vm.results().setItemsSelected({vm.results().items()[r].id}, r % 2 == 0); });
 
     measure("overview -> review of the recreatable findings", window, runs, [&](int r) {
         if (r % 2 == 0)
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     settleAndPaint(window);
 
     measure("review: nothing changed (painting alone)", window, runs, [](int) {});
-    measure("review: one tick", window, runs, [&](int r) { setRowSelected(vm, vm.items()[2 * r + 1].id, true); });
+    measure("review: one tick", window, runs, [&](int r) { setRowSelected(vm, vm.results().items()[2 * r + 1].id, true); });
     measure("review: select all allowed / deselect", window, runs, [&](int r) {
         if (r % 2 == 0)
             selectAllAllowed(vm, Level::safe, false);
@@ -157,13 +157,13 @@ int main(int argc, char** argv) {
             clearSelection(vm);
     });
     measure("review: partial result, same findings", window, runs,
-            [&](int) { vm.results().setItemsForTesting(vm.items()); });
+            [&](int) { vm.results().setItemsForTesting(vm.results().items()); });
     // The changed findings are made before the clock starts: only the page is timed.
     QList<QList<Item>> resized, renewed;
     for (int r = 0; r < runs; ++r) {
-        resized << vm.items();
+        resized << vm.results().items();
         resized.last()[r].kb += 1;
-        renewed << vm.items();
+        renewed << vm.results().items();
         for (Item& it : renewed.last()) it.id = QUuid::createUuid();
     }
     measure("review: partial result, sizes changed", window, runs,

@@ -145,7 +145,7 @@ qint64 scanOnce(VM& vm) {
     QElapsedTimer t;
     t.start();
     vm.scan();
-    while (vm.scanning() || vm.mapLoading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (vm.results().scanning() || vm.map().loading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const qint64 ms = t.elapsed();
     QElapsedTimer settle;
     settle.start();
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     print(QStringLiteral("longest main-thread stall while scanning, the model alone"), app, modelMs);
 
     // The window shown on the clean page, doing whatever it does at its first start.
-    vm.setPage(Page::clean);
+    vm.navigation().setPage(Page::clean);
     ContentView view(AppModel::shared());
     view.resize(1240, 820);
     view.show();

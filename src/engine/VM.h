@@ -38,8 +38,8 @@ namespace vantrel {
 // measurement, the home-disk figures, the volume list, the space map, the large-file
 // search, the basket, the relocation state, the page on show and the last outcome text.
 // Each concern's state lives in a part with its own changed() signal (a view connects to
-// the parts it shows); the model runs the work that spans parts, forwards their reads
-// and writes, and emits changed() whenever any part changes. Lives on the main thread.
+// the parts it shows and reads and writes them directly); the model runs the work that
+// spans parts and emits changed() whenever any part changes. Lives on the main thread.
 //
 // Its file changes (removal, moves to the Trash, emptying, relocation) take the program's
 // file-work lock and announce what they changed there; the parts that show those paths
@@ -77,81 +77,8 @@ public:
     Relocation& relocation() { return relocation_; }
     const Relocation& relocation() const { return relocation_; }
 
-    // ---- stored state (read) ----
-    Page page() const { return navigation_.page(); }
-    SimpleStep simpleStep() const { return navigation_.simpleStep(); }
-    bool relocating() const { return relocation_.relocating(); }
-    const QString& relocationStatus() const { return relocation_.status(); }
-    const QList<RelocationBackup>& relocationBackups() const { return records_.relocationBackups(); }
-    const QList<Item>& items() const { return results_.items(); }
-    bool scanning() const { return results_.scanning(); }
-    const QStringList& incompleteScanPaths() const { return results_.incompleteScanPaths(); }
-    bool emptyingTrash() const { return trash_.emptying(); }
-    std::optional<qint64> trashMeasuredKB() const { return trash_.measuredKB(); }
-    bool trashMeasurementFailed() const { return trash_.measurementFailed(); }
-    bool measuringTrash() const { return trash_.measuring(); }
-    int trashMeasurementGeneration() const { return trash_.generation(); }
-    bool messageHasIssues() const { return status_.hasIssues(); }
-    const QSet<QString>& deleting() const { return removal_.deleting(); }
-    const std::optional<QString>& deletingPath() const { return removal_.deletingPath(); }
-    const std::optional<CleanReport>& lastReport() const { return removal_.lastReport(); }
-    int lastScanMinMB() const { return results_.lastScanMinMB(); }
-    const std::optional<QDateTime>& lastScan() const { return results_.lastScan(); }
-    int minMB() const { return results_.minMB(); }
-    const QString& message() const { return status_.text(); }
-    const std::optional<QDateTime>& diskUpdatedAt() const { return disk_.updatedAt(); }
-    const std::optional<QDateTime>& bigScannedAt() const { return big_.scannedAt(); }
-    int bigScanMinMB() const { return big_.scanMinMB(); }
-    bool bigScanFailed() const { return big_.scanFailed(); }
-    qint64 diskTotal() const { return disk_.total(); }
-    qint64 diskFree() const { return disk_.free(); }
-    qint64 diskPurgeable() const { return disk_.purgeable(); }
-    const QList<Volume>& volumes() const { return disk_.volumes(); }
-    const QString& mapPath() const { return map_.path(); }
-    const QList<Entry>& mapEntries() const { return map_.entries(); }
-    bool mapLoading() const { return map_.loading(); }
-    bool mapReadIssue() const { return map_.readIssue(); }
-    const std::optional<QString>& mapHighlightedPath() const { return map_.highlightedPath(); }
-    const QList<BigFile>& bigFiles() const { return big_.files(); }
-    const QUuid& bigRequest() const { return big_.request(); }
-    bool bigLoading() const { return big_.loading(); }
-    int bigMinMB() const { return big_.minMB(); }
-    int bigAgeDays() const { return big_.ageDays(); }
-    std::optional<FileKind> bigKind() const { return big_.kind(); }
-    const QList<BasketItem>& basket() const { return records_.basket(); }
-
-    // ---- state other parts of the program set ----
-    void setPage(Page p) { navigation_.setPage(p); }
-    void setSimpleStep(SimpleStep s) { navigation_.setSimpleStep(s); }
-    void setRelocating(bool on) { relocation_.setRelocating(on); }
-    void setRelocationStatus(const QString& text) { relocation_.setStatus(text); }
-    void setRelocationBackups(const QList<RelocationBackup>& list) { records_.setRelocationBackups(list); }
-    void setMinMB(int mb) { results_.setMinMB(mb); }
-    void setBigMinMB(int mb) { big_.setMinMB(mb); }
-    void setBigAgeDays(int days) { big_.setAgeDays(days); }
-    void setBigKind(std::optional<FileKind> kind) { big_.setKind(kind); }
-    void setMapHighlightedPath(const std::optional<QString>& path) { map_.setHighlightedPath(path); }
-    void setMessage(const QString& text, bool hasIssues) { status_.set(text, hasIssues); }
-    void setBasket(const QList<BasketItem>& list) { records_.setBasket(list); }
-    void setItemSelected(const QUuid& id, bool selected) { results_.setItemsSelected({id}, selected); }
-    void setItemsSelected(const QList<QUuid>& ids, bool selected) { results_.setItemsSelected(ids, selected); }
-    void setBigFileSelected(const QUuid& id, bool selected) { big_.setSelected(id, selected); }
-
-    // ---- derived figures (recomputed at every read) ----
-    QList<Item> items(Level level) const { return results_.items(level); }
-    qint64 total(Level level) const { return results_.total(level); }
-    qint64 total(CleanGroup group) const { return results_.total(group); }  // safe findings of the group only
-    qint64 recreatableKB() const { return results_.recreatableKB(); }
-    QList<Item> trashBins() const { return results_.trashBins(); }
-    QList<Item> deletable() const { return results_.deletable(); }
-    qint64 selectedKB() const { return results_.selectedKB(); }
-    qint64 basketKB() const { return records_.basketKB(); }
+    // Whether a change to files is running: other changes and the pages' actions wait.
     bool changingFiles() const { return work_.busy(); }
-
-    // ---- basket and relocation records ----
-    void saveBasket() { records_.saveBasket(); }
-    bool inBasket(const QString& path) const { return records_.inBasket(path); }
-    void saveRelocationBackups() { records_.saveRelocationBackups(); }
 
     // ---- full scan ----
     void scan();
@@ -164,8 +91,6 @@ public:
 
     // ---- large files ----
     void loadBig();
-    QList<BigFile> visibleBig() const { return big_.visible(); }
-    QList<BigFile> trashableBig() const { return big_.trashable(); }
     void trashBig();
 
     // ---- space map ----
@@ -184,11 +109,6 @@ public:
     // changing (before and after the question) and for a record not of the relocation's
     // own form.
     void trashRelocationBackup(const RelocationBackup& record);
-
-    // ---- disk figures and volumes ----
-    // Read on a worker thread; the figures change when the reading comes back (DiskSpace).
-    void refreshHomeDisk(bool purgeable) { disk_.refreshHomeDisk(purgeable); }
-    void refreshVolumes() { disk_.refreshVolumes(); }
 
 Q_SIGNALS:
     void changed();

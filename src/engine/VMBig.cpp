@@ -23,7 +23,7 @@ void VM::loadBig() {
 
 void VM::trashBig() {
     QList<BasketItem> entries;
-    for (const BigFile& f : trashableBig()) entries << BasketItem{f.path, f.kb};
+    for (const BigFile& f : big_.trashable()) entries << BasketItem{f.path, f.kb};
     moveToTrash(entries);
 }
 

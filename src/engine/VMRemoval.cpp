@@ -57,7 +57,7 @@ QString neverLine(const QString& path) {
 
 void VM::deleteSelected() {
     if (changingFiles()) return;
-    QList<Item> chosen = deletable();
+    QList<Item> chosen = results_.deletable();
     if (chosen.isEmpty()) return;
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Item& a, const Item& b) { return a.path.size() > b.path.size(); });
@@ -150,7 +150,7 @@ void VM::deleteSelected() {
             // A new scan clears the message line as it starts, so the summary comes after it
             // and stays in view while the scan runs.
             scan();
-            setMessage(out.result.summary(out.freeBefore, out.freeAfter),
+            status_.set(out.result.summary(out.freeBefore, out.freeAfter),
                        out.result.busy > 0 || !out.result.failed.isEmpty());
             removal_.setLastReport(CleanReport{out.result, out.freeBefore, out.freeAfter});
         });

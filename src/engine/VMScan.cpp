@@ -34,8 +34,8 @@ void VM::scan() {
             const QDateTime now = platform::now();
             results_.finish(out.items, out.incompletePaths, scanMinMB, now);
             platform::Defaults::shared().setValue(settings::lastFullScan.name, now.toUTC().toString(Qt::ISODate));
-            refreshHomeDisk(true);
-            refreshVolumes();
+            disk_.refreshHomeDisk(true);
+            disk_.refreshVolumes();
         });
 }
 

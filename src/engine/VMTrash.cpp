@@ -94,7 +94,7 @@ void VM::emptyTrash(const QStringList& paths) {
         trash_.finishEmptying(out.remains, out.incomplete);
         lease.finish(targets);
         scan();  // clears the message line as it starts: the summary follows it
-        setMessage(out.result.summary(out.freeBefore, out.freeAfter), !out.result.failed.isEmpty());
+        status_.set(out.result.summary(out.freeBefore, out.freeAfter), !out.result.failed.isEmpty());
     });
 }
 

@@ -193,23 +193,23 @@ ReportInput reportInput(const VM& vm, const AppsVM& apps) {
     ReportInput in;
     in.now = platform::now();
     in.homeVolumeName = startupVolumeName();
-    in.diskTotal = vm.diskTotal();
-    in.diskFree = vm.diskFree();
-    in.diskUpdatedAt = vm.diskUpdatedAt();
+    in.diskTotal = vm.disk().total();
+    in.diskFree = vm.disk().free();
+    in.diskUpdatedAt = vm.disk().updatedAt();
     in.history = DiskHistory::load();
-    in.volumes = vm.volumes();
-    in.lastScan = vm.lastScan();
-    in.lastScanMinMB = vm.lastScanMinMB();
-    in.incompleteScanPaths = vm.incompleteScanPaths();
-    for (Level l : {Level::safe, Level::caution, Level::never}) in.levels << ReportLevel{l, vm.items(l), vm.total(l)};
-    in.bigLoading = vm.bigLoading();
-    in.bigScannedAt = vm.bigScannedAt();
-    in.bigScanFailed = vm.bigScanFailed();
-    in.bigScanMinMB = vm.bigScanMinMB();
-    in.bigFiles = vm.bigFiles();
+    in.volumes = vm.disk().volumes();
+    in.lastScan = vm.results().lastScan();
+    in.lastScanMinMB = vm.results().lastScanMinMB();
+    in.incompleteScanPaths = vm.results().incompleteScanPaths();
+    for (Level l : {Level::safe, Level::caution, Level::never}) in.levels << ReportLevel{l, vm.results().items(l), vm.results().total(l)};
+    in.bigLoading = vm.big().loading();
+    in.bigScannedAt = vm.big().scannedAt();
+    in.bigScanFailed = vm.big().scanFailed();
+    in.bigScanMinMB = vm.big().scanMinMB();
+    in.bigFiles = vm.big().files();
     in.apps = reportApps(apps);
-    in.basket = vm.basket();
-    in.basketKB = vm.basketKB();
+    in.basket = vm.records().basket();
+    in.basketKB = vm.records().basketKB();
     return in;
 }
 

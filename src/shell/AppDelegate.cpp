@@ -71,7 +71,7 @@ void AppDelegate::resetAlertMonitor() {
 
 void AppDelegate::show(std::optional<Page> page) {
     ui_.closePopover();
-    if (page) AppModel::shared().vm.setPage(*page);
+    if (page) AppModel::shared().vm.navigation().setPage(*page);
     ui_.showMainWindow();
 }
 

@@ -62,7 +62,7 @@ BasketButton::BasketButton(VM& vm, const QString& path, qint64 kb, QWidget* pare
 }
 
 void BasketButton::refresh() {
-    const BasketHold hold = basketHold(vm_.basket(), path_);
+    const BasketHold hold = basketHold(vm_.records().basket(), path_);
     drawn_ = basketMark(allowed_, hold);
     const BasketButtonLook look = basketButtonLook(drawn_, hold.by);
     setToolTip(look.tip);
@@ -77,7 +77,7 @@ void BasketButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (isDown()) p.setOpacity(0.6);
-    BasketButtonLook look = basketButtonLook(drawn_, basketHold(vm_.basket(), path_).by);
+    BasketButtonLook look = basketButtonLook(drawn_, basketHold(vm_.records().basket(), path_).by);
     look.enabled = look.enabled && isEnabled();
     paintBasketButton(p, QRectF(rect()), look, Theme::isDark(this));
     if (hasFocus()) {

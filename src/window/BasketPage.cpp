@@ -64,7 +64,7 @@ BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) :
         [this](const QModelIndex& index) { vm_.records().takeFromBasket(index.data(FileRow::PathRole).toString()); },
         list_);
     // A reveal no file manager answered says so in the message line.
-    connect(delegate, &FileRowDelegate::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+    connect(delegate, &FileRowDelegate::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
     list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     listMargins->addWidget(list_);
@@ -79,8 +79,8 @@ BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) :
 
 void BasketPage::refresh() {
     refreshSoon_->cancel();
-    const QList<BasketItem>& basket = vm_.basket();
-    summary_->setText(basketSummary(basket.size(), vm_.basketKB()));
+    const QList<BasketItem>& basket = vm_.records().basket();
+    summary_->setText(basketSummary(basket.size(), vm_.records().basketKB()));
     moveAll_->setDisabled(basket.isEmpty());
     empty_->setVisible(basket.isEmpty());
     listBox_->setVisible(!basket.isEmpty());

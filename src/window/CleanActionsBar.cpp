@@ -34,9 +34,9 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
     line->addLayout(texts, 1);
     line->addWidget(new GhostButton(
         Vantrel::tr("Chọn tất cả an toàn"), std::nullopt,
-        [this] { vm_.setItemsSelected(allSafeTargets(vm_.items()), true); }, content()));
+        [this] { vm_.results().setItemsSelected(allSafeTargets(vm_.results().items()), true); }, content()));
     line->addWidget(new GhostButton(
-        Vantrel::tr("Bỏ chọn"), std::nullopt, [this] { vm_.setItemsSelected(clearTargets(vm_.items()), false); },
+        Vantrel::tr("Bỏ chọn"), std::nullopt, [this] { vm_.results().setItemsSelected(clearTargets(vm_.results().items()), false); },
         content()));
     clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
     // As wide as its title can get, so neither it nor the buttons beside it move as the
@@ -52,10 +52,10 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
 }
 
 void CleanActionsBar::refresh() {
-    title_->setText(selectedTitle(vm_.selectedKB()));
-    totals_->setText(referenceTotals(vm_.recreatableKB(), vm_.total(CleanGroup::trash), vm_.total(Level::caution)));
-    clean_->setTitle(cleanButtonTitle(vm_.selectedKB()));
-    clean_->setDisabled(!cleanButtonEnabled(vm_.deletable().isEmpty(), vm_.scanning(), vm_.changingFiles()));
+    title_->setText(selectedTitle(vm_.results().selectedKB()));
+    totals_->setText(referenceTotals(vm_.results().recreatableKB(), vm_.results().total(CleanGroup::trash), vm_.results().total(Level::caution)));
+    clean_->setTitle(cleanButtonTitle(vm_.results().selectedKB()));
+    clean_->setDisabled(!cleanButtonEnabled(vm_.results().deletable().isEmpty(), vm_.results().scanning(), vm_.changingFiles()));
 }
 
 }  // namespace vantrel

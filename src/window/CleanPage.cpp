@@ -52,8 +52,8 @@ CleanPage::CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent)
 }
 
 void CleanPage::refresh() {
-    progress_->setVisible(vm_.scanning());
-    const int m = scanProgressMargin(vm_.items().isEmpty());
+    progress_->setVisible(vm_.results().scanning());
+    const int m = scanProgressMargin(vm_.results().items().isEmpty());
     progress_->layout()->setContentsMargins(m, m, m, m);
 
     const QList<CleanSection> sections = cleanSections(vm_);

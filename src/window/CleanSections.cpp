@@ -11,25 +11,25 @@ QList<CleanSection> cleanSections(const VM& vm) {
     for (CleanGroup g : allCleanGroups()) {
         CleanSection s;
         s.cleanGroup = g;
-        for (const Item& it : vm.items())
+        for (const Item& it : vm.results().items())
             if (it.level == Level::safe && it.group() == g) s.items << it;
         if (s.items.isEmpty()) continue;
         s.title = cleanGroupTitle(g);
         s.badge = cleanGroupBadge(g);
-        s.total = vm.total(g);
+        s.total = vm.results().total(g);
         sections << s;
     }
-    if (QList<Item> caution = vm.items(Level::caution); !caution.isEmpty())
+    if (QList<Item> caution = vm.results().items(Level::caution); !caution.isEmpty())
         sections << CleanSection{CleanSection::caution,
                                  CleanGroup::cache,
                                  Vantrel::tr("Cần cân nhắc khi xoá"),
                                  Vantrel::tr("CHUYỂN VÀO THÙNG RÁC"),
                                  caution,
-                                 vm.total(Level::caution)};
-    if (QList<Item> never = vm.items(Level::never); !never.isEmpty())
+                                 vm.results().total(Level::caution)};
+    if (QList<Item> never = vm.results().items(Level::never); !never.isEmpty())
         sections << CleanSection{
             CleanSection::never,   CleanGroup::cache, Vantrel::tr("Không được xoá"), Vantrel::tr("BỊ KHOÁ"), never,
-            vm.total(Level::never)};
+            vm.results().total(Level::never)};
     return sections;
 }
 

@@ -56,7 +56,7 @@ QWidget* clearBox(QWidget* parent) {
 }  // namespace
 
 ContentView::ContentView(AppModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), vm_(model.vm), advanced_(advanced()), lastPage_(model.vm.page()) {
+    : QWidget(parent), model_(model), vm_(model.vm), advanced_(advanced()), lastPage_(model.vm.navigation().page()) {
     setMinimumSize(1100, 760);
 
     auto* row = new QHBoxLayout(this);
@@ -129,10 +129,10 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     diskTimer_.start();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) return;
-        vm_.refreshHomeDisk(true);
-        vm_.refreshVolumes();
+        vm_.disk().refreshHomeDisk(true);
+        vm_.disk().refreshVolumes();
     });
-    connect(new platform::MountWatcher(this), &platform::MountWatcher::changed, this, [this] { vm_.refreshVolumes(); });
+    connect(new platform::MountWatcher(this), &platform::MountWatcher::changed, this, [this] { vm_.disk().refreshVolumes(); });
 
     refresh();
 }
@@ -170,15 +170,15 @@ void ContentView::showEvent(QShowEvent* event) {
     if (appeared_) return;
     // Once per window: a page asked for by a link or a notification stays, the overview
     // gives way to the cleanup page in simple mode.
-    vm_.setPage(pageOnOpen(advanced_, vm_.page()));
-    lastPage_ = vm_.page();
+    vm_.navigation().setPage(pageOnOpen(advanced_, vm_.navigation().page()));
+    lastPage_ = vm_.navigation().page();
     appeared_ = true;
     startFirstScan();
     refresh();
 }
 
 void ContentView::modelChanged() {
-    const Page page = vm_.page();
+    const Page page = vm_.navigation().page();
     const bool moved = page != lastPage_;
     lastPage_ = page;
     // Any page other than the cleanup page, asked for while the window is shown, turns
@@ -193,17 +193,17 @@ void ContentView::settingChanged(const QString& key) {
     if (now == advanced_) return;
     advanced_ = now;
     if (appeared_) {
-        vm_.setPage(pageAfterModeSwitch(now, vm_.page()));
+        vm_.navigation().setPage(pageAfterModeSwitch(now, vm_.navigation().page()));
         if (now) startFirstScan();
     }
     refresh();
 }
 
 void ContentView::startFirstScan() {
-    vm_.refreshHomeDisk(true);
-    vm_.refreshVolumes();
-    const FirstResults start = firstResultsToStart(advanced_, vm_.lastScan().has_value(), !vm_.mapEntries().isEmpty(),
-                                                   !vm_.bigFiles().isEmpty());
+    vm_.disk().refreshHomeDisk(true);
+    vm_.disk().refreshVolumes();
+    const FirstResults start = firstResultsToStart(advanced_, vm_.results().lastScan().has_value(), !vm_.map().entries().isEmpty(),
+                                                   !vm_.big().files().isEmpty());
     if (start.scan) vm_.scan();
     if (start.map) vm_.loadMap(home());
     if (start.big) vm_.loadBig();
@@ -223,8 +223,8 @@ void ContentView::confirmClean() {
     VM& vm = vm_;
     // The bar shows the model a turn late: a click on a button that still looked usable
     // asks nothing the button would not offer now.
-    if (!cleanButtonEnabled(vm.deletable().isEmpty(), vm.scanning(), vm.changingFiles())) return;
-    askThenRun(vm, cleanConfirmation(vm.deletable(), vm.selectedKB()), [&vm] { vm.deleteSelected(); });
+    if (!cleanButtonEnabled(vm.results().deletable().isEmpty(), vm.results().scanning(), vm.changingFiles())) return;
+    askThenRun(vm, cleanConfirmation(vm.results().deletable(), vm.results().selectedKB()), [&vm] { vm.deleteSelected(); });
 }
 
 void ContentView::confirmEmptyTrash() {
@@ -236,14 +236,14 @@ void ContentView::confirmEmptyTrash() {
 
 void ContentView::confirmMoveBasket() {
     VM& vm = vm_;
-    if (vm.changingFiles() || vm.basket().isEmpty()) return;
+    if (vm.changingFiles() || vm.records().basket().isEmpty()) return;
     // The whole basket as it stands when the question closes.
-    askThenRun(vm, basketConfirmation(vm.basket(), vm.basketKB()), [&vm] { vm.moveToTrash(vm.basket()); });
+    askThenRun(vm, basketConfirmation(vm.records().basket(), vm.records().basketKB()), [&vm] { vm.moveToTrash(vm.records().basket()); });
 }
 
 void ContentView::confirmTrashBig() {
     VM& vm = vm_;
-    const QList<BigFile> asked = vm.trashableBig();
+    const QList<BigFile> asked = vm.big().trashable();
     if (vm.changingFiles() || asked.isEmpty()) return;
     QSet<QString> named;
     for (const BigFile& f : asked) named.insert(f.path);
@@ -251,7 +251,7 @@ void ContentView::confirmTrashBig() {
         // Only files the question counted go: a search that ended meanwhile may have
         // brought a hidden selected file into view, and files that went since stay out.
         QList<BasketItem> entries;
-        for (const BigFile& f : vm.trashableBig())
+        for (const BigFile& f : vm.big().trashable())
             if (named.contains(f.path)) entries << BasketItem{f.path, f.kb};
         vm.moveToTrash(entries);
     });
@@ -260,7 +260,7 @@ void ContentView::confirmTrashBig() {
 void ContentView::refreshWhileVisible() {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (w->isVisible() && w->isExposed()) {
-            vm_.refreshHomeDisk(false);
+            vm_.disk().refreshHomeDisk(false);
             return;
         }
     }
@@ -275,14 +275,14 @@ void ContentView::refresh() {
 }
 
 void ContentView::refreshIncomplete() {
-    const auto warning = incompleteScanWarning(int(vm_.incompleteScanPaths().size()));
+    const auto warning = incompleteScanWarning(int(vm_.results().incompleteScanPaths().size()));
     incomplete_->setVisible(warning.has_value());
     if (warning) incomplete_->setText(*warning);
 }
 
 void ContentView::refreshPage() {
-    if (builtPage_ != vm_.page()) buildPage(vm_.page());
-    const BottomBarContent bar = bottomBarFor(vm_.page(), vm_.simpleStep());
+    if (builtPage_ != vm_.navigation().page()) buildPage(vm_.navigation().page());
+    const BottomBarContent bar = bottomBarFor(vm_.navigation().page(), vm_.navigation().simpleStep());
     if (builtBar_ != bar) buildBottomBar(bar);
     refreshChanging();
 }
@@ -294,12 +294,12 @@ void ContentView::refreshChanging() {
     if (page_) page_->setEnabled(!changing);
     bottomBar_->setEnabled(!changing);
 
-    relocation_->setVisible(!vm_.relocationStatus().isEmpty());
-    relocationText_->setText(vm_.relocationStatus());
+    relocation_->setVisible(!vm_.relocation().status().isEmpty());
+    relocationText_->setText(vm_.relocation().status());
 }
 
 void ContentView::refreshMessage() {
-    const auto line = messageLine(vm_.message(), vm_.messageHasIssues());
+    const auto line = messageLine(vm_.status().text(), vm_.status().hasIssues());
     message_->setVisible(line.has_value());
     if (line) {
         message_->setText(line->text);
@@ -315,7 +315,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::large: return new LargeFilesPage(vm_);
     case Page::dupes: {
         auto* dupes = new DuplicatesPage(model_.dupes);
-        connect(dupes, &DuplicatesPage::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+        connect(dupes, &DuplicatesPage::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
         return dupes;
     }
     case Page::map: return new MapPage(vm_);

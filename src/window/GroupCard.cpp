@@ -39,7 +39,7 @@ GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent
     auto* header = new QHBoxLayout();
     header->setContentsMargins(0, 0, 0, 0);
     box_ = new SelectionCheckbox(
-        style.title, false, false, true, [this](bool v) { vm_.setItemsSelected(cardTargets(vm_.items(), items_), v); },
+        style.title, false, false, true, [this](bool v) { vm_.results().setItemsSelected(cardTargets(vm_.results().items(), items_), v); },
         content());
     box_->setFixedSize(22, 20);
     header->addWidget(box_);
@@ -62,11 +62,11 @@ GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent
     // The rows: ticking one writes that finding's selection into the model, which comes
     // back here through update().
     rows_ = new FindingsModel(
-        [this](const QUuid& id, bool on) { vm_.setItemsSelected(rowTargets(vm_.items(), id), on); }, this);
+        [this](const QUuid& id, bool on) { vm_.results().setItemsSelected(rowTargets(vm_.results().items(), id), on); }, this);
     list_ = new FittedListView(content());
     auto* delegate = new FindingDelegate(list_);
     // A reveal no file manager answered says so in the message line.
-    connect(delegate, &FindingDelegate::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+    connect(delegate, &FindingDelegate::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
     list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     stack->addWidget(list_);
@@ -80,7 +80,7 @@ void GroupCard::update(const QList<Item>& items, qint64 total) {
     total_->setText(fmt(total));
     // Rows that only changed their tick or trailing control are repainted in place,
     // keeping the focus and the current row.
-    rows_->setItems(items_, vm_.deletingPath(), vm_.deleting());
+    rows_->setItems(items_, vm_.removal().deletingPath(), vm_.removal().deleting());
 }
 
 }  // namespace vantrel

@@ -30,7 +30,7 @@ LargeActionsBar::LargeActionsBar(VM& vm, std::function<void()> trash, QWidget* p
 }
 
 void LargeActionsBar::refresh() {
-    const QList<BigFile> chosen = vm_.trashableBig();
+    const QList<BigFile> chosen = vm_.big().trashable();
     qint64 kb = 0;
     for (const BigFile& f : chosen) kb += f.kb;
     title_->setText(bigSelectionTitle(chosen.size(), kb));

@@ -72,7 +72,7 @@ QHBoxLayout* LargeFilesPage::buildScanRow(QWidget* s) {
     threshold_->setFixedWidth(130);
     for (int mb : bigThresholdChoices()) threshold_->addItem(bigThresholdLabel(mb), mb);
     connect(threshold_, &QComboBox::activated, this,
-            [this](int i) { vm_.setBigMinMB(bigThresholdChoices().value(i, vm_.bigMinMB())); });
+            [this](int i) { vm_.big().setMinMB(bigThresholdChoices().value(i, vm_.big().minMB())); });
     scanRow->addWidget(threshold_);
     scan_ = new PrimaryButton(
         QString(), QStringLiteral("magnifyingglass"), Theme::blue, false, [this] { vm_.loadBig(); }, s);
@@ -87,7 +87,7 @@ QHBoxLayout* LargeFilesPage::buildAgeRow(QWidget* s) {
     for (const AgeChoice& choice : bigAgeChoices()) {
         const int days = choice.days;
         auto* chip = new FilterChip(
-            choice.title, false, [this, days] { vm_.setBigAgeDays(days); }, s);
+            choice.title, false, [this, days] { vm_.big().setAgeDays(days); }, s);
         ageChips_ << chip;
         ageDays_ << days;
         ageRow->addWidget(chip);
@@ -106,7 +106,7 @@ QHBoxLayout* LargeFilesPage::buildKindRow(QWidget* s) {
     kind_->addItem(Vantrel::tr("Tất cả"));
     for (FileKind k : allFileKinds()) kind_->addItem(bigKindLabel(k, 0));
     connect(kind_, &QComboBox::activated, this, [this](int i) {
-        vm_.setBigKind(i <= 0 ? std::nullopt : std::optional<FileKind>(allFileKinds().value(i - 1)));
+        vm_.big().setKind(i <= 0 ? std::nullopt : std::optional<FileKind>(allFileKinds().value(i - 1)));
     });
     kindRow->addWidget(kind_);
     kindRow->addStretch(1);
@@ -129,7 +129,7 @@ Card* LargeFilesPage::buildResultsCard() {
         new TextLabel(QString(), textFont(TextStyle::body), Theme::secondary, std::nullopt, results->content());
     stack->addWidget(stateText_);
 
-    rows_ = new BigFilesModel([this](const QUuid& id, bool on) { vm_.setBigFileSelected(id, on); }, this);
+    rows_ = new BigFilesModel([this](const QUuid& id, bool on) { vm_.big().setSelected(id, on); }, this);
     // The scroll bar, when there is one, keeps clear of the card's rounded corners.
     listBox_ = new QWidget(results->content());
     auto* listMargins = new QVBoxLayout(listBox_);
@@ -142,7 +142,7 @@ Card* LargeFilesPage::buildResultsCard() {
         },
         list_);
     // A reveal no file manager answered says so in the message line.
-    connect(delegate, &FileRowDelegate::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+    connect(delegate, &FileRowDelegate::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
     list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     listMargins->addWidget(list_);
@@ -159,27 +159,27 @@ void LargeFilesPage::connectModel() {
 
 void LargeFilesPage::refresh() {
     refreshSoon_->cancel();
-    const bool loading = vm_.bigLoading();
-    threshold_->setCurrentIndex(int(bigThresholdChoices().indexOf(vm_.bigMinMB())));
+    const bool loading = vm_.big().loading();
+    threshold_->setCurrentIndex(int(bigThresholdChoices().indexOf(vm_.big().minMB())));
     scan_->setTitle(loading ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét tệp lớn"));
     scan_->setDisabled(loading);
 
-    resultLine_->setVisible(vm_.bigScannedAt().has_value());
-    if (vm_.bigScannedAt()) resultLine_->setText(bigResultLine(vm_.bigScanMinMB(), *vm_.bigScannedAt()));
+    resultLine_->setVisible(vm_.big().scannedAt().has_value());
+    if (vm_.big().scannedAt()) resultLine_->setText(bigResultLine(vm_.big().scanMinMB(), *vm_.big().scannedAt()));
 
-    for (qsizetype i = 0; i < ageChips_.size(); ++i) ageChips_[i]->setChosen(ageDays_[i] == vm_.bigAgeDays());
+    for (qsizetype i = 0; i < ageChips_.size(); ++i) ageChips_[i]->setChosen(ageDays_[i] == vm_.big().ageDays());
 
     // The kind counts cover every result, whatever the filters.
-    const QHash<FileKind, int> counts = bigKindCounts(vm_.bigFiles());
+    const QHash<FileKind, int> counts = bigKindCounts(vm_.big().files());
     for (qsizetype i = 0; i < allFileKinds().size(); ++i) {
         const FileKind k = allFileKinds()[i];
         kind_->setItemText(int(i) + 1, bigKindLabel(k, counts.value(k)));
     }
-    const auto kind = vm_.bigKind();
+    const auto kind = vm_.big().kind();
     kind_->setCurrentIndex(kind ? int(allFileKinds().indexOf(*kind)) + 1 : 0);
 
-    const QList<BigFile> visible = vm_.visibleBig();
-    const BigListState state = bigListState(loading, vm_.bigScanFailed(), visible.isEmpty());
+    const QList<BigFile> visible = vm_.big().visible();
+    const BigListState state = bigListState(loading, vm_.big().scanFailed(), visible.isEmpty());
     const bool textLine = state == BigListState::incomplete || state == BigListState::noMatch;
     searching_->setVisible(state == BigListState::searching);
     stateText_->setVisible(textLine);
@@ -190,7 +190,7 @@ void LargeFilesPage::refresh() {
         stateText_->setColor(state == BigListState::incomplete ? Theme::yellow : Theme::secondary);
     }
 
-    rows_->setBasket(vm_.basket());
+    rows_->setBasket(vm_.records().basket());
     rows_->setFiles(visible);
     listBox_->setVisible(!visible.isEmpty());
 }

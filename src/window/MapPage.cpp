@@ -136,7 +136,7 @@ Card* MapPage::buildPathBar() {
     barRow->setContentsMargins(0, 0, 0, 0);
     barRow->setSpacing(8);
     barRow->addWidget(new GhostButton(QString(), QStringLiteral("arrow.up"), [this] {
-        const QString path = vm_.mapPath();
+        const QString path = vm_.map().path();
         if (path != QLatin1String("/")) vm_.loadMap(parentPath(path));
     }));
     components_ = new QHBoxLayout();
@@ -150,9 +150,9 @@ Card* MapPage::buildPathBar() {
     style_->setFixedWidth(170);
     barRow->addWidget(style_);
     barRow->addWidget(
-        new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"), [this] { reveal(vm_.mapPath()); }));
+        new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"), [this] { reveal(vm_.map().path()); }));
     barRow->addWidget(new GhostButton(Vantrel::tr("Quét lại"), QStringLiteral("arrow.clockwise"),
-                                      [this] { vm_.loadMap(vm_.mapPath()); }));
+                                      [this] { vm_.loadMap(vm_.map().path()); }));
     return bar;
 }
 
@@ -217,7 +217,7 @@ Card* MapPage::buildListCard() {
     list_->setMouseTracking(true);
     list_->viewport()->installEventFilter(this);
     list_->setItemDelegate(new MapRowDelegate(
-        [this] { return vm_.mapHighlightedPath(); },
+        [this] { return vm_.map().highlightedPath(); },
         [this](const QModelIndex& index) {
             const QString path = index.data(FileRow::PathRole).toString();
             if (index.data(FileRow::FolderRole).toBool())
@@ -259,9 +259,9 @@ MapPage::~MapPage() {
 
 void MapPage::mapChanged() {
     // Only the highlight changed: the chart and the list paint it, nothing is rebuilt.
-    const bool same = vm_.mapPath() == shownPath_ && vm_.mapLoading() == shownLoading_ &&
-                      vm_.mapReadIssue() == shownReadIssue_ && vm_.mapEntries().size() == shownEntries_.size() &&
-                      (shownEntries_.isEmpty() || vm_.mapEntries().constData() == shownEntries_.constData());
+    const bool same = vm_.map().path() == shownPath_ && vm_.map().loading() == shownLoading_ &&
+                      vm_.map().readIssue() == shownReadIssue_ && vm_.map().entries().size() == shownEntries_.size() &&
+                      (shownEntries_.isEmpty() || vm_.map().entries().constData() == shownEntries_.constData());
     if (same) {
         list_->viewport()->update();
         return;
@@ -271,13 +271,13 @@ void MapPage::mapChanged() {
 
 void MapPage::refresh() {
     refreshSoon_->cancel();
-    shownPath_ = vm_.mapPath();
-    shownEntries_ = vm_.mapEntries();
-    shownLoading_ = vm_.mapLoading();
-    shownReadIssue_ = vm_.mapReadIssue();
+    shownPath_ = vm_.map().path();
+    shownEntries_ = vm_.map().entries();
+    shownLoading_ = vm_.map().loading();
+    shownReadIssue_ = vm_.map().readIssue();
 
-    relocation_->setVisible(!vm_.relocationStatus().isEmpty());
-    relocationText_->setText(vm_.relocationStatus());
+    relocation_->setVisible(!vm_.relocation().status().isEmpty());
+    relocationText_->setText(vm_.relocation().status());
     readWarning_->setVisible(shownReadIssue_);
 
     if (shownPath_ != builtPath_) rebuildPath();
@@ -294,11 +294,11 @@ void MapPage::refresh() {
     treemap_->update();
 
     rows_->setEntries(shownEntries_, total);
-    rows_->setBasket(vm_.basket());
+    rows_->setBasket(vm_.records().basket());
 }
 
 void MapPage::rebuildPath() {
-    builtPath_ = vm_.mapPath();
+    builtPath_ = vm_.map().path();
     emptyLayout(components_);
     const QStringList components = pathComponents(builtPath_);
     QWidget* holder = components_->parentWidget();
@@ -319,9 +319,9 @@ void MapPage::hoverRow(const std::optional<QString>& path) {
     if (path == hoveredRow_) return;
     // Leaving a row clears the highlight only while it is still that row's: a row or a
     // tile entered meanwhile keeps its own.
-    if (hoveredRow_ && vm_.mapHighlightedPath() == hoveredRow_) vm_.setMapHighlightedPath(std::nullopt);
+    if (hoveredRow_ && vm_.map().highlightedPath() == hoveredRow_) vm_.map().setHighlightedPath(std::nullopt);
     hoveredRow_ = path;
-    if (path) vm_.setMapHighlightedPath(path);
+    if (path) vm_.map().setHighlightedPath(path);
 }
 
 bool MapPage::eventFilter(QObject* watched, QEvent* event) {
@@ -345,7 +345,7 @@ bool MapPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MapPage::reveal(const QString& path) {
-    revealItem(path, this, [this](const QString& message) { vm_.setMessage(message, true); });
+    revealItem(path, this, [this](const QString& message) { vm_.status().set(message, true); });
 }
 
 }  // namespace vantrel

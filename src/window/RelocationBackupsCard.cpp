@@ -46,7 +46,7 @@ void RelocationBackupsCard::refresh() {
     refreshSoon_->cancel();
     // The entries are built again only when the records changed, so a selection in the
     // backup's path survives the model's other changes.
-    if (vm_.relocationBackups() != shown_) rebuild();
+    if (vm_.records().relocationBackups() != shown_) rebuild();
     setVisible(!shown_.isEmpty());
     const bool changing = vm_.changingFiles();
     for (const QPointer<GhostButton>& b : std::as_const(buttons_))
@@ -54,11 +54,11 @@ void RelocationBackupsCard::refresh() {
 }
 
 void RelocationBackupsCard::reveal(const QString& path) {
-    revealItem(path, this, [this](const QString& message) { vm_.setMessage(message, true); });
+    revealItem(path, this, [this](const QString& message) { vm_.status().set(message, true); });
 }
 
 void RelocationBackupsCard::rebuild() {
-    shown_ = vm_.relocationBackups();
+    shown_ = vm_.records().relocationBackups();
     buttons_.clear();
     emptyLayout(rows_);
     QWidget* box = rows_->parentWidget();

@@ -24,7 +24,7 @@ void RingChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = Theme::isDark(this);
-    const QList<Entry>& entries = vm_.mapEntries();
+    const QList<Entry>& entries = vm_.map().entries();
     const qint64 total = mapTotal(entries);
     const QList<RingSlice> slices = ringSlices(entries, total);
     const QList<RingArc> arcs = ringArcs(slices, total);
@@ -48,8 +48,8 @@ void RingChart::paintEvent(QPaintEvent*) {
     }
 
     // The centre: a small heading, the folder's name and its size.
-    const QStringList components = pathComponents(vm_.mapPath());
-    const QString name = components.isEmpty() ? vm_.mapPath() : components.last();
+    const QStringList components = pathComponents(vm_.map().path());
+    const QString name = components.isEmpty() ? vm_.map().path() : components.last();
     const QFont heading = textFont(TextStyle::caption2);
     const QFont title = textFont(TextStyle::headline, FontDesign::serif);
     QFont figure = textFont(TextStyle::title, FontDesign::serif);

@@ -213,21 +213,21 @@ void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
         }
         const Page page = row.page;
         rows_->insertWidget(at++, new PageRow(
-                                      row, [this, page] { vm_.setPage(page); }, rows_->parentWidget()));
+                                      row, [this, page] { vm_.navigation().setPage(page); }, rows_->parentWidget()));
     }
 }
 
 void SidebarView::refresh() {
     // The rows are built again only when what they show changed.
-    const QList<SidebarRow> rows = sidebarRows(window_.advanced(), vm_.page(), int(vm_.basket().size()));
+    const QList<SidebarRow> rows = sidebarRows(window_.advanced(), vm_.navigation().page(), int(vm_.records().basket().size()));
     if (rows != rowsShown_) {
         rowsShown_ = rows;
         rebuildRows(rows);
     }
-    const DiskFigures disk = diskFigures(vm_.diskTotal(), vm_.diskFree());
+    const DiskFigures disk = diskFigures(vm_.disk().total(), vm_.disk().free());
     // The volume's name is read again only when its figures moved.
-    if (vm_.diskTotal() != nameReadAt_ || volumeName_->text().isEmpty()) {
-        nameReadAt_ = vm_.diskTotal();
+    if (vm_.disk().total() != nameReadAt_ || volumeName_->text().isEmpty()) {
+        nameReadAt_ = vm_.disk().total();
         volumeName_->setText(startupVolumeName());
     }
     total_->setText(disk.total);

@@ -25,7 +25,7 @@ TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     controls->setContentsMargins(0, 0, 0, 0);
     controls->setSpacing(12);
     threshold_ = new Stepper(
-        thresholdLabel(), thresholdMinimumMB, thresholdMaximumMB, [this](int mb) { vm_.setMinMB(mb); }, controls_);
+        thresholdLabel(), thresholdMinimumMB, thresholdMaximumMB, [this](int mb) { vm_.results().setMinMB(mb); }, controls_);
     threshold_->setStep(thresholdStepMB);
     threshold_->setFont(textFont(TextStyle::callout));
     threshold_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -46,11 +46,11 @@ TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 }
 
 void TopBar::refresh() {
-    title_->setText(pageTitle(vm_.page()));
-    controls_->setVisible(showsScanControls(vm_.page()));
-    threshold_->setValue(vm_.minMB());
-    scan_->setTitle(scanButtonTitle(vm_.scanning()));
-    scan_->setDisabled(vm_.scanning());
+    title_->setText(pageTitle(vm_.navigation().page()));
+    controls_->setVisible(showsScanControls(vm_.navigation().page()));
+    threshold_->setValue(vm_.results().minMB());
+    scan_->setTitle(scanButtonTitle(vm_.results().scanning()));
+    scan_->setDisabled(vm_.results().scanning());
 }
 
 }  // namespace vantrel

@@ -30,7 +30,7 @@ namespace {
 VM& vm() { return AppModel::shared().vm; }
 
 bool selected(const QString& rel) {
-    for (const Item& it : vm().items())
+    for (const Item& it : vm().results().items())
         if (it.path == home() + QLatin1Char('/') + rel) return it.selected;
     return false;
 }
@@ -54,7 +54,7 @@ bool press(QWidget* root, const QString& title) {
 
 bool idle() {
     return QTest::qWaitFor(
-        [] { return !vm().scanning() && !vm().mapLoading() && !vm().bigLoading() && !vm().changingFiles(); }, 60000);
+        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().changingFiles(); }, 60000);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ class SimplePageTest : public QObject {
     }
 
     ContentView& open() {
-        vm().setPage(Page::simple);
+        vm().navigation().setPage(Page::simple);
         view = std::make_unique<ContentView>(AppModel::shared());
         view->resize(1240, 820);
         view->show();
@@ -98,8 +98,8 @@ private Q_SLOTS:
         if (fakeScan) setScanning(false);
         QVERIFY(idle());
         VMTestAccess::setItems(vm(), {});
-        vm().setSimpleStep(SimpleStep::of(SimpleStep::overview));
-        vm().setMessage(QString(), false);
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview));
+        vm().status().set(QString(), false);
     }
 
     // Runs first: nothing scanned in this process yet. The header and the closing note
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(showing(page(), QStringLiteral("Chưa kiểm tra được")));
         QVERIFY(!showing(page(), QStringLiteral("Có thể tạo lại")));
         QTRY_VERIFY(!vm().disk().reading());
-        QVERIFY(showing(page(), QStringLiteral("Ổ đĩa còn %1 trống").arg(bytes(vm().diskFree()))));
+        QVERIFY(showing(page(), QStringLiteral("Ổ đĩa còn %1 trống").arg(bytes(vm().disk().free()))));
     }
 
     // Findings to weigh only: the recreatable card is empty and has no buttons, there is
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(list && list->isVisible());
         QSignalSpy reset(list->model(), &QAbstractItemModel::modelReset);
         QSignalSpy changed(list->model(), &QAbstractItemModel::dataChanged);
-        QList<Item> same = vm().items();
+        QList<Item> same = vm().results().items();
         same[0].selected = true;  // as the scan keeps a selection
         VMTestAccess::setItems(vm(), same);
         settle();
@@ -220,7 +220,7 @@ private Q_SLOTS:
     void reviewBarHoldsStill() {
         open();
         VMTestAccess::setItems(vm(), findings({"Library/Caches/a:s:500", "Library/Caches/b:s:5000000000"}));
-        vm().setSimpleStep(SimpleStep::reviewOf(Level::safe));
+        vm().navigation().setSimpleStep(SimpleStep::reviewOf(Level::safe));
         settle();
         const QList<QAbstractButton*> buttons = shown<QAbstractButton>(bar());
         QCOMPARE(buttons.size(), 4);
@@ -231,8 +231,8 @@ private Q_SLOTS:
             return at;
         };
         auto choose = [](const QString& rel) {
-            for (const Item& it : vm().items())
-                if (it.path == home() + QLatin1Char('/') + rel) vm().setItemSelected(it.id, true);
+            for (const Item& it : vm().results().items())
+                if (it.path == home() + QLatin1Char('/') + rel) vm().results().setItemsSelected({it.id}, true);
         };
         const QList<QRect> before = places();
         choose(QStringLiteral("Library/Caches/a"));
@@ -249,7 +249,7 @@ private Q_SLOTS:
             vm(), findings({"Library/Caches/Yarn:s:61000", "Library/Caches/Yarn/v6:s:20000", "Library/Logs:sL:90000",
                             "Library/Caches/busy:sU:70000", ".Trash:s:250000", "Downloads:c+:700"}));
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xem và chọn")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::reviewOf(Level::safe));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::reviewOf(Level::safe));
         QVERIFY(!selected("Downloads"));  // opened with nothing selected
         QVERIFY(showing(page(), QStringLiteral("Chọn các mục muốn xử lý. Chưa mục nào được chọn sẵn.")));
         QVERIFY(listRow(page(), QStringLiteral("Nhật ký ứng dụng")));
@@ -274,20 +274,20 @@ private Q_SLOTS:
         QVERIFY(next && !next->isDisabled());
         QVERIFY(press<GhostButton>(bar(), QStringLiteral("Bỏ chọn")));
         QVERIFY(!selected("Library/Caches/Yarn") && !selected("Library/Caches/Yarn/v6"));
-        QCOMPARE(vm().simpleStep(), SimpleStep::reviewOf(Level::safe));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::reviewOf(Level::safe));
 
         QVERIFY(press<GhostButton>(bar(), QStringLiteral("Chọn tất cả được phép")));
         QVERIFY(press<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (2 mục, ~62 MB)")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::confirmOf(Level::safe));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::confirmOf(Level::safe));
         QVERIFY(!bar()->isVisible());
         QVERIFY(showing(page(), QStringLiteral("Xoá vĩnh viễn 2 mục (~62 MB)?")));
         QVERIFY(named<PrimaryButton>(page(), QStringLiteral("Xoá vĩnh viễn")));
         // Back keeps the selection; back again clears it.
         QVERIFY(press<GhostButton>(page(), QStringLiteral("Quay lại")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::reviewOf(Level::safe));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::reviewOf(Level::safe));
         QVERIFY(selected("Library/Caches/Yarn"));
         QVERIFY(press<GhostButton>(bar(), QStringLiteral("Quay lại")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::of(SimpleStep::overview));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::overview));
         QVERIFY(!selected("Library/Caches/Yarn"));
     }
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
         VMTestAccess::setItems(vm(), findings({"Documents:n:900000", "Downloads:c+:700"}));
         QVERIFY(press<QToolButton>(page(), QStringLiteral("Dữ liệu được bảo vệ")));
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xem danh sách")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::reviewOf(Level::never));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::reviewOf(Level::never));
         QVERIFY(selected("Downloads"));
         QVERIFY(showing(page(), QStringLiteral("Chỉ để xem. Vantrel không cho xoá các mục này.")));
         const ListRow row = listRow(page(), QStringLiteral("Documents"));
@@ -313,10 +313,10 @@ private Q_SLOTS:
     // selection) makes the confirmation of the needs-review list say what will happen.
     void confirmationSaysWhatHappens() {
         VMTestAccess::setItems(vm(), findings({"Downloads:c+:700", "Library/Caches/Yarn:s+:61000"}));
-        vm().setSimpleStep(SimpleStep::reviewOf(Level::caution));
+        vm().navigation().setSimpleStep(SimpleStep::reviewOf(Level::caution));
         open();
         QVERIFY(press<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (2 mục, ~63 MB)")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::confirmOf(Level::caution));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::confirmOf(Level::caution));
         QVERIFY(showing(page(), QStringLiteral("Xoá vĩnh viễn 2 mục (~63 MB)?")));
         QVERIFY(!showing(page(), QStringLiteral("Chuyển 2 mục (~63 MB) vào Thùng rác?")));
         auto* remove = named<PrimaryButton>(page(), QStringLiteral("Xoá vĩnh viễn"));
@@ -328,7 +328,7 @@ private Q_SLOTS:
 
         // Without the recreatable finding, the Trash wording.
         QVERIFY(press<GhostButton>(page(), QStringLiteral("Quay lại")));
-        vm().setItemsSelected({vm().items()[1].id}, false);
+        vm().results().setItemsSelected({vm().results().items()[1].id}, false);
         QVERIFY(press<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (1 mục, ~717 KB)")));
         QVERIFY(showing(page(), QStringLiteral("Chuyển 1 mục (~717 KB) vào Thùng rác?")));
         QVERIFY(named<PrimaryButton>(page(), QStringLiteral("Chuyển vào Thùng rác")));
@@ -338,14 +338,14 @@ private Q_SLOTS:
     // confirming then starts nothing and the screen stays, showing the list as it is.
     void confirmationStaysWhenNothingStarts() {
         VMTestAccess::setItems(vm(), findings({"Downloads:c+:700"}));
-        vm().setSimpleStep(SimpleStep::confirmOf(Level::caution));
+        vm().navigation().setSimpleStep(SimpleStep::confirmOf(Level::caution));
         open();
         auto* move = named<PrimaryButton>(page(), QStringLiteral("Chuyển vào Thùng rác"));
         QVERIFY(move && !move->isDisabled());
         QSignalSpy removal(&vm().removal(), &RemovalRun::changed);
         setScanning(true);  // the click comes before the page has redrawn
         move->click();
-        QCOMPARE(vm().simpleStep(), SimpleStep::confirmOf(Level::caution));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::confirmOf(Level::caution));
         QCOMPARE(removal.size(), 0);
         // The count is of the list; the size is of the selection, which a scan leaves.
         QVERIFY(showing(page(), QStringLiteral("Chuyển 0 mục (~717 KB) vào Thùng rác?")));
@@ -354,13 +354,13 @@ private Q_SLOTS:
 
     // The result screen without a report, and with one.
     void resultScreen() {
-        vm().setSimpleStep(SimpleStep::of(SimpleStep::result));
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::result));
         open();
-        if (!vm().lastReport()) QVERIFY(showing(page(), QStringLiteral("Không có thông tin kết quả.")));
+        if (!vm().removal().lastReport()) QVERIFY(showing(page(), QStringLiteral("Không có thông tin kết quả.")));
         auto* done = named<PrimaryButton>(page(), QStringLiteral("Xong"));
         QVERIFY(done && !done->isDisabled());
         done->click();
-        QCOMPARE(vm().simpleStep(), SimpleStep::of(SimpleStep::overview));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::overview));
     }
 
     // From a scan of a fixture home to files removed, as a person goes: scan, review the
@@ -381,7 +381,7 @@ private Q_SLOTS:
         // The first scan of this process, or another.
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Tìm lại")) ||
                 press<PrimaryButton>(page(), QStringLiteral("Tìm những gì đang chiếm chỗ")));
-        QVERIFY(vm().scanning());
+        QVERIFY(vm().results().scanning());
         QVERIFY(idle());
         QVERIFY(showing(page(), QStringLiteral("155 MB · 2 mục")));
 
@@ -397,7 +397,7 @@ private Q_SLOTS:
         du->set(logs, 4);
         du->hold();
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xoá vĩnh viễn")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::of(SimpleStep::result));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::result));
         QTRY_VERIFY(showing(page(), QStringLiteral("Đang xoá Yarn…")) ||
                     showing(page(), QStringLiteral("Đang xoá Logs…")));
         QVERIFY(named<PrimaryButton>(page(), QStringLiteral("Xong"))->isDisabled());
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(yarnFile) && !QFile::exists(logFile));
         QVERIFY(QFileInfo::exists(yarn) && QFileInfo::exists(logs));  // the folders stay
         QVERIFY(QFile::exists(codexFile));                            // not chosen
-        const CleanReport report = *vm().lastReport();
+        const CleanReport report = *vm().removal().lastReport();
         QVERIFY(
             showing(page(), QStringLiteral("Dung lượng trống: %1 → %2 (%3). macOS có thể cập nhật chậm vài giây.")
                                 .arg(bytes(report.freeBefore), bytes(report.freeAfter),
@@ -416,7 +416,7 @@ private Q_SLOTS:
                                          : QStringLiteral("\u2212") + bytes(report.freeBefore - report.freeAfter))));
         QVERIFY(idle());
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xong")));
-        QCOMPARE(vm().simpleStep(), SimpleStep::of(SimpleStep::overview));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::overview));
     }
 };
 

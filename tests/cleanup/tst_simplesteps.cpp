@@ -24,7 +24,7 @@ QList<Item> chosenFindings() {
 
 QStringList selectedRels(const VM& vm) {
     QStringList out;
-    for (const Item& it : vm.items())
+    for (const Item& it : vm.results().items())
         if (it.selected) out << it.path.mid(home().size() + 1);
     return out;
 }
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(bool, cleared);
         VM vm(testPool());
         VMTestAccess::setItems(vm, chosenFindings());
-        vm.setSimpleStep(from);
+        vm.navigation().setSimpleStep(from);
         if (move == "open safe") openLevel(vm, Level::safe);
         if (move == "open caution") openLevel(vm, Level::caution);
         if (move == "open never") openLevel(vm, Level::never);
@@ -93,7 +93,7 @@ private Q_SLOTS:
         if (move == "continue") continueToConfirm(vm, *reviewScope(from));
         if (move == "back") backToReview(vm, *confirmScope(from));
         if (move == "done") finishResult(vm);
-        QCOMPARE(vm.simpleStep(), to);
+        QCOMPARE(vm.navigation().simpleStep(), to);
         // A finding kept on purpose keeps its flag either way.
         const QStringList kept =
             cleared ? QStringList{".codex"} : QStringList{"Library/Caches/Yarn", "Downloads", ".codex"};
@@ -113,9 +113,9 @@ private Q_SLOTS:
         QFETCH(QString, meanwhile);
         VM vm(testPool());
         VMTestAccess::setItems(vm, chosenFindings());
-        vm.setSimpleStep(SimpleStep::confirmOf(Level::caution));
+        vm.navigation().setSimpleStep(SimpleStep::confirmOf(Level::caution));
         if (meanwhile == "scan") VMTestAccess::setScanning(vm, true);
-        if (meanwhile == "deselected") vm.setItemsSelected({vm.items()[0].id, vm.items()[1].id}, false);
+        if (meanwhile == "deselected") vm.results().setItemsSelected({vm.results().items()[0].id, vm.results().items()[1].id}, false);
         FileWork::Lease other;  // files changed elsewhere meanwhile
         if (meanwhile == "external") other = vm.fileWork().begin(FileWorker::duplicates);
         if (meanwhile == "removal") {
@@ -125,9 +125,9 @@ private Q_SLOTS:
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
 
         QVERIFY(!confirmRemoval(vm));
-        QCOMPARE(vm.simpleStep(), SimpleStep::confirmOf(Level::caution));
+        QCOMPARE(vm.navigation().simpleStep(), SimpleStep::confirmOf(Level::caution));
         QCOMPARE(removal.size(), 0);
-        QVERIFY(!vm.lastReport());
+        QVERIFY(!vm.removal().lastReport());
         VMTestAccess::setScanning(vm, false);
         other.finish();
         VMTestAccess::setDeleting(vm, {});
@@ -141,16 +141,16 @@ private Q_SLOTS:
         VM vm(testPool());
         Item it = Finding(QStringLiteral("Library/Caches/Yarn")).kb(60000).selected();
         VMTestAccess::setItems(vm, {it});
-        vm.setSimpleStep(SimpleStep::confirmOf(Level::safe));
+        vm.navigation().setSimpleStep(SimpleStep::confirmOf(Level::safe));
         du.hold();  // the removal waits in its measurement until released
         QVERIFY(confirmRemoval(vm));
-        QCOMPARE(vm.simpleStep(), kResult);
-        QVERIFY(vm.deleting().contains(folder));
+        QCOMPARE(vm.navigation().simpleStep(), kResult);
+        QVERIFY(vm.removal().deleting().contains(folder));
         du.release();
-        QTRY_VERIFY_WITH_TIMEOUT(vm.lastReport().has_value() && !vm.changingFiles(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.scanning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(vm.removal().lastReport().has_value() && !vm.changingFiles(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.results().scanning(), 60000);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/a.bin")));
-        QCOMPARE(vm.simpleStep(), kResult);
+        QCOMPARE(vm.navigation().simpleStep(), kResult);
     }
 };
 

@@ -182,19 +182,19 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTest::mouseMove(&view, centreOf(view, 0).toPoint());
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/a"));
         QTest::mouseMove(&view, centreOf(view, 1).toPoint());
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/b"));
         // The pointer leaves b; meanwhile a row set another path: it stands.
-        vm.setMapHighlightedPath(h + "/row");
+        vm.map().setHighlightedPath(h + "/row");
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&view, &leave);
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/row"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/row"));
         // Entering a and leaving the view clears a's own highlight.
         QTest::mouseMove(&view, centreOf(view, 0).toPoint());
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/a"));
         QCoreApplication::sendEvent(&view, &leave);
-        QCOMPARE(vm.mapHighlightedPath(), std::nullopt);
+        QCOMPARE(vm.map().highlightedPath(), std::nullopt);
     }
 
     // A click on a folder's tile lists it; on a file's, shows it; the others tile does
@@ -216,18 +216,18 @@ private Q_SLOTS:
 
         QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(view, 1).toPoint());
         QCOMPARE(revealed, QStringList{h + "/file.bin"});
-        QCOMPARE(vm.mapPath(), h);
+        QCOMPARE(vm.map().path(), h);
 
         const TreemapLayout layout = view.tiles();
         QVERIFY(layout.tiles.last().others());
         QTest::mouseClick(&view, Qt::LeftButton, {}, tileFrame(layout.tiles.last().rect).center().toPoint());
-        QCOMPARE(vm.mapPath(), h);
+        QCOMPARE(vm.map().path(), h);
         QCOMPARE(revealed.size(), 1);
 
         QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(view, 0).toPoint());
-        QCOMPARE(vm.mapPath(), h + "/folder");
-        QVERIFY(vm.mapLoading());
-        QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
+        QCOMPARE(vm.map().path(), h + "/folder");
+        QVERIFY(vm.map().loading());
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
     }
 
     // The menu: reveal, then the basket item where the basket takes the path — disabled
@@ -259,7 +259,7 @@ private Q_SLOTS:
         const QString h = env.home();
         QList<BasketItem> held;
         for (const QString& b : basket) held << BasketItem{h + QLatin1Char('/') + b, 1};
-        vm.setBasket(held);
+        vm.records().setBasket(held);
         show(vm, h, {entry(h + QLatin1Char('/') + rel, 5)});
         TreemapView view(vm);
         std::unique_ptr<QMenu> menu(view.menuFor(0, nullptr));
@@ -278,15 +278,15 @@ private Q_SLOTS:
         EnvScope env;
         VM vm(testPool());
         const QString h = env.home();
-        vm.setBasket({{h + "/A/x", 1}, {h + "/AB", 2}, {h + "/A/y", 3}});
+        vm.records().setBasket({{h + "/A/x", 1}, {h + "/AB", 2}, {h + "/A/y", 3}});
         show(vm, h, {entry(h + "/A", 50)});
         TreemapView view(vm);
         std::unique_ptr<QMenu> menu(view.menuFor(0, nullptr));
         menu->actions().at(1)->trigger();
         QList<QString> paths;
-        for (const BasketItem& b : vm.basket()) paths << b.path;
+        for (const BasketItem& b : vm.records().basket()) paths << b.path;
         QCOMPARE(paths, (QList<QString>{h + "/AB", h + "/A"}));
-        QCOMPARE(vm.basket().last().kb, 50);
+        QCOMPARE(vm.records().basket().last().kb, 50);
     }
 
     // A later part adds its items after the view's own.
@@ -329,8 +329,8 @@ private Q_SLOTS:
             QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(view, 0).toPoint());
         }
         QCOMPARE(revealed, QStringList{file});
-        QTRY_COMPARE(vm.message(), revealFailedText(file));
-        QVERIFY(vm.messageHasIssues());
+        QTRY_COMPARE(vm.status().text(), revealFailedText(file));
+        QVERIFY(vm.status().hasIssues());
     }
 
     // From the keyboard: the view takes the focus on the first entry, the arrows go from
@@ -350,24 +350,24 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         view->setFocus(Qt::TabFocusReason);
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a.bin"));
-        QCOMPARE(view->accessibleName(), tileAccessibleName(vm.mapEntries()[0], false));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/a.bin"));
+        QCOMPARE(view->accessibleName(), tileAccessibleName(vm.map().entries()[0], false));
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(revealed, QStringList{h + "/a.bin"});
         QTest::keyClick(view, Qt::Key_Left);  // already the first
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a.bin"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/a.bin"));
         QTest::keyClick(view, Qt::Key_End);
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/c"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/c"));
         QTest::keyClick(view, Qt::Key_Right);  // already the last
         QTest::keyClick(view, Qt::Key_Up);
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/b"));
         view->clearFocus();
-        QCOMPARE(vm.mapHighlightedPath(), std::nullopt);
+        QCOMPARE(vm.map().highlightedPath(), std::nullopt);
         view->setFocus(Qt::TabFocusReason);  // back where it was
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/b"));
         QTest::keyClick(view, Qt::Key_Space);
-        QCOMPARE(vm.mapPath(), h + "/b");
-        QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
+        QCOMPARE(vm.map().path(), h + "/b");
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
     }
 };
 

@@ -372,11 +372,11 @@ private Q_SLOTS:
         writeGroups();
         search();
         vm_->refreshTrash();
-        QTRY_VERIFY_WITH_TIMEOUT(!vm_->measuringTrash(), 30000);
-        const qint64 before = vm_->trashMeasuredKB().value_or(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm_->trash().measuring(), 30000);
+        const qint64 before = vm_->trash().measuredKB().value_or(0);
         const QString moved = file(2, 0);
         const QString kept = file(2, 1);  // the newest of its pair
-        vm_->setBasket({BasketItem{moved, 977}, BasketItem{kept, 977}});
+        vm_->records().setBasket({BasketItem{moved, 977}, BasketItem{kept, 977}});
         LargeFileSearch found;
         found.started = true;
         for (const QString& path : {moved, kept}) {
@@ -392,12 +392,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
         QCOMPARE(announced.count(), 1);
         QVERIFY(announced[0][0].toStringList().contains(moved));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm_->measuringTrash() && vm_->trashMeasuredKB().value_or(0) >= before + 6 * 976,
+        QTRY_VERIFY_WITH_TIMEOUT(!vm_->trash().measuring() && vm_->trash().measuredKB().value_or(0) >= before + 6 * 976,
                                  30000);
-        QCOMPARE(vm_->basket().size(), 1);
-        QCOMPARE(vm_->basket()[0].path, kept);
-        QCOMPARE(vm_->bigFiles().size(), 1);
-        QCOMPARE(vm_->bigFiles()[0].path, kept);
+        QCOMPARE(vm_->records().basket().size(), 1);
+        QCOMPARE(vm_->records().basket()[0].path, kept);
+        QCOMPARE(vm_->big().files().size(), 1);
+        QCOMPARE(vm_->big().files()[0].path, kept);
     }
 
     // A question of a model that went before it opened is never asked.

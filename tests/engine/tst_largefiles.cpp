@@ -17,9 +17,9 @@ using namespace vantrel;
 namespace {
 
 bool search(VM& vm, int minMB) {
-    vm.setBigMinMB(minMB);
+    vm.big().setMinMB(minMB);
     vm.loadBig();
-    return QTest::qWaitFor([&] { return !vm.bigLoading(); }, 30000);
+    return QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000);
 }
 
 QStringList paths(const QList<BigFile>& files) {
@@ -57,12 +57,12 @@ private Q_SLOTS:
         env.write(QStringLiteral("Downloads/a"), 10);  // what a split name would point at
         VM vm(testPool());
         QVERIFY(::search(vm, 1));
-        QCOMPARE(paths(vm.bigFiles()), (QStringList{trashed, hidden, lineFeed, over}));
-        QCOMPARE(vm.bigFiles().last().kb, qint64(976));
-        QVERIFY(!paths(vm.bigFiles()).contains(exact));
-        QVERIFY(!paths(vm.bigFiles()).contains(library));
-        QVERIFY(!vm.bigScanFailed());
-        QCOMPARE(vm.bigScanMinMB(), 1);
+        QCOMPARE(paths(vm.big().files()), (QStringList{trashed, hidden, lineFeed, over}));
+        QCOMPARE(vm.big().files().last().kb, qint64(976));
+        QVERIFY(!paths(vm.big().files()).contains(exact));
+        QVERIFY(!paths(vm.big().files()).contains(library));
+        QVERIFY(!vm.big().scanFailed());
+        QCOMPARE(vm.big().scanMinMB(), 1);
     }
 
     // A file whose name is not text, next to the valid name it decodes to: the search
@@ -86,15 +86,15 @@ private Q_SLOTS:
         const QString other = env.write(QStringLiteral("Downloads/other.zip"), 1'500'000);
         VM vm(testPool());
         QVERIFY(::search(vm, 1));
-        for (const BigFile& f : vm.bigFiles()) {
+        for (const BigFile& f : vm.big().files()) {
             const auto facts = platform::factsOf(f.path);
             QVERIFY2(facts && facts->kind == platform::FileKind::regular, qPrintable(f.path));
             QCOMPARE(f.kb, facts->size / 1024);  // the size of the file the path names
         }
         QStringList want{other};
         if (lookAlikeBytes > 1'000'000) want.prepend(dir + QLatin1Char('/') + names.text);
-        QCOMPARE(paths(vm.bigFiles()), want);
-        QVERIFY(vm.bigScanFailed());
+        QCOMPARE(paths(vm.big().files()), want);
+        QVERIFY(vm.big().scanFailed());
     }
 
     void selectionSurvivesNewSearch() {
@@ -103,10 +103,10 @@ private Q_SLOTS:
         env.write(QStringLiteral("Movies/b.mov"), 2'000'000);
         VM vm(testPool());
         QVERIFY(::search(vm, 1));
-        for (const BigFile& f : vm.bigFiles())
-            if (f.path == a) vm.setBigFileSelected(f.id, true);
+        for (const BigFile& f : vm.big().files())
+            if (f.path == a) vm.big().setSelected(f.id, true);
         QVERIFY(::search(vm, 1));
-        for (const BigFile& f : vm.bigFiles()) QCOMPARE(f.selected, f.path == a);
+        for (const BigFile& f : vm.big().files()) QCOMPARE(f.selected, f.path == a);
     }
 
     // Only the latest request publishes.
@@ -116,18 +116,18 @@ private Q_SLOTS:
         VM vm(testPool());
         QList<int> published;
         connect(&vm, &VM::changed, &vm, [&] {
-            if (vm.bigScannedAt()) published << vm.bigScanMinMB();
+            if (vm.big().scannedAt()) published << vm.big().scanMinMB();
         });
-        vm.setBigMinMB(1);
+        vm.big().setMinMB(1);
         vm.loadBig();
-        vm.setBigMinMB(2);
+        vm.big().setMinMB(2);
         vm.loadBig();
-        QVERIFY(vm.bigLoading());
-        QVERIFY(QTest::qWaitFor([&] { return !vm.bigLoading(); }, 30000));
+        QVERIFY(vm.big().loading());
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
         QSignalSpy later(&vm, &VM::changed);
         QVERIFY(!later.wait(300));  // the superseded search publishes nothing afterwards
         QVERIFY(!published.contains(1));
-        QCOMPARE(vm.bigScanMinMB(), 2);
+        QCOMPARE(vm.big().scanMinMB(), 2);
     }
 
     void filters() {
@@ -142,12 +142,12 @@ private Q_SLOTS:
         QVERIFY(setOpened(dmg, now.addDays(-200)));
         VM vm(testPool());
         QVERIFY(::search(vm, 1));
-        vm.setBigAgeDays(90);
-        QCOMPARE(pathSet(vm.visibleBig()), (QSet<QString>{old, dmg}));
-        vm.setBigKind(FileKind::video);
-        QCOMPARE(paths(vm.visibleBig()), QStringList{old});
-        vm.setBigAgeDays(0);
-        QCOMPARE(pathSet(vm.visibleBig()), (QSet<QString>{old, recent}));
+        vm.big().setAgeDays(90);
+        QCOMPARE(pathSet(vm.big().visible()), (QSet<QString>{old, dmg}));
+        vm.big().setKind(FileKind::video);
+        QCOMPARE(paths(vm.big().visible()), QStringList{old});
+        vm.big().setAgeDays(0);
+        QCOMPARE(pathSet(vm.big().visible()), (QSet<QString>{old, recent}));
     }
 
     void kinds_data() {
@@ -172,10 +172,10 @@ private Q_SLOTS:
         const QString dl = env.write(QStringLiteral("Downloads/movie.mov"), 2'000'000);
         VM vm(testPool());
         QVERIFY(::search(vm, 1));
-        for (const BigFile& f : vm.bigFiles()) vm.setBigFileSelected(f.id, true);
-        QCOMPARE(paths(vm.trashableBig()), QStringList{dl});
+        for (const BigFile& f : vm.big().files()) vm.big().setSelected(f.id, true);
+        QCOMPARE(paths(vm.big().trashable()), QStringList{dl});
         vm.trashBig();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.bigFiles().size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.big().files().size() == 1; }, 30000));
         QVERIFY(QFile::exists(doc));
         QVERIFY(!QFile::exists(dl));
     }

@@ -59,11 +59,11 @@ private Q_SLOTS:
 
         VM vm(testPool());
         vm.loadMap(dir);
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.mapLoading(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), 30000);
 
         const QString lookAlikePath = dir + QLatin1Char('/') + names.text;
         QStringList listed;
-        for (const Entry& e : vm.mapEntries()) {
+        for (const Entry& e : vm.map().entries()) {
             listed << e.path;
             QCOMPARE(e.path, dir + QLatin1Char('/') + e.name);
             if (e.path != lookAlikePath) continue;
@@ -75,7 +75,7 @@ private Q_SLOTS:
         listed.sort();
         want.sort();
         QCOMPARE(listed, want);
-        QCOMPARE(vm.mapReadIssue(), undecodable != absent);
+        QCOMPARE(vm.map().readIssue(), undecodable != absent);
     }
 
     // Every kind of child gets the size du gives it when measured alone: a child on another
@@ -157,25 +157,25 @@ private Q_SLOTS:
 
         VM vm(testPool());
         vm.loadMap(dir);
-        QTRY_COMPARE(vm.mapEntries().size(), 2);
-        QVERIFY(vm.mapLoading());
-        QCOMPARE(vm.mapEntries().first().name, QStringLiteral("first.bin"));
+        QTRY_COMPARE(vm.map().entries().size(), 2);
+        QVERIFY(vm.map().loading());
+        QCOMPARE(vm.map().entries().first().name, QStringLiteral("first.bin"));
         go->release();  // the first walk now waits for its stop
         vm.loadMap(other);
         QVERIFY(stopSeen->tryAcquire(1, 10000));
-        QTRY_VERIFY(!vm.mapLoading());
-        QCOMPARE(vm.mapPath(), other);
+        QTRY_VERIFY(!vm.map().loading());
+        QCOMPARE(vm.map().path(), other);
 
         // A walk that ends normally keeps the identities of the entries shown so far.
         vm.loadMap(dir);
-        QTRY_COMPARE(vm.mapEntries().size(), 2);
-        const QUuid shown = vm.mapEntries().first().id;
-        QVERIFY(vm.mapLoading());
+        QTRY_COMPARE(vm.map().entries().size(), 2);
+        const QUuid shown = vm.map().entries().first().id;
+        QVERIFY(vm.map().loading());
         *firstStop = std::optional<std::stop_token>(std::stop_token());  // not the first walk any more
         go->release();
-        QTRY_VERIFY(!vm.mapLoading());
-        QCOMPARE(vm.mapEntries().first().id, shown);
-        QCOMPARE(vm.mapEntries().first().kb, qint64(20));
+        QTRY_VERIFY(!vm.map().loading());
+        QCOMPARE(vm.map().entries().first().id, shown);
+        QCOMPARE(vm.map().entries().first().kb, qint64(20));
     }
 };
 

@@ -48,11 +48,11 @@ private Q_SLOTS:
         storeRaw(QStringLiteral("basket"), json);
 
         VM vm(testPool());
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{a, 5}, {c, 7}}));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{a, 5}, {c, 7}}));
         QCOMPARE(stored(QStringLiteral("basket")), json);  // untouched until the next save
 
-        vm.saveBasket();
-        QCOMPARE(decodeBasket(stored(QStringLiteral("basket"))), std::optional(vm.basket()));
+        vm.records().saveBasket();
+        QCOMPARE(decodeBasket(stored(QStringLiteral("basket"))), std::optional(vm.records().basket()));
     }
 
     void malformedBasketStartsEmpty_data() {
@@ -75,7 +75,7 @@ private Q_SLOTS:
         const QString folder = env->mkdir(QStringLiteral("kept"));
         storeRaw(QStringLiteral("basket"), QString::fromUtf8(json).replace(QStringLiteral("%1"), folder).toUtf8());
         VM vm(testPool());
-        QVERIFY(vm.basket().isEmpty());
+        QVERIFY(vm.records().basket().isEmpty());
     }
 
     void extraMembersAreIgnored() {
@@ -83,13 +83,13 @@ private Q_SLOTS:
         storeRaw(QStringLiteral("basket"),
                  QStringLiteral(R"([{"path":"%1","kb":3,"added":"2024-01-01"}])").arg(folder).toUtf8());
         VM vm(testPool());
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{folder, 3}}));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{folder, 3}}));
     }
 
     void savedBasketFormat() {
         VM vm(testPool());
-        vm.setBasket({{QStringLiteral("/x/Tải về"), 5}, {QStringLiteral("/x/b"), 6}});
-        vm.saveBasket();
+        vm.records().setBasket({{QStringLiteral("/x/Tải về"), 5}, {QStringLiteral("/x/b"), 6}});
+        vm.records().saveBasket();
         const QByteArray data = stored(QStringLiteral("basket"));
         QVERIFY(!data.contains('\n'));
         const QJsonArray a = QJsonDocument::fromJson(data).array();
@@ -97,8 +97,8 @@ private Q_SLOTS:
         QCOMPARE(a.at(0).toObject(), (QJsonObject{{"path", "/x/Tải về"}, {"kb", 5}}));
         QCOMPARE(a.at(1).toObject(), (QJsonObject{{"path", "/x/b"}, {"kb", 6}}));
 
-        vm.setBasket({});
-        vm.saveBasket();
+        vm.records().setBasket({});
+        vm.records().saveBasket();
         QVERIFY(platform::Defaults::shared().hasStored(QStringLiteral("basket")));
         QCOMPARE(stored(QStringLiteral("basket")), QByteArray("[]"));
     }
@@ -118,8 +118,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(bool, inside);
         VM vm(testPool());
-        vm.setBasket({{QStringLiteral("/x/a"), 1}, {QStringLiteral("/y/file.bin"), 2}});
-        QCOMPARE(vm.inBasket(path), inside);
+        vm.records().setBasket({{QStringLiteral("/x/a"), 1}, {QStringLiteral("/y/file.bin"), 2}});
+        QCOMPARE(vm.records().inBasket(path), inside);
     }
 
     void relocationBackupsLoadUnchecked() {
@@ -132,10 +132,10 @@ private Q_SLOTS:
             {QStringLiteral("/home/u/Videos"), QStringLiteral("/media/u/Ext/Videos"),
              QStringLiteral("/home/u/Videos.backup"), 900},
             {QStringLiteral("/gone/s"), QStringLiteral("/gone/d"), QStringLiteral("/gone/b"), 1}};
-        QCOMPARE(vm.relocationBackups(), expected);
+        QCOMPARE(vm.records().relocationBackups(), expected);
 
-        vm.setRelocationBackups(expected.mid(1));
-        vm.saveRelocationBackups();
+        vm.records().setRelocationBackups(expected.mid(1));
+        vm.records().saveRelocationBackups();
         platform::Defaults::shared().reopenForTesting(platform::Defaults::shared().fileName());
         QCOMPARE(loadRelocationBackups(), expected.mid(1));
     }
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         storeRaw(QStringLiteral("relocationBackups"), json);
         VM vm(testPool());
-        QVERIFY(vm.relocationBackups().isEmpty());
+        QVERIFY(vm.records().relocationBackups().isEmpty());
     }
 
     // A stored list that does not decode is kept under a second key named with the time,
@@ -181,28 +181,28 @@ private Q_SLOTS:
         auto& d = platform::Defaults::shared();
         {
             VM vm(testPool());
-            QVERIFY(vm.basket().isEmpty());
-            QVERIFY(vm.relocationBackups().isEmpty());
+            QVERIFY(vm.records().basket().isEmpty());
+            QVERIFY(vm.records().relocationBackups().isEmpty());
             QCOMPARE(stored(aside), json);
             QVERIFY(!d.hasStored(key));
-            QCOMPARE(vm.message(),
+            QCOMPARE(vm.status().text(),
                      QStringLiteral("Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.")
                          .arg(key, aside));
-            QVERIFY(vm.messageHasIssues());
+            QVERIFY(vm.status().hasIssues());
             // Saving the fresh list leaves the kept value as it was.
             const QString folder = env->mkdir(QStringLiteral("kept"));
-            vm.setBasket({{folder, 1}});
-            vm.saveBasket();
-            vm.setRelocationBackups({{QStringLiteral("/s2"), QStringLiteral("/d2"), QStringLiteral("/b2"), 2}});
-            vm.saveRelocationBackups();
+            vm.records().setBasket({{folder, 1}});
+            vm.records().saveBasket();
+            vm.records().setRelocationBackups({{QStringLiteral("/s2"), QStringLiteral("/d2"), QStringLiteral("/b2"), 2}});
+            vm.records().saveRelocationBackups();
         }
         d.sync();
         d.reopenForTesting(d.fileName());
         QCOMPARE(stored(aside), json);
         const VM next(testPool());
-        QVERIFY(next.message().isEmpty());
-        QVERIFY(!next.basket().isEmpty());
-        QVERIFY(!next.relocationBackups().isEmpty());
+        QVERIFY(next.status().text().isEmpty());
+        QVERIFY(!next.records().basket().isEmpty());
+        QVERIFY(!next.records().relocationBackups().isEmpty());
     }
 
     // Two entries of 2^62 KB each are valid sizes; their total is held at the largest
@@ -213,8 +213,8 @@ private Q_SLOTS:
         storeRaw(QStringLiteral("basket"),
                  QStringLiteral(R"([{"path":"%1","kb":%3},{"path":"%2","kb":%3}])").arg(a, b).arg(huge).toUtf8());
         VM vm(testPool());
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{a, huge}, {b, huge}}));
-        QCOMPARE(vm.basketKB(), std::numeric_limits<qint64>::max());
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{a, huge}, {b, huge}}));
+        QCOMPARE(vm.records().basketKB(), std::numeric_limits<qint64>::max());
     }
 };
 

@@ -122,7 +122,7 @@ private:
     // be answered, until a turn asks nothing more.
     void answerAll(VM& vm, const std::function<void()>& request) {
         recorder.afterAnswer = [this, &vm] {
-            relocatingAfter = vm.relocating();
+            relocatingAfter = vm.relocation().relocating();
             changingAfter = vm.changingFiles();
         };
         request();
@@ -135,7 +135,7 @@ private:
 };
 
 bool settled(VM& vm) {
-    return QTest::qWaitFor([&] { return !vm.relocating(); }, 60000);
+    return QTest::qWaitFor([&] { return !vm.relocation().relocating(); }, 60000);
 }
 
 }  // namespace
@@ -175,8 +175,8 @@ class RelocationTest : public QObject {
         Answers answers;
         answers.chosen = chosen;
         answers.relocate(vm, source, 400);
-        if (!settled(vm) || vm.messageHasIssues() || vm.relocationBackups().isEmpty()) return std::nullopt;
-        return vm.relocationBackups().last();
+        if (!settled(vm) || vm.status().hasIssues() || vm.records().relocationBackups().isEmpty()) return std::nullopt;
+        return vm.records().relocationBackups().last();
     }
 
 private Q_SLOTS:
@@ -219,8 +219,8 @@ private Q_SLOTS:
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         QStringList statuses;
         connect(&vm.relocation(), &Relocation::changed, this, [&] {
-            if (!vm.relocationStatus().isEmpty() && (statuses.isEmpty() || statuses.last() != vm.relocationStatus()))
-                statuses << vm.relocationStatus();
+            if (!vm.relocation().status().isEmpty() && (statuses.isEmpty() || statuses.last() != vm.relocation().status()))
+                statuses << vm.relocation().status();
         });
         Answers answers;
         answers.chosen = chosen;
@@ -229,9 +229,9 @@ private Q_SLOTS:
         QVERIFY(answers.changingAfter);
         QVERIFY(settled(vm));
 
-        QCOMPARE(vm.message(), relocated);
-        QVERIFY(!vm.messageHasIssues());
-        QVERIFY(vm.relocationStatus().isEmpty());
+        QCOMPARE(vm.status().text(), relocated);
+        QVERIFY(!vm.status().hasIssues());
+        QVERIFY(vm.relocation().status().isEmpty());
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked()[0].title,
                  QStringLiteral("Chuyển “%1” sang ổ ngoài?").arg(QFileInfo(source).fileName()));
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(!hasIncoming(chosen));
 
         const RelocationBackup record{source, target, backups[0], 400};
-        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
+        QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{record});
         QCOMPARE(storedRecords(), QList<RelocationBackup>{record});
         QVERIFY(isOwnBackupForm(record));
     }
@@ -268,10 +268,10 @@ private Q_SLOTS:
         answers.chosen = shortcut;
         answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
-        QCOMPARE(vm.message(), relocated);
+        QCOMPARE(vm.status().text(), relocated);
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         QCOMPARE(platform::linkText(source), std::optional<QString>(target));
-        QCOMPARE(vm.relocationBackups().value(0).destination, target);
+        QCOMPARE(vm.records().relocationBackups().value(0).destination, target);
     }
 
     // Each refused destination is named in the message; nothing on disk changes.
@@ -346,14 +346,14 @@ private Q_SLOTS:
         answers.relocate(vm, source, kb);
         asNobody.reset();
 
-        QCOMPARE(vm.message(), message);
-        QVERIFY(vm.messageHasIssues());
+        QCOMPARE(vm.status().text(), message);
+        QVERIFY(vm.status().hasIssues());
         QCOMPARE(relocationSpy.count(), 0);  // relocating was never set
         QVERIFY(!vm.changingFiles());
         QCOMPARE(namesIn(chosen), before);
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(backupsOf(source).isEmpty());
-        QVERIFY(vm.relocationBackups().isEmpty());
+        QVERIFY(vm.records().relocationBackups().isEmpty());
         QVERIFY(storedRecords().isEmpty());
     }
 
@@ -400,10 +400,10 @@ private Q_SLOTS:
         QCOMPARE(answers.asked().size(), questions);
         QCOMPARE(answers.chooserOpened, choosers);
         QCOMPARE(relocationSpy.count(), 0);
-        QVERIFY(vm.message().isEmpty());
+        QVERIFY(vm.status().text().isEmpty());
         QVERIFY(namesIn(chosen).isEmpty());
         QVERIFY(backupsOf(source).isEmpty());
-        QVERIFY(vm.relocationBackups().isEmpty());
+        QVERIFY(vm.records().relocationBackups().isEmpty());
     }
 
     // A copy that cannot be made (a file the user may not read) removes the incoming
@@ -436,11 +436,11 @@ private Q_SLOTS:
         answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
-        QCOMPARE(vm.message(),
+        QCOMPARE(vm.status().text(),
                  copyFailed + QStringLiteral(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
                                              "không tự xoá bản sao đó.")
                                   .arg(target));
-        QVERIFY(vm.messageHasIssues());
+        QVERIFY(vm.status().hasIssues());
         QVERIFY(namesIn(chosen).isEmpty());  // no incoming folder, no copy
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(QFileInfo(secret).isFile());
@@ -465,8 +465,8 @@ private Q_SLOTS:
         answers.chosen = chosen;
         answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
-        QVERIFY(vm.message().startsWith(copyDiffers + QLatin1Char(' ')));
-        QVERIFY(vm.messageHasIssues());
+        QVERIFY(vm.status().text().startsWith(copyDiffers + QLatin1Char(' ')));
+        QVERIFY(vm.status().hasIssues());
         QVERIFY(namesIn(chosen).isEmpty());
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QCOMPARE(QFileInfo(appended).size(), 1001);
@@ -488,10 +488,10 @@ private Q_SLOTS:
         answers.relocate(vm, source, 400);
         QVERIFY(settled(vm));
         const QString target = chosen + QStringLiteral("/Data");
-        QVERIFY2(vm.message().startsWith(QStringLiteral("Không chuyển được “%1”").arg(displayPath(source))),
-                 qPrintable(vm.message()));
-        QVERIFY(vm.message().contains(target));
-        QVERIFY(vm.messageHasIssues());
+        QVERIFY2(vm.status().text().startsWith(QStringLiteral("Không chuyển được “%1”").arg(displayPath(source))),
+                 qPrintable(vm.status().text()));
+        QVERIFY(vm.status().text().contains(target));
+        QVERIFY(vm.status().hasIssues());
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(sameTrees(source, target));
         QVERIFY(!hasIncoming(chosen));
@@ -519,10 +519,10 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(backups[0] + QStringLiteral("/nested/deeper/big.bin")).isFile());
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(namesIn(source).isEmpty());
-        QVERIFY(vm.messageHasIssues());
-        QVERIFY2(vm.message().contains(displayPath(source)) && vm.message().contains(displayPath(backups[0])),
-                 qPrintable(vm.message()));
-        QVERIFY(vm.message().contains(target));
+        QVERIFY(vm.status().hasIssues());
+        QVERIFY2(vm.status().text().contains(displayPath(source)) && vm.status().text().contains(displayPath(backups[0])),
+                 qPrintable(vm.status().text()));
+        QVERIFY(vm.status().text().contains(target));
         QVERIFY(storedRecords().isEmpty());
     }
 
@@ -536,8 +536,8 @@ private Q_SLOTS:
         answers.clean(vm, *record);
         QVERIFY(answers.relocatingAfter);
         QVERIFY(settled(vm));
-        QCOMPARE(vm.message(), backupTrashed);
-        QVERIFY(!vm.messageHasIssues());
+        QCOMPARE(vm.status().text(), backupTrashed);
+        QVERIFY(!vm.status().hasIssues());
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY(answers.asked()[0].destructive);
         QCOMPARE(answers.asked()[0].button, QStringLiteral("Chuyển backup vào Thùng rác"));
@@ -546,7 +546,7 @@ private Q_SLOTS:
                     .isDir());
         QCOMPARE(QFile::symLinkTarget(record->source), record->destination);
         QVERIFY(QFileInfo(record->destination + QStringLiteral("/a.txt")).isFile());
-        QVERIFY(vm.relocationBackups().isEmpty());
+        QVERIFY(vm.records().relocationBackups().isEmpty());
         QVERIFY(storedRecords().isEmpty());
     }
 
@@ -592,10 +592,10 @@ private Q_SLOTS:
         Answers answers;
         answers.clean(vm, *record);
         QVERIFY(settled(vm));
-        QVERIFY2(vm.message().startsWith(message), qPrintable(vm.message()));
-        QVERIFY(vm.messageHasIssues());
+        QVERIFY2(vm.status().text().startsWith(message), qPrintable(vm.status().text()));
+        QVERIFY(vm.status().hasIssues());
         QVERIFY(QFileInfo(record->backup + QStringLiteral("/a.txt")).isFile());
-        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{*record});
+        QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{*record});
         QCOMPARE(storedRecords(), QList<RelocationBackup>{*record});
     }
 
@@ -630,13 +630,13 @@ private Q_SLOTS:
             record.source = parent + QStringLiteral("/./") + QFileInfo(record.source).fileName();
         }
         QVERIFY(!isOwnBackupForm(record));
-        vm.setRelocationBackups({record});
+        vm.records().setRelocationBackups({record});
         Answers answers;
         answers.clean(vm, record);
         QVERIFY(answers.asked().isEmpty());
-        QVERIFY(!vm.relocating());
+        QVERIFY(!vm.relocation().relocating());
         QVERIFY(QFileInfo::exists(record.backup) || form == "slash");
-        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
+        QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{record});
     }
 
     // The question may stay open while another change starts: the cleaning then stays
@@ -652,10 +652,10 @@ private Q_SLOTS:
             return true;
         };
         QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
-        const QString before = vm.message();
+        const QString before = vm.status().text();
         answers.clean(vm, *record);
         QCOMPARE(relocationSpy.count(), 0);
-        QCOMPARE(vm.message(), before);
+        QCOMPARE(vm.status().text(), before);
         QVERIFY(QFileInfo(record->backup).isDir());
     }
 
@@ -666,12 +666,12 @@ private Q_SLOTS:
         QVERIFY(record);
         RelocationBackup other = *record;
         other.backup += QStringLiteral("1");
-        vm.setRelocationBackups({*record, other, *record});
+        vm.records().setRelocationBackups({*record, other, *record});
         Answers answers;
         answers.clean(vm, *record);
         QVERIFY(settled(vm));
-        QCOMPARE(vm.message(), backupTrashed);
-        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{other});
+        QCOMPARE(vm.status().text(), backupTrashed);
+        QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{other});
         QCOMPARE(storedRecords(), QList<RelocationBackup>{other});
     }
 };

@@ -33,7 +33,7 @@ namespace {
 bool removeFindings(VM& vm, const QList<Item>& items) {
     VMTestAccess::setItems(vm, items);
     vm.deleteSelected();
-    return QTest::qWaitFor([&] { return vm.lastReport().has_value() && !vm.changingFiles(); }, 60000);
+    return QTest::qWaitFor([&] { return vm.removal().lastReport().has_value() && !vm.changingFiles(); }, 60000);
 }
 
 bool chattr(const QString& flag, const QString& path) {
@@ -76,10 +76,10 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(logs + QStringLiteral("/a.log")));
         QVERIFY(!QFile::exists(logs + QStringLiteral("/app")));
         QVERIFY(!QFile::exists(logs + QStringLiteral("/keep/d.log")));
-        const CleanResult r = vm.lastReport()->result;
+        const CleanResult r = vm.removal().lastReport()->result;
         QVERIFY(r.failed.isEmpty());
         QVERIFY(r.doneKB >= 600 && r.doneKB < it.kb);  // the kept folder is not credited
-        QVERIFY(!vm.messageHasIssues());
+        QVERIFY(!vm.status().hasIssues());
     }
 
     // A safe location scanned and emptied, holding another user's folder and the user's
@@ -108,20 +108,20 @@ private Q_SLOTS:
             FakeDu du;
             du.set(logs, 100'000);
             vm.scan();
-            QVERIFY(QTest::qWaitFor([&] { return !vm.scanning(); }, 60000));
+            QVERIFY(QTest::qWaitFor([&] { return !vm.results().scanning(); }, 60000));
         }
         QUuid id;
-        for (const Item& it : vm.items())
+        for (const Item& it : vm.results().items())
             if (it.path == logs) id = it.id;
         QVERIFY(!id.isNull());
-        vm.setItemsSelected({id}, true);
+        vm.results().setItemsSelected({id}, true);
         vm.deleteSelected();
-        QVERIFY(QTest::qWaitFor([&] { return vm.lastReport().has_value() && !vm.changingFiles(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return vm.removal().lastReport().has_value() && !vm.changingFiles(); }, 60000));
 
         QVERIFY(existsAt(foreign + "/theirs.log"));
         QVERIFY(!existsAt(own));
         QVERIFY(!existsAt(QFile::encodeName(logs) + "/a.log"));
-        QVERIFY(vm.lastReport()->result.failed.isEmpty());
+        QVERIFY(vm.removal().lastReport()->result.failed.isEmpty());
     }
 
     void cautionToTrashNeverUntouched() {
@@ -136,8 +136,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(downloads));
         QVERIFY(QFile::exists(home() + QStringLiteral("/.local/share/Trash/files/old/x.zip")));
         QVERIFY(QFile::exists(docs + QStringLiteral("/cv.txt")));
-        QCOMPARE(vm.lastReport()->result.trashedKB, qint64(12));
-        QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
+        QCOMPARE(vm.removal().lastReport()->result.trashedKB, qint64(12));
+        QCOMPARE(vm.removal().lastReport()->result.doneKB, qint64(0));
     }
 
     // A temporary folder that a running process uses is skipped and counted.
@@ -159,9 +159,9 @@ private Q_SLOTS:
         holder.kill();
         holder.waitForFinished();
         QVERIFY(QFile::exists(tmp + QStringLiteral("/obj.o")));
-        QCOMPARE(vm.lastReport()->result.busy, 1);
-        QVERIFY(vm.messageHasIssues());
-        QVERIFY(vm.message().contains(QStringLiteral("bỏ qua 1 thư mục đang được dùng")));
+        QCOMPARE(vm.removal().lastReport()->result.busy, 1);
+        QVERIFY(vm.status().hasIssues());
+        QVERIFY(vm.status().text().contains(QStringLiteral("bỏ qua 1 thư mục đang được dùng")));
     }
 
     void immutableFileOneReason() {
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(locked));
         QVERIFY(!QFile::exists(cache + QStringLiteral("/free.bin")));
         QVERIFY(!QFile::exists(cache + QStringLiteral("/sub")));
-        const QStringList failed = vm.lastReport()->result.failed;
+        const QStringList failed = vm.removal().lastReport()->result.failed;
         QCOMPARE(failed.size(), 1);
         QVERIFY2(failed[0].startsWith(QStringLiteral("~/Library/Caches/Yarn/locked.bin — ")), qPrintable(failed[0]));
         QVERIFY(failed[0].endsWith(QStringLiteral("tệp bị khoá (immutable)")));
@@ -203,9 +203,9 @@ private Q_SLOTS:
         VM vm(testPool());
         QVERIFY(removeFindings(vm, {Finding(yarn).kb(100).selected()}));
         QVERIFY(QFile::exists(target + QStringLiteral("/precious.txt")));
-        QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
+        QCOMPARE(vm.removal().lastReport()->result.doneKB, qint64(0));
         // Inside the home folder it is reported; outside it the finding left its place.
-        QCOMPARE(vm.lastReport()->result.failed.size(), targetInHome ? 1 : 0);
+        QCOMPARE(vm.removal().lastReport()->result.failed.size(), targetInHome ? 1 : 0);
     }
 
     // A caution finding whose parent became a link into a never location stays put.
@@ -217,9 +217,9 @@ private Q_SLOTS:
         VM vm(testPool());
         QVERIFY(removeFindings(vm, {Finding(home() + QStringLiteral("/.codex/sessions")).caution().kb(8).selected()}));
         QVERIFY(QFile::exists(inDocs + QStringLiteral("/chat.json")));
-        QCOMPARE(vm.lastReport()->result.trashedKB, qint64(0));
-        QCOMPARE(vm.lastReport()->result.failed.size(), 1);
-        QVERIFY(vm.messageHasIssues());
+        QCOMPARE(vm.removal().lastReport()->result.trashedKB, qint64(0));
+        QCOMPARE(vm.removal().lastReport()->result.failed.size(), 1);
+        QVERIFY(vm.status().hasIssues());
     }
 
     // A row's Linux place inside the never-level ".config" is emptied like its row; the
@@ -243,7 +243,7 @@ private Q_SLOTS:
         const QString elsewhere = env.write(QStringLiteral(".config/other/tool.conf"), 10);
         VM vm(testPool());
         QVERIFY(removeFindings(vm, {Finding(target).kb(measureDisk(target).kb).selected()}));
-        const CleanResult r = vm.lastReport()->result;
+        const CleanResult r = vm.removal().lastReport()->result;
         QCOMPARE(QFile::exists(inside), !emptied);
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(r.failed.size(), emptied ? 0 : 1);
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(done);
         QVERIFY(!QFile::exists(logs + QStringLiteral("/a.log")));
         QVERIFY(!QFile::exists(old));
-        QVERIFY(vm.lastReport()->result.failed.isEmpty());
+        QVERIFY(vm.removal().lastReport()->result.failed.isEmpty());
         QVERIFY(allowed);
     }
 
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(removeFindings(vm, {Finding(cache).kb(100).selected()}));
         QVERIFY(QFile::exists(mount + QStringLiteral("/remote.bin")));
         QVERIFY(!QFile::exists(cache + QStringLiteral("/a.bin")));
-        QCOMPARE(vm.lastReport()->result.failed.size(), 1);
+        QCOMPARE(vm.removal().lastReport()->result.failed.size(), 1);
     }
 
     void nothingWhileChangingFiles() {
@@ -306,7 +306,7 @@ private Q_SLOTS:
         vm.deleteSelected();
         vm.moveToTrash({BasketItem{cache, 100}});
         QVERIFY(!removal.wait(300));
-        QVERIFY(vm.deleting().isEmpty());
+        QVERIFY(vm.removal().deleting().isEmpty());
         QVERIFY(QFile::exists(cache + QStringLiteral("/a")));
     }
 
@@ -315,14 +315,14 @@ private Q_SLOTS:
         const QString ok = env.write(QStringLiteral("Downloads/a.zip"), 10);
         const QString refused = env.write(QStringLiteral("Documents/b.txt"), 10);
         VM vm(testPool());
-        vm.setBasket({BasketItem{ok, 4}, BasketItem{refused, 4}});
-        vm.moveToTrash(vm.basket());
-        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.basket().size() == 1; }, 30000));
-        QCOMPARE(vm.basket().first().path, refused);
+        vm.records().setBasket({BasketItem{ok, 4}, BasketItem{refused, 4}});
+        vm.moveToTrash(vm.records().basket());
+        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.records().basket().size() == 1; }, 30000));
+        QCOMPARE(vm.records().basket().first().path, refused);
         QVERIFY(QFile::exists(refused));
         QVERIFY(!QFile::exists(ok));
-        QVERIFY(vm.messageHasIssues());
-        QVERIFY(vm.message().contains(QStringLiteral("~/Documents/b.txt")));
+        QVERIFY(vm.status().hasIssues());
+        QVERIFY(vm.status().text().contains(QStringLiteral("~/Documents/b.txt")));
     }
 
     // Emptying only touches real trash folders, and a measurement that spans the emptying
@@ -336,19 +336,19 @@ private Q_SLOTS:
         VM vm(testPool());
         du.hold();
         vm.refreshTrash();
-        QVERIFY(vm.measuringTrash());
+        QVERIFY(vm.trash().measuring());
         vm.emptyTrash({bin, bin, home() + QStringLiteral("/Downloads")});
-        QVERIFY(vm.emptyingTrash());
+        QVERIFY(vm.trash().emptying());
         du.release();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.emptyingTrash() && !vm.measuringTrash(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.trash().emptying() && !vm.trash().measuring(); }, 30000));
         QVERIFY(QFile::exists(home() + QStringLiteral("/Downloads/keep.zip")));
         QVERIFY(!QFile::exists(bin + QStringLiteral("/files/old.iso")));
         QVERIFY(QFileInfo(bin).isDir());
         QVERIFY(QFileInfo(bin + QStringLiteral("/files")).isDir());
-        QVERIFY(vm.trashMeasuredKB().has_value());
-        QVERIFY(*vm.trashMeasuredKB() < 100);  // what remains, not the earlier measurement
-        QCOMPARE(vm.trashMeasurementGeneration(), 1);
-        QVERIFY(!vm.messageHasIssues());
+        QVERIFY(vm.trash().measuredKB().has_value());
+        QVERIFY(*vm.trash().measuredKB() < 100);  // what remains, not the earlier measurement
+        QCOMPARE(vm.trash().generation(), 1);
+        QVERIFY(!vm.status().hasIssues());
     }
 
     void emptyTrashRefusesOthers() {
@@ -356,9 +356,9 @@ private Q_SLOTS:
         env.write(QStringLiteral("Downloads/keep.zip"), 10);
         VM vm(testPool());
         vm.emptyTrash({home() + QStringLiteral("/Downloads")});
-        QVERIFY(!vm.emptyingTrash());
-        QVERIFY(vm.message().isEmpty());
-        QCOMPARE(vm.trashMeasurementGeneration(), 0);
+        QVERIFY(!vm.trash().emptying());
+        QVERIFY(vm.status().text().isEmpty());
+        QCOMPARE(vm.trash().generation(), 0);
     }
 
     // A safe finding reached through a link on its way is not emptied: what lies behind the
@@ -373,8 +373,8 @@ private Q_SLOTS:
         QVERIFY(removeFindings(
             vm, {Finding(home() + QStringLiteral("/Library/Caches/Yarn")).kb(measureDisk(real).kb).selected()}));
         QVERIFY(QFile::exists(real + QStringLiteral("/work.txt")));
-        QCOMPARE(vm.lastReport()->result.doneKB, qint64(0));
-        QCOMPARE(vm.lastReport()->result.failed.size(), 1);
+        QCOMPARE(vm.removal().lastReport()->result.doneKB, qint64(0));
+        QCOMPARE(vm.removal().lastReport()->result.failed.size(), 1);
     }
 
     // A racing process swaps a folder on the way to a basket entry for a link into
@@ -452,10 +452,10 @@ private Q_SLOTS:
         for (const QString& listed : trashBinPaths()) QVERIFY2(!listed.startsWith(volume), qPrintable(listed));
         VM vm(testPool());
         vm.emptyTrash({path});
-        QVERIFY(!vm.emptyingTrash());
+        QVERIFY(!vm.trash().emptying());
         QVERIFY(removeFindings(vm, {Finding(path).kb(100).selected()}));
         QCOMPARE(tree(sockets), before);
-        QVERIFY(vm.lastReport()->result.failed.isEmpty());  // it left its place: skipped silently
+        QVERIFY(vm.removal().lastReport()->result.failed.isEmpty());  // it left its place: skipped silently
     }
 };
 

@@ -27,14 +27,14 @@ using namespace vantrel;
 namespace {
 
 const Item* find(const VM& vm, const QString& path) {
-    for (const Item& it : vm.items())
+    for (const Item& it : vm.results().items())
         if (it.path == path) return &it;
     return nullptr;
 }
 
 int count(const VM& vm, const QString& path) {
     int n = 0;
-    for (const Item& it : vm.items())
+    for (const Item& it : vm.results().items())
         if (it.path == path) ++n;
     return n;
 }
@@ -47,7 +47,7 @@ QString ruleWhy(const QString& rel) {
 
 bool runScan(VM& vm) {
     vm.scan();
-    return QTest::qWaitFor([&] { return !vm.scanning(); }, 60000);
+    return QTest::qWaitFor([&] { return !vm.results().scanning(); }, 60000);
 }
 
 }  // namespace
@@ -84,11 +84,11 @@ private Q_SLOTS:
         if (rel.endsWith(QLatin1String("/Trash"))) env.write(rel + QStringLiteral("/files/old.bin"), 10);
         du.set(path, kb);
         VM vm(testPool());
-        vm.setMinMB(minMB);
+        vm.results().setMinMB(minMB);
         QVERIFY(runScan(vm));
         QCOMPARE(find(vm, path) != nullptr, listed);
-        QCOMPARE(vm.lastScanMinMB(), minMB);
-        QVERIFY(vm.lastScan().has_value());
+        QCOMPARE(vm.results().lastScanMinMB(), minMB);
+        QVERIFY(vm.results().lastScan().has_value());
     }
 
     // A whole fixture home scanned once.
@@ -183,10 +183,10 @@ private Q_SLOTS:
         QVERIFY(find(vm, cellar));
         QVERIFY(find(vm, cellar)->noDelete);
 
-        QVERIFY(!vm.incompleteScanPaths().contains(keychains));
-        QCOMPARE(vm.incompleteScanPaths().count(downloads), 1);
+        QVERIFY(!vm.results().incompleteScanPaths().contains(keychains));
+        QCOMPARE(vm.results().incompleteScanPaths().count(downloads), 1);
 
-        for (int i = 1; i < vm.items().size(); ++i) QVERIFY(vm.items()[i - 1].kb >= vm.items()[i].kb);
+        for (int i = 1; i < vm.results().items().size(); ++i) QVERIFY(vm.results().items()[i - 1].kb >= vm.results().items()[i].kb);
         QVERIFY(!platform::Defaults::shared().string(QStringLiteral("lastFullScan")).isEmpty());
     }
 
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(find(vm, logs));
         QCOMPARE(find(vm, logs)->kb, qint64(100000));
         QCOMPARE(find(vm, logs)->foreign, QList<QByteArray>{foreign});
-        QVERIFY(vm.incompleteScanPaths().contains(logs));
+        QVERIFY(vm.results().incompleteScanPaths().contains(logs));
 
         QVERIFY(find(vm, adobe));
         QVERIFY(find(vm, adobe)->noDelete);
@@ -411,17 +411,17 @@ private Q_SLOTS:
         b.path = cellar;
         c.path = gone;
         VMTestAccess::setItems(vm, {a, b, c});
-        vm.setItemsSelected({a.id, b.id, c.id}, true);
+        vm.results().setItemsSelected({a.id, b.id, c.id}, true);
 
         du.hold();
         vm.scan();
-        QVERIFY(vm.scanning());
-        QVERIFY(vm.deletable().isEmpty());
-        for (const Item& it : vm.items()) QVERIFY(!it.selected);  // deselected at start
+        QVERIFY(vm.results().scanning());
+        QVERIFY(vm.results().deletable().isEmpty());
+        for (const Item& it : vm.results().items()) QVERIFY(!it.selected);  // deselected at start
         // The user selects again while the scan runs.
-        vm.setItemsSelected({a.id, b.id}, true);
+        vm.results().setItemsSelected({a.id, b.id}, true);
         du.release();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.scanning(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.results().scanning(); }, 60000));
 
         QVERIFY(find(vm, yarn)->selected);
         QVERIFY(!find(vm, cellar)->selected);  // never removable here
@@ -438,7 +438,7 @@ private Q_SLOTS:
         vm.scan();
         vm.scan();
         du.release();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.scanning(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.results().scanning(); }, 60000));
         QTRY_VERIFY(!vm.disk().reading());  // the disk figures read at the scan's end arrive first
         QSignalSpy later(&vm, &VM::changed);
         QVERIFY(!later.wait(200));  // no second scan publishes afterwards
@@ -461,7 +461,7 @@ private Q_SLOTS:
         QVERIFY(!find(vm, support + QStringLiteral("Vantrel")));
         QVERIFY(!find(vm, support + QStringLiteral("Quarnel")));
         QVERIFY(QFileInfo(env.dataHome() + QStringLiteral("/Vantrel/Vantrel/scans.json")).isFile());
-        for (const Item& it : vm.items()) QVERIFY2(!it.path.startsWith(env.dataHome()), qPrintable(it.path));
+        for (const Item& it : vm.results().items()) QVERIFY2(!it.path.startsWith(env.dataHome()), qPrintable(it.path));
     }
 
     // A scan history that does not decode is moved aside by the scan's task, and the
@@ -478,13 +478,13 @@ private Q_SLOTS:
         QVERIFY(runScan(vm));
         const QString expected = QStringLiteral("Không đọc được %1; tệp cũ đã được cất sang %2.")
                                      .arg(displayPath(scans), displayPath(scans + ".unreadable-20261216T171500Z"));
-        QTRY_COMPARE(vm.message(), expected);
-        QVERIFY(vm.messageHasIssues());
+        QTRY_COMPARE(vm.status().text(), expected);
+        QVERIFY(vm.status().hasIssues());
         QVERIFY(QFileInfo(scans + ".unreadable-20261216T171500Z").isFile());
         // The fresh file decodes: the next scan has nothing to say.
         env.clockAt(when.addSecs(7200));
         QVERIFY(runScan(vm));
-        QVERIFY(vm.message().isEmpty());
+        QVERIFY(vm.status().text().isEmpty());
     }
 };
 

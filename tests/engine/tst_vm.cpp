@@ -73,19 +73,19 @@ private Q_SLOTS:
             vm, findings({h + "/Library/Caches:s:10000", h + "/Library/Caches/com.x:c:4000", h + "/Library/Logs:s:3000",
                           h + "/.npm:sL:2000", h + "/.Trash:s:500", h + "/Library/Developer:n:800",
                           platform::volumesRoot() + "/USB/.Trashes/0:c:700"}));
-        QCOMPARE(vm.total(Level::safe), 6000 + 3000 + 2000 + 500);
-        QCOMPARE(vm.total(Level::caution), 4000 + 700);
-        QCOMPARE(vm.total(Level::never), 800);
-        QCOMPARE(vm.total(Level::safe) + vm.total(Level::caution) + vm.total(Level::never),
+        QCOMPARE(vm.results().total(Level::safe), 6000 + 3000 + 2000 + 500);
+        QCOMPARE(vm.results().total(Level::caution), 4000 + 700);
+        QCOMPARE(vm.results().total(Level::never), 800);
+        QCOMPARE(vm.results().total(Level::safe) + vm.results().total(Level::caution) + vm.results().total(Level::never),
                  10000 + 3000 + 2000 + 500 + 800 + 700);
-        QCOMPARE(vm.total(CleanGroup::cache), 6000);  // the caution finding inside is not counted
-        QCOMPARE(vm.total(CleanGroup::logs), 3000);
-        QCOMPARE(vm.total(CleanGroup::dev), 2000);  // safe only: the never finding is left out
-        QCOMPARE(vm.total(CleanGroup::trash), 500);
-        QCOMPARE(vm.total(CleanGroup::mail), 0);
-        QCOMPARE(vm.recreatableKB(), 6000 + 3000);  // no trash, no no-delete
-        QCOMPARE(paths(vm.trashBins()), (QStringList{h + "/.Trash", platform::volumesRoot() + "/USB/.Trashes/0"}));
-        QCOMPARE(paths(vm.items(Level::caution)),
+        QCOMPARE(vm.results().total(CleanGroup::cache), 6000);  // the caution finding inside is not counted
+        QCOMPARE(vm.results().total(CleanGroup::logs), 3000);
+        QCOMPARE(vm.results().total(CleanGroup::dev), 2000);  // safe only: the never finding is left out
+        QCOMPARE(vm.results().total(CleanGroup::trash), 500);
+        QCOMPARE(vm.results().total(CleanGroup::mail), 0);
+        QCOMPARE(vm.results().recreatableKB(), 6000 + 3000);  // no trash, no no-delete
+        QCOMPARE(paths(vm.results().trashBins()), (QStringList{h + "/.Trash", platform::volumesRoot() + "/USB/.Trashes/0"}));
+        QCOMPARE(paths(vm.results().items(Level::caution)),
                  (QStringList{h + "/Library/Caches/com.x", platform::volumesRoot() + "/USB/.Trashes/0"}));
     }
 
@@ -118,13 +118,13 @@ private Q_SLOTS:
         QFETCH(QStringList, deletable);
         VM vm(testPool());
         VMTestAccess::setItems(vm, vantrel::findings(findings));
-        QCOMPARE(vm.selectedKB(), selectedKB);
-        QCOMPARE(paths(vm.deletable()), deletable);
+        QCOMPARE(vm.results().selectedKB(), selectedKB);
+        QCOMPARE(paths(vm.results().deletable()), deletable);
 
         // While a scan runs nothing may be removed, but the selection is still reported.
         VMTestAccess::setScanning(vm, true);
-        QVERIFY(vm.deletable().isEmpty());
-        QCOMPARE(vm.selectedKB(), selectedKB);
+        QVERIFY(vm.results().deletable().isEmpty());
+        QCOMPARE(vm.results().selectedKB(), selectedKB);
     }
 
     void group_data() {
@@ -271,11 +271,11 @@ private Q_SLOTS:
         du.set(folder + QStringLiteral("/a"), 200);
         vm.loadMap(folder);
         du.release();
-        QTRY_VERIFY(!vm.mapLoading());
+        QTRY_VERIFY(!vm.map().loading());
         QVERIFY(!map.wait(300));   // the first listing never lands afterwards
         QCOMPARE(map.count(), 3);  // two starts, one listing
-        QCOMPARE(vm.mapEntries().size(), 1);
-        QCOMPARE(vm.mapEntries().first().kb, 200);
+        QCOMPARE(vm.map().entries().size(), 1);
+        QCOMPARE(vm.map().entries().first().kb, 200);
     }
 };
 

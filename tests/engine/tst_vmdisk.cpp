@@ -24,7 +24,7 @@ class VMDiskTest : public QObject {
 
     static QList<QUuid> ids(const VM& vm) {
         QList<QUuid> out;
-        for (const Volume& v : vm.volumes()) out << v.id;
+        for (const Volume& v : vm.disk().volumes()) out << v.id;
         return out;
     }
 
@@ -73,16 +73,16 @@ private Q_SLOTS:
 
         VM vm(testPool());
         QSignalSpy spy(&vm, &VM::changed);
-        vm.refreshVolumes();
+        vm.disk().refreshVolumes();
         QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(vm.volumes().size(), 2);
-        const Volume& root = vm.volumes()[0];
+        QCOMPARE(vm.disk().volumes().size(), 2);
+        const Volume& root = vm.disk().volumes()[0];
         QCOMPARE(root.name, QStringLiteral("Ổ khởi động"));  // no label: the start-up volume
         QCOMPARE(root.path, sys(""));
         QCOMPARE(root.total, qint64(500'000'000'000));
         QCOMPARE(root.free, qint64(100'000'000'000));
-        const Volume& usb = vm.volumes()[1];
+        const Volume& usb = vm.disk().volumes()[1];
         QCOMPARE(usb.name, QStringLiteral("USB"));
         QCOMPARE(usb.path, sys("/media/u/USB"));
         QCOMPARE(usb.total, qint64(64'000'000'000));
@@ -120,9 +120,9 @@ private Q_SLOTS:
         capacities.insert(sys(""), {500'000'000'000, 100'000'000'000, 0});
         capacities.insert(sys("/media/u/USB"), {64'000'000'000, 20'000'000'000, 0});
         VM vm(testPool());
-        vm.refreshVolumes();
+        vm.disk().refreshVolumes();
         QTRY_VERIFY(!vm.disk().reading());
-        const QList<Volume> before = vm.volumes();
+        const QList<Volume> before = vm.disk().volumes();
         QCOMPARE(before.size(), 2);
 
         capacities[sys("/media/u/USB")].available += freeMove;
@@ -131,30 +131,30 @@ private Q_SLOTS:
         if (stickGone) capacities.remove(sys("/media/u/USB"));
         if (rootGone) capacities.remove(sys(""));
         QSignalSpy spy(&vm, &VM::changed);
-        vm.refreshVolumes();
+        vm.disk().refreshVolumes();
         QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), published ? 1 : 0);
         if (!published) {
-            QCOMPARE(vm.volumes()[1].free, before[1].free);  // the old figures stay
-            QCOMPARE(vm.volumes()[1].name, before[1].name);
+            QCOMPARE(vm.disk().volumes()[1].free, before[1].free);  // the old figures stay
+            QCOMPARE(vm.disk().volumes()[1].name, before[1].name);
             QCOMPARE(ids(vm), QList<QUuid>({before[0].id, before[1].id}));
             return;
         }
-        QCOMPARE(vm.volumes().size(), 2 - int(stickGone) - int(rootGone));
-        for (const Volume& v : vm.volumes()) {
+        QCOMPARE(vm.disk().volumes().size(), 2 - int(stickGone) - int(rootGone));
+        for (const Volume& v : vm.disk().volumes()) {
             QVERIFY(v.id != before[0].id && v.id != before[1].id);
             if (v.path == sys("/media/u/USB")) QCOMPARE(v.free, 20'000'000'000 + freeMove);
         }
 
         // An empty list stays quiet once it is empty.
         capacities.clear();
-        vm.refreshVolumes();
+        vm.disk().refreshVolumes();
         QTRY_VERIFY(!vm.disk().reading());
         QSignalSpy again(&vm, &VM::changed);
-        vm.refreshVolumes();
+        vm.disk().refreshVolumes();
         QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(again.count(), 0);
-        QVERIFY(vm.volumes().isEmpty());
+        QVERIFY(vm.disk().volumes().isEmpty());
     }
 
     // A first reading with the purgeable figure, then a second one.
@@ -195,23 +195,23 @@ private Q_SLOTS:
         capacities.insert(env->home(), {500'000'000'000, 100'000'000'000, 3'000'000'000});
         VM vm(testPool());
         QSignalSpy first(&vm, &VM::changed);
-        vm.refreshHomeDisk(true);
+        vm.disk().refreshHomeDisk(true);
         QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(first.count(), 1);
-        QCOMPARE(vm.diskPurgeable(), qint64(3'000'000'000));
-        QCOMPARE(vm.diskUpdatedAt(), std::optional<QDateTime>(t1));
+        QCOMPARE(vm.disk().purgeable(), qint64(3'000'000'000));
+        QCOMPARE(vm.disk().updatedAt(), std::optional<QDateTime>(t1));
 
         const QDateTime t2 = t1.addSecs(5);
         env->clock([&] { return t2; });
         capacities.insert(env->home(), {total, free, purgeable});
         QSignalSpy spy(&vm, &VM::changed);
-        vm.refreshHomeDisk(withPurgeable);
+        vm.disk().refreshHomeDisk(withPurgeable);
         QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), published ? 1 : 0);
-        QCOMPARE(vm.diskFree(), expectFree);
-        QCOMPARE(vm.diskTotal(), expectTotal);
-        QCOMPARE(vm.diskPurgeable(), expectPurgeable);
-        QCOMPARE(vm.diskUpdatedAt(), std::optional<QDateTime>(total > 0 ? t2 : t1));
+        QCOMPARE(vm.disk().free(), expectFree);
+        QCOMPARE(vm.disk().total(), expectTotal);
+        QCOMPARE(vm.disk().purgeable(), expectPurgeable);
+        QCOMPARE(vm.disk().updatedAt(), std::optional<QDateTime>(total > 0 ? t2 : t1));
     }
 
     // A reading stuck in the system (a dead network mount) leaves the calling thread free;
@@ -228,7 +228,7 @@ private Q_SLOTS:
         Gate::inject(*env, gate);
         VM vm(testPool());
         QSignalSpy spy(&vm, &VM::changed);
-        const auto refresh = [&](bool purgeable) { volumes ? vm.refreshVolumes() : vm.refreshHomeDisk(purgeable); };
+        const auto refresh = [&](bool purgeable) { volumes ? vm.disk().refreshVolumes() : vm.disk().refreshHomeDisk(purgeable); };
         refresh(false);
         QVERIFY(gate->entered.tryAcquire(1, 5000));
         // The probe is held: this thread still turns its event loop, and nothing is published.
@@ -248,12 +248,12 @@ private Q_SLOTS:
         QCOMPARE(gate->entered.available(), 1);  // the later requests, read once
         if (volumes) {
             QCOMPARE(spy.count(), 1);
-            QCOMPARE(vm.volumes().size(), 1);
+            QCOMPARE(vm.disk().volumes().size(), 1);
         } else {
             QCOMPARE(spy.count(), 2);  // the figures, then the purgeable one
-            QCOMPARE(vm.diskFree(), qint64(100'000'000'000));
-            QCOMPARE(vm.diskTotal(), qint64(500'000'000'000));
-            QCOMPARE(vm.diskPurgeable(), qint64(3'000'000'000));
+            QCOMPARE(vm.disk().free(), qint64(100'000'000'000));
+            QCOMPARE(vm.disk().total(), qint64(500'000'000'000));
+            QCOMPARE(vm.disk().purgeable(), qint64(3'000'000'000));
         }
     }
 
@@ -276,7 +276,7 @@ private Q_SLOTS:
         platform::TaskPool pool;  // of its own: the rows that shut down close it
         auto vm = std::make_unique<VM>(pool);
         QSignalSpy spy(&vm->disk(), &DiskSpace::changed);
-        volumes ? vm->refreshVolumes() : vm->refreshHomeDisk(true);
+        volumes ? vm->disk().refreshVolumes() : vm->disk().refreshHomeDisk(true);
         QVERIFY(gate->entered.tryAcquire(1, 5000));
 
         QElapsedTimer clock;
@@ -299,19 +299,19 @@ private Q_SLOTS:
         QTest::qWait(50);  // room for a delivery that must not come
         if (!destroyed) {
             QCOMPARE(spy.count(), 0);
-            QCOMPARE(vm->diskTotal(), qint64(0));
-            QVERIFY(vm->volumes().isEmpty());
+            QCOMPARE(vm->disk().total(), qint64(0));
+            QVERIFY(vm->disk().volumes().isEmpty());
         }
     }
 
     void homeDiskUnreadable() {
         VM vm(testPool());  // no capacity for home at all
         QSignalSpy spy(&vm, &VM::changed);
-        vm.refreshHomeDisk(true);
+        vm.disk().refreshHomeDisk(true);
         QTRY_VERIFY(!vm.disk().reading());
         QCOMPARE(spy.count(), 0);
-        QVERIFY(vm.diskTotal() == 0 && vm.diskFree() == 0 && vm.diskPurgeable() == 0);
-        QVERIFY(!vm.diskUpdatedAt().has_value());
+        QVERIFY(vm.disk().total() == 0 && vm.disk().free() == 0 && vm.disk().purgeable() == 0);
+        QVERIFY(!vm.disk().updatedAt().has_value());
     }
 };
 

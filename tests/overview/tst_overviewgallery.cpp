@@ -53,7 +53,7 @@ class OverviewGalleryTest : public QObject {
         for (bool dark : {false, true})
             for (const auto& [tag, size] : std::initializer_list<std::pair<const char*, QSize>>{
                      {"", QSize(1100, 760)}, {"-tall", QSize(1240, 1700)}}) {
-                vm().setPage(Page::overview);
+                vm().navigation().setPage(Page::overview);
                 ContentView view(AppModel::shared());
                 save(view,
                      QStringLiteral("overview-%1%2-%3.png").arg(stem, QLatin1String(tag), dark ? "dark" : "light"),
@@ -81,7 +81,7 @@ private Q_SLOTS:
     // Before any scan; the page's first appearance writes the first sample.
     void empty() {
         pictures(QStringLiteral("empty"));
-        QCOMPARE(vm().items().size(), 0);
+        QCOMPARE(vm().results().items().size(), 0);
     }
 
     void filled() {
@@ -95,7 +95,7 @@ private Q_SLOTS:
                                                                    {"Documents", 5'000'000}})
             du->set(env->mkdir(QString::fromUtf8(rel)), kb);
         vm().scan();
-        QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().results().scanning(); }, 60000));
 
         // Hourly samples over 30 days, none for a day and a half 12 days ago, free space
         // falling by 6 GB in the last day.
@@ -123,14 +123,14 @@ private Q_SLOTS:
                                     {h + "/.gradle/caches", 820'000}}}};
         QVERIFY(writeAtomically(ScanHistory::url(), ScanHistory::encode(snaps)));
         pictures(QStringLiteral("filled"));
-        vm().setPage(Page::overview);
+        vm().navigation().setPage(Page::overview);
         ContentView view(AppModel::shared());
         view.show();
         auto* page = view.findChild<OverviewPage*>();
         // The chart shows the last 30 days of the samples read.
         QTRY_COMPARE(page->feed().points().size(), qsizetype(points.size()));
         QCOMPARE(page->historyCard()->chart()->points().size(), qsizetype(points.size() - 1));
-        QTRY_COMPARE(vm().volumes().size(), 2);
+        QTRY_COMPARE(vm().disk().volumes().size(), 2);
     }
 };
 

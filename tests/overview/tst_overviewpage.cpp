@@ -85,7 +85,7 @@ private Q_SLOTS:
             *vm, {Finding(otherBin).kb(5'000), Finding(env->mkdir(QStringLiteral("Library/Caches/x"))).kb(1'000),
                   Finding(env->mkdir(QStringLiteral("Library/Old"))).caution().kb(2'000),
                   Finding(env->mkdir(QStringLiteral("Library/Keep"))).never().kb(300)});
-        vm->refreshHomeDisk(false);
+        vm->disk().refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
         OverviewPage page(*vm, *apps, *feed, *share);
         QTRY_VERIFY(page.compositionSettled());
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(page.segmentSizes()[3], qint64(1'048'576));
 
         // A finding that comes later is placed too.
-        QList<Item> more = vm->items();
+        QList<Item> more = vm->results().items();
         more << Finding(env->mkdir(QStringLiteral("Library/Caches/y"))).kb(10);
         VMTestAccess::setItems(*vm, more);
         QTRY_VERIFY(page.compositionSettled());
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(bool, written);
         QFETCH(QString, message);
         QFETCH(bool, issue);
-        vm->setMessage(QStringLiteral("trước"), false);
+        vm->status().set(QStringLiteral("trước"), false);
         env->mkdir(QStringLiteral("Documents"));
         QString proposed;
         const QString chosen = answer.isEmpty() ? QString() : env->home() + QLatin1Char('/') + answer;
@@ -144,8 +144,8 @@ private Q_SLOTS:
                      .match(proposed)
                      .hasMatch(),
                  qPrintable(proposed));
-        QCOMPARE(vm->message(), message);
-        QCOMPARE(vm->messageHasIssues(), issue);
+        QCOMPARE(vm->status().text(), message);
+        QCOMPARE(vm->status().hasIssues(), issue);
         QCOMPARE(QFileInfo::exists(chosen), written);
         QCOMPARE(revealed, written ? QStringList{chosen} : QStringList{});
         if (written) {
@@ -220,11 +220,11 @@ private Q_SLOTS:
         env->capacity([](const QString&) -> std::optional<platform::Capacity> {
             return platform::Capacity{1'000, 400, 0};
         });
-        vm->refreshVolumes();
+        vm->disk().refreshVolumes();
         QTRY_VERIFY(!vm->disk().reading());
         env->capacity({});
-        QCOMPARE(vm->volumes().size(), 2);
-        vm->setPage(Page::overview);
+        QCOMPARE(vm->disk().volumes().size(), 2);
+        vm->navigation().setPage(Page::overview);
         OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         QVERIFY(named<TextLabel>(&page, QStringLiteral("2 thiết bị")));
@@ -234,8 +234,8 @@ private Q_SLOTS:
             if (b->text() == QStringLiteral("Quét ổ này")) scans << b;
         QCOMPARE(scans.size(), 2);
         scans[1]->click();
-        QCOMPARE(vm->page(), Page::map);
-        QCOMPARE(vm->mapPath(), backup);
+        QCOMPARE(vm->navigation().page(), Page::map);
+        QCOMPARE(vm->map().path(), backup);
     }
 
     // A growth row's button shows the area's full path in the file manager.
@@ -286,16 +286,16 @@ private Q_SLOTS:
         }
         const QString shownPath = report ? chosen : area;
         QTRY_COMPARE(revealed, QStringList{shownPath});
-        QTRY_COMPARE(vm->message(), revealFailedText(shownPath));
-        QVERIFY(vm->messageHasIssues());
+        QTRY_COMPARE(vm->status().text(), revealFailedText(shownPath));
+        QVERIFY(vm->status().hasIssues());
     }
 
     void quickFreeUpOpensTheCleanPage() {
-        vm->setPage(Page::overview);
+        vm->navigation().setPage(Page::overview);
         OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
         named<GhostButton>(&page, QStringLiteral("Xem & dọn ngay"))->click();
-        QCOMPARE(vm->page(), Page::clean);
+        QCOMPARE(vm->navigation().page(), Page::clean);
     }
 
     // The history files are read when the page is shown and again only when one of them
@@ -321,7 +321,7 @@ private Q_SLOTS:
         // Partial results, selection changes and disk figures: nothing is looked at.
         for (int i = 0; i < 5; ++i)
             VMTestAccess::setItems(*vm, {Finding(home() + QStringLiteral("/p%1").arg(i)).kb(i)});
-        vm->refreshHomeDisk(false);
+        vm->disk().refreshHomeDisk(false);
         QTRY_VERIFY(!vm->disk().reading());
         settle();
         QCOMPARE(pointsChecked.size(), 1);

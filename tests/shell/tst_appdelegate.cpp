@@ -37,7 +37,7 @@ public:
     }
     void closePopover() override { log << "closePopover"; }
     void showMainWindow() override {
-        log << QStringLiteral("window:") + pageCaseName(AppModel::shared().vm.page());
+        log << QStringLiteral("window:") + pageCaseName(AppModel::shared().vm.navigation().page());
         categoriesAtWindow = int(platform::NotificationCenter::shared().categories().size());
         visibleWindows = true;
     }
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void init() {
         env = std::make_unique<EnvScope>();
         platform::NotificationCenter::shared().setCategories({});
-        vm().setPage(Page::map);
+        vm().navigation().setPage(Page::map);
     }
     void cleanup() { env.reset(); }
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
         RecordingUi ui;
         AppDelegate delegate(ui);
         delegate.applicationDidFinishLaunching();
-        vm().setPage(Page::map);
+        vm().navigation().setPage(Page::map);
         ui.log.clear();
         QVariantMap info;
         if (pageInfo.isValid()) info.insert(QStringLiteral("page"), pageInfo);

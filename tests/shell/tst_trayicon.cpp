@@ -64,7 +64,7 @@ private Q_SLOTS:
         // Opening the main window from anywhere closes the panel first.
         delegate.show(Page::clean);
         QTRY_VERIFY(!bar->popover());
-        QCOMPARE(AppModel::shared().vm.page(), Page::clean);
+        QCOMPARE(AppModel::shared().vm.navigation().page(), Page::clean);
 
         QPointer<MainWindow> closed = window;
         window->resize(1300, 900);

@@ -169,7 +169,7 @@ private Q_SLOTS:
         const QString small = env->write(QStringLiteral("Tải về/ghi chú.txt"), 10);
         const QString big = env->write(QStringLiteral("Tải về/máy ảo.qcow2"), 10);
         VM vm(testPool());
-        vm.setBasket({{folder, 500}, {small, 20}, {big, 900}});
+        vm.records().setBasket({{folder, 500}, {small, 20}, {big, 900}});
         int asks = 0;
         BasketPage page(vm, [&] { ++asks; });
         page.resize(1000, 600);
@@ -188,8 +188,8 @@ private Q_SLOTS:
 
         QSignalSpy reset(page.list()->model(), &QAbstractItemModel::modelReset);
         QVERIFY(clickRowTrail<BasketDelegate>(&page, QStringLiteral("Chuyến đi")));
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{small, 20}, {big, 900}}));
-        QCOMPARE(decodeBasket(stored()), std::optional(vm.basket()));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{small, 20}, {big, 900}}));
+        QCOMPARE(decodeBasket(stored()), std::optional(vm.records().basket()));
         QTRY_COMPARE(rowNames(page.list()), (QStringList{"máy ảo.qcow2", "ghi chú.txt"}));
         QVERIFY(named<TextLabel>(&page, basketSummary(2, 920)));
         QCOMPARE(reset.size(), 0);  // the row went; the others stayed where they were
@@ -198,10 +198,10 @@ private Q_SLOTS:
         QVERIFY(trash->isEnabled());
         trash->click();
         QCOMPARE(asks, 1);
-        QCOMPARE(vm.basket().size(), 2);  // the page only asks
+        QCOMPARE(vm.records().basket().size(), 2);  // the page only asks
 
         named<GhostButton>(&page, QStringLiteral("Bỏ hết"))->click();
-        QVERIFY(vm.basket().isEmpty());
+        QVERIFY(vm.records().basket().isEmpty());
         QCOMPARE(stored(), QByteArray("[]"));
         QTRY_VERIFY(named<TextLabel>(&page, basketEmptyText()));
         QVERIFY(!named<PrimaryButton>(&page, QStringLiteral("Chuyển vào Thùng rác"))->isEnabled());
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QList<BasketItem> basket;
         for (int i = 0; i < 40; ++i) basket << BasketItem{env->write(QStringLiteral("dài/%1.bin").arg(i), 1), 1000 - i};
         VM vm(testPool());
-        vm.setBasket(basket);
+        vm.records().setBasket(basket);
         BasketPage page(vm, [] {});
         page.resize(1000, 600);
         page.show();
@@ -230,8 +230,8 @@ private Q_SLOTS:
         const QRect painted(QPoint(0, list->visualRect(first).y()),
                             QSize(list->viewport()->width(), list->visualRect(first).height()));
         clickRow(ListRow{list, first}, BasketDelegate::hitRects(painted).trail.center());
-        QCOMPARE(vm.basket().size(), 39);
-        QCOMPARE(vm.basket().first(), basket[1]);
+        QCOMPARE(vm.records().basket().size(), 39);
+        QCOMPARE(vm.records().basket().first(), basket[1]);
     }
 
     // The button of another page's row: none for a path the basket refuses; it adds, then
@@ -243,7 +243,7 @@ private Q_SLOTS:
         const QString b = env->write(QStringLiteral("Phim/Hè/b.mov"), 10);
         const QString other = env->write(QStringLiteral("Tải về/c.zip"), 10);
         VM vm(testPool());
-        vm.setBasket({});
+        vm.records().setBasket({});
         QWidget host;
         QVERIFY(!basketButton(vm, env->write(QStringLiteral("Documents/x.pdf"), 1), 1, &host));
         QVERIFY(!basketButton(vm, env->root() + QStringLiteral("/outside.bin"), 1, &host));
@@ -261,14 +261,14 @@ private Q_SLOTS:
         ba->click();
         bo->click();
         bb->click();
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{a, 3}, {other, 5}, {b, 4}}));
-        QCOMPARE(decodeBasket(stored()), std::optional(vm.basket()));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{a, 3}, {other, 5}, {b, 4}}));
+        QCOMPARE(decodeBasket(stored()), std::optional(vm.records().basket()));
         QCOMPARE(ba->mark(), BasketMark::remove);
         QCOMPARE(ba->toolTip(), QStringLiteral("Bỏ khỏi giỏ chờ xoá"));
 
         // The folder after two of its files: they give way to it, at the end.
         bf->click();
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{other, 5}, {folder, 30}}));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{other, 5}, {folder, 30}}));
         QCOMPARE(ba->mark(), BasketMark::covered);
         QVERIFY(!ba->isEnabled());
         QCOMPARE(ba->toolTip(), QStringLiteral("Đã có trong giỏ chờ xoá qua ~/Phim/Hè"));
@@ -278,11 +278,11 @@ private Q_SLOTS:
         ba->click();
         basketButtonAct(vm, BasketMark::add, a, 3);
         basketButtonAct(vm, BasketMark::remove, a, 3);
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{other, 5}, {folder, 30}}));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{other, 5}, {folder, 30}}));
         QCOMPARE(stored(), before);
 
         bo->click();
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{folder, 30}}));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{folder, 30}}));
         QCOMPARE(bo->mark(), BasketMark::add);
     }
 
@@ -296,12 +296,12 @@ private Q_SLOTS:
         const QString vanished = env->write(QStringLiteral("Tải về/đã xoá.iso"), 10);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         VM& vm = AppModel::shared().vm;
-        vm.setBasket({{folder, 300}, {vanished, 200}, {file, 100}});
-        vm.setPage(Page::basket);
+        vm.records().setBasket({{folder, 300}, {vanished, 200}, {file, 100}});
+        vm.navigation().setPage(Page::basket);
         ContentView view(AppModel::shared());
         view.resize(1240, 820);
         view.show();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.scanning() && !vm.mapLoading() && !vm.bigLoading(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.results().scanning() && !vm.map().loading() && !vm.big().loading(); }, 60000));
         auto* page = view.findChild<BasketPage*>();
         QVERIFY(page);
 
@@ -313,18 +313,18 @@ private Q_SLOTS:
         QCOMPARE(asked[0].message, QStringLiteral("~/Dự án/cũ\n~/Tải về/đã xoá.iso\n~/Tải về/bộ cài.deb") + kBack);
         QVERIFY(asked[0].destructive);
         QVERIFY(!vm.changingFiles());
-        QCOMPARE(vm.basket().size(), 3);
+        QCOMPARE(vm.records().basket().size(), 3);
 
         QVERIFY(QFile::remove(vanished));
         answer = true;
         trash->click();
         QTRY_COMPARE(asked.size(), 2);
         QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles(); }, 30000));
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{vanished, 200}}));
-        QCOMPARE(decodeBasket(stored()), std::optional(vm.basket()));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{vanished, 200}}));
+        QCOMPARE(decodeBasket(stored()), std::optional(vm.records().basket()));
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(!QFileInfo::exists(file));
-        QVERIFY(vm.messageHasIssues());
+        QVERIFY(vm.status().hasIssues());
         QTRY_COMPARE(rowNames(page->list()), QStringList{"đã xoá.iso"});
         QVERIFY(named<TextLabel>(page, basketSummary(1, 200)));
 
@@ -332,7 +332,7 @@ private Q_SLOTS:
         FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
         view.confirmMoveBasket();
         other.finish();
-        vm.setBasket({});
+        vm.records().setBasket({});
         view.confirmMoveBasket();
         QCOMPARE(asked.size(), 2);
     }

@@ -60,30 +60,30 @@ private Q_SLOTS:
         du->set(folder, 60000);
         asked.clear();
 
-        vm().setPage(Page::clean);
+        vm().navigation().setPage(Page::clean);
         ContentView view(AppModel::shared());
         view.resize(1240, 820);
         view.show();
-        QVERIFY(QTest::qWaitFor([] { return !vm().scanning() && !vm().mapLoading() && !vm().bigLoading(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading(); }, 60000));
         // Scan with the top bar's button, so the finding is in the list.
         named<PrimaryButton>(view.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"))->click();
-        QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().results().scanning(); }, 60000));
 
         auto* box = named<SelectionCheckbox>(view.pageArea(), card);
         QVERIFY2(box, qPrintable(card));
         box->click();
-        QVERIFY(!vm().deletable().isEmpty());
-        for (const Item& it : vm().deletable()) QCOMPARE(it.path, folder);
+        QVERIFY(!vm().results().deletable().isEmpty());
+        for (const Item& it : vm().results().deletable()) QCOMPARE(it.path, folder);
 
-        const QString size = fmt(vm().selectedKB());
+        const QString size = fmt(vm().results().selectedKB());
         auto* clean = named<PrimaryButton>(view.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(size));
         QVERIFY(clean && clean->isEnabled());
         clean->click();
         QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(size));
         QCOMPARE(asked[0].message.contains(QStringLiteral("Mục cần cân nhắc (1)")), toTrash);
-        QVERIFY(QTest::qWaitFor([] { return vm().lastReport().has_value() && !vm().changingFiles(); }, 60000));
-        QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));  // the rescan after removal
+        QVERIFY(QTest::qWaitFor([] { return vm().removal().lastReport().has_value() && !vm().changingFiles(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().results().scanning(); }, 60000));  // the rescan after removal
 
         QVERIFY(!QFile::exists(file));
         QCOMPARE(QFileInfo::exists(folder), !toTrash);

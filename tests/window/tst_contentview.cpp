@@ -51,7 +51,7 @@ namespace {
 VM& vm() { return AppModel::shared().vm; }
 
 bool selected(const QString& rel) {
-    for (const Item& it : vm().items())
+    for (const Item& it : vm().results().items())
         if (it.path == home() + QLatin1Char('/') + rel) return it.selected;
     return false;
 }
@@ -67,7 +67,7 @@ QList<Page> sidebarPages(ContentView& view) {
 
 bool idle() {
     return QTest::qWaitFor(
-        [] { return !vm().scanning() && !vm().mapLoading() && !vm().bigLoading() && !vm().changingFiles(); }, 60000);
+        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().changingFiles(); }, 60000);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ class ContentViewTest : public QObject {
     std::function<void()> whileAsked;  // what happens while the question is open
 
     ContentView& open(Page page = Page::overview) {
-        vm().setPage(page);
+        vm().navigation().setPage(page);
         view = std::make_unique<ContentView>(AppModel::shared());
         view->resize(1240, 820);
         view->show();
@@ -124,20 +124,20 @@ private Q_SLOTS:
         otherChange.finish();
         du->release();
         QVERIFY(idle());
-        vm().setMessage(QString(), false);
+        vm().status().set(QString(), false);
         VMTestAccess::setItems(vm(), {});
     }
 
     // Runs first: nothing has been scanned in this process yet.
     void firstLaunchIsSimpleAndMeasuresOnlyTheDisk() {
         ContentView& v = open();
-        QCOMPARE(vm().page(), Page::simple);
+        QCOMPARE(vm().navigation().page(), Page::simple);
         QVERIFY(!v.advanced());
         QVERIFY(!platform::Defaults::shared().hasStored(QStringLiteral("advancedMode")));
         QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
-        QTRY_VERIFY(vm().diskTotal() > 0);
-        QVERIFY(!vm().scanning() && !vm().lastScan());
-        QVERIFY(!vm().mapLoading() && !vm().bigLoading());
+        QTRY_VERIFY(vm().disk().total() > 0);
+        QVERIFY(!vm().results().scanning() && !vm().results().lastScan());
+        QVERIFY(!vm().map().loading() && !vm().big().loading());
         QVERIFY(v.findChild<SimplePage*>());
     }
 
@@ -145,43 +145,43 @@ private Q_SLOTS:
     // stores it; only the user switches it off again.
     void pageRequestSwitchesInDepthModeOn() {
         ContentView& v = open();
-        QCOMPARE(vm().page(), Page::simple);
-        vm().setPage(Page::dupes);  // as a link would
-        QCOMPARE(vm().page(), Page::dupes);
+        QCOMPARE(vm().navigation().page(), Page::simple);
+        vm().navigation().setPage(Page::dupes);  // as a link would
+        QCOMPARE(vm().navigation().page(), Page::dupes);
         QVERIFY(v.advanced());
         QCOMPARE(platform::Defaults::shared().string(QStringLiteral("advancedMode")), QStringLiteral("true"));
-        QVERIFY(vm().scanning() || vm().lastScan());  // the first results were started
+        QVERIFY(vm().results().scanning() || vm().results().lastScan());  // the first results were started
         QCOMPARE(sidebarPages(v), (QList<Page>{Page::overview, Page::map, Page::large, Page::dupes, Page::clean,
                                                Page::apps, Page::basket, Page::optimize, Page::system}));
         QVERIFY(idle());
-        QVERIFY(vm().lastScan());
+        QVERIFY(vm().results().lastScan());
 
         // The mode switch back: the cleanup page, nothing started.
         v.findChild<SegmentedPicker*>()->pick(0);
-        QCOMPARE(vm().page(), Page::simple);
+        QCOMPARE(vm().navigation().page(), Page::simple);
         QVERIFY(!v.advanced());
         QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
-        QVERIFY(!vm().scanning());
+        QVERIFY(!vm().results().scanning());
 
         // And on again: from the cleanup page to the overview; the scan that finished is
         // not run again.
-        const QDateTime scannedAt = *vm().lastScan();
+        const QDateTime scannedAt = *vm().results().lastScan();
         v.findChild<SegmentedPicker*>()->pick(1);
-        QCOMPARE(vm().page(), Page::overview);
-        QVERIFY(!vm().scanning());
+        QCOMPARE(vm().navigation().page(), Page::overview);
+        QVERIFY(!vm().results().scanning());
         QVERIFY(idle());
-        QCOMPARE(*vm().lastScan(), scannedAt);
+        QCOMPARE(*vm().results().lastScan(), scannedAt);
 
         // A row of the sidebar shows its page.
         named<QAbstractButton>(v.findChild<SidebarView*>(), pageTitle(Page::clean))->click();
-        QCOMPARE(vm().page(), Page::clean);
+        QCOMPARE(vm().navigation().page(), Page::clean);
         QVERIFY(v.findChild<CleanPage*>());
     }
 
     // A window opened on a page asked for by a notification keeps that page and the mode.
     void presetPageKeepsSimpleMode() {
         ContentView& v = open(Page::clean);
-        QCOMPARE(vm().page(), Page::clean);
+        QCOMPARE(vm().navigation().page(), Page::clean);
         QVERIFY(!v.advanced());
         QVERIFY(v.findChild<CleanPage*>());
         QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
@@ -265,15 +265,15 @@ private Q_SLOTS:
         // Cleaning asks first; declining changes nothing.
         auto* clean = shown<PrimaryButton>(v.bottomBar()).value(0);
         QVERIFY(clean && clean->isEnabled());
-        QCOMPARE(clean->text(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(vm().selectedKB())));
+        QCOMPARE(clean->text(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(vm().results().selectedKB())));
         clean->click();
         QVERIFY(asked.isEmpty());  // never from inside the button's own click
         QTRY_COMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().selectedKB())));
+        QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().results().selectedKB())));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
         QVERIFY(asked[0].destructive);
         QVERIFY(!vm().changingFiles());
-        QCOMPARE(vm().items().size(), 7);
+        QCOMPARE(vm().results().items().size(), 7);
     }
 
     // A reveal button that no file manager answers says so in the message line, as an
@@ -298,7 +298,7 @@ private Q_SLOTS:
         revealed.clear();
         QSignalSpy said(&vm().status(), &StatusMessage::changed);
         const QString folder = env->mkdir(QStringLiteral("Library/Caches/a"));
-        vm().setBasket({{folder, 60000}});
+        vm().records().setBasket({{folder, 60000}});
         ContentView& v = open(page);
         QVERIFY(idle());
         VMTestAccess::setItems(vm(), {Finding("Library/Caches/a").kb(60000)});
@@ -306,7 +306,7 @@ private Q_SLOTS:
         if (page == Page::clean) {
             QVERIFY(clickRowTrail<FindingDelegate>(v.pageArea(), QStringLiteral("a")));
         } else if (page == Page::map) {
-            shownPath = vm().mapPath();
+            shownPath = vm().map().path();
             named<GhostButton>(v.pageArea(), QStringLiteral("Finder"))->click();
         } else {
             const ListRow row = listRow(v.pageArea(), QStringLiteral("a"));
@@ -317,13 +317,13 @@ private Q_SLOTS:
         if (answered) {
             said.clear();
             QVERIFY(!said.wait(200));
-            QCOMPARE(vm().message(), QString());
+            QCOMPARE(vm().status().text(), QString());
         } else {
-            QTRY_COMPARE(vm().message(), revealFailedText(shownPath));
-            QVERIFY(vm().messageHasIssues());
+            QTRY_COMPARE(vm().status().text(), revealFailedText(shownPath));
+            QVERIFY(vm().status().hasIssues());
             QVERIFY(named<TextLabel>(&v, revealFailedText(shownPath))->isVisible());
         }
-        vm().setBasket({});
+        vm().records().setBasket({});
     }
 
     // The bar shows the model a turn after it changed; a click that lands in between, on
@@ -347,7 +347,7 @@ private Q_SLOTS:
         du->hold();  // a scan started here stays running
         if (change == QLatin1String("scan")) vm().scan();
         if (change == QLatin1String("changing")) otherChange = vm().fileWork().begin(FileWorker::duplicates);
-        if (change == QLatin1String("unselect")) vm().setItemsSelected({vm().items().value(0).id}, false);
+        if (change == QLatin1String("unselect")) vm().results().setItemsSelected({vm().results().items().value(0).id}, false);
         clean->click();
         settle();
         QCOMPARE(asked.size(), 0);
@@ -366,7 +366,7 @@ private Q_SLOTS:
         QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].message,
                  QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.local/share/Trash\nKhông lấy lại được."));
-        QVERIFY(!vm().emptyingTrash());
+        QVERIFY(!vm().trash().emptying());
         QVERIFY(QFile::exists(bin + QStringLiteral("/files/old.bin")));
 
         // Nothing is asked while files are changing, nor without a trash folder.
@@ -404,7 +404,7 @@ private Q_SLOTS:
         QVERIFY2(asking, qPrintable(button));
         bool gone = false;
         whileAsked = [&] {
-            vm().setPage(Page::overview);
+            vm().navigation().setPage(Page::overview);
             gone = QTest::qWaitFor([&] { return asking.isNull(); }, 5000);
         };
         answer = true;
@@ -444,7 +444,7 @@ private Q_SLOTS:
         QCOMPARE(scan->size(), scanSize);
         du->release();
         QVERIFY(idle());
-        vm().setPage(Page::large);
+        vm().navigation().setPage(Page::large);
         QTRY_VERIFY(!threshold->isVisible());
         v.layout()->activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -474,10 +474,10 @@ private Q_SLOTS:
             return at;
         };
         const QList<QRect> before = places();
-        vm().setItemSelected(small.id, true);
+        vm().results().setItemsSelected({small.id}, true);
         QTRY_VERIFY(named<PrimaryButton>(v.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(500))));
         QCOMPARE(places(), before);
-        vm().setItemSelected(big.id, true);
+        vm().results().setItemsSelected({big.id}, true);
         QTRY_VERIFY(named<PrimaryButton>(v.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(5'000'000'500))));
         QCOMPARE(places(), before);
     }
@@ -503,34 +503,34 @@ private Q_SLOTS:
     void topBarControls() {
         ContentView& v = open(Page::clean);
         auto* threshold = v.findChild<TopBar*>()->findChild<Stepper*>();
-        QCOMPARE(vm().minMB(), 50);
+        QCOMPARE(vm().results().minMB(), 50);
         threshold->stepDown();
-        QCOMPARE(vm().minMB(), 40);
-        vm().setMinMB(10);
+        QCOMPARE(vm().results().minMB(), 40);
+        vm().results().setMinMB(10);
         threshold->stepDown();
-        QCOMPARE(vm().minMB(), 10);
-        vm().setMinMB(1000);
+        QCOMPARE(vm().results().minMB(), 10);
+        vm().results().setMinMB(1000);
         threshold->stepUp();
-        QCOMPARE(vm().minMB(), 1000);
-        vm().setMinMB(50);
+        QCOMPARE(vm().results().minMB(), 1000);
+        vm().results().setMinMB(50);
 
         // A folder for the scan to measure: with du held, the scan cannot finish before
         // the button is looked at.
         env->mkdir(QStringLiteral("Library/Caches/Yarn"));
         du->hold();
         named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"))->click();
-        QVERIFY(vm().scanning());
+        QVERIFY(vm().results().scanning());
         auto* scan = named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Đang quét…"));
         QVERIFY(scan && !scan->isEnabled());
         threshold->stepUp();
-        QCOMPARE(vm().minMB(), 60);
-        QCOMPARE(vm().lastScanMinMB(), 50);
+        QCOMPARE(vm().results().minMB(), 60);
+        QCOMPARE(vm().results().lastScanMinMB(), 50);
         du->release();
         QVERIFY(idle());
-        vm().setMinMB(50);
+        vm().results().setMinMB(50);
 
         // Other pages show the title alone.
-        vm().setPage(Page::basket);
+        vm().navigation().setPage(Page::basket);
         QVERIFY(!threshold->isVisibleTo(&v));
     }
 
@@ -564,11 +564,11 @@ private Q_SLOTS:
         ContentView& v = open(Page::simple);
         auto lineShowing = [&](const QString& text) { return named<TextLabel>(&v, text) != nullptr; };
         QVERIFY(!lineShowing(QStringLiteral("Đã dọn 5 MB")));
-        vm().setMessage(QStringLiteral("Đã dọn 5 MB"), false);
+        vm().status().set(QStringLiteral("Đã dọn 5 MB"), false);
         QVERIFY(lineShowing(QStringLiteral("Đã dọn 5 MB")));
-        vm().setRelocationStatus(QStringLiteral("Đang chép 40%"));
+        vm().relocation().setStatus(QStringLiteral("Đang chép 40%"));
         QVERIFY(lineShowing(QStringLiteral("Đang chép 40%")));
-        vm().setRelocationStatus(QString());
+        vm().relocation().setStatus(QString());
         QVERIFY(!lineShowing(QStringLiteral("Đang chép 40%")));
     }
 
@@ -593,15 +593,15 @@ private Q_SLOTS:
 
         ContentView& v = open(Page::simple);
         Q_UNUSED(v);
-        QTRY_COMPARE(vm().volumes().size(), 2);  // measured when the window opened
+        QTRY_COMPARE(vm().disk().volumes().size(), 2);  // measured when the window opened
         QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
         {
             QMutexLocker l(&lock);
             capacities[home()].available = 90'000'000'000;
         }
         Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-        QTRY_COMPARE(vm().volumes().size(), 1);
-        QTRY_COMPARE(vm().diskFree(), qint64(90'000'000'000));
+        QTRY_COMPARE(vm().disk().volumes().size(), 1);
+        QTRY_COMPARE(vm().disk().free(), qint64(90'000'000'000));
 
         // A real mount in a folder of our own, then its unmount.
         QVERIFY(writeMountinfo(
@@ -609,17 +609,17 @@ private Q_SLOTS:
         QTemporaryDir point;
         QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "vantrel-test", point.path()}), 0);
         auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {point.path()}); });
-        QTRY_COMPARE(vm().volumes().size(), 2);
+        QTRY_COMPARE(vm().disk().volumes().size(), 2);
         QVERIFY(writeMountinfo(sys, {"1 0 8:1 / / rw - ext4 /dev/sda1 rw"}));
         QCOMPARE(QProcess::execute(QStringLiteral("umount"), {point.path()}), 0);
         unmount.dismiss();
-        QTRY_COMPARE(vm().volumes().size(), 1);
+        QTRY_COMPARE(vm().disk().volumes().size(), 1);
 
         {
             QMutexLocker l(&lock);
             capacities[home()].available = 80'000'000'000;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(vm().diskFree(), qint64(80'000'000'000),
+        QTRY_COMPARE_WITH_TIMEOUT(vm().disk().free(), qint64(80'000'000'000),
                                   15000);  // the 5 s refresh, with room for a loaded machine
     }
 };

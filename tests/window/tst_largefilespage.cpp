@@ -98,7 +98,7 @@ class LargeFilesPageTest : public QObject {
 
     bool search(VM& vm, QWidget* page) {
         named<PrimaryButton>(page, QStringLiteral("Quét tệp lớn"))->click();
-        return QTest::qWaitFor([&] { return !vm.bigLoading(); }, 30000);
+        return QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000);
     }
 
 private Q_SLOTS:
@@ -234,17 +234,17 @@ private Q_SLOTS:
         QCOMPARE(itemTexts(threshold), (QStringList{"> 100 MB", "> 500 MB", "> 1 GB", "> 5 GB"}));
 
         Q_EMIT threshold->activated(0);
-        QCOMPARE(vm.bigMinMB(), 100);
+        QCOMPARE(vm.big().minMB(), 100);
         auto* scan = named<PrimaryButton>(&page, QStringLiteral("Quét tệp lớn"));
         scan->click();
-        QVERIFY(vm.bigLoading());
+        QVERIFY(vm.big().loading());
         // As drawn while the search runs, looked at before the event loop turns again (the
         // search may end within the next turn).
         page.refresh();
         QCOMPARE(scan->text(), QStringLiteral("Đang quét…"));
         QVERIFY(!scan->isEnabled());
         QVERIFY(visibleText(&page, QStringLiteral("Đang tìm tệp lớn…")));
-        QVERIFY(QTest::qWaitFor([&] { return !vm.bigLoading(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
         QTRY_COMPARE(rowNames(page.list()),
                      (QStringList{"hè.mkv", "luận văn.mov", "ảnh.zip", "dữ liệu.tar.gz", "setup.dmg"}));
         QCOMPARE(text(&page, QStringLiteral("Kết quả đang xem")),
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
         // Last opened more than 6 months ago.
         named<FilterChip>(&page, QStringLiteral("> 6 tháng"))->click();
-        QCOMPARE(vm.bigAgeDays(), 180);
+        QCOMPARE(vm.big().ageDays(), 180);
         QTRY_COMPARE(rowNames(page.list()), (QStringList{"hè.mkv", "setup.dmg"}));
         QVERIFY(named<FilterChip>(&page, QStringLiteral("> 6 tháng"))->chosen());
         QVERIFY(!named<FilterChip>(&page, QStringLiteral("Tất cả"))->chosen());
@@ -264,7 +264,7 @@ private Q_SLOTS:
 
         // Archives among them: none; then archives of any age.
         Q_EMIT kind->activated(3);
-        QCOMPARE(vm.bigKind(), std::optional(FileKind::archive));
+        QCOMPARE(vm.big().kind(), std::optional(FileKind::archive));
         QTRY_VERIFY(named<TextLabel>(&page, QStringLiteral("Không có tệp nào khớp bộ lọc.")));
         QVERIFY(rowNames(page.list()).isEmpty());
         named<FilterChip>(&page, QStringLiteral("Tất cả"))->click();
@@ -274,7 +274,7 @@ private Q_SLOTS:
 
         // A new threshold without a search changes neither the list nor the line.
         Q_EMIT threshold->activated(3);
-        QCOMPARE(vm.bigMinMB(), 5000);
+        QCOMPARE(vm.big().minMB(), 5000);
         Q_EMIT kind->activated(0);
         QTRY_COMPARE(rowNames(page.list()).size(), 5);
         QCOMPARE(threshold->currentText(), QStringLiteral("> 5 GB"));
@@ -286,7 +286,7 @@ private Q_SLOTS:
     // basket button adds and takes out, and cannot be used on a file its folder holds.
     void rowControls() {
         VM vm(testPool());
-        vm.setBasket({});
+        vm.records().setBasket({});
         LargeFilesPage page(vm);
         page.resize(1100, 900);
         page.show();
@@ -301,30 +301,30 @@ private Q_SLOTS:
         QVERIFY(clickRowLead<BigFileDelegate>(&page, locked));
         QVERIFY(clickRowTrail<BigFileDelegate>(&page, locked));
         QVERIFY(tipOverRowTrail<BigFileDelegate>(&page, locked).isEmpty());
-        for (const BigFile& f : vm.bigFiles()) QVERIFY(!f.selected);
-        QVERIFY(vm.basket().isEmpty());
+        for (const BigFile& f : vm.big().files()) QVERIFY(!f.selected);
+        QVERIFY(vm.records().basket().isEmpty());
 
         QVERIFY(clickRowLead<BigFileDelegate>(&page, QStringLiteral("setup.dmg")));
         QTRY_COMPARE(page.list()->model()->index(4, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-        for (const BigFile& f : vm.bigFiles()) QCOMPARE(f.selected, f.path == setup);
+        for (const BigFile& f : vm.big().files()) QCOMPARE(f.selected, f.path == setup);
         QVERIFY(clickRowLead<BigFileDelegate>(&page, QStringLiteral("setup.dmg")));
-        for (const BigFile& f : vm.bigFiles()) QVERIFY(!f.selected);
+        for (const BigFile& f : vm.big().files()) QVERIFY(!f.selected);
 
         QCOMPARE(tipOverRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")),
                  QStringLiteral("Thêm vào giỏ chờ xoá"));
         QVERIFY(clickRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")));
-        QCOMPARE(vm.basket(), (QList<BasketItem>{{setup, 500'000'000 / 1024}}));
+        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{setup, 500'000'000 / 1024}}));
         QTRY_COMPARE(tipOverRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")),
                      QStringLiteral("Bỏ khỏi giỏ chờ xoá"));
         QVERIFY(clickRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")));
-        QVERIFY(vm.basket().isEmpty());
+        QVERIFY(vm.records().basket().isEmpty());
 
         // Held through its folder: named, and nothing happens.
         vm.records().addToBasket({env->home() + QStringLiteral("/Phim"), 1});
         QTRY_COMPARE(tipOverRowTrail<BigFileDelegate>(&page, QStringLiteral("hè.mkv")),
                      QStringLiteral("Đã có trong giỏ chờ xoá qua ~/Phim"));
         QVERIFY(clickRowTrail<BigFileDelegate>(&page, QStringLiteral("hè.mkv")));
-        QCOMPARE(vm.basket().size(), 1);
+        QCOMPARE(vm.records().basket().size(), 1);
         QCOMPARE(tipOverRowTrail<BigFileDelegate>(&page, QStringLiteral("hè.mkv")),
                  QStringLiteral("Đã có trong giỏ chờ xoá qua ~/Phim"));
         vm.records().clearBasket();
@@ -335,12 +335,12 @@ private Q_SLOTS:
     void trashTheSelectionOnShow() {
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         VM& vm = AppModel::shared().vm;
-        vm.setBigMinMB(100);
-        vm.setPage(Page::large);
+        vm.big().setMinMB(100);
+        vm.navigation().setPage(Page::large);
         ContentView view(AppModel::shared());
         view.resize(1240, 900);
         view.show();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.scanning() && !vm.mapLoading() && !vm.bigLoading(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.results().scanning() && !vm.map().loading() && !vm.big().loading(); }, 60000));
         QTRY_COMPARE(rowNames(view.findChild<LargeFilesPage*>()->list()).size(), 5);
         auto* bar = view.findChild<LargeActionsBar*>();
         QVERIFY(bar && bar->isVisibleTo(&view));
@@ -352,7 +352,7 @@ private Q_SLOTS:
             QVERIFY(clickRowLead<BigFileDelegate>(view.pageArea(), QString::fromUtf8(name)));
         const qint64 archivesKB = 1'200'000'000 / 1024 + 800'000'000 / 1024;
         QCOMPARE(text(bar, QStringLiteral("Đã chọn")), bigSelectionTitle(3, 3'000'000'000 / 1024 + archivesKB));
-        vm.setBigKind(FileKind::archive);
+        vm.big().setKind(FileKind::archive);
         QCOMPARE(text(bar, QStringLiteral("Đã chọn")), bigSelectionTitle(2, archivesKB));
         QVERIFY(trash->isEnabled());
 
@@ -371,11 +371,11 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(data));
         QVERIFY(QFileInfo::exists(movie));
         QVERIFY(QFileInfo::exists(thesis));
-        QCOMPARE(vm.bigFiles().size(), 3);
-        for (const BigFile& f : vm.bigFiles()) QCOMPARE(f.selected, f.path == movie);
+        QCOMPARE(vm.big().files().size(), 3);
+        for (const BigFile& f : vm.big().files()) QCOMPARE(f.selected, f.path == movie);
         QTRY_COMPARE(text(bar, QStringLiteral("Đã chọn")), bigSelectionTitle(0, 0));
         QTRY_VERIFY(named<TextLabel>(view.pageArea(), QStringLiteral("Không có tệp nào khớp bộ lọc.")));
-        vm.setBigKind(std::nullopt);
+        vm.big().setKind(std::nullopt);
     }
 };
 

@@ -218,7 +218,7 @@ private Q_SLOTS:
         QSignalSpy reset(page.list()->model(), &QAbstractItemModel::modelReset);
         const QList<QAbstractButton*> before = page.findChildren<QAbstractButton*>();
         PaintCounter treemapPaints(page.treemap()), listPaints(page.list()->viewport());
-        vm.setMapHighlightedPath(h + "/b");
+        vm.map().setHighlightedPath(h + "/b");
         QTRY_VERIFY(treemapPaints.count > 0 && listPaints.count > 0);
         settle();
         QCOMPARE(reset.size(), 0);
@@ -238,14 +238,14 @@ private Q_SLOTS:
         const ListRow a = listRow(&page, "a"), b = listRow(&page, "b");
         QVERIFY(a && b);
         QTest::mouseMove(a.view->viewport(), a.rect().center());
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/a"));
         QTest::mouseMove(b.view->viewport(), b.rect().center());
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/b"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/b"));
         // A tile entered before the row's exit arrives keeps its highlight.
-        vm.setMapHighlightedPath(h + "/a");
+        vm.map().setHighlightedPath(h + "/a");
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(b.view->viewport(), &leave);
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/a"));
     }
 
     // A page that goes while the pointer rests on a row or a tile leaves no highlight
@@ -276,10 +276,10 @@ private Q_SLOTS:
             const ListRow a = listRow(page.get(), "a");
             QTest::mouseMove(a.view->viewport(), a.rect().center());
         }
-        QCOMPARE(vm.mapHighlightedPath(), std::optional(h + "/a"));
-        if (other) vm.setMapHighlightedPath(h + "/b");
+        QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/a"));
+        if (other) vm.map().setHighlightedPath(h + "/b");
         page.reset();
-        QCOMPARE(vm.mapHighlightedPath(), other ? std::optional(h + "/b") : std::nullopt);
+        QCOMPARE(vm.map().highlightedPath(), other ? std::optional(h + "/b") : std::nullopt);
         platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
     }
 
@@ -295,12 +295,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(!page.backupsCard()->isVisible());
         const QString source = env.home() + "/Projects";
-        vm.setRelocationBackups({{source, "/media/u/Drive/Projects", source + ".vantrel-backup-AB12", 2000}});
+        vm.records().setRelocationBackups({{source, "/media/u/Drive/Projects", source + ".vantrel-backup-AB12", 2000}});
         QTRY_VERIFY(page.backupsCard()->isVisible());
         QCOMPARE(page.backupsCard()->window(), page.window());
         const auto buttons = pathButtons(page);
         QVERIFY(!buttons.isEmpty());
-        vm.setRelocationBackups({});
+        vm.records().setRelocationBackups({});
         QTRY_VERIFY(!page.backupsCard()->isVisible());
     }
 
@@ -337,8 +337,8 @@ private Q_SLOTS:
         QVERIFY(asked.isEmpty());  // asked from a queued call, not inside the click
         QTRY_COMPARE(asked.size(), 1);
         QVERIFY(QFileInfo(h + "/Projects").isDir() && !QFileInfo(h + "/Projects").isSymLink());
-        QVERIFY(vm.relocationBackups().isEmpty());
-        QCOMPARE(vm.mapPath(), h);  // the button is not a click on the row
+        QVERIFY(vm.records().relocationBackups().isEmpty());
+        QCOMPARE(vm.map().path(), h);  // the button is not a click on the row
 
         // A file's row has no button there: a click opens nothing and asks nothing.
         QStringList revealed;
@@ -384,8 +384,8 @@ private Q_SLOTS:
             named<GhostButton>(&page, GhostButton::accessibleLabel(QString(), QStringLiteral("arrow.up")));
         QVERIFY(up);
         up->click();
-        QCOMPARE(vm.mapPath(), QStringLiteral("/"));
-        QVERIFY(!vm.mapLoading());
+        QCOMPARE(vm.map().path(), QStringLiteral("/"));
+        QVERIFY(!vm.map().loading());
 
         const QString h = env.home();
         show(vm, h, {});
@@ -396,11 +396,11 @@ private Q_SLOTS:
                 b->click();
                 break;
             }
-        QCOMPARE(vm.mapPath(), joinComponents(pathComponents(h), 2));
+        QCOMPARE(vm.map().path(), joinComponents(pathComponents(h), 2));
         show(vm, h, {});
         up->click();
-        QCOMPARE(vm.mapPath(), parentPath(h));
-        QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
+        QCOMPARE(vm.map().path(), parentPath(h));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
     }
 
     // A folder's row lists the folder, a file's shows it; the basket button sets the entry
@@ -420,17 +420,17 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
 
         QVERIFY(clickRowTrail<MapRowDelegate>(&page, "notes.txt"));
-        QCOMPARE(vm.basket().size(), 1);
-        QCOMPARE(vm.basket().first().path, h + "/notes.txt");
+        QCOMPARE(vm.records().basket().size(), 1);
+        QCOMPARE(vm.records().basket().first().path, h + "/notes.txt");
         QVERIFY(revealed.isEmpty());
         const ListRow file = listRow(&page, "notes.txt");
         clickRow(file, file.rect().topLeft() + QPoint(30, 12));
         QCOMPARE(revealed, QStringList{h + "/notes.txt"});
-        QCOMPARE(vm.mapPath(), h);
+        QCOMPARE(vm.map().path(), h);
         const ListRow folder = listRow(&page, "Projects");
         clickRow(folder, folder.rect().topLeft() + QPoint(30, 12));
-        QCOMPARE(vm.mapPath(), h + "/Projects");
-        QVERIFY(QTest::qWaitFor([&] { return !vm.mapLoading(); }, 10000));
+        QCOMPARE(vm.map().path(), h + "/Projects");
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
     }
 
     // What the chart card shows: the spinner while listing, else the chosen chart; the

@@ -61,7 +61,7 @@ private Q_SLOTS:
 
         RelocationBackup outside{QStringLiteral("/srv/Data"), QStringLiteral("/media/u/Drive/Data"),
                                  QStringLiteral("/srv/Data.vantrel-backup-CD34"), 1};
-        vm.setRelocationBackups({inHome(QStringLiteral("Projects")), outside});
+        vm.records().setRelocationBackups({inHome(QStringLiteral("Projects")), outside});
         QTRY_VERIFY(card->isVisibleTo(&window));
         const QStringList shownTexts = texts(card);
         QVERIFY(shownTexts.contains(QStringLiteral("Backup đang giữ trên ổ chính")));
@@ -73,14 +73,14 @@ private Q_SLOTS:
                      QStringLiteral("Chưa giải phóng dung lượng; giữ backup cho tới khi đã dùng thử ứng dụng.")),
                  2);
 
-        vm.setRelocationBackups({});
+        vm.records().setRelocationBackups({});
         QTRY_VERIFY(!card->isVisibleTo(&window));
     }
 
     // The buttons wait while files are changing.
     void buttonsWaitWhileFilesChange() {
         VM vm(testPool());
-        vm.setRelocationBackups({inHome(QStringLiteral("Projects"))});
+        vm.records().setRelocationBackups({inHome(QStringLiteral("Projects"))});
         QWidget window;
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
@@ -98,7 +98,7 @@ private Q_SLOTS:
         VM vm(testPool());
         const RelocationBackup record = inHome(QStringLiteral("Projects"));
         QDir().mkpath(record.backup);
-        vm.setRelocationBackups({record});
+        vm.records().setRelocationBackups({record});
         QWidget window;
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
@@ -119,9 +119,9 @@ private Q_SLOTS:
         QCOMPARE(asked[0].title, QStringLiteral("Bạn đã kiểm tra ứng dụng hoạt động bình thường?"));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Backup ~/Projects.vantrel-backup-AB12 sẽ được chuyển")));
         QVERIFY(asked[0].destructive);
-        QVERIFY(!vm.relocating());
+        QVERIFY(!vm.relocation().relocating());
         QVERIFY(QFileInfo(record.backup).isDir());
-        QCOMPARE(vm.relocationBackups(), QList<RelocationBackup>{record});
+        QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{record});
     }
 
     // Showing the backup or the copy when no file manager answers says so in the message
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFETCH(bool, copy);
         VM vm(testPool());
         const RelocationBackup record = inHome(QStringLiteral("Projects"));
-        vm.setRelocationBackups({record});
+        vm.records().setRelocationBackups({record});
         QWidget window;
         auto* card = new RelocationBackupsCard(vm, &window);
         window.show();
@@ -145,8 +145,8 @@ private Q_SLOTS:
             QTimer::singleShot(0, failed);  // later, as the desktop answers
         });
         named<GhostButton>(card, button)->click();
-        QTRY_COMPARE(vm.message(), revealFailedText(copy ? record.destination : record.backup));
-        QVERIFY(vm.messageHasIssues());
+        QTRY_COMPARE(vm.status().text(), revealFailedText(copy ? record.destination : record.backup));
+        QVERIFY(vm.status().hasIssues());
     }
 
     // The space map's entry point asks through the kit's dialogs: the chooser opens at the
@@ -172,8 +172,8 @@ private Q_SLOTS:
         QCOMPARE(asked[0].title, QStringLiteral("Chuyển “Projects” sang ổ ngoài?"));
         QCOMPARE(asked[0].button, QStringLiteral("Chọn thư mục đích…"));
         QVERIFY(!asked[0].destructive);
-        QCOMPARE(vm.message(), QStringLiteral("Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng."));
-        QVERIFY(vm.messageHasIssues());
+        QCOMPARE(vm.status().text(), QStringLiteral("Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng."));
+        QVERIFY(vm.status().hasIssues());
     }
 };
 

@@ -92,8 +92,8 @@ private Q_SLOTS:
         du->set(cellar, 700'000);
 
         vm().scan();
-        QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));
-        QVERIFY(vm().items().size() >= 12);
+        QVERIFY(QTest::qWaitFor([] { return !vm().results().scanning(); }, 60000));
+        QVERIFY(vm().results().items().size() >= 12);
 
         for (const auto& [rel, bytes, days] : std::initializer_list<std::tuple<const char*, qint64, int>>{
                  {"Movies/Family/Đà Lạt 2019 — bản gốc.mov", 7'400'000'000, 420},
@@ -106,17 +106,17 @@ private Q_SLOTS:
                  {".Trash/old-installer.dmg", 410'000'000, 400},
                  {"Library2/cache.bin", 150'000'000, 1}})
             QVERIFY(!largeFile(QString::fromUtf8(rel), bytes, days).isEmpty());
-        vm().setBigMinMB(100);
+        vm().big().setMinMB(100);
         vm().loadBig();
-        QVERIFY(QTest::qWaitFor([] { return !vm().bigLoading(); }, 60000));
-        QCOMPARE(vm().bigFiles().size(), 9);
+        QVERIFY(QTest::qWaitFor([] { return !vm().big().loading(); }, 60000));
+        QCOMPARE(vm().big().files().size(), 9);
     }
 
     void simpleMode() {
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
         ContentView view(AppModel::shared());
         save(view, QStringLiteral("window-simple-light.png"), false, {1240, 820});
-        QCOMPARE(vm().page(), Page::simple);
+        QCOMPARE(vm().navigation().page(), Page::simple);
     }
 
     // Each screen of the cleanup page: the overview (also with every reason and the
@@ -135,16 +135,16 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(bool, dark);
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
-        vm().setPage(Page::simple);
+        vm().navigation().setPage(Page::simple);
         auto pick = [](const QStringList& ends) {
             QList<QUuid> ids;
-            for (const Item& it : vm().items())
+            for (const Item& it : vm().results().items())
                 for (const QString& end : ends)
                     if (it.path.endsWith(end)) ids << it.id;
-            vm().setItemsSelected(ids, true);
+            vm().results().setItemsSelected(ids, true);
         };
         clearSelection(vm());
-        vm().setSimpleStep(SimpleStep::of(SimpleStep::overview));
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview));
         if (screen == "review-safe") {
             openLevel(vm(), Level::safe);
             pick({QStringLiteral("GeoServices"), QStringLiteral("DerivedData")});
@@ -174,7 +174,7 @@ private Q_SLOTS:
             pick({QStringLiteral("Yarn")});
             continueToConfirm(vm(), {Level::safe, false});
             QVERIFY(confirmRemoval(vm()));
-            QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().scanning(); }, 60000));
+            QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().results().scanning(); }, 60000));
         }
         ContentView view(AppModel::shared());
         if (screen == "overview-open") {
@@ -189,30 +189,30 @@ private Q_SLOTS:
             // The finding as it was, for the pictures after this one.
             du->set(env->home() + QStringLiteral("/Library/Caches/Yarn"), 150'000);
             vm().scan();
-            QVERIFY(QTest::qWaitFor([] { return !vm().scanning(); }, 60000));
+            QVERIFY(QTest::qWaitFor([] { return !vm().results().scanning(); }, 60000));
         }
         clearSelection(vm());
-        vm().setSimpleStep(SimpleStep::of(SimpleStep::overview));
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview));
     }
 
     // The result screen while a removal runs: the item being removed, "Xong" disabled.
     void simpleRemoving() {
         platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
-        vm().setPage(Page::simple);
+        vm().navigation().setPage(Page::simple);
         openLevel(vm(), Level::safe);
         QList<QUuid> ids;
-        for (const Item& it : vm().items())
+        for (const Item& it : vm().results().items())
             if (it.path.endsWith(QLatin1String("GeoServices"))) ids << it.id;
-        vm().setItemsSelected(ids, true);
+        vm().results().setItemsSelected(ids, true);
         continueToConfirm(vm(), {Level::safe, false});
         ContentView view(AppModel::shared());
         du->hold();
         QVERIFY(confirmRemoval(vm()));
-        QVERIFY(QTest::qWaitFor([] { return vm().deletingPath().has_value(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return vm().removal().deletingPath().has_value(); }, 10000));
         save(view, QStringLiteral("window-simple-removing-light.png"), false, {1240, 820});
         du->release();
-        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().scanning(); }, 60000));
-        vm().setSimpleStep(SimpleStep::of(SimpleStep::overview));
+        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().results().scanning(); }, 60000));
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview));
     }
 
     void cleanPage_data() {
@@ -228,16 +228,16 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QString, name);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
-        vm().setPage(Page::clean);
+        vm().navigation().setPage(Page::clean);
         ContentView view(AppModel::shared());
         view.show();
         // Two of the three caches and the orphaned data chosen.
         QList<QUuid> chosen;
-        for (const Item& it : vm().items())
+        for (const Item& it : vm().results().items())
             if (it.path.endsWith(QLatin1String("GeoServices")) || it.path.endsWith(QLatin1String("Support/Caches")) ||
                 it.path.endsWith(QLatin1String("OrphanData")))
                 chosen << it.id;
-        vm().setItemsSelected(chosen, true);
+        vm().results().setItemsSelected(chosen, true);
         save(view, name, dark, size);
     }
 
@@ -245,26 +245,26 @@ private Q_SLOTS:
     // turns, the one waiting shows a clock.
     void removing() {
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
-        vm().setPage(Page::clean);
+        vm().navigation().setPage(Page::clean);
         ContentView view(AppModel::shared());
-        QVERIFY(!vm().deletable().isEmpty());
+        QVERIFY(!vm().results().deletable().isEmpty());
         du->hold();
         vm().deleteSelected();
-        QVERIFY(QTest::qWaitFor([] { return vm().deletingPath().has_value(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return vm().removal().deletingPath().has_value(); }, 10000));
         save(view, QStringLiteral("window-clean-removing-light.png"), false, {1240, 820});
         QVERIFY(!view.findChild<CleanPage*>()->isEnabled());
         QVERIFY(!view.bottomBar()->isEnabled());
         du->release();
-        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().scanning(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().results().scanning(); }, 60000));
     }
 
     void overview() {
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
-        vm().setPage(Page::overview);
-        vm().setMessage(QStringLiteral("Đã dọn 1.2 GB · 1 lỗi"), true);
+        vm().navigation().setPage(Page::overview);
+        vm().status().set(QStringLiteral("Đã dọn 1.2 GB · 1 lỗi"), true);
         ContentView view(AppModel::shared());
         save(view, QStringLiteral("window-overview-dark.png"), true, {1240, 820});
-        vm().setMessage(QString(), false);
+        vm().status().set(QString(), false);
     }
 
     // The window's pages in both languages and both appearances, at the window's minimum
@@ -299,11 +299,11 @@ private Q_SLOTS:
         });
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), page != Page::simple);
         if (page == Page::basket)
-            vm().setBasket({{env->home() + QStringLiteral("/Movies/Family"), 7'226'563},
+            vm().records().setBasket({{env->home() + QStringLiteral("/Movies/Family"), 7'226'563},
                             {env->home() + QStringLiteral("/Downloads/Xcode_15.xip"), 3'027'344}});
         if (page == Page::map) fillMap();
         if (page == Page::dupes) findDuplicates();
-        vm().setPage(page);
+        vm().navigation().setPage(page);
         ContentView view(AppModel::shared());
         save(view,
              QStringLiteral("window-%1-%2-%3-%4x%5.png")
@@ -312,7 +312,7 @@ private Q_SLOTS:
                  .arg(size.height()),
              dark, size);
         QCOMPARE(view.minimumSize(), QSize(1100, 760));
-        vm().setBasket({});
+        vm().records().setBasket({});
     }
 
     void basketPage_data() {
@@ -330,18 +330,18 @@ private Q_SLOTS:
         QFETCH(QString, name);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         const QString h = env->home();
-        vm().setBasket(filled ? QList<BasketItem>{{h + QStringLiteral("/Movies/Family"), 7'226'563},
+        vm().records().setBasket(filled ? QList<BasketItem>{{h + QStringLiteral("/Movies/Family"), 7'226'563},
                                                   {h + QStringLiteral("/Downloads/Xcode_15.xip"), 3'027'344},
                                                   {h + QStringLiteral("/VMs/ubuntu-22.04.qcow2"), 20'507'813},
                                                   {h + QStringLiteral("/Projects/render"), 625'000},
                                                   {h + QStringLiteral("/Projects/đã xoá rồi.bin"), 2'048},
                                                   {h + QStringLiteral("/Library/Caches/Yarn"), 150'000}}
                               : QList<BasketItem>{});
-        vm().setPage(Page::basket);
+        vm().navigation().setPage(Page::basket);
         ContentView view(AppModel::shared());
         save(view, name, dark, {1240, 820});
         QVERIFY(view.findChild<BasketPage*>());
-        vm().setBasket({});
+        vm().records().setBasket({});
     }
 
     void largePage_data() {
@@ -359,21 +359,20 @@ private Q_SLOTS:
         QFETCH(QString, name);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         // Two files chosen, one of them also set aside in the basket (through its folder).
-        for (const BigFile& f : vm().bigFiles())
-            vm().setBigFileSelected(f.id,
-                                    f.path.endsWith(QLatin1String(".xip")) || f.path.endsWith(QLatin1String(".mp4")));
-        vm().setBasket({{env->home() + QStringLiteral("/Projects/render"), 625'000},
+        for (const BigFile& f : vm().big().files())
+            vm().big().setSelected(f.id, f.path.endsWith(QLatin1String(".xip")) || f.path.endsWith(QLatin1String(".mp4")));
+        vm().records().setBasket({{env->home() + QStringLiteral("/Projects/render"), 625'000},
                         {env->home() + QStringLiteral("/Downloads/photos-backup.zip"), 1'220'703}});
-        vm().setBigAgeDays(filled ? 0 : 365);
-        vm().setBigKind(filled ? std::nullopt : std::optional(FileKind::archive));
-        vm().setPage(Page::large);
+        vm().big().setAgeDays(filled ? 0 : 365);
+        vm().big().setKind(filled ? std::nullopt : std::optional(FileKind::archive));
+        vm().navigation().setPage(Page::large);
         ContentView view(AppModel::shared());
         save(view, name, dark, {1240, 820});
         QVERIFY(view.findChild<LargeFilesPage*>());
-        QCOMPARE(vm().visibleBig().isEmpty(), !filled);
-        vm().setBigAgeDays(0);
-        vm().setBigKind(std::nullopt);
-        vm().setBasket({});
+        QCOMPARE(vm().big().visible().isEmpty(), !filled);
+        vm().big().setAgeDays(0);
+        vm().big().setKind(std::nullopt);
+        vm().records().setBasket({});
     }
 
     // The space map of the fixture home, with more children than the treemap has tiles
@@ -382,7 +381,7 @@ private Q_SLOTS:
     // A home of 38 folders listed on the space map (once; later calls find it there).
     void fillMap() {
         const QString h = env->home();
-        if (vm().mapPath() == h && vm().mapEntries().size() >= 41) return;
+        if (vm().map().path() == h && vm().map().entries().size() >= 41) return;
         for (const auto& [rel, kb] : std::initializer_list<std::pair<const char*, qint64>>{{"Library", 6'800'000},
                                                                                            {"Movies", 7'300'000},
                                                                                            {"VMs", 20'600'000},
@@ -396,7 +395,7 @@ private Q_SLOTS:
             du->set(env->mkdir(QStringLiteral("Dự án cũ/%1").arg(i).replace(QLatin1Char('/'), QStringLiteral(" "))),
                     i * 1'000);
         vm().loadMap(h);
-        QVERIFY(QTest::qWaitFor([] { return !vm().mapLoading(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().map().loading(); }, 60000));
     }
 
     // Three groups of identical files found under the home, all but the newest selected.
@@ -439,15 +438,15 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), treemap);
         fillMap();
         const QString h = env->home();
-        QVERIFY(vm().mapEntries().size() > 40);
-        vm().setBasket({{h + QStringLiteral("/Movies"), 7'300'000}});
-        vm().setMapHighlightedPath(h + QStringLiteral("/Projects"));
-        vm().setPage(Page::map);
+        QVERIFY(vm().map().entries().size() > 40);
+        vm().records().setBasket({{h + QStringLiteral("/Movies"), 7'300'000}});
+        vm().map().setHighlightedPath(h + QStringLiteral("/Projects"));
+        vm().navigation().setPage(Page::map);
         ContentView view(AppModel::shared());
         save(view, name, dark, {1240, 1400});
         QVERIFY(view.findChild<MapPage*>());
-        vm().setMapHighlightedPath(std::nullopt);
-        vm().setBasket({});
+        vm().map().setHighlightedPath(std::nullopt);
+        vm().records().setBasket({});
         platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
     }
 };

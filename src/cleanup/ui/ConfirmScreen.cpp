@@ -64,8 +64,8 @@ void ConfirmScreen::setScope(std::optional<ListScope> scope) {
 
 void ConfirmScreen::refresh() {
     if (!scope_) return;
-    const QList<Item> list = confirmItems(vm_.deletable());
-    const ConfirmWording w = confirmWording(scope_->level, scope_->trashOnly, list, vm_.selectedKB());
+    const QList<Item> list = confirmItems(vm_.results().deletable());
+    const ConfirmWording w = confirmWording(scope_->level, scope_->trashOnly, list, vm_.results().selectedKB());
     title_->setText(w.title);
     description_->setText(w.description);
     confirm_->setTitle(w.button);
@@ -79,7 +79,7 @@ void ConfirmScreen::refresh() {
 
 void ConfirmScreen::confirm() {
     QList<QUuid> now;
-    for (const Item& it : confirmItems(vm_.deletable())) now << it.id;
+    for (const Item& it : confirmItems(vm_.results().deletable())) now << it.id;
     if (now != shown_) {
         refresh();
         return;

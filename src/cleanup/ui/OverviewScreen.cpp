@@ -157,30 +157,30 @@ void OverviewScreen::setActive(bool active) {
 
 void OverviewScreen::refresh() {
     if (!active_) return;
-    const qint64 free = vm_.diskFree(), total = vm_.diskTotal();
+    const qint64 free = vm_.disk().free(), total = vm_.disk().total();
     freeTitle_->setText(diskFreeTitle(free));
     usage_->setFraction(usedFraction(free, total));
     usedLine_->setText(diskUsedLine(free, total));
-    const auto purgeable = purgeableNote(vm_.diskPurgeable());
+    const auto purgeable = purgeableNote(vm_.disk().purgeable());
     purgeable_->setVisible(purgeable.has_value());
     if (purgeable) purgeable_->setText(*purgeable);
 
-    const bool scanning = vm_.scanning();
-    const bool scannedBefore = vm_.lastScan().has_value();
+    const bool scanning = vm_.results().scanning();
+    const bool scannedBefore = vm_.results().lastScan().has_value();
     scan_->setTitle(scanButtonTitle(scanning, scannedBefore));
     scan_->setDisabled(scanning);
-    const auto note = scanNote(scanning, vm_.recreatableKB());
+    const auto note = scanNote(scanning, vm_.results().recreatableKB());
     scanNote_->setVisible(note.has_value());
     if (note) scanNote_->setText(*note);
 
-    const bool any = !vm_.items().isEmpty();
+    const bool any = !vm_.results().items().isEmpty();
     groups_->setVisible(any);
     if (any) {
         safe_->update(levelFigures(vm_, Level::safe));
         caution_->update(levelFigures(vm_, Level::caution));
         never_->update(levelFigures(vm_, Level::never));
-        trash_->setVisible(!vm_.trashBins().isEmpty());
-        trashTitle_->setText(trashCardTitle(vm_.total(CleanGroup::trash)));
+        trash_->setVisible(!vm_.results().trashBins().isEmpty());
+        trashTitle_->setText(trashCardTitle(vm_.results().total(CleanGroup::trash)));
     }
     unknown_->setVisible(scannedNothing(scanning, scannedBefore, !any));
 }

@@ -108,13 +108,13 @@ void ResultScreen::setActive(bool active) {
 
 void ResultScreen::refresh() {
     if (!active_) return;
-    const bool running = !vm_.deleting().isEmpty();
-    const auto& report = vm_.lastReport();
+    const bool running = !vm_.removal().deleting().isEmpty();
+    const auto& report = vm_.removal().lastReport();
     progress_->setVisible(running);
     report_->setVisible(!running && report.has_value());
     noReport_->setVisible(!running && !report.has_value());
     done_->setDisabled(running);
-    if (running) progressText_->setText(removingLine(vm_.deletingPath()));
+    if (running) progressText_->setText(removingLine(vm_.removal().deletingPath()));
     if (running || !report) return;
 
     const QList<ReportLine> shown = reportLines(report->result);

@@ -44,8 +44,8 @@ ReviewActionsBar::ReviewActionsBar(VM& vm, ListScope scope, QWidget* parent)
 
 void ReviewActionsBar::refresh() {
     if (!continue_) return;
-    const QList<Item> chosen = vm_.deletable();
-    continue_->setTitle(continueTitle(chosen.size(), vm_.selectedKB()));
+    const QList<Item> chosen = vm_.results().deletable();
+    continue_->setTitle(continueTitle(chosen.size(), vm_.results().selectedKB()));
     continue_->setDisabled(chosen.isEmpty());
 }
 

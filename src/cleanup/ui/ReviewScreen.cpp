@@ -57,7 +57,7 @@ void ReviewScreen::refresh() {
     subtitle_->setText(reviewSubtitle(scope_->level));
     rows_->setLeadRule(pickable(scope_->level) ? LeadRule::reviewPickable : LeadRule::reviewOnly);
     // Only the finding being removed is marked; the others keep their file-manager button.
-    rows_->setItems(reviewItems(vm_.items(), scope_->level, scope_->trashOnly), vm_.deletingPath(), {});
+    rows_->setItems(reviewItems(vm_.results().items(), scope_->level, scope_->trashOnly), vm_.removal().deletingPath(), {});
 }
 
 }  // namespace vantrel

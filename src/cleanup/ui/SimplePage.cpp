@@ -28,7 +28,7 @@ SimplePage::SimplePage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 }
 
 void SimplePage::showStep() {
-    const SimpleStep step = vm_.simpleStep();
+    const SimpleStep step = vm_.navigation().simpleStep();
     const auto reviewed = reviewScope(step);
     const auto confirmed = confirmScope(step);
     const bool onOverview = step.kind == SimpleStep::overview;

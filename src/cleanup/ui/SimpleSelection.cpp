@@ -30,12 +30,12 @@ QList<QUuid> rowSelectable(const QList<Item>& items, const QUuid& id) {
     return selectableWhere(items, [&](const Item& it) { return it.id == id; });
 }
 
-void clearSelection(VM& vm) { vm.setItemsSelected(everySelectable(vm.items()), false); }
+void clearSelection(VM& vm) { vm.results().setItemsSelected(everySelectable(vm.results().items()), false); }
 
 void selectAllAllowed(VM& vm, Level level, bool trashOnly) {
-    vm.setItemsSelected(allowedTargets(vm.items(), level, trashOnly), true);
+    vm.results().setItemsSelected(allowedTargets(vm.results().items(), level, trashOnly), true);
 }
 
-void setRowSelected(VM& vm, const QUuid& id, bool on) { vm.setItemsSelected(rowSelectable(vm.items(), id), on); }
+void setRowSelected(VM& vm, const QUuid& id, bool on) { vm.results().setItemsSelected(rowSelectable(vm.results().items(), id), on); }
 
 }  // namespace vantrel

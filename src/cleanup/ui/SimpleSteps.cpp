@@ -19,25 +19,25 @@ std::optional<ListScope> confirmScope(SimpleStep step) {
 
 void openLevel(VM& vm, Level level) {
     if (level != Level::never) clearSelection(vm);
-    vm.setSimpleStep(SimpleStep::reviewOf(level));
+    vm.navigation().setSimpleStep(SimpleStep::reviewOf(level));
 }
 
 void openTrash(VM& vm) {
     clearSelection(vm);
-    vm.setSimpleStep(SimpleStep::of(SimpleStep::reviewTrash));
+    vm.navigation().setSimpleStep(SimpleStep::of(SimpleStep::reviewTrash));
 }
 
 void leaveReview(VM& vm) {
     clearSelection(vm);
-    vm.setSimpleStep(SimpleStep::of(SimpleStep::overview));
+    vm.navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview));
 }
 
 void continueToConfirm(VM& vm, ListScope scope) {
-    vm.setSimpleStep(scope.trashOnly ? SimpleStep::of(SimpleStep::confirmTrash) : SimpleStep::confirmOf(scope.level));
+    vm.navigation().setSimpleStep(scope.trashOnly ? SimpleStep::of(SimpleStep::confirmTrash) : SimpleStep::confirmOf(scope.level));
 }
 
 void backToReview(VM& vm, ListScope scope) {
-    vm.setSimpleStep(scope.trashOnly ? SimpleStep::of(SimpleStep::reviewTrash) : SimpleStep::reviewOf(scope.level));
+    vm.navigation().setSimpleStep(scope.trashOnly ? SimpleStep::of(SimpleStep::reviewTrash) : SimpleStep::reviewOf(scope.level));
 }
 
 bool confirmRemoval(VM& vm) {
@@ -45,11 +45,11 @@ bool confirmRemoval(VM& vm) {
     // removes are being changed from the moment it returns.
     const bool busyBefore = vm.changingFiles();
     vm.deleteSelected();
-    if (busyBefore || vm.deleting().isEmpty()) return false;
-    vm.setSimpleStep(SimpleStep::of(SimpleStep::result));
+    if (busyBefore || vm.removal().deleting().isEmpty()) return false;
+    vm.navigation().setSimpleStep(SimpleStep::of(SimpleStep::result));
     return true;
 }
 
-void finishResult(VM& vm) { vm.setSimpleStep(SimpleStep::of(SimpleStep::overview)); }
+void finishResult(VM& vm) { vm.navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview)); }
 
 }  // namespace vantrel

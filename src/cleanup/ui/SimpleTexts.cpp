@@ -26,13 +26,13 @@ bool isTrashBin(const Item& it) { return inTrashGroup(it.path); }
 LevelFigures levelFigures(const VM& vm, Level level) {
     LevelFigures f;
     if (level == Level::safe) {
-        for (const Item& it : vm.items())
+        for (const Item& it : vm.results().items())
             if (it.level == Level::safe && !isTrashBin(it)) f.items << it;
-        f.kb = vm.recreatableKB();
+        f.kb = vm.results().recreatableKB();
         return f;
     }
-    f.items = vm.items(level);
-    f.kb = vm.total(level);
+    f.items = vm.results().items(level);
+    f.kb = vm.results().total(level);
     return f;
 }
 

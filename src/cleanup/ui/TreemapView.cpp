@@ -73,7 +73,7 @@ TreemapView::~TreemapView() {
     focusEntry(std::nullopt);
 }
 
-TreemapLayout TreemapView::tiles() const { return treemapLayout(vm_.mapEntries(), QRectF(rect())); }
+TreemapLayout TreemapView::tiles() const { return treemapLayout(vm_.map().entries(), QRectF(rect())); }
 
 std::optional<qsizetype> TreemapView::entryAt(const QPointF& point) const {
     const TreemapLayout layout = tiles();
@@ -85,9 +85,9 @@ std::optional<qsizetype> TreemapView::entryAt(const QPointF& point) const {
 void TreemapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QList<Entry>& entries = vm_.mapEntries();
+    const QList<Entry>& entries = vm_.map().entries();
     const TreemapLayout layout = tiles();
-    const auto& highlighted = vm_.mapHighlightedPath();
+    const auto& highlighted = vm_.map().highlightedPath();
     for (const TreemapTile& tile : layout.tiles) {
         const QRectF frame = tileFrame(tile.rect);
         if (frame.isEmpty()) continue;
@@ -106,7 +106,7 @@ void TreemapView::paintEvent(QPaintEvent*) {
         paintLabel(painter, tile.rect, frame, e.name, fmt(e.kb));
         // The border is stroked along the tile's outline inside the clip, which keeps only
         // its inner half.
-        const bool marked = vm_.inBasket(e.path) || highlighted == e.path;
+        const bool marked = vm_.records().inBasket(e.path) || highlighted == e.path;
         painter.setBrush(Qt::NoBrush);
         painter.setPen(marked ? QPen(Qt::white, 2) : QPen(QColor::fromRgbF(0, 0, 0, 0.35f), 1));
         painter.drawPath(shape);
@@ -116,13 +116,13 @@ void TreemapView::paintEvent(QPaintEvent*) {
 
 void TreemapView::hover(std::optional<qsizetype> index) {
     std::optional<QString> now;
-    if (index) now = vm_.mapEntries()[*index].path;
+    if (index) now = vm_.map().entries()[*index].path;
     if (now == hovered_) return;
     // Leaving a tile clears the highlight only while it is still that tile's: a row or a
     // tile entered meanwhile keeps its own.
-    if (hovered_ && vm_.mapHighlightedPath() == hovered_) vm_.setMapHighlightedPath(std::nullopt);
+    if (hovered_ && vm_.map().highlightedPath() == hovered_) vm_.map().setHighlightedPath(std::nullopt);
     hovered_ = now;
-    if (now) vm_.setMapHighlightedPath(now);
+    if (now) vm_.map().setHighlightedPath(now);
     if (now)
         setCursor(Qt::PointingHandCursor);
     else
@@ -136,7 +136,7 @@ void TreemapView::leaveEvent(QEvent*) { hover(std::nullopt); }
 void TreemapView::mousePressEvent(QMouseEvent* event) {
     pressed_.reset();
     if (event->button() != Qt::LeftButton) return;
-    if (const auto i = entryAt(event->position())) pressed_ = vm_.mapEntries()[*i].path;
+    if (const auto i = entryAt(event->position())) pressed_ = vm_.map().entries()[*i].path;
 }
 
 void TreemapView::mouseReleaseEvent(QMouseEvent* event) {
@@ -145,7 +145,7 @@ void TreemapView::mouseReleaseEvent(QMouseEvent* event) {
     const auto i = entryAt(event->position());
     if (!i) return;
     // A click is a press and a release on the same entry.
-    const Entry e = vm_.mapEntries()[*i];
+    const Entry e = vm_.map().entries()[*i];
     if (pressed == e.path) activate(e);
 }
 
@@ -158,12 +158,12 @@ void TreemapView::activate(const Entry& e) {
 
 void TreemapView::reveal(const QString& path) const {
     VM& vm = vm_;
-    revealItem(path, this, [&vm](const QString& message) { vm.setMessage(message, true); });
+    revealItem(path, this, [&vm](const QString& message) { vm.status().set(message, true); });
 }
 
 std::optional<qsizetype> TreemapView::focusedIndex() const {
     if (!focused_) return std::nullopt;
-    const QList<Entry>& entries = vm_.mapEntries();
+    const QList<Entry>& entries = vm_.map().entries();
     for (qsizetype i = 0; i < std::min(entries.size(), kTreemapTiles); ++i)
         if (entries[i].path == *focused_) return i;
     return std::nullopt;
@@ -171,18 +171,18 @@ std::optional<qsizetype> TreemapView::focusedIndex() const {
 
 void TreemapView::focusEntry(std::optional<qsizetype> index) {
     std::optional<QString> now;
-    if (index) now = vm_.mapEntries()[*index].path;
+    if (index) now = vm_.map().entries()[*index].path;
     // The same rule as for the pointer: a highlight set meanwhile by a row or a tile under
     // the pointer stands.
-    if (focused_ != now && focused_ && vm_.mapHighlightedPath() == focused_) vm_.setMapHighlightedPath(std::nullopt);
+    if (focused_ != now && focused_ && vm_.map().highlightedPath() == focused_) vm_.map().setHighlightedPath(std::nullopt);
     focused_ = now;
-    if (now) vm_.setMapHighlightedPath(now);
-    setAccessibleName(index ? tileAccessibleName(vm_.mapEntries()[*index], vm_.inBasket(*now)) : QString());
+    if (now) vm_.map().setHighlightedPath(now);
+    setAccessibleName(index ? tileAccessibleName(vm_.map().entries()[*index], vm_.records().inBasket(*now)) : QString());
 }
 
 void TreemapView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    const qsizetype shown = std::min(vm_.mapEntries().size(), kTreemapTiles);
+    const qsizetype shown = std::min(vm_.map().entries().size(), kTreemapTiles);
     if (shown > 0) focusEntry(focusedIndex().value_or(0));
 }
 
@@ -195,7 +195,7 @@ void TreemapView::focusOutEvent(QFocusEvent* event) {
 }
 
 void TreemapView::keyPressEvent(QKeyEvent* event) {
-    const qsizetype shown = std::min(vm_.mapEntries().size(), kTreemapTiles);
+    const qsizetype shown = std::min(vm_.map().entries().size(), kTreemapTiles);
     if (shown == 0) return QWidget::keyPressEvent(event);
     const qsizetype at = focusedIndex().value_or(0);
     switch (event->key()) {
@@ -207,7 +207,7 @@ void TreemapView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: focusEntry(shown - 1); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: activate(Entry(vm_.mapEntries()[at])); break;
+    case Qt::Key_Space: activate(Entry(vm_.map().entries()[at])); break;
     case Qt::Key_F10:
         if (event->modifiers() & Qt::ShiftModifier) {
             openMenuAt(at);
@@ -220,11 +220,11 @@ void TreemapView::keyPressEvent(QKeyEvent* event) {
 }
 
 QMenu* TreemapView::menuFor(qsizetype index, QWidget* parent) const {
-    const Entry e = vm_.mapEntries().value(index);
+    const Entry e = vm_.map().entries().value(index);
     auto* menu = new QMenu(parent);
     menu->addAction(Vantrel::tr("Hiện trong Finder"), menu, [this, path = e.path] { reveal(path); });
     if (canBasket(e.path)) {
-        const bool held = vm_.inBasket(e.path);
+        const bool held = vm_.records().inBasket(e.path);
         QAction* basket = menu->addAction(held ? Vantrel::tr("Đã có trong giỏ") : Vantrel::tr("Thêm vào giỏ chờ xoá"));
         basket->setEnabled(!held);
         // The records check again that the path may enter and is not held yet, and take
@@ -269,7 +269,7 @@ bool TreemapView::event(QEvent* event) {
         event->ignore();
         return true;
     }
-    const Entry& e = vm_.mapEntries()[layout.tiles[i].entry];
+    const Entry& e = vm_.map().entries()[layout.tiles[i].entry];
     QToolTip::showText(help->globalPos(), tileToolTip(e), this, tileFrame(layout.tiles[i].rect).toAlignedRect());
     return true;
 }

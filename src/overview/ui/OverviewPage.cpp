@@ -156,7 +156,7 @@ private:
 };
 
 OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeShareProbe& share, QWidget* parent)
-    : QWidget(parent), vm_(vm), apps_(apps), feed_(feed), share_(share), lastScanSeen_(vm.lastScan()) {
+    : QWidget(parent), vm_(vm), apps_(apps), feed_(feed), share_(share), lastScanSeen_(vm.results().lastScan()) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(18);
@@ -225,7 +225,7 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     sColumn->addStretch(1);
     sColumn->addSpacing(10);
     scanButton_ = new PrimaryButton(
-        Vantrel::tr("Bắt đầu quét"), QStringLiteral("play.fill"), Theme::blue, vm_.scanning(), [this] { vm_.scan(); },
+        Vantrel::tr("Bắt đầu quét"), QStringLiteral("play.fill"), Theme::blue, vm_.results().scanning(), [this] { vm_.scan(); },
         s);
     sColumn->addWidget(scanButton_, 0, Qt::AlignLeft);
     pair->addWidget(scanCard, 1);
@@ -258,7 +258,7 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     auto* goRow = new QHBoxLayout();
     goRow->addStretch(1);
     goRow->addWidget(new GhostButton(
-        Vantrel::tr("Xem & dọn ngay"), QStringLiteral("sparkles"), [this] { vm_.setPage(Page::clean); }, q));
+        Vantrel::tr("Xem & dọn ngay"), QStringLiteral("sparkles"), [this] { vm_.navigation().setPage(Page::clean); }, q));
     qColumn->addLayout(goRow);
     pair->addWidget(quickCard, 1);
     page->addLayout(pair);
@@ -289,7 +289,7 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     page->addWidget(historyCard_);
     growthCard_ = new GrowthCard(7, this);
     page->addWidget(growthCard_);
-    connect(growthCard_, &GrowthCard::revealFailed, this, [this](const QString& m) { vm_.setMessage(m, true); });
+    connect(growthCard_, &GrowthCard::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
 
     // The feed outlives the page: what it read before the page came is shown at once.
     historyCard_->setPoints(feed_.points());
@@ -324,8 +324,8 @@ void OverviewPage::showEvent(QShowEvent* event) {
 
 void OverviewPage::resultsChanged() {
     // The growth card follows finished scans only: partial results read nothing.
-    if (vm_.lastScan() != lastScanSeen_) {
-        lastScanSeen_ = vm_.lastScan();
+    if (vm_.results().lastScan() != lastScanSeen_) {
+        lastScanSeen_ = vm_.results().lastScan();
         feed_.reloadSnaps();
     }
     refreshLater_->request();
@@ -340,9 +340,9 @@ void OverviewPage::refresh() {
     growthCard_->refresh();
 }
 
-void OverviewPage::probeHomeVolume() { share_.probe(vm_.items()); }
+void OverviewPage::probeHomeVolume() { share_.probe(vm_.results().items()); }
 
-bool OverviewPage::compositionSettled() const { return share_.settled(vm_.items()); }
+bool OverviewPage::compositionSettled() const { return share_.settled(vm_.results().items()); }
 
 QList<qint64> OverviewPage::segmentSizes() const {
     QList<qint64> sizes;
@@ -351,10 +351,10 @@ QList<qint64> OverviewPage::segmentSizes() const {
 }
 
 void OverviewPage::refreshComposition() {
-    const qint64 total = vm_.diskTotal(), free = vm_.diskFree();
+    const qint64 total = vm_.disk().total(), free = vm_.disk().free();
     // Findings not yet known to lie on the home volume count nothing until the answer
     // comes (it is asked for here, off the main thread).
-    const QList<Item>& items = vm_.items();
+    const QList<Item>& items = vm_.results().items();
     bool unknown = false;
     QSet<QString> onHome;
     for (const Item& it : items) {
@@ -373,7 +373,7 @@ void OverviewPage::refreshComposition() {
     freePill_->setText(freePillText(free, total));
     const int level = diskLevel(free, total);
     freePill_->setColor(level == 2 ? Theme::red : level == 1 ? Theme::yellow : Theme::green);
-    const std::optional<QString> note = purgeableNote(vm_.diskPurgeable());
+    const std::optional<QString> note = purgeableNote(vm_.disk().purgeable());
     purgeable_->setVisible(note.has_value());
     if (note) purgeable_->setText(*note);
     bar_->set(segments, total);
@@ -382,14 +382,14 @@ void OverviewPage::refreshComposition() {
 }
 
 void OverviewPage::refreshLastScan() {
-    lastScan_->setText(lastScanText(vm_.lastScan()));
-    findingCount_->setText(findingCountText(vm_.items().size()));
-    scanButton_->setDisabled(vm_.scanning());
+    lastScan_->setText(lastScanText(vm_.results().lastScan()));
+    findingCount_->setText(findingCountText(vm_.results().items().size()));
+    scanButton_->setDisabled(vm_.results().scanning());
 }
 
 void OverviewPage::refreshQuick() {
-    recreatable_->setText(fmt(vm_.recreatableKB()));
-    const QList<Item> shown = quickCandidates(vm_.items(Level::safe));
+    recreatable_->setText(fmt(vm_.results().recreatableKB()));
+    const QList<Item> shown = quickCandidates(vm_.results().items(Level::safe));
     QStringList keys;
     for (const Item& it : shown) keys << it.path + QLatin1Char('\n') + QString::number(it.kb);
     if (keys == candidatesShown_) return;
@@ -408,7 +408,7 @@ void OverviewPage::refreshQuick() {
 }
 
 void OverviewPage::refreshVolumes() {
-    const QList<Volume>& volumes = vm_.volumes();
+    const QList<Volume>& volumes = vm_.disk().volumes();
     volumeCount_->setText(volumeCountText(volumes.size()));
     QStringList keys;
     for (const Volume& v : volumes)
@@ -444,7 +444,7 @@ void OverviewPage::refreshVolumes() {
         row->addWidget(new GhostButton(
                            Vantrel::tr("Quét ổ này"), QStringLiteral("magnifyingglass"),
                            [this, mount = v.path] {
-                               vm_.setPage(Page::map);
+                               vm_.navigation().setPage(Page::map);
                                vm_.loadMap(mount);
                            },
                            parent),

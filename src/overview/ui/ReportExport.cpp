@@ -36,11 +36,11 @@ void exportReport(VM& vm, const AppsVM& apps) {
         // The report is built from the models as they stand once the file is chosen.
         const QByteArray text = buildReport(reportInput(vm, *apps)).toUtf8();
         if (const auto error = platform::writeFileReplacing(*path, text)) {
-            vm.setMessage(Vantrel::tr("Không ghi được báo cáo: %1").arg(error->description), true);
+            vm.status().set(Vantrel::tr("Không ghi được báo cáo: %1").arg(error->description), true);
             return;
         }
-        vm.setMessage(Vantrel::tr("Đã xuất báo cáo: %1").arg(displayPath(*path)), false);
-        revealItem(*path, &vm, [&vm](const QString& message) { vm.setMessage(message, true); });
+        vm.status().set(Vantrel::tr("Đã xuất báo cáo: %1").arg(displayPath(*path)), false);
+        revealItem(*path, &vm, [&vm](const QString& message) { vm.status().set(message, true); });
     });
 }
 

@@ -1,11 +1,11 @@
 #include "core/Home.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
+#include "engine/RelocationQuestions.h"
 #include "engine/RelocationRules.h"
 #include "engine/RelocationWork.h"
 #include "engine/Rule.h"
 #include "engine/VM.h"
-#include "platform/SystemPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,18 +19,12 @@ void VM::relocateToExternal(const QString& path, qint64 kb) {
     if (!admissible()) return;
     const QString name = QFileInfo(source).fileName();
 
-    const ConfirmQuestion question{
-        Vantrel::tr("Chuyển “%1” sang ổ ngoài?").arg(name),
-        Vantrel::tr("Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng "
-                    "đang dùng thư mục trước khi tiếp tục.\n\nỔ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một "
-                    "số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung "
-                    "lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường."),
-        Vantrel::tr("Chọn thư mục đích…"), false};
+    const ConfirmQuestion question = relocationQuestion(name);
     Questions::confirm(this, question, [this, source, kb, admissible](bool confirmed) {
         // Each question may stay open for minutes while other work goes on: the engine
         // and the folder are examined again after each answer.
         if (!confirmed || !admissible()) return;
-        const FolderQuestion where{QString(), platform::volumesRoot(), Vantrel::tr("Chọn nơi lưu")};
+        const FolderQuestion where = relocationDestinationQuestion();
         Questions::chooseFolder(this, where, [this, source, kb, admissible](const std::optional<QString>& picked) {
             if (!picked || picked->isEmpty() || !admissible()) return;
             startRelocation(source, *picked, kb);
@@ -97,12 +91,7 @@ void VM::trashRelocationBackup(const RelocationBackup& record) {
         return !changingFiles() && isOwnBackupForm(record) && canBasket(record.backup);
     };
     if (!admissible()) return;
-    const ConfirmQuestion question{
-        Vantrel::tr("Bạn đã kiểm tra ứng dụng hoạt động bình thường?"),
-        Vantrel::tr("Backup %1 sẽ được chuyển vào Thùng rác, vẫn lấy lại được. Chỉ giải phóng dung lượng sau khi dọn "
-                    "Thùng rác. Vantrel sẽ kiểm tra lại bản sao trước khi tiếp tục.")
-            .arg(displayPath(record.backup)),
-        Vantrel::tr("Chuyển backup vào Thùng rác"), true};
+    const ConfirmQuestion question = backupCleaningQuestion(record.backup);
     Questions::confirm(this, question, [this, record, admissible](bool confirmed) {
         // Examined again: the question may have stayed open while other work started.
         if (confirmed && admissible()) startBackupCleaning(record);

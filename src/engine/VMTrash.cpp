@@ -4,6 +4,7 @@
 #include "engine/HomeDisk.h"
 #include "engine/MeasureDisk.h"
 #include "engine/TrashBinPaths.h"
+#include "engine/EmptyTrashBins.h"
 #include "engine/VM.h"
 #include "engine/DeleteFailure.h"
 #include "platform/Trash.h"
@@ -54,47 +55,13 @@ void VM::emptyTrash(const QStringList& paths) {
     trash_.beginEmptying();
     status_.set(Vantrel::tr("Đang dọn Thùng rác…"), false);
 
-    struct Outcome {
-        CleanResult result;
-        qint64 remains = 0;
-        bool incomplete = false;
-        qint64 freeBefore = 0;
-        qint64 freeAfter = 0;
-    };
-    const auto work = [targets](std::stop_token stop) {
-        const qint64 freeBefore = homeDisk().free;
-        CleanResult result;
-        for (const QString& target : targets) {
-            if (stop.stop_requested()) break;
-            const DiskMeasurement before = measureDisk(target, stop);
-            // Its "files/", "info/" and size cache, reached without following any link: a
-            // trash folder that has become a link, or lies behind one, is refused whole.
-            const auto openError = platform::emptyTrashFolder(
-                target, {},
-                [&](const platform::FileError& e, const QString& child) { result.failed << deleteFailure(e, child); });
-            if (openError) result.failed << deleteFailure(*openError, target);
-            const DiskMeasurement after = measureDisk(target, stop);
-            if (before.complete && after.complete) {
-                result.addDone(std::max<qint64>(0, before.kb - after.kb));
-            } else {
-                const QString line = displayPath(target);
-                if (!result.failed.contains(line)) result.failed << line;
-            }
-        }
-        qint64 remains = 0;
-        bool incomplete = false;
-        for (const QString& target : targets) {
-            const DiskMeasurement m = measureDisk(target, stop);
-            remains = addSizes(remains, m.kb);
-            incomplete = incomplete || !m.complete;
-        }
-        return Outcome{result, remains, incomplete, freeBefore, homeDisk().free};
-    };
-    fileChanges_.start(work, [this, lease, targets](const Outcome& out) mutable {
+    const auto work = [targets](std::stop_token stop) { return emptyTrashBins(targets, stop); };
+    fileChanges_.start(work, [this, lease, targets](const TrashEmptying& out) mutable {
         trash_.finishEmptying(out.remains, out.incomplete);
         lease.finish(targets);
         scan();  // clears the message line as it starts: the summary follows it
-        status_.set(out.result.summary(out.freeBefore, out.freeAfter), !out.result.failed.isEmpty());
+        status_.set(out.report.result.summary(out.report.freeBefore, out.report.freeAfter),
+                    !out.report.result.failed.isEmpty());
     });
 }
 

@@ -277,6 +277,24 @@ private Q_SLOTS:
         QVERIFY(allowed);
     }
 
+    // A home folder of "/" would make every folder on the machine the user's own: a
+    // finding outside the trash and temporary folders is then left as it is.
+    void homeAtRootTouchesNothingElse() {
+        EnvScope env;
+        const QString logs = env.mkdir(QStringLiteral("Library/Logs"));
+        env.write(QStringLiteral("Library/Logs/a.log"), 10);
+        qputenv("VANTREL_HOME", "/");
+        resetHomeForTesting();
+        auto restore = qScopeGuard([&] {
+            qputenv("VANTREL_HOME", QFile::encodeName(env.home()));
+            resetHomeForTesting();
+        });
+        VM vm(testPool());
+        QVERIFY(removeFindings(vm, {Finding(logs).kb(8).selected()}));
+        QVERIFY(QFile::exists(logs + QStringLiteral("/a.log")));
+        QCOMPARE(vm.removal().lastReport()->result.doneKB, 0);
+    }
+
     // A file system mounted inside a safe folder is never emptied with it.
     void mountInsideSafeFolderKept() {
         EnvScope env;

@@ -8,7 +8,7 @@
 // folder and settings point into a temporary folder.
 
 #include "core/Home.h"
-#include "engine/LargeFiles.h"
+#include "engine/BigFileSearch.h"
 #include "engine/VM.h"
 #include "kit/ScrollingListView.h"
 #include "window/LargeActionsBar.h"
@@ -34,12 +34,12 @@ namespace {
 
 // `count` files as a search would list them, largest first, of every kind and age,
 // some under rules (a caution folder, a never folder).
-LargeFileSearch madeUpSearch(int count) {
+BigFileSearch madeUpSearch(int count) {
     static const char* const extensions[] = {"mov", "mp4",   "mkv",  "dmg", "pkg", "zip",    "tar.gz", "7z",
                                              "iso", "qcow2", "vmdk", "bin", "psd", "sqlite", "log"};
     static const char* const folders[] = {"Downloads", "Movies/Trips", "Documents/Work", "Projects/data", "VMs"};
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    LargeFileSearch search;
+    BigFileSearch search;
     search.started = true;
     for (int i = 0; i < count; ++i) {
         BigFile f;

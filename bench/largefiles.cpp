@@ -28,7 +28,7 @@
 //   plainFindCount  how many paths the plain find printed
 // Exit status 0; 2 with a message on standard error for a bad command line.
 
-#include "engine/LargeFiles.h"
+#include "engine/BigFileSearch.h"
 #include "core/Home.h"
 #include "engine/BigFiles.h"
 
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer timer;
     timer.start();
-    const LargeFileSearch search = findLargeFiles(minMB);
+    const BigFileSearch search = findBigFiles(minMB);
     const qint64 searchMs = timer.elapsed();
 
     timer.restart();

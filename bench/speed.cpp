@@ -31,7 +31,7 @@
 #include "core/Home.h"
 #include "engine/MeasureDisk.h"
 #include "engine/FullScan.h"
-#include "engine/LargeFiles.h"
+#include "engine/BigFileSearch.h"
 #include "engine/MapListing.h"
 #include "engine/Rule.h"
 
@@ -206,7 +206,7 @@ int child(const QString& kind, const QString& path) {
     } else if (kind == QLatin1String("large")) {
         qputenv("VANTREL_HOME", QFile::encodeName(path));
         resetHomeForTesting();
-        findLargeFiles(500);
+        findBigFiles(500);
     } else {
         return 2;
     }

@@ -57,7 +57,7 @@ void BigFiles::begin(const QUuid& request) {
     Q_EMIT changed();
 }
 
-void BigFiles::finish(const LargeFileSearch& search, int minMB, const QDateTime& when) {
+void BigFiles::finish(const BigFileSearch& search, int minMB, const QDateTime& when) {
     QSet<QString> selected;
     for (const BigFile& f : std::as_const(files_))
         if (f.selected) selected.insert(f.path);

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/BigFile.h"
-#include "engine/LargeFiles.h"
+#include "engine/BigFileSearch.h"
 
 #include <QDateTime>
 #include <QList>
@@ -42,7 +42,7 @@ public:
     // the paths found again. A search that could not start keeps the list and is
     // reported as failed.
     void begin(const QUuid& request);
-    void finish(const LargeFileSearch& search, int minMB, const QDateTime& when);
+    void finish(const BigFileSearch& search, int minMB, const QDateTime& when);
     void failToStart();
 
     // Files that left their place (moved to the Trash) leave the list.

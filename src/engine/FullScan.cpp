@@ -11,7 +11,7 @@
 #include "engine/ScanProbes.h"
 #include "engine/TempFolders.h"
 #include "engine/TrashBinFindings.h"
-#include "history/ScanHistory.h"
+#include "historystore/ScanHistory.h"
 #include "platform/DirListing.h"
 #include "platform/DiskUsage.h"
 #include "platform/FileFacts.h"

@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "core/Sizes.h"
 #include "engine/BasketEdits.h"
-#include "engine/Records.h"
+#include "engine/RecordFiles.h"
 #include "engine/Rule.h"
 #include "platform/FileFacts.h"
 

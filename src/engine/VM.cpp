@@ -2,7 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "history/HistoryNotifier.h"
+#include "historystore/HistoryNotifier.h"
 
 namespace vantrel {
 

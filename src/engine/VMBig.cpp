@@ -1,5 +1,5 @@
 #include "core/Tr.h"
-#include "engine/LargeFiles.h"
+#include "engine/BigFileSearch.h"
 #include "engine/VM.h"
 #include "platform/Clock.h"
 
@@ -10,8 +10,8 @@ void VM::loadBig() {
     const QUuid request = QUuid::createUuid();
     big_.begin(request);
     // A newer search supersedes this one: its result never reaches the list.
-    bigSearch_.start([minMB](std::stop_token stop) { return findLargeFiles(minMB, stop); },
-                     [this, minMB](const LargeFileSearch& search) {
+    bigSearch_.start([minMB](std::stop_token stop) { return findBigFiles(minMB, stop); },
+                     [this, minMB](const BigFileSearch& search) {
                          if (!search.started) {
                              big_.failToStart();
                              status_.set(Vantrel::tr("Không khởi chạy được quét tệp lớn. Hãy thử lại."), true);

@@ -1,7 +1,7 @@
 #include "core/Settings.h"
 #include "engine/FullScan.h"
 #include "engine/VM.h"
-#include "history/ScanHistory.h"
+#include "historystore/ScanHistory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 

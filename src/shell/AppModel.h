@@ -5,8 +5,8 @@
 #include "engine/VM.h"
 #include "monitor/SystemVM.h"
 #include "optimizer/OptimizeVM.h"
-#include "overview/HistoryFeed.h"
-#include "overview/HomeShareProbe.h"
+#include "history/HistoryFeed.h"
+#include "history/HomeShareProbe.h"
 #include "platform/Tasks.h"
 #include "shell/AccessChecker.h"
 

@@ -15,7 +15,7 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "kit/ThinScrollBar.h"
-#include "overview/ui/OverviewPage.h"
+#include "history/ui/OverviewPage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"

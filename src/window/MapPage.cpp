@@ -25,7 +25,7 @@
 #include "window/BasketButton.h"
 #include "window/MapFigures.h"
 #include "window/MapRowDelegate.h"
-#include "window/RelocationBackupsCard.h"
+#include "cleanup/ui/RelocationBackupsCard.h"
 #include "window/RingChart.h"
 
 #include <QAbstractButton>

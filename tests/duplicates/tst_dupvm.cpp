@@ -377,7 +377,7 @@ private Q_SLOTS:
         const QString moved = file(2, 0);
         const QString kept = file(2, 1);  // the newest of its pair
         vm_->records().setBasket({BasketItem{moved, 977}, BasketItem{kept, 977}});
-        LargeFileSearch found;
+        BigFileSearch found;
         found.started = true;
         for (const QString& path : {moved, kept}) {
             BigFile f;

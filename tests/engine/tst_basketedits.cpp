@@ -1,5 +1,5 @@
 #include "engine/BasketEdits.h"
-#include "engine/Records.h"
+#include "engine/RecordFiles.h"
 #include "engine/SavedRecords.h"
 #include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"

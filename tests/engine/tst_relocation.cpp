@@ -1,6 +1,6 @@
 #include "core/Home.h"
 #include "core/Settings.h"
-#include "engine/Records.h"
+#include "engine/RecordFiles.h"
 #include "engine/RelocationRules.h"
 #include "engine/VM.h"
 #include "fixtures/AsNobody.h"

@@ -60,7 +60,7 @@ BigFile bigFile(const QString& path) {
     return f;
 }
 
-LargeFileSearch searchOf(const QList<BigFile>& files, int exitStatus = 0) { return {true, exitStatus, files}; }
+BigFileSearch searchOf(const QList<BigFile>& files, int exitStatus = 0) { return {true, exitStatus, files}; }
 
 // A step whose real change publishes once, and which publishes nothing when repeated.
 void setterRows(const char* name, const Arrange& arrange, const Step& step) {

@@ -1,9 +1,9 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
-#include "history/DiskHistory.h"
-#include "history/HistoryNotifier.h"
-#include "history/IsoDate.h"
-#include "history/ScanHistory.h"
+#include "historystore/DiskHistory.h"
+#include "historystore/HistoryNotifier.h"
+#include "historystore/IsoDate.h"
+#include "historystore/ScanHistory.h"
 #include "platform/Clock.h"
 
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "engine/BasketModel.h"
-#include "engine/Records.h"
+#include "engine/RecordFiles.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"

@@ -11,7 +11,7 @@
 #include "kit/TextLabel.h"
 #include "platform/Reveal.h"
 #include "platform/SystemPaths.h"
-#include "window/RelocationBackupsCard.h"
+#include "cleanup/ui/RelocationBackupsCard.h"
 
 #include <QLabel>
 #include <QtTest>

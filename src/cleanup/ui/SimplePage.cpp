@@ -1,7 +1,7 @@
 #include "cleanup/ui/SimplePage.h"
 
 #include "cleanup/ui/ConfirmScreen.h"
-#include "cleanup/ui/OverviewScreen.h"
+#include "cleanup/ui/SimpleOverviewScreen.h"
 #include "cleanup/ui/ResultScreen.h"
 #include "cleanup/ui/ReviewScreen.h"
 #include "engine/VM.h"
@@ -16,7 +16,7 @@ SimplePage::SimplePage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    overview_ = new OverviewScreen(vm, this);
+    overview_ = new SimpleOverviewScreen(vm, this);
     review_ = new ReviewScreen(vm, this);
     confirm_ = new ConfirmScreen(vm, this);
     result_ = new ResultScreen(vm, this);

@@ -4,7 +4,7 @@
 namespace vantrel {
 
 class ConfirmScreen;
-class OverviewScreen;
+class SimpleOverviewScreen;
 class ResultScreen;
 class ReviewScreen;
 class VM;
@@ -24,7 +24,7 @@ public:
 
 private:
     VM& vm_;
-    OverviewScreen* overview_;
+    SimpleOverviewScreen* overview_;
     ReviewScreen* review_;
     ConfirmScreen* confirm_;
     ResultScreen* result_;

@@ -1,0 +1,57 @@
+#pragma once
+#include "historystore/DiskPoint.h"
+#include "historystore/ScanSnapshot.h"
+#include "platform/Tasks.h"
+
+#include <QList>
+#include <QObject>
+#include <optional>
+
+namespace vantrel {
+
+// The two history files as the overview shows them. Each reload looks at the file off
+// the main thread and reads and decodes it only when its identity, size or time differs
+// from the last reading; the lists change, and their signal is emitted, only then. So a
+// reload costs the main thread no file input, and asking again for an unchanged file
+// reads nothing.
+class HistoryFeed : public QObject {
+    Q_OBJECT
+public:
+    // Reads on `pool`, which outlives the feed.
+    explicit HistoryFeed(platform::TaskPool& pool, QObject* parent = nullptr);
+    ~HistoryFeed() override;
+
+    const QList<DiskPoint>& points() const { return points_; }
+    const QList<ScanSnapshot>& snaps() const { return snaps_; }
+
+    void reloadPoints();  // "history.json"
+    void reloadSnaps();   // "scans.json"
+
+    // What a file looked like when it was last read: missing, or its device, inode, size
+    // and modification time.
+    struct FileKey {
+        bool present = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileKey&) const = default;
+    };
+
+Q_SIGNALS:
+    void pointsChanged();
+    void snapsChanged();
+    // A reload has finished, whether or not the file was read again.
+    void pointsChecked();
+    void snapsChecked();
+
+private:
+    platform::TaskSlot pointsSlot_;
+    platform::TaskSlot snapsSlot_;
+    QList<DiskPoint> points_;
+    QList<ScanSnapshot> snaps_;
+    std::optional<FileKey> pointsKey_;
+    std::optional<FileKey> snapsKey_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,91 @@
+#pragma once
+#include "engine/BasketItem.h"
+#include "engine/BigFile.h"
+#include "engine/Item.h"
+#include "engine/Volume.h"
+#include "historystore/DiskPoint.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+#include <optional>
+
+namespace vantrel {
+
+class AppsVM;
+class VM;
+
+// One installed application as the report lists it.
+struct ReportApp {
+    QString name;
+    qint64 kb = 0;
+    std::optional<QDateTime> lastUsed;
+    bool measured = true;
+};
+
+// The application list as the report reads it: none read yet while `loadedAt` is empty.
+struct ReportApps {
+    bool loading = false;
+    std::optional<QDateTime> loadedAt;
+    QList<ReportApp> apps;
+    bool fda = true;  // protected data could be read
+};
+
+// The findings of one level and their total (attributed KB), as the report lists them.
+struct ReportLevel {
+    Level level = Level::safe;
+    QList<Item> items;
+    qint64 totalKB = 0;
+};
+
+// Everything the storage report shows, taken at the moment it is built.
+struct ReportInput {
+    QDateTime now;
+    QTimeZone zone = QTimeZone::systemTimeZone();  // the zone the report's dates are written in
+
+    QString homeVolumeName;  // empty: "Ổ khởi động"
+    qint64 diskTotal = 0;
+    qint64 diskFree = 0;
+    std::optional<QDateTime> diskUpdatedAt;
+    QList<DiskPoint> history;  // the free-space samples, oldest first
+    QList<Volume> volumes;
+
+    std::optional<QDateTime> lastScan;
+    int lastScanMinMB = 0;
+    QStringList incompleteScanPaths;
+    QList<ReportLevel> levels;  // safe, caution, never
+
+    bool bigLoading = false;
+    std::optional<QDateTime> bigScannedAt;
+    bool bigScanFailed = false;
+    int bigScanMinMB = 0;
+    QList<BigFile> bigFiles;
+
+    ReportApps apps;
+
+    QList<BasketItem> basket;
+    qint64 basketKB = 0;
+};
+
+// A text made safe for one cell of a Markdown table (also for a list line): backslashes
+// doubled, then | ` * _ [ ] each behind a backslash, a carriage return as a space, a line
+// feed as " ↵ ", and < > as "&lt;" "&gt;", so an outside text can neither end the cell,
+// start a line of its own, format itself nor bring in HTML.
+QString reportCell(const QString& text);
+
+// The storage report in Markdown. Reads nothing but its input and the clock (for the
+// free-space change); every outside text (volume names and paths, finding paths and
+// reasons, file, application and basket names) goes through reportCell.
+QString buildReport(const ReportInput& input);
+
+// The application list of the model, for the report. The applications model holds no
+// list yet, so this reads as "not read".
+ReportApps reportApps(const AppsVM& apps);
+
+// The report's input from the models as they stand, the free-space history file and the
+// name of the home folder's volume. Reads files: call it where the report is asked for.
+ReportInput reportInput(const VM& vm, const AppsVM& apps);
+
+}  // namespace vantrel

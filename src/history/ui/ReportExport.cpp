@@ -1,0 +1,47 @@
+#include "history/ui/ReportExport.h"
+
+#include "core/Home.h"
+#include "core/Questions.h"
+#include "core/Tr.h"
+#include "apps/AppsVM.h"
+#include "engine/VM.h"
+#include "kit/RevealItem.h"
+#include "history/Report.h"
+#include "platform/Clock.h"
+#include "platform/StoredFile.h"
+
+#include <QPointer>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace vantrel {
+
+QString proposedReportName(const QDateTime& now, const QTimeZone& zone) {
+    return QStringLiteral("Vantrel-") + now.toTimeZone(zone).toString(QStringLiteral("yyyy-MM-dd")) +
+           QStringLiteral(".md");
+}
+
+QString reportFolder() {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return desktop;
+    return home();
+}
+
+void exportReport(VM& vm, const AppsVM& apps) {
+    const SaveQuestion question{Vantrel::tr("Xuất báo cáo"),
+                                reportFolder() + QLatin1Char('/') + proposedReportName(platform::now()),
+                                Vantrel::tr("Markdown (*.md)"), QStringLiteral("md")};
+    Questions::chooseSaveFile(&vm, question, [&vm, apps = QPointer<const AppsVM>(&apps)](const std::optional<QString>& path) {
+        if (!path || path->isEmpty() || !apps) return;
+        // The report is built from the models as they stand once the file is chosen.
+        const QByteArray text = buildReport(reportInput(vm, *apps)).toUtf8();
+        if (const auto error = platform::writeFileReplacing(*path, text)) {
+            vm.status().set(Vantrel::tr("Không ghi được báo cáo: %1").arg(error->description), true);
+            return;
+        }
+        vm.status().set(Vantrel::tr("Đã xuất báo cáo: %1").arg(displayPath(*path)), false);
+        revealItem(*path, &vm, [&vm](const QString& message) { vm.status().set(message, true); });
+    });
+}
+
+}  // namespace vantrel

@@ -1,0 +1,185 @@
+#include "core/Home.h"
+#include "engine/BigFile.h"
+#include "engine/VM.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/RawNames.h"
+#include "fixtures/TestPool.h"
+#include "platform/Clock.h"
+#include "platform/FileFacts.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QFile>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+bool search(VM& vm, int minMB) {
+    vm.big().setMinMB(minMB);
+    vm.loadBig();
+    return QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000);
+}
+
+QStringList paths(const QList<BigFile>& files) {
+    QStringList out;
+    for (const BigFile& f : files) out << f.path;
+    return out;
+}
+
+QSet<QString> pathSet(const QList<BigFile>& files) {
+    const QStringList l = paths(files);
+    return QSet<QString>(l.begin(), l.end());
+}
+
+// Sets a file's last-access time.
+bool setOpened(const QString& path, const QDateTime& when) {
+    struct timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {0, UTIME_OMIT}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+}  // namespace
+
+class LargeFilesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    void search() {
+        EnvScope env;
+        const QString exact = env.write(QStringLiteral("Movies/exact.mov"), 1'000'000);
+        const QString over = env.write(QStringLiteral("Movies/over.mov"), 1'000'001);
+        const QString library = env.write(QStringLiteral("Library/Caches/big.bin"), 2'000'000);
+        const QString trashed = env.write(QStringLiteral(".Trash/old.iso"), 3'000'000);
+        const QString hidden = env.write(QStringLiteral(".hidden/h.bin"), 2'500'000);
+        const QString lineFeed = env.write(QStringLiteral("Downloads/a\nb.zip"), 1'500'000);
+        env.write(QStringLiteral("Downloads/a"), 10);  // what a split name would point at
+        VM vm(testPool());
+        QVERIFY(::search(vm, 1));
+        QCOMPARE(paths(vm.big().files()), (QStringList{trashed, hidden, lineFeed, over}));
+        QCOMPARE(vm.big().files().last().kb, qint64(976));
+        QVERIFY(!paths(vm.big().files()).contains(exact));
+        QVERIFY(!paths(vm.big().files()).contains(library));
+        QVERIFY(!vm.big().scanFailed());
+        QCOMPARE(vm.big().scanMinMB(), 1);
+    }
+
+    // A file whose name is not text, next to the valid name it decodes to: the search
+    // reports only paths that name exactly the file found, each once, so a selection can
+    // never move the look-alike in its place. The undecodable one is left out, and the
+    // search says that its results may be missing something.
+    void undecodableNameNextToItsLookAlike_data() {
+        QTest::addColumn<qint64>("lookAlikeBytes");  // -1: no look-alike
+        QTest::newRow("both large") << qint64(3'000'000);
+        QTest::newRow("no look-alike") << qint64(-1);
+        QTest::newRow("look-alike small") << qint64(10);
+    }
+    void undecodableNameNextToItsLookAlike() {
+        QFETCH(qint64, lookAlikeBytes);
+        EnvScope env;
+        DeleteTreeOnExit clear(env.root());
+        const QString dir = env.mkdir(QStringLiteral("Downloads"));
+        const LookAlikeNames names = lookAlikeNames("movie-", ".mkv");
+        QVERIFY(writeFileAt(nativePath(dir, names.undecodable), 2'000'000));
+        if (lookAlikeBytes >= 0) QVERIFY(writeFileAt(nativePath(dir, names.lookAlike), lookAlikeBytes));
+        const QString other = env.write(QStringLiteral("Downloads/other.zip"), 1'500'000);
+        VM vm(testPool());
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.big().files()) {
+            const auto facts = platform::factsOf(f.path);
+            QVERIFY2(facts && facts->kind == platform::FileKind::regular, qPrintable(f.path));
+            QCOMPARE(f.kb, facts->size / 1024);  // the size of the file the path names
+        }
+        QStringList want{other};
+        if (lookAlikeBytes > 1'000'000) want.prepend(dir + QLatin1Char('/') + names.text);
+        QCOMPARE(paths(vm.big().files()), want);
+        QVERIFY(vm.big().scanFailed());
+    }
+
+    void selectionSurvivesNewSearch() {
+        EnvScope env;
+        const QString a = env.write(QStringLiteral("Movies/a.mov"), 2'000'000);
+        env.write(QStringLiteral("Movies/b.mov"), 2'000'000);
+        VM vm(testPool());
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.big().files())
+            if (f.path == a) vm.big().setSelected(f.id, true);
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.big().files()) QCOMPARE(f.selected, f.path == a);
+    }
+
+    // Only the latest request publishes.
+    void staleRequestDropped() {
+        EnvScope env;
+        env.write(QStringLiteral("Movies/a.mov"), 3'000'000);
+        VM vm(testPool());
+        QList<int> published;
+        connect(&vm, &VM::changed, &vm, [&] {
+            if (vm.big().scannedAt()) published << vm.big().scanMinMB();
+        });
+        vm.big().setMinMB(1);
+        vm.loadBig();
+        vm.big().setMinMB(2);
+        vm.loadBig();
+        QVERIFY(vm.big().loading());
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
+        QSignalSpy later(&vm, &VM::changed);
+        QVERIFY(!later.wait(300));  // the superseded search publishes nothing afterwards
+        QVERIFY(!published.contains(1));
+        QCOMPARE(vm.big().scanMinMB(), 2);
+    }
+
+    void filters() {
+        EnvScope env;
+        const QDateTime now = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+        env.clockAt(now);
+        const QString recent = env.write(QStringLiteral("Movies/recent.MKV"), 2'000'000);
+        const QString old = env.write(QStringLiteral("Movies/old.mp4"), 2'000'000);
+        const QString dmg = env.write(QStringLiteral("Downloads/setup.dmg"), 2'000'000);
+        QVERIFY(setOpened(recent, now.addDays(-89)));
+        QVERIFY(setOpened(old, now.addDays(-91)));
+        QVERIFY(setOpened(dmg, now.addDays(-200)));
+        VM vm(testPool());
+        QVERIFY(::search(vm, 1));
+        vm.big().setAgeDays(90);
+        QCOMPARE(pathSet(vm.big().visible()), (QSet<QString>{old, dmg}));
+        vm.big().setKind(FileKind::video);
+        QCOMPARE(paths(vm.big().visible()), QStringList{old});
+        vm.big().setAgeDays(0);
+        QCOMPARE(pathSet(vm.big().visible()), (QSet<QString>{old, recent}));
+    }
+
+    void kinds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("MKV in capitals") << "film.MKV" << int(FileKind::video);
+        QTest::newRow("dmg is an installer") << "app.dmg" << int(FileKind::installer);
+        QTest::newRow("sparseimage") << "vm.sparseimage" << int(FileKind::diskImage);
+        QTest::newRow("last extension counts") << "src.tar.gz" << int(FileKind::archive);
+        QTest::newRow("no extension") << "README" << int(FileKind::other);
+        QTest::newRow("dot folder") << "dir.mov/file" << int(FileKind::other);
+    }
+    void kinds() {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QCOMPARE(int(fileKindOf(QStringLiteral("/x/") + name)), kind);
+    }
+
+    void neverLevelNotTrashable() {
+        EnvScope env;
+        const QString doc = env.write(QStringLiteral("Documents/thesis.mov"), 2'000'000);
+        const QString dl = env.write(QStringLiteral("Downloads/movie.mov"), 2'000'000);
+        VM vm(testPool());
+        QVERIFY(::search(vm, 1));
+        for (const BigFile& f : vm.big().files()) vm.big().setSelected(f.id, true);
+        QCOMPARE(paths(vm.big().trashable()), QStringList{dl});
+        vm.trashBig();
+        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.big().files().size() == 1; }, 30000));
+        QVERIFY(QFile::exists(doc));
+        QVERIFY(!QFile::exists(dl));
+    }
+};
+
+QTEST_GUILESS_MAIN(LargeFilesTest)
+#include "tst_bigfiles.moc"

@@ -190,7 +190,7 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
 
     // Language.
     languages_ = new LanguageMenu(
-        LanguageState::shared(), chosenLanguage(), [] { offerLanguageRelaunch(); }, this);
+        LanguageState::shared(), chosenLanguage(), [this] { offerLanguageRelaunch(this); }, this);
     stack->addWidget(new LanguageMenuView(*languages_, this));
 
     // The page list follows the page and the basket, the disk box the disk figures.

@@ -1,8 +1,9 @@
+#include "core/Questions.h"
 #include "core/Tr.h"
 #include "fixtures/Appearance.h"
 #include "kit/Card.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/ConfirmSheet.h"
+#include "kit/DialogQuestions.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
 #include "kit/PrimaryButton.h"
@@ -403,7 +404,8 @@ private Q_SLOTS:
             QCOMPARE(box->focusWidget(), box->actionButton());  // the default button
             QTest::keyClick(box, Qt::Key(key));
         });
-        QCOMPARE(confirmAlert(QStringLiteral("Dọn Thùng rác?"), QString(), QStringLiteral("Dọn"), true), answer);
+        QCOMPARE(ConfirmSheet::ask(QStringLiteral("Dọn Thùng rác?"), QString(), QStringLiteral("Dọn"), true, Vantrel::tr("Huỷ")),
+                 answer);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{QStringLiteral("Dọn"), Vantrel::tr("Huỷ")}));
         QCOMPARE(informative, QString());
@@ -457,7 +459,8 @@ private Q_SLOTS:
             checked = true;
             sheet->cancelButton()->click();
         });
-        QVERIFY(!confirmAlert(QStringLiteral("Xoá khoảng 1.2 GB?"), message, QStringLiteral("Xoá"), destructive));
+        QVERIFY(!ConfirmSheet::ask(QStringLiteral("Xoá khoảng 1.2 GB?"), message, QStringLiteral("Xoá"), destructive,
+                                   Vantrel::tr("Huỷ")));
         QVERIFY(checked);
     }
 
@@ -475,24 +478,41 @@ private Q_SLOTS:
             wasSheet = qobject_cast<ConfirmSheet*>(shown.data()) != nullptr;
             delete window;
         });
-        QVERIFY(!confirmAlert(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), true));
+        QVERIFY(!ConfirmSheet::ask(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), true, Vantrel::tr("Huỷ")));
         QVERIFY(wasSheet);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(shown.isNull());
     }
 
-    void confirmAlertHandler() {
-        ConfirmRequest seen;
-        setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
-            seen = r;
-            return true;
+    // The program's questions reach the sheet through the kit's port with their texts,
+    // and the answer comes back through the callback.
+    void dialogPortAsksWithTheSheet() {
+        Questions::install(std::make_shared<DialogQuestions>());
+        const auto uninstall = qScopeGuard([] { Questions::install(nullptr); });
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList seen;
+        // The question opens from a queued call: the sheet is answered once it shows.
+        QTimer answering;
+        answering.setInterval(10);
+        connect(&answering, &QTimer::timeout, this, [&] {
+            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
+            if (!sheet) return;
+            answering.stop();
+            seen << sheet->title() << sheet->message() << sheet->actionButton()->text()
+                 << sheet->cancelButton()->text();
+            sheet->actionButton()->click();
         });
-        QVERIFY(confirmAlert(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), false));
-        QCOMPARE(seen.title, QStringLiteral("T"));
-        QCOMPARE(seen.message, QStringLiteral("M"));
-        QCOMPARE(seen.button, QStringLiteral("B"));
-        QCOMPARE(seen.destructive, false);
-        setConfirmHandlerForTesting({});
+        answering.start();
+        std::optional<bool> answer;
+        Questions::confirm(&window, ConfirmQuestion{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), false,
+                                                    QStringLiteral("C")},
+                           [&](bool yes) { answer = yes; });
+        QTRY_VERIFY(answer.has_value());
+        QVERIFY(*answer);
+        QCOMPARE(seen, (QStringList{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), QStringLiteral("C")}));
     }
 };
 

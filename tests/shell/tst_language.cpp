@@ -1,5 +1,5 @@
 #include "fixtures/EnvScope.h"
-#include "kit/ConfirmAlert.h"
+#include "fixtures/QuestionRecorder.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "shell/AppModel.h"
@@ -62,7 +62,7 @@ private Q_SLOTS:
         });
     }
     void cleanup() {
-        setConfirmHandlerForTesting({});
+        setBusy(false);
         setInformHandlerForTesting({});
         env.reset();
     }
@@ -206,41 +206,48 @@ private Q_SLOTS:
     // decline; while files change, only the information that it applies later.
     void offer_data() {
         QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("busyWhileAsked");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("agreed") << false << true << 1 << QStringList{"release", "start", "terminate"} << QStringList{};
-        QTest::newRow("declined") << false << false << 1 << QStringList{} << QStringList{};
-        QTest::newRow("files changing")
-            << true << true << 0 << QStringList{}
-            << QStringList{
-                   "Ngôn ngữ sẽ áp dụng khi mở lại app | Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi "
-                   "khởi động lại Vantrel."};
+        const QStringList later{
+            "Ngôn ngữ sẽ áp dụng khi mở lại app | Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi "
+            "khởi động lại Vantrel."};
+        QTest::newRow("agreed") << false << false << true << 1 << QStringList{"release", "start", "terminate"}
+                                << QStringList{};
+        QTest::newRow("declined") << false << false << false << 1 << QStringList{} << QStringList{};
+        QTest::newRow("files changing") << true << true << true << 0 << QStringList{} << later;
+        QTest::newRow("files started changing while asked") << false << true << true << 1 << QStringList{} << later;
     }
     void offer() {
         QFETCH(bool, busy);
+        QFETCH(bool, busyWhileAsked);
         QFETCH(bool, agree);
         QFETCH(int, questions);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, messages);
         setBusy(busy);
         setLanguage(QStringLiteral("fr"));
-        int asked = 0;
-        setConfirmHandlerForTesting([&](const ConfirmRequest& r) {
-            ++asked;
+        QuestionRecorder recorder;
+        recorder.onConfirm = [&](const AskedQuestion& q) {
             [&] {
-                QCOMPARE(r.title, QStringLiteral("Khởi động lại Vantrel để đổi ngôn ngữ?"));
-                QCOMPARE(r.message, QString());
-                QCOMPARE(r.button, QStringLiteral("Khởi động lại"));
-                QVERIFY(!r.destructive);
+                QCOMPARE(q.title, QStringLiteral("Khởi động lại Vantrel để đổi ngôn ngữ?"));
+                QCOMPARE(q.message, QString());
+                QCOMPARE(q.button, QStringLiteral("Khởi động lại"));
+                QVERIFY(!q.destructive);
             }();
+            setBusy(busyWhileAsked);
             return agree;
-        });
+        };
         QStringList shown;
         setInformHandlerForTesting([&](const QString& t, const QString& x) { shown << t + " | " + x; });
-        offerLanguageRelaunch();
-        QCOMPARE(asked, questions);
+        QObject context;
+        offerLanguageRelaunch(&context);
+        // The question opens from a queued call and its answer arrives queued as well.
+        QTRY_COMPARE(recorder.confirmations().size(), questions);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(this->steps, steps);
         QCOMPARE(shown, messages);
         QCOMPARE(chosenLanguage(), code("fr"));  // the choice stays stored in every case

@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
@@ -55,19 +55,21 @@ class SettingsTest : public QObject {
     AppModel::Lifetime program;
     std::unique_ptr<EnvScope> env;
     int questions = 0;
+    std::unique_ptr<QuestionRecorder> recorder;
 
 private Q_SLOTS:
     void init() {
         env = std::make_unique<EnvScope>();
         LanguageState::shared().setDesiredChoice(LanguageState::shared().runningChoice());
         questions = 0;
-        setConfirmHandlerForTesting([this](const ConfirmRequest&) {
+        recorder = std::make_unique<QuestionRecorder>();
+        recorder->onConfirm = [this](const AskedQuestion&) {
             ++questions;
             return false;
-        });
+        };
     }
     void cleanup() {
-        setConfirmHandlerForTesting({});
+        recorder.reset();
         env.reset();
     }
 

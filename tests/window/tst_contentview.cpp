@@ -11,7 +11,6 @@
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
-#include "kit/ConfirmAlert.h"
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
@@ -80,7 +79,7 @@ class ContentViewTest : public QObject {
     std::unique_ptr<FakeDu> du;
     std::unique_ptr<ContentView> view;
     QStringList revealed;
-    QList<ConfirmRequest> asked;
+    QList<AskedQuestion> asked;
     std::unique_ptr<QuestionRecorder> questions;
     FileWork::Lease otherChange;  // files changed by another part of the program
     bool answer = false;
@@ -98,16 +97,10 @@ private Q_SLOTS:
     void initTestCase() {
         env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
-        // The models ask through the question port, the language's restart through the
-        // kit's own question: both are answered here.
-        setConfirmHandlerForTesting([this](const ConfirmRequest& r) {
-            asked << r;
-            if (whileAsked) whileAsked();
-            return answer;
-        });
+        // Every question, the models' and the language's restart, comes through the port.
         questions = std::make_unique<QuestionRecorder>();
         questions->onConfirm = [this](const AskedQuestion& q) {
-            asked << ConfirmRequest{q.title, q.message, q.button, q.destructive};
+            asked << q;
             if (whileAsked) whileAsked();
             return answer;
         };

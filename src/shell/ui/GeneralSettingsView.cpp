@@ -152,7 +152,7 @@ void GeneralSettingsView::languagePicked() {
     setLanguage(v.isEmpty() ? std::nullopt : std::optional<QString>(v));
     // Asked once the picker's list has closed, never from inside its own signal.
     QMetaObject::invokeMethod(
-        this, [] { offerLanguageRelaunch(); }, Qt::QueuedConnection);
+        this, [this] { offerLanguageRelaunch(this); }, Qt::QueuedConnection);
 }
 
 }  // namespace vantrel

@@ -7,8 +7,8 @@ namespace vantrel {
 // The resource use of one application (all its processes together) or of one process
 // that belongs to no application.
 struct Consumer {
-    QString id;    // the grouping key: "unit:" and the application's unit, or "process:" and the process's name
-    QString name;  // the name of the application's first process, or of the lone process
+    QString id;        // the grouping key: "unit:" and the application's unit, or "process:" and the process's name
+    QString name;      // the name of the application's first process, or of the lone process
     qint64 rssKB = 0;  // resident memory summed over the group, KB of 1024 bytes
     double cpu = 0;    // processor use summed over the group, percent of one core (may exceed 100)
     qint64 procs = 0;  // processes in the group, at least 1

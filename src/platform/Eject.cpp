@@ -74,8 +74,9 @@ std::optional<QString> realEject(const QString& mountPath) {
         return failed;
     // Unmounted: the volume is safe to take away. Ejecting the medium or powering the
     // drive off is a courtesy some drives refuse, which changes nothing for the user.
-    const QString drive =
-        property(block, QStringLiteral("org.freedesktop.UDisks2.Block"), QStringLiteral("Drive")).value<QDBusObjectPath>().path();
+    const QString drive = property(block, QStringLiteral("org.freedesktop.UDisks2.Block"), QStringLiteral("Drive"))
+                              .value<QDBusObjectPath>()
+                              .path();
     if (drive.isEmpty() || drive == QLatin1String("/")) return std::nullopt;
     const QString driveInterface = QStringLiteral("org.freedesktop.UDisks2.Drive");
     if (property(drive, driveInterface, QStringLiteral("Ejectable")).toBool())

@@ -4,8 +4,7 @@ namespace vantrel::platform {
 
 QList<double> ProcessCpu::update(const QList<ProcessEntry>& table, std::chrono::nanoseconds at) {
     QList<double> percent(table.size(), 0.0);
-    const double seconds =
-        lastAt_ && at > *lastAt_ ? std::chrono::duration<double>(at - *lastAt_).count() : 0.0;
+    const double seconds = lastAt_ && at > *lastAt_ ? std::chrono::duration<double>(at - *lastAt_).count() : 0.0;
     QHash<QPair<qint32, quint64>, quint64> now;
     now.reserve(table.size());
     const double ticksPerSecond = double(clockTicksPerSecond());

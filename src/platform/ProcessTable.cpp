@@ -91,7 +91,8 @@ QList<ProcessEntry> readProcessTable() {
         const auto stat = readKernelFileAt(fd, "stat", 64 * 1024);
         if (::fstat(fd, &st) == 0 && stat && parseStat(*stat, entry)) {
             entry.uid = st.st_uid;
-            if (const auto cgroup = readKernelFileAt(fd, "cgroup", 256 * 1024)) entry.appUnit = appUnitOfCgroup(*cgroup);
+            if (const auto cgroup = readKernelFileAt(fd, "cgroup", 256 * 1024))
+                entry.appUnit = appUnitOfCgroup(*cgroup);
             table << entry;
         }
         ::close(fd);

@@ -11,10 +11,10 @@ struct ProcessEntry {
     // Clock ticks from boot to the process's start: with the pid, it tells this process
     // from a later one that was given the same pid.
     quint64 startTime = 0;
-    QString name;         // the kernel's short command name (at most 15 bytes), as /proc/<pid>/stat gives it
-    qint64 rssKB = 0;     // resident memory, KB of 1024 bytes
-    quint64 cpuTicks = 0; // user and system time used so far, clock ticks
-    quint32 uid = 0;      // the user the process runs as (owner of its /proc folder)
+    QString name;          // the kernel's short command name (at most 15 bytes), as /proc/<pid>/stat gives it
+    qint64 rssKB = 0;      // resident memory, KB of 1024 bytes
+    quint64 cpuTicks = 0;  // user and system time used so far, clock ticks
+    quint32 uid = 0;       // the user the process runs as (owner of its /proc folder)
     // The systemd unit the desktop started the process's application in, the folder just
     // below "app.slice" in its control group ("app-gnome-firefox-4242.scope",
     // "app-org.gnome.Terminal.slice"); empty for a process of no application.

@@ -46,8 +46,8 @@ QStringList entries(const QString& folder, const QString& pattern) {
 }
 
 QList<Reading> hwmonReadings() {
-    static const QStringList drivers{QStringLiteral("coretemp"), QStringLiteral("k10temp"),
-                                     QStringLiteral("zenpower"), QStringLiteral("cpu_thermal")};
+    static const QStringList drivers{QStringLiteral("coretemp"), QStringLiteral("k10temp"), QStringLiteral("zenpower"),
+                                     QStringLiteral("cpu_thermal")};
     static const QRegularExpression input(QStringLiteral("^(temp\\d+)_input$"));
     QList<Reading> all;
     const QString base = sysRoot() + QStringLiteral("/class/hwmon");
@@ -71,8 +71,7 @@ QList<Reading> hwmonReadings() {
                 return plausible(r.celsius) &&
                        (r.label == QLatin1String("Tdie") || r.label.startsWith(QLatin1String("Tccd")));
             });
-            if (hasDie)
-                chipReadings.removeIf([](const Reading& r) { return r.label == QLatin1String("Tctl"); });
+            if (hasDie) chipReadings.removeIf([](const Reading& r) { return r.label == QLatin1String("Tctl"); });
         }
         all << chipReadings;
     }

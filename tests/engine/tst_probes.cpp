@@ -343,8 +343,8 @@ private Q_SLOTS:
         QTest::newRow("broken line skipped")
             << header + "/dev/sda2 partition lots 5 -2\n/dev/sdb2 partition 100 50 -3\n"
             << qint64(50) * 1024 << qint64(100) * 1024 << qint64(50) * 1024;
-        QTest::newRow("zram only") << header + "/dev/zram0 partition 8388604 4096 100\n" << qint64(4096) * 1024
-                                   << qint64(8388604) * 1024 << qint64(0);
+        QTest::newRow("zram only") << header + "/dev/zram0 partition 8388604 4096 100\n"
+                                   << qint64(4096) * 1024 << qint64(8388604) * 1024 << qint64(0);
         QTest::newRow("zram and a swap file")
             << header + "/dev/zram0 partition 8388604 4096 100\n/var/swap file 2097148 300 -2\n"
             << qint64(4396) * 1024 << (qint64(8388604) + 2097148) * 1024 << qint64(300) * 1024;

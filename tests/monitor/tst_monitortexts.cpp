@@ -66,7 +66,8 @@ private Q_SLOTS:
         EnvScope env;
         QCOMPARE(thermalStateName(), (ToneText{"Bình thường", Tone::green}));  // nothing can be read
         QVERIFY(QDir().mkpath(env.system() + "/sys/class/hwmon/hwmon0"));
-        for (const auto& [file, value] : {std::pair{"name", "coretemp"}, {"temp1_input", "97000"}, {"temp1_crit", "100000"}}) {
+        for (const auto& [file, value] :
+             {std::pair{"name", "coretemp"}, {"temp1_input", "97000"}, {"temp1_crit", "100000"}}) {
             QFile f(env.system() + "/sys/class/hwmon/hwmon0/" + file);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(value) > 0);
         }
@@ -105,8 +106,7 @@ private Q_SLOTS:
         const QByteArray header = "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n";
         const QString fine = QStringLiteral("Ổn — không cần khởi động lại.");
         QTest::newRow("zram only") << header + "/dev/zram0 partition 33554428 16777216 100\n" << fine;
-        QTest::newRow("a 16 GB partition barely used")
-            << header + "/dev/sda3 partition 16777212 1024 -2\n" << fine;
+        QTest::newRow("a 16 GB partition barely used") << header + "/dev/sda3 partition 16777212 1024 -2\n" << fine;
         QTest::newRow("disk swap in use")
             << header + "/dev/zram0 partition 33554428 16777216 100\n/swapfile file 16777212 9765625 -2\n"
             << QStringLiteral("Swap đang chiếm 10.0 GB trên ổ — khởi động lại để giải phóng.");

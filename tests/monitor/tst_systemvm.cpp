@@ -130,7 +130,8 @@ private Q_SLOTS:
         SystemVM vm(testPool());
         for (int i = 0; i <= 95; ++i) {
             // Sample i uses i % 100 percent of its 100 ticks as user time.
-            QVERIFY(write(proc("/stat"), cpuLine(quint64(i) * (i + 1) / 2, 0, quint64(i) * 100 - quint64(i) * (i + 1) / 2)));
+            QVERIFY(write(proc("/stat"),
+                          cpuLine(quint64(i) * (i + 1) / 2, 0, quint64(i) * 100 - quint64(i) * (i + 1) / 2)));
             QVERIFY(sampleOnce(vm));
         }
         QCOMPARE(vm.history().size(), SystemVM::historyLength);
@@ -234,20 +235,20 @@ private Q_SLOTS:
         QCOMPARE(vm.topApps()[0].rssKB, 4000 * pageKB);
         QCOMPARE(vm.topApps()[0].procs, qint64(2));
         QCOMPARE(vm.topApps()[1].name, QStringLiteral("daemon"));
-        QVERIFY(!vm.topApps()[1].pid);  // a lone process
+        QVERIFY(!vm.topApps()[1].pid);   // a lone process
         QVERIFY(vm.topCPU().isEmpty());  // one table: nothing to compare yet
         QTRY_COMPARE(vm.devices().size(), 1);
         QCOMPARE(vm.devices()[0].name, QStringLiteral("nas"));
 
         advance(2s);
         QVERIFY(write(proc("/203/stat"), statLine(203, "daemon", 0, 50, 9000)));
-        QVERIFY(sampleOnce(vm));  // 2nd
-        QVERIFY(sampleOnce(vm));  // 3rd
+        QVERIFY(sampleOnce(vm));                                   // 2nd
+        QVERIFY(sampleOnce(vm));                                   // 3rd
         QCOMPARE(vm.topApps()[0].name, QStringLiteral("editor"));  // not read again
 
         advance(4s);
         QVERIFY(table(hz * 3, hz * 6));  // over 6 s: editor 50 %, daemon 100 %
-        QVERIFY(sampleOnce(vm));          // 4th
+        QVERIFY(sampleOnce(vm));         // 4th
         QCOMPARE(vm.topCPU().size(), 2);
         QCOMPARE(vm.topCPU()[0].name, QStringLiteral("daemon"));
         QCOMPARE(vm.topCPU()[0].cpu, 100.0);
@@ -331,7 +332,8 @@ private Q_SLOTS:
             const double user = (now.user - before.user) * 100 / elapsed;
             const double system = (now.system - before.system) * 100 / elapsed;
             before = now;
-            QVERIFY2(std::abs(vm.cpuUser() - user) < 5, qPrintable(QStringLiteral("%1 vs %2").arg(vm.cpuUser()).arg(user)));
+            QVERIFY2(std::abs(vm.cpuUser() - user) < 5,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(vm.cpuUser()).arg(user)));
             QVERIFY2(std::abs(vm.cpuSystem() - system) < 5,
                      qPrintable(QStringLiteral("%1 vs %2").arg(vm.cpuSystem()).arg(system)));
         }

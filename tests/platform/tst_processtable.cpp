@@ -60,9 +60,9 @@ private Q_SLOTS:
                       "app-org.gnome.Terminal.slice/vte-spawn-1.scope\n"));
         QVERIFY(write(proc + "/103/stat", statLine(103, "sshd", 0, 0, 10, 5)));
         QVERIFY(write(proc + "/103/cgroup", "0::/system.slice/ssh.service\n"));
-        QVERIFY(write(proc + "/104/stat", "104 (broken\n"));           // no closing parenthesis
-        QVERIFY(write(proc + "/105/stat", "105 (short) S 1 2 3\n"));   // too few fields
-        QVERIFY(QDir().mkpath(proc + "/106"));                           // ended while read: no stat
+        QVERIFY(write(proc + "/104/stat", "104 (broken\n"));                   // no closing parenthesis
+        QVERIFY(write(proc + "/105/stat", "105 (short) S 1 2 3\n"));           // too few fields
+        QVERIFY(QDir().mkpath(proc + "/106"));                                 // ended while read: no stat
         QVERIFY(write(proc + "/self/stat", statLine(1, "self", 0, 0, 0, 0)));  // not a pid
         QVERIFY(write(proc + "/stat", "cpu 1 2 3 4\n"));
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(meter.update({entry(10, 1, 0), entry(11, 1, 0)}, 1s), QList<double>({0.0, 0.0}));
         const QList<double> second = meter.update(
             {
-                entry(10, 1, quint64(hz)),      // one second of time in two: 50 %
+                entry(10, 1, quint64(hz)),       // one second of time in two: 50 %
                 entry(11, 99, quint64(hz) * 5),  // pid 11 reused by another process: not compared
                 entry(12, 1, quint64(hz)),       // new: nothing to compare with
             },
@@ -118,8 +118,9 @@ private Q_SLOTS:
     void appUnit_data() {
         QTest::addColumn<QByteArray>("cgroup");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("scope") << QByteArray("0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
-                                             "app-flatpak-org.gimp.GIMP-77.scope\n")
+        QTest::newRow("scope") << QByteArray(
+                                      "0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
+                                      "app-flatpak-org.gimp.GIMP-77.scope\n")
                                << "app-flatpak-org.gimp.GIMP-77.scope";
         QTest::newRow("service in app.slice")
             << QByteArray("0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-x@abc.service\n")

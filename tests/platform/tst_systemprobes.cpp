@@ -51,12 +51,12 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("user");
         QTest::addColumn<quint64>("system");
         QTest::addColumn<quint64>("total");
-        QTest::newRow("full line") << "cpu  100 20 30 400 50 6 7 8 90 10\ncpu0 1 2 3 4 5 6 7 8 0 0\n" << true
-                                   << quint64(120) << quint64(43) << quint64(621);
-        QTest::newRow("old kernel, four fields") << "cpu 10 0 5 85\n" << true << quint64(10) << quint64(5)
-                                                 << quint64(100);
-        QTest::newRow("a core's line first") << "cpu0 1 2 3 4 5 6 7 8\n" << false << quint64(0) << quint64(0)
-                                             << quint64(0);
+        QTest::newRow("full line") << "cpu  100 20 30 400 50 6 7 8 90 10\ncpu0 1 2 3 4 5 6 7 8 0 0\n"
+                                   << true << quint64(120) << quint64(43) << quint64(621);
+        QTest::newRow("old kernel, four fields") << "cpu 10 0 5 85\n"
+                                                 << true << quint64(10) << quint64(5) << quint64(100);
+        QTest::newRow("a core's line first") << "cpu0 1 2 3 4 5 6 7 8\n"
+                                             << false << quint64(0) << quint64(0) << quint64(0);
         QTest::newRow("not a number") << "cpu  1 2 x 4 5 6 7 8\n" << false << quint64(0) << quint64(0) << quint64(0);
         QTest::newRow("empty file") << "\n" << false << quint64(0) << quint64(0) << quint64(0);
         QTest::newRow("no file") << "" << false << quint64(0) << quint64(0) << quint64(0);
@@ -79,7 +79,8 @@ private Q_SLOTS:
     void memory() {
         QVERIFY(!platform::memoryFigures());
         QCOMPARE(platform::memoryPressure(), 1);  // no pressure file: normal
-        QVERIFY(put({{"/proc/meminfo", "MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    4000000 kB\n"}}));
+        QVERIFY(
+            put({{"/proc/meminfo", "MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    4000000 kB\n"}}));
         const auto m = platform::memoryFigures();
         QVERIFY(m);
         QCOMPARE(m->total, quint64(16000000) * 1024);
@@ -159,39 +160,35 @@ private Q_SLOTS:
         QTest::addColumn<double>("celsius");  // 0: nothing
         QTest::addColumn<double>("limit");    // 0: none
         QTest::newRow("nothing") << Files{} << 0.0 << 0.0;
-        QTest::newRow("coretemp, 120 and 0 dropped")
-            << Files{{"/sys/class/hwmon/hwmon1/name", "coretemp\n"},
-                     {"/sys/class/hwmon/hwmon1/temp1_input", "120000\n"},
-                     {"/sys/class/hwmon/hwmon1/temp2_input", "0\n"},
-                     {"/sys/class/hwmon/hwmon1/temp3_input", "119900\n"},
-                     {"/sys/class/hwmon/hwmon1/temp3_crit", "100000\n"},
-                     {"/sys/class/hwmon/hwmon1/temp3_max", "80000\n"},
-                     {"/sys/class/hwmon/hwmon1/temp4_input", "55000\n"}}
-            << 119.9 << 100.0;
+        QTest::newRow("coretemp, 120 and 0 dropped") << Files{{"/sys/class/hwmon/hwmon1/name", "coretemp\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp1_input", "120000\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp2_input", "0\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp3_input", "119900\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp3_crit", "100000\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp3_max", "80000\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp4_input", "55000\n"}}
+                                                     << 119.9 << 100.0;
         QTest::newRow("only 120: nothing") << Files{{"/sys/class/hwmon/hwmon0/name", "coretemp\n"},
                                                     {"/sys/class/hwmon/hwmon0/temp1_input", "120000\n"}}
                                            << 0.0 << 0.0;
-        QTest::newRow("k10temp: Tdie before a hotter Tctl")
-            << Files{{"/sys/class/hwmon/hwmon2/name", "k10temp\n"},
-                     {"/sys/class/hwmon/hwmon2/temp1_input", "75000\n"},
-                     {"/sys/class/hwmon/hwmon2/temp1_label", "Tctl\n"},
-                     {"/sys/class/hwmon/hwmon2/temp2_input", "48000\n"},
-                     {"/sys/class/hwmon/hwmon2/temp2_label", "Tdie\n"},
-                     {"/sys/class/hwmon/hwmon2/temp3_input", "51500\n"},
-                     {"/sys/class/hwmon/hwmon2/temp3_label", "Tccd1\n"},
-                     {"/sys/class/hwmon/hwmon2/temp3_max", "95000\n"}}
-            << 51.5 << 95.0;
-        QTest::newRow("k10temp with Tctl alone")
-            << Files{{"/sys/class/hwmon/hwmon2/name", "k10temp\n"},
-                     {"/sys/class/hwmon/hwmon2/temp1_input", "61000\n"},
-                     {"/sys/class/hwmon/hwmon2/temp1_label", "Tctl\n"}}
-            << 61.0 << 0.0;
-        QTest::newRow("other chips are not the processor")
-            << Files{{"/sys/class/hwmon/hwmon0/name", "nvme\n"},
-                     {"/sys/class/hwmon/hwmon0/temp1_input", "70000\n"},
-                     {"/sys/class/hwmon/hwmon3/name", "zenpower\n"},
-                     {"/sys/class/hwmon/hwmon3/temp1_input", "40000\n"}}
-            << 40.0 << 0.0;
+        QTest::newRow("k10temp: Tdie before a hotter Tctl") << Files{{"/sys/class/hwmon/hwmon2/name", "k10temp\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp1_input", "75000\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp1_label", "Tctl\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp2_input", "48000\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp2_label", "Tdie\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp3_input", "51500\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp3_label", "Tccd1\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp3_max", "95000\n"}}
+                                                            << 51.5 << 95.0;
+        QTest::newRow("k10temp with Tctl alone") << Files{{"/sys/class/hwmon/hwmon2/name", "k10temp\n"},
+                                                          {"/sys/class/hwmon/hwmon2/temp1_input", "61000\n"},
+                                                          {"/sys/class/hwmon/hwmon2/temp1_label", "Tctl\n"}}
+                                                 << 61.0 << 0.0;
+        QTest::newRow("other chips are not the processor") << Files{{"/sys/class/hwmon/hwmon0/name", "nvme\n"},
+                                                                    {"/sys/class/hwmon/hwmon0/temp1_input", "70000\n"},
+                                                                    {"/sys/class/hwmon/hwmon3/name", "zenpower\n"},
+                                                                    {"/sys/class/hwmon/hwmon3/temp1_input", "40000\n"}}
+                                                           << 40.0 << 0.0;
         QTest::newRow("thermal zones when no chip reads")
             << Files{{"/sys/class/hwmon/hwmon0/name", "acpitz\n"},
                      {"/sys/class/hwmon/hwmon0/temp1_input", "90000\n"},
@@ -222,18 +219,17 @@ private Q_SLOTS:
     // The volume list without "/" and disk images, kept when removable, on USB, or a
     // network or FUSE file system.
     void ejectable() {
-        QVERIFY(writeMountinfo(env->system(),
-                               {
-                                   "27 1 254:1 / / rw - ext4 /dev/sda2 rw",
-                                   "30 27 8:17 / /media/u/Stick rw - vfat /dev/sdb1 rw",
-                                   "31 27 8:33 / /media/u/Card rw - exfat /dev/mmcblk0p1 rw",
-                                   "32 27 8:49 / /mnt/internal rw - ext4 /dev/sdc1 rw",
-                                   "33 27 0:50 / /mnt/nas rw - nfs4 server:/export rw",
-                                   "34 27 8:65 / /mnt/windows rw - fuseblk /dev/sda3 rw",
-                                   "35 27 7:4 / /media/u/Image ro - iso9660 /dev/loop4 ro",
-                               }));
-        for (const char* p : {"/media/u/Stick", "/media/u/Card", "/mnt/internal", "/mnt/nas", "/mnt/windows",
-                              "/media/u/Image"})
+        QVERIFY(writeMountinfo(env->system(), {
+                                                  "27 1 254:1 / / rw - ext4 /dev/sda2 rw",
+                                                  "30 27 8:17 / /media/u/Stick rw - vfat /dev/sdb1 rw",
+                                                  "31 27 8:33 / /media/u/Card rw - exfat /dev/mmcblk0p1 rw",
+                                                  "32 27 8:49 / /mnt/internal rw - ext4 /dev/sdc1 rw",
+                                                  "33 27 0:50 / /mnt/nas rw - nfs4 server:/export rw",
+                                                  "34 27 8:65 / /mnt/windows rw - fuseblk /dev/sda3 rw",
+                                                  "35 27 7:4 / /media/u/Image ro - iso9660 /dev/loop4 ro",
+                                              }));
+        for (const char* p :
+             {"/media/u/Stick", "/media/u/Card", "/mnt/internal", "/mnt/nas", "/mnt/windows", "/media/u/Image"})
             QVERIFY(QDir().mkpath(env->system() + p));
         const QString dev = env->system() + "/sys/devices";
         QVERIFY(put({

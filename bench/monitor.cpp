@@ -21,8 +21,6 @@
 
 #include <sys/resource.h>
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <atomic>
 #include <cstdio>
@@ -93,13 +91,15 @@ int main(int argc, char** argv) {
     const double referenceMs = childrenCpuMs() - childrenBefore;
     pool.shutdown(std::chrono::seconds(5));
 
-    QJsonObject out;
-    out.insert(QStringLiteral("work"), QStringLiteral("monitor, %1 samples").arg(samples));
-    out.insert(QStringLiteral("vantrelCpuMs"), qRound(vantrelMs * 10) / 10.0);
-    out.insert(QStringLiteral("reference"), QStringLiteral("top ") + topArgs.join(QLatin1Char(' ')));
-    out.insert(QStringLiteral("referenceCpuMs"), qRound(referenceMs * 10) / 10.0);
-    out.insert(QStringLiteral("ratio"), referenceMs > 0 ? qRound(vantrelMs / referenceMs * 1000) / 1000.0 : 0.0);
-    std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+    // The keys in the order the acceptance check names them (a JSON object sorts its keys).
+    auto number = [](double v) { return QString::number(qRound(v * 10) / 10.0, 'f', 1); };
+    const QString line =
+        QStringLiteral(
+            R"({"work":"monitor, %1 samples","vantrelCpuMs":%2,"reference":"%3","referenceCpuMs":%4,"ratio":%5})")
+            .arg(samples)
+            .arg(number(vantrelMs), QStringLiteral("top ") + topArgs.join(QLatin1Char(' ')), number(referenceMs),
+                 QString::number(referenceMs > 0 ? vantrelMs / referenceMs : 0.0, 'f', 3));
+    std::printf("%s\n", line.toUtf8().constData());
     std::fprintf(stderr, "child processes started by the sampling: %d (texts %.0f)\n", children.load(), texts);
     return children.load() == 0 ? 0 : 1;
 }

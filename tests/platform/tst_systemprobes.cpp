@@ -1,5 +1,6 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
+#include "platform/Eject.h"
 #include "platform/EjectableVolumes.h"
 #include "platform/MemoryFacts.h"
 #include "platform/NetworkCounters.h"
@@ -252,6 +253,15 @@ private Q_SLOTS:
         QStringList got;
         for (const auto& v : platform::ejectableVolumes()) got << v.path.mid(env->system().size());
         QCOMPARE(got, QStringList({"/media/u/Stick", "/media/u/Card", "/mnt/nas", "/mnt/windows"}));
+    }
+
+    // A folder that is no mount point is refused before anything is asked of the system.
+    void ejectNotAMountPoint() {
+        QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw"}));
+        QVERIFY(QDir().mkpath(env->system() + "/media/u/Stick"));
+        const auto failure = platform::ejectVolume(env->system() + "/media/u/Stick");
+        QVERIFY(failure);
+        QVERIFY(!failure->isEmpty());
     }
 };
 

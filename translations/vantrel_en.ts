@@ -2038,5 +2038,65 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>Chuyển sang ổ ngoài…</source>
         <translation>Move to External Drive…</translation>
     </message>
+    <message>
+        <source>Bình thường</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hơi nóng</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>Nóng</source>
+        <translation>Hot</translation>
+    </message>
+    <message>
+        <source>Rất nóng</source>
+        <translation>Very hot</translation>
+    </message>
+    <message>
+        <source>Nguy cấp</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>Cảnh báo</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Đã hơn 1 tuần chưa khởi động lại — nên restart để giải phóng bộ nhớ và áp dụng cập nhật.</source>
+        <translation>Not restarted for over a week — restart to free memory and apply updates.</translation>
+    </message>
+    <message>
+        <source>Ổn — không cần khởi động lại.</source>
+        <translation>Fine — no restart needed.</translation>
+    </message>
+    <message>
+        <source> Restart cũng giải phóng %1 swap trên ổ.</source>
+        <translation> A restart also frees %1 of swap on disk.</translation>
+    </message>
+    <message>
+        <source>Swap đang chiếm %1 trên ổ — khởi động lại để giải phóng.</source>
+        <translation>Swap takes %1 on disk — restart to free it.</translation>
+    </message>
+    <message>
+        <source>%1 ngày %2 giờ</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1 giờ %2 phút</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 phút</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Đã tháo %1.</source>
+        <translation>Ejected %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: %2 (có app đang dùng ổ?)</source>
+        <translation>Could not eject %1: %2 (is an app using the drive?)</translation>
+    </message>
 </context>
 </TS>

@@ -10,4 +10,10 @@ struct SwapUsage {
 };
 SwapUsage swapUsage();
 
+// The swap in use that lies on a disk, in bytes: what a restart gives back to the disk.
+// Compressed swap in memory (zram) takes no disk space and is left out, and so is swap
+// space that is set aside but unused. Every test and text about swap taking disk space
+// uses this figure; 0 when /proc/swaps cannot be read.
+qint64 diskSwapInUse();
+
 }  // namespace vantrel

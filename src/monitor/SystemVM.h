@@ -1,16 +1,112 @@
 #pragma once
+#include "monitor/Device.h"
+#include "monitor/MemInfo.h"
+#include "monitor/NetworkRates.h"
+#include "monitor/ProcessorLoad.h"
+#include "optimizer/Consumer.h"
+#include "platform/ProcessCpu.h"
+#include "platform/Tasks.h"
+
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <optional>
 
 namespace vantrel {
 
-// The system monitor's model. Sampling starts only when a view watches it.
+struct SystemReading;
+
+// The live system monitor. While at least one view watches it (start() … stop()), it
+// samples the machine every 2 seconds: memory and its pressure, the processor's use with
+// a history of the last 90 samples, uptime, load averages, the processor temperature and
+// the network rates at every sample; the five heaviest applications by memory and by
+// processor and the volumes the user may take away at every third sample (the 1st, 4th,
+// 7th… since the start). Each sample is read on the task pool and published on the main
+// thread; a figure whose read failed keeps its last good value, and a processor or
+// network reading that cannot be compared with the previous one (see ProcessorLoad and
+// NetworkRates) leaves the use and rates as they were. Lives on the main thread.
 class SystemVM : public QObject {
     Q_OBJECT
 public:
-    explicit SystemVM(QObject* parent = nullptr) : QObject(parent) {}
+    static constexpr int historyLength = 90;  // 3 minutes of samples
+    static constexpr std::chrono::milliseconds interval = std::chrono::seconds(2);
+    static constexpr int topCount = 5;
+
+    // Its readings run on `pool`, which outlives it.
+    explicit SystemVM(platform::TaskPool& pool, QObject* parent = nullptr);
+
+    const MemInfo& mem() const { return mem_; }
+    const QList<Consumer>& topApps() const { return topApps_; }  // by resident memory, largest first
+    const QList<Consumer>& topCPU() const { return topCPU_; }    // by processor use, largest first
+    double cpu() const { return cpuUser_ + cpuSystem_; }         // percent of all processor time
+    double cpuUser() const { return cpuUser_; }
+    double cpuSystem() const { return cpuSystem_; }
+    const QList<CpuShare>& history() const { return history_; }  // oldest first
+    double upSeconds() const { return upSeconds_; }
+    const std::array<double, 3>& load() const { return load_; }  // over 1, 5 and 15 minutes
+    std::optional<double> temp() const { return temp_; }         // °C; nothing when no sensor gives one
+    double rx() const { return rx_; }                            // bytes per second
+    double tx() const { return tx_; }
+    const QList<Device>& devices() const { return devices_; }
+    const QString& message() const { return message_; }  // the outcome of the last ejection
+    bool messageHasIssues() const { return messageHasIssues_; }
+
+    // A view begins or stops watching. The first start begins sampling at once with a
+    // fresh history (the other figures keep their values until a sample replaces them);
+    // the stop of the last watcher ends it. A stop without a start changes nothing.
+    void start();
+    void stop();
+    bool sampling() const { return timer_.isActive(); }
+    int watchers() const { return users_; }
+
+    // Takes one sample (start() and the timer call it). While the previous sample is still
+    // being read, the call is skipped: samples never overlap.
+    void sample();
+
+    // Unmounts and ejects the volume (the views ask the user first), then reports the
+    // outcome in the message and lists the volumes again. Ignored while an ejection runs.
+    void eject(const Device& device);
+    bool ejecting() const { return ejecting_.running(); }
 
 Q_SIGNALS:
     void changed();
+    void sampled();  // after each sample is applied, whether or not a figure changed
+
+private:
+    void apply(const SystemReading& reading);
+    void applyProcesses(const QList<platform::ProcessEntry>& table, std::chrono::nanoseconds at);
+    void readDevices();
+
+    MemInfo mem_;
+    QList<Consumer> topApps_;
+    QList<Consumer> topCPU_;
+    double cpuUser_ = 0;
+    double cpuSystem_ = 0;
+    QList<CpuShare> history_;
+    double upSeconds_ = 0;
+    std::array<double, 3> load_{0, 0, 0};
+    std::optional<double> temp_;
+    double rx_ = 0;
+    double tx_ = 0;
+    QList<Device> devices_;
+    QString message_;
+    bool messageHasIssues_ = false;
+
+    QTimer timer_;
+    ProcessorLoad processor_;
+    NetworkRates network_;
+    platform::ProcessCpu processCpu_;
+    bool processBase_ = false;  // the process table was read once since the start
+    int tick_ = 0;
+    int users_ = 0;
+    bool devicesAgain_ = false;
+
+    platform::TaskSlot reading_;
+    platform::TaskSlot deviceReading_;
+    platform::TaskSlot ejecting_;
 };
 
 }  // namespace vantrel

@@ -202,6 +202,8 @@ MountedVolume toVolume(const Mount& m, const QHash<QString, QString>& labels) {
     v.name = key.isEmpty() ? QString() : labels.value(key);
     if (v.name.isEmpty() && m.point != QLatin1String("/")) v.name = QFileInfo(m.point).fileName();
     v.diskImage = isLoop(m);
+    v.type = m.type;
+    v.device = key;
     return v;
 }
 

@@ -11,6 +11,8 @@ struct MountedVolume {
     QString path;            // mount folder (placed under VANTREL_ROOT when that is set)
     QString name;            // file-system label, else the mount folder's name ("" for "/")
     bool diskImage = false;  // backed by a loop device
+    QString type;            // file-system type ("ext4", "vfat", "fuseblk", "nfs4"...)
+    QString device;          // the device node, links resolved ("" for a network file system)
 };
 
 // The volumes a file manager would show, read from mountinfo: "/" first, then every other

@@ -332,21 +332,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("swaps");  // empty: no file
         QTest::addColumn<qint64>("used");
         QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("diskInUse");  // diskSwapInUse(): zram left out
         const QByteArray header = "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n";
-        QTest::newRow("no file") << QByteArray() << qint64(0) << qint64(0);
-        QTest::newRow("no swap") << header << qint64(0) << qint64(0);
+        QTest::newRow("no file") << QByteArray() << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("no swap") << header << qint64(0) << qint64(0) << qint64(0);
         QTest::newRow("two areas") << header +
                                           "/dev/sda2                               partition\t8388604\t\t1024\t\t-2\n"
                                           "/swap\\040file                           file\t\t2097148\t\t0\t\t-3\n"
-                                   << qint64(1024) * 1024 << (qint64(8388604) + 2097148) * 1024;
+                                   << qint64(1024) * 1024 << (qint64(8388604) + 2097148) * 1024 << qint64(1024) * 1024;
         QTest::newRow("broken line skipped")
             << header + "/dev/sda2 partition lots 5 -2\n/dev/sdb2 partition 100 50 -3\n"
-            << qint64(50) * 1024 << qint64(100) * 1024;
+            << qint64(50) * 1024 << qint64(100) * 1024 << qint64(50) * 1024;
+        QTest::newRow("zram only") << header + "/dev/zram0 partition 8388604 4096 100\n"
+                                   << qint64(4096) * 1024 << qint64(8388604) * 1024 << qint64(0);
+        QTest::newRow("zram and a swap file")
+            << header + "/dev/zram0 partition 8388604 4096 100\n/var/swap file 2097148 300 -2\n"
+            << qint64(4396) * 1024 << (qint64(8388604) + 2097148) * 1024 << qint64(300) * 1024;
     }
     void swapUsage() {
         QFETCH(QByteArray, swaps);
         QFETCH(qint64, used);
         QFETCH(qint64, total);
+        QFETCH(qint64, diskInUse);
         if (!swaps.isEmpty()) {
             QVERIFY(QDir().mkpath(platform::procRoot()));
             QFile f(platform::procRoot() + "/swaps");
@@ -355,6 +362,7 @@ private Q_SLOTS:
         const SwapUsage s = ::swapUsage();
         QCOMPARE(s.used, used);
         QCOMPARE(s.total, total);
+        QCOMPARE(diskSwapInUse(), diskInUse);
     }
 
     // ---- Full Disk Access ----

@@ -1,0 +1,33 @@
+#pragma once
+#include "monitor/ThermalState.h"
+#include "monitor/Tone.h"
+
+#include <QString>
+
+namespace vantrel {
+
+// The words and colours the system page and the tray panel show for the monitor's figures.
+
+// The thermal state: "Bình thường", "Hơi nóng", "Nóng" or "Rất nóng". Without an
+// argument, the machine's state now ("Bình thường" when nothing can be read).
+ToneText thermalStateName(ThermalState state);
+ToneText thermalStateName();
+
+// A memory-pressure level (MemInfo::pressure): 4 or more critical, 2 and 3 warning,
+// below 2 normal.
+ToneText pressureName(int level);
+
+// The restart advice for an uptime in seconds: after more than a week, restart; and when
+// the swap in use on disk passes 8 GB (8,000,000,000 bytes), that a restart gives it back.
+// Without a swap figure, the machine's own (diskSwapInUse()).
+ToneText uptimeAdvice(double seconds, qint64 diskSwapBytes);
+ToneText uptimeAdvice(double seconds);
+
+// An uptime in whole days and hours, hours and minutes, or minutes (seconds dropped).
+QString uptimeText(double seconds);
+
+// A rate in bytes per second: "%.1f MB/s" from 1,048,576 B/s, else "%.0f KB/s" (units of
+// 1024 and 1,048,576 bytes). Not translated.
+QString rate(double bytesPerSecond);
+
+}  // namespace vantrel

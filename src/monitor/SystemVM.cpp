@@ -1,0 +1,124 @@
+#include "monitor/SystemVM.h"
+
+#include "core/Tr.h"
+#include "monitor/EjectableDevices.h"
+#include "monitor/SystemReading.h"
+#include "optimizer/Consumers.h"
+#include "platform/Eject.h"
+#include "platform/FileFacts.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace vantrel {
+
+SystemVM::SystemVM(platform::TaskPool& pool, QObject* parent)
+    : QObject(parent), reading_(pool, this), deviceReading_(pool, this), ejecting_(pool, this) {
+    timer_.setInterval(interval);
+    // Coarse: the system may shift a firing a little to wake the processor less often.
+    timer_.setTimerType(Qt::CoarseTimer);
+    connect(&timer_, &QTimer::timeout, this, &SystemVM::sample);
+}
+
+void SystemVM::start() {
+    users_ += 1;
+    if (timer_.isActive()) return;
+    processor_.reset();
+    network_.reset();
+    processCpu_.reset();
+    processBase_ = false;
+    tick_ = 0;
+    reading_.cancel();  // a reading of the previous run is not compared with this one's
+    history_.clear();
+    Q_EMIT changed();
+    sample();
+    timer_.start();
+}
+
+void SystemVM::stop() {
+    if (users_ == 0) return;
+    users_ -= 1;
+    if (users_ == 0) timer_.stop();
+}
+
+void SystemVM::sample() {
+    if (reading_.running()) return;
+    tick_ += 1;
+    const bool lists = tick_ % 3 == 1;
+    reading_.start([lists](std::stop_token) { return readSystem(lists); },
+                   [this](const SystemReading& r) { apply(r); });
+    if (lists) readDevices();
+}
+
+void SystemVM::apply(const SystemReading& r) {
+    if (r.memory) mem_ = MemInfo{r.memory->total, r.memory->available, r.pressure};
+    if (const auto share = processor_.next(r.ticks)) {
+        cpuUser_ = share->user;
+        cpuSystem_ = share->system;
+        history_ << *share;
+        if (history_.size() > historyLength) history_.remove(0, history_.size() - historyLength);
+    }
+    if (r.uptime) upSeconds_ = *r.uptime;
+    if (r.load) load_ = *r.load;
+    temp_ = r.heat ? std::optional<double>(r.heat->celsius) : std::nullopt;
+    if (const auto rates = network_.next(r.network, r.at)) {
+        rx_ = rates->rx;
+        tx_ = rates->tx;
+    }
+    if (r.processes && !r.processes->isEmpty()) applyProcesses(*r.processes, r.at);
+    Q_EMIT changed();
+    Q_EMIT sampled();
+}
+
+void SystemVM::applyProcesses(const QList<platform::ProcessEntry>& table, std::chrono::nanoseconds at) {
+    const QList<double> cpu = processCpu_.update(table, at);
+    const QList<Consumer> all =
+        groupConsumers(table, cpu, qint32(QCoreApplication::applicationPid()), platform::currentUserId());
+    auto top = [&all](auto measure) {
+        QList<Consumer> sorted = all;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const Consumer& a, const Consumer& b) { return measure(a) > measure(b); });
+        if (sorted.size() > topCount) sorted.resize(topCount);
+        return sorted;
+    };
+    topApps_ = top([](const Consumer& c) { return c.rssKB; });
+    // The first table of a run only sets the base of the processor figures: every share
+    // would read 0, so the list keeps its last values until the next table.
+    if (processBase_) topCPU_ = top([](const Consumer& c) { return c.cpu; });
+    processBase_ = true;
+}
+
+void SystemVM::readDevices() {
+    // One listing at a time: a volume that hangs (a dead network mount) must not tie up
+    // a worker at every sample.
+    if (deviceReading_.running()) {
+        devicesAgain_ = true;
+        return;
+    }
+    deviceReading_.start([](std::stop_token) { return ejectableDevices(); },
+                         [this](const QList<Device>& fresh) {
+                             devices_ = fresh;
+                             Q_EMIT changed();
+                             if (!std::exchange(devicesAgain_, false)) return;
+                             readDevices();
+                         });
+}
+
+void SystemVM::eject(const Device& device) {
+    if (ejecting_.running()) return;
+    messageHasIssues_ = false;
+    Q_EMIT changed();
+    ejecting_.start([path = device.url](std::stop_token) { return platform::ejectVolume(path); },
+                    [this, name = device.name](const std::optional<QString>& failure) {
+                        if (failure) {
+                            messageHasIssues_ = true;
+                            message_ = Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)").arg(name, *failure);
+                        } else {
+                            message_ = Vantrel::tr("Đã tháo %1.").arg(name);
+                        }
+                        Q_EMIT changed();
+                        readDevices();
+                    });
+}
+
+}  // namespace vantrel

@@ -1,0 +1,17 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace vantrel::platform {
+
+// The whole content of a small file the kernel writes on demand (under /proc and /sys),
+// read with plain system calls: these files report a size of 0 or 4096 whatever they
+// hold, so they are read until the end. Nothing when the file cannot be opened or read, or
+// holds more than `limit` bytes.
+std::optional<QByteArray> readKernelFile(const QString& path, qsizetype limit = 1 << 20);
+
+// The same for a file in an open folder (a /proc/<pid> folder): no path is built twice.
+std::optional<QByteArray> readKernelFileAt(int folder, const char* name, qsizetype limit = 1 << 20);
+
+}  // namespace vantrel::platform

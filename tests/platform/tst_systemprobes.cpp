@@ -1,0 +1,269 @@
+#include "fixtures/EnvScope.h"
+#include "fixtures/Mounts.h"
+#include "platform/Eject.h"
+#include "platform/EjectableVolumes.h"
+#include "platform/MemoryFacts.h"
+#include "platform/NetworkCounters.h"
+#include "platform/ProcessorHeat.h"
+#include "platform/ProcessorTicks.h"
+#include "platform/Uptime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace vantrel;
+using platform::InterfaceBytes;
+
+namespace {
+using Files = QMap<QString, QString>;  // path below the system root -> content; "->target" a link
+}
+
+class SystemProbesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EnvScope> env;
+
+    bool put(const Files& files) const {
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const QString path = env->system() + it.key();
+            if (!QDir().mkpath(QFileInfo(path).path())) return false;
+            if (it.value().startsWith(QLatin1String("->"))) {
+                if (!QFile::link(it.value().mid(2), path)) return false;
+                continue;
+            }
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(it.value().toUtf8()) < 0) return false;
+        }
+        return true;
+    }
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<EnvScope>();
+        QVERIFY(env->isValid());
+    }
+    void cleanup() { env.reset(); }
+
+    // user = user + nice; system = system + irq + softirq; total adds idle, iowait, steal
+    // (guest time is already inside user and is not counted twice).
+    void processorTicks_data() {
+        QTest::addColumn<QString>("stat");  // empty: no file
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<quint64>("user");
+        QTest::addColumn<quint64>("system");
+        QTest::addColumn<quint64>("total");
+        QTest::newRow("full line") << "cpu  100 20 30 400 50 6 7 8 90 10\ncpu0 1 2 3 4 5 6 7 8 0 0\n"
+                                   << true << quint64(120) << quint64(43) << quint64(621);
+        QTest::newRow("old kernel, four fields") << "cpu 10 0 5 85\n"
+                                                 << true << quint64(10) << quint64(5) << quint64(100);
+        QTest::newRow("a core's line first") << "cpu0 1 2 3 4 5 6 7 8\n"
+                                             << false << quint64(0) << quint64(0) << quint64(0);
+        QTest::newRow("not a number") << "cpu  1 2 x 4 5 6 7 8\n" << false << quint64(0) << quint64(0) << quint64(0);
+        QTest::newRow("empty file") << "\n" << false << quint64(0) << quint64(0) << quint64(0);
+        QTest::newRow("no file") << "" << false << quint64(0) << quint64(0) << quint64(0);
+    }
+    void processorTicks() {
+        QFETCH(QString, stat);
+        QFETCH(bool, read);
+        if (!stat.isEmpty()) QVERIFY(put({{"/proc/stat", stat}}));
+        const auto t = platform::processorTicks();
+        QCOMPARE(t.has_value(), read);
+        if (!read) return;
+        QFETCH(quint64, user);
+        QFETCH(quint64, system);
+        QFETCH(quint64, total);
+        QCOMPARE(t->user, user);
+        QCOMPARE(t->system, system);
+        QCOMPARE(t->total, total);
+    }
+
+    void memory() {
+        QVERIFY(!platform::memoryFigures());
+        QCOMPARE(platform::memoryPressure(), 1);  // no pressure file: normal
+        QVERIFY(
+            put({{"/proc/meminfo", "MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    4000000 kB\n"}}));
+        const auto m = platform::memoryFigures();
+        QVERIFY(m);
+        QCOMPARE(m->total, quint64(16000000) * 1024);
+        QCOMPARE(m->available, quint64(4000000) * 1024);
+        // A file without MemAvailable is not a reading.
+        QVERIFY(!platform::parseMemoryFigures("MemTotal: 100 kB\nMemFree: 50 kB\n"));
+    }
+
+    void pressure_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("level");
+        const QByteArray tail = " avg60=0.00 avg300=0.00 total=1234\n";
+        QTest::newRow("calm") << "some avg10=0.00" + tail + "full avg10=0.00" + tail << 1;
+        QTest::newRow("some just below") << "some avg10=9.99" + tail + "full avg10=0.00" + tail << 1;
+        QTest::newRow("some at 10") << "some avg10=10.00" + tail + "full avg10=2.00" + tail << 2;
+        QTest::newRow("full at 10") << "some avg10=40.00" + tail + "full avg10=10.00" + tail << 4;
+        QTest::newRow("full only") << "full avg10=12.50" + tail << 4;
+        QTest::newRow("unreadable") << QByteArray("garbage\n") << 1;
+    }
+    void pressure() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, level);
+        QVERIFY(put({{"/proc/pressure/memory", QString::fromUtf8(text)}}));
+        QCOMPARE(platform::memoryPressure(), level);
+    }
+
+    void uptimeAndLoad() {
+        QVERIFY(!platform::uptimeSeconds());
+        QVERIFY(!platform::loadAverages());
+        QVERIFY(put({{"/proc/uptime", "90061.42 350000.10\n"}, {"/proc/loadavg", "0.52 1.25 2.00 2/345 6789\n"}}));
+        QCOMPARE(*platform::uptimeSeconds(), 90061.42);
+        const std::array<double, 3> load{0.52, 1.25, 2.00};
+        QCOMPARE(*platform::loadAverages(), load);
+    }
+
+    // Per interface, the loopback left out, from /sys; from /proc/net/dev when /sys has no
+    // interface folder.
+    void networkFromSys() {
+        QVERIFY(!platform::networkCounters());
+        QVERIFY(put({{"/sys/class/net/eth0/statistics/rx_bytes", "1000\n"},
+                     {"/sys/class/net/eth0/statistics/tx_bytes", "200\n"},
+                     {"/sys/class/net/lo/statistics/rx_bytes", "999999\n"},
+                     {"/sys/class/net/lo/statistics/tx_bytes", "999999\n"},
+                     {"/sys/class/net/loop9/type", "772\n"},
+                     {"/sys/class/net/loop9/statistics/rx_bytes", "5\n"},
+                     {"/sys/class/net/loop9/statistics/tx_bytes", "5\n"},
+                     {"/sys/class/net/wlan0/statistics/rx_bytes", "30\n"},
+                     {"/sys/class/net/wlan0/statistics/tx_bytes", "4\n"},
+                     {"/sys/class/net/bonding_masters", "\n"}}));
+        const auto got = platform::networkCounters();
+        QVERIFY(got);
+        QCOMPARE(got->keys(), QStringList({"eth0", "wlan0"}));
+        QCOMPARE(got->value("eth0").rx, quint64(1000));
+        QCOMPARE(got->value("eth0").tx, quint64(200));
+        QCOMPARE(got->value("wlan0").rx, quint64(30));
+    }
+    void networkFromProc() {
+        QVERIFY(put({{"/proc/net/dev",
+                      "Inter-|   Receive                                                |  Transmit\n"
+                      " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop "
+                      "fifo colls carrier compressed\n"
+                      "    lo: 9999 10 0 0 0 0 0 0 9999 10 0 0 0 0 0 0\n"
+                      "  eth0:123456 100 0 0 0 0 0 0 654321 90 0 0 0 0 0 0\n"
+                      "   bad: x 1 0 0 0 0 0 0 8 1 0 0 0 0 0 0\n"
+                      "  short: 1 2 3\n"}}));
+        const auto got = platform::networkCounters();
+        QVERIFY(got);
+        // The loopback, a line with a count that is no number and a short line are left out.
+        QCOMPARE(got->keys(), QStringList({"eth0"}));
+        QCOMPARE(got->value("eth0").rx, quint64(123456));
+        QCOMPARE(got->value("eth0").tx, quint64(654321));
+    }
+
+    // The hottest plausible reading of the processor's own sensors, with its limit.
+    void heat_data() {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<double>("celsius");  // 0: nothing
+        QTest::addColumn<double>("limit");    // 0: none
+        QTest::newRow("nothing") << Files{} << 0.0 << 0.0;
+        QTest::newRow("coretemp, 120 and 0 dropped") << Files{{"/sys/class/hwmon/hwmon1/name", "coretemp\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp1_input", "120000\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp2_input", "0\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp3_input", "119900\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp3_crit", "100000\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp3_max", "80000\n"},
+                                                              {"/sys/class/hwmon/hwmon1/temp4_input", "55000\n"}}
+                                                     << 119.9 << 100.0;
+        QTest::newRow("only 120: nothing") << Files{{"/sys/class/hwmon/hwmon0/name", "coretemp\n"},
+                                                    {"/sys/class/hwmon/hwmon0/temp1_input", "120000\n"}}
+                                           << 0.0 << 0.0;
+        QTest::newRow("k10temp: Tdie before a hotter Tctl") << Files{{"/sys/class/hwmon/hwmon2/name", "k10temp\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp1_input", "75000\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp1_label", "Tctl\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp2_input", "48000\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp2_label", "Tdie\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp3_input", "51500\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp3_label", "Tccd1\n"},
+                                                                     {"/sys/class/hwmon/hwmon2/temp3_max", "95000\n"}}
+                                                            << 51.5 << 95.0;
+        QTest::newRow("k10temp with Tctl alone") << Files{{"/sys/class/hwmon/hwmon2/name", "k10temp\n"},
+                                                          {"/sys/class/hwmon/hwmon2/temp1_input", "61000\n"},
+                                                          {"/sys/class/hwmon/hwmon2/temp1_label", "Tctl\n"}}
+                                                 << 61.0 << 0.0;
+        QTest::newRow("other chips are not the processor") << Files{{"/sys/class/hwmon/hwmon0/name", "nvme\n"},
+                                                                    {"/sys/class/hwmon/hwmon0/temp1_input", "70000\n"},
+                                                                    {"/sys/class/hwmon/hwmon3/name", "zenpower\n"},
+                                                                    {"/sys/class/hwmon/hwmon3/temp1_input", "40000\n"}}
+                                                           << 40.0 << 0.0;
+        QTest::newRow("thermal zones when no chip reads")
+            << Files{{"/sys/class/hwmon/hwmon0/name", "acpitz\n"},
+                     {"/sys/class/hwmon/hwmon0/temp1_input", "90000\n"},
+                     {"/sys/class/thermal/thermal_zone0/type", "acpitz\n"},
+                     {"/sys/class/thermal/thermal_zone0/temp", "95000\n"},
+                     {"/sys/class/thermal/thermal_zone1/type", "x86_pkg_temp\n"},
+                     {"/sys/class/thermal/thermal_zone1/temp", "67000\n"},
+                     {"/sys/class/thermal/thermal_zone1/trip_point_0_type", "passive\n"},
+                     {"/sys/class/thermal/thermal_zone1/trip_point_0_temp", "80000\n"},
+                     {"/sys/class/thermal/thermal_zone1/trip_point_1_type", "critical\n"},
+                     {"/sys/class/thermal/thermal_zone1/trip_point_1_temp", "105000\n"},
+                     {"/sys/class/thermal/thermal_zone2/type", "cpu\n"},
+                     {"/sys/class/thermal/thermal_zone2/temp", "130000\n"}}
+            << 67.0 << 105.0;
+    }
+    void heat() {
+        QFETCH(Files, files);
+        QFETCH(double, celsius);
+        QFETCH(double, limit);
+        QVERIFY(put(files));
+        const auto h = platform::processorHeat();
+        QCOMPARE(h.has_value(), celsius > 0);
+        if (!h) return;
+        QCOMPARE(h->celsius, celsius);
+        QCOMPARE(h->limit.value_or(0), limit);
+    }
+
+    // The volume list without "/" and disk images, kept when removable, on USB, or a
+    // network or FUSE file system.
+    void ejectable() {
+        QVERIFY(writeMountinfo(env->system(), {
+                                                  "27 1 254:1 / / rw - ext4 /dev/sda2 rw",
+                                                  "30 27 8:17 / /media/u/Stick rw - vfat /dev/sdb1 rw",
+                                                  "31 27 8:33 / /media/u/Card rw - exfat /dev/mmcblk0p1 rw",
+                                                  "32 27 8:49 / /mnt/internal rw - ext4 /dev/sdc1 rw",
+                                                  "33 27 0:50 / /mnt/nas rw - nfs4 server:/export rw",
+                                                  "34 27 8:65 / /mnt/windows rw - fuseblk /dev/sda3 rw",
+                                                  "35 27 7:4 / /media/u/Image ro - iso9660 /dev/loop4 ro",
+                                              }));
+        for (const char* p :
+             {"/media/u/Stick", "/media/u/Card", "/mnt/internal", "/mnt/nas", "/mnt/windows", "/media/u/Image"})
+            QVERIFY(QDir().mkpath(env->system() + p));
+        const QString dev = env->system() + "/sys/devices";
+        QVERIFY(put({
+            // a USB stick that says it is not removable
+            {"/sys/devices/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/block/sdb/removable", "0\n"},
+            {"/sys/devices/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/block/sdb/sdb1/partition", "1\n"},
+            {"/sys/class/block/sdb1", "->" + dev + "/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/block/sdb/sdb1"},
+            // a card reader's medium: removable
+            {"/sys/devices/platform/mmc/block/mmcblk0/removable", "1\n"},
+            {"/sys/devices/platform/mmc/block/mmcblk0/mmcblk0p1/partition", "1\n"},
+            {"/sys/class/block/mmcblk0p1", "->" + dev + "/platform/mmc/block/mmcblk0/mmcblk0p1"},
+            // an internal disk
+            {"/sys/devices/pci0000:00/ata1/block/sdc/removable", "0\n"},
+            {"/sys/devices/pci0000:00/ata1/block/sdc/sdc1/partition", "1\n"},
+            {"/sys/class/block/sdc1", "->" + dev + "/pci0000:00/ata1/block/sdc/sdc1"},
+            {"/sys/devices/pci0000:00/ata1/block/sda/removable", "1\n"},  // "/" says removable: still left out
+            {"/sys/devices/pci0000:00/ata1/block/sda/sda2/partition", "2\n"},
+            {"/sys/class/block/sda2", "->" + dev + "/pci0000:00/ata1/block/sda/sda2"},
+        }));
+        QStringList got;
+        for (const auto& v : platform::ejectableVolumes()) got << v.path.mid(env->system().size());
+        QCOMPARE(got, QStringList({"/media/u/Stick", "/media/u/Card", "/mnt/nas", "/mnt/windows"}));
+    }
+
+    // A folder that is no mount point is refused before anything is asked of the system.
+    void ejectNotAMountPoint() {
+        QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw"}));
+        QVERIFY(QDir().mkpath(env->system() + "/media/u/Stick"));
+        const auto failure = platform::ejectVolume(env->system() + "/media/u/Stick");
+        QVERIFY(failure);
+        QVERIFY(!failure->isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(SystemProbesTest)
+#include "tst_systemprobes.moc"

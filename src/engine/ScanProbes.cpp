@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vantrel {
 
@@ -28,11 +29,23 @@ void collectApps(const QString& folder, int depth, QStringList& out) {
 
 }  // namespace
 
-QStringList installedApps() {
+QStringList installedApps() { return installedApps(platform::applicationEntries()); }
+
+QStringList installedApps(const QList<platform::ApplicationEntry>& launcherEntries) {
     QStringList folders = platform::applicationsDirs();
     folders << platform::systemBundledApplicationsDir();
     QStringList apps;
     for (const QString& f : folders) collectApps(f, 0, apps);
+    for (const platform::ApplicationEntry& e : launcherEntries) {
+        QStringList names{e.id.toLower(), e.name.toLower()};
+        if (!e.flatpakId.isEmpty()) names << e.flatpakId.toLower();
+        // Flatpaks and snaps start through their manager's program, which names nothing.
+        if (e.kind != platform::InstallKind::flatpak && e.kind != platform::InstallKind::snap && !e.executable.isEmpty())
+            names << QFileInfo(e.executable).fileName().toLower();
+        if (!e.snapName.isEmpty()) names << e.snapName.toLower();
+        for (const QString& n : names)
+            if (!n.isEmpty() && !apps.contains(n)) apps << n;
+    }
     return apps;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ApplicationEntries.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,9 +10,12 @@
 
 namespace vantrel {
 
-// Lower-cased names (without ".app") of the installed applications, found in the
-// application folders and one level of sub-folders, in discovery order.
+// Lower-cased names of the installed applications, in discovery order: the bundles
+// (without ".app") in the application folders and one level of sub-folders, then for each
+// application of the launcher (platform::applicationEntries, the uninstaller's catalog) its
+// identifier, the file name of its program and its name.
 QStringList installedApps();
+QStringList installedApps(const QList<platform::ApplicationEntry>& launcherEntries);
 
 // Whether a folder name in Library/Application Support belongs to one of the apps.
 bool matchesInstalled(const QString& name, const QStringList& apps);

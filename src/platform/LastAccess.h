@@ -1,0 +1,13 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace vantrel::platform {
+
+// When the file the path leads to (links followed) was last read, from its access time;
+// nothing when it cannot be examined or its file system is mounted "noatime", which never
+// records reads.
+std::optional<QDateTime> lastAccessed(const QString& path);
+
+}  // namespace vantrel::platform

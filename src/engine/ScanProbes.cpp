@@ -37,8 +37,10 @@ QStringList installedApps(const QList<platform::ApplicationEntry>& launcherEntri
     QStringList apps;
     for (const QString& f : folders) collectApps(f, 0, apps);
     for (const platform::ApplicationEntry& e : launcherEntries) {
-        QStringList names{e.id.toLower(), e.name.toLower()};
-        if (!e.flatpakId.isEmpty()) names << e.flatpakId.toLower();
+        // Names, not identifiers: a word of a reverse-DNS identifier ("gnome", "github")
+        // would match the data of many applications. Identifiers are matched as a whole by
+        // the uninstaller's leftover search.
+        QStringList names{e.name.toLower()};
         // Flatpaks and snaps start through their manager's program, which names nothing.
         if (e.kind != platform::InstallKind::flatpak && e.kind != platform::InstallKind::snap && !e.executable.isEmpty())
             names << QFileInfo(e.executable).fileName().toLower();

@@ -13,7 +13,7 @@ namespace vantrel {
 // Lower-cased names of the installed applications, in discovery order: the bundles
 // (without ".app") in the application folders and one level of sub-folders, then for each
 // application of the launcher (platform::applicationEntries, the uninstaller's catalog) its
-// identifier, the file name of its program and its name.
+// name, the file name of its program and its snap name.
 QStringList installedApps();
 QStringList installedApps(const QList<platform::ApplicationEntry>& launcherEntries);
 

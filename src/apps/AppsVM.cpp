@@ -10,6 +10,7 @@
 #include "engine/FullDiskAccess.h"
 #include "engine/TrashItems.h"
 #include "platform/Clock.h"
+#include "platform/FileFacts.h"
 #include "platform/PackageQueries.h"
 #include "platform/PathInside.h"
 #include "platform/WindowClose.h"
@@ -218,16 +219,19 @@ void AppsVM::clearLeftoverSelection() {
 
 QList<platform::UserProcess> AppsVM::running(const AppInfo& app) const {
     QList<platform::UserProcess> out;
+    // /proc names the program file itself, links resolved.
+    const QString program = app.executable.isEmpty() ? QString() : platform::realPath(app.executable).value_or(app.executable);
     for (const platform::UserProcess& p : platform::userProcesses()) {
+        if (p.executable.isEmpty() && p.flatpakId.isEmpty()) continue;  // nothing to compare
         bool match = false;
         if (app.kind == AppKind::flatpak) match = !app.package.isEmpty() && p.flatpakId == app.package;
-        else if (app.kind == AppKind::appImage) match = p.executable == app.path || p.executable == app.linkTarget;
+        else if (app.kind == AppKind::appImage) match = p.executable == app.path || (!app.linkTarget.isEmpty() && p.executable == app.linkTarget);
         else if (app.kind == AppKind::folder)
-            match = platform::isAtOrInside(p.executable, app.path) ||
+            match = (!app.path.isEmpty() && platform::isAtOrInside(p.executable, app.path)) ||
                     (!app.linkTarget.isEmpty() && platform::isAtOrInside(p.executable, app.linkTarget));
         else if (app.kind == AppKind::snap)
-            match = platform::isInside(p.executable, QStringLiteral("/snap/") + app.package);
-        else match = !app.executable.isEmpty() && p.executable == app.executable;
+            match = !app.package.isEmpty() && platform::isInside(p.executable, QStringLiteral("/snap/") + app.package);
+        else match = !program.isEmpty() && p.executable == program;
         if (match) out << p;
     }
     return out;

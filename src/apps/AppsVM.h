@@ -107,6 +107,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    friend struct AppsVMTestAccess;
     void endWaiting(bool quit);
     void setMessage(const QString& text, bool issues);
 

@@ -50,17 +50,17 @@ AppKind kindOf(InstallKind k, bool packaged) {
 
 // The volume that holds the path: its name ("?" when none is found) and whether it is an
 // external one (mounted in the removable-volumes folder or /mnt, /run/media).
-void placeOnVolume(AppInfo& app) {
-    const auto v = platform::volumeHolding(app.path);
-    if (!v) {
-        app.volume = QStringLiteral("?");
-        app.external = true;
-        return;
-    }
-    app.volume = v->name.isEmpty() ? QStringLiteral("/") : v->name;
-    app.external = platform::isAtOrInside(v->path, platform::volumesRoot()) ||
-                   platform::isAtOrInside(v->path, platform::underRoot(QStringLiteral("/mnt"))) ||
-                   platform::isAtOrInside(v->path, platform::underRoot(QStringLiteral("/run/media")));
+struct VolumePlace {
+    QString name = QStringLiteral("?");
+    bool external = true;
+};
+VolumePlace volumeOf(const QString& path) {
+    const auto v = platform::volumeHolding(path);
+    if (!v) return {};
+    return {v->name.isEmpty() ? QStringLiteral("/") : v->name,
+            platform::isAtOrInside(v->path, platform::volumesRoot()) ||
+                platform::isAtOrInside(v->path, platform::underRoot(QStringLiteral("/mnt"))) ||
+                platform::isAtOrInside(v->path, platform::underRoot(QStringLiteral("/run/media")))};
 }
 
 // The file whose access time tells when the application was last started.
@@ -174,8 +174,14 @@ QList<AppInfo> loadCatalog(std::stop_token stop) {
         records << app;
     }
 
-    // Sizes, last use and volumes, in parallel.
-    platform::parallelFor(int(records.size()), [&records, &stop](int i) {
+    // Sizes and access times, in parallel; then the volume and the access-time policy once
+    // per file system.
+    struct Facts {
+        std::optional<QDateTime> accessed;
+        std::optional<quint64> bundleDevice, witnessDevice;
+    };
+    QList<Facts> found(records.size());
+    platform::parallelFor(int(records.size()), [&records, &found, &stop](int i) {
         AppInfo& app = records[i];
         if (stop.stop_requested()) return;
         switch (app.kind) {
@@ -205,9 +211,29 @@ QList<AppInfo> loadCatalog(std::stop_token stop) {
             break;
         case AppKind::package: break;
         }
-        app.lastUsed = platform::lastAccessed(usageWitness(app));
-        placeOnVolume(app);
+        const QString witness = usageWitness(app);
+        found[i] = {platform::accessTime(witness), platform::deviceOf(app.path), platform::deviceOf(witness)};
     });
+    QHash<quint64, VolumePlace> volumes;
+    QHash<quint64, bool> recordsReads;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        AppInfo& app = records[i];
+        const Facts& f = found[i];
+        if (f.bundleDevice) {
+            if (!volumes.contains(*f.bundleDevice)) volumes.insert(*f.bundleDevice, volumeOf(app.path));
+            const VolumePlace& v = volumes[*f.bundleDevice];
+            app.volume = v.name;
+            app.external = v.external;
+        } else {
+            app.volume = QStringLiteral("?");
+            app.external = true;
+        }
+        if (f.accessed && f.witnessDevice) {
+            if (!recordsReads.contains(*f.witnessDevice))
+                recordsReads.insert(*f.witnessDevice, platform::recordsAccessTimes(usageWitness(app)));
+            if (recordsReads[*f.witnessDevice]) app.lastUsed = f.accessed;
+        }
+    }
     sortByName(records);
     return records;
 }

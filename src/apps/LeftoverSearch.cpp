@@ -7,9 +7,10 @@
 #include "engine/MeasureDisk.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
+#include "platform/DirListing.h"
 #include "platform/ParallelFor.h"
 
-#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <mutex>
 
@@ -18,6 +19,7 @@ namespace vantrel {
 InstalledSet InstalledSet::of(const QList<platform::ApplicationEntry>& entries) {
     InstalledSet s;
     s.names = installedApps(entries);
+    s.matcher = InstalledNames(s.names);
     s.ids = installedIdentifiers(entries);
     for (const platform::ApplicationEntry& e : entries)
         for (const QString& k : relatedKeys(e)) s.keys.insert(k.toLower());
@@ -33,7 +35,7 @@ bool InstalledSet::owns(const QString& name) const {
     if (ids.contains(low) || keys.contains(low) || idPrefixes.contains(low)) return true;
     for (qsizetype dot = low.indexOf(QLatin1Char('.')); dot > 0; dot = low.indexOf(QLatin1Char('.'), dot + 1))
         if (ids.contains(low.left(dot))) return true;
-    return matchesInstalled(name, names);
+    return matcher.matches(name);
 }
 
 namespace {
@@ -43,8 +45,15 @@ struct Candidate {
     QString why;
 };
 
+// The entry names of a folder in listing order; a name that does not survive the trip to
+// text and back is left out (it could name another entry).
 QStringList listed(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList out;
+    for (const QByteArray& raw : platform::folderEntries(folder).names) {
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) == raw) out << name;
+    }
+    return out;
 }
 
 bool applePrefixed(const QString& name) {
@@ -54,7 +63,20 @@ bool applePrefixed(const QString& name) {
     return false;
 }
 
-bool reverseDns(const QString& base) { return base.split(QLatin1Char('.'), Qt::SkipEmptyParts).size() >= 3; }
+// At least three non-empty parts between dots.
+bool reverseDns(const QString& base) {
+    int parts = 0;
+    bool inPart = false;
+    for (const QChar c : base) {
+        if (c == QLatin1Char('.')) {
+            inPart = false;
+        } else if (!inPart) {
+            inPart = true;
+            if (++parts == 3) return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -79,7 +101,7 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
     for (const QString& n : listed(support)) {
         const QString path = support + QLatin1Char('/') + n;
         if (n.startsWith(QLatin1Char('.')) || applePrefixed(n) || skip.contains(n) || rulePaths.contains(path) ||
-            matchesInstalled(n, installed.names))
+            installed.matcher.matches(n))
             continue;
         candidates << Candidate{path, whySupport};
     }
@@ -127,7 +149,8 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
     }
 
     // A candidate that holds a never-level location is not offered either.
-    candidates.removeIf([](const Candidate& c) { return touchesNeverLocation(c.path); });
+    const NeverLocations never;
+    candidates.removeIf([&never](const Candidate& c) { return never.touches(c.path); });
 
     QList<Leftover> out;
     std::mutex lock;

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/Leftover.h"
+#include "engine/ScanProbes.h"
 #include "platform/ApplicationEntries.h"
 
 #include <QList>
@@ -12,6 +13,7 @@ namespace vantrel {
 // What the leftover search knows of the installed applications, read once per search.
 struct InstalledSet {
     QStringList names;        // installedApps(): lower-cased names
+    InstalledNames matcher;   // matchesInstalled against them
     QSet<QString> ids;        // lower-cased identifiers
     QSet<QString> keys;       // lower-cased related keys (identifiers, program and snap names)
     QSet<QString> idPrefixes; // every identifier's leading dot-separated parts ("a.b" of "a.b.c")

@@ -15,15 +15,23 @@
 
 namespace vantrel {
 
-bool touchesNeverLocation(const QString& path) {
-    if (const auto m = ruleFor(path); m && m->level == Level::never) return true;
-    for (const Rule& r : rules()) {
-        if (r.level != Level::never) continue;
-        for (const QString& rel : r.rels())
-            if (platform::isInside(home() + QLatin1Char('/') + rel, path)) return true;
-    }
-    return false;
+NeverLocations::NeverLocations() {
+    for (const Rule& r : rules())
+        for (const QString& rel : r.rels()) places_.push_back({home() + QLatin1Char('/') + rel, r.level == Level::never});
 }
+
+bool NeverLocations::touches(const QString& path) const {
+    // The closest covering row decides, as ruleFor does: the longest location, the first
+    // in table order among equally long ones.
+    const Place* closest = nullptr;
+    for (const Place& p : places_) {
+        if (p.never && platform::isInside(p.path, path)) return true;
+        if (platform::isAtOrInside(path, p.path) && (!closest || p.path.size() > closest->path.size())) closest = &p;
+    }
+    return closest && closest->never;
+}
+
+bool touchesNeverLocation(const QString& path) { return NeverLocations().touches(path); }
 
 namespace {
 
@@ -124,12 +132,13 @@ QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& other
     for (const Rule& r : rules())
         for (const QString& rel : r.rels()) rulePaths.insert(home() + QLatin1Char('/') + rel);
 
+    const NeverLocations never;
     QList<Leftover> out;
     QSet<QString> taken;
     for (const Candidate& c : candidates) {
         if (stop.stop_requested()) return {};
         if (taken.contains(c.path) || rulePaths.contains(c.path) || !QFileInfo::exists(c.path)) continue;
-        if (touchesNeverLocation(c.path)) continue;
+        if (never.touches(c.path)) continue;
         if (std::any_of(othersKeys.begin(), othersKeys.end(), [&c](const QStringList& k) { return c.claimedBy(k); }))
             continue;
         taken.insert(c.path);

@@ -20,8 +20,21 @@ namespace vantrel {
 // measured, one after another, unselected; the list is sorted largest first (stable).
 QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& othersKeys, std::stop_token stop = {});
 
-// Whether the path lies at or inside a never-level location of the cleaning rules, or holds
-// one: nothing there is ever offered.
+// Whether the path lies at or inside a never-level location of the cleaning rules (the
+// row that covers it most closely is a never row), or holds one: nothing there is ever
+// offered. The table is read once, for callers that test many paths.
+class NeverLocations {
+public:
+    NeverLocations();
+    bool touches(const QString& path) const;
+
+private:
+    struct Place {
+        QString path;
+        bool never;
+    };
+    QList<Place> places_;  // every row's locations, in table order
+};
 bool touchesNeverLocation(const QString& path);
 
 }  // namespace vantrel

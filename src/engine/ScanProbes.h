@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +20,23 @@ QStringList installedApps(const QList<platform::ApplicationEntry>& launcherEntri
 
 // Whether a folder name in Library/Application Support belongs to one of the apps.
 bool matchesInstalled(const QString& name, const QStringList& apps);
+
+// matchesInstalled against one list of names, asked for many folder names: the same
+// answers, with the list prepared once (its names in one text and one set).
+class InstalledNames {
+public:
+    InstalledNames() = default;
+    explicit InstalledNames(const QStringList& apps);
+    bool matches(const QString& name) const;
+
+private:
+    QString joined_;      // every name, each between line feeds
+    QSet<QStringView> names_;  // views of apps_
+    bool hasEmpty_ = false;       // an empty name is in every folder name
+    bool fallBack_ = false;       // a name holds a line feed: ask matchesInstalled itself
+    qsizetype longest_ = 0;
+    QStringList apps_;
+};
 
 // Sub-folders that removal may not touch: those owned by other users (not descended
 // into) and the first of the user's own folders without owner write permission.

@@ -2,6 +2,7 @@
 
 #include "platform/FileFacts.h"
 #include "platform/Home.h"
+#include "platform/ParallelFor.h"
 #include "platform/PathInside.h"
 #include "platform/SystemPaths.h"
 
@@ -113,18 +114,23 @@ ApplicationEntry classifyEntry(const DesktopEntryFile& file, const DesktopEntry&
 }
 
 QList<ApplicationEntry> applicationEntries() {
-    QList<ApplicationEntry> out;
-    for (const DesktopEntryFile& file : applicationEntryFiles()) {
-        const auto entry = DesktopEntry::read(file.path);
-        if (!entry) continue;
-        if (entry->value(QStringLiteral("Type")) != QLatin1String("Application")) continue;
-        if (entry->boolean(QStringLiteral("NoDisplay")) || entry->boolean(QStringLiteral("Hidden"))) continue;
+    const QList<DesktopEntryFile> files = applicationEntryFiles();
+    // Read and classified in parallel, kept in the files' order.
+    QList<std::optional<ApplicationEntry>> read(files.size());
+    parallelFor(int(files.size()), [&files, &read](int i) {
+        const auto entry = DesktopEntry::read(files[i].path);
+        if (!entry) return;
+        if (entry->value(QStringLiteral("Type")) != QLatin1String("Application")) return;
+        if (entry->boolean(QStringLiteral("NoDisplay")) || entry->boolean(QStringLiteral("Hidden"))) return;
         if (const QString tryExec = entry->value(QStringLiteral("TryExec")); !tryExec.isEmpty()) {
             const QString program = entryExecutable({tryExec});
-            if (program.isEmpty() || !resolvedFactsOf(program)) continue;
+            if (program.isEmpty() || !resolvedFactsOf(program)) return;
         }
-        out << classifyEntry(file, *entry);
-    }
+        read[i] = classifyEntry(files[i], *entry);
+    });
+    QList<ApplicationEntry> out;
+    for (auto& e : read)
+        if (e) out << std::move(*e);
     return out;
 }
 

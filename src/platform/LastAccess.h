@@ -10,4 +10,9 @@ namespace vantrel::platform {
 // records reads.
 std::optional<QDateTime> lastAccessed(const QString& path);
 
+// The two halves, for callers that ask about many files on few file systems: the access
+// time as recorded, and whether the file system that holds the path records reads.
+std::optional<QDateTime> accessTime(const QString& path);
+bool recordsAccessTimes(const QString& path);
+
 }  // namespace vantrel::platform

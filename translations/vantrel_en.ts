@@ -2098,5 +2098,209 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>Không tháo được %1: %2 (có app đang dùng ổ?)</source>
         <translation>Could not eject %1: %2 (is an app using the drive?)</translation>
     </message>
+    <message>
+        <source>Chưa dùng (&gt;6 tháng)</source>
+        <translation>Unused (&gt;6 months)</translation>
+    </message>
+    <message>
+        <source>Còn sót</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Theo nhà phát hành</source>
+        <translation>By publisher</translation>
+    </message>
+    <message>
+        <source>Chưa yêu cầu ứng dụng thoát được. Hãy lưu tài liệu, thoát app rồi thử lại.</source>
+        <translation>Could not ask the application to quit. Save your documents, quit the app, then try again.</translation>
+    </message>
+    <message>
+        <source>Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.</source>
+        <translation>Waiting for %1 to close. If the app asks to save documents, finish that in the app.</translation>
+    </message>
+    <message>
+        <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất. Đang chờ ứng dụng đóng…</source>
+        <translation>Asked %1 to stop; the application cannot ask to save documents, so unsaved work may be lost. Waiting for the application to close…</translation>
+    </message>
+    <message>
+        <source>Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại.</source>
+        <translation>Uninstall not continued. The application may still be waiting to save documents; check it, then try again.</translation>
+    </message>
+    <message>
+        <source>Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi.</source>
+        <translation>Stopped waiting. The application was not uninstalled; the quit request already sent cannot be withdrawn.</translation>
+    </message>
+    <message>
+        <source>%1 đang chạy</source>
+        <translation>%1 is running</translation>
+    </message>
+    <message>
+        <source>Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng dụng có thể mất)</source>
+        <translation>The application must quit before it is uninstalled. Quit now? (unsaved data in the application may be lost)</translation>
+    </message>
+    <message>
+        <source>Thoát và tiếp tục…</source>
+        <translation>Quit and Continue…</translation>
+    </message>
+    <message>
+        <source>Gỡ %1?</source>
+        <translation>Uninstall %1?</translation>
+    </message>
+    <message>
+        <source>Gỡ</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>%1 will be uninstalled with Flatpak (not through the Trash; it can be installed again from its Flatpak repository). %2 selected related files will go to the Trash — recoverable until you empty the Trash.</translation>
+    </message>
+    <message>
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>Vantrel does not remove system packages itself. Remove it with the command %1 (needs your password). %2 selected related files will go to the Trash — recoverable until you empty the Trash.</translation>
+    </message>
+    <message>
+        <source>Chuyển tệp liên quan</source>
+        <translation>Move Related Files</translation>
+    </message>
+    <message>
+        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>The app and %1 selected related files will go to the Trash — recoverable until you empty the Trash.</translation>
+    </message>
+    <message>
+        <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
+        <translation> %1 is a link: only the link goes to the Trash; the real folder %2 stays as it is and no space is freed.</translation>
+    </message>
+    <message>
+        <source>Đang gỡ %1…</source>
+        <translation>Uninstalling %1…</translation>
+    </message>
+    <message>
+        <source>Đang chuyển %1 vào Thùng rác…</source>
+        <translation>Moving %1 to the Trash…</translation>
+    </message>
+    <message>
+        <source>Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị thay đổi. %2</source>
+        <translation>Could not uninstall %1 with Flatpak. Related data was not changed. %2</translation>
+    </message>
+    <message>
+        <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
+        <translation>Could not uninstall %1. Related data was not changed. Open the application&apos;s folder in the file manager and check its permissions. %2</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
+        <translation>Moved %1 related items of %2 to the Trash. The application&apos;s package remains: remove it with the command %3 (needs your password).</translation>
+    </message>
+    <message>
+        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
+        <translation>Uninstalled %1 and moved %2 related items to the Trash.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
+        <translation>Moved the link %1 and %2 related items to the Trash — only the link was moved; the real folder %3 stays as it is.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>Moved %1 and %2 related items to the Trash. Space is freed only after the Trash is emptied.</translation>
+    </message>
+    <message>
+        <source> %1 mục chưa xử lý được.</source>
+        <translation> %1 items could not be processed.</translation>
+    </message>
+    <message>
+        <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
+        <translation>This data is only guessed to be left over — have you read the reason for each item? It can still be recovered from the Trash.</translation>
+    </message>
+    <message>
+        <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
+        <translation>Moving leftover data to the Trash…</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>Moved %1 items to the Trash. Space is freed only after the Trash is emptied.</translation>
+    </message>
+    <message>
+        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation> %1 items failed and stay in the list.</translation>
+    </message>
+    <message>
+        <source>Application Support không khớp app nào đã cài — có thể còn sót sau khi gỡ.</source>
+        <translation>Application data that matches no installed app — may be left over from an uninstall.</translation>
+    </message>
+    <message>
+        <source>Cache của app không còn cài.</source>
+        <translation>Cache of an app that is no longer installed.</translation>
+    </message>
+    <message>
+        <source>Tệp cài đặt của app không còn cài.</source>
+        <translation>Settings of an app that is no longer installed.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu sandbox của app không còn cài — kiểm tra nếu app từng lưu tài liệu.</source>
+        <translation>Sandbox data of an app that is no longer installed — check it if the app saved documents.</translation>
+    </message>
+    <message>
+        <source>Trạng thái cửa sổ của app không còn cài.</source>
+        <translation>Window state of an app that is no longer installed.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu &amp; cài đặt của app; mất khi gỡ (cài lại sẽ như mới).</source>
+        <translation>App data &amp; settings; lost when removed (a reinstall starts fresh).</translation>
+    </message>
+    <message>
+        <source>Cache của app; xoá được khi đã gỡ app.</source>
+        <translation>App cache; can be deleted once the app is uninstalled.</translation>
+    </message>
+    <message>
+        <source>Log của app.</source>
+        <translation>App logs.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu sandbox của app — có thể chứa tài liệu tạo trong app, hãy kiểm tra.</source>
+        <translation>App sandbox data — may hold documents made in the app; check it.</translation>
+    </message>
+    <message>
+        <source>Tiến trình nền tự chạy khi đăng nhập của app; nên gỡ cùng app.</source>
+        <translation>The app&apos;s background process started at login; best removed with the app.</translation>
+    </message>
+    <message>
+        <source>Tệp cài đặt của app; chỉ có ích nếu cài lại.</source>
+        <translation>App settings file; only useful if you reinstall.</translation>
+    </message>
+    <message>
+        <source>Cài đặt theo máy của app.</source>
+        <translation>The app&apos;s per-computer settings.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu dùng chung giữa các app cùng hãng; bỏ chọn nếu còn app khác của hãng này.</source>
+        <translation>Data shared by apps of one maker; deselect it if another app of this maker remains.</translation>
+    </message>
+    <message>
+        <source>Trạng thái cửa sổ đã lưu.</source>
+        <translation>Saved window state.</translation>
+    </message>
+    <message>
+        <source>Cookie/dữ liệu web của app.</source>
+        <translation>The app&apos;s cookies/web data.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu WebKit của app.</source>
+        <translation>The app&apos;s WebKit data.</translation>
+    </message>
+    <message>
+        <source>Cookie của app.</source>
+        <translation>The app&apos;s cookies.</translation>
+    </message>
+    <message>
+        <source>Vị trí của ứng dụng đã thay đổi.</source>
+        <translation>The application&apos;s location has changed.</translation>
+    </message>
+    <message>
+        <source>Flatpak vẫn còn thấy ứng dụng sau khi gỡ.</source>
+        <translation>Flatpak still finds the application after uninstalling it.</translation>
+    </message>
+    <message>
+        <source>Không rõ ứng dụng được cài bằng cách nào.</source>
+        <translation>It is not known how the application was installed.</translation>
+    </message>
 </context>
 </TS>

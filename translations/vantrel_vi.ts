@@ -111,5 +111,9 @@
         <translation>- Thiếu quyền đọc dữ liệu được bảo vệ; dữ liệu liên quan có thể chưa đầy đủ.
 </translation>
     </message>
+    <message>
+        <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
+        <translation>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở thư mục của ứng dụng trong trình quản lý tệp và kiểm tra quyền truy cập. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1,17 +1,152 @@
 #pragma once
+#include "apps/AppInfo.h"
+#include "apps/AppTab.h"
+#include "apps/Leftover.h"
+#include "core/FileWork.h"
+#include "platform/Tasks.h"
+#include "platform/UserProcesses.h"
+
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+#include <chrono>
+#include <functional>
+#include <optional>
 
 namespace vantrel {
 
-// The application uninstaller's model. It starts no work when created; its moves to the
-// Trash will take the program's file-work lock (FileWork).
+// One volume of the application list with its applications' count and size.
+struct VolumeStat {
+    QString name;
+    bool external = false;
+    int count = 0;
+    qint64 kb = 0;
+    bool operator==(const VolumeStat&) const = default;
+};
+
+// The uninstaller's model: the installed applications, the page's tab, search and volume
+// filter, the selected application with its related files, the leftover search, and the
+// outcome of quitting, uninstalling and moving leftovers. It starts no work when created;
+// every change is told by changed(). Lists load on the task pool and publish on the main
+// thread. Questions go through the question port; files move under the program's
+// file-work lock (whose announcement refreshes the other models' figures).
 class AppsVM : public QObject {
     Q_OBJECT
 public:
-    explicit AppsVM(QObject* parent = nullptr) : QObject(parent) {}
+    AppsVM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
+    ~AppsVM() override;
+
+    // ---- state ----
+    const QList<AppInfo>& apps() const { return apps_; }  // system applications left out
+    const std::optional<QDateTime>& loadedAt() const { return loadedAt_; }
+    bool loading() const { return loading_; }
+    AppTab tab() const { return tab_; }
+    const QString& query() const { return query_; }
+    const std::optional<QString>& selectedID() const { return selectedID_; }
+    const QList<Leftover>& related() const { return related_; }
+    bool relatedLoading() const { return relatedLoading_; }
+    const QList<Leftover>& leftovers() const { return leftovers_; }
+    bool leftLoading() const { return leftLoading_; }
+    bool showSmall() const { return showSmall_; }
+    const std::optional<QString>& volumeFilter() const { return volumeFilter_; }
+    const QString& message() const { return message_; }
+    bool messageHasIssues() const { return messageHasIssues_; }
+    bool fda() const { return fda_; }
+    // An application or leftovers are being removed.
+    bool processing() const { return work_.owner() == FileWorker::uninstaller; }
+    const std::optional<QString>& waitingForQuit() const { return waitingForQuit_; }
+
+    void setTab(AppTab tab);
+    void setQuery(const QString& query);
+    void setShowSmall(bool on);
+    void setVolumeFilter(const std::optional<QString>& volume);
+    void setRelatedSelected(const QUuid& id, bool on);
+    void setLeftoverSelected(const QUuid& id, bool on);
+
+    // ---- derived ----
+    QList<AppInfo> visible() const;
+    QList<VolumeStat> volumeStats() const;
+    std::optional<AppInfo> selected() const;
+    QList<Leftover> visibleLeftovers() const;
+    int hiddenSelectedCount() const;
+
+    // ---- loading ----
+    void load();
+    void select(const AppInfo& app);
+    void loadLeftovers();
+    void clearLeftoverSelection();
+
+    // ---- quitting and uninstalling ----
+    // This user's processes of the application: running its program from inside the
+    // bundle (or its program itself), or, for a Flatpak, in its instance.
+    QList<platform::UserProcess> running(const AppInfo& app) const;
+    // Asks the processes to quit (their windows through the window manager, else SIGTERM;
+    // never SIGKILL) and waits, polling; runs `then` once they have all ended.
+    void waitToUninstall(const QList<platform::UserProcess>& processes, const AppInfo& info,
+                         std::function<void()> then);
+    void cancelWaiting();
+    // Removes the application as its kind allows, with its selected related files.
+    void uninstall(const AppInfo& info);
+    // Moves the selected visible leftovers to the Trash.
+    void trashLeftovers();
+    // The confirmation before uninstalling (first asking to quit a running application).
+    void askUninstall(const AppInfo& info);
+    // The confirmation before moving the selected visible leftovers.
+    void confirmLeftovers();
+
+    // The command that removes a package or a snap; "" for the other kinds.
+    static QString removalCommand(const AppInfo& info);
+
+    // How often and how many times a quitting application is checked (tests shorten it).
+    void setQuitPolling(std::chrono::milliseconds interval, int count);
 
 Q_SIGNALS:
     void changed();
+
+private:
+    friend struct AppsVMTestAccess;
+    void endWaiting(bool quit);
+    void setMessage(const QString& text, bool issues);
+
+    FileWork& work_;
+    QList<AppInfo> installed_;  // every application of the last load, system ones included
+    QList<AppInfo> apps_;
+    std::optional<QDateTime> loadedAt_;
+    bool loading_ = false;
+    AppTab tab_ = AppTab::all;
+    QString query_;
+    std::optional<QString> selectedID_;
+    QList<Leftover> related_;
+    bool relatedLoading_ = false;
+    QList<Leftover> leftovers_;
+    bool leftLoading_ = false;
+    bool showSmall_ = false;
+    std::optional<QString> volumeFilter_;
+    QString message_;
+    bool messageHasIssues_ = false;
+    bool fda_ = true;
+    std::optional<QString> waitingForQuit_;
+
+    // The quit being awaited.
+    struct Waiting {
+        QList<platform::ProcessIdentity> processes;
+        QString path;
+        std::function<void()> then;
+        int polls = 0;
+    };
+    std::optional<Waiting> waiting_;
+    QTimer quitTimer_;
+    int quitPolls_ = 120;
+
+    platform::TaskPool& pool_;
+    platform::TaskSlot loadSlot_{pool_, this, QThread::LowPriority};
+    platform::TaskSlot relatedSlot_{pool_, this};
+    platform::TaskSlot leftSlot_{pool_, this, QThread::LowPriority};
+    platform::TaskSlot quitSlot_{pool_, this};
+    platform::TaskSlot removeSlot_{pool_, this};
 };
 
 }  // namespace vantrel

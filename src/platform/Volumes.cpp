@@ -23,6 +23,7 @@ struct Mount {
     QString point;  // where it is mounted, as the system sees it
     QString type;
     QString source;
+    QStringList options;  // the mount's own options ("rw", "noatime"...)
 };
 
 // Mountinfo writes space, tab, line feed and backslash as a backslash and three octal digits.
@@ -71,6 +72,7 @@ QList<Mount> readMounts() {
         m.point = decodeField(fields[4]);
         m.type = decodeField(fields[sep + 1]);
         m.source = decodeField(fields[sep + 2]);
+        m.options = QString::fromUtf8(fields[5]).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (!m.point.startsWith(QLatin1Char('/'))) continue;
         mounts << m;
     }
@@ -303,7 +305,7 @@ std::optional<Mount> mountHolding(const QString& path, const QList<Mount>& mount
 std::optional<MountFacts> mountFactsOf(const QString& path) {
     const auto m = mountHolding(path, readMounts());
     if (!m) return std::nullopt;
-    return MountFacts{hostPath(m->point), m->type, m->source};
+    return MountFacts{hostPath(m->point), m->type, m->source, m->options};
 }
 
 bool onOneDisk(const QString& a, const QString& b) {

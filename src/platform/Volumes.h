@@ -37,6 +37,7 @@ struct MountFacts {
     QString path;    // mount folder (placed under VANTREL_ROOT when that is set)
     QString type;    // file-system type ("ext4", "vfat", "fuse.sshfs"...)
     QString source;  // what is mounted: a device node ("/dev/sdb1"), a server path, a name
+    QStringList options;  // the mount's own options ("rw", "noatime"...)
 };
 std::optional<MountFacts> mountFactsOf(const QString& path);
 

@@ -37,6 +37,7 @@ class OverviewPageTest : public QObject {
     Q_OBJECT
     std::unique_ptr<EnvScope> env;
     std::unique_ptr<VM> vm;
+    FileWork files;  // the uninstaller's file-work lock
     std::unique_ptr<AppsVM> apps;
     std::unique_ptr<HistoryFeed> feed;
     std::unique_ptr<HomeShareProbe> share;
@@ -50,7 +51,7 @@ private Q_SLOTS:
         qputenv("HOME", QFile::encodeName(env->home()));
         DiskHistory::resetForTesting();
         vm = std::make_unique<VM>(testPool());
-        apps = std::make_unique<AppsVM>();
+        apps = std::make_unique<AppsVM>(testPool(), files);
         feed = std::make_unique<HistoryFeed>(testPool());
         share = std::make_unique<HomeShareProbe>(testPool());
         revealed.clear();

@@ -1,0 +1,241 @@
+#include "apps/AppCatalog.h"
+
+#include "engine/MeasureDisk.h"
+#include "platform/FileFacts.h"
+#include "platform/LastAccess.h"
+#include "platform/PackageQueries.h"
+#include "platform/ParallelFor.h"
+#include "platform/PathInside.h"
+#include "platform/SystemPaths.h"
+#include "platform/Volumes.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <mutex>
+
+namespace vantrel {
+
+using platform::ApplicationEntry;
+using platform::InstallKind;
+
+namespace {
+
+bool usableKey(const QString& key) {
+    return !key.isEmpty() && key != QLatin1String(".") && key != QLatin1String("..") && !key.contains(QLatin1Char('/'));
+}
+
+QStringList keysOf(const QString& id, AppKind kind, const QString& executable, const QString& package) {
+    QStringList keys;
+    if (usableKey(id)) keys << id;
+    QString second;
+    if (kind == AppKind::snap) second = package;
+    else if (kind != AppKind::flatpak && !executable.isEmpty()) second = QFileInfo(executable).fileName();
+    if (usableKey(second) && !keys.contains(second)) keys << second;
+    if (kind == AppKind::flatpak && usableKey(package) && !keys.contains(package)) keys << package;
+    return keys;
+}
+
+AppKind kindOf(InstallKind k, bool packaged) {
+    switch (k) {
+    case InstallKind::appImage: return AppKind::appImage;
+    case InstallKind::folder: return AppKind::folder;
+    case InstallKind::flatpak: return AppKind::flatpak;
+    case InstallKind::snap: return AppKind::snap;
+    case InstallKind::other: break;
+    }
+    return packaged ? AppKind::package : AppKind::other;
+}
+
+// The volume that holds the path: its name ("?" when none is found) and whether it is an
+// external one (mounted in the removable-volumes folder or /mnt, /run/media).
+struct VolumePlace {
+    QString name = QStringLiteral("?");
+    bool external = true;
+};
+VolumePlace volumeOf(const QString& path) {
+    const auto v = platform::volumeHolding(path);
+    if (!v) return {};
+    return {v->name.isEmpty() ? QStringLiteral("/") : v->name,
+            platform::isAtOrInside(v->path, platform::volumesRoot()) ||
+                platform::isAtOrInside(v->path, platform::underRoot(QStringLiteral("/mnt"))) ||
+                platform::isAtOrInside(v->path, platform::underRoot(QStringLiteral("/run/media")))};
+}
+
+// The file whose access time tells when the application was last started.
+QString usageWitness(const AppInfo& app) {
+    switch (app.kind) {
+    case AppKind::flatpak: return app.path + QStringLiteral("/current/active/metadata");  // read by every run
+    case AppKind::snap:
+        return platform::underRoot(QStringLiteral("/snap/")) + app.package + QStringLiteral("/current/meta/snap.yaml");
+    default: return app.executable;
+    }
+}
+
+}  // namespace
+
+bool isSystemEntry(const QString& priority, const QStringList& categories) {
+    if (priority == QLatin1String("required") || priority == QLatin1String("important")) return true;
+    for (const char* c : {"Settings", "DesktopSettings", "FileManager"})
+        if (categories.contains(QLatin1String(c))) return true;
+    return false;
+}
+
+QStringList relatedKeys(const AppInfo& app) { return keysOf(app.bundleID, app.kind, app.executable, app.package); }
+
+QStringList relatedKeys(const ApplicationEntry& e) {
+    const AppKind kind = kindOf(e.kind, false);
+    const QString package = e.kind == InstallKind::flatpak ? e.flatpakId : e.snapName;
+    return keysOf(e.id, kind, e.executable, package);
+}
+
+QSet<QString> installedIdentifiers(const QList<ApplicationEntry>& entries) {
+    QSet<QString> ids;
+    for (const ApplicationEntry& e : entries) {
+        ids.insert(e.id.toLower());
+        if (!e.flatpakId.isEmpty()) ids.insert(e.flatpakId.toLower());
+    }
+    ids.remove(QString());
+    return ids;
+}
+
+AppInfo catalogRecord(const ApplicationEntry& e, const QString& owner) {
+    AppInfo app;
+    app.name = e.name;
+    app.bundleID = e.id;
+    app.entryPath = e.entryPath;
+    app.executable = e.executable;
+    app.iconName = e.iconName;
+    app.kind = kindOf(e.kind, !owner.isEmpty());
+    app.flatpakSystem = e.flatpakSystem;
+    app.version = e.entryVersion;
+    switch (app.kind) {
+    case AppKind::appImage:
+    case AppKind::folder:
+    case AppKind::flatpak:
+        app.path = e.bundle;
+        app.viaLink = e.bundleIsLink;
+        if (app.viaLink) app.linkTarget = platform::realPath(e.bundle).value_or(QString());
+        break;
+    default: app.path = e.entryPath; break;
+    }
+    if (app.kind == AppKind::flatpak) app.package = e.flatpakId;
+    else if (app.kind == AppKind::snap) app.package = e.snapName;
+    else if (app.kind == AppKind::package) app.package = owner;
+    return app;
+}
+
+void sortByName(QList<AppInfo>& apps) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(),
+                     [&collator](const AppInfo& a, const AppInfo& b) { return collator.compare(a.name, b.name) < 0; });
+}
+
+QList<AppInfo> loadCatalog(std::stop_token stop) {
+    const QList<ApplicationEntry> entries = platform::applicationEntries();
+
+    // The package manager is asked once for every entry that nothing else installed, and
+    // once more for the facts of the packages that own them.
+    QStringList unclaimed;
+    bool anyFlatpak = false;
+    for (const ApplicationEntry& e : entries) {
+        if (e.kind == InstallKind::other) unclaimed << e.entryPath;
+        anyFlatpak = anyFlatpak || e.kind == InstallKind::flatpak;
+    }
+    const QHash<QString, QString> owners = platform::packageOwners(unclaimed, stop);
+    QStringList packages;
+    for (const QString& p : owners) packages << p;
+    packages.removeDuplicates();
+    const QHash<QString, platform::PackageFacts> facts = platform::packageFacts(packages, stop);
+    const QHash<QString, QString> flatpaks = anyFlatpak ? platform::flatpakVersions(stop) : QHash<QString, QString>();
+
+    // One record per bundle: the first entry that reaches it.
+    QList<AppInfo> records;
+    QSet<QString> paths;
+    for (const ApplicationEntry& e : entries) {
+        AppInfo app = catalogRecord(e, owners.value(e.entryPath));
+        if (paths.contains(app.path)) continue;
+        paths.insert(app.path);
+        if (app.kind == AppKind::package) {
+            const auto f = facts.constFind(app.package);
+            if (f != facts.cend()) {
+                app.version = f->version;
+                app.kb = f->installedKB;
+                app.measured = true;
+                app.system = isSystemEntry(f->priority, e.categories);
+            } else {
+                app.system = isSystemEntry(QString(), e.categories);
+            }
+        } else if (app.kind == AppKind::flatpak) {
+            app.version = flatpaks.value(app.package);
+        }
+        records << app;
+    }
+
+    // Sizes and access times, in parallel; then the volume and the access-time policy once
+    // per file system.
+    struct Facts {
+        std::optional<QDateTime> accessed;
+        std::optional<quint64> bundleDevice, witnessDevice;
+    };
+    QList<Facts> found(records.size());
+    platform::parallelFor(int(records.size()), [&records, &found, &stop](int i) {
+        AppInfo& app = records[i];
+        if (stop.stop_requested()) return;
+        switch (app.kind) {
+        case AppKind::appImage:
+        case AppKind::folder:
+        case AppKind::flatpak: {
+            // A bundle reached through a link is measured where the link leads: that is the
+            // application's size, although only the link moves to the Trash.
+            const DiskMeasurement m = measureDisk(app.viaLink && !app.linkTarget.isEmpty() ? app.linkTarget : app.path, stop);
+            app.kb = m.kb;
+            app.measured = m.complete;
+            break;
+        }
+        case AppKind::snap:
+            if (const auto s = platform::snapFacts(app.package)) {
+                app.kb = s->kb;
+                app.version = s->version;
+                app.measured = true;
+            }
+            break;
+        case AppKind::other:
+            if (!app.executable.isEmpty()) {
+                const DiskMeasurement m = measureDisk(app.executable, stop);
+                app.kb = m.kb;
+                app.measured = m.complete;
+            }
+            break;
+        case AppKind::package: break;
+        }
+        const QString witness = usageWitness(app);
+        found[i] = {platform::accessTime(witness), platform::deviceOf(app.path), platform::deviceOf(witness)};
+    });
+    QHash<quint64, VolumePlace> volumes;
+    QHash<quint64, bool> recordsReads;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        AppInfo& app = records[i];
+        const Facts& f = found[i];
+        if (f.bundleDevice) {
+            if (!volumes.contains(*f.bundleDevice)) volumes.insert(*f.bundleDevice, volumeOf(app.path));
+            const VolumePlace& v = volumes[*f.bundleDevice];
+            app.volume = v.name;
+            app.external = v.external;
+        } else {
+            app.volume = QStringLiteral("?");
+            app.external = true;
+        }
+        if (f.accessed && f.witnessDevice) {
+            if (!recordsReads.contains(*f.witnessDevice))
+                recordsReads.insert(*f.witnessDevice, platform::recordsAccessTimes(usageWitness(app)));
+            if (recordsReads[*f.witnessDevice]) app.lastUsed = f.accessed;
+        }
+    }
+    sortByName(records);
+    return records;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+#pragma once
+#include "apps/AppInfo.h"
+#include "platform/ApplicationEntries.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <stop_token>
+
+namespace vantrel {
+
+// The installed applications: one record per shown launcher entry, measured (the bundles
+// by the walker, in parallel; packages by their installed size), with version, last use
+// and volume; system applications included and marked. Entries that reach one bundle give
+// the first record only. The package managers are asked once for all entries; the result
+// is sorted by name (QCollator, case-insensitive, stable). Reads afresh on every call.
+QList<AppInfo> loadCatalog(std::stop_token stop = {});
+
+// The record of one classified entry, without the package manager's answers (tests and
+// loadCatalog). `owner` is the package that owns the entry ("" for none).
+AppInfo catalogRecord(const platform::ApplicationEntry& entry, const QString& owner);
+
+// Sorts by name, case-insensitively, as the list shows them; a stable sort.
+void sortByName(QList<AppInfo>& apps);
+
+// Whether a packaged entry belongs to the desktop itself: the package is of priority
+// required or important, or the entry is the desktop's settings or file manager.
+bool isSystemEntry(const QString& priority, const QStringList& categories);
+
+// The lower-cased identifiers of every installed application (system ones included): the
+// desktop-file IDs and the Flatpak IDs.
+QSet<QString> installedIdentifiers(const QList<platform::ApplicationEntry>& entries);
+
+// The names by which an application's files are found in the home folder: the identifier
+// and the program's file name (the snap name for a snap; Flatpaks go by their ID alone).
+// Names that cannot form a path ("", ".", "..", with "/") are left out.
+QStringList relatedKeys(const AppInfo& app);
+QStringList relatedKeys(const platform::ApplicationEntry& entry);
+
+}  // namespace vantrel

@@ -1,0 +1,466 @@
+#include "apps/AppsVM.h"
+
+#include "apps/AppCatalog.h"
+#include "apps/LeftoverSearch.h"
+#include "apps/RelatedFiles.h"
+#include "apps/Uninstall.h"
+#include "core/Format.h"
+#include "core/Questions.h"
+#include "core/Tr.h"
+#include "engine/FullDiskAccess.h"
+#include "engine/TrashItems.h"
+#include "platform/Clock.h"
+#include "platform/FileFacts.h"
+#include "platform/PackageQueries.h"
+#include "platform/PathInside.h"
+#include "platform/WindowClose.h"
+
+#include <QSet>
+#include <algorithm>
+#include <csignal>
+
+namespace vantrel {
+
+namespace {
+
+// An application is unused when it was last used more than this long ago.
+constexpr qint64 unusedSecs = 15'552'000;  // 180 days
+
+QList<BasketItem> chosen(const QList<Leftover>& list) {
+    QList<BasketItem> items;
+    for (const Leftover& l : list)
+        if (l.selected) items << BasketItem{l.path, l.kb};
+    return items;
+}
+
+// How a quit was asked.
+enum class QuitRequest { windows, terminate, none };
+
+}  // namespace
+
+AppsVM::AppsVM(platform::TaskPool& pool, FileWork& work, QObject* parent)
+    : QObject(parent), work_(work), pool_(pool) {
+    connect(&work_, &FileWork::changed, this, &AppsVM::changed);
+    quitTimer_.setInterval(std::chrono::milliseconds(250));
+    connect(&quitTimer_, &QTimer::timeout, this, [this] {
+        if (!waiting_) return;
+        const bool allGone = std::none_of(waiting_->processes.begin(), waiting_->processes.end(),
+                                          [](const platform::ProcessIdentity& p) { return platform::isAlive(p); });
+        if (allGone) return endWaiting(true);
+        if (++waiting_->polls >= quitPolls_) endWaiting(false);
+    });
+}
+
+AppsVM::~AppsVM() = default;
+
+void AppsVM::setMessage(const QString& text, bool issues) {
+    message_ = text;
+    messageHasIssues_ = issues;
+}
+
+// ---- simple setters ----
+
+void AppsVM::setTab(AppTab tab) {
+    if (tab_ == tab) return;
+    tab_ = tab;
+    Q_EMIT changed();
+}
+
+void AppsVM::setQuery(const QString& query) {
+    if (query_ == query) return;
+    query_ = query;
+    Q_EMIT changed();
+}
+
+void AppsVM::setShowSmall(bool on) {
+    if (showSmall_ == on) return;
+    showSmall_ = on;
+    Q_EMIT changed();
+}
+
+void AppsVM::setVolumeFilter(const std::optional<QString>& volume) {
+    if (volumeFilter_ == volume) return;
+    volumeFilter_ = volume;
+    Q_EMIT changed();
+}
+
+void AppsVM::setRelatedSelected(const QUuid& id, bool on) {
+    for (Leftover& l : related_)
+        if (l.id == id && l.selected != on) {
+            l.selected = on;
+            Q_EMIT changed();
+        }
+}
+
+void AppsVM::setLeftoverSelected(const QUuid& id, bool on) {
+    for (Leftover& l : leftovers_)
+        if (l.id == id && l.selected != on) {
+            l.selected = on;
+            Q_EMIT changed();
+        }
+}
+
+// ---- derived ----
+
+QList<AppInfo> AppsVM::visible() const {
+    const QString q = query_.toLower();
+    const QDateTime cutoff = platform::now().addSecs(-unusedSecs);
+    QList<AppInfo> out;
+    for (const AppInfo& a : apps_) {
+        if (!q.isEmpty() && !a.name.toLower().contains(q) && !a.bundleID.toLower().contains(q)) continue;
+        if (volumeFilter_ && a.volume != *volumeFilter_) continue;
+        if (tab_ == AppTab::unused && !(a.lastUsed && *a.lastUsed < cutoff)) continue;
+        out << a;
+    }
+    return out;
+}
+
+QList<VolumeStat> AppsVM::volumeStats() const {
+    QList<VolumeStat> stats;
+    for (const AppInfo& a : apps_) {
+        auto it = std::find_if(stats.begin(), stats.end(), [&a](const VolumeStat& s) { return s.name == a.volume; });
+        if (it == stats.end()) {
+            stats << VolumeStat{a.volume, a.external, 0, 0};
+            it = stats.end() - 1;
+        }
+        ++it->count;
+        it->kb += a.kb;
+    }
+    std::stable_sort(stats.begin(), stats.end(), [](const VolumeStat& x, const VolumeStat& y) {
+        if (x.external != y.external) return !x.external;
+        return x.name < y.name;
+    });
+    return stats;
+}
+
+std::optional<AppInfo> AppsVM::selected() const {
+    if (!selectedID_) return std::nullopt;
+    for (const AppInfo& a : apps_)
+        if (a.path == *selectedID_) return a;
+    return std::nullopt;
+}
+
+QList<Leftover> AppsVM::visibleLeftovers() const {
+    const QString q = query_.toLower();
+    QList<Leftover> out;
+    for (const Leftover& l : leftovers_)
+        if ((showSmall_ || l.kb >= 1024) && (q.isEmpty() || l.path.toLower().contains(q))) out << l;
+    return out;
+}
+
+int AppsVM::hiddenSelectedCount() const {
+    QSet<QUuid> shown;
+    for (const Leftover& l : visibleLeftovers()) shown.insert(l.id);
+    return int(std::count_if(leftovers_.begin(), leftovers_.end(),
+                             [&shown](const Leftover& l) { return l.selected && !shown.contains(l.id); }));
+}
+
+// ---- loading ----
+
+void AppsVM::load() {
+    if (loading_ || processing() || waitingForQuit_) return;
+    loading_ = true;
+    fda_ = hasFullDiskAccess();
+    Q_EMIT changed();
+    loadSlot_.start([](std::stop_token stop) { return loadCatalog(stop); },
+                    [this](QList<AppInfo> all) {
+                        installed_ = all;
+                        all.removeIf([](const AppInfo& a) { return a.system; });
+                        apps_ = std::move(all);
+                        loading_ = false;
+                        loadedAt_ = platform::now();
+                        Q_EMIT changed();
+                    });
+}
+
+void AppsVM::select(const AppInfo& app) {
+    if (processing() || waitingForQuit_) return;
+    selectedID_ = app.path;
+    related_.clear();
+    relatedLoading_ = true;
+    Q_EMIT changed();
+    // The keys of every other installed application: what they share is never offered.
+    QList<QStringList> others;
+    for (const AppInfo& a : installed_)
+        if (a.path != app.path) others << relatedKeys(a);
+    relatedSlot_.start([app, others](std::stop_token stop) { return relatedFiles(app, others, stop); },
+                       [this, path = app.path](QList<Leftover> found) {
+                           // A newer selection supersedes this request in the slot; checked
+                           // again for a selection changed by other means.
+                           if (selectedID_ != path) return;
+                           related_ = std::move(found);
+                           relatedLoading_ = false;
+                           Q_EMIT changed();
+                       });
+}
+
+void AppsVM::loadLeftovers() {
+    if (leftLoading_ || processing()) return;
+    leftLoading_ = true;
+    Q_EMIT changed();
+    leftSlot_.start([](std::stop_token stop) { return findLeftovers(stop); },
+                    [this](QList<Leftover> found) {
+                        leftovers_ = std::move(found);
+                        leftLoading_ = false;
+                        Q_EMIT changed();
+                    });
+}
+
+void AppsVM::clearLeftoverSelection() {
+    bool any = false;
+    for (Leftover& l : leftovers_) {
+        any = any || l.selected;
+        l.selected = false;
+    }
+    if (any) Q_EMIT changed();
+}
+
+// ---- quitting ----
+
+QList<platform::UserProcess> AppsVM::running(const AppInfo& app) const {
+    QList<platform::UserProcess> out;
+    // /proc names the program file itself, links resolved.
+    const QString program = app.executable.isEmpty() ? QString() : platform::realPath(app.executable).value_or(app.executable);
+    for (const platform::UserProcess& p : platform::userProcesses()) {
+        if (p.executable.isEmpty() && p.flatpakId.isEmpty()) continue;  // nothing to compare
+        bool match = false;
+        if (app.kind == AppKind::flatpak) match = !app.package.isEmpty() && p.flatpakId == app.package;
+        else if (app.kind == AppKind::appImage) match = p.executable == app.path || (!app.linkTarget.isEmpty() && p.executable == app.linkTarget);
+        else if (app.kind == AppKind::folder)
+            match = (!app.path.isEmpty() && platform::isAtOrInside(p.executable, app.path)) ||
+                    (!app.linkTarget.isEmpty() && platform::isAtOrInside(p.executable, app.linkTarget));
+        else if (app.kind == AppKind::snap)
+            match = !app.package.isEmpty() && platform::isInside(p.executable, QStringLiteral("/snap/") + app.package);
+        else match = !program.isEmpty() && p.executable == program;
+        if (match) out << p;
+    }
+    return out;
+}
+
+void AppsVM::waitToUninstall(const QList<platform::UserProcess>& processes, const AppInfo& info,
+                             std::function<void()> then) {
+    if (processing() || waitingForQuit_ || quitSlot_.running() || processes.isEmpty()) return;
+    QList<platform::ProcessIdentity> ids;
+    for (const platform::UserProcess& p : processes) ids << p.identity;
+    quitSlot_.start(
+        [ids](std::stop_token) {
+            QList<int> pids;
+            for (const auto& id : ids) pids << id.pid;
+            // The windows first, so the application may ask to save its documents.
+            if (platform::askWindowsToClose(pids)) return QuitRequest::windows;
+            bool sent = false;
+            for (const auto& id : ids) sent = platform::signalProcess(id, SIGTERM) == platform::SignalOutcome::sent || sent;
+            return sent ? QuitRequest::terminate : QuitRequest::none;
+        },
+        [this, ids, info, then = std::move(then)](QuitRequest request) {
+            if (request == QuitRequest::none) {
+                setMessage(Vantrel::tr("Chưa yêu cầu ứng dụng thoát được. Hãy lưu tài liệu, thoát app rồi thử lại."), true);
+                Q_EMIT changed();
+                return;
+            }
+            waitingForQuit_ = info.name;
+            waiting_ = Waiting{ids, info.path, then, 0};
+            setMessage(request == QuitRequest::windows
+                           ? Vantrel::tr("Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.")
+                                 .arg(info.name)
+                           : Vantrel::tr("Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa "
+                                         "lưu có thể mất. Đang chờ ứng dụng đóng…")
+                                 .arg(info.name),
+                       false);
+            quitTimer_.start();
+            Q_EMIT changed();
+        });
+}
+
+void AppsVM::endWaiting(bool quit) {
+    quitTimer_.stop();
+    const Waiting done = std::move(*waiting_);
+    waiting_.reset();
+    waitingForQuit_.reset();
+    if (quit && selectedID_ == done.path) {
+        setMessage(QString(), false);
+        Q_EMIT changed();
+        if (done.then) done.then();
+        return;
+    }
+    setMessage(Vantrel::tr("Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại."),
+               true);
+    Q_EMIT changed();
+}
+
+void AppsVM::cancelWaiting() {
+    quitSlot_.cancel();
+    quitTimer_.stop();
+    waiting_.reset();
+    waitingForQuit_.reset();
+    setMessage(Vantrel::tr("Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi."), false);
+    Q_EMIT changed();
+}
+
+void AppsVM::setQuitPolling(std::chrono::milliseconds interval, int count) {
+    quitTimer_.setInterval(interval);
+    quitPolls_ = count;
+}
+
+// ---- uninstalling ----
+
+QString AppsVM::removalCommand(const AppInfo& info) {
+    if (info.kind == AppKind::package) return platform::packageRemovalCommand(info.package);
+    if (info.kind == AppKind::snap) return platform::snapRemovalCommand(info.package);
+    return {};
+}
+
+void AppsVM::askUninstall(const AppInfo& info) {
+    if (const QList<platform::UserProcess> procs = running(info); !procs.isEmpty()) {
+        const ConfirmQuestion q{Vantrel::tr("%1 đang chạy").arg(info.name),
+                                Vantrel::tr("Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng "
+                                            "dụng có thể mất)"),
+                                Vantrel::tr("Thoát và tiếp tục…"), false};
+        Questions::confirm(this, q, [this, info](bool yes) {
+            // Asked again now: the application may have quit while the question was open.
+            if (!yes) return;
+            const QList<platform::UserProcess> still = running(info);
+            if (still.isEmpty()) return askUninstall(info);
+            waitToUninstall(still, info, [this, info] { askUninstall(info); });
+        });
+        return;
+    }
+    const qsizetype n = std::count_if(related_.begin(), related_.end(), [](const Leftover& l) { return l.selected; });
+    ConfirmQuestion q{Vantrel::tr("Gỡ %1?").arg(info.name), QString(), Vantrel::tr("Gỡ"), true};
+    switch (info.kind) {
+    case AppKind::flatpak:
+        q.message = Vantrel::tr("%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp "
+                                "liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.")
+                        .arg(info.name)
+                        .arg(n);
+        break;
+    case AppKind::package:
+    case AppKind::snap:
+        q.message = Vantrel::tr("Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 "
+                                "tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng "
+                                "rác.")
+                        .arg(removalCommand(info))
+                        .arg(n);
+        q.confirmText = Vantrel::tr("Chuyển tệp liên quan");
+        break;
+    default:
+        q.message = Vantrel::tr("App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn "
+                                "dọn Thùng rác.")
+                        .arg(n);
+        if (info.viaLink)
+            q.message += Vantrel::tr(" %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ "
+                                     "nguyên và không giải phóng chỗ.")
+                             .arg(info.path, info.linkTarget);
+        break;
+    }
+    Questions::confirm(this, q, [this, info](bool yes) {
+        if (yes) uninstall(info);
+    });
+}
+
+void AppsVM::uninstall(const AppInfo& info) {
+    if (processing() || waitingForQuit_ || relatedLoading_) return;
+    if (!selectedID_ || *selectedID_ != info.path) return;
+    if (work_.busy() || info.system || !bundleMayMove(info)) return;
+    if (!running(info).isEmpty()) return;
+    const QList<BasketItem> related = chosen(related_);
+    FileWork::Lease lease = work_.begin(FileWorker::uninstaller);
+    if (!lease) return;
+    setMessage(info.kind == AppKind::flatpak ? Vantrel::tr("Đang gỡ %1…").arg(info.name)
+                                             : Vantrel::tr("Đang chuyển %1 vào Thùng rác…").arg(info.name),
+               false);
+    Q_EMIT changed();
+    removeSlot_.start([info, related](std::stop_token stop) { return uninstallApp(info, related, stop); },
+                      [this, info, lease](UninstallOutcome out) mutable {
+                          if (out.appError) {
+                              lease.finish();
+                              setMessage(info.kind == AppKind::flatpak
+                                             ? Vantrel::tr("Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị "
+                                                           "thay đổi. %2")
+                                                   .arg(info.name, *out.appError)
+                                             : Vantrel::tr("Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy "
+                                                           "mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2")
+                                                   .arg(info.name, *out.appError),
+                                         true);
+                              Q_EMIT changed();
+                              return;
+                          }
+                          const qsizetype moved = out.related.moved.size();
+                          const qsizetype failed = out.related.result.failed.size();
+                          QString text;
+                          if (!out.appRemoved) {
+                              text = Vantrel::tr("Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng "
+                                                 "vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).")
+                                         .arg(moved)
+                                         .arg(info.name, removalCommand(info));
+                          } else if (info.kind == AppKind::flatpak) {
+                              text = Vantrel::tr("Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.")
+                                         .arg(info.name)
+                                         .arg(moved);
+                          } else if (info.viaLink) {
+                              text = Vantrel::tr("Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên "
+                                                 "kết được chuyển, thư mục thật %3 vẫn giữ nguyên.")
+                                         .arg(info.path)
+                                         .arg(moved)
+                                         .arg(info.linkTarget);
+                          } else {
+                              text = Vantrel::tr("Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ "
+                                                 "sau khi dọn Thùng rác.")
+                                         .arg(info.name)
+                                         .arg(moved);
+                          }
+                          if (failed > 0) text += Vantrel::tr(" %1 mục chưa xử lý được.").arg(failed);
+                          setMessage(text, failed > 0);
+                          QStringList changedPaths(out.related.moved.cbegin(), out.related.moved.cend());
+                          if (out.appRemoved) {
+                              changedPaths << info.path;
+                              apps_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
+                              installed_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
+                              selectedID_.reset();
+                              related_.clear();
+                          } else {
+                              related_.removeIf(
+                                  [&out](const Leftover& l) { return out.related.moved.contains(l.path); });
+                          }
+                          lease.finish(changedPaths);
+                          Q_EMIT changed();
+                      });
+}
+
+void AppsVM::confirmLeftovers() {
+    const QList<BasketItem> items = chosen(visibleLeftovers());
+    if (items.isEmpty()) return;
+    qint64 kb = 0;
+    for (const BasketItem& i : items) kb += i.kb;
+    const ConfirmQuestion q{
+        Vantrel::tr("Chuyển %1 mục (%2) vào Thùng rác?").arg(items.size()).arg(fmt(kb)),
+        Vantrel::tr("Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác."),
+        Vantrel::tr("Chuyển"), true};
+    Questions::confirm(this, q, [this](bool yes) {
+        if (yes) trashLeftovers();
+    });
+}
+
+void AppsVM::trashLeftovers() {
+    if (processing() || work_.busy()) return;
+    const QList<BasketItem> items = chosen(visibleLeftovers());
+    if (items.isEmpty()) return;
+    FileWork::Lease lease = work_.begin(FileWorker::uninstaller);
+    if (!lease) return;
+    setMessage(Vantrel::tr("Đang chuyển dữ liệu còn sót vào Thùng rác…"), false);
+    Q_EMIT changed();
+    removeSlot_.start([items](std::stop_token) { return processTrashItems(items, relatedMayMove); },
+                      [this, lease](TrashItemsOutcome out) mutable {
+                          leftovers_.removeIf([&out](const Leftover& l) { return out.moved.contains(l.path); });
+                          const qsizetype failed = out.result.failed.size();
+                          QString text = Vantrel::tr("Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn "
+                                                     "Thùng rác.")
+                                             .arg(out.moved.size());
+                          if (failed > 0) text += Vantrel::tr(" %1 mục lỗi, vẫn giữ trong danh sách.").arg(failed);
+                          setMessage(text, failed > 0);
+                          lease.finish(QStringList(out.moved.cbegin(), out.moved.cend()));
+                          Q_EMIT changed();
+                      });
+}
+
+}  // namespace vantrel

@@ -1,0 +1,177 @@
+#include "apps/LeftoverSearch.h"
+
+#include "apps/AppCatalog.h"
+#include "apps/RelatedFiles.h"
+#include "core/Home.h"
+#include "core/Tr.h"
+#include "engine/MeasureDisk.h"
+#include "engine/Rule.h"
+#include "engine/ScanProbes.h"
+#include "platform/DirListing.h"
+#include "platform/ParallelFor.h"
+
+#include <QFile>
+#include <algorithm>
+#include <mutex>
+
+namespace vantrel {
+
+InstalledSet InstalledSet::of(const QList<platform::ApplicationEntry>& entries) {
+    InstalledSet s;
+    s.names = installedApps(entries);
+    s.matcher = InstalledNames(s.names);
+    s.ids = installedIdentifiers(entries);
+    for (const platform::ApplicationEntry& e : entries)
+        for (const QString& k : relatedKeys(e)) s.keys.insert(k.toLower());
+    for (const QString& id : s.ids) {
+        for (qsizetype dot = id.indexOf(QLatin1Char('.')); dot > 0; dot = id.indexOf(QLatin1Char('.'), dot + 1))
+            s.idPrefixes.insert(id.left(dot));
+    }
+    return s;
+}
+
+bool InstalledSet::owns(const QString& name) const {
+    const QString low = name.toLower();
+    if (ids.contains(low) || keys.contains(low) || idPrefixes.contains(low)) return true;
+    for (qsizetype dot = low.indexOf(QLatin1Char('.')); dot > 0; dot = low.indexOf(QLatin1Char('.'), dot + 1))
+        if (ids.contains(low.left(dot))) return true;
+    return matcher.matches(name);
+}
+
+namespace {
+
+struct Candidate {
+    QString path;
+    QString why;
+};
+
+// The entry names of a folder in listing order; a name that does not survive the trip to
+// text and back is left out (it could name another entry).
+QStringList listed(const QString& folder) {
+    QStringList out;
+    for (const QByteArray& raw : platform::folderEntries(folder).names) {
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) == raw) out << name;
+    }
+    return out;
+}
+
+bool applePrefixed(const QString& name) {
+    const QString low = name.toLower();
+    for (const char* p : {"com.apple", "apple", "group.com.apple", "developer.apple"})
+        if (low.startsWith(QLatin1String(p))) return true;
+    return false;
+}
+
+// At least three non-empty parts between dots.
+bool reverseDns(const QString& base) {
+    int parts = 0;
+    bool inPart = false;
+    for (const QChar c : base) {
+        if (c == QLatin1Char('.')) {
+            inPart = false;
+        } else if (!inPart) {
+            inPart = true;
+            if (++parts == 3) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token stop) {
+    const QString library = home() + QStringLiteral("/Library/");
+    const QString h = home() + QLatin1Char('/');
+    QSet<QString> rulePaths;
+    for (const Rule& r : rules())
+        for (const QString& rel : r.rels()) rulePaths.insert(h + rel);
+    const QSet<QString>& skip = skipAppSupport();
+
+    QList<Candidate> candidates;
+    const auto skipped = [&](const QString& base, const QString& path) {
+        return base.startsWith(QLatin1Char('.')) || applePrefixed(base) || skip.contains(base) ||
+               rulePaths.contains(path) || installed.owns(base);
+    };
+
+    // Application Support: any name that matches no installed application.
+    const QString support = library + QStringLiteral("Application Support");
+    const QString whySupport =
+        Vantrel::tr("Application Support không khớp app nào đã cài — có thể còn sót sau khi gỡ.");
+    for (const QString& n : listed(support)) {
+        const QString path = support + QLatin1Char('/') + n;
+        if (n.startsWith(QLatin1Char('.')) || applePrefixed(n) || skip.contains(n) || rulePaths.contains(path) ||
+            installed.matcher.matches(n))
+            continue;
+        candidates << Candidate{path, whySupport};
+    }
+
+    // Reverse-DNS folders, with their required suffix.
+    struct Place {
+        QString folder;
+        QString suffix;
+        QString why;
+    };
+    const QString whyCache = Vantrel::tr("Cache của app không còn cài.");
+    const QString whyPrefs = Vantrel::tr("Tệp cài đặt của app không còn cài.");
+    const QString whySandbox = Vantrel::tr("Dữ liệu sandbox của app không còn cài — kiểm tra nếu app từng lưu tài liệu.");
+    const QList<Place> places{
+        {library + QStringLiteral("Caches"), QString(), whyCache},
+        {library + QStringLiteral("Preferences"), QStringLiteral(".plist"), whyPrefs},
+        {library + QStringLiteral("Containers"), QString(), whySandbox},
+        {library + QStringLiteral("Saved Application State"), QStringLiteral(".savedState"),
+         Vantrel::tr("Trạng thái cửa sổ của app không còn cài.")},
+        {h + QStringLiteral(".config"), QString(), whyPrefs},
+        {h + QStringLiteral(".cache"), QString(), whyCache},
+        {h + QStringLiteral(".local/share"), QString(), whySupport},
+    };
+    for (const Place& p : places) {
+        if (stop.stop_requested()) return {};
+        // Nothing inside a never-level location is offered: such a folder is not listed.
+        if (const auto m = ruleFor(p.folder); m && m->level == Level::never) continue;
+        for (const QString& e : listed(p.folder)) {
+            if (!p.suffix.isEmpty() && !e.endsWith(p.suffix)) continue;
+            const QString base = p.suffix.isEmpty() ? e : e.chopped(p.suffix.size());
+            const QString path = p.folder + QLatin1Char('/') + e;
+            if (!reverseDns(base) || skipped(base, path)) continue;
+            candidates << Candidate{path, p.why};
+        }
+    }
+
+    // Flatpak and snap data of applications that are gone: any name.
+    for (const QString& folder : {h + QStringLiteral(".var/app"), h + QStringLiteral("snap")}) {
+        if (const auto m = ruleFor(folder); m && m->level == Level::never) continue;
+        for (const QString& n : listed(folder)) {
+            const QString path = folder + QLatin1Char('/') + n;
+            if (skipped(n, path)) continue;
+            candidates << Candidate{path, whySandbox};
+        }
+    }
+
+    // A candidate that holds a never-level location is not offered either.
+    const NeverLocations never;
+    candidates.removeIf([&never](const Candidate& c) { return never.touches(c.path); });
+
+    QList<Leftover> out;
+    std::mutex lock;
+    platform::parallelFor(int(candidates.size()), [&](int i) {
+        if (stop.stop_requested()) return;
+        const DiskMeasurement m = measureDisk(candidates[i].path, stop);
+        Leftover l;
+        l.path = candidates[i].path;
+        l.kb = m.kb;
+        l.why = candidates[i].why;
+        l.measured = m.complete;
+        std::lock_guard guard(lock);
+        out << l;
+    });
+    if (stop.stop_requested()) return {};
+    std::stable_sort(out.begin(), out.end(), [](const Leftover& a, const Leftover& b) { return a.kb > b.kb; });
+    return out;
+}
+
+QList<Leftover> findLeftovers(std::stop_token stop) {
+    return findLeftovers(InstalledSet::of(platform::applicationEntries()), stop);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,72 @@
+#include "apps/Uninstall.h"
+
+#include "apps/RelatedFiles.h"
+#include "core/Home.h"
+#include "core/Tr.h"
+#include "engine/Rule.h"
+#include "platform/ApplicationEntries.h"
+#include "platform/FileFacts.h"
+#include "platform/PackageQueries.h"
+#include "platform/PathInside.h"
+
+namespace vantrel {
+
+bool bundleMayMove(const AppInfo& app) {
+    switch (app.kind) {
+    case AppKind::folder:
+    case AppKind::appImage: {
+        for (const QString& root : platform::applicationFolderRoots())
+            if (platform::isInside(app.path, root)) return true;
+        return app.kind == AppKind::appImage && platform::isInside(app.path, home()) &&
+               !touchesNeverLocation(app.path);
+    }
+    case AppKind::flatpak:
+    case AppKind::package:
+    case AppKind::snap: return true;
+    case AppKind::other: return false;
+    }
+    return false;
+}
+
+bool relatedMayMove(const QString& path) {
+    const QString resolved = resolveInHomeForm(path);
+    return platform::isInside(resolved, home()) && !touchesNeverLocation(path) && !touchesNeverLocation(resolved);
+}
+
+UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& related, std::stop_token stop) {
+    UninstallOutcome out;
+    switch (app.kind) {
+    case AppKind::appImage:
+    case AppKind::folder: {
+        // Checked again on the handle of the folder it moves from: the entry reached there,
+        // without following a link, must still be the bundle's own path.
+        const platform::TrashOutcome moved =
+            moveItemToTrash(app.path, [&app](const QString& p) { return p == app.path && bundleMayMove(app); });
+        if (!moved.ok) {
+            out.appError = moved.refused ? Vantrel::tr("Vị trí của ứng dụng đã thay đổi.") : moved.error.description;
+            return out;
+        }
+        out.appRemoved = true;
+        break;
+    }
+    case AppKind::flatpak: {
+        if (const auto failed = platform::flatpakUninstall(app.package, app.flatpakSystem, stop)) {
+            out.appError = *failed;
+            return out;
+        }
+        if (platform::flatpakInstalled(app.package, app.flatpakSystem, stop)) {
+            out.appError = Vantrel::tr("Flatpak vẫn còn thấy ứng dụng sau khi gỡ.");
+            return out;
+        }
+        out.appRemoved = true;
+        break;
+    }
+    case AppKind::package:
+    case AppKind::snap: break;
+    case AppKind::other: out.appError = Vantrel::tr("Không rõ ứng dụng được cài bằng cách nào."); return out;
+    }
+    out.related = processTrashItems(related, relatedMayMove);
+    return out;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,53 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <optional>
+#include <stop_token>
+
+namespace vantrel::platform {
+
+// Questions to the package managers, through the replaceable process runner, each with a
+// time limit and a stop. A tool that is missing, fails, runs out of time or is stopped
+// gives an empty answer: nothing is then taken for installed through it.
+
+inline constexpr std::chrono::milliseconds packageQueryLimit = std::chrono::seconds(60);
+
+// The distribution package that owns each of the files, in one `dpkg-query -S` for all
+// of them. Files that no package owns are missing from the answer.
+QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop = {});
+
+struct PackageFacts {
+    QString version;
+    qint64 installedKB = 0;  // the package's own figure of its installed size
+    QString priority;        // "required", "important", "optional"...
+};
+
+// Version, installed size and priority of each package, in one `dpkg-query -W` for all.
+QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop_token stop = {});
+
+// Version of every installed Flatpak application by ID, in one `flatpak list`.
+QHash<QString, QString> flatpakVersions(std::stop_token stop = {});
+
+// Whether `flatpak info` still finds the application in that installation.
+bool flatpakInstalled(const QString& id, bool system, std::stop_token stop = {});
+
+// Runs `flatpak uninstall --noninteractive --user|--system -- ID`; its output, or nothing
+// when it ended with status 0.
+std::optional<QString> flatpakUninstall(const QString& id, bool system, std::stop_token stop = {});
+
+struct SnapFacts {
+    QString version;
+    qint64 kb = 0;  // the size of the snap's current revision (its squashfs file)
+};
+
+// The installed snap's current revision: version from its meta/snap.yaml, size from its
+// file in snapd's store. Nothing when the snap is not installed.
+std::optional<SnapFacts> snapFacts(const QString& name);
+
+// The command a user runs to remove a package or a snap (the program never runs it).
+QString packageRemovalCommand(const QString& package);
+QString snapRemovalCommand(const QString& name);
+
+}  // namespace vantrel::platform

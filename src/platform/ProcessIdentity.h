@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace vantrel::platform {
+
+// A process as /proc/<pid>/stat describes it. The name (the "comm" field) may itself hold
+// spaces and ")", so it runs from the first "(" to the LAST ")" of the line.
+struct ProcessStat {
+    int pid = 0;
+    QString name;
+    char state = '?';       // R, S, D, Z, T …
+    int parentPid = 0;
+    quint64 startTime = 0;  // clock ticks after boot: with the pid, the process's identity
+};
+
+// A process identified by its pid and start time: a pid given to another process after
+// this one ended has another start time, so the pair never names that other process.
+struct ProcessIdentity {
+    int pid = 0;
+    quint64 startTime = 0;
+    bool operator==(const ProcessIdentity&) const = default;
+};
+
+// Reads <procRoot()>/<pid>/stat; nothing when it cannot be read or parsed.
+std::optional<ProcessStat> processStat(int pid);
+// The parse of one stat line.
+std::optional<ProcessStat> parseProcessStat(const QByteArray& line);
+
+// The identity of the process now at `pid`; nothing when there is none.
+std::optional<ProcessIdentity> processIdentity(int pid);
+
+// Whether the process still runs: its pid holds the same start time and it is no zombie.
+bool isAlive(const ProcessIdentity& process);
+
+enum class SignalOutcome {
+    sent,     // the signal was delivered to exactly that process
+    refused,  // pid <= 1 or this process's own pid: never signalled
+    gone,     // the process has ended (or its pid now names another process): nothing sent
+    failed,   // the system refused (permissions, no pidfd support): nothing sent
+};
+
+// Sends `signal` to the process only when it is still the one identified: a pidfd is opened
+// for the pid first, then the start time is read again; a match proves the pidfd holds
+// that very process, and the signal goes through the pidfd, so it cannot reach a process
+// that took the pid meanwhile.
+SignalOutcome signalProcess(const ProcessIdentity& process, int signal);
+
+// This process's pid.
+int ownPid();
+
+}  // namespace vantrel::platform

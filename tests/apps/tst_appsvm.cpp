@@ -1,0 +1,381 @@
+#include "apps/AppsVM.h"
+#include "core/FileWork.h"
+#include "fixtures/AppsVMTestAccess.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/FakeDu.h"
+#include "fixtures/LauncherEntries.h"
+#include "fixtures/QuestionRecorder.h"
+#include "fixtures/TestPool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+AppInfo info(const QString& name, const QString& id = {}, const QString& volume = QStringLiteral("/"),
+             bool external = false, qint64 kb = 0) {
+    AppInfo a;
+    a.name = name;
+    a.path = QStringLiteral("/apps/") + name;
+    a.bundleID = id;
+    a.volume = volume;
+    a.external = external;
+    a.kb = kb;
+    return a;
+}
+
+Leftover leftover(const QString& path, qint64 kb, bool selected = false) {
+    Leftover l;
+    l.path = path;
+    l.kb = kb;
+    l.selected = selected;
+    return l;
+}
+
+QStringList namesOf(const QList<AppInfo>& apps) {
+    QStringList out;
+    for (const AppInfo& a : apps) out << a.name;
+    return out;
+}
+
+}  // namespace
+
+// The applications model: its derived lists, loads, and the quit and uninstall flows on a
+// fixture launcher, home and Trash.
+class AppsVMTest : public QObject {
+    Q_OBJECT
+
+    // The fixture's launcher, home and /proc (this machine's: the fixture's processes are
+    // real), with the package managers faked and no window manager to ask.
+    struct Fixture {
+        EnvScope env;
+        FakePackages pm;
+        FileWork work;
+        QuestionRecorder questions;
+        AppsVM vm{testPool(), work};
+        QString apps = env.dataHome() + QStringLiteral("/applications");
+
+        Fixture() {
+            QFile::link(QStringLiteral("/proc"), env.system() + QStringLiteral("/proc"));
+            env.runner([this](const QString& tool, const QStringList& args, bool discard) {
+                if (QFileInfo(tool).fileName() == QLatin1String("wmctrl")) return platform::RawProcessResult{};
+                return pm.runner()(tool, args, discard);
+            });
+            vm.setQuitPolling(std::chrono::milliseconds(20), 25);
+        }
+        QString trashed(const QString& name) const { return env.dataHome() + QStringLiteral("/Trash/files/") + name; }
+
+        bool loadAndSelect(const QString& id) {
+            vm.load();
+            if (!QTest::qWaitFor([this] { return !vm.loading(); }, 10000)) return false;
+            for (const AppInfo& a : vm.apps())
+                if (a.bundleID == id) {
+                    vm.select(a);
+                    return QTest::qWaitFor([this] { return !vm.relatedLoading(); }, 10000);
+                }
+            return false;
+        }
+        void selectAllRelated() {
+            for (const Leftover& l : vm.related()) vm.setRelatedSelected(l.id, true);
+        }
+        bool idle() {
+            return QTest::qWaitFor([this] { return !vm.processing() && !vm.waitingForQuit() && !work.busy(); }, 10000);
+        }
+    };
+
+private Q_SLOTS:
+    void visibleFollowsQueryVolumeAndTab() {
+        Hooks hooks;
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+        hooks.clockAt(now);
+        FileWork work;
+        AppsVM vm(testPool(), work);
+        AppInfo fox = info(QStringLiteral("Firefox"), QStringLiteral("org.mozilla.firefox"));
+        fox.lastUsed = now.addDays(-181);
+        AppInfo recent = info(QStringLiteral("Recent"), QStringLiteral("org.example.Recent"), QStringLiteral("Archive"), true, 10);
+        recent.lastUsed = now.addDays(-179);
+        const AppInfo never = info(QStringLiteral("Never"), QStringLiteral("org.mozilla.thing"), QStringLiteral("/"), false, 5);
+        AppsVMTestAccess::setApps(vm, {fox, recent, never});
+
+        vm.setQuery(QStringLiteral("FIREFOX"));
+        QCOMPARE(namesOf(vm.visible()), QStringList{QStringLiteral("Firefox")});
+        vm.setQuery(QStringLiteral("org.mozilla"));
+        QCOMPARE(namesOf(vm.visible()), (QStringList{QStringLiteral("Firefox"), QStringLiteral("Never")}));
+        vm.setQuery(QString());
+        vm.setTab(AppTab::unused);
+        QCOMPARE(namesOf(vm.visible()), QStringList{QStringLiteral("Firefox")});
+        vm.setTab(AppTab::all);
+        vm.setVolumeFilter(QStringLiteral("Archive"));
+        QCOMPARE(namesOf(vm.visible()), QStringList{QStringLiteral("Recent")});
+        // Every loaded application counts, whatever the filters; internal volumes first.
+        QCOMPARE(vm.volumeStats(), (QList<VolumeStat>{{QStringLiteral("/"), false, 2, 5},
+                                                      {QStringLiteral("Archive"), true, 1, 10}}));
+        QCOMPARE(appTabTitle(AppTab::unused), QStringLiteral("Chưa dùng (>6 tháng)"));
+    }
+
+    void leftoverFilters() {
+        FileWork work;
+        AppsVM vm(testPool(), work);
+        AppsVMTestAccess::setLeftovers(vm, {leftover(QStringLiteral("/h/.cache/org.a.Big"), 1024, true),
+                                            leftover(QStringLiteral("/h/.cache/org.b.Small"), 1023, true),
+                                            leftover(QStringLiteral("/h/.cache/org.c.Other"), 5000, true)});
+        QCOMPARE(vm.visibleLeftovers().size(), 2);
+        QCOMPARE(vm.hiddenSelectedCount(), 1);
+        vm.setQuery(QStringLiteral("ORG.A"));
+        QCOMPARE(vm.visibleLeftovers().size(), 1);
+        QCOMPARE(vm.hiddenSelectedCount(), 2);
+        vm.setQuery(QString());
+        vm.setShowSmall(true);
+        QCOMPARE(vm.hiddenSelectedCount(), 0);
+        vm.clearLeftoverSelection();
+        for (const Leftover& l : vm.leftovers()) QVERIFY(!l.selected);
+    }
+
+    void loadLeavesOutSystemApplications() {
+        Fixture f;
+        writeEntry(f.apps, QStringLiteral("a.desktop"),
+                   QStringLiteral("Name=A\nExec=%1").arg(writeProgram(f.env.home() + QStringLiteral("/A.AppImage"))));
+        const QString settings = writeEntry(f.env.dataDirs() + QStringLiteral("/applications"),
+                                            QStringLiteral("settings.desktop"),
+                                            QStringLiteral("Name=Settings\nExec=/bin/true\nCategories=Settings;"));
+        f.pm.owners = {{settings, QStringLiteral("control-center")}};
+        f.pm.packages = {{QStringLiteral("control-center"), {QStringLiteral("1"), 10, QStringLiteral("optional")}}};
+        QSignalSpy spy(&f.vm, &AppsVM::changed);
+        f.vm.load();
+        QVERIFY(f.vm.loading());
+        const int before = spy.size();
+        f.vm.load();  // already loading: nothing changes
+        QCOMPARE(spy.size(), before);
+        QTRY_VERIFY(!f.vm.loading());
+        QCOMPARE(namesOf(f.vm.apps()), QStringList{QStringLiteral("A")});
+        QVERIFY(f.vm.loadedAt());
+    }
+
+    // A newer selection supersedes an older one whose related files are still searched.
+    void staleRelatedFilesAreDropped() {
+        Fixture f;
+        FakeDu du;
+        f.env.mkdir(QStringLiteral(".cache/org.example.A"));
+        f.env.mkdir(QStringLiteral(".cache/org.example.B"));
+        AppInfo a = info(QStringLiteral("A"), QStringLiteral("org.example.A"));
+        AppInfo b = info(QStringLiteral("B"), QStringLiteral("org.example.B"));
+        AppsVMTestAccess::setApps(f.vm, {a, b});
+        du.hold();
+        f.vm.select(a);
+        f.vm.select(b);
+        QVERIFY(f.vm.related().isEmpty());
+        du.release();
+        QTRY_VERIFY(!f.vm.relatedLoading());
+        QCOMPARE(f.vm.related().size(), 1);
+        QCOMPARE(f.vm.related()[0].path, f.env.home() + QStringLiteral("/.cache/org.example.B"));
+    }
+
+    // An AppImage and its chosen related files go to the Trash; a related link that leads
+    // out of the home folder is refused and stays.
+    void uninstallsAnAppImage() {
+        Fixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"), QStringLiteral("Name=Tool\nExec=%1").arg(image));
+        writeFile(f.env.home() + QStringLiteral("/.cache/org.example.Tool/c"), 5000);
+        const QString outside = f.env.system() + QStringLiteral("/etc");
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(f.env.home() + QStringLiteral("/.local/state")));
+        const QString link = f.env.home() + QStringLiteral("/.local/state/org.example.Tool");
+        QVERIFY(QFile::link(outside, link));
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        QCOMPARE(f.vm.related().size(), 2);
+        f.selectAllRelated();
+        QSignalSpy announced(&f.work, &FileWork::pathsChanged);
+
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        const AskedQuestion q = f.questions.confirmations()[0];
+        QCOMPARE(q.title, QStringLiteral("Gỡ Tool?"));
+        QVERIFY(q.message.startsWith(QStringLiteral("App và 2 tệp liên quan đã chọn sẽ vào Thùng rác")));
+        QVERIFY(q.destructive);
+        QVERIFY(f.idle());
+        QTRY_COMPARE(announced.size(), 1);
+
+        QVERIFY(!QFileInfo::exists(image));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("Tool.AppImage"))));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("org.example.Tool"))));
+        QVERIFY(QFileInfo(link).isSymLink());  // refused: it leads out of the home folder
+        QVERIFY(QFileInfo::exists(outside));
+        QCOMPARE(f.vm.message(), QStringLiteral("Đã chuyển Tool và 1 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau "
+                                                "khi dọn Thùng rác. 1 mục chưa xử lý được."));
+        QVERIFY(f.vm.messageHasIssues());
+        QVERIFY(f.vm.apps().isEmpty());
+        QVERIFY(!f.vm.selectedID());
+        QVERIFY(announced[0][0].toStringList().contains(image));
+    }
+
+    // A folder application reached through a link: only the link moves, and both the
+    // question and the outcome say so.
+    void onlyTheLinkOfALinkedFolderMoves() {
+        Fixture f;
+        const QString real = f.env.home() + QStringLiteral("/Elsewhere/Editor-2");
+        writeProgram(real + QStringLiteral("/editor"));
+        QVERIFY(QDir().mkpath(f.env.home() + QStringLiteral("/Applications")));
+        const QString link = f.env.home() + QStringLiteral("/Applications/Editor");
+        QVERIFY(QFile::link(real, link));
+        writeEntry(f.apps, QStringLiteral("editor.desktop"), QStringLiteral("Name=Editor\nExec=%1/editor").arg(link));
+        QVERIFY(f.loadAndSelect(QStringLiteral("editor")));
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(f.questions.confirmations()[0].message.contains(QStringLiteral("chỉ liên kết vào Thùng rác")));
+        QVERIFY(f.idle());
+        QVERIFY(!QFileInfo(link).isSymLink() && !QFileInfo::exists(link));
+        QVERIFY(QFileInfo(f.trashed(QStringLiteral("Editor"))).isSymLink());
+        QVERIFY(QFileInfo::exists(real + QStringLiteral("/editor")));
+        QVERIFY(f.vm.message().contains(QStringLiteral("chỉ liên kết được chuyển")));
+    }
+
+    // A running application is asked to quit first; once it has, the uninstall question
+    // follows and the bundle goes to the Trash.
+    void quitsThenUninstalls() {
+        Fixture f;
+        const QString bundle = f.env.home() + QStringLiteral("/Applications/Sleeper");
+        QVERIFY(QDir().mkpath(bundle));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), bundle + QStringLiteral("/sleep")));
+        writeEntry(f.apps, QStringLiteral("sleeper.desktop"), QStringLiteral("Name=Sleeper\nExec=%1/sleep 60").arg(bundle));
+        QProcess child;
+        child.start(bundle + QStringLiteral("/sleep"), {QStringLiteral("60")});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(f.loadAndSelect(QStringLiteral("sleeper")));
+        const AppInfo app = *f.vm.selected();
+        QCOMPARE(f.vm.running(app).size(), 1);
+        QCOMPARE(f.vm.running(app)[0].identity.pid, int(child.processId()));
+
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(app);
+        QTRY_COMPARE(f.questions.confirmations().size(), 2);
+        QCOMPARE(f.questions.confirmations()[0].title, QStringLiteral("Sleeper đang chạy"));
+        QCOMPARE(f.questions.confirmations()[1].title, QStringLiteral("Gỡ Sleeper?"));
+        QVERIFY(f.idle());
+        QTRY_COMPARE(child.state(), QProcess::NotRunning);
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);  // ended by SIGTERM
+        QVERIFY(!QFileInfo::exists(bundle));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("Sleeper")) + QStringLiteral("/sleep")));
+    }
+
+    // An application that ignores the request is waited for, then given up on: nothing
+    // moves.
+    void aQuitThatNeverComesMovesNothing() {
+        Fixture f;
+        const QString bundle = f.env.home() + QStringLiteral("/Applications/Stubborn");
+        QVERIFY(QDir().mkpath(bundle));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), bundle + QStringLiteral("/sleep")));
+        writeEntry(f.apps, QStringLiteral("stubborn.desktop"), QStringLiteral("Name=Stubborn\nExec=%1/sleep").arg(bundle));
+        QProcess child;
+        // SIGTERM ignored, kept so across exec.
+        child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("trap '' TERM; exec '%1/sleep' 60").arg(bundle)});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(f.loadAndSelect(QStringLiteral("stubborn")));
+        QTRY_COMPARE(f.vm.running(*f.vm.selected()).size(), 1);  // once the shell has become the program
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_VERIFY(f.vm.waitingForQuit());
+        QVERIFY(f.vm.message().contains(QStringLiteral("dữ liệu chưa lưu có thể mất")));
+        QTRY_VERIFY(!f.vm.waitingForQuit());
+        QCOMPARE(f.vm.message(), QStringLiteral("Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra "
+                                                "rồi thử lại."));
+        QVERIFY(f.vm.messageHasIssues());
+        QCOMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
+        QCOMPARE(child.state(), QProcess::Running);
+        child.kill();
+        QVERIFY(child.waitForFinished(5000));
+    }
+
+    // A package is left to the user's package manager: its command is shown and only the
+    // related files move.
+    void aPackageKeepsItsFilesButNotItsData() {
+        Fixture f;
+        const QString entry = writeEntry(f.env.dataDirs() + QStringLiteral("/applications"), QStringLiteral("gimp.desktop"),
+                                         QStringLiteral("Name=GIMP\nExec=/bin/true"));
+        f.pm.owners = {{entry, QStringLiteral("gimp")}};
+        f.pm.packages = {{QStringLiteral("gimp"), {QStringLiteral("2.10"), 21000, QStringLiteral("optional")}}};
+        writeFile(f.env.home() + QStringLiteral("/.cache/gimp/x"), 100);
+        QVERIFY(f.loadAndSelect(QStringLiteral("gimp")));
+        QCOMPARE(AppsVM::removalCommand(*f.vm.selected()), QStringLiteral("sudo apt remove -- gimp"));
+        f.selectAllRelated();
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(f.questions.confirmations()[0].message.contains(QStringLiteral("sudo apt remove -- gimp")));
+        QVERIFY(f.idle());
+        QVERIFY(QFileInfo::exists(entry));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("gimp"))));
+        QVERIFY(f.vm.message().contains(QStringLiteral("sudo apt remove -- gimp")));
+        QCOMPARE(f.vm.apps().size(), 1);
+        QVERIFY(f.vm.related().isEmpty());
+    }
+
+    // A Flatpak counts as removed only once flatpak no longer finds it; else nothing of its
+    // data moves.
+    void flatpakRemovalIsChecked_data() {
+        QTest::addColumn<bool>("removes");
+        QTest::newRow("removed") << true;
+        QTest::newRow("still there") << false;
+    }
+    void flatpakRemovalIsChecked() {
+        QFETCH(bool, removes);
+        Fixture f;
+        f.pm.flatpaks.insert(QStringLiteral("org.example.Flat"), QStringLiteral("1"));
+        f.pm.flatpakUninstallRemoves = removes;
+        QVERIFY(QDir().mkpath(f.env.dataHome() + QStringLiteral("/flatpak/app/org.example.Flat")));
+        writeEntry(f.apps, QStringLiteral("org.example.Flat.desktop"),
+                   QStringLiteral("Name=Flat\nExec=/usr/bin/flatpak run org.example.Flat\nX-Flatpak=org.example.Flat"));
+        writeFile(f.env.home() + QStringLiteral("/.var/app/org.example.Flat/data"), 100);
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Flat")));
+        f.selectAllRelated();
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(*f.vm.selected());
+        QVERIFY(QTest::qWaitFor([&f] { return !f.questions.confirmations().isEmpty(); }, 5000));
+        QVERIFY(f.idle());
+        QVERIFY(f.pm.calls().contains(
+            QStringLiteral("flatpak uninstall --noninteractive --user -- org.example.Flat")));
+        QCOMPARE(QFileInfo::exists(f.env.home() + QStringLiteral("/.var/app/org.example.Flat")), !removes);
+        QCOMPARE(f.vm.apps().isEmpty(), removes);
+        QCOMPARE(f.vm.messageHasIssues(), !removes);
+    }
+
+    // Only the selected rows the filters show move; refused while other file work runs.
+    void trashesVisibleLeftovers() {
+        Fixture f;
+        const QString big = f.env.mkdir(QStringLiteral(".cache/org.gone.Big"));
+        writeFile(big + QStringLiteral("/f"), 2 * 1024 * 1024);
+        const QString small = f.env.mkdir(QStringLiteral(".cache/org.gone.Small"));
+        f.vm.loadLeftovers();
+        QTRY_VERIFY(!f.vm.leftLoading());
+        QCOMPARE(f.vm.leftovers().size(), 2);
+        for (const Leftover& l : f.vm.leftovers()) f.vm.setLeftoverSelected(l.id, true);
+        QCOMPARE(f.vm.hiddenSelectedCount(), 1);
+
+        FileWork::Lease other = f.work.begin(FileWorker::removal);
+        f.vm.trashLeftovers();
+        QVERIFY(!f.vm.processing());
+        other.finish();
+
+        f.questions.confirmWith(true);
+        f.vm.confirmLeftovers();
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(f.questions.confirmations()[0].title.startsWith(QStringLiteral("Chuyển 1 mục (")));
+        QVERIFY(f.idle());
+        QVERIFY(!QFileInfo::exists(big));
+        QVERIFY(QFileInfo::exists(small));
+        QCOMPARE(f.vm.leftovers().size(), 1);
+        QVERIFY(f.vm.leftovers()[0].selected);
+        QCOMPARE(f.vm.message(), QStringLiteral("Đã chuyển 1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
+    }
+};
+
+QTEST_GUILESS_MAIN(AppsVMTest)
+#include "tst_appsvm.moc"

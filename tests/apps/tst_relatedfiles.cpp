@@ -1,0 +1,223 @@
+#include "apps/LeftoverSearch.h"
+#include "apps/RelatedFiles.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/FakeDu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+AppInfo app(const QString& id, const QString& program, AppKind kind = AppKind::appImage, const QString& package = {}) {
+    AppInfo a;
+    a.bundleID = id;
+    a.name = id;
+    a.executable = program;
+    a.kind = kind;
+    a.package = package;
+    return a;
+}
+
+platform::ApplicationEntry entry(const QString& id, const QString& program = {}, const QString& name = {}) {
+    platform::ApplicationEntry e;
+    e.id = id;
+    e.name = name.isEmpty() ? QStringLiteral("Name of ") + id : name;
+    e.executable = program;
+    return e;
+}
+
+QStringList relPaths(const QList<Leftover>& list, const QString& home) {
+    QStringList out;
+    for (const Leftover& l : list) out << l.path.mid(home.size() + 1);
+    return out;
+}
+
+}  // namespace
+
+// The related files of an application and the leftovers of gone ones, in a fixture home.
+class RelatedFilesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The cases for one identifier: which names of each kind belong to it.
+    void matchesTheLibraryKinds() {
+        EnvScope env;
+        const QStringList present{
+            QStringLiteral("Library/Application Support/com.example.app"),
+            QStringLiteral("Library/Caches/com.example.app"),
+            QStringLiteral("Library/Logs/com.example.app"),
+            QStringLiteral("Library/Preferences/ByHost/COM.EXAMPLE.APP.1234.plist"),
+            QStringLiteral("Library/Preferences/ByHost/com.example.apphelper.plist"),  // no dot: not by-host
+            QStringLiteral("Library/Containers/com.example.app"),
+            QStringLiteral("Library/Group Containers/TEAMID.com.example.app"),
+            QStringLiteral("Library/Group Containers/com.example.app"),
+            QStringLiteral("Library/Group Containers/com.example.app.shared"),
+            QStringLiteral("Library/Saved Application State/com.example.app.savedState"),
+            QStringLiteral("Library/LaunchAgents/com.example.apphelper.plist"),  // no dot needed here
+            QStringLiteral("Library/HTTPStorages/com.example.app"),
+            QStringLiteral("Library/WebKit/com.example.app"),
+        };
+        for (const QString& p : present) env.mkdir(p);
+        env.write(QStringLiteral("Library/Preferences/com.example.app.plist"), 10);
+        env.write(QStringLiteral("Library/Cookies/com.example.app.binarycookies"), 10);
+        // A dangling link at a candidate's place is not listed.
+        QVERIFY(QDir().mkpath(env.home() + QStringLiteral("/Library/Caches")));
+        QVERIFY(QFile::link(env.home() + QStringLiteral("/nowhere"),
+                            env.home() + QStringLiteral("/Library/Caches/ExampleApp")));
+
+        const QList<Leftover> found =
+            relatedFiles(app(QStringLiteral("com.example.app"), QStringLiteral("/opt/x/ExampleApp")), {});
+        QStringList got = relPaths(found, env.home());
+        got.sort();
+        QStringList want{
+            QStringLiteral("Library/Application Support/com.example.app"),
+            QStringLiteral("Library/Caches/com.example.app"),
+            QStringLiteral("Library/Containers/com.example.app"),
+            QStringLiteral("Library/Cookies/com.example.app.binarycookies"),
+            QStringLiteral("Library/Group Containers/TEAMID.com.example.app"),
+            QStringLiteral("Library/Group Containers/com.example.app"),
+            QStringLiteral("Library/HTTPStorages/com.example.app"),
+            QStringLiteral("Library/LaunchAgents/com.example.apphelper.plist"),
+            QStringLiteral("Library/Logs/com.example.app"),
+            QStringLiteral("Library/Saved Application State/com.example.app.savedState"),
+            QStringLiteral("Library/WebKit/com.example.app"),
+        };
+        // Library/Preferences is a never-level location: nothing in it is offered.
+        want.sort();
+        QCOMPARE(got, want);
+        for (const Leftover& l : found) QVERIFY(!l.selected);
+    }
+
+    void refusesNamesThatAreNoPath_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("slash") << QStringLiteral("a/b");
+    }
+    void refusesNamesThatAreNoPath() {
+        QFETCH(QString, id);
+        EnvScope env;
+        env.mkdir(QStringLiteral(".cache/tool"));
+        env.mkdir(QStringLiteral(".local/share/tool"));
+        QVERIFY(relatedFiles(app(id, QStringLiteral("/usr/bin/tool")), {}).isEmpty());
+    }
+
+    // The Linux places, measured and sorted largest first; the rules' own paths, the
+    // never-level ~/.config and what another application claims are left out.
+    void findsTheLinuxPlaces() {
+        EnvScope env;
+        FakeDu du;
+        const auto put = [&](const QString& rel, qint64 kb) { du.set(env.mkdir(rel), kb); };
+        put(QStringLiteral(".cache/org.example.Editor"), 500);
+        put(QStringLiteral(".local/share/editor"), 900);
+        put(QStringLiteral(".local/state/org.example.Editor"), 20);
+        put(QStringLiteral(".var/app/org.example.Editor"), 700);
+        put(QStringLiteral(".config/editor"), 100);               // inside ~/.config: never offered
+        put(QStringLiteral(".config/autostart"), 1);
+        env.write(QStringLiteral(".config/autostart/org.example.Editor.desktop"), 10);
+        put(QStringLiteral(".cache/shared-tool"), 50);            // another application has this key
+        put(QStringLiteral(".cache/godot"), 60);                  // a rule's own path
+        const AppInfo editor = app(QStringLiteral("org.example.Editor"), QStringLiteral("/opt/Editor/editor"));
+        const QList<QStringList> others{{QStringLiteral("com.other.Thing"), QStringLiteral("Shared-Tool")}};
+        QList<Leftover> found = relatedFiles(editor, others);
+        QCOMPARE(relPaths(found, env.home()),
+                 (QStringList{QStringLiteral(".local/share/editor"), QStringLiteral(".var/app/org.example.Editor"),
+                              QStringLiteral(".cache/org.example.Editor"),
+                              QStringLiteral(".local/state/org.example.Editor")}));
+        QCOMPARE(found[0].kb, qint64(900));
+        QVERIFY(found[0].measured);
+        QCOMPARE(found[1].why,
+                 QStringLiteral("Dữ liệu sandbox của app — có thể chứa tài liệu tạo trong app, hãy kiểm tra."));
+
+        const AppInfo shared = app(QStringLiteral("org.example.Shared"), QStringLiteral("/opt/S/shared-tool"));
+        QVERIFY(relatedFiles(shared, {}).size() == 1);
+        QVERIFY(relatedFiles(shared, others).isEmpty());
+        const AppInfo godot = app(QStringLiteral("org.godot.Godot"), QStringLiteral("/opt/G/godot"));
+        QVERIFY(relatedFiles(godot, {}).isEmpty());
+
+        // A snap's own folder goes by its name.
+        put(QStringLiteral("snap/vlc"), 30);
+        QCOMPARE(relPaths(relatedFiles(app(QStringLiteral("vlc_vlc"), QStringLiteral("/snap/bin/vlc"), AppKind::snap,
+                                           QStringLiteral("vlc")),
+                                       {}),
+                          env.home()),
+                 QStringList{QStringLiteral("snap/vlc")});
+    }
+
+    // The leftover search: what no installed application owns any more.
+    void findsLeftovers() {
+        EnvScope env;
+        const QStringList shouldFind{
+            QStringLiteral("Library/Caches/com.example.gone"),
+            QStringLiteral("Library/Caches/org.gone.Thing"),
+            QStringLiteral("Library/Containers/org.gone.Thing"),
+            QStringLiteral("Library/Application Support/OrphanData"),
+            QStringLiteral(".cache/org.gone.Thing"),
+            QStringLiteral(".local/share/org.gone.Thing"),
+            QStringLiteral(".var/app/org.gone.Thing"),
+            QStringLiteral("snap/gonesnap"),
+        };
+        const QStringList shouldNot{
+            QStringLiteral("Library/Caches/com.example.tool"),             // an installed ID begins with it and a dot
+            QStringLiteral("Library/Caches/com.example.tool.agent.data"),  // an installed ID and a dot begin it
+            QStringLiteral("Library/Caches/org.owned.app"),                // the start of an installed ID
+            QStringLiteral("Library/Caches/com.apple.Safari"),
+            QStringLiteral("Library/Caches/APPLE.thing.x"),
+            QStringLiteral("Library/Caches/two.parts"),
+            QStringLiteral("Library/Caches/Google"),                       // skipAppSupport, one part anyway
+            QStringLiteral("Library/Application Support/Google"),          // skipAppSupport
+            QStringLiteral("Library/Application Support/.hidden"),
+            QStringLiteral("Library/Application Support/Editor-Data"),     // matches an installed name
+            QStringLiteral(".config/org.gone.Thing"),                      // never-level place
+            QStringLiteral(".cache/fontconfig"),                           // no reverse-DNS name
+            QStringLiteral(".var/app/org.owned.app.Viewer"),               // installed Flatpak
+            QStringLiteral("snap/vlc"),                                    // installed snap
+        };
+        for (const QString& p : shouldFind + shouldNot) env.mkdir(p);
+        env.write(QStringLiteral("Library/Preferences/com.example.tool.plist"), 10);  // never-level folder
+
+        platform::ApplicationEntry viewer = entry(QStringLiteral("org.owned.app.Viewer"));
+        viewer.flatpakId = viewer.id;
+        viewer.kind = platform::InstallKind::flatpak;
+        platform::ApplicationEntry vlc = entry(QStringLiteral("vlc_vlc"), QStringLiteral("/snap/bin/vlc"));
+        vlc.kind = platform::InstallKind::snap;
+        vlc.snapName = QStringLiteral("vlc");
+        viewer.name = QStringLiteral("Viewer");
+        vlc.name = QStringLiteral("VLC");
+        const InstalledSet installed =
+            InstalledSet::of({entry(QStringLiteral("com.example.tool.agent"), {}, QStringLiteral("Agent")),
+                              entry(QStringLiteral("editor"), QStringLiteral("/opt/e/editor"), QStringLiteral("Editor")),
+                              viewer, vlc});
+        const QList<Leftover> found = findLeftovers(installed);
+        QStringList got = relPaths(found, env.home());
+        got.sort();
+        QStringList want = shouldFind;
+        want.sort();
+        QCOMPARE(got, want);
+        for (const Leftover& l : found) QVERIFY(!l.selected);
+    }
+
+    // Ownership through identifiers, as a table.
+    void ownership_data() {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("owned");
+        QTest::newRow("id begins with name.") << "com.example.tool.agent" << "com.example.tool" << true;
+        QTest::newRow("name begins with id.") << "com.example.tool" << "com.example.tool.data" << true;
+        QTest::newRow("equal, any case") << "com.example.tool" << "COM.Example.Tool" << true;
+        QTest::newRow("shorter id only") << "com.example" << "com.zzzz.qqqq" << false;
+        QTest::newRow("no dot boundary") << "com.example.tool" << "com.example.toolbox" << false;
+    }
+    void ownership() {
+        QFETCH(QString, installed);
+        QFETCH(QString, name);
+        QFETCH(bool, owned);
+        QCOMPARE(InstalledSet::of({entry(installed, {}, QStringLiteral("Unrelated"))}).owns(name), owned);
+    }
+};
+
+QTEST_GUILESS_MAIN(RelatedFilesTest)
+#include "tst_relatedfiles.moc"

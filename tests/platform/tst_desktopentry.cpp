@@ -1,0 +1,163 @@
+#include "platform/Autostart.h"
+#include "platform/DesktopEntry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace vantrel;
+using platform::DesktopEntry;
+
+namespace {
+
+bool put(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+DesktopEntry parsed(const QByteArray& text) {
+    const auto e = DesktopEntry::parse(text);
+    return e ? *e : DesktopEntry();
+}
+
+}  // namespace
+
+class DesktopEntryTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QByteArray oldDataHome, oldDataDirs, oldHome;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        oldDataHome = qgetenv("XDG_DATA_HOME");
+        oldDataDirs = qgetenv("XDG_DATA_DIRS");
+    }
+    void cleanupTestCase() {
+        qputenv("XDG_DATA_HOME", oldDataHome);
+        qputenv("XDG_DATA_DIRS", oldDataDirs);
+    }
+
+    void readsTheEntryGroupOnly() {
+        const QByteArray text =
+            "# comment\n"
+            "[Other]\nName=Wrong\n"
+            "[Desktop Entry]\n"
+            "Type = Application\n"
+            "Name=Plain\n"
+            "Name[vi]=Tiếng Việt\n"
+            "Name[vi_VN]=Việt Nam\n"
+            "Name[sr@latin]=Latinica\n"
+            "Name=Second wins not\n"
+            "Comment=a\\sb\\nc\\td\\\\e\n"
+            "NoDisplay=true\n"
+            "Hidden=yes\n"
+            "Categories=Game;Arcade\\;Retro;;Puzzle;\n"
+            "no equals sign here\n"
+            "[Desktop Action new]\nName=Action\nExec=wrong\n";
+        const auto e = DesktopEntry::parse(text);
+        QVERIFY(e);
+        QCOMPARE(e->value(QStringLiteral("Type")), QStringLiteral("Application"));
+        QCOMPARE(e->value(QStringLiteral("Name")), QStringLiteral("Plain"));
+        QVERIFY(!e->has(QStringLiteral("Exec")));
+        QCOMPARE(e->value(QStringLiteral("Comment")), QStringLiteral("a b\nc\td\\e"));
+        QCOMPARE(e->localized(QStringLiteral("Name"), QStringLiteral("vi_VN.UTF-8")), QStringLiteral("Việt Nam"));
+        QCOMPARE(e->localized(QStringLiteral("Name"), QStringLiteral("vi_AU")), QStringLiteral("Tiếng Việt"));
+        QCOMPARE(e->localized(QStringLiteral("Name"), QStringLiteral("vi")), QStringLiteral("Tiếng Việt"));
+        QCOMPARE(e->localized(QStringLiteral("Name"), QStringLiteral("sr_RS@latin")), QStringLiteral("Latinica"));
+        QCOMPARE(e->localized(QStringLiteral("Name"), QStringLiteral("de_DE")), QStringLiteral("Plain"));
+        QCOMPARE(e->boolean(QStringLiteral("NoDisplay")), true);
+        // Only "true" and "false" are booleans.
+        QCOMPARE(e->boolean(QStringLiteral("Hidden"), false), false);
+        QCOMPARE(e->boolean(QStringLiteral("Missing"), true), true);
+        QCOMPARE(e->list(QStringLiteral("Categories")),
+                 (QStringList{QStringLiteral("Game"), QStringLiteral("Arcade;Retro"), QStringLiteral("Puzzle")}));
+        QVERIFY(!DesktopEntry::parse("[Other]\nName=x\n"));
+    }
+
+    void splitsExec_data() {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("valid");
+        const auto L = [](std::initializer_list<const char*> l) {
+            QStringList out;
+            for (const char* s : l) out << QString::fromUtf8(s);
+            return out;
+        };
+        QTest::newRow("plain") << "/usr/bin/app --flag" << L({"/usr/bin/app", "--flag"}) << true;
+        QTest::newRow("field codes dropped") << "app %U --x %f %i %c %k" << L({"app", "--x"}) << true;
+        QTest::newRow("percent") << "app 100%% %%u" << L({"app", "100%", "%u"}) << true;
+        QTest::newRow("quoted space") << "\"/opt/My App/run\" -a" << L({"/opt/My App/run", "-a"}) << true;
+        QTest::newRow("quoted escapes") << "\"a\\\"b\\`c\\$d\\\\e\" z" << L({"a\"b`c$d\\e", "z"}) << true;
+        QTest::newRow("empty quoted") << "app \"\"" << L({"app", ""}) << true;
+        QTest::newRow("joined quote") << "app --name=\"x y\"" << L({"app", "--name=x y"}) << true;
+        QTest::newRow("extra spaces") << "  app   b  " << L({"app", "b"}) << true;
+        QTest::newRow("unclosed") << "\"app b" << QStringList() << false;
+    }
+    void splitsExec() {
+        QFETCH(QString, exec);
+        QFETCH(QStringList, args);
+        QFETCH(bool, valid);
+        const auto split = DesktopEntry::splitExecChecked(exec);
+        QCOMPARE(split.has_value(), valid);
+        if (valid) QCOMPARE(*split, args);
+    }
+
+    // What the program writes into its own autostart entry reads back as the one program.
+    void execRoundTrip() {
+        const QString program = QStringLiteral("/opt/We\"ird $dir/back\\slash `x` 50%/vantrel");
+        const QByteArray text = "[Desktop Entry]\nExec=" + platform::desktopExecArgument(program).toUtf8() + " %u\n";
+        QCOMPARE(parsed(text).execArguments(), QStringList{program});
+    }
+
+    void readRefusesWhatIsNotASmallRegularFile() {
+        const QString fifo = dir.filePath(QStringLiteral("fifo.desktop"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!DesktopEntry::read(fifo));  // nobody writes: a blocking open would hang here
+        QVERIFY(t.elapsed() < 5000);
+        QVERIFY(!DesktopEntry::read(dir.path()));
+        const QString big = dir.filePath(QStringLiteral("big.desktop"));
+        QVERIFY(put(big, "[Desktop Entry]\nName=Big\n#" + QByteArray(DesktopEntry::maxFileSize, 'x') + "\n"));
+        QVERIFY(!DesktopEntry::read(big));
+        const QString good = dir.filePath(QStringLiteral("good.desktop"));
+        QVERIFY(put(good, "[Desktop Entry]\nName=Good\n"));
+        const QString link = dir.filePath(QStringLiteral("link.desktop"));
+        QVERIFY(QFile::link(good, link));  // exported entries are links
+        QCOMPARE(DesktopEntry::read(link)->value(QStringLiteral("Name")), QStringLiteral("Good"));
+        QVERIFY(!DesktopEntry::read(dir.filePath(QStringLiteral("missing.desktop"))));
+    }
+
+    void listsEntriesFirstIdWins() {
+        const QString data = dir.filePath(QStringLiteral("xdg/home"));
+        const QString sys1 = dir.filePath(QStringLiteral("xdg/sys1"));
+        const QString sys2 = dir.filePath(QStringLiteral("xdg/sys2"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(sys1 + QStringLiteral("/:relative:") + sys2));
+        QCOMPARE(platform::applicationEntryDirs(),
+                 (QStringList{data + QStringLiteral("/applications"), sys1 + QStringLiteral("/applications"),
+                              sys2 + QStringLiteral("/applications")}));
+        QVERIFY(put(data + QStringLiteral("/applications/b.desktop"), "[Desktop Entry]\nName=home b\n"));
+        QVERIFY(put(sys1 + QStringLiteral("/applications/a.desktop"), "[Desktop Entry]\nName=sys1 a\n"));
+        QVERIFY(put(sys1 + QStringLiteral("/applications/b.desktop"), "[Desktop Entry]\nName=sys1 b\n"));
+        QVERIFY(put(sys1 + QStringLiteral("/applications/notes.txt"), "x"));
+        QVERIFY(put(sys2 + QStringLiteral("/applications/kde/c.desktop"), "[Desktop Entry]\nName=sys2 c\n"));
+        QVERIFY(put(sys2 + QStringLiteral("/applications/kde-c.desktop"), "[Desktop Entry]\nName=sys2 kde-c\n"));
+        QVERIFY(put(sys2 + QStringLiteral("/applications/a.desktop"), "[Desktop Entry]\nName=sys2 a\n"));
+        QStringList seen;
+        for (const auto& f : platform::applicationEntryFiles())
+            seen << f.id + QLatin1Char('=') + DesktopEntry::read(f.path)->value(QStringLiteral("Name"));
+        // kde/c.desktop and kde-c.desktop share one ID: the first in name order wins.
+        QCOMPARE(seen, (QStringList{QStringLiteral("b.desktop=home b"), QStringLiteral("a.desktop=sys1 a"),
+                                    QStringLiteral("kde-c.desktop=sys2 c")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopEntryTest)
+#include "tst_desktopentry.moc"

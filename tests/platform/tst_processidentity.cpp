@@ -1,0 +1,115 @@
+#include "platform/ProcessIdentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace vantrel;
+using platform::SignalOutcome;
+
+class ProcessIdentityTest : public QObject {
+    Q_OBJECT
+    QByteArray oldRoot;
+
+    static QProcess* startSleep(QObject* parent) {
+        auto* p = new QProcess(parent);
+        p->start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        return p->waitForStarted() ? p : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { oldRoot = qgetenv("VANTREL_ROOT"); }
+    void cleanup() { qputenv("VANTREL_ROOT", oldRoot); }
+
+    void parsesStatLines_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<quint64>("start");
+        const QByteArray tail = " 0 0 0 0 0 0 0 0 0 0 0 0 0 20 0 1 0 98765 1000 10 0\n";
+        QTest::newRow("plain") << QByteArray("42 (sleep) S 7" + tail) << true << "sleep" << quint64(98765);
+        // The name is a program's choice: spaces and ")" inside it do not shift the fields.
+        QTest::newRow("tricky name") << QByteArray("42 (a) R 1 (b) S 7" + tail) << true << "a) R 1 (b"
+                                     << quint64(98765);
+        QTest::newRow("no close") << QByteArray("42 (sleep S 7" + tail) << false << "" << quint64(0);
+        QTest::newRow("short") << QByteArray("42 (sleep) S 7 0 0\n") << false << "" << quint64(0);
+        QTest::newRow("bad pid") << QByteArray("x (sleep) S 7" + tail) << false << "" << quint64(0);
+    }
+    void parsesStatLines() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, ok);
+        QFETCH(QString, name);
+        QFETCH(quint64, start);
+        const auto st = platform::parseProcessStat(line);
+        QCOMPARE(st.has_value(), ok);
+        if (!ok) return;
+        QCOMPARE(st->pid, 42);
+        QCOMPARE(st->name, name);
+        QCOMPARE(st->parentPid, 7);
+        QCOMPARE(st->startTime, start);
+    }
+
+    void refusesInitAndItself() {
+        QCOMPARE(platform::signalProcess({1, 0}, 0), SignalOutcome::refused);
+        QCOMPARE(platform::signalProcess({0, 0}, 0), SignalOutcome::refused);
+        const auto self = platform::processIdentity(platform::ownPid());
+        QVERIFY(self);
+        QCOMPARE(platform::signalProcess(*self, SIGTERM), SignalOutcome::refused);
+    }
+
+    void signalsTheIdentifiedProcess() {
+        QProcess* child = startSleep(this);
+        QVERIFY(child);
+        const int pid = static_cast<int>(child->processId());
+        const auto id = platform::processIdentity(pid);
+        QVERIFY(id);
+        QVERIFY(platform::isAlive(*id));
+        QCOMPARE(platform::signalProcess(*id, SIGTERM), SignalOutcome::sent);
+        QVERIFY(child->waitForFinished(5000));
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+        QVERIFY(!platform::isAlive(*id));
+        QCOMPARE(platform::signalProcess(*id, SIGTERM), SignalOutcome::gone);
+    }
+
+    // The pid now names a process with another start time (a reused pid): no signal. The
+    // child reports each signal it receives; the refused SIGUSR1 would come out before the
+    // SIGUSR2 sent afterwards, which ends it.
+    void anotherStartTimeGetsNoSignal() {
+        QProcess child;
+        child.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("trap 'echo usr1' USR1; trap 'echo usr2; exit 0' USR2; "
+                                                          "echo ready; while :; do sleep 0.05; done")});
+        QVERIFY(child.waitForReadyRead(5000));
+        QCOMPARE(child.readAll(), QByteArray("ready\n"));
+        const int pid = static_cast<int>(child.processId());
+        const auto real = platform::processIdentity(pid);
+        QVERIFY(real);
+        QCOMPARE(platform::signalProcess({pid, real->startTime - 1}, SIGUSR1), SignalOutcome::gone);
+
+        // A fixture /proc where the pid's stat gives another start time than the one known.
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("proc/%1").arg(pid))));
+        QFile stat(root.filePath(QStringLiteral("proc/%1/stat").arg(pid)));
+        QVERIFY(stat.open(QIODevice::WriteOnly));
+        stat.write(QStringLiteral("%1 (sh) S 1 0 0 0 0 0 0 0 0 0 0 0 0 0 20 0 1 0 %2 1 1 0\n")
+                       .arg(pid)
+                       .arg(real->startTime + 5)
+                       .toUtf8());
+        stat.close();
+        qputenv("VANTREL_ROOT", QFile::encodeName(root.path()));
+        QVERIFY(!platform::isAlive(*real));
+        QCOMPARE(platform::signalProcess(*real, SIGUSR1), SignalOutcome::gone);
+        qputenv("VANTREL_ROOT", oldRoot);
+
+        QCOMPARE(platform::signalProcess(*real, SIGUSR2), SignalOutcome::sent);
+        QVERIFY(child.waitForFinished(5000));
+        QCOMPARE(child.readAll(), QByteArray("usr2\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessIdentityTest)
+#include "tst_processidentity.moc"

@@ -90,7 +90,7 @@ QStringList relatedKeys(const ApplicationEntry& e) {
     return keysOf(e.id, kind, e.executable, package);
 }
 
-QSet<QString> installedIdentifiers(const QList<ApplicationEntry>& entries) {
+QSet<QString> installedBundleIDs(const QList<ApplicationEntry>& entries) {
     QSet<QString> ids;
     for (const ApplicationEntry& e : entries) {
         ids.insert(e.id.toLower());

@@ -29,7 +29,7 @@ bool isSystemEntry(const QString& priority, const QStringList& categories);
 
 // The lower-cased identifiers of every installed application (system ones included): the
 // desktop-file IDs and the Flatpak IDs.
-QSet<QString> installedIdentifiers(const QList<platform::ApplicationEntry>& entries);
+QSet<QString> installedBundleIDs(const QList<platform::ApplicationEntry>& entries);
 
 // The names by which an application's files are found in the home folder: the identifier
 // and the program's file name (the snap name for a snap; Flatpaks go by their ID alone).

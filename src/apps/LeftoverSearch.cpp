@@ -20,7 +20,7 @@ InstalledSet InstalledSet::of(const QList<platform::ApplicationEntry>& entries) 
     InstalledSet s;
     s.names = installedApps(entries);
     s.matcher = InstalledNames(s.names);
-    s.ids = installedIdentifiers(entries);
+    s.ids = installedBundleIDs(entries);
     for (const platform::ApplicationEntry& e : entries)
         for (const QString& k : relatedKeys(e)) s.keys.insert(k.toLower());
     for (const QString& id : s.ids) {

@@ -14,7 +14,7 @@ namespace vantrel::platform {
 namespace {
 
 QStringList autostartFileNames(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
 }
 
 bool startsInSession(const DesktopEntry& entry, const QStringList& desktops) {

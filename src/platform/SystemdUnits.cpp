@@ -42,7 +42,7 @@ QList<UnitFile> serviceUnitFiles(const QString& folder) {
     const QDir dir(folder);
     // No symbolic links: an alias or a mask is a link; System drops dangling links too.
     const QFileInfoList entries =
-        dir.entryInfoList({QStringLiteral("*.service")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+        dir.entryInfoList({QStringLiteral("*.service")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     for (const QFileInfo& info : entries) {
         if (info.isSymLink() || !info.isFile() || info.size() == 0) continue;
         files << UnitFile{info.fileName(), folder + QLatin1Char('/') + info.fileName()};

@@ -115,5 +115,13 @@
         <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
         <translation>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở thư mục của ứng dụng trong trình quản lý tệp và kiểm tra quyền truy cập. %2</translation>
     </message>
+    <message>
+        <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
+        <translation>Gỡ lỗi: %1 — dùng mục ứng dụng khởi động trong cài đặt của môi trường làm việc.</translation>
+    </message>
+    <message>
+        <source>Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.</source>
+        <translation>Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong cửa sổ dòng lệnh.</translation>
+    </message>
 </context>
 </TS>

@@ -119,9 +119,5 @@
         <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
         <translation>Gỡ lỗi: %1 — dùng mục ứng dụng khởi động trong cài đặt của môi trường làm việc.</translation>
     </message>
-    <message>
-        <source>Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.</source>
-        <translation>Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong cửa sổ dòng lệnh.</translation>
-    </message>
 </context>
 </TS>

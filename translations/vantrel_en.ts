@@ -2302,5 +2302,153 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>Không rõ ứng dụng được cài bằng cách nào.</source>
         <translation>It is not known how the application was installed.</translation>
     </message>
+    <message>
+        <source>Login Items</source>
+        <translation>Login Items</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Startup Services</translation>
+    </message>
+    <message>
+        <source>Hung Applications</source>
+        <translation>Hung Applications</translation>
+    </message>
+    <message>
+        <source>Heavy Consumers</source>
+        <translation>Heavy Consumers</translation>
+    </message>
+    <message>
+        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
+        <translation>Microsoft AutoUpdate; you can update by hand in Office.</translation>
+    </message>
+    <message>
+        <source>SSH agent — git/ssh cần để dùng khoá.</source>
+        <translation>SSH agent — git/ssh need it to use your keys.</translation>
+    </message>
+    <message>
+        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
+        <translation>Office licence check; when off, Office reports it is not activated.</translation>
+    </message>
+    <message>
+        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
+        <translation>Watchman watches files for React Native; the tools start it again when needed.</translation>
+    </message>
+    <message>
+        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
+        <translation>Samsung Portable SSD monitor; the drive works without it.</translation>
+    </message>
+    <message>
+        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
+        <translation>Samsung SSD software daemon; the drive works normally when it is off.</translation>
+    </message>
+    <message>
+        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
+        <translation>Google's updater; Chrome still updates itself when opened.</translation>
+    </message>
+    <message>
+        <source>Kiểm tra cập nhật Corel.</source>
+        <translation>Corel update check.</translation>
+    </message>
+    <message>
+        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
+        <translation>Adobe Creative Cloud installer/updater.</translation>
+    </message>
+    <message>
+        <source>Tự cập nhật Cloudflare WARP.</source>
+        <translation>Cloudflare WARP updater.</translation>
+    </message>
+    <message>
+        <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
+        <translation>Allows unattended access; turn off unless others need to control this computer.</translation>
+    </message>
+    <message>
+        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
+        <translation>Zoom installer/updater daemon; Zoom meetings still work.</translation>
+    </message>
+    <message>
+        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
+        <translation>CleanMyMac component; when off, the app's menu and monitoring stop.</translation>
+    </message>
+    <message>
+        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
+        <translation>Sensei helper (sensors, tuning); the app needs it for all its features.</translation>
+    </message>
+    <message>
+        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
+        <translation>iStat Menus; when off, the menu-bar figures and fan control stop.</translation>
+    </message>
+    <message>
+        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
+        <translation>Opens Rectangle Pro at login; when off, open the app yourself.</translation>
+    </message>
+    <message>
+        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
+        <translation>EVKey input method; when off, open EVKey yourself to type Vietnamese.</translation>
+    </message>
+    <message>
+        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
+        <translation>AdGuard blocks ads and filters traffic; when off, that protection is gone.</translation>
+    </message>
+    <message>
+        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
+        <translation>Cloudflare WARP VPN daemon; when off, WARP does not connect.</translation>
+    </message>
+    <message>
+        <source>Chưa phân loại — tra tên trước khi tắt.</source>
+        <translation>Not classified — look the name up before turning it off.</translation>
+    </message>
+    <message>
+        <source>Đã huỷ — không thay đổi gì.</source>
+        <translation>Cancelled — nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Đã tắt %1 (không tự chạy lại khi khởi động).</source>
+        <translation>Turned off %1 (it will not start again at boot).</translation>
+    </message>
+    <message>
+        <source>Đã tắt %1.</source>
+        <translation>Turned off %1.</translation>
+    </message>
+    <message>
+        <source>Đã bật lại %1.</source>
+        <translation>Turned %1 back on.</translation>
+    </message>
+    <message>
+        <source>Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.</source>
+        <translation>Could not change %1: %2. You can copy the command and run it in a terminal yourself.</translation>
+    </message>
+    <message>
+        <source>Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra trạng thái vừa tải lại.</source>
+        <translation>The change to %1 did not complete. Part of it may have been applied; check the state just reloaded.</translation>
+    </message>
+    <message>
+        <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
+        <translation>Removal failed: %1 — use your desktop's startup applications settings.</translation>
+    </message>
+    <message>
+        <source>Đã gỡ %1 khỏi Login Items (app vẫn còn).</source>
+        <translation>Removed %1 from Login Items (the app is still installed).</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh %1 tới </source>
+        <translation>Sent %1 to </translation>
+    </message>
+    <message>
+        <source>thoát</source>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <source>buộc thoát</source>
+        <translation>force quit</translation>
+    </message>
+    <message>
+        <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
+        <translation>Asked %1 to stop; it cannot ask to save its documents, so unsaved work may be lost.</translation>
+    </message>
+    <message>
+        <source>Không thoát được </source>
+        <translation>Could not quit </translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,9 @@
         <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
         <translation>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở thư mục của ứng dụng trong trình quản lý tệp và kiểm tra quyền truy cập. %2</translation>
     </message>
+    <message>
+        <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
+        <translation>Gỡ lỗi: %1 — dùng mục ứng dụng khởi động trong cài đặt của môi trường làm việc.</translation>
+    </message>
 </context>
 </TS>

@@ -1,16 +1,113 @@
 #pragma once
+#include "core/FileWork.h"
+#include "optimizer/Consumer.h"
+#include "optimizer/HungApps.h"
+#include "optimizer/LoginItems.h"
+#include "optimizer/OptTab.h"
+#include "optimizer/Service.h"
+#include "platform/ProcessCpu.h"
+#include "platform/Tasks.h"
+
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <optional>
 
 namespace vantrel {
 
-// The startup-items and process optimizer's model. It starts no work when created.
+// The startup-items and process optimizer's model: the tab shown, the last list of each
+// tab, and the report of the last action. Lists load on the task pool, one slot per tab:
+// a reload of a tab supersedes the one still running for that tab, so an older list never
+// overwrites a newer one, while a reload of another tab goes on and publishes. Actions run
+// on the pool too, one at a time, and end with a report in message() and a reload. It
+// starts no work when created; every change is told by changed().
+//
+// The actions do what they are told: the page asks the user first.
 class OptimizeVM : public QObject {
     Q_OBJECT
 public:
-    explicit OptimizeVM(QObject* parent = nullptr) : QObject(parent) {}
+    OptimizeVM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
+    ~OptimizeVM() override;
+
+    // ---- state ----
+    OptTab tab() const { return tab_; }
+    const QList<Service>& services() const { return services_; }
+    const QList<LoginItem>& logins() const { return logins_; }
+    const std::optional<QString>& loginError() const { return loginError_; }
+    const QList<HungApp>& hung() const { return hung_; }
+    bool hungCheckAvailable() const { return hungCheckAvailable_; }
+    const QList<Consumer>& consumers() const { return consumers_; }
+    bool sortCPU() const { return sortCPU_; }
+    bool loading() const { return loading_; }
+    const QString& message() const { return message_; }
+    bool messageHasIssues() const { return messageHasIssues_; }
+    const QString& copied() const { return copied_; }
+    bool timerActive() const { return timer_.isActive(); }
+    bool acting() const { return actionSlot_.running(); }  // an action is under way
+
+    // At most 15 consumers, heaviest first by processor use (sortCPU) or resident memory;
+    // equal ones in the order of consumers().
+    QList<Consumer> topConsumers() const;
+
+    // ---- operations (main thread) ----
+    void setTab(OptTab tab);
+    void setSortCPU(bool byCPU);
+    void refresh();  // reloads the current tab
+    void start();    // refresh, then reload the unresponsive and heavy tabs every 3 s
+    void stop();
+
+    // Switches a service of the user's own folder to the opposite of its state.
+    void toggle(const Service& service);
+    // Switches a service of the sessions' or the system's folder, through the
+    // administrator's consent.
+    void togglePrivileged(const Service& service);
+    // Stops the login item from starting with the session (its entry file, never its name).
+    void removeLogin(const LoginItem& item);
+    // Asks the application of a listed process to quit (its windows are asked to close,
+    // so it may ask to save; a signal only when none can be reached), or force-quits it.
+    // Only a process of the last heavy or unresponsive list, and only while it is still
+    // that same process.
+    void quit(qint32 pid, bool force);
+    // Keeps the text as the last one copied (the page puts it on the clipboard).
+    void copy(const QString& text);
+
+    static constexpr std::chrono::milliseconds refreshInterval{3000};
+    static constexpr std::chrono::milliseconds quitRefreshDelay{1500};
 
 Q_SIGNALS:
     void changed();
+
+private:
+    void updateLoading();
+    void setMessage(const QString& text, bool issues);
+    void finishToggle(const Service& service, int status, const QString& output, bool privileged,
+                      const std::optional<QString>& stateAfter);
+
+    FileWork& work_;
+    OptTab tab_ = OptTab::agents;
+    QList<Service> services_;
+    QList<LoginItem> logins_;
+    std::optional<QString> loginError_;
+    QList<HungApp> hung_;
+    bool hungCheckAvailable_ = true;
+    QList<Consumer> consumers_;
+    QHash<qint32, quint64> consumerStarts_;  // the start time of each consumer's pid
+    bool sortCPU_ = false;
+    bool loading_ = false;
+    QString message_;
+    bool messageHasIssues_ = false;
+    QString copied_;
+    QTimer timer_;
+    platform::ProcessCpu processCpu_;
+
+    platform::TaskSlot agentsSlot_;
+    platform::TaskSlot loginSlot_;
+    platform::TaskSlot hungSlot_;
+    platform::TaskSlot heavySlot_;
+    platform::TaskSlot actionSlot_;
 };
 
 }  // namespace vantrel

@@ -1,0 +1,14 @@
+#include "optimizer/LoginItems.h"
+
+#include "platform/AutostartItems.h"
+
+namespace vantrel {
+
+LoginItemsLoad loadLoginItems() {
+    LoginItemsLoad load;
+    for (const platform::AutostartItem& item : platform::autostartItems())
+        load.items << LoginItem{QUuid::createUuid(), item.file, item.name, item.path};
+    return load;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace vantrel {
+
+// The four tabs of the optimizer page, in this order.
+enum class OptTab { login, agents, hung, heavy };
+
+QString optTabRawValue(OptTab tab);  // "Login Items", "Launch Agents", "Hung Applications", "Heavy Consumers"
+std::optional<OptTab> optTabFromRawValue(const QString& raw);  // exact
+QString optTabTitle(OptTab tab);                                // the raw value, looked up
+
+}  // namespace vantrel

@@ -1,0 +1,294 @@
+#include "optimizer/OptimizeVM.h"
+
+#include "core/Tr.h"
+#include "optimizer/Consumers.h"
+#include "optimizer/ServiceRules.h"
+#include "optimizer/Services.h"
+#include "platform/AutostartItems.h"
+#include "platform/FileFacts.h"
+#include "platform/MonotonicClock.h"
+#include "platform/Process.h"
+#include "platform/ProcessIdentity.h"
+#include "platform/ProcessTable.h"
+#include "platform/WindowClose.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <csignal>
+
+namespace vantrel {
+
+namespace {
+
+struct HeavyReading {
+    QList<platform::ProcessEntry> table;
+    std::chrono::nanoseconds at{};
+};
+
+struct ToggleOutcome {
+    int status = -1;
+    QString output;
+    std::optional<QString> stateAfter;  // the unit's state read again after the command
+};
+
+enum class QuitWay { windows, terminate, kill, gone, failed };
+
+}  // namespace
+
+OptimizeVM::OptimizeVM(platform::TaskPool& pool, FileWork& work, QObject* parent)
+    : QObject(parent),
+      work_(work),
+      agentsSlot_(pool, this, QThread::LowPriority),
+      loginSlot_(pool, this, QThread::LowPriority),
+      hungSlot_(pool, this, QThread::LowPriority),
+      heavySlot_(pool, this, QThread::LowPriority),
+      actionSlot_(pool, this, QThread::NormalPriority) {
+    timer_.setInterval(refreshInterval);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (tab_ == OptTab::hung || tab_ == OptTab::heavy) refresh();
+    });
+}
+
+OptimizeVM::~OptimizeVM() = default;
+
+QList<Consumer> OptimizeVM::topConsumers() const {
+    QList<Consumer> sorted = consumers_;
+    std::stable_sort(sorted.begin(), sorted.end(), [this](const Consumer& a, const Consumer& b) {
+        return sortCPU_ ? a.cpu > b.cpu : a.rssKB > b.rssKB;
+    });
+    if (sorted.size() > 15) sorted.resize(15);
+    return sorted;
+}
+
+void OptimizeVM::setTab(OptTab tab) {
+    if (tab_ == tab) return;
+    tab_ = tab;
+    Q_EMIT changed();
+}
+
+void OptimizeVM::setSortCPU(bool byCPU) {
+    if (sortCPU_ == byCPU) return;
+    sortCPU_ = byCPU;
+    Q_EMIT changed();
+}
+
+void OptimizeVM::updateLoading() {
+    const bool now = agentsSlot_.running() || loginSlot_.running() || hungSlot_.running() || heavySlot_.running();
+    if (now == loading_) return;
+    loading_ = now;
+}
+
+void OptimizeVM::refresh() {
+    // The reload serves the tab shown now, even when the user switches tabs meanwhile.
+    switch (tab_) {
+    case OptTab::agents:
+        agentsSlot_.start([](std::stop_token) { return loadServices(); },
+                          [this](QList<Service> list) {
+                              services_ = std::move(list);
+                              updateLoading();
+                              Q_EMIT changed();
+                          });
+        break;
+    case OptTab::login:
+        loginSlot_.start([](std::stop_token) { return loadLoginItems(); },
+                         [this](LoginItemsLoad load) {
+                             logins_ = std::move(load.items);
+                             loginError_ = std::move(load.error);
+                             updateLoading();
+                             Q_EMIT changed();
+                         });
+        break;
+    case OptTab::hung:
+        hungSlot_.start([](std::stop_token stop) { return findHungApps(stop); },
+                        [this](std::optional<QList<HungApp>> found) {
+                            hungCheckAvailable_ = found.has_value();
+                            hung_ = found.value_or(QList<HungApp>());
+                            updateLoading();
+                            Q_EMIT changed();
+                        });
+        break;
+    case OptTab::heavy:
+        heavySlot_.start(
+            [](std::stop_token) {
+                HeavyReading r;
+                r.table = platform::readProcessTable();
+                r.at = platform::monotonicNow();
+                return r;
+            },
+            [this](HeavyReading r) {
+                const QList<double> cpu = processCpu_.update(r.table, r.at);
+                consumers_ = groupConsumers(r.table, cpu, qint32(QCoreApplication::applicationPid()),
+                                            platform::currentUserId());
+                consumerStarts_.clear();
+                for (const platform::ProcessEntry& p : r.table) consumerStarts_.insert(p.pid, p.startTime);
+                updateLoading();
+                Q_EMIT changed();
+            });
+        break;
+    }
+    loading_ = true;
+    Q_EMIT changed();
+}
+
+void OptimizeVM::start() {
+    refresh();
+    timer_.start();
+}
+
+void OptimizeVM::stop() { timer_.stop(); }
+
+void OptimizeVM::setMessage(const QString& text, bool issues) {
+    message_ = text;
+    messageHasIssues_ = issues;
+}
+
+void OptimizeVM::toggle(const Service& service) {
+    if (service.domain != ServiceDomain::user || actionSlot_.running() || !service.switchable()) return;
+    if (serviceRule(service.ruleKey()).level == Level::never) return;
+    const platform::UnitCommand command = service.switchCommand();
+    const QString label = service.label;
+    actionSlot_.start(
+        [command, label](std::stop_token) {
+            ToggleOutcome o;
+            const platform::ProcessResult r = platform::run(command.tool, command.args);
+            o.status = r.status;
+            o.output = r.output;
+            if (const auto states = platform::unitEnabledStates(true, {label})) o.stateAfter = states->value(label);
+            return o;
+        },
+        [this, service](ToggleOutcome o) { finishToggle(service, o.status, o.output, false, o.stateAfter); });
+    Q_EMIT changed();
+}
+
+void OptimizeVM::togglePrivileged(const Service& service) {
+    if (service.domain == ServiceDomain::user || actionSlot_.running() || !service.switchable()) return;
+    if (serviceRule(service.ruleKey()).level == Level::never) return;
+    const platform::UnitCommand command = service.switchCommand();
+    const QString label = service.label;
+    const bool userManager = service.domain == ServiceDomain::agents;
+    actionSlot_.start(
+        [command, label, userManager](std::stop_token) {
+            ToggleOutcome o;
+            const platform::ProcessResult r = platform::run(command.tool, command.args);
+            o.status = r.status;
+            o.output = r.output;
+            if (!platform::pkexecDeclined(r.status))
+                if (const auto states = platform::unitEnabledStates(userManager, {label}))
+                    o.stateAfter = states->value(label);
+            return o;
+        },
+        [this, service](ToggleOutcome o) { finishToggle(service, o.status, o.output, true, o.stateAfter); });
+    Q_EMIT changed();
+}
+
+void OptimizeVM::finishToggle(const Service& service, int status, const QString& output, bool privileged,
+                              const std::optional<QString>& stateAfter) {
+    const bool wasEnabled = service.enabled();
+    const QString expected = wasEnabled ? QStringLiteral("disabled") : QStringLiteral("enabled");
+    // Done only when the state read again shows the change.
+    const bool done = status == 0 && stateAfter == expected;
+    if (privileged && platform::pkexecDeclined(status)) {
+        setMessage(Vantrel::tr("Đã huỷ — không thay đổi gì."), false);
+    } else if (done) {
+        setMessage(wasEnabled ? (privileged ? Vantrel::tr("Đã tắt %1 (không tự chạy lại khi khởi động).")
+                                            : Vantrel::tr("Đã tắt %1."))
+                                    .arg(service.label)
+                              : Vantrel::tr("Đã bật lại %1.").arg(service.label),
+                   false);
+    } else if (privileged) {
+        setMessage(Vantrel::tr("Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.")
+                       .arg(service.label, output.trimmed()),
+                   true);
+    } else {
+        setMessage(Vantrel::tr("Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra "
+                               "trạng thái vừa tải lại.")
+                           .arg(service.label) +
+                       QLatin1Char(' ') + output,
+                   true);
+    }
+    refresh();
+}
+
+void OptimizeVM::removeLogin(const LoginItem& item) {
+    if (actionSlot_.running()) return;
+    FileWork::Lease lease = work_.begin(FileWorker::optimizer);
+    if (!lease) return;  // files are changing elsewhere: the page shows it and takes no input
+    const QString file = item.file;
+    const QString name = item.name;
+    actionSlot_.start([file](std::stop_token) { return platform::hideAutostartItem(file); },
+                      [this, lease, name](platform::AutostartRemoval removal) mutable {
+                          if (removal.error) {
+                              lease.finish();
+                              setMessage(Vantrel::tr("Gỡ lỗi: %1 — dùng System Settings → Login Items.")
+                                             .arg(*removal.error),
+                                         true);
+                          } else {
+                              lease.finish({removal.path});
+                              setMessage(Vantrel::tr("Đã gỡ %1 khỏi Login Items (app vẫn còn).").arg(name), false);
+                          }
+                          refresh();
+                      });
+    Q_EMIT changed();
+}
+
+void OptimizeVM::quit(qint32 pid, bool force) {
+    if (actionSlot_.running()) return;
+    std::optional<platform::ProcessIdentity> target;
+    QString name;
+    for (const HungApp& app : hung_)
+        if (app.id == pid) {
+            target = platform::ProcessIdentity{pid, app.startTime};
+            name = app.name;
+        }
+    if (!target)
+        for (const Consumer& c : consumers_)
+            if (c.pid == pid && consumerStarts_.contains(pid)) {
+                target = platform::ProcessIdentity{pid, consumerStarts_.value(pid)};
+                name = c.name;
+            }
+    if (!target) return;  // not a process the user was shown
+    if (name.isEmpty()) name = QStringLiteral("app");
+    const platform::ProcessIdentity id = *target;
+    actionSlot_.start(
+        [id, force](std::stop_token) {
+            if (force) {
+                const auto outcome = platform::signalProcess(id, SIGKILL);
+                return outcome == platform::SignalOutcome::sent   ? QuitWay::kill
+                       : outcome == platform::SignalOutcome::gone ? QuitWay::gone
+                                                                  : QuitWay::failed;
+            }
+            if (!platform::isAlive(id)) return QuitWay::gone;
+            if (platform::askWindowsToClose({id.pid})) return QuitWay::windows;
+            const auto outcome = platform::signalProcess(id, SIGTERM);
+            return outcome == platform::SignalOutcome::sent   ? QuitWay::terminate
+                   : outcome == platform::SignalOutcome::gone ? QuitWay::gone
+                                                              : QuitWay::failed;
+        },
+        [this, name](QuitWay way) {
+            switch (way) {
+            case QuitWay::gone: return;  // it has ended already: nothing to report
+            case QuitWay::windows:
+                setMessage(Vantrel::tr("Đã gửi lệnh %1 tới ").arg(Vantrel::tr("thoát")) + name, false);
+                break;
+            case QuitWay::terminate:
+                setMessage(Vantrel::tr("Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa "
+                                       "lưu có thể mất.")
+                               .arg(name),
+                           false);
+                break;
+            case QuitWay::kill:
+                setMessage(Vantrel::tr("Đã gửi lệnh %1 tới ").arg(Vantrel::tr("buộc thoát")) + name, false);
+                break;
+            case QuitWay::failed: setMessage(Vantrel::tr("Không thoát được ") + name, true); break;
+            }
+            Q_EMIT changed();
+            QTimer::singleShot(quitRefreshDelay, this, [this] { refresh(); });
+        });
+}
+
+void OptimizeVM::copy(const QString& text) {
+    copied_ = text;
+    Q_EMIT changed();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,76 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vantrel::platform {
+
+// Where systemd unit files that start things are kept, by whom they are started.
+enum class UnitScope {
+    user,     // the user's own units: $XDG_CONFIG_HOME/systemd/user (~/.config by default)
+    session,  // units every user's session starts: /etc/systemd/user
+    system,   // the system's daemons: /etc/systemd/system
+};
+
+// The folder of a scope (placed under VANTREL_ROOT when that is set).
+QString unitFolder(UnitScope scope);
+
+// One unit file that is a job of its own.
+struct UnitFile {
+    QString name;  // "foo.service"
+    QString path;  // the folder, "/", the name
+};
+
+// The regular "*.service" files of one folder, in name order. Links (aliases, and masks,
+// which point at /dev/null), empty files (another form of mask), folders ("*.wants") and
+// other kinds of unit are not jobs and are left out. A folder that cannot be listed gives
+// nothing.
+QList<UnitFile> serviceUnitFiles(const QString& folder);
+
+// The state systemd gives a unit file: "enabled", "disabled", "static", "indirect",
+// "generated", "transient", "masked", "alias", "linked" and their "-runtime" forms.
+// Only "enabled" and "disabled" units can be switched; the others are started by other
+// units, made at boot or at run time, or switched off already in another way.
+bool unitStateSwitchable(const QString& state);
+
+// The parse of `systemctl is-enabled -- U…` for those units: one state per unit, in order.
+// Nothing when the output does not hold exactly one word per unit.
+std::optional<QHash<QString, QString>> parseEnabledStates(const QStringList& units, const QByteArray& output);
+
+// Each unit's enabled state through one `systemctl [--user] is-enabled -- U…` call. Nothing
+// when the query cannot run or its answer cannot be read: the states are then unknown,
+// never taken as enabled. An empty list of units asks nothing and gives an empty map.
+std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const QStringList& units);
+
+// The parse of `systemctl show -p Id,MainPID,ActiveState -- U…`: the main pid of each
+// active unit whose main process runs.
+QHash<QString, qint64> parseMainPids(const QByteArray& output);
+
+// The main pid of each running unit through one `systemctl [--user] show` call; empty when
+// the query cannot run.
+QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units);
+
+// The command that switches a unit of the scope off (`enable` false) or on, as a tool and
+// its arguments, never through a shell and with "--" before the name. The user's own
+// units are switched by the user's service manager, now and at the next start; the
+// others need an administrator's consent, asked by pkexec.
+struct UnitCommand {
+    QString tool;
+    QStringList args;
+};
+UnitCommand unitSwitchCommand(UnitScope scope, const QString& unit, bool enable);
+
+// The same as a command line for the user to run in a terminal: `sudo systemctl …`, the
+// unit name as one single-quoted shell word.
+QString unitSudoCommand(UnitScope scope, const QString& unit, bool enable);
+
+// `text` as one single-quoted shell word: each single quote inside written '\''.
+QString shellQuoted(const QString& text);
+
+// What pkexec's exit status says: the user dismissed the password dialog (126) or is not
+// allowed to act (127). Either way nothing ran.
+bool pkexecDeclined(int status);
+
+}  // namespace vantrel::platform

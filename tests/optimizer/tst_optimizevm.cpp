@@ -1,0 +1,497 @@
+#include "fixtures/EnvScope.h"
+#include "fixtures/TestPool.h"
+#include "optimizer/OptimizeVM.h"
+#include "optimizer/ServiceRules.h"
+#include "platform/ProcessIdentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+#include <atomic>
+#include <mutex>
+#include <unistd.h>
+
+using namespace vantrel;
+
+namespace {
+
+bool writeAt(const QString& path, const QByteArray& data) {
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readAt(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A /proc/<pid>/stat line with the start time (22) and rss in pages (24) given.
+QByteArray statLine(qint64 pid, const QByteArray& name, quint64 start, quint64 rssPages) {
+    QList<QByteArray> f;
+    for (int field = 3; field <= 52; ++field) f << "0";
+    f[0] = "S";
+    f[22 - 3] = QByteArray::number(start);
+    f[24 - 3] = QByteArray::number(rssPages);
+    return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
+}
+
+// A fake service manager: each unit's state, the main pids, and what each switch did.
+struct FakeManager {
+    std::mutex lock;
+    QHash<QString, QString> states;  // unit -> is-enabled answer
+    QHash<QString, qint64> pids;
+    int switchStatus = 0;
+    QByteArray switchOutput;
+    QString afterSwitch;  // the state the switched unit has afterwards
+    QList<QStringList> calls;
+    bool broken = false;  // systemctl cannot start
+
+    platform::RawProcessResult answer(const QString& tool, const QStringList& args) {
+        std::lock_guard guard(lock);
+        calls << (QStringList{tool} + args);
+        const qsizetype dashes = args.indexOf("--");
+        const QStringList units = dashes < 0 ? QStringList() : args.mid(dashes + 1);
+        if (tool.endsWith("pkexec") || args.contains("enable") || args.contains("disable")) {
+            if (switchStatus == 0 || switchStatus == 1)
+                for (const QString& u : units) states[u] = afterSwitch;
+            return {switchStatus, switchOutput, false, false};
+        }
+        if (broken) return {-1, {}, false, false};
+        QByteArray out;
+        if (args.contains("is-enabled")) {
+            for (const QString& u : units) out += states.value(u, "disabled").toUtf8() + "\n";
+            return {1, out, false, false};
+        }
+        if (args.contains("show")) {
+            for (const QString& u : units)
+                out += "Id=" + u.toUtf8() + "\nMainPID=" + QByteArray::number(pids.value(u)) +
+                       "\nActiveState=" + (pids.contains(u) ? "active" : "inactive") + "\n\n";
+            return {0, out, false, false};
+        }
+        return {-1, {}, false, false};
+    }
+};
+
+}  // namespace
+
+class OptimizeVMTest : public QObject {
+    Q_OBJECT
+
+    QByteArray oldConfig_, oldDisplay_;
+
+    struct Fixture {
+        EnvScope env;
+        FileWork work;
+        OptimizeVM vm{testPool(), work};
+        FakeManager manager;
+        Fixture() {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(env.home() + "/.config"));
+            env.runner([this](const QString& tool, const QStringList& args, bool) {
+                return manager.answer(tool, args);
+            });
+        }
+        QString userUnits() const { return env.home() + "/.config/systemd/user"; }
+        QString sessionUnits() const { return env.system() + "/etc/systemd/user"; }
+        QString systemUnits() const { return env.system() + "/etc/systemd/system"; }
+        bool unit(const QString& folder, const QString& name) {
+            return writeAt(folder + "/" + name, "[Service]\nExecStart=/bin/true\n");
+        }
+        bool load(OptTab tab) {
+            vm.setTab(tab);
+            vm.refresh();
+            return QTest::qWaitFor([this] { return !vm.loading(); }, 10000);
+        }
+        const Service* service(const QString& label) const {
+            for (const Service& s : vm.services())
+                if (s.label == label) return &s;
+            return nullptr;
+        }
+        bool act() { return QTest::qWaitFor([this] { return !vm.acting() && !vm.loading(); }, 10000); }
+    };
+
+private Q_SLOTS:
+    void init() {
+        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+        oldDisplay_ = qgetenv("DISPLAY");
+    }
+    void cleanup() {
+        for (auto [name, value] : {std::pair{"XDG_CONFIG_HOME", &oldConfig_}, std::pair{"DISPLAY", &oldDisplay_}}) {
+            if (value->isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, *value);
+        }
+    }
+
+    void newModelHasNothingLoaded() {
+        FileWork work;
+        OptimizeVM vm(testPool(), work);
+        QCOMPARE(vm.tab(), OptTab::agents);
+        QVERIFY(vm.services().isEmpty());
+        QVERIFY(vm.logins().isEmpty());
+        QVERIFY(vm.hungCheckAvailable());
+        QVERIFY(vm.message().isEmpty());
+        QVERIFY(!vm.loading());
+        QVERIFY(!vm.timerActive());
+        QCOMPARE(optTabFromRawValue("Heavy Consumers"), std::optional(OptTab::heavy));
+        QVERIFY(!optTabFromRawValue("heavy"));
+    }
+
+    // The system's daemons, then the sessions' units, then the user's, each by name in code
+    // points; states from one query per manager, pids for the user's manager only.
+    void loadsServicesInOrder() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "zeta.service"));
+        QVERIFY(f.unit(f.userUnits(), "Zulu.service"));
+        QVERIFY(f.unit(f.userUnits(), "alpha.service"));
+        QVERIFY(f.unit(f.sessionUnits(), "agent.service"));
+        QVERIFY(f.unit(f.systemUnits(), "daemon.service"));
+        QVERIFY(QFile::link(f.systemUnits() + "/daemon.service", f.systemUnits() + "/alias.service"));
+        f.manager.states = {{"zeta.service", "enabled"},   {"Zulu.service", "static"},
+                            {"alpha.service", "disabled"}, {"agent.service", "indirect"},
+                            {"daemon.service", "enabled"}};
+        f.manager.pids = {{"zeta.service", 4242}, {"daemon.service", 99}};
+        QVERIFY(f.load(OptTab::agents));
+        QStringList labels;
+        for (const Service& s : f.vm.services()) labels << s.label;
+        QCOMPARE(labels, QStringList({"daemon.service", "agent.service", "Zulu.service", "alpha.service",
+                                      "zeta.service"}));
+        QCOMPARE(f.service("zeta.service")->pid, std::optional<qint64>(4242));
+        QVERIFY(!f.service("daemon.service")->pid);
+        QVERIFY(f.service("zeta.service")->enabled() && f.service("zeta.service")->switchable());
+        QVERIFY(!f.service("alpha.service")->enabled() && f.service("alpha.service")->switchable());
+        QVERIFY(!f.service("Zulu.service")->switchable());
+        QVERIFY(!f.service("agent.service")->switchable());
+        QCOMPARE(f.service("daemon.service")->domain, ServiceDomain::daemons);
+        QCOMPARE(f.service("daemon.service")->sudoCommand(), "sudo systemctl disable --now -- 'daemon.service'");
+        int queries = 0;
+        for (const QStringList& c : f.manager.calls) queries += c.contains("is-enabled") ? 1 : 0;
+        QCOMPARE(queries, 2);
+    }
+
+    // A query that cannot run leaves the states unknown: no unit reads as enabled and none
+    // can be switched.
+    void unknownStatesWhenTheQueryFails() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "a.service"));
+        QVERIFY(f.unit(f.systemUnits(), "b.service"));
+        f.manager.broken = true;
+        QVERIFY(f.load(OptTab::agents));
+        QCOMPARE(f.vm.services().size(), 2);
+        for (const Service& s : f.vm.services()) {
+            QVERIFY(!s.state);
+            QVERIFY(!s.enabled());
+            QVERIFY(!s.switchable());
+        }
+        const Service s = *f.service("a.service");
+        f.vm.toggle(s);
+        QVERIFY(!f.vm.acting());
+        QVERIFY(f.vm.message().isEmpty());
+    }
+
+    void rulesAsATable_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("row 13 in capitals") << "ZOOMDAEMON.service x" << int(Level::safe) << true
+                                            << "Daemon cài/cập nhật Zoom; Zoom vẫn họp được.";
+        QTest::newRow("rows 8 and 19: the earlier wins") << "microsoft.update.adguard.service x" << int(Level::safe)
+                                                        << true
+                                                        << "Microsoft AutoUpdate; cập nhật tay trong Office được.";
+        QTest::newRow("never") << "com.openssh.ssh-agent.service x" << int(Level::never) << true
+                               << "SSH agent — git/ssh cần để dùng khoá.";
+        QTest::newRow("unknown") << "foo.service foo.service" << int(Level::caution) << false
+                                 << "Chưa phân loại — tra tên trước khi tắt.";
+    }
+    void rulesAsATable() {
+        QFETCH(QString, key);
+        QFETCH(int, level);
+        QFETCH(bool, known);
+        QFETCH(QString, why);
+        const ServiceAdvice advice = serviceRule(key);
+        QCOMPARE(int(advice.level), level);
+        QCOMPARE(advice.known, known);
+        QCOMPARE(advice.why, why);
+        QCOMPARE(serviceRules().size(), 20);
+    }
+
+    // Success is told only when the state read again shows the change.
+    void togglesAUserService_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("issues");
+        QTest::newRow("off") << "enabled" << 0 << "disabled" << "disable" << "Đã tắt my.service." << false;
+        QTest::newRow("on") << "disabled" << 0 << "enabled" << "enable" << "Đã bật lại my.service." << false;
+        QTest::newRow("status 0, state unchanged")
+            << "enabled" << 0 << "enabled" << "disable"
+            << "Chưa hoàn tất thay đổi my.service. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra trạng thái "
+               "vừa tải lại. oops"
+            << true;
+        QTest::newRow("failed") << "enabled" << 1 << "disabled" << "disable"
+                                << "Chưa hoàn tất thay đổi my.service. Một phần cài đặt có thể đã được áp dụng; hãy "
+                                   "kiểm tra trạng thái vừa tải lại. oops"
+                                << true;
+    }
+    void togglesAUserService() {
+        QFETCH(QString, before);
+        QFETCH(int, status);
+        QFETCH(QString, after);
+        QFETCH(QString, verb);
+        QFETCH(QString, message);
+        QFETCH(bool, issues);
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "my.service"));
+        f.manager.states = {{"my.service", before}};
+        f.manager.switchStatus = status;
+        f.manager.switchOutput = status || after == before ? "oops" : "";
+        f.manager.afterSwitch = after;
+        QVERIFY(f.load(OptTab::agents));
+        f.vm.toggle(*f.service("my.service"));
+        QVERIFY(f.act());
+        QCOMPARE(f.vm.message(), message);
+        QCOMPARE(f.vm.messageHasIssues(), issues);
+        QVERIFY(f.manager.calls.contains(
+            QStringList({"/usr/bin/systemctl", "--user", verb, "--now", "--", "my.service"})));
+        QCOMPARE(f.service("my.service")->state, std::optional(after));  // reloaded
+    }
+
+    // Only the user's services switch without consent; a never-level service and one with
+    // no switch are left alone without a word.
+    void toggleRefusals() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "com.openssh.ssh-agent.service"));
+        QVERIFY(f.unit(f.userUnits(), "static.service"));
+        QVERIFY(f.unit(f.sessionUnits(), "agent.service"));
+        f.manager.states = {{"com.openssh.ssh-agent.service", "enabled"},
+                            {"static.service", "static"},
+                            {"agent.service", "enabled"}};
+        QVERIFY(f.load(OptTab::agents));
+        const qsizetype calls = f.manager.calls.size();
+        f.vm.toggle(*f.service("com.openssh.ssh-agent.service"));
+        f.vm.toggle(*f.service("static.service"));
+        f.vm.toggle(*f.service("agent.service"));
+        f.vm.togglePrivileged(*f.service("static.service"));
+        f.vm.togglePrivileged(*f.service("com.openssh.ssh-agent.service"));
+        QVERIFY(!f.vm.acting());
+        QCOMPARE(f.manager.calls.size(), calls);
+        QVERIFY(f.vm.message().isEmpty());
+    }
+
+    // Cancelled is pkexec's 126 or 127, never a "-128" in the output.
+    void togglesThroughTheAdministrator_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("issues");
+        QTest::newRow("done") << 0 << QByteArray() << "disabled"
+                              << "Đã tắt d.service (không tự chạy lại khi khởi động)." << false;
+        QTest::newRow("dismissed") << 126 << QByteArray() << "enabled" << "Đã huỷ — không thay đổi gì." << false;
+        QTest::newRow("not authorised") << 127 << QByteArray("Not authorized") << "enabled"
+                                        << "Đã huỷ — không thay đổi gì." << false;
+        QTest::newRow("failed saying -128")
+            << 1 << QByteArray(" error -128 user canceled\n") << "enabled"
+            << "Không thực hiện được d.service: error -128 user canceled. Có thể sao chép lệnh và tự chạy trong "
+               "Terminal."
+            << true;
+        QTest::newRow("status 0, state unchanged")
+            << 0 << QByteArray() << "enabled"
+            << "Không thực hiện được d.service: . Có thể sao chép lệnh và tự chạy trong Terminal." << true;
+    }
+    void togglesThroughTheAdministrator() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, output);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
+        QFETCH(bool, issues);
+        Fixture f;
+        QVERIFY(f.unit(f.systemUnits(), "d.service"));
+        f.manager.states = {{"d.service", "enabled"}};
+        f.manager.switchStatus = status;
+        f.manager.switchOutput = output;
+        f.manager.afterSwitch = after;
+        QVERIFY(f.load(OptTab::agents));
+        f.vm.togglePrivileged(*f.service("d.service"));
+        QVERIFY(f.act());
+        QCOMPARE(f.vm.message(), message);
+        QCOMPARE(f.vm.messageHasIssues(), issues);
+        QVERIFY(f.manager.calls.contains(QStringList(
+            {"/usr/bin/pkexec", "/usr/bin/systemctl", "disable", "--now", "--", "d.service"})));
+    }
+
+    // Removing the item chosen by file hides that one only, announced as a file change.
+    void removesALoginItemByFile() {
+        Fixture f;
+        const QString sys = f.env.system() + "/etc/xdg/autostart";
+        QVERIFY(writeAt(sys + "/one.desktop", "[Desktop Entry]\nName=Same\nExec=one\n"));
+        QVERIFY(writeAt(sys + "/two.desktop", "[Desktop Entry]\nName=Same\nExec=two\n"));
+        QVERIFY(f.load(OptTab::login));
+        QCOMPARE(f.vm.logins().size(), 2);
+        QVERIFY(!f.vm.loginError());
+        const LoginItem second = f.vm.logins()[1];
+        QCOMPARE(second.file, QStringLiteral("two.desktop"));
+        QSignalSpy announced(&f.work, &FileWork::pathsChanged);
+        f.vm.removeLogin(second);
+        QVERIFY(f.act());
+        QCOMPARE(f.vm.message(), QStringLiteral("Đã gỡ Same khỏi Login Items (app vẫn còn)."));
+        QVERIFY(!f.vm.messageHasIssues());
+        const QString copy = f.env.home() + "/.config/autostart/two.desktop";
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced[0][0].toStringList(), QStringList{copy});
+        QVERIFY(readAt(copy).contains("Hidden=true"));
+        QCOMPARE(f.vm.logins().size(), 1);
+        QCOMPARE(f.vm.logins()[0].file, QStringLiteral("one.desktop"));
+    }
+
+    // Two reloads of one tab overlap: the older one, ending last, publishes nothing.
+    void olderReloadNeverOverwritesNewer() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "a.service"));
+        std::atomic<int> queries = 0;
+        std::atomic<bool> gate = false, firstDone = false;
+        f.env.runner([&](const QString&, const QStringList& args, bool) -> platform::RawProcessResult {
+            if (!args.contains("is-enabled")) return {0, {}, false, false};
+            if (++queries == 1) {
+                while (!gate) QThread::msleep(5);
+                firstDone = true;
+                return {0, "enabled\n", false, false};
+            }
+            return {1, "disabled\n", false, false};
+        });
+        f.vm.refresh();
+        QTRY_COMPARE(queries.load(), 1);
+        f.vm.refresh();
+        QTRY_VERIFY(!f.vm.services().isEmpty());
+        QCOMPARE(f.vm.services()[0].state, std::optional<QString>("disabled"));
+        QSignalSpy spy(&f.vm, &OptimizeVM::changed);
+        gate = true;
+        QTRY_VERIFY(firstDone);
+        QTest::qWait(100);  // the dropped result would be delivered within this turn of the loop
+        QCOMPARE(spy.size(), 0);
+        QCOMPARE(f.vm.services()[0].state, std::optional<QString>("disabled"));
+        QVERIFY(!f.vm.loading());
+    }
+
+    // Switching tabs while the services load: the load still publishes, and loading ends.
+    void tabSwitchDuringLoadStillPublishes() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "a.service"));
+        std::atomic<bool> gate = false;
+        f.env.runner([&](const QString&, const QStringList& args, bool) -> platform::RawProcessResult {
+            while (!gate) QThread::msleep(5);
+            return {0, args.contains("is-enabled") ? "enabled\n" : "", false, false};
+        });
+        f.vm.refresh();
+        QVERIFY(f.vm.loading());
+        f.vm.setTab(OptTab::login);
+        gate = true;
+        QTRY_VERIFY(!f.vm.loading());
+        QCOMPARE(f.vm.services().size(), 1);
+    }
+
+    void hungCheckUnavailableWithoutX11() {
+        Fixture f;
+        qunsetenv("DISPLAY");
+        QVERIFY(f.load(OptTab::hung));
+        QVERIFY(!f.vm.hungCheckAvailable());
+        QVERIFY(f.vm.hung().isEmpty());
+    }
+
+    // Consumers from a fixture /proc: the top 15 by memory, and a quit reaches the listed
+    // process only while its pid holds the start time seen in the list.
+    void heavyConsumersAndQuitting() {
+        Fixture f;
+        QProcess child;
+        child.start("/bin/sh", {"-c", "trap 'echo term' TERM; echo ready; while :; do sleep 0.05; done"});
+        QVERIFY(child.waitForReadyRead(5000));
+        child.readAll();
+        const qint64 pid = child.processId();
+        const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));  // the real /proc
+        QVERIFY(real);
+        const QString proc = f.env.system() + "/proc";
+        const QByteArray scope = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/";
+        for (int i = 0; i < 20; ++i) {
+            const int p = 5000 + i;
+            QVERIFY(writeAt(proc + QString("/%1/stat").arg(p), statLine(p, "app" + QByteArray::number(i), 10, 100 + i)));
+            QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(p), scope + "app-x" + QByteArray::number(i) + ".scope\n"));
+        }
+        const QString stat = proc + QString("/%1/stat").arg(pid);
+        QVERIFY(writeAt(stat, statLine(pid, "editor", real->startTime + 7, 1)));  // a reused pid
+        QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(pid), scope + "app-editor.scope\n"));
+
+        QVERIFY(f.load(OptTab::heavy));
+        QCOMPARE(f.vm.consumers().size(), 21);
+        const QList<Consumer> top = f.vm.topConsumers();
+        QCOMPARE(top.size(), 15);
+        QCOMPARE(top[0].name, QStringLiteral("app19"));
+        QCOMPARE(top[14].name, QStringLiteral("app5"));
+        f.vm.setSortCPU(true);  // all 0 on the first reading: the list's own order
+        QCOMPARE(f.vm.topConsumers()[0].id, f.vm.consumers()[0].id);
+
+        // The listed process (start time +7) is not the one at the pid now: nothing sent.
+        QVERIFY(writeAt(stat, statLine(pid, "editor", real->startTime, 1)));
+        f.vm.quit(qint32(pid), true);
+        QVERIFY(f.act());
+        QVERIFY(f.vm.message().isEmpty());
+        QCOMPARE(child.state(), QProcess::Running);
+        f.vm.quit(123456, true);  // never listed
+        QVERIFY(!f.vm.acting());
+
+        // Listed as it is: the forced quit kills it.
+        QVERIFY(f.load(OptTab::heavy));
+        f.vm.quit(qint32(pid), true);
+        QVERIFY(f.act());
+        QCOMPARE(f.vm.message(), QStringLiteral("Đã gửi lệnh buộc thoát tới editor"));
+        QVERIFY(!f.vm.messageHasIssues());
+        QTRY_COMPARE(child.state(), QProcess::NotRunning);
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    // The polite quit with no window to ask: SIGTERM, with the wording that unsaved work
+    // may be lost.
+    void politeQuitWithoutWindows() {
+        Fixture f;
+        qunsetenv("DISPLAY");
+        QProcess child;
+        child.start("/bin/sh", {"-c", "trap 'echo term; exit 0' TERM; echo ready; while :; do sleep 0.05; done"});
+        QVERIFY(child.waitForReadyRead(5000));
+        child.readAll();
+        const qint64 pid = child.processId();
+        const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));  // the real /proc
+        QVERIFY(real);
+        const QString proc = f.env.system() + "/proc";
+        QVERIFY(writeAt(proc + QString("/%1/stat").arg(pid), statLine(pid, "editor", real->startTime, 1)));
+        QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(pid),
+                        "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor.scope\n"));
+        QVERIFY(f.load(OptTab::heavy));
+        f.vm.quit(qint32(pid), false);
+        QVERIFY(f.act());
+        QCOMPARE(f.vm.message(), QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
+                                                "liệu chưa lưu có thể mất."));
+        QTRY_COMPARE(child.state(), QProcess::NotRunning);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.readAll(), QByteArray("term\n"));
+    }
+
+    void startStopAndCopy() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "a.service"));
+        f.vm.start();
+        QVERIFY(f.vm.timerActive());
+        QTRY_VERIFY(!f.vm.loading());
+        f.vm.stop();
+        QVERIFY(!f.vm.timerActive());
+        f.vm.copy("sudo systemctl disable --now -- 'a.service'");
+        QCOMPARE(f.vm.copied(), QStringLiteral("sudo systemctl disable --now -- 'a.service'"));
+    }
+};
+
+QTEST_GUILESS_MAIN(OptimizeVMTest)
+#include "tst_optimizevm.moc"

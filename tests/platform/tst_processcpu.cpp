@@ -1,0 +1,77 @@
+#include "platform/MonotonicClock.h"
+#include "platform/ProcessCpu.h"
+#include "platform/ProcessTable.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+// The %CPU of each pid in the last iteration of `top -b` output.
+QHash<qint64, double> topFigures(const QByteArray& output) {
+    QHash<qint64, double> figures;
+    int pidColumn = -1, cpuColumn = -1;
+    for (const QByteArray& raw : output.split('\n')) {
+        const QList<QByteArray> cols = raw.simplified().split(' ');
+        if (cols.contains("PID") && cols.contains("%CPU")) {
+            pidColumn = int(cols.indexOf("PID"));
+            cpuColumn = int(cols.indexOf("%CPU"));
+            figures.clear();  // a new iteration: only the last one counts
+            continue;
+        }
+        if (pidColumn < 0 || cols.size() <= std::max(pidColumn, cpuColumn)) continue;
+        bool ok = false, okCpu = false;
+        const qint64 pid = cols[pidColumn].toLongLong(&ok);
+        const double cpu = QByteArray(cols[cpuColumn]).replace(',', '.').toDouble(&okCpu);
+        if (ok && okCpu) figures.insert(pid, cpu);
+    }
+    return figures;
+}
+
+}  // namespace
+
+class ProcessCpuTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A real busy loop and a real sleeping process over the same second as `top`'s two
+    // readings: the figures agree within a few points.
+    void agreesWithTop() {
+        qunsetenv("VANTREL_ROOT");
+        QProcess busy, idle, top;
+        busy.start("/bin/sh", {"-c", "while :; do :; done"});
+        idle.start("/bin/sleep", {"30"});
+        QVERIFY(busy.waitForStarted(5000));
+        QVERIFY(idle.waitForStarted(5000));
+        const qint64 busyPid = busy.processId(), idlePid = idle.processId();
+        QTest::qWait(300);  // the loop is running
+
+        platform::ProcessCpu cpu;
+        cpu.update(platform::readProcessTable(), platform::monotonicNow());
+        top.start("/usr/bin/top", {"-b", "-n", "2", "-d", "2", "-p", QString("%1,%2").arg(busyPid).arg(idlePid)});
+        QVERIFY(top.waitForFinished(15000));
+        const QList<platform::ProcessEntry> table = platform::readProcessTable();
+        const QList<double> figures = cpu.update(table, platform::monotonicNow());
+        busy.kill();
+        idle.kill();
+        busy.waitForFinished(5000);
+        idle.waitForFinished(5000);
+
+        QHash<qint64, double> ours;
+        for (qsizetype i = 0; i < table.size(); ++i) ours.insert(table[i].pid, figures[i]);
+        const QHash<qint64, double> theirs = topFigures(top.readAllStandardOutput());
+        QVERIFY(theirs.contains(busyPid) && theirs.contains(idlePid));
+        QVERIFY(ours.contains(busyPid) && ours.contains(idlePid));
+        qInfo() << "busy" << ours[busyPid] << "top" << theirs[busyPid] << "idle" << ours[idlePid] << "top"
+                << theirs[idlePid];
+        QVERIFY(ours[busyPid] > 50);
+        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= 10);
+        QVERIFY(ours[idlePid] <= 1);
+        QVERIFY(qAbs(ours[idlePid] - theirs[idlePid]) <= 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessCpuTest)
+#include "tst_processcpu.moc"

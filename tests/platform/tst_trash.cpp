@@ -196,6 +196,39 @@ private Q_SLOTS:
         QCOMPARE(st.st_mode & 077, 0u);
     }
 
+    // An item at or inside a trash folder is refused and left as it is, with no record
+    // written: its own record would be orphaned by a second one.
+    void itemInsideATrashIsRefused_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("in the home trash") << "home files";
+        QTest::newRow("inside a folder in the home trash") << "home folder";
+        QTest::newRow("a record of the home trash") << "home info";
+        QTest::newRow("in a volume's trash") << "volume";
+    }
+    void itemInsideATrashIsRefused() {
+        QFETCH(QString, where);
+        const QString volumeTrash = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        QString item;
+        if (where == QLatin1String("home files")) item = homeFiles + QStringLiteral("/refused.txt");
+        if (where == QLatin1String("home folder")) item = homeFiles + QStringLiteral("/refused-folder/a.txt");
+        if (where == QLatin1String("home info")) item = homeTrash + QStringLiteral("/info/refused.txt.trashinfo");
+        if (where == QLatin1String("volume")) item = volumeTrash + QStringLiteral("/files/refused.txt");
+        QVERIFY(writeText(item, "kept"));
+        const QString trash = where == QLatin1String("volume") ? volumeTrash : homeTrash;
+        QVERIFY(QDir().mkpath(trash + QStringLiteral("/info")));
+        const auto listing = [&] {
+            return QDir(trash + QStringLiteral("/info")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) +
+                   QDir(trash + QStringLiteral("/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        const QStringList before = listing();
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.error.posixCode, EINVAL);
+        QCOMPARE(readText(item), QByteArray("kept"));
+        QCOMPARE(listing(), before);
+    }
+
     void linkIsMovedNotItsTarget_data() {
         QTest::addColumn<bool>("targetExists");
         QTest::newRow("target on another device") << true;

@@ -410,6 +410,24 @@ private Q_SLOTS:
         QCOMPARE(entriesRead(name), 1);
     }
 
+    // A file that does not decode and cannot be set aside (every name for it is taken) is
+    // left as it is: nothing is written over it.
+    void fileThatCannotBeSetAsideIsKept_data() { bothFiles(); }
+    void fileThatCannotBeSetAsideIsKept() {
+        QFETCH(QString, name);
+        const QString file = fileNamed(name);
+        const QString stem = file + QStringLiteral(".unreadable-20250301T080000Z");
+        QVERIFY(writeText(file, "{not json"));
+        QVERIFY(writeText(stem, "taken"));
+        for (int n = 2; n <= 9; ++n) QVERIFY(writeText(stem + QLatin1Char('-') + QString::number(n), "taken"));
+        QSignalSpy setAside(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside);
+
+        recordInto(name);
+        QCOMPARE(readAll(file), QByteArray("{not json"));
+        QCOMPARE(setAside.count(), 0);
+        QCOMPARE(readAll(stem), QByteArray("taken"));
+    }
+
     // A second file set aside within the same second never replaces the first.
     void secondFileSetAsideKeepsTheFirst() {
         QVERIFY(writeText(scansFile(), "first"));

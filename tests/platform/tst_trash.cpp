@@ -196,6 +196,30 @@ private Q_SLOTS:
         QCOMPARE(st.st_mode & 077, 0u);
     }
 
+    // A caller's last check that says no stops the move before anything is written: the
+    // item stays and no record appears.
+    void refusingCheckMovesNothing() {
+        const QString item = env->home() + QStringLiteral("/checked/keep.txt");
+        QVERIFY(writeText(item, "keep"));
+        QVERIFY(QDir().mkpath(homeTrash + QStringLiteral("/info")) && QDir().mkpath(homeFiles));
+        const auto listing = [&] {
+            return QDir(homeTrash + QStringLiteral("/info")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) +
+                   QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        const QStringList before = listing();
+        QString checked;
+
+        const auto out = platform::moveToTrash(item, [&](const QString& path, const platform::FileFacts& facts) {
+            checked = path;
+            return facts.isDirectory();  // says no to this file
+        });
+        QVERIFY(out.refused);
+        QVERIFY(!out.ok);
+        QCOMPARE(checked, item);
+        QCOMPARE(readText(item), QByteArray("keep"));
+        QCOMPARE(listing(), before);
+    }
+
     // An item at or inside a trash folder is refused and left as it is, with no record
     // written: its own record would be orphaned by a second one.
     void itemInsideATrashIsRefused_data() {
@@ -502,6 +526,23 @@ private Q_SLOTS:
             linked, {}, [&](const platform::FileError&, const QString&) { QFAIL("nothing is reached inside"); });
         QVERIFY(refused);
         QCOMPARE(entries(other), QStringList{"agent.sock"});
+    }
+
+    // The kept paths (other users' folders among the trashed ones) stay, whatever they
+    // hold; everything else goes.
+    void emptyTrashFolderKeepsKeptPaths() {
+        const QString bin = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        if (QFileInfo(bin + QStringLiteral("/info")).isSymLink()) QVERIFY(QFile::remove(bin + QStringLiteral("/info")));
+        QVERIFY(writeText(bin + QStringLiteral("/files/theirs/inner.txt"), "t"));
+        QVERIFY(writeText(bin + QStringLiteral("/files/mine/inner.txt"), "m"));
+        QVERIFY(writeText(bin + QStringLiteral("/info/theirs.trashinfo"), "i"));
+        const QList<QByteArray> keeping{QFile::encodeName(bin + QStringLiteral("/files/theirs"))};
+
+        const auto error = platform::emptyTrashFolder(bin, keeping, [](const platform::FileError&, const QString&) {});
+        QVERIFY(!error);
+        QCOMPARE(entries(bin + QStringLiteral("/files")), QStringList{"theirs"});
+        QCOMPARE(readText(bin + QStringLiteral("/files/theirs/inner.txt")), QByteArray("t"));
+        QCOMPARE(entries(bin + QStringLiteral("/info")), QStringList());
     }
 };
 

@@ -352,6 +352,26 @@ private Q_SLOTS:
         QCOMPARE(pathsOf(dupes_->groups()[1]), (QStringList{file(3, 2), file(3, 0)}));
     }
 
+    // A copy edited in place after the search, its size kept and the change in its middle,
+    // is no copy any more: only its whole content tells, and it stays.
+    void copyEditedInPlaceStays() {
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        QFile edited(file(2, 0));
+        QVERIFY(edited.open(QIODevice::ReadWrite));
+        QVERIFY(edited.seek(MB / 2));
+        const char original = edited.peek(1).at(0);
+        QVERIFY(edited.write(QByteArray(1, char(original ^ 0x5a))) == 1);
+        edited.close();
+        const QByteArray content = read(file(2, 0));
+
+        trash();
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
+        QCOMPARE(read(file(2, 0)), content);
+        QCOMPARE(trashed().size(), 5);
+    }
+
     void missingReferenceSparesItsGroup() {
         writeGroups();
         search();

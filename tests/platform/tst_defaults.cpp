@@ -231,6 +231,25 @@ private Q_SLOTS:
         d.reopenForTesting(ini);
     }
 
+    // A named pipe at the settings file's name is never waited on: the store opens empty
+    // at once, and the pipe is neither written nor replaced.
+    void namedPipeIsNeverWaitedOn() {
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->root() + QStringLiteral("/pipe");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+
+        d.reopenForTesting(file);
+        QVERIFY(!d.hasStored(QStringLiteral("alertFreeGB")));
+        d.setValue(QStringLiteral("alertFreeGB"), 4);
+        QVERIFY(d.sync().has_value());
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        d.reopenForTesting(ini);
+    }
+
     // A settings file that is there but cannot be read may still hold what the user wants
     // kept: it is never overwritten, and every write says it did not happen.
     void unreadableFileIsNeverOverwritten() {

@@ -21,7 +21,7 @@ bool unchanged(const platform::FileFacts& now, const platform::FileFacts& checke
 }  // namespace
 
 DupTrashingOutcome trashVerified(const QList<DupGroup>& groups, const QSet<QString>& selected,
-                                 const std::stop_token& stop) {
+                                 const std::stop_token& stop, const DupStepHook& hook) {
     DupTrashingOutcome out;
     for (const DupGroup& group : groups) {
         QList<DupFile> kept;
@@ -45,11 +45,13 @@ DupTrashingOutcome trashVerified(const QList<DupGroup>& groups, const QSet<QStri
                 ++out.skipped;
                 continue;
             }
+            if (hook) hook(DupStep::copyChecked, f.path);
             const FileDigest again = digestFile(reference.path, std::nullopt, size, stop);
             if (!again.digest || *again.digest != *first.digest || sameInode(again.facts, copy.facts)) {
                 ++out.skipped;
                 continue;
             }
+            if (hook) hook(DupStep::referenceChecked, f.path);
             const platform::FileFacts checked = copy.facts;
             const platform::TrashOutcome moved = platform::moveToTrash(
                 f.path, [checked](const QString&, const platform::FileFacts& now) { return unchanged(now, checked); });

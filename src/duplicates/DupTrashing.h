@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <stop_token>
 
 namespace vantrel {
@@ -24,7 +25,12 @@ struct DupTrashingOutcome {
 // them. Everything else is counted as skipped. Afterwards every group keeps its files
 // that still exist, in their order, when two or more remain. Runs on a background
 // thread; a stop (the program ending) skips the copies not yet moved.
+//
+// `hook`, for tests, runs between the steps for each copy: after the copy's content was
+// checked, and after the reference's was checked again, just before the move.
+enum class DupStep { copyChecked, referenceChecked };
+using DupStepHook = std::function<void(DupStep step, const QString& copy)>;
 DupTrashingOutcome trashVerified(const QList<DupGroup>& groups, const QSet<QString>& selected,
-                                 const std::stop_token& stop = {});
+                                 const std::stop_token& stop = {}, const DupStepHook& hook = {});
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "engine/BigFileSearch.h"
 
 #include "core/Home.h"
+#include "engine/TrashBinPaths.h"
 #include "platform/FileFacts.h"
 #include "platform/NativeName.h"
 #include "platform/Process.h"
@@ -9,21 +10,33 @@
 
 namespace vantrel {
 
+namespace {
+
+// A path as find's -path pattern matching that path alone: its wildcard characters escaped.
+QString findPattern(const QString& path) {
+    QString out;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 BigFileSearch findBigFiles(int minMB, std::stop_token stop) {
     BigFileSearch out;
     const QString& h = home();
+    // The Library and the trash folders (the home trash, and a volume's trash should one
+    // lie under the home folder) are not entered: a file in the Trash is not one to trash.
+    QStringList args = {h};
+    for (const QString& skipped : QStringList{h + QStringLiteral("/Library")} + trashBinPaths())
+        args << QStringLiteral("-path") << findPattern(skipped) << QStringLiteral("-prune") << QStringLiteral("-o");
     // Paths are NUL-separated, so a file name holding a line feed stays one path.
-    const QStringList args = {
-        h,
-        QStringLiteral("-path"),
-        h + QStringLiteral("/Library"),
-        QStringLiteral("-prune"),
-        QStringLiteral("-o"),
-        QStringLiteral("-type"),
-        QStringLiteral("f"),
-        QStringLiteral("-size"),
-        QStringLiteral("+") + QString::number(static_cast<qint64>(minMB) * 1'000'000) + QStringLiteral("c"),
-        QStringLiteral("-print0")};
+    args << QStringLiteral("-type") << QStringLiteral("f") << QStringLiteral("-size")
+         << QStringLiteral("+") + QString::number(static_cast<qint64>(minMB) * 1'000'000) + QStringLiteral("c")
+         << QStringLiteral("-print0");
     const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args,
                                                           platform::RunOptions{true, platform::defaultTimeLimit, stop});
     if (r.status == -1) return out;

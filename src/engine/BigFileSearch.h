@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-// Every regular file under the home folder, outside its Library, larger than
+// Every regular file under the home folder, outside its Library and the trash folders, larger than
 // minMB × 1,000,000 bytes, largest first. A path is listed only when its text names
 // exactly the file find printed (NativeName.h): one that does not round-trip would be
 // sized, shown and trashed as a different file, so it is left out and counted in

@@ -124,8 +124,10 @@ QList<BasketItem> loadBasket() {
     return out;
 }
 
-void storeBasket(const QList<BasketItem>& basket) {
-    platform::Defaults::shared().setValue(settings::basket.name, encodeBasket(basket));
+bool storeBasket(const QList<BasketItem>& basket) {
+    auto& d = platform::Defaults::shared();
+    d.setValue(settings::basket.name, encodeBasket(basket));
+    return !d.sync().has_value();
 }
 
 QList<RelocationBackup> loadRelocationBackups() {
@@ -134,8 +136,10 @@ QList<RelocationBackup> loadRelocationBackups() {
     return decodeRelocationBackups(d.data(settings::relocationBackups.name)).value_or(QList<RelocationBackup>{});
 }
 
-void storeRelocationBackups(const QList<RelocationBackup>& list) {
-    platform::Defaults::shared().setValue(settings::relocationBackups.name, encodeRelocationBackups(list));
+bool storeRelocationBackups(const QList<RelocationBackup>& list) {
+    auto& d = platform::Defaults::shared();
+    d.setValue(settings::relocationBackups.name, encodeRelocationBackups(list));
+    return !d.sync().has_value();
 }
 
 }  // namespace vantrel

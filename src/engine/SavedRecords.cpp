@@ -29,9 +29,9 @@ void SavedRecords::setRelocationBackups(const QList<RelocationBackup>& list) {
     if (assign(relocationBackups_, list)) Q_EMIT changed();
 }
 
-void SavedRecords::saveBasket() { storeBasket(basket_); }
+bool SavedRecords::saveBasket() { return storeBasket(basket_); }
 
-void SavedRecords::saveRelocationBackups() { storeRelocationBackups(relocationBackups_); }
+bool SavedRecords::saveRelocationBackups() { return storeRelocationBackups(relocationBackups_); }
 
 bool SavedRecords::inBasket(const QString& path) const {
     for (const BasketItem& b : basket_)
@@ -66,9 +66,12 @@ bool SavedRecords::addToBasket(const BasketItem& entry) {
     if (!canBasket(entry.path)) return false;
     const auto next = basketAdding(basket_, entry);
     if (!next) return false;
+    const QList<BasketItem> before = basket_;
     setBasket(*next);
-    saveBasket();
-    return true;
+    if (saveBasket()) return true;
+    setBasket(before);
+    static_cast<void>(saveBasket());  // the stored value as it was, so no later write adds it
+    return false;
 }
 
 void SavedRecords::takeFromBasket(const QString& path) {

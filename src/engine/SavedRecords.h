@@ -21,9 +21,9 @@ public:
 
     void setBasket(const QList<BasketItem>& list);
     void setRelocationBackups(const QList<RelocationBackup>& list);
-    // Writes the list as it stands to the settings.
-    void saveBasket();
-    void saveRelocationBackups();
+    // Writes the list as it stands to the settings file; false when it was not written.
+    bool saveBasket();
+    bool saveRelocationBackups();
 
     bool inBasket(const QString& path) const;
     qint64 basketKB() const;  // held at the largest size rather than wrapping round
@@ -43,7 +43,8 @@ public:
 
     // The user's edits, each saved at once. Adding is refused (nothing changes, nothing
     // is saved) when the path may not enter the basket or the basket already holds it;
-    // an added folder takes in the entries inside it. Returns whether it was added.
+    // an added folder takes in the entries inside it. Returns whether it was added: an
+    // entry that could not be saved is taken out again.
     bool addToBasket(const BasketItem& entry);
     // Takes out the entries at exactly this path (a path held only inside a folder entry
     // stays held), then saves.

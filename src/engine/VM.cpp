@@ -3,6 +3,7 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "historystore/HistoryNotifier.h"
+#include "platform/Defaults.h"
 
 namespace vantrel {
 
@@ -30,6 +31,9 @@ VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
     for (const SavedRecords::KeptAside& k : records_.keptAside())
         notices << Vantrel::tr("Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.")
                        .arg(k.key, k.keptAs);
+    if (const auto kept = platform::Defaults::shared().keptAside())
+        notices << Vantrel::tr("Không đọc được %1; tệp cũ đã được cất sang %2.")
+                       .arg(displayPath(kept->file), displayPath(kept->keptAs));
     if (!notices.isEmpty()) status_.set(notices.join(QLatin1Char(' ')), true);
     connect(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside, this,
             [this](const QString& file, const QString& keptAs) {

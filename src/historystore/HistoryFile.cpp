@@ -1,10 +1,6 @@
 #include "historystore/HistoryFile.h"
 
 #include "historystore/HistoryNotifier.h"
-#include "platform/Clock.h"
-#include "platform/Rename.h"
-
-#include <cerrno>
 
 namespace vantrel {
 
@@ -19,19 +15,9 @@ bool writeAtomically(const QString& path, const QByteArray& data) {
 }
 
 bool setAsideUndecodable(const QString& path) {
-    const QString stem = path + QStringLiteral(".unreadable-") +
-                         platform::now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    // Two files set aside within one second get a number after the time.
-    for (int n = 1; n <= 9; ++n) {
-        const QString aside = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
-        const auto error = platform::renameNoReplace(path, aside);
-        if (!error) {
-            Q_EMIT HistoryNotifier::shared().storedFileSetAside(path, aside);
-            return true;
-        }
-        if (error->posixCode != EEXIST) return false;
-    }
-    return false;
+    const std::optional<QString> aside = platform::setStoredFileAside(path);
+    if (aside) Q_EMIT HistoryNotifier::shared().storedFileSetAside(path, *aside);
+    return aside.has_value();
 }
 
 }  // namespace vantrel

@@ -17,7 +17,7 @@ std::optional<QByteArray> readWholeFile(const QString& path);
 // failure, which leaves the old file as it was.
 bool writeAtomically(const QString& path, const QByteArray& data);
 
-// Moves a file that was read but does not decode out of the way, never replacing
+// Moves a file that was read but does not decode (or is too large to read) out of the way, never replacing
 // anything: it is renamed to its name + ".unreadable-" + the time in UTC (for example
 // "history.json.unreadable-20261216T171500Z"), and HistoryNotifier says so once. False
 // when it could not be moved; the file must then be left as it is.
@@ -33,7 +33,7 @@ QList<Entry> withoutFuture(QList<Entry> list, const QDateTime& now) {
 
 // What the writer of a stored list starts from. A missing file gives an empty list, a
 // readable one its entries (those dated after `now` dropped). A file that reads but does
-// not decode is set aside first and gives an empty list. None when the file is there but
+// not decode, or a regular file too large to read, is set aside first and gives an empty list. None when the file is there but
 // cannot be read, or could not be set aside: the writer must then write nothing, so a
 // history that is only out of reach for a while is never replaced.
 template <typename Entry, typename Decode>
@@ -54,6 +54,12 @@ QList<Entry> listToRead(const QString& path, Decode decode, const QDateTime& now
 template <typename Entry, typename Decode>
 std::optional<QList<Entry>> listToRewrite(const QString& path, Decode decode, const QDateTime& now) {
     const platform::StoredRead stored = platform::readStoredFile(path);
+    // A file too large to read is set aside like one that does not decode: left in place it
+    // would stop the recording for good.
+    if (stored.tooLarge()) {
+        if (!setAsideUndecodable(path)) return std::nullopt;
+        return QList<Entry>{};
+    }
     switch (stored.state) {
     case platform::StoredRead::State::missing: return QList<Entry>{};
     case platform::StoredRead::State::unreadable: return std::nullopt;

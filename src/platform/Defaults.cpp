@@ -1,28 +1,76 @@
 #include "platform/Defaults.h"
 
+#include "platform/IniCodec.h"
+#include "platform/StoredFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
-#include <QThread>
+#include <QStandardPaths>
+#include <cerrno>
+#include <iterator>
 
 namespace vantrel::platform {
 
 Defaults& Defaults::shared() {
-    static Defaults* instance = new Defaults();  // lives for the process
+    static Defaults* instance = [] {
+        auto* d = new Defaults();  // lives for the process
+        // Its pending writes run on the application's thread, whichever thread came first.
+        if (auto* app = QCoreApplication::instance()) d->moveToThread(app->thread());
+        return d;
+    }();
     return *instance;
 }
 
-Defaults::Defaults()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantrel"),
-                                            QStringLiteral("Vantrel"))) {}
+Defaults::Defaults() {
+    QMutexLocker lock(&mutex_);
+    open(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Vantrel/Vantrel.ini"));
+}
 
 void Defaults::reopenForTesting(const QString& iniPath) {
     QMutexLocker lock(&mutex_);
-    settings_ = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
     registered_.clear();
+    open(iniPath);
+}
+
+void Defaults::open(const QString& path) {
+    path_ = path;
+    stored_.clear();
+    unreadable_.reset();
+    keptAside_.reset();
+    pending_ = false;
+
+    const StoredRead read = readStoredFile(path);
+    if (read.state == StoredRead::State::missing) return;
+    IniDecoded decoded;
+    if (read.state == StoredRead::State::read) {
+        decoded = decodeIni(read.data);
+        if (decoded.state == IniDecoded::State::decoded) {
+            stored_ = decoded.values;
+            return;
+        }
+    }
+    if (read.tooLarge() || decoded.state == IniDecoded::State::undecodable) {
+        if (const std::optional<QString> aside = setStoredFileAside(path)) {
+            keptAside_ = KeptAside{path, *aside};
+            return;
+        }
+    }
+    // Out of reach for now (no permission, not a regular file, could not be set aside):
+    // what it holds may still be wanted, so it is never replaced.
+    unreadable_ = read.error ? *read.error : FileError::fromErrno(path, EIO);
 }
 
 QString Defaults::fileName() const {
     QMutexLocker lock(&mutex_);
-    return settings_->fileName();
+    return path_;
+}
+
+std::optional<Defaults::KeptAside> Defaults::keptAside() const {
+    QMutexLocker lock(&mutex_);
+    return keptAside_;
 }
 
 void Defaults::registerDefaults(const QVariantMap& values) {
@@ -32,17 +80,17 @@ void Defaults::registerDefaults(const QVariantMap& values) {
 
 bool Defaults::contains(const QString& key) const {
     QMutexLocker lock(&mutex_);
-    return settings_->contains(key) || registered_.contains(key);
+    return stored_.contains(key) || registered_.contains(key);
 }
 
 bool Defaults::hasStored(const QString& key) const {
     QMutexLocker lock(&mutex_);
-    return settings_->contains(key);
+    return stored_.contains(key);
 }
 
 QVariant Defaults::value(const QString& key) const {
     QMutexLocker lock(&mutex_);
-    if (settings_->contains(key)) return settings_->value(key);
+    if (stored_.contains(key)) return stored_.value(key);
     return registered_.value(key);
 }
 
@@ -97,22 +145,57 @@ QByteArray Defaults::data(const QString& key) const {
 void Defaults::setValue(const QString& key, const QVariant& v) {
     {
         QMutexLocker lock(&mutex_);
-        settings_->setValue(key, v);
+        stored_.insert(key, v);
+        pending_ = true;
     }
+    scheduleWrite();
     Q_EMIT changed(key);
 }
 
 void Defaults::remove(const QString& key) {
     {
         QMutexLocker lock(&mutex_);
-        settings_->remove(key);
+        // As in QSettings, a key's removal takes the keys under it ("key/...") too.
+        const QString below = key + QLatin1Char('/');
+        for (auto it = stored_.begin(); it != stored_.end();)
+            it = it.key() == key || it.key().startsWith(below) ? stored_.erase(it) : std::next(it);
+        pending_ = true;
     }
+    scheduleWrite();
     Q_EMIT changed(key);
 }
 
-void Defaults::sync() {
+// Many changes in one turn of the event loop make one write.
+void Defaults::scheduleWrite() {
+    {
+        QMutexLocker lock(&mutex_);
+        if (writeScheduled_) return;
+        writeScheduled_ = true;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            {
+                QMutexLocker lock(&mutex_);
+                writeScheduled_ = false;
+            }
+            static_cast<void>(sync());
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<FileError> Defaults::sync() {
     QMutexLocker lock(&mutex_);
-    settings_->sync();
+    if (!pending_) return std::nullopt;
+    if (unreadable_) return unreadable_;
+    const std::optional<QByteArray> text = encodeIni(stored_);
+    if (!text) return FileError::fromErrno(path_, EIO);
+    // The folder is made when missing, as the first write of a new user needs.
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(path_).path())) return FileError::fromErrno(path_, errno != 0 ? errno : EIO);
+    if (auto error = writeFileReplacing(path_, *text)) return error;
+    pending_ = false;
+    return std::nullopt;
 }
 
 }  // namespace vantrel::platform

@@ -1,5 +1,8 @@
 #include "platform/StoredFile.h"
 
+#include "platform/Clock.h"
+#include "platform/Rename.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,6 +119,18 @@ std::optional<FileError> writeFileReplacing(const QString& path, const QByteArra
     if (::close(file.release()) != 0) return fail(errno);
     if (::rename(temporary.constData(), target.constData()) != 0) return fail(errno);
     syncFolder(folder);
+    return std::nullopt;
+}
+
+std::optional<QString> setStoredFileAside(const QString& path) {
+    const QString stem = path + QStringLiteral(".unreadable-") + now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    // Two files set aside within one second get a number after the time.
+    for (int n = 1; n <= 9; ++n) {
+        const QString aside = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
+        const auto error = renameNoReplace(path, aside);
+        if (!error) return aside;
+        if (error->posixCode != EEXIST) return std::nullopt;
+    }
     return std::nullopt;
 }
 

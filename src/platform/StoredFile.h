@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 #include <optional>
 
 namespace vantrel::platform {
@@ -16,6 +17,10 @@ struct StoredRead {
     State state = State::missing;
     QByteArray data;                 // the content, when read
     std::optional<FileError> error;  // why not, otherwise
+
+    // A regular file larger than the reader accepts: it can never be read whole, so its
+    // writer sets it aside like a file that does not decode.
+    bool tooLarge() const { return state == State::unreadable && error && error->posixCode == EFBIG; }
 };
 
 // Reads the whole file. A symbolic link at the path is followed for reading only (reading
@@ -31,5 +36,12 @@ StoredRead readStoredFile(const QString& path, qint64 limit = qint64{256} << 20)
 // kept. On any failure the temporary file is removed, the old entry stays as it was, and
 // the error names `path`.
 [[nodiscard]] std::optional<FileError> writeFileReplacing(const QString& path, const QByteArray& data);
+
+// Moves a stored file that cannot be used (it does not decode, or is too large to read) out
+// of the way, never replacing anything: it is renamed to its name + ".unreadable-" + the
+// time in UTC (for example "history.json.unreadable-20261216T171500Z", a number after the
+// time when that name is taken). The new name, or none when the file could not be moved:
+// it must then be left as it is, never overwritten.
+std::optional<QString> setStoredFileAside(const QString& path);
 
 }  // namespace vantrel::platform

@@ -263,6 +263,13 @@ TrashOutcome moveToTrash(const QString& path, const TrashCheck& check) {
         out.error = *place->error;
         return out;
     }
+    // An item already in a trash folder stays where it is: trashing it again would write a
+    // record whose original place lies inside the trash and leave its first record behind.
+    const QString reached = QFile::decodeName(original);
+    if (isAtOrInside(reached, place->path) || isAtOrInside(reached, homeTrashFolder())) {
+        out.error = FileError::fromErrno(path, EINVAL);
+        return out;
+    }
 
     const QByteArray record = trashInfo(original);
     for (int n = 1; n < 10000; ++n) {

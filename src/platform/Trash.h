@@ -40,7 +40,8 @@ using TrashCheck = std::function<bool(const QString& path, const FileFacts& fact
 // "files/" under the same name, never replacing anything. A taken name gives "name 2.ext",
 // "name 3.ext" … for both. When the rename fails, the record is removed again. Nothing is
 // ever copied or deleted instead: an item on a file system without a usable trash is
-// refused with EXDEV, and every other failure is reported.
+// refused with EXDEV, an item at or inside a trash folder (its own volume's or the home
+// trash) with EINVAL, and every other failure is reported.
 TrashOutcome moveToTrash(const QString& path, const TrashCheck& check = {});
 
 // The home trash folder: "Trash" in userDataHome(). It may not exist.

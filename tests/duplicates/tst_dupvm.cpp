@@ -1,4 +1,5 @@
 #include "core/Home.h"
+#include "duplicates/DupTrashing.h"
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 using namespace vantrel;
+
+Q_DECLARE_METATYPE(vantrel::DupStep)
 
 namespace {
 
@@ -350,6 +353,66 @@ private Q_SLOTS:
         QCOMPARE(dupes_->groups().size(), 2);
         QCOMPARE(pathsOf(dupes_->groups()[0]), (QStringList{file(4, 3), file(4, 2), file(4, 1), file(4, 0)}));
         QCOMPARE(pathsOf(dupes_->groups()[1]), (QStringList{file(3, 2), file(3, 0)}));
+    }
+
+    // A copy edited in place after the search, its size kept and the change in its middle,
+    // is no copy any more: only its whole content tells, and it stays.
+    void copyEditedInPlaceStays() {
+        writeGroups();
+        search();
+        dupes_->selectAllButNewest();
+        QFile edited(file(2, 0));
+        QVERIFY(edited.open(QIODevice::ReadWrite));
+        QVERIFY(edited.seek(MB / 2));
+        const char original = edited.peek(1).at(0);
+        QVERIFY(edited.write(QByteArray(1, char(original ^ 0x5a))) == 1);
+        edited.close();
+        const QByteArray content = read(file(2, 0));
+
+        trash();
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
+        QCOMPARE(read(file(2, 0)), content);
+        QCOMPARE(trashed().size(), 5);
+    }
+
+    // Between the checks and the move the files may change: a reference edited after the
+    // copy was checked is read again, and a copy replaced after that is caught on the
+    // handle it would move from. Either way the copy stays.
+    void changeBetweenTheSteps_data() {
+        QTest::addColumn<DupStep>("step");
+        QTest::newRow("reference edited after the copy's check") << DupStep::copyChecked;
+        QTest::newRow("copy replaced after the reference's check") << DupStep::referenceChecked;
+    }
+    void changeBetweenTheSteps() {
+        QFETCH(DupStep, step);
+        writeGroups();
+        search();
+        const QList<DupGroup> groups = dupes_->groups();
+        const QString copy = file(2, 0), reference = file(2, 1);
+        const auto hook = [&](DupStep at, const QString& path) {
+            if (at != step || path != copy) return;
+            if (step == DupStep::copyChecked) {
+                QFile edited(reference);
+                if (edited.open(QIODevice::ReadWrite) && edited.seek(MB / 2)) {
+                    const QByteArray was = edited.peek(1);
+                    edited.write(QByteArray(1, char(was.isEmpty() ? 'x' : was.at(0) ^ 0x5a)));
+                }
+            } else {
+                // A new file of the same content takes the copy's name.
+                const QByteArray content = read(copy);
+                QFile fresh(copy + QStringLiteral(".new"));
+                if (fresh.open(QIODevice::WriteOnly)) fresh.write(content);
+                fresh.close();
+                QFile::remove(copy);
+                QFile::rename(copy + QStringLiteral(".new"), copy);
+            }
+        };
+
+        const DupTrashingOutcome out = trashVerified(groups, {copy}, {}, hook);
+        QCOMPARE(out.moved, 0);
+        QCOMPARE(out.skipped, 1);
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(trashed().isEmpty());
     }
 
     void missingReferenceSparesItsGroup() {

@@ -4,6 +4,8 @@
 #include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -186,6 +188,24 @@ private Q_SLOTS:
         QCOMPARE(stored(), QByteArray("[]"));
         records.clearBasket();  // an empty basket is stored as such again
         QCOMPARE(stored(), QByteArray("[]"));
+    }
+
+    // An addition that could not be saved is not an addition: it answers false and the
+    // basket stays as it was. Here the settings file's name holds a folder, which can be
+    // neither read nor replaced.
+    void additionThatCannotBeSavedIsRefused() {
+        EnvScope env;
+        const QString file = env.write(QStringLiteral("Downloads/b.zip"), 10);
+        const QString settings = env.root() + QStringLiteral("/blocked/Vantrel.ini");
+        QVERIFY(QDir().mkpath(settings + QStringLiteral("/inside")));
+        platform::Defaults::shared().reopenForTesting(settings);
+        SavedRecords records;
+        QSignalSpy changed(&records, &SavedRecords::changed);
+
+        QVERIFY(!records.addToBasket({file, 2}));
+        QVERIFY(records.basket().isEmpty());
+        QVERIFY(!decodeBasket(stored()).value_or(QList<BasketItem>{}).contains(BasketItem{file, 2}));
+        QVERIFY(QFileInfo(settings).isDir());
     }
 };
 

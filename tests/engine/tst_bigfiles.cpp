@@ -65,6 +65,19 @@ private Q_SLOTS:
         QCOMPARE(vm.big().scanMinMB(), 1);
     }
 
+    // The home trash is not searched: a file there is not one to trash again. A folder that
+    // only shares a trash folder's name start is searched as any other.
+    void trashFolderNotSearched() {
+        EnvScope env;
+        const QString kept = env.write(QStringLiteral("Movies/keep.mov"), 2'000'000);
+        env.write(QStringLiteral(".local/share/Trash/files/old.iso"), 3'000'000);
+        env.write(QStringLiteral(".local/share/Trash/files/folder/inner.iso"), 3'000'000);
+        const QString lookAlike = env.write(QStringLiteral(".local/share/Trash2/files/other.iso"), 2'500'000);
+        VM vm(testPool());
+        QVERIFY(::search(vm, 1));
+        QCOMPARE(paths(vm.big().files()), (QStringList{lookAlike, kept}));
+    }
+
     // A file whose name is not text, next to the valid name it decodes to: the search
     // reports only paths that name exactly the file found, each once, so a selection can
     // never move the look-alike in its place. The undecodable one is left out, and the

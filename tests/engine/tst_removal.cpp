@@ -277,6 +277,19 @@ private Q_SLOTS:
         QVERIFY(allowed);
     }
 
+    // A folder whose name only starts with the home folder's name ("/home/u2" beside
+    // "/home/u") is another user's: a finding there is left as it is.
+    void homeSiblingIsNotHome() {
+        EnvScope env;
+        const QString sibling = env.home() + QStringLiteral("2");
+        const QString logs = sibling + QStringLiteral("/Library/Logs");
+        QVERIFY(writeFile(logs + QStringLiteral("/a.log"), 10));
+        VM vm(testPool());
+        QVERIFY(removeFindings(vm, {Finding(logs).kb(8).selected()}));
+        QVERIFY(QFile::exists(logs + QStringLiteral("/a.log")));
+        QCOMPARE(vm.removal().lastReport()->result.doneKB, qint64(0));
+    }
+
     // A home folder of "/" would make every folder on the machine the user's own: a
     // finding outside the trash and temporary folders is then left as it is.
     void homeAtRootTouchesNothingElse() {

@@ -386,6 +386,48 @@ private Q_SLOTS:
         QCOMPARE(entries(support()), (QStringList{name, QFileInfo(aside).fileName()}));
     }
 
+    // A regular file too large to read is set aside in the same way: left in place it would
+    // stop the recording for good, without a word.
+    void fileTooLargeToReadIsSetAside_data() { bothFiles(); }
+    void fileTooLargeToReadIsSetAside() {
+        QFETCH(QString, name);
+        const QString file = fileNamed(name);
+        const QString aside = file + QStringLiteral(".unreadable-20250301T080000Z");
+        const qint64 size = (qint64{256} << 20) + 1;  // one past the read limit
+        QVERIFY(QDir().mkpath(support()));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[") == 1);
+            QVERIFY(f.resize(size));  // sparse
+        }
+        QSignalSpy setAside(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside);
+
+        recordInto(name);
+        QCOMPARE(setAside.count(), 1);
+        QCOMPARE(setAside[0][0].toString(), file);
+        QCOMPARE(setAside[0][1].toString(), aside);
+        QCOMPARE(QFileInfo(aside).size(), size);
+        QCOMPARE(entriesRead(name), 1);
+    }
+
+    // A file that does not decode and cannot be set aside (every name for it is taken) is
+    // left as it is: nothing is written over it.
+    void fileThatCannotBeSetAsideIsKept_data() { bothFiles(); }
+    void fileThatCannotBeSetAsideIsKept() {
+        QFETCH(QString, name);
+        const QString file = fileNamed(name);
+        const QString stem = file + QStringLiteral(".unreadable-20250301T080000Z");
+        QVERIFY(writeText(file, "{not json"));
+        QVERIFY(writeText(stem, "taken"));
+        for (int n = 2; n <= 9; ++n) QVERIFY(writeText(stem + QLatin1Char('-') + QString::number(n), "taken"));
+        QSignalSpy setAside(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside);
+
+        recordInto(name);
+        QCOMPARE(readAll(file), QByteArray("{not json"));
+        QCOMPARE(setAside.count(), 0);
+        QCOMPARE(readAll(stem), QByteArray("taken"));
+    }
+
     // A second file set aside within the same second never replaces the first.
     void secondFileSetAsideKeepsTheFirst() {
         QVERIFY(writeText(scansFile(), "first"));

@@ -1,7 +1,12 @@
+#include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
 
+#include <sys/stat.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +35,21 @@ void writeValues(const QString& ini) {
     d.setValue(QStringLiteral("basket"), basketJson);
     d.setValue(QStringLiteral("binary"), binary);
     d.sync();
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+// The names in a folder that start with `prefix`.
+QStringList namesStarting(const QString& folder, const QString& prefix) {
+    return QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
 }  // namespace
@@ -137,6 +157,127 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("mapTreemap"));
         QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("mapTreemap"));
+        d.reopenForTesting(ini);
+    }
+
+    // A write replaces a link at the settings file's name; what the link leads to is
+    // never written.
+    void writeReplacesALinkNeverItsTarget() {
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->root() + QStringLiteral("/linked");
+        QVERIFY(QDir().mkpath(folder));
+        const QString notes = folder + QStringLiteral("/notes.txt");
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        const QByteArray text("first line\nsecond = line\nthird line\n");
+        QVERIFY(writeFile(notes, text));
+        QVERIFY(QFile::link(notes, file));
+
+        d.reopenForTesting(file);
+        d.setValue(QStringLiteral("alertFreeGB"), 12);
+        QVERIFY(!d.sync().has_value());
+
+        QCOMPARE(contentOf(notes), text);
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QVERIFY(QFileInfo(file).isFile());
+        const QSettings onDisk(file, QSettings::IniFormat);
+        QCOMPARE(onDisk.value(QStringLiteral("alertFreeGB")).toString(), QStringLiteral("12"));
+        d.reopenForTesting(ini);
+    }
+
+    // A settings file that does not decode, or is too large to read, is moved aside under
+    // a new name (said once), and the store starts empty and writes a fresh file.
+    void unusableFileIsSetAside_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("does not decode") << "undecodable";
+        QTest::newRow("too large to read") << "large";
+    }
+    void unusableFileIsSetAside() {
+        QFETCH(QString, kind);
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->root() + QStringLiteral("/aside-") + kind;
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        // A section header left open does not decode.
+        const QByteArray damaged("[General\nalertFreeGB=3\n");
+        if (kind == QLatin1String("large")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[General]\n") > 0);
+            QVERIFY(f.resize((qint64{256} << 20) + 1));  // sparse: one past the read limit
+        } else {
+            QVERIFY(writeFile(file, damaged));
+        }
+        const qint64 size = QFileInfo(file).size();
+
+        d.reopenForTesting(file);
+        QVERIFY(!d.hasStored(QStringLiteral("alertFreeGB")));
+        const QStringList aside = namesStarting(folder, QStringLiteral("Vantrel.ini.unreadable-"));
+        QCOMPARE(aside.size(), 1);
+        const QString keptAs = folder + QLatin1Char('/') + aside.first();
+        QCOMPARE(QFileInfo(keptAs).size(), size);
+        if (kind != QLatin1String("large")) QCOMPARE(contentOf(keptAs), damaged);
+        const auto kept = d.keptAside();
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->file, file);
+        QCOMPARE(kept->keptAs, keptAs);
+
+        d.setValue(QStringLiteral("alertFreeGB"), 7);
+        QVERIFY(!d.sync().has_value());
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("alertFreeGB")).toString(),
+                 QStringLiteral("7"));
+        d.reopenForTesting(file);  // the fresh file reads, and nothing more is said
+        QVERIFY(!d.keptAside().has_value());
+        QCOMPARE(d.integer(QStringLiteral("alertFreeGB")), 7LL);
+        QCOMPARE(QFileInfo(keptAs).size(), size);
+        d.reopenForTesting(ini);
+    }
+
+    // A named pipe at the settings file's name is never waited on: the store opens empty
+    // at once, and the pipe is neither written nor replaced.
+    void namedPipeIsNeverWaitedOn() {
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->root() + QStringLiteral("/pipe");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+
+        d.reopenForTesting(file);
+        QVERIFY(!d.hasStored(QStringLiteral("alertFreeGB")));
+        d.setValue(QStringLiteral("alertFreeGB"), 4);
+        QVERIFY(d.sync().has_value());
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        d.reopenForTesting(ini);
+    }
+
+    // A settings file that is there but cannot be read may still hold what the user wants
+    // kept: it is never overwritten, and every write says it did not happen.
+    void unreadableFileIsNeverOverwritten() {
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->root() + QStringLiteral("/closed");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        const QByteArray text("[General]\nalertFreeGB=3\n");
+        QVERIFY(writeFile(file, text));
+        // Others may search the folders above and write the folder itself; the file is
+        // write-only.
+        QCOMPARE(::chmod(QFile::encodeName(env->root()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0222), 0);
+        {
+            AsNobody nobody;
+            QVERIFY(nobody.isValid());
+            d.reopenForTesting(file);
+            d.setValue(QStringLiteral("alertFreeGB"), 9);
+            const auto error = d.sync();
+            QVERIFY(error.has_value());
+            QCOMPARE(error->path, file);
+            QCOMPARE(error->posixCode, EACCES);
+            QVERIFY(d.sync().has_value());  // still not written
+        }
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+        QCOMPARE(contentOf(file), text);
+        QCOMPARE(namesStarting(folder, QStringLiteral("Vantrel.ini")), QStringList{QStringLiteral("Vantrel.ini")});
         d.reopenForTesting(ini);
     }
 };

@@ -28,6 +28,9 @@ ino_t inodeOf(int fd) {
     return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
 }
 
+// The error number of an attempt to open, 0 when it opened: never read from an empty error.
+int errorOf(const platform::OpenedFolder& out) { return out.error ? out.error->posixCode : 0; }
+
 }  // namespace
 
 class FolderHandleTest : public QObject {
@@ -112,9 +115,22 @@ private Q_SLOTS:
         QVERIFY(!below.error);
         QCOMPARE(inodeOf(below.folder.fd()), inodeOf(env->home() + QStringLiteral("/a/b/c")));
         QVERIFY(!platform::openFolderFrom(top, top).error);
-        QCOMPARE(platform::openFolderFrom(top, top + QStringLiteral("/link/c")).error->posixCode, ELOOP);
-        QCOMPARE(platform::openFolderFrom(top, env->home() + QStringLiteral("/a/b")).error->posixCode, EINVAL);
-        QCOMPARE(platform::openFolderFrom(top, top + QStringLiteral("x/b")).error->posixCode, EINVAL);
+        QCOMPARE(errorOf(platform::openFolderFrom(top, top + QStringLiteral("/link/c"))), ELOOP);
+        QCOMPARE(errorOf(platform::openFolderFrom(top, env->home() + QStringLiteral("/a/b"))), EINVAL);
+        QCOMPARE(errorOf(platform::openFolderFrom(top, top + QStringLiteral("x/b"))), EINVAL);
+    }
+
+    // A folder whose name only starts with a trusted folder's name is not inside it: it is
+    // walked from "/", and a link in its own path is refused, never taken as named.
+    void siblingOfATrustedFolderIsNotTrusted() {
+        const QString sibling = env->home() + QStringLiteral("x");
+        QVERIFY(QDir().mkpath(sibling + QStringLiteral("/a/b")));
+        const auto opened = platform::openFolder(sibling + QStringLiteral("/a/b"));
+        QVERIFY2(!opened.error, opened.error ? qPrintable(opened.error->description) : "");
+        QCOMPARE(inodeOf(opened.folder.fd()), inodeOf(sibling + QStringLiteral("/a/b")));
+        QVERIFY(inodeOf(sibling + QStringLiteral("/a/b")) != inodeOf(env->home() + QStringLiteral("/a/b")));
+        QVERIFY(QFile::link(sibling + QStringLiteral("/a"), sibling + QStringLiteral("/link")));
+        QCOMPARE(errorOf(platform::openFolder(sibling + QStringLiteral("/link/b"))), ELOOP);
     }
 
     // A path in no trusted folder is walked from "/" without following any link.
@@ -125,7 +141,7 @@ private Q_SLOTS:
         const auto behindLink = platform::openFolder(outside + QStringLiteral("/link/d"));
         QVERIFY(behindLink.error);
         QCOMPARE(behindLink.error->posixCode, ELOOP);
-        QCOMPARE(platform::openFolder(QStringLiteral("relative/path")).error->posixCode, EINVAL);
+        QCOMPARE(errorOf(platform::openFolder(QStringLiteral("relative/path"))), EINVAL);
     }
 
     // An entry is examined on its folder's handle, a link described, never followed.

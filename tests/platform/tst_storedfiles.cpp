@@ -2,6 +2,7 @@
 #include "platform/StoredFile.h"
 #include "platform/SupportFolder.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,23 @@ private Q_SLOTS:
         const auto missingFolder = platform::writeFileReplacing(at(QStringLiteral("no/such/file")), "new");
         QVERIFY(missingFolder.has_value());
         QCOMPARE(missingFolder->posixCode, ENOENT);
+    }
+
+    // A write cut short by a full disk is a failure: the old file stays whole and the
+    // shortened temporary file is never renamed over it.
+    void fullDiskKeepsTheOldFile() {
+        QVERIFY2(::mount("vantrel-full", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0,
+                 qPrintable(qt_error_string(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        const QString path = at(QStringLiteral("history.json"));
+        QVERIFY(writeText(path, "old"));
+
+        const auto error = platform::writeFileReplacing(path, QByteArray(1 << 20, 'n'));
+        QVERIFY(error.has_value());
+        QCOMPARE(error->posixCode, ENOSPC);
+        QCOMPARE(error->path, path);
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("history.json")});
     }
 
     // ---- reading a file ----

@@ -196,6 +196,63 @@ private Q_SLOTS:
         QCOMPARE(st.st_mode & 077, 0u);
     }
 
+    // A caller's last check that says no stops the move before anything is written: the
+    // item stays and no record appears.
+    void refusingCheckMovesNothing() {
+        const QString item = env->home() + QStringLiteral("/checked/keep.txt");
+        QVERIFY(writeText(item, "keep"));
+        QVERIFY(QDir().mkpath(homeTrash + QStringLiteral("/info")) && QDir().mkpath(homeFiles));
+        const auto listing = [&] {
+            return QDir(homeTrash + QStringLiteral("/info")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) +
+                   QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        const QStringList before = listing();
+        QString checked;
+
+        const auto out = platform::moveToTrash(item, [&](const QString& path, const platform::FileFacts& facts) {
+            checked = path;
+            return facts.isDirectory();  // says no to this file
+        });
+        QVERIFY(out.refused);
+        QVERIFY(!out.ok);
+        QCOMPARE(checked, item);
+        QCOMPARE(readText(item), QByteArray("keep"));
+        QCOMPARE(listing(), before);
+    }
+
+    // An item at or inside a trash folder is refused and left as it is, with no record
+    // written: its own record would be orphaned by a second one.
+    void itemInsideATrashIsRefused_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("in the home trash") << "home files";
+        QTest::newRow("inside a folder in the home trash") << "home folder";
+        QTest::newRow("a record of the home trash") << "home info";
+        QTest::newRow("in a volume's trash") << "volume";
+    }
+    void itemInsideATrashIsRefused() {
+        QFETCH(QString, where);
+        const QString volumeTrash = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        QString item;
+        if (where == QLatin1String("home files")) item = homeFiles + QStringLiteral("/refused.txt");
+        if (where == QLatin1String("home folder")) item = homeFiles + QStringLiteral("/refused-folder/a.txt");
+        if (where == QLatin1String("home info")) item = homeTrash + QStringLiteral("/info/refused.txt.trashinfo");
+        if (where == QLatin1String("volume")) item = volumeTrash + QStringLiteral("/files/refused.txt");
+        QVERIFY(writeText(item, "kept"));
+        const QString trash = where == QLatin1String("volume") ? volumeTrash : homeTrash;
+        QVERIFY(QDir().mkpath(trash + QStringLiteral("/info")));
+        const auto listing = [&] {
+            return QDir(trash + QStringLiteral("/info")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) +
+                   QDir(trash + QStringLiteral("/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        const QStringList before = listing();
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.error.posixCode, EINVAL);
+        QCOMPARE(readText(item), QByteArray("kept"));
+        QCOMPARE(listing(), before);
+    }
+
     void linkIsMovedNotItsTarget_data() {
         QTest::addColumn<bool>("targetExists");
         QTest::newRow("target on another device") << true;
@@ -469,6 +526,23 @@ private Q_SLOTS:
             linked, {}, [&](const platform::FileError&, const QString&) { QFAIL("nothing is reached inside"); });
         QVERIFY(refused);
         QCOMPARE(entries(other), QStringList{"agent.sock"});
+    }
+
+    // The kept paths (other users' folders among the trashed ones) stay, whatever they
+    // hold; everything else goes.
+    void emptyTrashFolderKeepsKeptPaths() {
+        const QString bin = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        if (QFileInfo(bin + QStringLiteral("/info")).isSymLink()) QVERIFY(QFile::remove(bin + QStringLiteral("/info")));
+        QVERIFY(writeText(bin + QStringLiteral("/files/theirs/inner.txt"), "t"));
+        QVERIFY(writeText(bin + QStringLiteral("/files/mine/inner.txt"), "m"));
+        QVERIFY(writeText(bin + QStringLiteral("/info/theirs.trashinfo"), "i"));
+        const QList<QByteArray> keeping{QFile::encodeName(bin + QStringLiteral("/files/theirs"))};
+
+        const auto error = platform::emptyTrashFolder(bin, keeping, [](const platform::FileError&, const QString&) {});
+        QVERIFY(!error);
+        QCOMPARE(entries(bin + QStringLiteral("/files")), QStringList{"theirs"});
+        QCOMPARE(readText(bin + QStringLiteral("/files/theirs/inner.txt")), QByteArray("t"));
+        QCOMPARE(entries(bin + QStringLiteral("/info")), QStringList());
     }
 };
 

@@ -1,29 +1,21 @@
 #include "platform/Clock.h"
 
-#include <mutex>
+#include "platform/TestHook.h"
 
 namespace vantrel::platform {
 
 namespace {
-std::mutex clockMutex;
-std::function<QDateTime()>& testClock() {
-    static std::function<QDateTime()> c;
-    return c;
+TestHook<std::function<QDateTime()>>& wallClockHook() {
+    static TestHook<std::function<QDateTime()>> hook;
+    return hook;
 }
 }  // namespace
 
 QDateTime now() {
-    std::function<QDateTime()> c;
-    {
-        std::lock_guard lock(clockMutex);
-        c = testClock();
-    }
+    const auto c = wallClockHook().get();
     return c ? c() : QDateTime::currentDateTimeUtc();
 }
 
-void setClockForTesting(std::function<QDateTime()> clock) {
-    std::lock_guard lock(clockMutex);
-    testClock() = std::move(clock);
-}
+void setClockForTesting(std::function<QDateTime()> clock) { wallClockHook().set(std::move(clock)); }
 
 }  // namespace vantrel::platform

@@ -1,16 +1,16 @@
 #include "platform/VolumeCapacity.h"
 
+#include "platform/TestHook.h"
+
 #include <sys/statvfs.h>
 #include <QFile>
-#include <mutex>
 
 namespace vantrel::platform {
 
 namespace {
-std::mutex readerMutex;
-CapacityReader& injected() {
-    static CapacityReader r;
-    return r;
+TestHook<CapacityReader>& capacityHook() {
+    static TestHook<CapacityReader> hook;
+    return hook;
 }
 
 std::optional<Capacity> realCapacity(const QString& path) {
@@ -25,17 +25,12 @@ std::optional<Capacity> realCapacity(const QString& path) {
 }  // namespace
 
 std::optional<Capacity> volumeCapacity(const QString& path) {
-    CapacityReader r;
-    {
-        std::lock_guard lock(readerMutex);
-        r = injected();
-    }
+    const CapacityReader r = capacityHook().get();
     return r ? r(path) : realCapacity(path);
 }
 
 void setCapacityReaderForTesting(CapacityReader reader) {
-    std::lock_guard lock(readerMutex);
-    injected() = std::move(reader);
+    capacityHook().set(std::move(reader));
 }
 
 }  // namespace vantrel::platform

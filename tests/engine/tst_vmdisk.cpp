@@ -296,8 +296,11 @@ private Q_SLOTS:
             gate->open.release(1000);
         }
         QVERIFY(gate->left.tryAcquire(1, 5000));
-        QTest::qWait(50);  // room for a delivery that must not come
+        // The event loop runs while the spy waits: a late delivery would arrive now (and,
+        // after the model's end, reach freed memory).
+        const bool delivered = spy.wait(100);
         if (!destroyed) {
+            QVERIFY(!delivered);
             QCOMPARE(spy.count(), 0);
             QCOMPARE(vm->disk().total(), qint64(0));
             QVERIFY(vm->disk().volumes().isEmpty());

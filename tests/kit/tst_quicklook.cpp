@@ -77,8 +77,8 @@ private Q_SLOTS:
         auto& ql = QuickLookController::shared();
         ql.show(script);
         QCOMPARE(shownPage()->objectName(), QStringLiteral("preview.text"));
-        QTest::qWait(100);
-        QVERIFY(!QFile::exists(marker));
+        // A run would leave the marker: give a started script the time to write it.
+        QVERIFY(!QTest::qWaitFor([&] { return QFile::exists(marker); }, 200));
 
         const QString binary = dir.filePath(QStringLiteral("blob.bin"));
         QVERIFY(writeText(binary, QByteArray("\x7f"

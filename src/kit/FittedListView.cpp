@@ -1,11 +1,13 @@
 #include "kit/FittedListView.h"
 
+#include "kit/AccessibleRows.h"
+
 #include <QResizeEvent>
 #include <QWheelEvent>
 
 namespace vantrel {
 
-FittedListView::FittedListView(QWidget* parent) : QListView(parent) {
+FittedListView::FittedListView(QWidget* parent) : QListView(parent), rows_(new AccessibleRows(this)) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -18,25 +20,24 @@ FittedListView::FittedListView(QWidget* parent) : QListView(parent) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-}
-
-void FittedListView::setModel(QAbstractItemModel* model) {
-    if (QAbstractItemModel* old = this->model()) disconnect(old, nullptr, this, nullptr);
-    QListView::setModel(model);
-    if (!model) return;
-    connect(model, &QAbstractItemModel::modelReset, this, &FittedListView::refit);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &FittedListView::refit);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &FittedListView::refit);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &FittedListView::refit);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &FittedListView::refit);
+    connect(rows_, &QAbstractItemModel::modelReset, this, &FittedListView::refit);
+    connect(rows_, &QAbstractItemModel::rowsInserted, this, &FittedListView::refit);
+    connect(rows_, &QAbstractItemModel::rowsRemoved, this, &FittedListView::refit);
+    connect(rows_, &QAbstractItemModel::rowsMoved, this, &FittedListView::refit);
+    connect(rows_, &QAbstractItemModel::layoutChanged, this, &FittedListView::refit);
     // A change to roles named one by one (a tick, a state) keeps the rows' heights; any
     // other change may not.
-    connect(model, &QAbstractItemModel::dataChanged, this,
+    connect(rows_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::SizeHintRole) ||
                     roles.contains(Qt::FontRole))
                     refit();
             });
+}
+
+void FittedListView::setModel(QAbstractItemModel* model) {
+    rows_->setSourceModel(model);
+    if (QListView::model() != (model ? rows_ : nullptr)) QListView::setModel(model ? rows_ : nullptr);
     refit();
 }
 

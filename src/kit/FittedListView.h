@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QIdentityProxyModel>
 #include <QListView>
 
 namespace vantrel {
@@ -28,6 +29,8 @@ private:
     // Heights by width, until rows change: layouts ask often, for a few widths, and
     // adding up every row's height is costly in a long list.
     mutable QHash<int, int> fitted_;
+    // The model as the view shows it: the given one, with the rows' spoken texts.
+    QIdentityProxyModel* rows_;
 };
 
 }  // namespace vantrel

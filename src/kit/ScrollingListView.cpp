@@ -1,12 +1,13 @@
 #include "kit/ScrollingListView.h"
 
+#include "kit/AccessibleRows.h"
 #include "kit/ThinScrollBar.h"
 
 #include <algorithm>
 
 namespace vantrel {
 
-ScrollingListView::ScrollingListView(QWidget* parent) : QListView(parent) {
+ScrollingListView::ScrollingListView(QWidget* parent) : QListView(parent), rows_(new AccessibleRows(this)) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -20,18 +21,17 @@ ScrollingListView::ScrollingListView(QWidget* parent) : QListView(parent) {
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The room asked for follows the number of rows.
+    const auto refit = [this] { updateGeometry(); };
+    connect(rows_, &QAbstractItemModel::modelReset, this, refit);
+    connect(rows_, &QAbstractItemModel::rowsInserted, this, refit);
+    connect(rows_, &QAbstractItemModel::rowsRemoved, this, refit);
+    connect(rows_, &QAbstractItemModel::layoutChanged, this, refit);
 }
 
 void ScrollingListView::setModel(QAbstractItemModel* model) {
-    if (QAbstractItemModel* old = this->model()) disconnect(old, nullptr, this, nullptr);
-    QListView::setModel(model);
-    if (!model) return;
-    // The room asked for follows the number of rows.
-    const auto refit = [this] { updateGeometry(); };
-    connect(model, &QAbstractItemModel::modelReset, this, refit);
-    connect(model, &QAbstractItemModel::rowsInserted, this, refit);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
-    connect(model, &QAbstractItemModel::layoutChanged, this, refit);
+    rows_->setSourceModel(model);
+    if (QListView::model() != (model ? rows_ : nullptr)) QListView::setModel(model ? rows_ : nullptr);
     updateGeometry();
 }
 

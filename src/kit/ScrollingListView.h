@@ -1,4 +1,5 @@
 #pragma once
+#include <QIdentityProxyModel>
 #include <QListView>
 
 namespace vantrel {
@@ -23,6 +24,10 @@ public:
     static constexpr int maximumRowsAsked = 2000;
     // Rows kept in sight at the least.
     static constexpr int minimumRowsShown = 3;
+
+private:
+    // The model as the view shows it: the given one, with the rows' spoken texts.
+    QIdentityProxyModel* rows_;
 };
 
 }  // namespace vantrel

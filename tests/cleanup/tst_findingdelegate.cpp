@@ -124,12 +124,12 @@ private Q_SLOTS:
     void keyboard() {
         show({Finding(QStringLiteral("a")).kb(61000), Finding(QStringLiteral("b")).kb(61000)});
         list->setFocus();
-        list->setCurrentIndex(model->index(1));
+        list->setCurrentIndex(list->model()->index(1, 0));
         QTest::keyClick(list, Qt::Key_Space);
         QTest::keyClick(list, Qt::Key_Space);
         QCOMPARE(asked, (QList<QPair<QUuid, bool>>{{items[1].id, true}, {items[1].id, false}}));
         QVERIFY(list->hasFocus());
-        QCOMPARE(list->currentIndex(), model->index(1));
+        QCOMPARE(list->currentIndex().row(), 1);
     }
 
     // What the pointer shows over a row's parts (translation keys, exactly).

@@ -1,8 +1,10 @@
 #include "fixtures/WidgetQuery.h"
 #include "kit/RowDelegate.h"
 #include "kit/RowPlacement.h"
+#include "kit/ScrollingListView.h"
 #include "kit/TextStyle.h"
 
+#include <QAccessible>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -96,7 +98,7 @@ private Q_SLOTS:
         removed.clear();
         host = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(host.get());
-        list = new QListView(host.get());
+        list = new ScrollingListView(host.get());
         model = new QStandardItemModel(list);
         model->appendRow(row(QStringLiteral("alpha"), QStringLiteral("a note"), QStringLiteral("1 MB")));
         model->appendRow(row(QStringLiteral("beta"), QStringLiteral("kept"), QStringLiteral("2 MB")));
@@ -197,6 +199,12 @@ private Q_SLOTS:
         QCOMPARE(delegate->accessibleText(model->index(0, 0)), QStringLiteral("alpha, a note, 1 MB"));
         QCOMPARE(delegate->accessibleText(model->index(1, 0)), QStringLiteral("beta, KEPT, kept, 2 MB"));
         QCOMPARE(delegate->accessibleText(model->index(2, 0)), QStringLiteral("gamma, 3 MB"));
+        // A screen reader reads the list's cells, which say the same.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("beta, KEPT, kept, 2 MB"));
     }
 };
 

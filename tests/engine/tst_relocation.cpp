@@ -111,6 +111,8 @@ struct Answers {
     QList<AskedQuestion> asked() const { return recorder.confirmations(); }
 
     void relocate(VM& vm, const QString& source, qint64 kb) {
+        // The space map's listing reads the protected folders before a folder is offered.
+        refreshProtectedHomeFolders();
         answerAll(vm, [&] { vm.relocateToExternal(source, kb); });
     }
     void clean(VM& vm, const RelocationBackup& record) {

@@ -94,13 +94,11 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
         }
 
         if (it.level == Level::caution) {
-            // What is there now is what moves: the size found by the scan may be out of date.
-            const qint64 present = measureDisk(path, stop).kb;
             // The same test once more on the handle of the folder the finding moves from.
             const platform::TrashOutcome moved = moveItemToTrash(
                 path, [](const QString& reached) { return !inNeverLocation(reached, resolveInHomeForm(reached)); });
             if (moved.ok)
-                result.addTrashed(present);
+                result.addTrashed(it.kb);
             else
                 result.failed << (moved.refused ? neverLine(path) : deleteFailure(moved.error, path));
             continue;

@@ -1508,6 +1508,30 @@ The external drive must stay connected while the data is in use; some applicatio
         <translation>Duplicate search stopped.</translation>
     </message>
     <message>
+        <source>Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy.</source>
+        <translation>The folder could not be searched whole (too deep, or out of resources); some duplicates may not have been found.</translation>
+    </message>
+    <message>
+        <source>Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “%1”. Bản gốc được giữ nguyên.</source>
+        <translation>The folder holds a special file (FIFO/socket) that cannot be copied: “%1”. The original was kept.</translation>
+    </message>
+    <message>
+        <source>bỏ qua %1 mục: %2</source>
+        <translation>skipped %1 items: %2</translation>
+    </message>
+    <message>
+        <source>Bỏ qua %1 mục:</source>
+        <translation>Skipped %1 items:</translation>
+    </message>
+    <message>
+        <source>đường dẫn nay dẫn ra ngoài thư mục nhà</source>
+        <translation>the path now leads out of the home folder</translation>
+    </message>
+    <message>
+        <source>không còn tồn tại</source>
+        <translation>no longer exists</translation>
+    </message>
+    <message>
         <source>Mỗi nhóm cần giữ ít nhất một bản.</source>
         <translation>Each group must keep at least one copy.</translation>
     </message>

@@ -45,17 +45,18 @@ QList<QList<DupFile>> shared(const QMap<QString, QList<DupFile>>& keyed) {
 
 QMap<qint64, QList<DupFile>> collectBySize(const QString& root, qint64 minBytes,
                                            const std::function<void(qint64 count)>& progress,
-                                           const std::stop_token& stop) {
+                                           const std::stop_token& stop, bool* complete) {
     QMap<qint64, QList<DupFile>> buckets;
     qint64 count = 0;
     platform::RegularFileWalkOptions options;
     options.minBytes = minBytes;
     options.skipHidden = true;
     options.skipExact = {home() + QStringLiteral("/Library"), home() + QStringLiteral("/.Trash")};
-    platform::walkRegularFiles(root, options, stop, [&](platform::WalkedFile&& f) {
+    const bool whole = platform::walkRegularFiles(root, options, stop, [&](platform::WalkedFile&& f) {
         buckets[f.size].append(DupFile{std::move(f.path), f.size, dateOf(f.modifiedNs)});
         if (++count % 500 == 0 && progress) progress(count);
     });
+    if (complete) *complete = whole;
     return buckets;
 }
 
@@ -97,11 +98,12 @@ std::optional<QString> hash(const QString& path, std::optional<qint64> limit, co
 DupSearchResult searchDuplicates(const QString& root, qint64 minBytes, const std::stop_token& stop,
                                  const std::function<void(const QString&)>& status) {
     DupSearchResult out;
+    bool walkedWhole = true;
     // Files are read and moved only along paths without links, so a root reached through
     // one is searched by its own path.
     const QMap<qint64, QList<DupFile>> buckets = collectBySize(
         resolveInHomeForm(root), minBytes, [&](qint64 count) { status(Vantrel::tr("Đã duyệt %1 tệp…").arg(count)); },
-        stop);
+        stop, &walkedWhole);
 
     // A size met once cannot have a duplicate.
     QList<QList<DupFile>> kept;
@@ -136,6 +138,7 @@ DupSearchResult searchDuplicates(const QString& root, qint64 minBytes, const std
     std::stable_sort(out.groups.begin(), out.groups.end(),
                      [](const DupGroup& a, const DupGroup& b) { return a.wasted() > b.wasted(); });
     out.cancelled = stop.stop_requested();
+    out.incomplete = !walkedWhole;
     return out;
 }
 

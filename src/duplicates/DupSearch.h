@@ -19,9 +19,10 @@ namespace vantrel {
 // Hidden files and folders, and the home folder's "Library" and ".Trash" met as entries,
 // are neither considered nor entered; links are never followed; each file (device and
 // inode) counts once. `progress` receives the number of files recorded at every 500th.
+// `complete`, when given, is set to whether the tree could be walked whole.
 QMap<qint64, QList<DupFile>> collectBySize(const QString& root, qint64 minBytes,
                                            const std::function<void(qint64 count)>& progress,
-                                           const std::stop_token& stop = {});
+                                           const std::stop_token& stop = {}, bool* complete = nullptr);
 
 // The content digest of one file: the regular file at the path (never a link, a pipe or a
 // device, see platform::ReadOnlyFile), read in chunks of 128 KiB (never more than 1 MiB).
@@ -45,6 +46,7 @@ struct DupSearchResult {
     QList<DupGroup> groups;  // most space wasted first
     bool cancelled = false;  // a stop was seen after ordering
     qint64 bytesRead = 0;    // by every digest of the search
+    bool incomplete = false; // part of the folder could not be walked, so copies may be missing
 };
 
 // The whole search. `status` receives the two status texts (the walk's count, the

@@ -83,7 +83,12 @@ void DupVM::scan() {
             groups_ = result.cancelled ? QList<DupGroup>() : std::move(result.groups);
             scanning_ = false;
             scanned_ = !result.cancelled;
-            progress_ = result.cancelled ? Vantrel::tr("Đã dừng tìm trùng lặp.") : QString();
+            if (result.cancelled)
+                progress_ = Vantrel::tr("Đã dừng tìm trùng lặp.");
+            else if (result.incomplete)
+                progress_ = Vantrel::tr("Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy.");
+            else
+                progress_.clear();
             scanStop_ = std::stop_source(std::nostopstate);
             Q_EMIT changed();
         });

@@ -15,7 +15,7 @@ QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
     if (doneKB >= 1) parts << Vantrel::tr("Đã xoá vĩnh viễn ~%1").arg(fmt(doneKB));
     if (trashedKB >= 1)
         parts << Vantrel::tr("Đã chuyển vào Thùng rác ~%1 (chỉ giải phóng chỗ khi dọn Thùng rác)").arg(fmt(trashedKB));
-    else if (parts.isEmpty() && failed.isEmpty() && busy == 0)
+    else if (parts.isEmpty() && failed.isEmpty() && skipped.isEmpty() && busy == 0)
         parts << Vantrel::tr("Không có mục nào được xử lý");
 
     if (!failed.isEmpty()) {
@@ -25,6 +25,11 @@ QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
         parts << Vantrel::tr("%1 mục lỗi: %2").arg(QString::number(failed.size()), listed);
     }
     if (busy > 0) parts << Vantrel::tr("bỏ qua %1 thư mục đang được dùng").arg(busy);
+    if (!skipped.isEmpty()) {
+        QString listed = skipped.mid(0, 3).join(QStringLiteral("; "));
+        if (skipped.size() >= 4) listed += QStringLiteral("…");
+        parts << Vantrel::tr("bỏ qua %1 mục: %2").arg(QString::number(skipped.size()), listed);
+    }
 
     if (doneKB > 0) {
         const qint64 change = freeAfter - freeBefore;

@@ -11,6 +11,7 @@ struct CleanResult {
     qint64 trashedKB = 0;
     int busy = 0;
     QStringList failed;
+    QStringList skipped;  // one line per finding left as it was (gone, or moved out of reach), with the reason
 
     // Count KB removed for good or moved to the Trash; the sums are held at the largest
     // size rather than wrapping round.

@@ -21,12 +21,14 @@ void MapEntriesModel::setEntries(const QList<Entry>& entries, qint64 total) {
         beginResetModel();
         rows_.clear();
         rows_.reserve(shown.size());
-        // The protected folders are read once for the whole listing, and only when a
-        // folder is shown: files are never relocated.
+        // The protected folders are those the listing read off the main thread, and only
+        // matter when a folder is shown: files are never relocated. Before they were
+        // read, no folder is offered.
         const bool anyFolder = std::any_of(shown.begin(), shown.end(), [](const Entry& e) { return e.isDir; });
-        const QStringList protectedFolders = anyFolder ? protectedHomeFolders() : QStringList();
+        const auto protectedFolders = anyFolder ? knownProtectedHomeFolders() : std::nullopt;
         for (const Entry& e : shown)
-            rows_ << Row{e, ruleFor(e.path), canBasket(e.path), canRelocate(e.path, e.isDir, protectedFolders)};
+            rows_ << Row{e, ruleFor(e.path), canBasket(e.path),
+                         protectedFolders && canRelocate(e.path, e.isDir, *protectedFolders)};
         total_ = total;
         endResetModel();
         return;

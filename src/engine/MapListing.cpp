@@ -1,6 +1,7 @@
 #include "engine/MapListing.h"
 
 #include "engine/MeasureDisk.h"
+#include "engine/RelocationRules.h"
 #include "platform/DirListing.h"
 #include "platform/DiskUsage.h"
 #include "platform/FileFacts.h"
@@ -68,6 +69,9 @@ void add(Collected& c, Child child) {
 }  // namespace
 
 MapListing listFolder(const QString& path, std::stop_token stop, const MapProgress& partial) {
+    // The folders that may not be relocated, read here so that the rows built on the main
+    // thread never read the desktop's configuration.
+    refreshProtectedHomeFolders();
     const QByteArray native = QFile::encodeName(path);
     const QByteArray prefix = native.endsWith('/') ? native : native + '/';
     Collected c;

@@ -7,12 +7,14 @@
 #include "engine/Rule.h"
 #include "platform/DriveFacts.h"
 #include "platform/FileFacts.h"
+#include "platform/StoredFile.h"
 #include "platform/VolumeCapacity.h"
 #include "platform/Volumes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <limits>
 
 namespace vantrel {
@@ -57,14 +59,52 @@ QStringList protectedHomeFolders() {
     for (const char* name : {"Library", "Desktop", "Documents", "Downloads", "Pictures", "Movies", "Music",
                              "Applications", "Public", ".Trash", ".local", ".cache", ".config"})
         out << home() + QLatin1Char('/') + QLatin1String(name);
-    QFile dirs(home() + QStringLiteral("/.config/user-dirs.dirs"));
-    if (dirs.open(QIODevice::ReadOnly))
-        for (const QString& d : userDirsIn(dirs.read(64 * 1024), home()))
+    // Read without waiting: a named pipe or a device at the name is never read, and
+    // neither is a file too large to be the desktop's list of folders.
+    const auto dirs = platform::readStoredFile(home() + QStringLiteral("/.config/user-dirs.dirs"), 1 << 20);
+    if (dirs.state == platform::StoredRead::State::read)
+        for (const QString& d : userDirsIn(dirs.data, home()))
             if (!out.contains(d)) out << d;
     return out;
 }
 
-bool canRelocate(const QString& path, bool isDir) { return isDir && canRelocate(path, isDir, protectedHomeFolders()); }
+namespace {
+
+// The protected folders last read off the main thread, with the home folder they were
+// read for.
+struct KnownProtectedFolders {
+    QMutex lock;
+    QString home;
+    std::optional<QStringList> folders;
+};
+
+KnownProtectedFolders& knownFolders() {
+    static KnownProtectedFolders known;
+    return known;
+}
+
+}  // namespace
+
+void refreshProtectedHomeFolders() {
+    const QString forHome = home();
+    QStringList folders = protectedHomeFolders();
+    KnownProtectedFolders& known = knownFolders();
+    const QMutexLocker locked(&known.lock);
+    known.home = forHome;
+    known.folders = std::move(folders);
+}
+
+std::optional<QStringList> knownProtectedHomeFolders() {
+    KnownProtectedFolders& known = knownFolders();
+    const QMutexLocker locked(&known.lock);
+    if (known.home != home()) return std::nullopt;
+    return known.folders;
+}
+
+bool canRelocate(const QString& path, bool isDir) {
+    const auto folders = knownProtectedHomeFolders();
+    return isDir && folders && canRelocate(path, isDir, *folders);
+}
 
 bool canRelocate(const QString& path, bool isDir, const QStringList& protectedFolders) {
     if (!isDir) return false;

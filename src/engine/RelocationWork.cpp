@@ -20,6 +20,10 @@ QString copyFailed() { return Vantrel::tr("Sao chép thất bại; bản gốc c
 QString copyDiffers() {
     return Vantrel::tr("Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.");
 }
+QString holdsSpecialFile(const QString& path) {
+    return Vantrel::tr("Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “%1”. Bản gốc được giữ nguyên.")
+        .arg(displayPath(path));
+}
 QString backupCopyChanged() {
     return Vantrel::tr("Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.");
 }
@@ -33,9 +37,11 @@ QString notMoved(const platform::FileError& e) {
 }
 
 // Compares two trees, telling the share compared to `status` under `text`. Nothing when
-// they match; else the failure's text, `differs` for a difference.
+// they match; else the failure's text, `differs` for a difference, or with `namesSpecial`
+// the text that names a pipe or socket of the first tree, which no copy can carry.
 std::optional<QString> verify(const QString& first, const QString& second, qint64 kb, std::stop_token stop,
-                              const StatusReport& status, const QString& text, const QString& differs) {
+                              const StatusReport& status, const QString& text, const QString& differs,
+                              bool namesSpecial = false) {
     status(text);
     const qint64 total = std::max<qint64>(1, kb) * 1024;
     const auto result = platform::compareTrees(first, second, std::move(stop), [&](qint64 bytes) {
@@ -43,6 +49,7 @@ std::optional<QString> verify(const QString& first, const QString& second, qint6
         status(text + QStringLiteral(" ") + QString::number(share) + QStringLiteral(" %"));
     });
     if (result.error) return unreadable(*result.error);
+    if (!result.matches && namesSpecial && result.specialFile) return holdsSpecialFile(*result.specialFile);
     if (!result.matches) return differs;
     return std::nullopt;
 }
@@ -86,7 +93,7 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
 
     // Verify: the copy must hold what the source holds, byte for byte.
     if (auto failure = verify(job.source, job.incoming, job.kb, stop, status,
-                              Vantrel::tr("Đang kiểm tra nội dung bản sao…"), copyDiffers())) {
+                              Vantrel::tr("Đang kiểm tra nội dung bản sao…"), copyDiffers(), true)) {
         removeIncoming(job.incoming);
         return failure;
     }

@@ -50,6 +50,10 @@ bool mayTouch(const QString& path, const QString& resolved, const QStringList& b
     return isUserTmpPath(path);
 }
 
+QString skippedLine(const QString& path, const QString& reason) {
+    return displayPath(path) + QStringLiteral(" — ") + reason;
+}
+
 QString neverLine(const QString& path) {
     return displayPath(path) + QStringLiteral(" — ") + Vantrel::tr("nằm trong vùng không bao giờ được xoá");
 }
@@ -76,8 +80,14 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
         }
         const QString resolved = resolveInHomeForm(path);
         const QStringList bins = trashBinPaths();
-        if (!mayTouch(path, resolved, bins)) continue;
-        if (!QFileInfo::exists(path)) continue;
+        if (!mayTouch(path, resolved, bins)) {
+            result.skipped << skippedLine(path, Vantrel::tr("đường dẫn nay dẫn ra ngoài thư mục nhà"));
+            continue;
+        }
+        if (!QFileInfo::exists(path)) {
+            result.skipped << skippedLine(path, Vantrel::tr("không còn tồn tại"));
+            continue;
+        }
         if (inNeverLocation(path, resolved)) {
             result.failed << neverLine(path);
             continue;
@@ -100,6 +110,9 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
                                  Vantrel::tr("đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung");
             continue;
         }
+        // Credited is what the removal took away: the size there now, less what stays. A
+        // finding replaced by something else since the scan is measured as it is now.
+        const qint64 present = std::max<qint64>(0, measureDisk(path, stop).kb - measureKept(it.foreign).kb);
         int errors = 0;
         QString firstLine;
         const auto onError = [&](const platform::FileError& e, const QString& child) {
@@ -112,7 +125,7 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
             if (errors++ == 0) firstLine = deleteFailure(*openError, path);
         }
         const qint64 remains = std::max<qint64>(0, measureDisk(path, stop).kb - measureKept(it.foreign).kb);
-        result.addDone(std::max<qint64>(0, it.kb - remains));
+        result.addDone(openError ? 0 : std::max<qint64>(0, present - remains));
         if (!firstLine.isEmpty()) {
             if (errors >= 2) firstLine += Vantrel::tr(" (+%1 lỗi khác)").arg(errors - 1);
             result.failed << firstLine;

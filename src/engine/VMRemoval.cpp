@@ -38,7 +38,8 @@ void VM::deleteSelected() {
             // and stays in view while the scan runs.
             scan();
             status_.set(out.result.summary(out.freeBefore, out.freeAfter),
-                       out.result.busy > 0 || !out.result.failed.isEmpty());
+                       out.result.busy > 0 || !out.result.failed.isEmpty() ||
+                           !out.result.skipped.isEmpty());
             removal_.setLastReport(out);
         });
 }

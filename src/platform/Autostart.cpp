@@ -21,11 +21,13 @@ QString autostartEntryPath() {
 }
 
 bool autostartEnabled() {
-    QFile f(autostartEntryPath());
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    // Read without waiting and only when it is a regular file of a sensible size: a named
+    // pipe or a device at the name must not hang the window that asks.
+    const StoredRead entry = readStoredFile(autostartEntryPath(), 1 << 20);
+    if (entry.state != StoredRead::State::read) return false;
     bool inEntry = false;
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+    for (const QByteArray& raw : entry.data.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inEntry = line == QLatin1String("[Desktop Entry]");
             continue;

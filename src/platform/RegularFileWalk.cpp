@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 #include <vector>
@@ -80,6 +81,25 @@ struct Listed {
     unsigned char type;
 };
 
+// Folders below this many levels give up their descriptor while a deeper folder is walked,
+// and are opened again through ".." on the way back: a chain of any depth is walked with
+// a bounded number of descriptors.
+constexpr qsizetype walkOpenFolders = 64;
+
+// One folder being walked, on the walker's explicit stack.
+struct WalkLevel {
+    int fd = -1;  // closed (-1) while a deeper folder is walked, past the bound above
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray prefix;  // its path and a "/"
+    std::vector<Listed> entries;
+    std::size_t next = 0;
+};
+
+// Whether opening a folder failed for want of resources, not for the folder's own sake
+// (permissions, a name swapped for something else): the tree is then not walked whole.
+bool outOfResources(int code) { return code == EMFILE || code == ENFILE || code == ENOMEM; }
+
 class Walker {
 public:
     Walker(const RegularFileWalkOptions& options, const std::stop_token& stop,
@@ -88,46 +108,103 @@ public:
         for (const QString& p : options.skipExact) skip_.insert(QFile::encodeName(p));
     }
 
-    // Walks the folder open at `fd` (owned here) whose path is `path`.
-    void walkFolder(int fd, const QByteArray& path) {
-        if (!enterable(fd)) {
+    // Walks the folder open at `fd` (owned here) whose path is `path`, depth first with an
+    // explicit stack. Returns whether every folder that could be entered was walked.
+    bool walk(int fd, const QByteArray& path) {
+        enter(fd, path);
+        while (!stack_.empty()) {
+            WalkLevel& level = stack_.back();
+            if (level.next < level.entries.size() && !stop_.stop_requested()) {
+                const Listed& e = level.entries[level.next++];
+                const QByteArray full = level.prefix + e.name;
+                if (skip_.count(full) || !roundTrips(e.name)) continue;
+                switch (e.type) {
+                case DT_DIR: descend(level.fd, e.name, full); break;
+                case DT_REG:
+                case DT_UNKNOWN: examine(level.fd, e.name, full); break;
+                default: break;  // links, devices, pipes and sockets are never candidates
+                }
+                continue;
+            }
+            leave();
+        }
+        return complete_;
+    }
+
+private:
+    // Takes the folder open at `fd` onto the stack with its entries in name order, when it
+    // may be walked; closes it otherwise.
+    void enter(int fd, const QByteArray& path) {
+        struct stat st {};
+        if (!enterable(fd, st)) {
             ::close(fd);
             return;
         }
-        DIR* dir = ::fdopendir(fd);
+        // The listing reads through a second descriptor, closed with it; `fd` stays for
+        // opening the entries.
+        const int listing = ::dup(fd);
+        DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
         if (!dir) {
+            if (listing >= 0) ::close(listing);
             ::close(fd);
+            complete_ = false;
             return;
         }
-        std::vector<Listed> entries;
+        WalkLevel level;
+        level.fd = fd;
+        level.device = st.st_dev;
+        level.inode = st.st_ino;
+        level.prefix = path.endsWith('/') ? path : path + '/';
         while (const dirent* e = ::readdir(dir)) {
             const char* n = e->d_name;
             if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
             if (options_.skipHidden && n[0] == '.') continue;
-            entries.push_back({QByteArray(n), e->d_type});
-        }
-        std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
-        const int at = ::dirfd(dir);
-        const QByteArray prefix = path.endsWith('/') ? path : path + '/';
-        for (const Listed& e : entries) {
-            if (stop_.stop_requested()) break;
-            const QByteArray full = prefix + e.name;
-            if (skip_.count(full) || !roundTrips(e.name)) continue;
-            switch (e.type) {
-            case DT_DIR: descend(at, e.name, full); break;
-            case DT_REG:
-            case DT_UNKNOWN: examine(at, e.name, full); break;
-            default: break;  // links, devices, pipes and sockets are never candidates
-            }
+            level.entries.push_back({QByteArray(n), e->d_type});
         }
         ::closedir(dir);
+        std::sort(level.entries.begin(), level.entries.end(),
+                  [](const Listed& a, const Listed& b) { return a.name < b.name; });
+        // Past the bound, the folder above gives up its descriptor until this one is done.
+        if (open_ >= walkOpenFolders && !stack_.empty()) {
+            ::close(stack_.back().fd);
+            stack_.back().fd = -1;
+            --open_;
+        }
+        stack_.push_back(std::move(level));
+        ++open_;
     }
 
-private:
+    // Ends the innermost folder and takes up the one above it again.
+    void leave() {
+        WalkLevel done = std::move(stack_.back());
+        stack_.pop_back();
+        if (!stack_.empty() && stack_.back().fd < 0 && !reopenAbove(done.fd, stack_.back())) {
+            // The folder above is not where it was: neither it nor the closed folders
+            // above it are walked further.
+            complete_ = false;
+            while (!stack_.empty() && stack_.back().fd < 0) stack_.pop_back();
+        }
+        ::close(done.fd);
+        --open_;
+    }
+
+    // Opens again the folder above the one open at `child`, which must still be `above`.
+    bool reopenAbove(int child, WalkLevel& above) {
+        const int fd = ::openat(child, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_dev != above.device || st.st_ino != above.inode) {
+            ::close(fd);
+            return false;
+        }
+        above.fd = fd;
+        ++open_;
+        return true;
+    }
+
     // Whether the folder open at `fd` may be walked: not on a pseudo file system, and not
     // entered before (a bind mount can show a folder again inside itself).
-    bool enterable(int fd) {
-        struct stat st {};
+    bool enterable(int fd, struct stat& st) {
         if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return false;
         if (!folders_.insert({st.st_dev, st.st_ino}).second) return false;
         if (pseudo_.count(st.st_dev)) return false;
@@ -141,7 +218,10 @@ private:
 
     void descend(int at, const QByteArray& name, const QByteArray& full) {
         const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) walkFolder(fd, full);
+        if (fd >= 0)
+            enter(fd, full);
+        else if (outOfResources(errno))
+            complete_ = false;
     }
 
     void examine(int at, const QByteArray& name, const QByteArray& full) {
@@ -176,19 +256,22 @@ private:
     std::set<std::pair<dev_t, ino_t>> folders_;
     std::set<std::pair<dev_t, quint64>> files_;
     dev_t lastDevice_ = 0;
+    std::vector<WalkLevel> stack_;
+    qsizetype open_ = 0;
+    bool complete_ = true;
 };
 
 }  // namespace
 
-void walkRegularFiles(const QString& root, const RegularFileWalkOptions& options, const std::stop_token& stop,
+bool walkRegularFiles(const QString& root, const RegularFileWalkOptions& options, const std::stop_token& stop,
                       const std::function<void(WalkedFile&&)>& found) {
     const QByteArray native = QFile::encodeName(root);
-    if (native.isEmpty() || !roundTrips(native) || stop.stop_requested()) return;
+    if (native.isEmpty() || !roundTrips(native) || stop.stop_requested()) return true;
     // The root is taken as named (a link to a folder chosen by the user is followed).
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return !outOfResources(errno);
     Walker walker(options, stop, found);
-    walker.walkFolder(fd, native);
+    return walker.walk(fd, native);
 }
 
 }  // namespace vantrel::platform

@@ -34,8 +34,12 @@ struct RegularFileWalkOptions {
 // cgroup, configfs, securityfs, efivarfs, bpf and their kin) are never entered, the root
 // included. A name that does not round-trip through text is left out (NativeName.h).
 // A folder that cannot be read is passed over. Returns when the walk is over or `stop`
-// was requested (checked before each entry).
-void walkRegularFiles(const QString& root, const RegularFileWalkOptions& options, const std::stop_token& stop,
+// was requested (checked before each entry). The walk keeps its place on an explicit stack
+// and holds a bounded number of descriptors, so a chain of folders of any depth is walked.
+// Returns false when part of the tree could not be walked: a folder could not be opened or
+// listed for want of resources (descriptors, memory), or a folder left for a deeper one
+// was no longer where it had been on the way back.
+bool walkRegularFiles(const QString& root, const RegularFileWalkOptions& options, const std::stop_token& stop,
                       const std::function<void(WalkedFile&&)>& found);
 
 }  // namespace vantrel::platform

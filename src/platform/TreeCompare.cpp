@@ -49,6 +49,7 @@ struct Walker {
     std::stop_token stop;
     const std::function<void(qint64)>& progress;
     std::optional<FileError> error;
+    std::optional<QString> special;
     qint64 compared = 0;
     qint64 toldAt = 0;
     QByteArray a;  // one chunk of each tree's file, on the heap
@@ -83,9 +84,12 @@ struct Walker {
     }
 
     Verdict files(int folderA, int folderB, const QByteArray& name, const QString& pathA, const QString& pathB) {
-        const Descriptor fa(::openat(folderA, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        // Not blocking: a file swapped for a named pipe since it was examined must not stop
+        // the comparison for good.
+        const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        const Descriptor fa(::openat(folderA, name.constData(), flags));
         if (fa.fd() < 0) return fail(pathA, errno);
-        const Descriptor fb(::openat(folderB, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        const Descriptor fb(::openat(folderB, name.constData(), flags));
         if (fb.fd() < 0) return fail(pathB, errno);
         // What was opened must still be the regular files examined: a file swapped for
         // something else in between is a difference.
@@ -133,9 +137,14 @@ struct Walker {
         std::sort(lb.names.begin(), lb.names.end());
         if (la.names != lb.names) return Verdict::differ;
         for (const QByteArray& name : std::as_const(la.names)) {
+            if (stop.stop_requested()) return Verdict::stopped;
             const QString childA = joined(pathA, name), childB = joined(pathB, name);
             const auto factsA = factsAt(folderA, name);
             if (!factsA) return fail(childA, errno);
+            if (factsA->kind == FileKind::other) {
+                special = childA;
+                return Verdict::differ;
+            }
             const auto factsB = factsAt(folderB, name);
             if (!factsB) return fail(childB, errno);
             if (factsA->kind != factsB->kind) return Verdict::differ;
@@ -185,7 +194,7 @@ TreeComparison compareTrees(const QString& first, const QString& second, std::st
     Walker walker(std::move(stop), progress);
     switch (walker.folders(a.folder.fd(), b.folder.fd(), first, second)) {
     case Verdict::same: out.matches = true; break;
-    case Verdict::differ: break;
+    case Verdict::differ: out.specialFile = walker.special; break;
     case Verdict::failed: out.error = walker.error; break;
     case Verdict::stopped: out.stopped = true; break;
     }

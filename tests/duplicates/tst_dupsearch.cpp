@@ -1,8 +1,11 @@
 #include "core/Home.h"
 #include "duplicates/DupSearch.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/FolderChain.h"
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -215,6 +218,61 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList{"data/a"});
         QVERIFY(search(dir.path(), MB).groups.isEmpty());
         QVERIFY(timer.elapsed() < 10000);
+    }
+
+    // A chain of folders deeper than a recursion per level survives, with the open-file
+    // limit raised as far as it goes, is walked whole: the file at its bottom is found.
+    void deepChainWalkedWhole() {
+        raiseOpenFileLimit();
+        QTemporaryDir dir;
+        auto cleanup = qScopeGuard([&] { removeFolderChain(dir.path(), "d"); });
+        QVERIFY(makeFolderChain(dir.path(), 20000, "d", "bottom", 3));
+        QVERIFY(writePattern(dir.path() + "/top", 3, 1));
+        bool complete = false;
+        const auto buckets = collectBySize(dir.path(), 1, {}, {}, &complete);
+        QVERIFY(complete);
+        QCOMPARE(buckets.value(3).size(), 2);
+        QStringList names;
+        for (const DupFile& f : buckets.value(3)) names << f.path.section(QLatin1Char('/'), -1);
+        QCOMPARE(names, QStringList({"bottom", "top"}));
+        QCOMPARE(buckets.value(3)[0].path.count(QStringLiteral("/d")), 20000);
+    }
+
+    // A walk cut short because no more folders can be opened says so, instead of ending
+    // as if the tree had been seen whole.
+    void walkCutShortIsReported() {
+        QTemporaryDir dir;
+        QVERIFY(makeFolderChain(dir.path(), 10, "d", "bottom", 3));
+        bool complete = true;
+        {
+            int highest = 0;
+            for (int fd = 0; fd < 4096; ++fd)
+                if (::fcntl(fd, F_GETFD) != -1) highest = fd;
+            // New descriptors take the lowest free numbers: the gaps below the highest
+            // are filled first, so that the limit leaves room for exactly two more.
+            QList<int> fillers;
+            auto closeFillers = qScopeGuard([&] {
+                for (int fd : fillers) ::close(fd);
+            });
+            for (int fd = 0; fd <= highest;) {
+                fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                QVERIFY(fd >= 0);
+                fillers << fd;
+            }
+            highest = fillers.last();
+            rlimit saved{};
+            QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+            auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &saved); });
+            // Room for the root and one more descriptor only.
+            rlimit low = saved;
+            low.rlim_cur = rlim_t(highest) + 3;
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+            collectBySize(dir.path(), 1, {}, {}, &complete);
+        }
+        QVERIFY(!complete);
+        bool whole = false;
+        QCOMPARE(collectBySize(dir.path(), 1, {}, {}, &whole).value(3).size(), 1);
+        QVERIFY(whole);
     }
 
     // A file that cannot be opened drops out, even when a readable copy exists.

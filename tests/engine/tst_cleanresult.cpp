@@ -150,7 +150,7 @@ private Q_SLOTS:
         QFETCH(qint64, freeBefore);
         QFETCH(qint64, freeAfter);
         QFETCH(QString, line);
-        const CleanResult r{doneKB, trashedKB, busy, failed};
+        const CleanResult r{doneKB, trashedKB, busy, failed, {}};
         QCOMPARE(r.summary(freeBefore, freeAfter), line);
     }
 

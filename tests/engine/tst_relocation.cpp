@@ -111,6 +111,8 @@ struct Answers {
     QList<AskedQuestion> asked() const { return recorder.confirmations(); }
 
     void relocate(VM& vm, const QString& source, qint64 kb) {
+        // The space map's listing reads the protected folders before a folder is offered.
+        refreshProtectedHomeFolders();
         answerAll(vm, [&] { vm.relocateToExternal(source, kb); });
     }
     void clean(VM& vm, const RelocationBackup& record) {
@@ -470,6 +472,35 @@ private Q_SLOTS:
         QVERIFY(namesIn(chosen).isEmpty());
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QCOMPARE(QFileInfo(appended).size(), 1001);
+        QVERIFY(backupsOf(source).isEmpty());
+        QVERIFY(storedRecords().isEmpty());
+    }
+
+    // A named pipe or a socket in the folder can never be carried by a copy: the failure
+    // names it instead of blaming data that changed, and the source stays.
+    void specialFileIsNamed_data() {
+        QTest::addColumn<uint>("type");
+        QTest::newRow("named pipe") << uint(S_IFIFO);
+        QTest::newRow("socket") << uint(S_IFSOCK);
+    }
+    void specialFileIsNamed() {
+        QFETCH(uint, type);
+        VM vm(testPool());
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        const QString special = source + QStringLiteral("/nested/endpoint");
+        QVERIFY2(::mknod(QFile::encodeName(special).constData(), type | 0644, 0) == 0, strerror(errno));
+        Answers answers;
+        answers.chosen = chosen;
+        answers.relocate(vm, source, 400);
+        QVERIFY(settled(vm));
+        const QString text = vm.status().text();
+        QVERIFY2(text.startsWith(QStringLiteral("Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("nested/endpoint”. Bản gốc được giữ nguyên.")), qPrintable(text));
+        QVERIFY(vm.status().hasIssues());
+        QVERIFY(namesIn(chosen).isEmpty());
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(backupsOf(source).isEmpty());
         QVERIFY(storedRecords().isEmpty());
     }

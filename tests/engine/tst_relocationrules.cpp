@@ -2,10 +2,16 @@
 #include "engine/RelocationRules.h"
 #include "fixtures/EnvScope.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 using namespace vantrel;
 
@@ -54,7 +60,58 @@ private Q_SLOTS:
             "# written by xdg-user-dirs-update\nXDG_VIDEOS_DIR=\"$HOME/Phim\"\nXDG_TEMPLATES_DIR=\"$HOME/Mẫu\"\n");
         dirs.close();
         const QString path = rel.isEmpty() ? env.home() : env.home() + QLatin1Char('/') + rel;
+        refreshProtectedHomeFolders();
         QCOMPARE(vantrel::canRelocate(path, isDir), offered);
+    }
+
+    // The main thread asks about the folders read elsewhere (the space map's listing reads
+    // them on its worker), never reading the desktop's configuration itself: before the
+    // first reading no folder is offered, and a change to the file counts from the next.
+    void mainThreadUsesTheFoldersReadElsewhere() {
+        EnvScope env;
+        env.mkdir(QStringLiteral("Projects"));
+        env.mkdir(QStringLiteral(".config"));
+        const QString projects = env.home() + QStringLiteral("/Projects");
+        QVERIFY(!knownProtectedHomeFolders());
+        QVERIFY(!vantrel::canRelocate(projects, true));
+        std::thread([] { refreshProtectedHomeFolders(); }).join();
+        QVERIFY(vantrel::canRelocate(projects, true));
+        QVERIFY(writeFile(env.home() + QStringLiteral("/.config/user-dirs.dirs"), 0));
+        QFile dirs(env.home() + QStringLiteral("/.config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PROJECTS_DIR=\"$HOME/Projects\"\n");
+        dirs.close();
+        QVERIFY(vantrel::canRelocate(projects, true));
+        std::thread([] { refreshProtectedHomeFolders(); }).join();
+        QVERIFY(!vantrel::canRelocate(projects, true));
+    }
+
+    // A named pipe at the desktop's list of folders is never waited on: the fixed folders
+    // come back at once. Should the reading block, a writer opened on the pipe releases
+    // it and the test fails.
+    void namedPipeAtUserDirsIsNeverWaitedOn() {
+        EnvScope env;
+        env.mkdir(QStringLiteral(".config"));
+        const QByteArray pipe = QFile::encodeName(env.home() + QStringLiteral("/.config/user-dirs.dirs"));
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+        std::atomic<bool> finished{false};
+        QStringList folders;
+        std::thread reader([&] {
+            folders = protectedHomeFolders();
+            finished = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!finished && waited.elapsed() < 3000) QThread::msleep(10);
+        const bool hung = !finished;
+        if (hung) {
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+        }
+        reader.join();
+        QVERIFY2(!hung, "the reading waited on the pipe");
+        QCOMPARE(folders.size(), 13);
+        QVERIFY(folders.contains(env.home() + QStringLiteral("/Documents")));
     }
 
     void userDirsIn_data() {

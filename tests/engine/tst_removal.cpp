@@ -208,6 +208,52 @@ private Q_SLOTS:
         QCOMPARE(vm.removal().lastReport()->result.failed.size(), targetInHome ? 1 : 0);
     }
 
+    // The figures come from what the removal took away: a finding replaced since the scan
+    // by an empty folder of the same name is credited with nothing, whatever the scan
+    // measured.
+    void replacedFindingCreditsNothing() {
+        EnvScope env;
+        env.write(QStringLiteral("Library/Caches/Yarn/big.bin"), 200'000);
+        const QString yarn = home() + QStringLiteral("/Library/Caches/Yarn");
+        const qint64 scanned = measureDisk(yarn).kb;
+        QVERIFY(scanned >= 150);
+        QVERIFY(QDir(yarn).removeRecursively() && QDir().mkdir(yarn));
+        VM vm(testPool());
+        QVERIFY(removeFindings(vm, {Finding(yarn).kb(scanned).selected()}));
+        const CleanResult r = vm.removal().lastReport()->result;
+        QCOMPARE(r.doneKB, qint64(0));
+        QVERIFY2(!vm.status().text().contains(QStringLiteral("Đã xoá vĩnh viễn")), qPrintable(vm.status().text()));
+    }
+
+    // Each finding left as it was is named with its reason: one gone before the removal,
+    // one turned into a link leading out of the home folder. The result never says that
+    // nothing was handled.
+    void skippedFindingsNamed() {
+        EnvScope env;
+        QTemporaryDir outside;
+        QVERIFY(writeFile(outside.path() + QStringLiteral("/precious.txt"), 10));
+        env.mkdir(QStringLiteral("Library/Caches"));
+        const QString gone = home() + QStringLiteral("/Library/Caches/Gone");
+        const QString away = home() + QStringLiteral("/Library/Caches/Away");
+        QVERIFY(QFile::link(outside.path(), away));
+        VM vm(testPool());
+        QVERIFY(removeFindings(vm, {Finding(gone).kb(100).selected(), Finding(away).kb(100).selected()}));
+        QVERIFY(QFile::exists(outside.path() + QStringLiteral("/precious.txt")));
+        const CleanResult r = vm.removal().lastReport()->result;
+        QCOMPARE(r.skipped.size(), 2);
+        QVERIFY2(r.skipped[0].contains(QStringLiteral("Gone")) &&
+                     r.skipped[0].endsWith(QStringLiteral(" — không còn tồn tại")),
+                 qPrintable(r.skipped[0]));
+        QVERIFY2(r.skipped[1].contains(QStringLiteral("Away")) &&
+                     r.skipped[1].endsWith(QStringLiteral(" — đường dẫn nay dẫn ra ngoài thư mục nhà")),
+                 qPrintable(r.skipped[1]));
+        QCOMPARE(r.doneKB + r.trashedKB, qint64(0));
+        const QString text = vm.status().text();
+        QVERIFY2(!text.contains(QStringLiteral("Không có mục nào được xử lý")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("bỏ qua 2 mục")), qPrintable(text));
+        QVERIFY(vm.status().hasIssues());
+    }
+
     // A caution finding whose parent became a link into a never location stays put.
     void cautionThroughLinkIntoNever() {
         EnvScope env;

@@ -1,9 +1,15 @@
 #include "platform/Autostart.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 using namespace vantrel;
 
@@ -117,6 +123,35 @@ private Q_SLOTS:
         QCOMPARE(read(other), QByteArray("theirs\n"));
         QVERIFY(!QFileInfo(entry).isSymLink());
         QVERIFY(read(entry).startsWith("[Desktop Entry]\n"));
+    }
+
+    // A named pipe at the entry's name is never waited on: it is no entry, so the program
+    // does not start at login. Should the reading block, a writer opened on the pipe
+    // releases it and the test fails.
+    void namedPipeAtTheEntryIsNeverWaitedOn() {
+        const QString entry = platform::autostartEntryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+        QFile::remove(entry);
+        const QByteArray pipe = QFile::encodeName(entry);
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+        std::atomic<bool> finished{false};
+        bool enabled = true;
+        std::thread reader([&] {
+            enabled = platform::autostartEnabled();
+            finished = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!finished && waited.elapsed() < 3000) QThread::msleep(10);
+        const bool hung = !finished;
+        if (hung) {
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+        }
+        reader.join();
+        QFile::remove(entry);
+        QVERIFY2(!hung, "the reading waited on the pipe");
+        QVERIFY(!enabled);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "fixtures/FileFlags.h"
+#include "fixtures/FolderChain.h"
 #include "fixtures/RawNames.h"
 #include "platform/RemoveTree.h"
 
@@ -244,6 +245,23 @@ private Q_SLOTS:
         QCOMPARE(reported[0].child, in(child));
         QCOMPARE(reported[0].errorPath, mount);
         QCOMPARE(reported[0].code, EXDEV);
+    }
+
+    // A chain of folders far deeper than a recursion per level survives, with the open-file
+    // limit raised as far as it goes (a descriptor per level would otherwise run out first),
+    // is removed whole, and so is a shallower chain beside it.
+    void deepChainRemovedWhole() {
+        raiseOpenFileLimit();
+        auto cleanup = qScopeGuard([&] {
+            removeFolderChain(in(QStringLiteral("deep")), "d");
+            removeFolderChain(in(QStringLiteral("shallow")), "d");
+        });
+        QVERIFY(QDir().mkpath(in(QStringLiteral("deep"))) && QDir().mkpath(in(QStringLiteral("shallow"))));
+        QVERIFY(makeFolderChain(in(QStringLiteral("deep")), 20000, "d", "leaf"));
+        QVERIFY(makeFolderChain(in(QStringLiteral("shallow")), 100, "d", "leaf"));
+        QVERIFY(!removeKeeping({}));
+        QVERIFY(reported.isEmpty());
+        QCOMPARE(tree(folder), QStringList());
     }
 };
 

@@ -2,12 +2,18 @@
 #include "fixtures/EnvScope.h"
 #include "platform/TreeCompare.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <QElapsedTimer>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using namespace vantrel;
 
@@ -150,6 +156,58 @@ private Q_SLOTS:
         QVERIFY(result.error);
         QVERIFY2(result.error->path == unreadable,
                  qPrintable(result.error->path + QStringLiteral(": ") + result.error->description));
+    }
+
+    // A file swapped for a named pipe between its examination and its opening (another
+    // thread exchanges the two names as fast as it can) never stops the comparison: each
+    // round ends, whatever it met. Should one stay blocked, a writer is opened on the pipe
+    // to release it and the test fails.
+    void fileSwappedForAPipeIsNeverWaitedOn() {
+        QTemporaryDir dir;
+        const QString a = dir.path() + QStringLiteral("/a"), b = dir.path() + QStringLiteral("/b");
+        for (int i = 0; i < 64; ++i) write(a + QStringLiteral("/f%1").arg(i, 2, 10, QLatin1Char('0')), "x");
+        QVERIFY(copyTree(a, b));
+        const QByteArray pipe = QFile::encodeName(dir.path() + QStringLiteral("/pipe"));
+        const QByteArray victim = QFile::encodeName(b + QStringLiteral("/f32"));
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+
+        std::atomic<bool> stopSwapping{false};
+        std::atomic<bool> finished{false};
+        std::atomic<int> rounds{0};
+        std::thread swapper([&] {
+            while (!stopSwapping) ::renameat2(AT_FDCWD, victim.constData(), AT_FDCWD, pipe.constData(), RENAME_EXCHANGE);
+        });
+        std::thread comparer([&] {
+            for (int i = 0; i < 3000 && !stopSwapping; ++i) {
+                platform::compareTrees(a, b);
+                ++rounds;
+            }
+            finished = true;
+        });
+        bool hung = false;
+        int lastRounds = -1;
+        QElapsedTimer still;
+        still.start();
+        while (!finished) {
+            QThread::msleep(20);
+            if (rounds != lastRounds) {
+                lastRounds = rounds;
+                still.restart();
+            } else if (still.elapsed() > 3000) {
+                hung = true;
+                break;
+            }
+        }
+        stopSwapping = true;
+        swapper.join();
+        if (hung)
+            for (const QByteArray& path : {victim, pipe}) {
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) ::close(fd);
+            }
+        comparer.join();
+        QVERIFY2(!hung, "a comparison waited on the pipe");
+        QVERIFY(rounds > 0);
     }
 
     // The walk tells its progress and ends early on request.

@@ -5,6 +5,7 @@
 #include "engine/FileRowRoles.h"
 #include "engine/MapEntriesModel.h"
 #include "engine/MapListing.h"
+#include "engine/RelocationRules.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
@@ -314,6 +315,7 @@ private Q_SLOTS:
         env.mkdir("Projects");
         env.mkdir("Documents");
         env.write("notes.txt", 10);
+        refreshProtectedHomeFolders();  // as the space map's listing does
         show(vm, h, {entry(h + "/Projects", 30), entry(h + "/Documents", 25), entry(h + "/notes.txt", 20, false)});
         MapPage page(vm);
         page.resize(1200, 900);

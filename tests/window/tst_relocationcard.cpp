@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "engine/RelocationRules.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
@@ -165,6 +166,7 @@ private Q_SLOTS:
             openedAt << q.start;
             return std::optional<QString>(elsewhere);
         };
+        refreshProtectedHomeFolders();  // as the space map's listing does
         vm.relocateToExternal(source, 10);
         QVERIFY(asked.isEmpty());
         QTRY_COMPARE(openedAt, QStringList{platform::volumesRoot()});

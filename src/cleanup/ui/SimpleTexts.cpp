@@ -180,7 +180,9 @@ QList<ReportLine> reportLines(const CleanResult& r) {
                                 .arg(fmt(r.trashedKB))};
     if (r.busy > 0)
         lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %1 thư mục đang được dùng.").arg(r.busy)};
-    if (r.doneKB == 0 && r.trashedKB == 0 && r.busy == 0 && r.failed.isEmpty())
+    if (!r.skipped.isEmpty())
+        lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %1 mục:").arg(r.skipped.size())};
+    if (r.doneKB == 0 && r.trashedKB == 0 && r.busy == 0 && r.failed.isEmpty() && r.skipped.isEmpty())
         lines << ReportLine{skipped, Theme::gray, Vantrel::tr("Không có mục nào được xử lý.")};
     if (!r.failed.isEmpty())
         lines << ReportLine{QStringLiteral("exclamationmark.triangle.fill"), Theme::yellow,
@@ -191,6 +193,7 @@ QList<ReportLine> reportLines(const CleanResult& r) {
 QStringList failureLines(const CleanResult& r) {
     QStringList lines;
     for (const QString& reason : r.failed) lines << Vantrel::tr("• %1").arg(reason);
+    for (const QString& reason : r.skipped) lines << Vantrel::tr("• %1").arg(reason);
     return lines;
 }
 

@@ -14,6 +14,7 @@
 #include "kit/Theme.h"
 #include "menubar/PanelActions.h"
 #include "menubar/PanelTexts.h"
+#include "monitor/MonitorTexts.h"
 #include "monitor/SystemVM.h"
 #include "shell/AppDelegate.h"
 #include "shell/ui/PanelCpuChart.h"

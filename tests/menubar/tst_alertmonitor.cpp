@@ -28,7 +28,7 @@ struct Rig {
     std::optional<double> temp;
     std::atomic<qint64> trashKB{0};
     std::atomic<int> trashReads{0};
-    QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(12, 0), QTimeZone::UTC);
+    QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
     QList<platform::NotificationRequest> posted;
     int levels = -1;
 

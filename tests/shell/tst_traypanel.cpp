@@ -1,3 +1,4 @@
+#include "core/Settings.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         env = std::make_unique<EnvScope>();
+        settings::registerDefaults();
         env->write(QStringLiteral(".local/share/Trash/files/old.iso"), 3'000'000);
     }
 

@@ -116,7 +116,7 @@ GhostButton* panelSmallButton(const QString& title, std::function<void()> action
 }  // namespace
 
 TrayPanel::TrayPanel(AppDelegate* delegate, SystemVM& sys, VM& vm, QWidget* parent)
-    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint), delegate_(delegate), sys_(sys), vm_(vm) {
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint), delegate_(delegate), sys_(sys), vm_(vm), volumeName_(startupVolumeName()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("popover"));
     setFixedWidth(panelWidth);
@@ -208,7 +208,7 @@ void TrayPanel::rebuild() {
         auto* h = new QVBoxLayout(card);
         h->setContentsMargins(0, 0, 0, 0);
         QVBoxLayout* lines = nullptr;
-        QWidget* section = panelSection(startupVolumeName(), levelColor, QStringLiteral("internaldrive"), card, lines);
+        QWidget* section = panelSection(volumeName_, levelColor, QStringLiteral("internaldrive"), card, lines);
         lines->addWidget(panelText(PanelTexts::diskLine(disk), panelBold(), std::nullopt, card));
         if (const auto note = purgeableNote(disk.purgeable))
             lines->addWidget(panelText(*note, textFont(TextStyle::caption), Theme::secondary, card));

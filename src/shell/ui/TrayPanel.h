@@ -40,6 +40,7 @@ private:
     AppDelegate* delegate_;
     SystemVM& sys_;
     VM& vm_;
+    QString volumeName_;  // read once per opening, not at every rebuild
     QVBoxLayout* outer_;
     QWidget* content_ = nullptr;
     QTimer refresh_;

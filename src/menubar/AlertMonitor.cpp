@@ -96,8 +96,8 @@ void AlertMonitor::check() {
     onLevel_(int(std::max(diskLvl_, tempLvl_)));
 }
 
-void AlertMonitor::notify(const QString& identifier, const QString& title, const QString& body,
-                          const QString& pageRaw, const QString& category) {
+void AlertMonitor::notify(const QString& identifier, const QString& title, const QString& body, const QString& pageRaw,
+                          const QString& category) {
     probes_.post(platform::NotificationRequest{
         .identifier = identifier,
         .title = title,
@@ -170,8 +170,7 @@ void AlertMonitor::checkRemind() {
     if (sinceScan < period || (lastRemind && lastRemind->secsTo(now) < period)) return;
     platform::Defaults::shared().setValue(settings::lastRemind.name, now.toUTC().toString(Qt::ISODate));
     notify(QUuid::createUuid().toString(QUuid::WithoutBraces), Vantrel::tr("Đã lâu chưa kiểm tra ổ đĩa"),
-           Vantrel::tr("Lần quét gần nhất cách đây %1 ngày. Bấm để xem dung lượng tăng ở đâu.")
-               .arg(sinceScan / 86'400),
+           Vantrel::tr("Lần quét gần nhất cách đây %1 ngày. Bấm để xem dung lượng tăng ở đâu.").arg(sinceScan / 86'400),
            pageRawValue(Page::overview));
 }
 
@@ -193,10 +192,11 @@ void AlertMonitor::checkTemperature() {
     const QDateTime now = probes_.now();
     const bool due = !lastTempNotify_ || lastTempNotify_->secsTo(now) >= 1800 || (level == 2 && lastTempNotifyLvl_ < 2);
     if (!due) return;
-    notify(QUuid::createUuid().toString(QUuid::WithoutBraces),
-           level == 2 ? Vantrel::tr("CPU rất nóng") : Vantrel::tr("CPU nóng"),
-           Vantrel::tr("Nhiệt độ CPU %1°C. Bấm để xem ứng dụng dùng nhiều tài nguyên.").arg(QString::number(*t, 'f', 0)),
-           pageRawValue(Page::system));
+    notify(
+        QUuid::createUuid().toString(QUuid::WithoutBraces),
+        level == 2 ? Vantrel::tr("CPU rất nóng") : Vantrel::tr("CPU nóng"),
+        Vantrel::tr("Nhiệt độ CPU %1°C. Bấm để xem ứng dụng dùng nhiều tài nguyên.").arg(QString::number(*t, 'f', 0)),
+        pageRawValue(Page::system));
     lastTempNotify_ = now;
     lastTempNotifyLvl_ = tempLvl_;
 }

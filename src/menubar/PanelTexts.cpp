@@ -14,9 +14,7 @@ constexpr qint64 panelLargeSwap = 8'000'000'000;
 QString panelFixed(double value, int precision) { return QString::number(value, 'f', precision); }
 }  // namespace
 
-QString diskLine(const HomeDisk& disk) {
-    return Vantrel::tr("%1 trống / %2").arg(bytes(disk.free), bytes(disk.total));
-}
+QString diskLine(const HomeDisk& disk) { return Vantrel::tr("%1 trống / %2").arg(bytes(disk.free), bytes(disk.total)); }
 
 double usedFraction(const HomeDisk& disk) {
     return double(disk.total - disk.free) / double(std::max<qint64>(disk.total, 1));
@@ -24,7 +22,8 @@ double usedFraction(const HomeDisk& disk) {
 
 QString memoryLine(quint64 availableBytes, int pressure) {
     return Vantrel::tr("%1 trống · áp lực %2")
-        .arg(panelFixed(double(availableBytes) / 1e9, 1) + QStringLiteral(" GB"), pressureName(pressure).text.toLower());
+        .arg(panelFixed(double(availableBytes) / 1e9, 1) + QStringLiteral(" GB"),
+             pressureName(pressure).text.toLower());
 }
 
 std::optional<QString> swapLine(qint64 diskSwapBytes) {
@@ -35,9 +34,7 @@ std::optional<QString> swapLine(qint64 diskSwapBytes) {
 
 QString consumerMemoryLine(const Consumer& c) { return Vantrel::tr("%1 %2").arg(c.name, fmt(c.rssKB)); }
 
-QString consumerCpuLine(const Consumer& c) {
-    return QStringLiteral("%1 %2% CPU").arg(c.name, panelFixed(c.cpu, 0));
-}
+QString consumerCpuLine(const Consumer& c) { return QStringLiteral("%1 %2% CPU").arg(c.name, panelFixed(c.cpu, 0)); }
 
 QString loadText(double cpu) { return Vantrel::tr("%1% tải").arg(panelFixed(cpu, 0)); }
 

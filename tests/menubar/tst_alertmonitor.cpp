@@ -8,13 +8,13 @@
 #include "platform/Defaults.h"
 #include "platform/NotificationCenter.h"
 
+#include <unistd.h>
 #include <QDBusConnection>
 #include <QProcess>
 #include <QStorageInfo>
 #include <QtTest>
 #include <atomic>
 #include <memory>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -37,10 +37,11 @@ struct Rig {
             .disk = [this] { return disk; },
             .volumeName = [] { return QStringLiteral("Ổ thử"); },
             .temperature = [this] { return temp; },
-            .trashKB = [this](std::stop_token) {
-                ++trashReads;
-                return trashKB.load();
-            },
+            .trashKB =
+                [this](std::stop_token) {
+                    ++trashReads;
+                    return trashKB.load();
+                },
             .recordHistory = [] {},
             .now = [this] { return now; },
             .post = [this](const platform::NotificationRequest& r) { posted << r; },
@@ -230,7 +231,8 @@ private Q_SLOTS:
             rig.now = rig.now.addSecs(60);
         }
         if (!rig.posted.isEmpty()) {
-            QCOMPARE(rig.posted.first().body, QStringLiteral("Nhiệt độ CPU 85°C. Bấm để xem ứng dụng dùng nhiều tài nguyên."));
+            QCOMPARE(rig.posted.first().body,
+                     QStringLiteral("Nhiệt độ CPU 85°C. Bấm để xem ứng dụng dùng nhiều tài nguyên."));
             QCOMPARE(rig.posted.first().userInfo.value(QStringLiteral("page")).toString(), QStringLiteral("Hệ thống"));
         }
     }
@@ -281,7 +283,8 @@ private Q_SLOTS:
             {platform::NotificationAction{QStringLiteral("emptyTrash"), QStringLiteral("Xem Thùng rác…"), true},
              platform::NotificationAction{QStringLiteral("ignore"), QStringLiteral("Bỏ qua"), false}}}});
         QList<QPair<QString, QVariantMap>> responses;
-        center.setResponseHandler([&responses](const QString& a, const QVariantMap& info) { responses << qMakePair(a, info); });
+        center.setResponseHandler(
+            [&responses](const QString& a, const QVariantMap& info) { responses << qMakePair(a, info); });
 
         setSetting(settings::alertTrashOn, true);
         Rig rig;
@@ -336,7 +339,8 @@ private Q_SLOTS:
         FakeNotificationServer server;
         QVERIFY(server.start());
         QDir().mkpath(env->home());
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64m", "tmpfs", env->home()}), 0);
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64m", "tmpfs", env->home()}),
+                 0);
         const auto unmount = qScopeGuard([this] { QProcess::execute(QStringLiteral("umount"), {"-l", env->home()}); });
         resetHomeForTesting();
         setSetting(settings::diskRedGB, 0);  // the percentages alone decide on so small a volume

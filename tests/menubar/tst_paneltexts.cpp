@@ -1,8 +1,8 @@
+#include "core/Home.h"
 #include "fixtures/EnvScope.h"
 #include "menubar/FreeSpaceAnswer.h"
 #include "menubar/PanelActions.h"
 #include "menubar/PanelTexts.h"
-#include "core/Home.h"
 
 #include <QtTest>
 
@@ -16,8 +16,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::newRow("none") << qint64(0) << QString();
         QTest::newRow("exactly 8 GB: no line") << qint64(8'000'000'000) << QString();
-        QTest::newRow("one byte more") << qint64(8'000'000'001) << QStringLiteral("Swap 8.0 GB trên ổ — restart để giải phóng");
-        QTest::newRow("12.46 GB") << qint64(12'460'000'000) << QStringLiteral("Swap 12.5 GB trên ổ — restart để giải phóng");
+        QTest::newRow("one byte more") << qint64(8'000'000'001)
+                                       << QStringLiteral("Swap 8.0 GB trên ổ — restart để giải phóng");
+        QTest::newRow("12.46 GB") << qint64(12'460'000'000)
+                                  << QStringLiteral("Swap 12.5 GB trên ổ — restart để giải phóng");
     }
     void swapLine() {
         QFETCH(qint64, swap);
@@ -105,12 +107,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("changing");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("button");
-        QTest::newRow("never measured") << false << false << qint64(-1) << false << QStringLiteral("Đang tính…") << false;
+        QTest::newRow("never measured") << false << false << qint64(-1) << false << QStringLiteral("Đang tính…")
+                                        << false;
         QTest::newRow("empty") << false << false << qint64(0) << false << QStringLiteral("Trống") << false;
         QTest::newRow("measured") << false << false << qint64(2'000'000) << false << QStringLiteral("2.05 GB") << true;
         QTest::newRow("incomplete, button stays")
             << false << true << qint64(10) << false << QStringLiteral("Chưa đọc đầy đủ") << true;
-        QTest::newRow("files changing: no button") << false << false << qint64(10) << true << QStringLiteral("10 KB") << false;
+        QTest::newRow("files changing: no button")
+            << false << false << qint64(10) << true << QStringLiteral("10 KB") << false;
         QTest::newRow("emptying") << true << true << qint64(10) << true << QStringLiteral("Đang dọn…") << false;
     }
     void trash() {
@@ -144,9 +148,9 @@ private Q_SLOTS:
     void emptyTrashMessage() {
         EnvScope env;
         resetHomeForTesting();
-        const QString message = PanelActions::emptyTrashMessage(
-            {env.home() + QStringLiteral("/.local/share/Trash"), QStringLiteral("/media/usb/.Trash-1000"),
-             env.home() + QStringLiteral("x/.Trash")});
+        const QString message = PanelActions::emptyTrashMessage({env.home() + QStringLiteral("/.local/share/Trash"),
+                                                                 QStringLiteral("/media/usb/.Trash-1000"),
+                                                                 env.home() + QStringLiteral("x/.Trash")});
         QCOMPARE(message, QStringLiteral("Xoá VĨNH VIỄN nội dung:\n~/.local/share/Trash\n/media/usb/.Trash-1000\n") +
                               env.home() + QStringLiteral("x/.Trash\nKhông lấy lại được."));
     }

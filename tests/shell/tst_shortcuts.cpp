@@ -1,15 +1,15 @@
 #include "core/Home.h"
-#include "fixtures/EnvScope.h"
 #include "engine/VolumeProbes.h"
+#include "fixtures/EnvScope.h"
 #include "menubar/FreeSpaceAnswer.h"
 #include "platform/SingleInstance.h"
 
+#include <unistd.h>
 #include <QDBusConnection>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -20,8 +20,7 @@ struct Run {
     int status = -1;
     QString out, err;
 };
-Run runProgram(const QStringList& arguments, const QMap<QString, QString>& extra = {},
-               const QStringList& unset = {}) {
+Run runProgram(const QStringList& arguments, const QMap<QString, QString>& extra = {}, const QStringList& unset = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("vi_VN.UTF-8"));

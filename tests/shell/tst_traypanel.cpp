@@ -87,11 +87,11 @@ private Q_SLOTS:
         QTRY_VERIFY(panelTexts(panel).contains(QStringLiteral("3 MB")));
         const QStringList texts = panelTexts(panel);
         QVERIFY2(texts.contains(language == QLatin1String("vi") ? QStringLiteral("Chưa quét rác")
-                                                                 : QStringLiteral("No scan yet")),
+                                                                : QStringLiteral("No scan yet")),
                  qPrintable(texts.join(QLatin1Char('|'))));
-        const QImage image = saveToGallery(panel, QStringLiteral("traypanel-%1-%2.png")
-                                                      .arg(language, dark ? QStringLiteral("dark")
-                                                                          : QStringLiteral("light")));
+        const QImage image =
+            saveToGallery(panel, QStringLiteral("traypanel-%1-%2.png")
+                                     .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light")));
         QVERIFY(!image.isNull());
         QCOMPARE(image.width() / image.devicePixelRatio(), double(TrayPanel::panelWidth));
         panel->close();

@@ -116,7 +116,11 @@ GhostButton* panelSmallButton(const QString& title, std::function<void()> action
 }  // namespace
 
 TrayPanel::TrayPanel(AppDelegate* delegate, SystemVM& sys, VM& vm, QWidget* parent)
-    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint), delegate_(delegate), sys_(sys), vm_(vm), volumeName_(startupVolumeName()) {
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint),
+      delegate_(delegate),
+      sys_(sys),
+      vm_(vm),
+      volumeName_(startupVolumeName()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("popover"));
     setFixedWidth(panelWidth);
@@ -223,11 +227,14 @@ void TrayPanel::rebuild() {
         auto* label = panelText(text, textFont(TextStyle::caption), std::nullopt, parent);
         QWidget* button = nullptr;
         if (PanelTexts::canQuit(c))
-            button = panelSmallButton(Vantrel::tr("Thoát"), [this, actions, c] {
-                closeThen([actions, c] {
-                    if (PanelActions* a = actions()) a->quitConsumer(c);
-                });
-            }, parent);
+            button = panelSmallButton(
+                Vantrel::tr("Thoát"),
+                [this, actions, c] {
+                    closeThen([actions, c] {
+                        if (PanelActions* a = actions()) a->quitConsumer(c);
+                    });
+                },
+                parent);
         return panelLine(label, button, parent);
     };
 
@@ -235,12 +242,13 @@ void TrayPanel::rebuild() {
     {
         QVBoxLayout* lines = nullptr;
         QWidget* s = panelSection(Vantrel::tr("Bộ nhớ"), Theme::purple, QStringLiteral("memorychip"), content_, lines);
-        lines->addWidget(panelText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure), panelBold(),
-                                   std::nullopt, s));
+        lines->addWidget(
+            panelText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure), panelBold(), std::nullopt, s));
         if (const auto swap = PanelTexts::swapLine(diskSwapInUse()))
             lines->addWidget(panelText(*swap, textFont(TextStyle::caption), Theme::yellow, s));
         if (!sys_.topApps().isEmpty())
-            lines->addWidget(consumerLine(sys_.topApps().first(), PanelTexts::consumerMemoryLine(sys_.topApps().first()), s));
+            lines->addWidget(
+                consumerLine(sys_.topApps().first(), PanelTexts::consumerMemoryLine(sys_.topApps().first()), s));
         v->addWidget(s);
     }
 
@@ -261,7 +269,8 @@ void TrayPanel::rebuild() {
         lines->addWidget(header);
         lines->addWidget(new PanelCpuChart(PanelTexts::chartPoints(sys_.history()), PanelTexts::chartCapacity, s));
         if (!sys_.topCPU().isEmpty())
-            lines->addWidget(consumerLine(sys_.topCPU().first(), PanelTexts::consumerCpuLine(sys_.topCPU().first()), s));
+            lines->addWidget(
+                consumerLine(sys_.topCPU().first(), PanelTexts::consumerCpuLine(sys_.topCPU().first()), s));
         if (const auto up = PanelTexts::uptimeLine(sys_.upSeconds())) {
             const std::optional<Theme::Color> color =
                 up->advised ? std::optional(panelToneColor(uptimeAdvice(sys_.upSeconds()).tone)) : Theme::secondary;
@@ -287,11 +296,14 @@ void TrayPanel::rebuild() {
                                 panelBold(), std::nullopt, s);
         QWidget* button = nullptr;
         if (PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.changingFiles()))
-            button = panelSmallButton(Vantrel::tr("Dọn Thùng rác"), [this, actions] {
-                closeThen([actions] {
-                    if (PanelActions* a = actions()) a->emptyTrash();
-                });
-            }, s);
+            button = panelSmallButton(
+                Vantrel::tr("Dọn Thùng rác"),
+                [this, actions] {
+                    closeThen([actions] {
+                        if (PanelActions* a = actions()) a->emptyTrash();
+                    });
+                },
+                s);
         lines->addWidget(panelLine(label, button, s));
         v->addWidget(s);
     }
@@ -303,12 +315,14 @@ void TrayPanel::rebuild() {
                                   content_, lines);
         for (const Device& d : sys_.devices()) {
             auto* label = panelText(d.name, textFont(TextStyle::caption), std::nullopt, s);
-            auto* eject = new PlainButton(QStringLiteral("arrow.up"), QString(), textFont(TextStyle::caption),
-                                          std::nullopt, [this, actions, d] {
-                                              closeThen([actions, d] {
-                                                  if (PanelActions* a = actions()) a->eject(d);
-                                              });
-                                          }, s);
+            auto* eject = new PlainButton(
+                QStringLiteral("arrow.up"), QString(), textFont(TextStyle::caption), std::nullopt,
+                [this, actions, d] {
+                    closeThen([actions, d] {
+                        if (PanelActions* a = actions()) a->eject(d);
+                    });
+                },
+                s);
             eject->setAccessibleName(QStringLiteral("Eject"));
             lines->addWidget(panelLine(label, eject, s));
         }
@@ -332,15 +346,18 @@ void TrayPanel::rebuild() {
         auto* line = new QWidget(content_);
         auto* h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new PlainButton(QStringLiteral("bell"), Vantrel::tr("Cài đặt cảnh báo"), textFont(TextStyle::caption),
-                                     std::nullopt, [show] { show(Page::system); }, line));
+        h->addWidget(new PlainButton(
+            QStringLiteral("bell"), Vantrel::tr("Cài đặt cảnh báo"), textFont(TextStyle::caption), std::nullopt,
+            [show] { show(Page::system); }, line));
         h->addStretch(1);
-        h->addWidget(new PlainButton(QString(), Vantrel::tr("Thoát hẳn"), textFont(TextStyle::caption),
-                                     Theme::secondary, [this, delegate] {
-                                         closeThen([delegate] {
-                                             if (delegate) delegate->terminate();
-                                         });
-                                     }, line));
+        h->addWidget(new PlainButton(
+            QString(), Vantrel::tr("Thoát hẳn"), textFont(TextStyle::caption), Theme::secondary,
+            [this, delegate] {
+                closeThen([delegate] {
+                    if (delegate) delegate->terminate();
+                });
+            },
+            line));
         v->addWidget(line);
     }
 

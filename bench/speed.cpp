@@ -28,6 +28,8 @@
 // Internal: `bench_speed --child scan|map|large PATH` runs one piece of work and prints its
 // peak memory in KB.
 
+#include "freespace.h"
+
 #include "core/Home.h"
 #include "engine/MeasureDisk.h"
 #include "engine/FullScan.h"
@@ -401,5 +403,6 @@ int main(int argc, char** argv) {
         o.insert(QStringLiteral("figuresMatch"), match);
         print(o);
     }
+    benchFreeSpace(runs);
     return 0;
 }

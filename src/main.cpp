@@ -2,6 +2,7 @@
 #include "platform/SingleInstance.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
+#include "shell/FreeSpaceCommand.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "window/ShellWindow.h"
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv) {
     using namespace vantrel;
+    // The free-space shortcut answers on the command line: no display, no window and no
+    // hand-over to a running copy.
+    if (asksFreeSpace(argc, argv)) return answerFreeSpace(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
@@ -53,7 +57,10 @@ int main(int argc, char** argv) {
         [&delegate] { delegate.terminate(); },
     });
     const QStringList links = AppDelegate::linksIn(arguments);
-    if (!links.isEmpty()) delegate.openLinks(links);
+    if (AppDelegate::asksScan(arguments))
+        delegate.runScanShortcut();
+    else if (!links.isEmpty())
+        delegate.openLinks(links);
     const int status = app.exec();
     // Background work stops before the application goes: every task of every model is
     // told to stop (a du or find still running is killed), then all of them are waited for

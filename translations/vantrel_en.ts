@@ -2474,5 +2474,151 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>Không thoát được </source>
         <translation>Could not quit </translation>
     </message>
+    <message>
+        <source>Ổ đĩa sắp đầy</source>
+        <translation>Disk almost full</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa còn ít chỗ</source>
+        <translation>Disk space running low</translation>
+    </message>
+    <message>
+        <source>%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.</source>
+        <translation>%1 has %2 free (%3%). Click to open Clean Up.</translation>
+    </message>
+    <message>
+        <source>Đã đến lúc dọn Thùng rác!</source>
+        <translation>Time to empty the Trash!</translation>
+    </message>
+    <message>
+        <source>Thùng rác đang chiếm %1, vượt giới hạn %2 GB bạn đặt.</source>
+        <translation>The Trash takes %1, over the %2 GB limit you set.</translation>
+    </message>
+    <message>
+        <source>Đã lâu chưa kiểm tra ổ đĩa</source>
+        <translation>Disk not checked for a while</translation>
+    </message>
+    <message>
+        <source>Lần quét gần nhất cách đây %1 ngày. Bấm để xem dung lượng tăng ở đâu.</source>
+        <translation>The last scan was %1 days ago. Click to see where space has grown.</translation>
+    </message>
+    <message>
+        <source>CPU rất nóng</source>
+        <translation>CPU very hot</translation>
+    </message>
+    <message>
+        <source>CPU nóng</source>
+        <translation>CPU hot</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ CPU %1°C. Bấm để xem ứng dụng dùng nhiều tài nguyên.</source>
+        <translation>CPU temperature %1°C. Click to see the apps using the most resources.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
+        <translation>Could not read the disk space. Open Vantrel and try again.</translation>
+    </message>
+    <message>
+        <source>%1 còn %2 trống / %3.</source>
+        <translation>%1 has %2 free of %3.</translation>
+    </message>
+    <message>
+        <source>Thoát %1?</source>
+        <translation>Quit %1?</translation>
+    </message>
+    <message>
+        <source>App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu).</source>
+        <translation>The app will be asked to quit (it may ask to save documents).</translation>
+    </message>
+    <message>
+        <source>Thoát</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Xoá VĨNH VIỄN nội dung:
+</source>
+        <translation>PERMANENTLY delete the contents of:
+</translation>
+    </message>
+    <message>
+        <source>Dọn sạch Thùng rác (~%1)?</source>
+        <translation>Empty the Trash (~%1)?</translation>
+    </message>
+    <message>
+        <source>Tháo %1?</source>
+        <translation>Eject %1?</translation>
+    </message>
+    <message>
+        <source>Đóng các tệp đang mở trên ổ trước.</source>
+        <translation>Close the files open on the drive first.</translation>
+    </message>
+    <message>
+        <source>%1 trống / %2</source>
+        <translation>%1 free / %2</translation>
+    </message>
+    <message>
+        <source>%1 trống · áp lực %2</source>
+        <translation>%1 free · pressure %2</translation>
+    </message>
+    <message>
+        <source>Swap %1 trên ổ — restart để giải phóng</source>
+        <translation>Swap %1 on disk — restart to free it</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1% tải</source>
+        <translation>%1% load</translation>
+    </message>
+    <message>
+        <source> — nên khởi động lại</source>
+        <translation> — restart recommended</translation>
+    </message>
+    <message>
+        <source>↓ %1   ↑ %2</source>
+        <translation>↓ %1   ↑ %2</translation>
+    </message>
+    <message>
+        <source>Đang dọn…</source>
+        <translation>Emptying…</translation>
+    </message>
+    <message>
+        <source>Chưa đọc đầy đủ</source>
+        <translation>Not fully read</translation>
+    </message>
+    <message>
+        <source>Đang tính…</source>
+        <translation>Measuring…</translation>
+    </message>
+    <message>
+        <source>Trống</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Chưa quét rác</source>
+        <translation>No scan yet</translation>
+    </message>
+    <message>
+        <source>Dọn tới %1 rác an toàn</source>
+        <translation>Up to %1 of safe junk to clean</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Mạng</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Thiết bị kết nối</source>
+        <translation>Connected devices</translation>
+    </message>
+    <message>
+        <source>Cài đặt cảnh báo</source>
+        <translation>Alert settings</translation>
+    </message>
 </context>
 </TS>

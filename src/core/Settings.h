@@ -72,6 +72,9 @@ inline const Key privacySiteRoot{
 // When the last full scan finished, as an ISO-8601 date in UTC.
 inline const Key lastFullScan{
     .name = QStringLiteral("lastFullScan"), .type = Type::text, .fallback = {}, .registered = false};
+// When the last rescan reminder was shown, as an ISO-8601 date in UTC.
+inline const Key lastRemind{
+    .name = QStringLiteral("lastRemind"), .type = Type::text, .fallback = {}, .registered = false};
 // The basket, as a JSON array.
 inline const Key basket{.name = QStringLiteral("basket"), .type = Type::bytes, .fallback = {}, .registered = false};
 // The kept relocation backups, as a JSON array.
@@ -88,6 +91,7 @@ inline const QList<const Key*>& all() {
         &tempYellow,      &tempRed,      &alertTrashOn,  &trashGB,           &remindOn,
         &remindDays,      &advancedMode, &mapTreemap,    &updateAutoCheck,   &appleLanguages,
         &privacySiteRoot, &lastFullScan, &basket,        &relocationBackups, &mainWindowFrame,
+        &lastRemind,
     };
     return keys;
 }

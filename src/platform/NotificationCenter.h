@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -20,8 +21,19 @@ struct NotificationCategory {
     QList<NotificationAction> actions;
 };
 
+// One notice to show. A notice with the identifier of one still shown takes its place.
+struct NotificationRequest {
+    QString identifier;
+    QString title;
+    QString body;
+    QString categoryIdentifier;  // empty: no actions
+    QVariantMap userInfo;        // handed back with the user's response
+};
+
 // The program's side of desktop notifications: the categories whose actions a notice
-// offers, and the one handler that hears which action the user chose for a notice.
+// offers, posting notices to the desktop's notification service
+// (org.freedesktop.Notifications on the session bus), and the one handler that hears
+// which action the user chose for a notice.
 class NotificationCenter : public QObject {
     Q_OBJECT
 public:
@@ -42,9 +54,33 @@ public:
     // default action. `userInfo` is what the notice was posted with.
     void respond(const QString& actionIdentifier, const QVariantMap& userInfo);
 
+    // Shows the notice, replacing the one shown under the same identifier. Notices go to
+    // the service one after another, each once the previous one has its number, so that
+    // two posted at once under one identifier still give one notice. Actions are offered
+    // only when the service lists "actions" among its capabilities. Failures (no service)
+    // are dropped, as a notice the user does not allow would be.
+    void post(const NotificationRequest& request);
+
+    // How long an unanswered call may take before it counts as no answer.
+    void setCallTimeoutForTesting(int ms) { timeoutMs_ = ms; }
+
+private Q_SLOTS:
+    void onActionInvoked(uint id, const QString& actionKey);
+    void onNotificationClosed(uint id, uint reason);
+
 private:
+    void listen();
+    void sendNext();
+    void deliver(const NotificationRequest& request, bool withActions);
+
     QList<NotificationCategory> categories_;
     ResponseHandler handler_;
+    QList<NotificationRequest> queue_;
+    bool sending_ = false;
+    bool listening_ = false;
+    QHash<QString, uint> shown_;          // identifier -> the service's number of the notice
+    QHash<uint, QVariantMap> userInfos_;  // the service's number -> what the notice carries
+    int timeoutMs_ = 10'000;
 };
 
 }  // namespace vantrel::platform

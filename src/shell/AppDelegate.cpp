@@ -2,7 +2,9 @@
 
 #include "core/Settings.h"
 #include "core/Tr.h"
+#include "menubar/AlertMonitor.h"
 #include "menubar/NotificationAccess.h"
+#include "menubar/PanelActions.h"
 #include "platform/NotificationCenter.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"
@@ -61,12 +63,30 @@ void AppDelegate::registerNotificationCategory() {
 }
 
 void AppDelegate::startAlertMonitor() {
-    // The alert monitor is created here, kept for the process, told to redraw the status
-    // icon after each check, and started (it checks at once, then every 60 s).
+    // Kept for the process, told to redraw the status icon after each check (the level
+    // itself is not shown), and started: it checks at once, then every 60 s.
+    monitor_ = std::make_unique<AlertMonitor>(AppModel::shared().tasks);
+    monitor_->setOnLevel([this](int) { ui_.updateStatusIcon(); });
+    monitor_->start();
 }
 
 void AppDelegate::resetAlertMonitor() {
-    // The alert monitor, once it exists, forgets what it has told and checks again.
+    if (monitor_) monitor_->resetNotifications();
+}
+
+PanelActions& AppDelegate::panelActions() {
+    if (!panelActions_) {
+        AppModel& models = AppModel::shared();
+        panelActions_ = std::make_unique<PanelActions>(models.tasks, models.vm, models.sys);
+    }
+    return *panelActions_;
+}
+
+bool AppDelegate::asksScan(const QStringList& arguments) { return arguments.contains(QStringLiteral("--scan")); }
+
+void AppDelegate::runScanShortcut() {
+    show(Page::overview);
+    AppModel::shared().vm.scan();
 }
 
 void AppDelegate::show(std::optional<Page> page) {
@@ -85,6 +105,10 @@ QStringList AppDelegate::linksIn(const QStringList& arguments) {
 }
 
 void AppDelegate::handleArguments(const QStringList& arguments) {
+    if (asksScan(arguments)) {
+        runScanShortcut();
+        return;
+    }
     const QStringList links = linksIn(arguments);
     if (links.isEmpty())
         handleReopen();

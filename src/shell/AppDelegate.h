@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -12,6 +13,9 @@ namespace vantrel {
 // The frame of the running program: the launch, the one way of opening the main window,
 // links, notification responses, reopening, activation and the guard against quitting
 // while files are being changed. It drives the desktop through a ShellUi.
+class AlertMonitor;
+class PanelActions;
+
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +45,15 @@ public:
     static QStringList linksIn(const QStringList& arguments);
     void openLinks(const QStringList& links);
     void handleReopen();
+    // The scan shortcut (`--scan`): the main window on the overview, and a full scan
+    // unless one runs already.
+    void runScanShortcut();
+    static bool asksScan(const QStringList& arguments);
+
+    // The background alert monitor, from the launch on.
+    AlertMonitor* monitor() const { return monitor_.get(); }
+    // The tray panel's confirmed actions, bound to the program's models.
+    PanelActions& panelActions();
 
     void applicationDidBecomeActive();
 
@@ -61,6 +74,8 @@ private:
     void registerNotificationCategory();
 
     ShellUi& ui_;
+    std::unique_ptr<AlertMonitor> monitor_;
+    std::unique_ptr<PanelActions> panelActions_;
 };
 
 }  // namespace vantrel

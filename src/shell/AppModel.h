@@ -48,7 +48,9 @@ public:
         std::unique_ptr<AppModel> models_;
     };
 
-    // Declared first: the models use it to their end.
+    // The program's one task pool, for work started outside the models.
+    platform::TaskPool& tasks;
+    // Declared first among the models: they use it to their end.
     FileWork files;
     VM vm;
     AppsVM apps;

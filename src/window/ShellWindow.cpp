@@ -8,6 +8,7 @@
 #include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/TrayIcon.h"
+#include "shell/ui/TrayPanel.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -79,7 +80,12 @@ QAction* ShellWindow::actionFor(MenuItem item) {
 void ShellWindow::addMenuItem(MenuItem item) { tray_->menu()->addAction(actionFor(item)); }
 
 void ShellWindow::preparePopover() {
-    // The panel is a popup: the desktop closes it when the user clicks elsewhere.
+    // The panel is a popup: the desktop closes it when the user clicks elsewhere. It is
+    // built anew at each opening from the models as they stand.
+    tray_->setPopoverFactory([this]() -> QWidget* {
+        AppModel& models = AppModel::shared();
+        return new TrayPanel(delegate_, models.sys, models.vm);
+    });
 }
 
 void ShellWindow::closePopover() { tray_->closePopover(); }

@@ -66,14 +66,15 @@ private Q_SLOTS:
     void cleanup() { env.reset(); }
 
     // The launch runs its steps in order and ends with the main window on the page it
-    // was on; the notification category is registered between the panel and the window.
+    // was on; the notification category is registered between the panel and the window,
+    // and the alert monitor's first check, before the window, redraws the status icon.
     void launchOrder() {
         RecordingUi ui;
         AppDelegate delegate(ui);
         QCOMPARE(AppDelegate::shared(), &delegate);
         delegate.applicationDidFinishLaunching();
         QCOMPARE(ui.log, (QStringList{"status", "menu:openMain", "menu:checkForUpdates", "menu:settings",
-                                      "menu:separator", "menu:quit", "popover", "closePopover", "window:map"}));
+                                      "menu:separator", "menu:quit", "popover", "icon", "closePopover", "window:map"}));
         QVERIFY(ui.prefRegisteredAtStatusItem);
         QCOMPARE(ui.categoriesAtPopover, 0);
         QCOMPARE(ui.categoriesAtWindow, 1);
@@ -100,7 +101,8 @@ private Q_SLOTS:
         QTest::newRow("other scheme") << QStringList{"file:///tmp"} << false << QStringList{};
         QTest::newRow("reopen, nothing visible") << QStringList{} << false << QStringList{"closePopover", "window:map"};
         QTest::newRow("reopen, window visible") << QStringList{} << true << QStringList{};
-        QTest::newRow("option only") << QStringList{"--scan"} << false << QStringList{"closePopover", "window:map"};
+        QTest::newRow("option only") << QStringList{"--verbose"} << false << QStringList{"closePopover", "window:map"};
+        QTest::newRow("scan shortcut") << QStringList{"--scan"} << true << QStringList{"closePopover", "window:overview"};
     }
     void laterStart() {
         QFETCH(QStringList, arguments);
@@ -111,6 +113,21 @@ private Q_SLOTS:
         AppDelegate delegate(ui);
         delegate.handleArguments(arguments);
         QCOMPARE(ui.log, log);
+    }
+
+    // The scan shortcut: the window on the overview and a full scan; a second one while
+    // the scan runs raises the window and starts nothing more.
+    void scanShortcut() {
+        RecordingUi ui;
+        AppDelegate delegate(ui);
+        delegate.handleArguments({QStringLiteral("--scan")});
+        QCOMPARE(ui.log, (QStringList{"closePopover", "window:overview"}));
+        QVERIFY(vm().results().scanning());
+        vm().navigation().setPage(Page::map);
+        delegate.handleArguments({QStringLiteral("--scan")});
+        QCOMPARE(ui.log, (QStringList{"closePopover", "window:overview", "closePopover", "window:overview"}));
+        QVERIFY(vm().results().scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!vm().results().scanning(), 30'000);
     }
 
     // Becoming active picks up a language stored elsewhere as the desired one.

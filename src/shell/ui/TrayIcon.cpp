@@ -14,7 +14,7 @@
 namespace vantrel {
 
 namespace {
-// The panel under the status item. Its content comes with the menu-bar panel itself.
+// An empty panel, for a tray icon without a panel factory.
 QWidget* newPopover() {
     auto* panel = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
     panel->setAttribute(Qt::WA_DeleteOnClose);
@@ -65,10 +65,14 @@ void TrayIcon::togglePopover() {
     // A click on the icon while the panel is open first closes the panel (a click
     // outside it); that click must not open it again at once.
     if (sincePopoverClosed_.isValid() && sincePopoverClosed_.elapsed() < 250) return;
-    popover_ = newPopover();
+    popover_ = popoverFactory_ ? popoverFactory_() : newPopover();
     popover_->installEventFilter(this);
     QRect anchor = tray_ ? tray_->geometry() : QRect();
+    // Without the tray's geometry: at the cursor, else at the top-right of the screen.
     if (!anchor.isValid()) anchor = QRect(QCursor::pos(), QSize(1, 1));
+    if (!QGuiApplication::screenAt(anchor.center()))
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            anchor = QRect(primary->availableGeometry().topRight() - QPoint(popover_->width() / 2, 0), QSize(1, 1));
     QPoint at(anchor.center().x() - popover_->width() / 2, anchor.bottom() + 4);
     if (const QScreen* screen = QGuiApplication::screenAt(anchor.center())) {
         const QRect area = screen->availableGeometry();

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -29,6 +30,10 @@ public:
     QString currentIconName() const { return iconName_; }
     void updateIcon();
 
+    // What fills the panel at each opening (a new widget each time, a popup that deletes
+    // itself when closed); an empty panel until one is given.
+    void setPopoverFactory(std::function<QWidget*()> factory) { popoverFactory_ = std::move(factory); }
+
     void togglePopover();
     void closePopover();
     QWidget* popover() const { return popover_; }
@@ -40,6 +45,7 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* menu_;
     QPointer<QWidget> popover_;
+    std::function<QWidget*()> popoverFactory_;
     QString iconName_;
     QElapsedTimer sincePopoverClosed_;
 };

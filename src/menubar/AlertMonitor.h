@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/HomeDisk.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Tasks.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <stop_token>
+
+namespace vantrel {
+
+// The background watcher: once a minute it records a free-space sample, checks the home
+// volume's free space, the size of all trash folders (measured at most every 5 minutes,
+// on the task pool), the age of the last full scan and the processor temperature against
+// the alert settings (read afresh at every pass), and posts a desktop notice when one of
+// them crosses its limit. It remembers what it has told, so a lasting condition is told
+// once, and after each pass reports the worst level (0 none, 1 warning, 2 critical).
+// Lives on the main thread.
+class AlertMonitor : public QObject {
+    Q_OBJECT
+public:
+    // What the monitor reads and where its notices go; tests put their own in.
+    struct Probes {
+        std::function<HomeDisk()> disk;
+        std::function<QString()> volumeName;
+        std::function<std::optional<double>()> temperature;  // °C; nothing without a sensor
+        std::function<qint64(std::stop_token)> trashKB;      // runs on the task pool
+        std::function<void()> recordHistory;
+        std::function<QDateTime()> now;
+        std::function<void(const platform::NotificationRequest&)> post;
+    };
+    static Probes systemProbes();
+
+    // Notice identifiers: a notice replaces the one shown under the same identifier.
+    static const QString diskNoticeId;   // "disk"
+    static const QString trashNoticeId;  // "trash"
+
+    static constexpr std::chrono::seconds interval{60};
+    static constexpr qint64 trashCheckSeconds = 300;
+
+    explicit AlertMonitor(platform::TaskPool& pool, Probes probes = systemProbes(), QObject* parent = nullptr);
+
+    void setOnLevel(std::function<void(int)> onLevel) { onLevel_ = std::move(onLevel); }
+
+    // Checks at once, then every minute for the life of the monitor.
+    void start();
+    // One pass.
+    void check();
+    // Forgets what was told about the disk, the trash and the time of the last
+    // temperature notice, then checks at once.
+    void resetNotifications();
+
+    bool trashBusy() const { return trashSlot_.running(); }
+
+private:
+    void checkDisk();
+    void checkTrash();
+    void trashMeasured(qint64 kb);
+    void checkRemind();
+    void checkTemperature();
+    void notify(const QString& identifier, const QString& title, const QString& body, const QString& pageRaw,
+                const QString& category = {});
+
+    Probes probes_;
+    std::function<void(int)> onLevel_ = [](int) {};
+    QTimer timer_;
+    qint64 diskLvl_ = 0;
+    qint64 diskNotifiedFree_ = std::numeric_limits<qint64>::max();
+    qint64 trashNotifiedKB_ = 0;
+    std::optional<QDateTime> lastTrashCheck_;  // none: the distant past
+    qint64 hot_ = 0;
+    qint64 tempLvl_ = 0;
+    std::optional<QDateTime> lastTempNotify_;
+    qint64 lastTempNotifyLvl_ = 0;
+    platform::TaskSlot trashSlot_;
+};
+
+}  // namespace vantrel

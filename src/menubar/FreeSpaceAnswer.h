@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/HomeDisk.h"
+
+#include <QString>
+
+namespace vantrel {
+
+// The free-space shortcut's answer: "<volume> còn <free> trống / <total>." when the home
+// volume's figures can be read (a total above 0), else the error text.
+struct FreeSpaceAnswer {
+    bool ok = false;
+    QString text;
+};
+FreeSpaceAnswer freeSpaceAnswer(const HomeDisk& disk, const QString& volumeName);
+// The answer for the home volume now.
+FreeSpaceAnswer freeSpaceAnswer();
+
+}  // namespace vantrel

@@ -1,0 +1,368 @@
+#include "shell/ui/TrayPanel.h"
+
+#include "core/Tr.h"
+#include "engine/DiskLevels.h"
+#include "engine/SwapUsage.h"
+#include "engine/VM.h"
+#include "engine/VolumeProbes.h"
+#include "kit/GhostButton.h"
+#include "kit/PlainButton.h"
+#include "kit/ProgressBar.h"
+#include "kit/SymbolTile.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/Theme.h"
+#include "menubar/PanelActions.h"
+#include "menubar/PanelTexts.h"
+#include "monitor/MonitorTexts.h"
+#include "monitor/SystemVM.h"
+#include "shell/AppDelegate.h"
+#include "shell/ui/PanelCpuChart.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+Theme::Color panelToneColor(Tone tone) {
+    switch (tone) {
+    case Tone::green: return Theme::green;
+    case Tone::yellow: return Theme::yellow;
+    case Tone::orange: return Theme::orange;
+    case Tone::red: break;
+    }
+    return Theme::red;
+}
+
+Theme::Color panelLevelColor(int level) { return level >= 2 ? Theme::red : level == 1 ? Theme::yellow : Theme::blue; }
+
+QFont panelBold(TextStyle style = TextStyle::body) {
+    QFont f = textFont(style);
+    f.setBold(true);
+    return f;
+}
+
+TextLabel* panelText(const QString& text, const QFont& font, std::optional<Theme::Color> color, QWidget* parent) {
+    return new TextLabel(text, font, color, std::nullopt, parent);
+}
+
+// One section: a tinted symbol tile, then the title and the section's own lines.
+QWidget* panelSection(const QString& title, Theme::Color color, const QString& symbol, QWidget* parent,
+                      QVBoxLayout*& lines) {
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(10);
+    auto* tile = new SymbolTile(symbol, color, row);
+    tile->setFixedSize(26, 26);
+    h->addWidget(tile, 0, Qt::AlignTop);
+    auto* column = new QWidget(row);
+    lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    lines->addWidget(panelText(title, textFont(TextStyle::caption), Theme::secondary, column));
+    h->addWidget(column, 1);
+    return row;
+}
+
+// A line: a text, a flexible space, then the button when there is one.
+QWidget* panelLine(QWidget* text, QWidget* button, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    auto* h = new QHBoxLayout(line);
+    h->setContentsMargins(0, 0, 0, 0);
+    text->setParent(line);
+    h->addWidget(text, 1);
+    if (button) {
+        button->setParent(line);
+        h->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    return line;
+}
+
+QWidget* panelDivider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: palette(mid); border: none;"));
+    return line;
+}
+
+// The disk card: one button over its whole area.
+class PanelCardButton : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!isDown()) return;
+        QPainter p(this);
+        p.fillRect(rect(), Theme::ink.opacity(0.05).resolve(this));
+    }
+};
+
+GhostButton* panelSmallButton(const QString& title, std::function<void()> action, QWidget* parent) {
+    auto* b = new GhostButton(title, std::nullopt, std::move(action), parent);
+    b->setFont(textFont(TextStyle::caption));
+    return b;
+}
+
+}  // namespace
+
+TrayPanel::TrayPanel(AppDelegate* delegate, SystemVM& sys, VM& vm, QWidget* parent)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint),
+      delegate_(delegate),
+      sys_(sys),
+      vm_(vm),
+      volumeName_(startupVolumeName()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("popover"));
+    setFixedWidth(panelWidth);
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::StyledPanel);
+    outer_ = new QVBoxLayout(this);
+    outer_->setContentsMargins(0, 0, 0, 0);
+    refresh_.setInterval(std::chrono::seconds(30));
+    refresh_.setTimerType(Qt::PreciseTimer);
+    connect(&refresh_, &QTimer::timeout, this, &TrayPanel::refreshFigures);
+    connect(&sys_, &SystemVM::changed, this, &TrayPanel::rebuildSoon);
+    connect(&vm_, &VM::changed, this, &TrayPanel::rebuildSoon);
+    connect(&vm_.disk(), &DiskSpace::changed, this, &TrayPanel::rebuildSoon);
+    connect(&vm_.trash(), &TrashBins::changed, this, &TrayPanel::rebuildSoon);
+    rebuild();
+}
+
+TrayPanel::~TrayPanel() {
+    if (watching_) sys_.stop();
+}
+
+void TrayPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (!watching_) {
+        watching_ = true;
+        sys_.start();
+        refreshFigures();
+        refresh_.start();
+    }
+}
+
+void TrayPanel::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    if (watching_) {
+        watching_ = false;
+        refresh_.stop();
+        sys_.stop();
+    }
+}
+
+void TrayPanel::refreshFigures() {
+    // Both read on the task pool; the panel follows when their results arrive.
+    vm_.disk().refreshHomeDisk(true);
+    vm_.refreshTrash();
+}
+
+void TrayPanel::rebuildSoon() {
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildPending_ = false;
+            rebuild();
+        },
+        Qt::QueuedConnection);
+}
+
+void TrayPanel::closeThen(std::function<void()> action) {
+    close();
+    action();
+}
+
+void TrayPanel::rebuild() {
+    if (content_) {
+        outer_->removeWidget(content_);
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    auto* v = new QVBoxLayout(content_);
+    v->setContentsMargins(16, 16, 16, 16);
+    v->setSpacing(12);
+    QPointer<AppDelegate> delegate(delegate_);
+    const auto show = [this, delegate](std::optional<Page> page) {
+        closeThen([delegate, page] {
+            if (delegate) delegate->show(page);
+        });
+    };
+    const auto actions = [delegate]() -> PanelActions* { return delegate ? &delegate->panelActions() : nullptr; };
+
+    // The disk card.
+    const HomeDisk disk{vm_.disk().free(), vm_.disk().total(), vm_.disk().purgeable()};
+    const Theme::Color levelColor = panelLevelColor(diskLevel(disk.free, disk.total));
+    {
+        auto* card = new PanelCardButton(content_);
+        card->setCursor(Qt::PointingHandCursor);
+        connect(card, &QAbstractButton::clicked, this, [show] { show(Page::clean); });
+        auto* h = new QVBoxLayout(card);
+        h->setContentsMargins(0, 0, 0, 0);
+        QVBoxLayout* lines = nullptr;
+        QWidget* section = panelSection(volumeName_, levelColor, QStringLiteral("internaldrive"), card, lines);
+        lines->addWidget(panelText(PanelTexts::diskLine(disk), panelBold(), std::nullopt, card));
+        if (const auto note = purgeableNote(disk.purgeable))
+            lines->addWidget(panelText(*note, textFont(TextStyle::caption), Theme::secondary, card));
+        lines->addWidget(progressBar(PanelTexts::usedFraction(disk), levelColor, 6, card));
+        section->setAttribute(Qt::WA_TransparentForMouseEvents);
+        h->addWidget(section);
+        v->addWidget(card);
+    }
+    v->addWidget(panelDivider(content_));
+
+    const auto consumerLine = [&](const Consumer& c, const QString& text, QWidget* parent) {
+        auto* label = panelText(text, textFont(TextStyle::caption), std::nullopt, parent);
+        QWidget* button = nullptr;
+        if (PanelTexts::canQuit(c))
+            button = panelSmallButton(
+                Vantrel::tr("Thoát"),
+                [this, actions, c] {
+                    closeThen([actions, c] {
+                        if (PanelActions* a = actions()) a->quitConsumer(c);
+                    });
+                },
+                parent);
+        return panelLine(label, button, parent);
+    };
+
+    // Memory.
+    {
+        QVBoxLayout* lines = nullptr;
+        QWidget* s = panelSection(Vantrel::tr("Bộ nhớ"), Theme::purple, QStringLiteral("memorychip"), content_, lines);
+        lines->addWidget(
+            panelText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure), panelBold(), std::nullopt, s));
+        if (const auto swap = PanelTexts::swapLine(diskSwapInUse()))
+            lines->addWidget(panelText(*swap, textFont(TextStyle::caption), Theme::yellow, s));
+        if (!sys_.topApps().isEmpty())
+            lines->addWidget(
+                consumerLine(sys_.topApps().first(), PanelTexts::consumerMemoryLine(sys_.topApps().first()), s));
+        v->addWidget(s);
+    }
+
+    // Processor.
+    {
+        QVBoxLayout* lines = nullptr;
+        QWidget* s = panelSection(QStringLiteral("CPU"), Theme::blue, QStringLiteral("cpu"), content_, lines);
+        auto* header = new QWidget(s);
+        auto* h = new QHBoxLayout(header);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(panelText(PanelTexts::loadText(sys_.cpu()), panelBold(), std::nullopt, header));
+        const ToneText temp = PanelTexts::temperatureText(sys_.temp());
+        h->addWidget(panelText(temp.text, sys_.temp() ? panelBold() : textFont(TextStyle::body),
+                               panelToneColor(temp.tone), header));
+        h->addStretch(1);
+        h->addWidget(panelText(PanelTexts::userSystemText(sys_.cpuUser(), sys_.cpuSystem()),
+                               textFont(TextStyle::caption), Theme::secondary, header));
+        lines->addWidget(header);
+        lines->addWidget(new PanelCpuChart(PanelTexts::chartPoints(sys_.history()), PanelTexts::chartCapacity, s));
+        if (!sys_.topCPU().isEmpty())
+            lines->addWidget(
+                consumerLine(sys_.topCPU().first(), PanelTexts::consumerCpuLine(sys_.topCPU().first()), s));
+        if (const auto up = PanelTexts::uptimeLine(sys_.upSeconds())) {
+            const std::optional<Theme::Color> color =
+                up->advised ? std::optional(panelToneColor(uptimeAdvice(sys_.upSeconds()).tone)) : Theme::secondary;
+            lines->addWidget(panelText(up->text, textFont(TextStyle::caption), color, s));
+        }
+        v->addWidget(s);
+    }
+
+    // Network.
+    {
+        QVBoxLayout* lines = nullptr;
+        QWidget* s = panelSection(Vantrel::tr("Mạng"), Theme::green, QStringLiteral("network"), content_, lines);
+        lines->addWidget(panelText(PanelTexts::networkLine(sys_.rx(), sys_.tx()), panelBold(), std::nullopt, s));
+        v->addWidget(s);
+    }
+
+    // Trash.
+    {
+        QVBoxLayout* lines = nullptr;
+        QWidget* s = panelSection(Vantrel::tr("Thùng rác"), Theme::gray, QStringLiteral("trash"), content_, lines);
+        const TrashBins& trash = vm_.trash();
+        auto* label = panelText(PanelTexts::trashText(trash.emptying(), trash.measurementFailed(), trash.measuredKB()),
+                                panelBold(), std::nullopt, s);
+        QWidget* button = nullptr;
+        if (PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.changingFiles()))
+            button = panelSmallButton(
+                Vantrel::tr("Dọn Thùng rác"),
+                [this, actions] {
+                    closeThen([actions] {
+                        if (PanelActions* a = actions()) a->emptyTrash();
+                    });
+                },
+                s);
+        lines->addWidget(panelLine(label, button, s));
+        v->addWidget(s);
+    }
+
+    // Devices, only when there are some.
+    if (!sys_.devices().isEmpty()) {
+        QVBoxLayout* lines = nullptr;
+        QWidget* s = panelSection(Vantrel::tr("Thiết bị kết nối"), Theme::lightBlue, QStringLiteral("externaldrive"),
+                                  content_, lines);
+        for (const Device& d : sys_.devices()) {
+            auto* label = panelText(d.name, textFont(TextStyle::caption), std::nullopt, s);
+            auto* eject = new PlainButton(
+                QStringLiteral("arrow.up"), QString(), textFont(TextStyle::caption), std::nullopt,
+                [this, actions, d] {
+                    closeThen([actions, d] {
+                        if (PanelActions* a = actions()) a->eject(d);
+                    });
+                },
+                s);
+            eject->setAccessibleName(QStringLiteral("Eject"));
+            lines->addWidget(panelLine(label, eject, s));
+        }
+        v->addWidget(s);
+    }
+    v->addWidget(panelDivider(content_));
+
+    // Summary.
+    {
+        const ScanResults& results = vm_.results();
+        auto* label = panelText(
+            PanelTexts::summaryText(results.lastScan(), results.total(Level::safe), results.total(CleanGroup::trash)),
+            panelBold(TextStyle::callout), std::nullopt, content_);
+        auto* open = new QPushButton(Vantrel::tr("Mở Vantrel"), content_);
+        connect(open, &QPushButton::clicked, this, [show] { show(std::nullopt); });
+        v->addWidget(panelLine(label, open, content_));
+    }
+
+    // Settings and quit.
+    {
+        auto* line = new QWidget(content_);
+        auto* h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new PlainButton(
+            QStringLiteral("bell"), Vantrel::tr("Cài đặt cảnh báo"), textFont(TextStyle::caption), std::nullopt,
+            [show] { show(Page::system); }, line));
+        h->addStretch(1);
+        h->addWidget(new PlainButton(
+            QString(), Vantrel::tr("Thoát hẳn"), textFont(TextStyle::caption), Theme::secondary,
+            [this, delegate] {
+                closeThen([delegate] {
+                    if (delegate) delegate->terminate();
+                });
+            },
+            line));
+        v->addWidget(line);
+    }
+
+    outer_->addWidget(content_);
+    adjustSize();
+}
+
+}  // namespace vantrel

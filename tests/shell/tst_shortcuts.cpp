@@ -1,0 +1,96 @@
+#include "core/Home.h"
+#include "engine/VolumeProbes.h"
+#include "fixtures/EnvScope.h"
+#include "menubar/FreeSpaceAnswer.h"
+#include "platform/SingleInstance.h"
+
+#include <unistd.h>
+#include <QDBusConnection>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStorageInfo>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+// The program as built, started with the arguments in the test's environment plus `extra`.
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+Run runProgram(const QStringList& arguments, const QMap<QString, QString>& extra = {}, const QStringList& unset = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("vi_VN.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("vi"));
+    for (auto it = extra.begin(); it != extra.end(); ++it) env.insert(it.key(), it.value());
+    for (const QString& name : unset) env.remove(name);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VANTREL_BINARY), arguments);
+    if (!p.waitForFinished(20'000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+class ShortcutsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // On a home that is a small tmpfs the answer gives the file system's own figures, on
+    // standard output, with status 0; no display is needed, so a platform that would need
+    // one is never loaded.
+    void freeSpaceOnTmpfs() {
+        if (geteuid() != 0) QSKIP("mounting a tmpfs needs root");
+        EnvScope env;
+        QDir().mkpath(env.home());
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=48m", "tmpfs", env.home()}), 0);
+        const auto unmount = qScopeGuard([&env] { QProcess::execute(QStringLiteral("umount"), {"-l", env.home()}); });
+        QVERIFY(writeFile(env.home() + QStringLiteral("/fill"), 20 * 1024 * 1024));
+        resetHomeForTesting();
+        const QStorageInfo fs(env.home());
+        const QString expected =
+            freeSpaceAnswer(HomeDisk{fs.bytesAvailable(), fs.bytesTotal(), 0}, startupVolumeName()).text + '\n';
+        QVERIFY(expected.contains(QStringLiteral(" trống / ")));
+
+        const Run run = runProgram({QStringLiteral("--free-space")}, {{"QT_QPA_PLATFORM", "xcb"}},
+                                   {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.status, 0);
+    }
+
+    // A home whose volume cannot be read: the error text on standard error, status 1.
+    void freeSpaceUnreadable() {
+        EnvScope env;
+        const Run run = runProgram({QStringLiteral("--free-space")},
+                                   {{"VANTREL_HOME", env.root() + QStringLiteral("/missing/home")}});
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.\n"));
+        QCOMPARE(run.status, 1);
+    }
+
+    // A running copy is not disturbed by the free-space answer, and receives `--scan`.
+    void handOver() {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run the tests under dbus-run-session");
+        EnvScope env;
+        platform::SingleInstance running;
+        QCOMPARE(running.claim(), platform::SingleInstance::Claim::primary);
+        QSignalSpy activated(&running, &platform::SingleInstance::activated);
+
+        QCOMPARE(runProgram({QStringLiteral("--free-space")}).status, 0);
+        QCOMPARE(activated.size(), 0);
+
+        QProcess scan;
+        scan.start(QStringLiteral(VANTREL_BINARY), {QStringLiteral("--scan")});
+        QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, 20'000);
+        QCOMPARE(activated[0][0].toStringList(), QStringList{QStringLiteral("--scan")});
+        QVERIFY(scan.waitForFinished(20'000));
+        QCOMPARE(scan.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ShortcutsTest)
+#include "tst_shortcuts.moc"

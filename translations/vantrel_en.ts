@@ -2450,5 +2450,185 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>Không thoát được </source>
         <translation>Could not quit </translation>
     </message>
+    <message>
+        <source>GÓI</source>
+        <translation>PACKAGE</translation>
+    </message>
+    <message>
+        <source>Tệp AppImage: gỡ = chuyển tệp vào Thùng rác.</source>
+        <translation>AppImage file: uninstalling moves the file to the Trash.</translation>
+    </message>
+    <message>
+        <source>Thư mục ứng dụng: gỡ = chuyển cả thư mục vào Thùng rác.</source>
+        <translation>Application folder: uninstalling moves the whole folder to the Trash.</translation>
+    </message>
+    <message>
+        <source>Flatpak %1: gỡ bằng Flatpak (không qua Thùng rác).</source>
+        <translation>Flatpak %1: removed with Flatpak (not through the Trash).</translation>
+    </message>
+    <message>
+        <source>Gói %1 của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: %2</source>
+        <translation>System package %1: Vantrel does not remove it. Command to remove it: %2</translation>
+    </message>
+    <message>
+        <source>Snap %1: Vantrel không tự gỡ. Lệnh gỡ: %2</source>
+        <translation>Snap %1: Vantrel does not remove it. Command to remove it: %2</translation>
+    </message>
+    <message>
+        <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
+        <translation>Unknown installation: Vantrel does not uninstall this application.</translation>
+    </message>
+    <message>
+        <source>%1 app · %2</source>
+        <translation>%1 apps · %2</translation>
+    </message>
+    <message>
+        <source>Ổ NGOÀI · %1</source>
+        <translation>EXTERNAL · %1</translation>
+    </message>
+    <message>
+        <source>Mở cuối: </source>
+        <translation>Last opened: </translation>
+    </message>
+    <message>
+        <source>Chưa đo đầy đủ</source>
+        <translation>Not fully measured</translation>
+    </message>
+    <message>
+        <source>CÒN SÓT?</source>
+        <translation>LEFTOVER?</translation>
+    </message>
+    <message>
+        <source>Chọn một ứng dụng để xem tệp liên quan và gỡ sạch.</source>
+        <translation>Choose an application to see its related files and uninstall it cleanly.</translation>
+    </message>
+    <message>
+        <source>App của Apple được ẩn (không gỡ được).</source>
+        <translation>System applications are hidden (they cannot be uninstalled).</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · VÀO THÙNG RÁC</source>
+        <translation>REVIEW · TO THE TRASH</translation>
+    </message>
+    <message>
+        <source>Một số dung lượng chưa đo đầy đủ. Tổng hiển thị có thể thiếu.</source>
+        <translation>Some sizes were not fully measured. The totals shown may be short.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu liên quan — tuỳ chọn</source>
+        <translation>Related data — optional</translation>
+    </message>
+    <message>
+        <source>Mặc định chỉ gỡ ứng dụng. Chọn thêm dữ liệu nếu bạn muốn bỏ cả cài đặt hoặc tài liệu trong app; có thể để lại để dùng khi cài lại.</source>
+        <translation>By default only the application is uninstalled. Choose data as well if you want to remove its settings or documents too; you can keep them for a reinstall.</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp liên quan.</source>
+        <translation>No related files found.</translation>
+    </message>
+    <message>
+        <source>Gỡ ứng dụng</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
+        <source>%1 · v%2</source>
+        <translation>%1 · v%2</translation>
+    </message>
+    <message>
+        <source>Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính</source>
+        <translation>External drive: %1 — uninstalling frees the external drive; related files in the home folder stay on the main drive</translation>
+    </message>
+    <message>
+        <source>Ổ chính: %1</source>
+        <translation>Main drive: %1</translation>
+    </message>
+    <message>
+        <source>TỆP LIÊN QUAN %1</source>
+        <translation>RELATED FILES %1</translation>
+    </message>
+    <message>
+        <source>Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Uninstall = app + chosen files to the Trash. Total ~%1</translation>
+    </message>
+    <message>
+        <source>Đang đọc ứng dụng…</source>
+        <translation>Reading applications…</translation>
+    </message>
+    <message>
+        <source>Không có app nào quá 6 tháng chưa mở.</source>
+        <translation>No app has gone unopened for more than 6 months.</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy ứng dụng khớp bộ lọc. Hãy thử tên khác hoặc chọn tất cả ổ đĩa.</source>
+        <translation>No application matches the filter. Try another name or choose all drives.</translation>
+    </message>
+    <message>
+        <source>%1 ứng dụng</source>
+        <translation>%1 applications</translation>
+    </message>
+    <message>
+        <source>ÍT DÙNG</source>
+        <translation>RARELY USED</translation>
+    </message>
+    <message>
+        <source>Thiếu quyền Full Disk Access</source>
+        <translation>Application data cannot be read</translation>
+    </message>
+    <message>
+        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
+        <translation>The list may be incomplete because application data could not be read. Check the permissions of your data folders, then reopen the app.</translation>
+    </message>
+    <message>
+        <source>Tìm theo tên / bundle id</source>
+        <translation>Search by name / application ID</translation>
+    </message>
+    <message>
+        <source>Đang xử lý…</source>
+        <translation>Working…</translation>
+    </message>
+    <message>
+        <source>Dừng chờ</source>
+        <translation>Stop waiting</translation>
+    </message>
+    <message>
+        <source>Ổ:</source>
+        <translation>Drive:</translation>
+    </message>
+    <message>
+        <source>Dữ liệu còn sót của app đã gỡ</source>
+        <translation>Data left behind by removed apps</translation>
+    </message>
+    <message>
+        <source>Đoán theo tên/bundle id không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</source>
+        <translation>Guessed from names/application IDs that match no installed app — REVIEW, only moved to the Trash.</translation>
+    </message>
+    <message>
+        <source>Hiện mục &lt; 1 MB</source>
+        <translation>Show items &lt; 1 MB</translation>
+    </message>
+    <message>
+        <source>Một số mục chưa đọc đầy đủ; dung lượng bằng 0 không được dùng để kết luận chúng rỗng.</source>
+        <translation>Some items could not be read fully; a size of 0 does not mean they are empty.</translation>
+    </message>
+    <message>
+        <source>Hiện lựa chọn</source>
+        <translation>Show chosen</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn tất cả</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Đang tìm dữ liệu còn sót…</source>
+        <translation>Looking for leftover data…</translation>
+    </message>
+    <message>
+        <source>Không có mục nào.</source>
+        <translation>No items.</translation>
+    </message>
+    <message>
+        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation>%1 chosen items are hidden and will not be processed.</translation>
+    </message>
 </context>
 </TS>

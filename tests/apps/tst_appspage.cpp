@@ -462,7 +462,7 @@ private Q_SLOTS:
     // On a fixture home: a leftover ticked on the tab goes to the Trash after the question.
     void leftoverToTheTrash() {
         Fixture f;
-        QVERIFY(writeFile(f.env.home() + QStringLiteral("/.config/com.gone.Editor/settings"), 2'000'000));
+        QVERIFY(writeFile(f.env.home() + QStringLiteral("/.cache/com.gone.Editor/settings"), 2'000'000));
         AppsPage page(f.vm);
         page.setAvailableHeight(760);
         page.resize(1000, 800);
@@ -471,7 +471,7 @@ private Q_SLOTS:
         page.tabs()[2]->click();
         QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
         settle();
-        const QString shownPath = QStringLiteral("~/.config/com.gone.Editor");
+        const QString shownPath = QStringLiteral("~/.cache/com.gone.Editor");
         QVERIFY2(rowsOf(page.leftoversTab()->rows()).contains(shownPath),
                  qPrintable(rowsOf(page.leftoversTab()->rows()).join(QLatin1Char(','))));
         const ListRow row = listRow(&page, shownPath);
@@ -481,7 +481,7 @@ private Q_SLOTS:
         page.leftoversTab()->trashButton()->click();
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
         QVERIFY(f.idle());
-        QVERIFY(!QFileInfo::exists(f.env.home() + QStringLiteral("/.config/com.gone.Editor")));
+        QVERIFY(!QFileInfo::exists(f.env.home() + QStringLiteral("/.cache/com.gone.Editor")));
         QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("com.gone.Editor"))));
         settle();
         QVERIFY(!rowsOf(page.leftoversTab()->rows()).contains(shownPath));

@@ -2451,10 +2451,6 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <translation>Could not quit </translation>
     </message>
     <message>
-        <source>GÓI</source>
-        <translation>PACKAGE</translation>
-    </message>
-    <message>
         <source>Tệp AppImage: gỡ = chuyển tệp vào Thùng rác.</source>
         <translation>AppImage file: uninstalling moves the file to the Trash.</translation>
     </message>
@@ -2629,6 +2625,14 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     <message>
         <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>%1 chosen items are hidden and will not be processed.</translation>
+    </message>
+    <message>
+        <source>Thư mục</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Gói</source>
+        <translation>Package</translation>
     </message>
 </context>
 </TS>

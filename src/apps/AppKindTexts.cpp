@@ -5,13 +5,13 @@
 
 namespace vantrel {
 
-QString appKindBadge(AppKind kind) {
+QString appKindName(AppKind kind) {
     switch (kind) {
-    case AppKind::appImage: return QStringLiteral("APPIMAGE");
-    case AppKind::folder: return Vantrel::tr("THƯ MỤC");
-    case AppKind::flatpak: return QStringLiteral("FLATPAK");
-    case AppKind::package: return Vantrel::tr("GÓI");
-    case AppKind::snap: return QStringLiteral("SNAP");
+    case AppKind::appImage: return QStringLiteral("AppImage");
+    case AppKind::folder: return Vantrel::tr("Thư mục");
+    case AppKind::flatpak: return QStringLiteral("Flatpak");
+    case AppKind::package: return Vantrel::tr("Gói");
+    case AppKind::snap: return QStringLiteral("Snap");
     case AppKind::other: break;
     }
     return {};

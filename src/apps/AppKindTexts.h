@@ -5,9 +5,9 @@
 
 namespace vantrel {
 
-// What installed an application, in a word for its row's badge: AppImage, folder,
-// Flatpak, package, snap (nothing for an entry nothing installed).
-QString appKindBadge(AppKind kind);
+// What installed an application, in a word for its row: AppImage, folder, Flatpak,
+// package, snap (nothing for an entry nothing installed).
+QString appKindName(AppKind kind);
 
 // The detail pane's line on what installed the application and what "Gỡ ứng dụng" does
 // with it; a package or snap names the command that removes it.

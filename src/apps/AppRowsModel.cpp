@@ -54,10 +54,15 @@ QVariant AppRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return a.name;
     case PathRole: return a.path;
     case IconNameRole: return a.iconName;
-    case InstallRole: return appKindBadge(a.kind);
+    case InstallRole: return appKindName(a.kind);
     case ExternalRole: return a.external ? Vantrel::tr("Ổ NGOÀI · %1").arg(a.volume.toUpper()) : QString();
     case UnusedRole: return longUnused(a.lastUsed, now_);
     case LastUsedRole: return Vantrel::tr("Mở cuối: ") + relDate(a.lastUsed);
+    case DetailRole: {
+        const QString used = Vantrel::tr("Mở cuối: ") + relDate(a.lastUsed);
+        const QString kind = appKindName(a.kind);
+        return kind.isEmpty() ? used : kind + QStringLiteral(" · ") + used;
+    }
     case SizeTextRole: return a.measured ? fmt(a.kb) : Vantrel::tr("Chưa đo đầy đủ");
     case MeasuredRole: return a.measured;
     case HighlightRole: return selectedID_ && *selectedID_ == a.path;
@@ -80,6 +85,7 @@ QHash<int, QByteArray> AppRowsModel::roleNames() const {
     names.insert(ExternalRole, "external");
     names.insert(UnusedRole, "unused");
     names.insert(LastUsedRole, "lastUsed");
+    names.insert(DetailRole, "detail");
     names.insert(SizeTextRole, "sizeText");
     names.insert(MeasuredRole, "measured");
     names.insert(HighlightRole, "highlight");

@@ -19,10 +19,11 @@ public:
         KindRole = Qt::UserRole + 1,  // int(RowKind)
         PathRole,                     // an application's path (its identity)
         IconNameRole,                 // its launcher entry's icon: a theme name or a file
-        InstallRole,                  // what installed it, as a badge ("" for none)
+        InstallRole,                  // what installed it ("" for none)
         ExternalRole,                 // "Ổ NGOÀI · VOLUME" on another drive, else ""
         UnusedRole,                   // bool: not opened for more than 180 days
         LastUsedRole,                 // "Mở cuối: …"
+        DetailRole,                   // what installed it, then "Mở cuối: …"
         SizeTextRole,                 // its size, or "Chưa đo đầy đủ"
         MeasuredRole,                 // bool: its size is complete
         HighlightRole,                // bool: it is the selected application

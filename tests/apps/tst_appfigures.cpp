@@ -125,15 +125,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("package");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("AppImage") << int(AppKind::appImage) << "" << "APPIMAGE"
+        QTest::newRow("AppImage") << int(AppKind::appImage) << "" << "AppImage"
                                   << "Tệp AppImage: gỡ = chuyển tệp vào Thùng rác.";
-        QTest::newRow("folder") << int(AppKind::folder) << "" << "THƯ MỤC"
+        QTest::newRow("folder") << int(AppKind::folder) << "" << "Thư mục"
                                 << "Thư mục ứng dụng: gỡ = chuyển cả thư mục vào Thùng rác.";
-        QTest::newRow("Flatpak") << int(AppKind::flatpak) << "org.example.Paint" << "FLATPAK"
+        QTest::newRow("Flatpak") << int(AppKind::flatpak) << "org.example.Paint" << "Flatpak"
                                  << "Flatpak org.example.Paint: gỡ bằng Flatpak (không qua Thùng rác).";
-        QTest::newRow("package") << int(AppKind::package) << "gimp" << "GÓI"
+        QTest::newRow("package") << int(AppKind::package) << "gimp" << "Gói"
                                  << "Gói gimp của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: sudo apt remove -- gimp";
-        QTest::newRow("snap") << int(AppKind::snap) << "spotify" << "SNAP"
+        QTest::newRow("snap") << int(AppKind::snap) << "spotify" << "Snap"
                               << "Snap spotify: Vantrel không tự gỡ. Lệnh gỡ: sudo snap remove -- spotify";
         QTest::newRow("nothing installed it") << int(AppKind::other) << "" << ""
                                               << "Không rõ cách cài: Vantrel không gỡ ứng dụng này.";
@@ -146,7 +146,7 @@ private Q_SLOTS:
         AppInfo a = app(QStringLiteral("A"));
         a.kind = AppKind(kind);
         a.package = package;
-        QCOMPARE(appKindBadge(a.kind), badge);
+        QCOMPARE(appKindName(a.kind), badge);
         QCOMPARE(appKindDetail(a), detail);
     }
 
@@ -163,6 +163,7 @@ private Q_SLOTS:
         sheets.external = true;
         sheets.volume = QStringLiteral("Backup");
         sheets.measured = false;
+        sheets.kind = AppKind::folder;
         AppInfo tool = app(QStringLiteral("Toolbox"), QStringLiteral("Toolbox"), 10);
         tool.kind = AppKind::package;
         const QList<AppInfo> apps{sheets, tool, writer};
@@ -174,7 +175,9 @@ private Q_SLOTS:
         QCOMPARE(s.data(AppRowsModel::SizeTextRole).toString(), QStringLiteral("Chưa đo đầy đủ"));
         QCOMPARE(s.data(AppRowsModel::LastUsedRole).toString(), QStringLiteral("Mở cuối: —"));
         QVERIFY(!s.data(AppRowsModel::UnusedRole).toBool());
-        QCOMPARE(model.index(1).data(AppRowsModel::InstallRole).toString(), QStringLiteral("GÓI"));
+        QCOMPARE(model.index(1).data(AppRowsModel::InstallRole).toString(), QStringLiteral("Gói"));
+        QCOMPARE(model.index(1).data(AppRowsModel::DetailRole).toString(), QStringLiteral("Gói · Mở cuối: —"));
+        QCOMPARE(s.data(AppRowsModel::DetailRole).toString(), QStringLiteral("Thư mục · Mở cuối: —"));
         QCOMPARE(model.index(1).data(AppRowsModel::ExternalRole).toString(), QString());
         QVERIFY(model.index(2).data(AppRowsModel::UnusedRole).toBool());
         QCOMPARE(model.index(2).data(AppRowsModel::SizeTextRole).toString(), QStringLiteral("1 MB"));

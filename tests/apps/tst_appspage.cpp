@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(s.page->volumeChips().size(), 2);
         s.vm.setQuery(QStringLiteral("alpha"));
         settle();
-        AppChip* all = named<AppChip>(s.page.get(), QStringLiteral("Tất cả"));
+        AppChip* all = named<AppChip>(s.page->driveRow(), QStringLiteral("Tất cả"));
         QVERIFY(all);
         QCOMPARE(all->value(), QStringLiteral("2 app"));
         QVERIFY(all->chosen());
@@ -171,11 +171,13 @@ private Q_SLOTS:
         QCOMPARE(s.page->paneHeight(), 640);
         QCOMPARE(s.page->listPane()->list()->parentWidget()->height(), 640);
         AppsVMTestAccess::setMessage(s.vm, QStringLiteral("Xong"), true);
+        Q_EMIT s.vm.changed();
         settle();
         QCOMPARE(s.page->paneHeight(), 570);
         QVERIFY(s.page->messageCard()->isVisible());
         QCOMPARE(s.page->messageText()->text(), QStringLiteral("Xong"));
         AppsVMTestAccess::setMessage(s.vm, QString(), false);
+        Q_EMIT s.vm.changed();
         settle();
         QVERIFY(!s.page->messageCard()->isVisible());
         QCOMPARE(s.page->paneHeight(), 640);

@@ -134,15 +134,13 @@ RowColumns appRowColumns(std::function<void(const QString& path)> choose) {
     name.tip = true;
     name.pills = [](const QModelIndex& index) {
         QList<RowPill> pills;
-        if (const QString install = index.data(AppRowsModel::InstallRole).toString(); !install.isEmpty())
-            pills << RowPill{install, Theme::gray};
         if (const QString external = index.data(AppRowsModel::ExternalRole).toString(); !external.isEmpty())
             pills << RowPill{external, Theme::purple};
         if (index.data(AppRowsModel::UnusedRole).toBool()) pills << RowPill{Vantrel::tr("ÍT DÙNG"), Theme::yellow};
         return pills;
     };
     RowLine used;
-    used.text = roleText(AppRowsModel::LastUsedRole);
+    used.text = roleText(AppRowsModel::DetailRole);
     used.font = captionFont();
     used.color = Theme::secondary;
     used.marks = RowLine::Marks::font;

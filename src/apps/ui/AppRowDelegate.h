@@ -8,8 +8,8 @@ class QAbstractItemView;
 namespace vantrel {
 
 // The rows of AppRowsModel, all of one height:
-//   application:  icon · name with badges (what installed it, other drive, long unused)
-//                 over "Mở cuối: …" · size (or "Chưa đo đầy đủ"); the selected one on a
+//   application:  icon · name with badges (other drive, long unused) over what
+//                 installed it and "Mở cuối: …" · size (or "Chưa đo đầy đủ"); the selected one on a
 //                 faint ink, a click anywhere on it calls `choose` with its path
 //   vendor:       (a gap) vendor in bold caption · "n app · size"
 class AppRowDelegate : public RowDelegate {

@@ -79,6 +79,8 @@ AppListPane::AppListPane(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm)
 
 void AppListPane::setPaneHeight(int height) { area_->setFixedHeight(height); }
 
+QSize AppListPane::sizeHint() const { return {320, QWidget::sizeHint().height()}; }
+
 void AppListPane::refresh() {
     const QList<AppInfo> visible = vm_.visible();
     qint64 kb = 0;

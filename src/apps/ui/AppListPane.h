@@ -19,6 +19,8 @@ public:
     explicit AppListPane(AppsVM& vm, QWidget* parent = nullptr);
 
     void refresh();
+    // 320 points wide when the page has the room (the page bounds it to 260–340).
+    QSize sizeHint() const override;
     // The scrolling area's height.
     void setPaneHeight(int height);
 

@@ -58,7 +58,7 @@ LeftoversTab::LeftoversTab(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(v
     hiddenRow->setContentsMargins(0, 0, 0, 0);
     hiddenText_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow,
                                 QStringLiteral("line.3.horizontal.decrease.circle"), hidden_);
-    hiddenRow->addWidget(hiddenText_, 1);
+    hiddenRow->addWidget(hiddenText_, 1, Qt::AlignVCenter);
     showChosen_ = new GhostButton(
         Vantrel::tr("Hiện lựa chọn"), std::nullopt,
         [this] {

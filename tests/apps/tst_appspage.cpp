@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -487,6 +488,47 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("com.gone.Editor"))));
         settle();
         QVERIFY(!rowsOf(page.leftoversTab()->rows()).contains(shownPath));
+    }
+
+    // While a running application is awaited the page offers only "Dừng chờ"; leaving the
+    // page stops the wait and moves nothing.
+    void leavingStopsWaiting() {
+        Fixture f;
+        const QString bundle = f.env.home() + QStringLiteral("/Applications/Stubborn");
+        QVERIFY(QDir().mkpath(bundle));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), bundle + QStringLiteral("/sleep")));
+        writeEntry(f.apps, QStringLiteral("stubborn.desktop"), QStringLiteral("Name=Stubborn\nExec=%1/sleep").arg(bundle));
+        QProcess child;
+        // SIGTERM ignored, kept so across exec: the wait goes on until it is stopped.
+        child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("trap '' TERM; exec '%1/sleep' 60").arg(bundle)});
+        QVERIFY(child.waitForStarted());
+        const auto endChild = qScopeGuard([&child] {
+            child.kill();
+            child.waitForFinished(5000);
+        });
+        auto page = std::make_unique<AppsPage>(f.vm);
+        page->setAvailableHeight(760);
+        page->resize(1000, 800);
+        page->show();
+        QVERIFY(f.loaded());
+        settle();
+        const ListRow row = listRow(page.get(), QStringLiteral("Stubborn"));
+        QVERIFY(row);
+        clickRow(row, row.rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        QTRY_COMPARE(f.vm.running(*f.vm.selected()).size(), 1);  // once the shell has become the program
+        f.questions.confirmWith(true);
+        settle();
+        QVERIFY(!page->detailPane()->uninstallButton()->isDisabled());
+        page->detailPane()->uninstallButton()->click();
+        QTRY_VERIFY(f.vm.waitingForQuit());
+        settle();
+        QVERIFY(page->stopWaiting()->isVisible());
+        QVERIFY(!page->listPane()->isEnabled());
+        QVERIFY(!page->refreshButton()->isEnabled());
+        page.reset();
+        QVERIFY(!f.vm.waitingForQuit());
+        QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
     }
 
     // Pictures of the page with fixture applications in both languages and appearances:

@@ -119,5 +119,29 @@
         <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
         <translation>Gỡ lỗi: %1 — dùng mục ứng dụng khởi động trong cài đặt của môi trường làm việc.</translation>
     </message>
+    <message>
+        <source>App của Apple được ẩn (không gỡ được).</source>
+        <translation>Ứng dụng của hệ thống được ẩn (không gỡ được).</translation>
+    </message>
+    <message>
+        <source>Thiếu quyền Full Disk Access</source>
+        <translation>Thiếu quyền đọc dữ liệu ứng dụng</translation>
+    </message>
+    <message>
+        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
+        <translation>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Hãy kiểm tra quyền của các thư mục dữ liệu, rồi mở lại app.</translation>
+    </message>
+    <message>
+        <source>Tìm theo tên / bundle id</source>
+        <translation>Tìm theo tên / ID ứng dụng</translation>
+    </message>
+    <message>
+        <source>Đoán theo tên/bundle id không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</source>
+        <translation>Đoán theo tên/ID ứng dụng không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</translation>
+    </message>
+    <message>
+        <source>Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính</source>
+        <translation>Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan trong thư mục nhà vẫn nằm ở ổ chính</translation>
+    </message>
 </context>
 </TS>

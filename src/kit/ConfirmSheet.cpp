@@ -40,6 +40,8 @@ ConfirmSheet::ConfirmSheet(const QString& title, const QString& message, const Q
     column->addWidget(title_);
     message_ = new TextLabel(message, textFont(TextStyle::body), Theme::secondary, std::nullopt, this);
     message_->setMaximumWidth(readableWidth);
+    // A command named in the message can be copied from it.
+    message_->setSelectable(true);
     message_->setVisible(!message.isEmpty());
     column->addWidget(message_);
     column->addSpacing(8);

@@ -105,6 +105,10 @@ void TextLabel::setColor(std::optional<Theme::Color> color) {
     applyColor();
 }
 
+void TextLabel::setSelectable(bool on) {
+    label_->setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
 void TextLabel::setSymbol(std::optional<QString> symbol) {
     icon_->setSymbol(symbol.value_or(QString()));
     icon_->setVisible(symbol.has_value());

@@ -43,6 +43,8 @@ public:
     QString text() const;
     void setColor(std::optional<Theme::Color> color);
     void setSymbol(std::optional<QString> symbol);
+    // The text can be selected and copied (a command to run, a path).
+    void setSelectable(bool on);
 
 protected:
     void changeEvent(QEvent* event) override;

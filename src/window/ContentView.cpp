@@ -1,5 +1,6 @@
 #include "window/ContentView.h"
 
+#include "apps/ui/AppsPage.h"
 #include "cleanup/ui/ReviewActionsBar.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
@@ -317,6 +318,11 @@ QWidget* ContentView::pageBody(Page page) {
         auto* dupes = new DuplicatesPage(model_.dupes);
         connect(dupes, &DuplicatesPage::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
         return dupes;
+    }
+    case Page::apps: {
+        auto* apps = new AppsPage(model_.apps);
+        connect(apps, &AppsPage::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
+        return apps;
     }
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);

@@ -1,0 +1,238 @@
+#include "apps/ui/AppDetailPane.h"
+
+#include "apps/AppKindTexts.h"
+#include "apps/AppsVM.h"
+#include "apps/LeftoverRowsModel.h"
+#include "apps/Uninstall.h"
+#include "apps/ui/AppIcons.h"
+#include "apps/ui/LeftoverRowDelegate.h"
+#include "core/Format.h"
+#include "core/Home.h"
+#include "core/Tr.h"
+#include "engine/Texts.h"
+#include "kit/ActivityIndicator.h"
+#include "kit/Card.h"
+#include "kit/FittedListView.h"
+#include "kit/Pill.h"
+#include "kit/PlainButton.h"
+#include "kit/PrimaryButton.h"
+#include "kit/RevealItem.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
+#include "kit/ThinScrollBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kIconSide = 56;
+
+// A hairline across the card.
+class DetailRule : public QWidget {
+public:
+    explicit DetailRule(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::line.resolve(this)); }
+};
+
+QFont boldTitle() {
+    QFont f = textFont(TextStyle::title2, FontDesign::serif);
+    f.setWeight(QFont::Bold);
+    return f;
+}
+
+}  // namespace
+
+AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent), vm_(vm) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, this));
+    viewport()->setAutoFillBackground(false);
+    auto* holder = new QWidget(this);
+    auto* holderColumn = new QVBoxLayout(holder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+
+    // The placeholder.
+    placeholder_ = new Card(18, Card::fillingBox(), holder);
+    {
+        QWidget* c = placeholder_->content();
+        auto* column = new QVBoxLayout(c);
+        column->setContentsMargins(40, 40, 40, 40);
+        column->setSpacing(10);
+        column->addWidget(new SymbolIcon(QStringLiteral("square.grid.2x2"), Theme::secondary, 40, c), 0,
+                          Qt::AlignHCenter);
+        column->addWidget(new TextLabel(Vantrel::tr("Chọn một ứng dụng để xem tệp liên quan và gỡ sạch."),
+                                        textFont(TextStyle::body), Theme::secondary, std::nullopt, c),
+                          0, Qt::AlignHCenter);
+        column->addWidget(new TextLabel(Vantrel::tr("App của Apple được ẩn (không gỡ được)."),
+                                        textFont(TextStyle::caption), Theme::secondary, std::nullopt, c),
+                          0, Qt::AlignHCenter);
+    }
+    holderColumn->addWidget(placeholder_);
+
+    detail_ = new Card(18, Card::fillingBox(), holder);
+    QWidget* c = detail_->content();
+    auto* column = new QVBoxLayout(c);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    auto* header = new QHBoxLayout();
+    header->setSpacing(14);
+    icon_ = new QLabel(c);
+    icon_->setFixedSize(kIconSide, kIconSide);
+    header->addWidget(icon_);
+    auto* facts = new QVBoxLayout();
+    facts->setSpacing(3);
+    name_ = new TextLabel(QString(), boldTitle(), std::nullopt, std::nullopt, c);
+    version_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
+    volume_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
+    path_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
+    path_->setSelectable(true);
+    kind_ = new TextLabel(QString(), textFont(TextStyle::caption), std::nullopt, std::nullopt, c);
+    kind_->setSelectable(true);
+    for (QWidget* w : {static_cast<QWidget*>(name_), static_cast<QWidget*>(version_), static_cast<QWidget*>(volume_),
+                       static_cast<QWidget*>(path_), static_cast<QWidget*>(kind_)})
+        facts->addWidget(w);
+    header->addLayout(facts, 1);
+    auto* reveal = new PlainButton(
+        QStringLiteral("folder"), QString(), textFont(TextStyle::body), Theme::secondary,
+        [this] {
+            revealItem(shownPath_, this, [this](const QString& message) { Q_EMIT revealFailed(message); });
+        },
+        c);
+    reveal->setAccessibleName(Vantrel::tr("Mở trong Finder"));
+    header->addWidget(reveal, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+
+    auto* sizes = new QHBoxLayout();
+    appSize_ = new Pill(QString(), Theme::blue, c);
+    relatedSize_ = new Pill(QString(), Theme::purple, c);
+    sizes->addWidget(appSize_);
+    sizes->addWidget(relatedSize_);
+    sizes->addStretch(1);
+    column->addLayout(sizes);
+
+    auto* advice = new QHBoxLayout();
+    advice->addWidget(new Pill(Vantrel::tr("CÂN NHẮC · VÀO THÙNG RÁC"), Theme::yellow, c));
+    advice->addStretch(1);
+    lastUsed_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
+    advice->addWidget(lastUsed_);
+    column->addLayout(advice);
+    column->addWidget(new DetailRule(c));
+
+    warning_ = new TextLabel(Vantrel::tr("Một số dung lượng chưa đo đầy đủ. Tổng hiển thị có thể thiếu."),
+                             textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), c);
+    column->addWidget(warning_);
+    column->addWidget(new TextLabel(Vantrel::tr("Dữ liệu liên quan — tuỳ chọn"),
+                                    textFont(TextStyle::headline, FontDesign::serif), std::nullopt, std::nullopt, c));
+    column->addWidget(new TextLabel(Vantrel::tr("Mặc định chỉ gỡ ứng dụng. Chọn thêm dữ liệu nếu bạn muốn bỏ cả cài đặt "
+                                                "hoặc tài liệu trong app; có thể để lại để dùng khi cài lại."),
+                                    textFont(TextStyle::caption), Theme::secondary, std::nullopt, c));
+    loading_ = new QWidget(c);
+    {
+        auto* box = new QHBoxLayout(loading_);
+        box->setContentsMargins(20, 20, 20, 20);
+        box->addWidget(new ActivityIndicator(16, loading_), 0, Qt::AlignCenter);
+    }
+    column->addWidget(loading_);
+    none_ = new TextLabel(Vantrel::tr("Không tìm thấy tệp liên quan."), textFont(TextStyle::body), Theme::secondary,
+                          std::nullopt, c);
+    column->addWidget(none_);
+
+    rows_ = new LeftoverRowsModel(
+        false, [this](const QUuid& id, bool on) { vm_.setRelatedSelected(id, on); }, this);
+    list_ = new FittedListView(c);
+    auto* delegate = new LeftoverRowDelegate(false, list_);
+    connect(delegate, &RowDelegate::revealFailed, this, &AppDetailPane::revealFailed);
+    list_->setItemDelegate(delegate);
+    list_->setModel(rows_);
+    column->addWidget(list_);
+
+    auto* footer = new QHBoxLayout();
+    footer->setContentsMargins(0, 6, 0, 0);
+    total_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
+    footer->addWidget(total_, 1);
+    // The questions open once the click has finished with the button.
+    uninstall_ = new PrimaryButton(
+        Vantrel::tr("Gỡ ứng dụng"), QStringLiteral("trash"), Theme::red, false,
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (const std::optional<AppInfo> info = vm_.selected()) vm_.askUninstall(*info);
+                },
+                Qt::QueuedConnection);
+        },
+        c);
+    footer->addWidget(uninstall_, 0, Qt::AlignVCenter);
+    column->addLayout(footer);
+    holderColumn->addWidget(detail_);
+    holderColumn->addStretch(1);
+    setWidget(holder);
+    holder->setAutoFillBackground(false);
+    refresh();
+}
+
+QSize AppDetailPane::sizeHint() const {
+    const QSize inner = widget() ? widget()->sizeHint() : QSize();
+    return {inner.width(), std::min(inner.height(), maximumHeight())};
+}
+
+void AppDetailPane::refresh() {
+    const std::optional<AppInfo> info = vm_.selected();
+    placeholder_->setVisible(!info);
+    detail_->setVisible(info.has_value());
+    if (!info) {
+        rows_->setItems({});
+        updateGeometry();
+        return;
+    }
+    shownPath_ = info->path;
+    const QIcon icon = appIcon(info->iconName);
+    icon_->setVisible(!icon.isNull());
+    if (!icon.isNull()) icon_->setPixmap(icon.pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF()));
+    name_->setText(info->name);
+    version_->setText(Vantrel::tr("%1 · v%2").arg(info->bundleID, info->version));
+    if (info->external) {
+        volume_->setText(Vantrel::tr("Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính")
+                             .arg(info->volume));
+        volume_->setColor(Theme::purple);
+    } else {
+        volume_->setText(Vantrel::tr("Ổ chính: %1").arg(info->volume));
+        volume_->setColor(Theme::secondary);
+    }
+    path_->setText(displayPath(info->path));
+    kind_->setText(appKindDetail(*info));
+
+    const QList<Leftover>& related = vm_.related();
+    qint64 selectedKB = 0;
+    bool incomplete = !info->measured;
+    for (const Leftover& l : related) {
+        if (l.selected) selectedKB += l.kb;
+        if (!l.measured) incomplete = true;
+    }
+    appSize_->setText(QStringLiteral("APP ") + fmt(info->kb));
+    relatedSize_->setText(Vantrel::tr("TỆP LIÊN QUAN %1").arg(fmt(selectedKB)));
+    lastUsed_->setText(Vantrel::tr("Mở cuối: ") + relDate(info->lastUsed));
+    warning_->setVisible(incomplete);
+
+    const bool loading = vm_.relatedLoading();
+    loading_->setVisible(loading);
+    none_->setVisible(!loading && related.isEmpty());
+    rows_->setItems(related);
+    list_->setVisible(!related.isEmpty());
+    total_->setText(Vantrel::tr("Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~%1").arg(fmt(selectedKB + info->kb)));
+    // An application nothing here can remove (an entry nothing installed, a bundle
+    // outside the application folders) offers no uninstall that would do nothing.
+    uninstall_->setDisabled(loading || !bundleMayMove(*info));
+    updateGeometry();
+}
+
+}  // namespace vantrel

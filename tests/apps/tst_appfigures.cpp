@@ -1,0 +1,245 @@
+#include "apps/AppKindTexts.h"
+#include "apps/AppPaneFigures.h"
+#include "apps/AppRowsModel.h"
+#include "apps/LeftoverRowsModel.h"
+#include "apps/VendorSections.h"
+#include "core/Home.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+AppInfo app(const QString& name, const QString& id = {}, qint64 kb = 0) {
+    AppInfo a;
+    a.name = name;
+    a.path = QStringLiteral("/opt/") + name;
+    a.bundleID = id;
+    a.kb = kb;
+    a.measured = true;
+    return a;
+}
+
+QStringList keysOf(const QList<VendorSection>& sections) {
+    QStringList out;
+    for (const VendorSection& s : sections) out << s.key;
+    return out;
+}
+
+QStringList rowTexts(const QAbstractItemModel& model) {
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QModelIndex i = model.index(r, 0);
+        const bool header = AppRowsModel::RowKind(i.data(AppRowsModel::KindRole).toInt()) == AppRowsModel::RowKind::header;
+        out << (header ? QStringLiteral("# ") : QString()) + i.data().toString();
+    }
+    return out;
+}
+
+}  // namespace
+
+// The applications page's figures and texts, and its two row models.
+class AppFiguresTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paneHeight_data() {
+        QTest::addColumn<double>("available");
+        QTest::addColumn<bool>("fda");
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<int>("volumes");
+        QTest::addColumn<int>("height");
+        QTest::newRow("everything shown, raised to the least") << 500.0 << false << true << 2 << 180;
+        QTest::newRow("nothing shown, one drive") << 900.0 << true << false << 1 << 680;
+        QTest::newRow("a message and two drives") << 900.0 << true << true << 2 << 570;
+        QTest::newRow("no access banner") << 900.0 << false << false << 0 << 580;
+        QTest::newRow("exactly the least") << 400.0 << true << false << 1 << 180;
+        QTest::newRow("just under the least") << 399.0 << true << false << 1 << 180;
+        QTest::newRow("three drives take 40 once") << 800.0 << true << false << 3 << 540;
+    }
+    void paneHeight() {
+        QFETCH(double, available);
+        QFETCH(bool, fda);
+        QFETCH(bool, message);
+        QFETCH(int, volumes);
+        QFETCH(int, height);
+        QCOMPARE(appPaneHeight(available, fda, message, volumes), height);
+    }
+
+    void vendorKeys_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("second piece") << "com.example.Writer" << "Example";
+        QTest::newRow("mixed case") << "net.chatapp.ChatApp" << "Chatapp";
+        QTest::newRow("upper case") << "com.BIGCO.tool" << "Bigco";
+        QTest::newRow("no dot") << "Toolbox" << "Toolbox";
+        QTest::newRow("empty") << "" << "Không rõ";
+        QTest::newRow("one piece after a leading dot") << ".foo" << ".foo";
+        QTest::newRow("doubled dot") << "org..acmesoft.viewer" << "Acmesoft";
+        QTest::newRow("trailing dot") << "com.example." << "Example";
+        QTest::newRow("two pieces") << "org.gnome" << "Gnome";
+    }
+    void vendorKeys() {
+        QFETCH(QString, id);
+        QFETCH(QString, key);
+        QCOMPARE(vendorKey(app(QStringLiteral("A"), id)), key);
+    }
+
+    // The largest vendors first; ties by key in plain character order; applications keep
+    // their order inside a section.
+    void sectionsAreOrdered() {
+        QList<AppInfo> apps;
+        for (int i = 0; i < 3; ++i) apps << app(QStringLiteral("b%1").arg(i), QStringLiteral("com.beta.b%1").arg(i));
+        for (int i = 0; i < 5; ++i) apps << app(QStringLiteral("z%1").arg(i), QStringLiteral("com.zed.z%1").arg(i));
+        for (int i = 0; i < 3; ++i) apps << app(QStringLiteral("a%1").arg(i), QStringLiteral("com.alpha.a%1").arg(i));
+        apps << app(QStringLiteral("lower"), QStringLiteral("com.Beta.x"));
+        const QList<VendorSection> sections = vendorSections(apps);
+        QCOMPARE(keysOf(sections), (QStringList{"Zed", "Beta", "Alpha"}));
+        QCOMPARE(sections[1].apps.size(), 4);
+        QCOMPARE(sections[1].apps.last().name, QStringLiteral("lower"));
+        QCOMPARE(sections[0].apps.first().name, QStringLiteral("z0"));
+        QCOMPARE(keysOf(vendorSections({app("x", "b.Zed"), app("y", "a.alpha"), app("z", "")})),
+                 (QStringList{"Alpha", "Không rõ", "Zed"}));
+    }
+
+    void longUnusedBadge_data() {
+        QTest::addColumn<int>("days");  // -1: never known
+        QTest::addColumn<bool>("unused");
+        QTest::newRow("181 days") << 181 << true;
+        QTest::newRow("179 days") << 179 << false;
+        QTest::newRow("exactly 180 days") << 180 << false;
+        QTest::newRow("never known") << -1 << false;
+    }
+    void longUnusedBadge() {
+        QFETCH(int, days);
+        QFETCH(bool, unused);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        const std::optional<QDateTime> last = days < 0 ? std::nullopt : std::optional(now.addDays(-days));
+        QCOMPARE(longUnused(last, now), unused);
+    }
+
+    void kindTexts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("AppImage") << int(AppKind::appImage) << "" << "AppImage"
+                                  << "Tệp AppImage: gỡ = chuyển tệp vào Thùng rác.";
+        QTest::newRow("folder") << int(AppKind::folder) << "" << "Thư mục"
+                                << "Thư mục ứng dụng: gỡ = chuyển cả thư mục vào Thùng rác.";
+        QTest::newRow("Flatpak") << int(AppKind::flatpak) << "org.example.Paint" << "Flatpak"
+                                 << "Flatpak org.example.Paint: gỡ bằng Flatpak (không qua Thùng rác).";
+        QTest::newRow("package") << int(AppKind::package) << "gimp" << "Gói"
+                                 << "Gói gimp của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: sudo apt remove -- gimp";
+        QTest::newRow("snap") << int(AppKind::snap) << "spotify" << "Snap"
+                              << "Snap spotify: Vantrel không tự gỡ. Lệnh gỡ: sudo snap remove -- spotify";
+        QTest::newRow("nothing installed it") << int(AppKind::other) << "" << ""
+                                              << "Không rõ cách cài: Vantrel không gỡ ứng dụng này.";
+    }
+    void kindTexts() {
+        QFETCH(int, kind);
+        QFETCH(QString, package);
+        QFETCH(QString, badge);
+        QFETCH(QString, detail);
+        AppInfo a = app(QStringLiteral("A"));
+        a.kind = AppKind(kind);
+        a.package = package;
+        QCOMPARE(appKindName(a.kind), badge);
+        QCOMPARE(appKindDetail(a), detail);
+    }
+
+    // Flat and grouped rows, their texts and badges; the highlight follows the selection
+    // and the same rows update in place.
+    void appRows() {
+        AppRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        AppInfo writer = app(QStringLiteral("Writer"), QStringLiteral("com.example.Writer"), 1000);
+        writer.lastUsed = now.addDays(-181);
+        writer.kind = AppKind::appImage;
+        AppInfo sheets = app(QStringLiteral("Sheets"), QStringLiteral("com.example.Sheets"), 500);
+        sheets.external = true;
+        sheets.volume = QStringLiteral("Backup");
+        sheets.measured = false;
+        sheets.kind = AppKind::folder;
+        AppInfo tool = app(QStringLiteral("Toolbox"), QStringLiteral("Toolbox"), 10);
+        tool.kind = AppKind::package;
+        const QList<AppInfo> apps{sheets, tool, writer};
+
+        model.setApps(apps, false, std::nullopt, now);
+        QCOMPARE(rowTexts(model), (QStringList{"Sheets", "Toolbox", "Writer"}));
+        const QModelIndex s = model.index(0);
+        QCOMPARE(s.data(AppRowsModel::ExternalRole).toString(), QStringLiteral("Ổ NGOÀI · BACKUP"));
+        QCOMPARE(s.data(AppRowsModel::SizeTextRole).toString(), QStringLiteral("Chưa đo đầy đủ"));
+        QCOMPARE(s.data(AppRowsModel::LastUsedRole).toString(), QStringLiteral("Mở cuối: —"));
+        QVERIFY(!s.data(AppRowsModel::UnusedRole).toBool());
+        QCOMPARE(model.index(1).data(AppRowsModel::InstallRole).toString(), QStringLiteral("Gói"));
+        QCOMPARE(model.index(1).data(AppRowsModel::DetailRole).toString(), QStringLiteral("Gói · Mở cuối: —"));
+        QCOMPARE(s.data(AppRowsModel::DetailRole).toString(), QStringLiteral("Thư mục · Mở cuối: —"));
+        QCOMPARE(model.index(1).data(AppRowsModel::ExternalRole).toString(), QString());
+        QVERIFY(model.index(2).data(AppRowsModel::UnusedRole).toBool());
+        QCOMPARE(model.index(2).data(AppRowsModel::SizeTextRole).toString(), QStringLiteral("1 MB"));
+        for (int r = 0; r < 3; ++r) QVERIFY(!model.index(r).data(AppRowsModel::HighlightRole).toBool());
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setApps(apps, false, writer.path, now);
+        QCOMPARE(resets.size(), 0);
+        QVERIFY(model.index(2).data(AppRowsModel::HighlightRole).toBool());
+        QVERIFY(!model.index(0).data(AppRowsModel::HighlightRole).toBool());
+
+        model.setApps(apps, true, writer.path, now);
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(rowTexts(model), (QStringList{"# Example", "Sheets", "Writer", "# Toolbox", "Toolbox"}));
+        // The section's total counts an incomplete size as it was read.
+        QCOMPARE(model.index(0).data(AppRowsModel::HeaderValueRole).toString(), QStringLiteral("2 app · 2 MB"));
+        QVERIFY(!(model.flags(model.index(0)) & Qt::ItemIsSelectable));
+        QVERIFY(model.index(2).data(AppRowsModel::HighlightRole).toBool());
+
+        model.setApps({}, true, std::nullopt, now);
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    // A tick asks the handler with the row's identity; the model keeps no tick of its own.
+    void leftoverRows() {
+        QList<QPair<QUuid, bool>> asked;
+        LeftoverRowsModel model(true, [&asked](const QUuid& id, bool on) { asked << qMakePair(id, on); });
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Leftover inHome;
+        inHome.path = home() + QStringLiteral("/.cache/com.example.tool");
+        inHome.kb = 2048;
+        inHome.why = QStringLiteral("không khớp app nào");
+        inHome.measured = true;
+        Leftover outside;
+        outside.path = QStringLiteral("/var/tmp/thing");
+        outside.selected = true;
+        model.setItems({inHome, outside});
+        QCOMPARE(model.index(0).data().toString(), QStringLiteral("~/.cache/com.example.tool"));
+        QCOMPARE(model.index(1).data().toString(), QStringLiteral("/var/tmp/thing"));
+        QCOMPARE(model.index(0).data(LeftoverRowsModel::SizeTextRole).toString(), QStringLiteral("2 MB"));
+        QCOMPARE(model.index(1).data(LeftoverRowsModel::SizeTextRole).toString(), QStringLiteral("Chưa đo đầy đủ"));
+        QCOMPARE(model.index(0).data(LeftoverRowsModel::BadgeRole).toString(), QStringLiteral("CÒN SÓT?"));
+        QCOMPARE(model.index(1).data(LeftoverRowsModel::BadgeRole).toString(), QStringLiteral("CÒN SÓT?"));
+        QCOMPARE(Qt::CheckState(model.index(1).data(Qt::CheckStateRole).toInt()), Qt::Checked);
+
+        QVERIFY(model.setData(model.index(0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(asked, (QList<QPair<QUuid, bool>>{{inHome.id, true}}));
+        QCOMPARE(Qt::CheckState(model.index(0).data(Qt::CheckStateRole).toInt()), Qt::Unchecked);
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        inHome.selected = true;
+        model.setItems({inHome, outside});
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(Qt::CheckState(model.index(0).data(Qt::CheckStateRole).toInt()), Qt::Checked);
+        model.setItems({outside});
+        QCOMPARE(resets.size(), 1);
+
+        LeftoverRowsModel related(false, {});
+        related.setItems({inHome});
+        QCOMPARE(related.index(0).data(LeftoverRowsModel::BadgeRole).toString(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(AppFiguresTest)
+#include "tst_appfigures.moc"

@@ -1,0 +1,612 @@
+#include "apps/AppRowsModel.h"
+#include "apps/AppsVM.h"
+#include "apps/LeftoverRowsModel.h"
+#include "apps/ui/AppChip.h"
+#include "apps/ui/AppDetailPane.h"
+#include "apps/ui/AppListPane.h"
+#include "apps/ui/AppsPage.h"
+#include "apps/ui/LeftoverRowDelegate.h"
+#include "apps/ui/LeftoversTab.h"
+#include "core/FileWork.h"
+#include "core/Format.h"
+#include "core/Home.h"
+#include "fixtures/Appearance.h"
+#include "fixtures/AppsVMTestAccess.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Gallery.h"
+#include "fixtures/LauncherEntries.h"
+#include "fixtures/QuestionRecorder.h"
+#include "fixtures/TestPool.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/Card.h"
+#include "kit/GhostButton.h"
+#include "kit/Pill.h"
+#include "kit/PrimaryButton.h"
+#include "kit/ScrollingListView.h"
+#include "kit/TextLabel.h"
+#include "platform/Defaults.h"
+#include "shell/Translations.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+AppInfo fixtureApp(const QString& name, const QString& id, qint64 kb, const QString& volume = QStringLiteral("Home"),
+                   bool external = false) {
+    AppInfo a;
+    a.name = name;
+    a.path = QStringLiteral("/opt/") + name;
+    a.bundleID = id;
+    a.version = QStringLiteral("1.0");
+    a.kb = kb;
+    a.measured = true;
+    a.volume = volume;
+    a.external = external;
+    a.kind = AppKind::folder;
+    return a;
+}
+
+Leftover item(const QString& path, qint64 kb, bool selected = false, bool measured = true) {
+    Leftover l;
+    l.path = path;
+    l.kb = kb;
+    l.selected = selected;
+    l.measured = measured;
+    l.why = QStringLiteral("Không khớp app nào đã cài");
+    return l;
+}
+
+QStringList shownTexts(QWidget* root) {
+    QStringList out;
+    for (TextLabel* l : shown<TextLabel>(root)) out << l->text();
+    return out;
+}
+
+QStringList pillTexts(QWidget* root) {
+    QStringList out;
+    for (Pill* p : shown<Pill>(root)) out << p->text();
+    return out;
+}
+
+QStringList rowsOf(QAbstractItemModel* model) {
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r) out << model->index(r, 0).data().toString();
+    return out;
+}
+
+}  // namespace
+
+// The applications page on the model: its frame, list, detail pane and leftovers tab,
+// the removals it starts on a fixture home, and its pictures.
+class AppsPageTest : public QObject {
+    Q_OBJECT
+
+    // The fixture's launcher, home and Trash with the package managers faked and no
+    // window manager to ask.
+    struct Fixture {
+        EnvScope env;
+        FakePackages pm;
+        FileWork work;
+        QuestionRecorder questions;
+        AppsVM vm{testPool(), work};
+        QString apps = env.dataHome() + QStringLiteral("/applications");
+
+        Fixture() {
+            resetHomeForTesting();
+            QFile::link(QStringLiteral("/proc"), env.system() + QStringLiteral("/proc"));
+            env.runner([this](const QString& tool, const QStringList& args, bool discard) {
+                if (QFileInfo(tool).fileName() == QLatin1String("wmctrl")) return platform::RawProcessResult{};
+                return pm.runner()(tool, args, discard);
+            });
+        }
+        ~Fixture() { resetHomeForTesting(); }
+        QString trashed(const QString& name) const { return env.dataHome() + QStringLiteral("/Trash/files/") + name; }
+        bool loaded() { return QTest::qWaitFor([this] { return !vm.loading(); }, 10000); }
+        bool idle() {
+            return QTest::qWaitFor([this] { return !vm.processing() && !vm.waitingForQuit() && !work.busy(); }, 10000);
+        }
+    };
+
+    // A page on a model with fixture applications, shown (so it acts as in the window).
+    struct Shown {
+        FileWork work;
+        AppsVM vm{testPool(), work};
+        std::unique_ptr<AppsPage> page;
+        explicit Shown(const QList<AppInfo>& apps) {
+            AppsVMTestAccess::setApps(vm, apps);
+            page = std::make_unique<AppsPage>(vm);
+            page->setAvailableHeight(760);
+            page->resize(1000, 900);
+            page->show();
+            settle();
+        }
+    };
+
+private Q_SLOTS:
+    // Drive chips: shown with two drives on the list tabs only, "Tất cả" counts every
+    // loaded application, a chip sets or clears the filter and is drawn chosen.
+    void driveRow() {
+        Shown s({fixtureApp("Alpha", "com.acme.alpha", 1000), fixtureApp("Beta", "com.acme.beta", 3'410'000, "Backup", true)});
+        QVERIFY(s.page->driveRow()->isVisible());
+        QCOMPARE(s.page->volumeChips().size(), 2);
+        s.vm.setQuery(QStringLiteral("alpha"));
+        settle();
+        AppChip* all = named<AppChip>(s.page->driveRow(), QStringLiteral("Tất cả"));
+        QVERIFY(all);
+        QCOMPARE(all->value(), QStringLiteral("2 app"));
+        QVERIFY(all->chosen());
+        AppChip* backup = s.page->volumeChips()[1];
+        QCOMPARE(backup->text(), QStringLiteral("Backup"));
+        QCOMPARE(backup->value(), QStringLiteral("1 app · 3.49 GB"));
+        backup->click();
+        QCOMPARE(s.vm.volumeFilter(), std::optional<QString>(QStringLiteral("Backup")));
+        settle();
+        QVERIFY(backup->chosen());
+        QVERIFY(!all->chosen());
+        all->click();
+        QVERIFY(!s.vm.volumeFilter());
+
+        s.vm.setTab(AppTab::leftovers);
+        settle();
+        QVERIFY(!s.page->driveRow()->isVisible());
+        QVERIFY(!s.page->panes()->isVisible());
+        QVERIFY(s.page->leftoversTab()->isVisible());
+
+        Shown one({fixtureApp("Alpha", "com.acme.alpha", 1000)});
+        QVERIFY(!one.page->driveRow()->isVisible());
+    }
+
+    // The panes' height follows the offered height and the rows shown above them.
+    void paneHeightFollowsThePage() {
+        Shown s({fixtureApp("Alpha", "com.acme.alpha", 1000), fixtureApp("Beta", "com.acme.beta", 10, "Backup", true)});
+        s.page->setAvailableHeight(900);
+        QCOMPARE(s.page->paneHeight(), 640);
+        QCOMPARE(s.page->listPane()->list()->parentWidget()->height(), 640);
+        AppsVMTestAccess::setMessage(s.vm, QStringLiteral("Xong"), true);
+        Q_EMIT s.vm.changed();
+        settle();
+        QCOMPARE(s.page->paneHeight(), 570);
+        QVERIFY(s.page->messageCard()->isVisible());
+        QCOMPARE(s.page->messageText()->text(), QStringLiteral("Xong"));
+        AppsVMTestAccess::setMessage(s.vm, QString(), false);
+        Q_EMIT s.vm.changed();
+        settle();
+        QVERIFY(!s.page->messageCard()->isVisible());
+        QCOMPARE(s.page->paneHeight(), 640);
+        // The desktop has no access banner to show.
+        QVERIFY(!s.page->banner()->isVisible());
+    }
+
+    // Choosing the leftovers tab searches once; "Làm mới" reruns what the tab shows.
+    void tabsAndRefreshLoadWhatTheyShow() {
+        Fixture f;
+        AppsPage page(f.vm);
+        page.setAvailableHeight(760);
+        page.show();
+        QVERIFY(f.vm.loading());  // shown with no applications: it loads them
+        QVERIFY(f.loaded());
+        page.tabs()[2]->click();
+        QCOMPARE(f.vm.tab(), AppTab::leftovers);
+        QVERIFY(f.vm.leftLoading());
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        AppsVMTestAccess::setLeftovers(f.vm, {item(f.env.home() + QStringLiteral("/.cache/x"), 2000)});
+        page.tabs()[0]->click();
+        page.tabs()[2]->click();
+        QVERIFY(!f.vm.leftLoading());
+        page.refreshButton()->click();
+        QVERIFY(f.vm.leftLoading());
+        QVERIFY(!f.vm.loading());
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        page.tabs()[0]->click();
+        page.refreshButton()->click();
+        QVERIFY(f.vm.loading());
+        QVERIFY(f.loaded());
+    }
+
+    // The list's states: the indicator alone while loading, the tab's empty text, and
+    // nothing on the vendor tab without applications.
+    void listStates_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("all") << int(AppTab::all) << "" << QStringList{"2 ứng dụng"} << QStringList{"Alpha", "Zeta"};
+        QTest::newRow("vendor") << int(AppTab::vendor) << "" << QStringList{"2 ứng dụng"}
+                                << QStringList{"Acme", "Alpha", "Zeta"};
+        QTest::newRow("all, nothing matches")
+            << int(AppTab::all) << "nope"
+            << QStringList{"0 ứng dụng", "Không tìm thấy ứng dụng khớp bộ lọc. Hãy thử tên khác hoặc chọn tất cả ổ đĩa."}
+            << QStringList{};
+        QTest::newRow("unused, none") << int(AppTab::unused) << ""
+                                      << QStringList{"0 ứng dụng", "Không có app nào quá 6 tháng chưa mở."}
+                                      << QStringList{};
+        QTest::newRow("vendor, nothing matches") << int(AppTab::vendor) << "nope" << QStringList{"0 ứng dụng"}
+                                                 << QStringList{};
+    }
+    void listStates() {
+        QFETCH(int, tab);
+        QFETCH(QString, query);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, rows);
+        Shown s({fixtureApp("Alpha", "com.acme.alpha", 1000), fixtureApp("Zeta", "com.acme.zeta", 500)});
+        s.vm.setTab(AppTab(tab));
+        s.vm.setQuery(query);
+        settle();
+        AppListPane* pane = s.page->listPane();
+        QStringList shownHere = shownTexts(pane);
+        shownHere.removeAll(fmt(query.isEmpty() && tab != int(AppTab::unused) ? 1500 : 0));
+        QCOMPARE(shownHere, texts);
+        QCOMPARE(rowsOf(pane->rows()), rows);
+        QCOMPARE(pane->list()->isVisible(), !rows.isEmpty());
+    }
+
+    // A click on a row selects the application and highlights it; the detail follows.
+    void clickingARowSelectsIt() {
+        Shown s({fixtureApp("Alpha", "com.acme.alpha", 1000), fixtureApp("Zeta", "com.acme.zeta", 500)});
+        QVERIFY(s.page->detailPane()->placeholder()->isVisible());
+        const ListRow row = listRow(s.page.get(), QStringLiteral("Zeta"));
+        QVERIFY(row);
+        clickRow(row, row.rect().center());
+        QCOMPARE(s.vm.selectedID(), std::optional<QString>(QStringLiteral("/opt/Zeta")));
+        settle();
+        QVERIFY(row.index.data(AppRowsModel::HighlightRole).toBool());
+        QVERIFY(!s.page->listPane()->rows()->index(0).data(AppRowsModel::HighlightRole).toBool());
+        QVERIFY(s.page->detailPane()->detail()->isVisible());
+        QVERIFY(shownTexts(s.page->detailPane()).contains(QStringLiteral("Zeta")));
+    }
+
+    // The detail pane's texts for a selected application and its ticked related files.
+    void detailTexts_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("external");
+        QTest::addColumn<QList<bool>>("ticks");  // of related files of 100 and 50 KB
+        QTest::addColumn<bool>("relatedMeasured");
+        QTest::addColumn<QStringList>("pills");
+        QTest::addColumn<QStringList>("lines");  // texts that must be shown
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("nothing ticked")
+            << "2.1" << false << QList<bool>{false, false} << true
+            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 0 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
+            << QStringList{"com.acme.tool · v2.1", "Ổ chính: Home", "Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~1 MB"}
+            << false;
+        QTest::newRow("both ticked")
+            << "2.1" << false << QList<bool>{true, true} << true
+            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 154 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
+            << QStringList{"Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~1 MB"} << false;
+        QTest::newRow("empty version, external drive")
+            << "" << true << QList<bool>{false, true} << true
+            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 51 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
+            << QStringList{"com.acme.tool · v",
+                           "Ổ ngoài: Backup — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính"}
+            << false;
+        QTest::newRow("a related size incomplete")
+            << "2.1" << false << QList<bool>{false, false} << false
+            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 0 KB", "CÂN NHẮC · VÀO THÙNG RÁC"} << QStringList{} << true;
+    }
+    void detailTexts() {
+        QFETCH(QString, version);
+        QFETCH(bool, external);
+        QFETCH(QList<bool>, ticks);
+        QFETCH(bool, relatedMeasured);
+        QFETCH(QStringList, pills);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, warning);
+        AppInfo tool = fixtureApp("Tool", "com.acme.tool", 1000, external ? "Backup" : "Home", external);
+        tool.version = version;
+        Shown s({tool});
+        const QString relatedPath = home() + QStringLiteral("/.config/com.acme.tool");
+        AppsVMTestAccess::setSelection(s.vm, tool.path,
+                                       {item(relatedPath, 100, ticks[0], relatedMeasured),
+                                        item(QStringLiteral("/var/tmp/com.acme.tool"), 50, ticks[1])});
+        Q_EMIT s.vm.changed();
+        settle();
+        AppDetailPane* pane = s.page->detailPane();
+        QCOMPARE(pillTexts(pane), pills);
+        const QStringList texts = shownTexts(pane);
+        for (const QString& line : lines) QVERIFY2(texts.contains(line), qPrintable(line));
+        QCOMPARE(texts.contains(QStringLiteral("Một số dung lượng chưa đo đầy đủ. Tổng hiển thị có thể thiếu.")), warning);
+        QCOMPARE(rowsOf(pane->relatedRows()),
+                 (QStringList{QStringLiteral("~/.config/com.acme.tool"), QStringLiteral("/var/tmp/com.acme.tool")}));
+        QVERIFY(!texts.contains(QStringLiteral("Không tìm thấy tệp liên quan.")));
+        QVERIFY(!pane->uninstallButton()->isDisabled());
+
+        // While the related files load: no rows, no empty text, the button disabled.
+        AppsVMTestAccess::setSelection(s.vm, tool.path, {}, true);
+        Q_EMIT s.vm.changed();
+        settle();
+        QVERIFY(pane->uninstallButton()->isDisabled());
+        QVERIFY(!shownTexts(pane).contains(QStringLiteral("Không tìm thấy tệp liên quan.")));
+        AppsVMTestAccess::setSelection(s.vm, tool.path, {}, false);
+        Q_EMIT s.vm.changed();
+        settle();
+        QVERIFY(shownTexts(pane).contains(QStringLiteral("Không tìm thấy tệp liên quan.")));
+    }
+
+    // Ticks on the leftovers tab: the button's total counts ticked visible items only, the
+    // hidden-selection row tells of the others and brings them back or unticks them all.
+    void leftoversSelection_data() {
+        QTest::addColumn<bool>("showSmall");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("hidden");
+        const QString small = home() + QStringLiteral("/.cache/com.old.small");
+        QTest::newRow("switch off: under 1024 KB hidden")
+            << false << "" << QStringList{"~/.cache/com.old.big", "~/.cache/com.old.edge"}
+            << "Chuyển vào Thùng rác (2 MB)" << true << 1;
+        QTest::newRow("switch on: all listed")
+            << true << "" << QStringList{"~/.cache/com.old.big", "~/.cache/com.old.edge", "~/.cache/com.old.exact",
+                                         "~/.cache/com.old.small"}
+            << "Chuyển vào Thùng rác (3 MB)" << true << 0;
+        QTest::newRow("search hides the ticked ones")
+            << true << "edge" << QStringList{"~/.cache/com.old.edge"} << "Chuyển vào Thùng rác (0 KB)" << false << 2;
+    }
+    void leftoversSelection() {
+        QFETCH(bool, showSmall);
+        QFETCH(QString, query);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, button);
+        QFETCH(bool, enabled);
+        QFETCH(int, hidden);
+        Shown s({fixtureApp("Alpha", "com.acme.alpha", 1000)});
+        const QString c = home() + QStringLiteral("/.cache/");
+        AppsVMTestAccess::setLeftovers(s.vm, {item(c + "com.old.big", 2000, true), item(c + "com.old.edge", 1024),
+                                              item(c + "com.old.exact", 1023), item(c + "com.old.small", 500, true)});
+        s.vm.setTab(AppTab::leftovers);
+        s.vm.setShowSmall(showSmall);
+        s.vm.setQuery(query);
+        settle();
+        LeftoversTab* tab = s.page->leftoversTab();
+        QCOMPARE(rowsOf(tab->rows()), rows);
+        QCOMPARE(tab->trashButton()->text(), button);
+        QCOMPARE(!tab->trashButton()->isDisabled(), enabled);
+        QCOMPARE(tab->hiddenRow()->isVisible(), hidden != 0);
+        QCOMPARE(tab->showSmall()->isChecked(), showSmall);
+        QVERIFY(tab->rows()->index(0).data(LeftoverRowsModel::BadgeRole).toString() == QStringLiteral("CÒN SÓT?"));
+        if (hidden == 0) return;
+        QCOMPARE(tab->hiddenText()->text(), QStringLiteral("%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.").arg(hidden));
+        tab->showChosen()->click();
+        settle();
+        QVERIFY(s.vm.showSmall());
+        QVERIFY(s.vm.query().isEmpty());
+        QVERIFY(s.page->search()->text().isEmpty());
+        QVERIFY(!tab->hiddenRow()->isVisible());
+        QCOMPARE(tab->trashButton()->text(), QStringLiteral("Chuyển vào Thùng rác (3 MB)"));
+        s.vm.setQuery(query.isEmpty() ? QStringLiteral("edge") : query);
+        settle();
+        QVERIFY(tab->hiddenRow()->isVisible());
+        tab->clearChosen()->click();
+        settle();
+        QVERIFY(!tab->hiddenRow()->isVisible());
+        for (const Leftover& l : s.vm.leftovers()) QVERIFY(!l.selected);
+    }
+
+    // Ticking a row through its tick box reaches the model; with nothing found the list
+    // says so and the button shows 0 KB, disabled.
+    void leftoverTicksAndEmptyList() {
+        Shown s({fixtureApp("Alpha", "com.acme.alpha", 1000)});
+        AppsVMTestAccess::setLeftovers(s.vm, {item(home() + QStringLiteral("/.cache/com.example.tool"), 4000, false, false)});
+        s.vm.setTab(AppTab::leftovers);
+        settle();
+        LeftoversTab* tab = s.page->leftoversTab();
+        QVERIFY(tab->warning()->isVisible());
+        const ListRow row = listRow(s.page.get(), QStringLiteral("~/.cache/com.example.tool"));
+        QVERIFY(row);
+        clickRow(row, LeftoverRowDelegate::hitRects(true, row.rect()).tick.center());
+        QVERIFY(s.vm.leftovers()[0].selected);
+        settle();
+        QCOMPARE(tab->trashButton()->text(), QStringLiteral("Chuyển vào Thùng rác (4 MB)"));
+        AppsVMTestAccess::setLeftovers(s.vm, {});
+        Q_EMIT s.vm.changed();
+        settle();
+        QVERIFY(tab->none()->isVisible());
+        QVERIFY(!tab->warning()->isVisible());
+        QCOMPARE(tab->trashButton()->text(), QStringLiteral("Chuyển vào Thùng rác (0 KB)"));
+        QVERIFY(tab->trashButton()->isDisabled());
+    }
+
+    // On a fixture home: an AppImage uninstalled from its detail pane goes to the Trash;
+    // a package's question names the command to run and moves no application.
+    void uninstallFromThePage() {
+        Fixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"), QStringLiteral("Name=Tool\nExec=%1").arg(image));
+        const QString entry = writeEntry(f.env.dataDirs() + QStringLiteral("/applications"),
+                                         QStringLiteral("gimp.desktop"), QStringLiteral("Name=GIMP\nExec=/bin/true"));
+        f.pm.owners = {{entry, QStringLiteral("gimp")}};
+        f.pm.packages = {{QStringLiteral("gimp"), {QStringLiteral("2.10"), 21000, QStringLiteral("optional")}}};
+        AppsPage page(f.vm);
+        page.setAvailableHeight(760);
+        page.resize(1000, 800);
+        page.show();
+        QVERIFY(f.loaded());
+        settle();
+        QCOMPARE(rowsOf(page.listPane()->rows()), (QStringList{"GIMP", "Tool"}));
+
+        ListRow gimp = listRow(&page, QStringLiteral("GIMP"));
+        clickRow(gimp, gimp.rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        settle();
+        QVERIFY(shownTexts(page.detailPane())
+                    .contains(QStringLiteral("Gói gimp của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: sudo apt remove -- gimp")));
+        f.questions.confirmWith(false);
+        page.detailPane()->uninstallButton()->click();
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(f.questions.confirmations()[0].message.contains(QStringLiteral("sudo apt remove -- gimp")));
+        QVERIFY(QFileInfo::exists(entry));
+
+        ListRow tool = listRow(&page, QStringLiteral("Tool"));
+        clickRow(tool, tool.rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        settle();
+        f.questions.confirmWith(true);
+        page.detailPane()->uninstallButton()->click();
+        QTRY_COMPARE(f.questions.confirmations().size(), 2);
+        QCOMPARE(f.questions.confirmations()[1].title, QStringLiteral("Gỡ Tool?"));
+        QVERIFY(f.idle());
+        QVERIFY(!QFileInfo::exists(image));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("Tool.AppImage"))));
+        settle();
+        QCOMPARE(rowsOf(page.listPane()->rows()), (QStringList{"GIMP"}));
+        QVERIFY(page.messageCard()->isVisible());
+        QVERIFY(page.messageText()->text().startsWith(QStringLiteral("Đã chuyển Tool")));
+    }
+
+    // On a fixture home: a leftover ticked on the tab goes to the Trash after the question.
+    void leftoverToTheTrash() {
+        Fixture f;
+        QVERIFY(writeFile(f.env.home() + QStringLiteral("/.cache/com.gone.Editor/settings"), 2'000'000));
+        AppsPage page(f.vm);
+        page.setAvailableHeight(760);
+        page.resize(1000, 800);
+        page.show();
+        QVERIFY(f.loaded());
+        page.tabs()[2]->click();
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        settle();
+        const QString shownPath = QStringLiteral("~/.cache/com.gone.Editor");
+        QVERIFY2(rowsOf(page.leftoversTab()->rows()).contains(shownPath),
+                 qPrintable(rowsOf(page.leftoversTab()->rows()).join(QLatin1Char(','))));
+        const ListRow row = listRow(&page, shownPath);
+        clickRow(row, LeftoverRowDelegate::hitRects(true, row.rect()).tick.center());
+        settle();
+        f.questions.confirmWith(true);
+        page.leftoversTab()->trashButton()->click();
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(f.idle());
+        QVERIFY(!QFileInfo::exists(f.env.home() + QStringLiteral("/.cache/com.gone.Editor")));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("com.gone.Editor"))));
+        settle();
+        QVERIFY(!rowsOf(page.leftoversTab()->rows()).contains(shownPath));
+    }
+
+    // While a running application is awaited the page offers only "Dừng chờ"; leaving the
+    // page stops the wait and moves nothing.
+    void leavingStopsWaiting() {
+        Fixture f;
+        const QString bundle = f.env.home() + QStringLiteral("/Applications/Stubborn");
+        QVERIFY(QDir().mkpath(bundle));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), bundle + QStringLiteral("/sleep")));
+        writeEntry(f.apps, QStringLiteral("stubborn.desktop"), QStringLiteral("Name=Stubborn\nExec=%1/sleep").arg(bundle));
+        QProcess child;
+        // SIGTERM ignored, kept so across exec: the wait goes on until it is stopped.
+        child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("trap '' TERM; exec '%1/sleep' 60").arg(bundle)});
+        QVERIFY(child.waitForStarted());
+        const auto endChild = qScopeGuard([&child] {
+            child.kill();
+            child.waitForFinished(5000);
+        });
+        auto page = std::make_unique<AppsPage>(f.vm);
+        page->setAvailableHeight(760);
+        page->resize(1000, 800);
+        page->show();
+        QVERIFY(f.loaded());
+        settle();
+        const ListRow row = listRow(page.get(), QStringLiteral("Stubborn"));
+        QVERIFY(row);
+        clickRow(row, row.rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        QTRY_COMPARE(f.vm.running(*f.vm.selected()).size(), 1);  // once the shell has become the program
+        f.questions.confirmWith(true);
+        settle();
+        QVERIFY(!page->detailPane()->uninstallButton()->isDisabled());
+        page->detailPane()->uninstallButton()->click();
+        QTRY_VERIFY(f.vm.waitingForQuit());
+        settle();
+        QVERIFY(page->stopWaiting()->isVisible());
+        QVERIFY(!page->listPane()->isEnabled());
+        QVERIFY(!page->refreshButton()->isEnabled());
+        page.reset();
+        QVERIFY(!f.vm.waitingForQuit());
+        QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
+    }
+
+    // Pictures of the page with fixture applications in both languages and appearances:
+    // the list with a selected application, the vendor tab, and the leftovers tab.
+    void gallery_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("dark");
+        for (const char* language : {"vi", "en"})
+            for (bool dark : {false, true})
+                QTest::addRow("%s, %s", language, dark ? "dark" : "light") << QString::fromLatin1(language) << dark;
+    }
+    void gallery() {
+        QFETCH(QString, language);
+        QFETCH(bool, dark);
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        EnvScope env;
+        resetHomeForTesting();
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
+        const auto vietnameseAgain = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
+            resetHomeForTesting();
+        });
+        const QDateTime now = QDateTime::currentDateTime();
+        AppInfo editor = fixtureApp("Text Editor", "org.example.TextEditor", 48'000);
+        editor.kind = AppKind::appImage;
+        editor.path = home() + QStringLiteral("/Applications/TextEditor.AppImage");
+        editor.lastUsed = now.addDays(-2);
+        AppInfo gimp = fixtureApp("GIMP", "gimp", 210'000);
+        gimp.kind = AppKind::package;
+        gimp.package = QStringLiteral("gimp");
+        gimp.lastUsed = now.addDays(-200);
+        AppInfo paint = fixtureApp("Paint", "org.example.Paint", 320'000, "Backup", true);
+        paint.kind = AppKind::flatpak;
+        paint.package = QStringLiteral("org.example.Paint");
+        AppInfo player = fixtureApp("Player", "io.snapcraft.Player", 90'000);
+        player.kind = AppKind::snap;
+        player.package = QStringLiteral("player");
+        player.measured = false;
+        AppInfo tools = fixtureApp("Tools", "", 5'000);
+        tools.kind = AppKind::other;
+
+        FileWork work;
+        AppsVM vm(testPool(), work);
+        AppsVMTestAccess::setApps(vm, {gimp, paint, player, editor, tools});
+        AppsVMTestAccess::setSelection(
+            vm, gimp.path,
+            {item(home() + QStringLiteral("/.config/GIMP"), 12'000, true),
+             item(home() + QStringLiteral("/.cache/gimp"), 3'400, false, false)});
+        AppsVMTestAccess::setLeftovers(
+            vm, {item(home() + QStringLiteral("/.config/com.gone.Editor"), 2'400, true),
+                 item(home() + QStringLiteral("/.local/share/OldGame"), 880'000),
+                 item(home() + QStringLiteral("/.cache/old-tool"), 300, true)});
+        AppsVMTestAccess::setMessage(vm, QStringLiteral("Đã chuyển 1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."),
+                                     false);
+
+        QWidget frame;
+        auto* margins = new QVBoxLayout(&frame);
+        margins->setContentsMargins(28, 16, 28, 24);
+        auto* page = new AppsPage(vm, &frame);
+        page->setAvailableHeight(760);
+        margins->addWidget(page);
+        margins->addStretch(1);
+        applyAppearance(&frame, dark);
+        frame.resize(1100, 860);
+        const QString mode = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-list-%1-%2.png").arg(language, mode)).isNull());
+        vm.setTab(AppTab::vendor);
+        vm.setVolumeFilter(QStringLiteral("Home"));
+        QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-vendor-%1-%2.png").arg(language, mode)).isNull());
+        vm.setTab(AppTab::leftovers);
+        QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-leftovers-%1-%2.png").arg(language, mode)).isNull());
+    }
+};
+
+QTEST_MAIN(AppsPageTest)
+#include "tst_appspage.moc"

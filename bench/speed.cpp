@@ -34,6 +34,7 @@
 #include "engine/BigFileSearch.h"
 #include "engine/MapListing.h"
 #include "engine/Rule.h"
+#include "widgetmemory.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -401,5 +402,6 @@ int main(int argc, char** argv) {
         o.insert(QStringLiteral("figuresMatch"), match);
         print(o);
     }
+    print(widgetMemoryLine());
     return 0;
 }

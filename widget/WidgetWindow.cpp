@@ -2,6 +2,7 @@
 
 #include "core/Tr.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 
 namespace vantrel::widget {
@@ -28,6 +29,11 @@ void WidgetWindow::reload() {
     if (!timeline.entries.isEmpty()) setEntry(timeline.entries.first());
     reloadAt_ = timeline.reloadAt;
     timer_.start(std::chrono::milliseconds(std::max<qint64>(0, now.msecsTo(reloadAt_))));
+}
+
+void WidgetWindow::closeEvent(QCloseEvent* event) {
+    DiskWidgetView::closeEvent(event);
+    if (event->isAccepted()) QCoreApplication::quit();
 }
 
 }  // namespace vantrel::widget

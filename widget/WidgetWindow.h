@@ -20,6 +20,10 @@ public:
     // When the next reading is due.
     QDateTime reloadAt() const { return reloadAt_; }
 
+protected:
+    // A tool window does not count as the program's last window: closing it ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     DiskProvider provider_;
     LinkOpener opener_;

@@ -2,6 +2,9 @@
 # the program, its desktop entry (which registers the "vantrel" link scheme), its icon in
 # the hicolor theme at the usual sizes and as a drawing, and its AppStream metainfo.
 include(GNUInstallDirs)
+# Installing and packaging take the programs as they are built: making the package builds
+# no test or benchmark (scripts/package builds the two programs first).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS vantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vantrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

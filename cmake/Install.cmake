@@ -29,8 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantrel <vantrel@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, lsof")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "See where disk space goes and free it safely
- Vantrel measures caches, logs, developer data and personal folders in the home
- folder, grades every finding by safety level and removes only what the user has
- reviewed and confirmed. It comes with a free-space widget for the desktop.")
+# The long description below the summary line (CPack indents its lines).
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantrel measures caches, logs, developer data and personal folders in the home
+folder, grades every finding by safety level and removes only what the user has
+reviewed and confirmed. It comes with a free-space widget for the desktop.")
 include(CPack)

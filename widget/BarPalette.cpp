@@ -4,14 +4,10 @@ namespace vantrel::widget {
 
 Theme::Color barThemeColour(BarColour colour) {
     switch (colour) {
-    case BarColour::red:
-        return Theme::red;
-    case BarColour::orange:
-        return Theme::orange;
-    case BarColour::green:
-        return Theme::green;
-    case BarColour::blue:
-        break;
+    case BarColour::red: return Theme::red;
+    case BarColour::orange: return Theme::orange;
+    case BarColour::green: return Theme::green;
+    case BarColour::blue: break;
     }
     return Theme::blue;
 }

@@ -9,9 +9,9 @@ namespace vantrel::widget {
 // folder. A total below 1 means the capacity could not be read; every decision of the view
 // tests the total for this, never the free size.
 struct DiskEntry {
-    QDateTime date;     // when the entry was made
-    qint64 free = 0;    // bytes available to the user
-    qint64 total = 0;   // bytes of the volume's capacity
+    QDateTime date;        // when the entry was made
+    qint64 free = 0;       // bytes available to the user
+    qint64 total = 0;      // bytes of the volume's capacity
     qint64 purgeable = 0;  // bytes the system could free beyond `free`
     QString volumeName;
 };

@@ -9,8 +9,10 @@ namespace vantrel::widget {
 QString widgetLanguage(const QStringList& systemLanguages) {
     for (const QString& code : systemLanguages) {
         // "en", "en-GB", "en_US.UTF-8" → "en".
-        const QString lang = code.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('-'), 0, 0)
-                                 .section(QLatin1Char('_'), 0, 0).toLower();
+        const QString lang = code.section(QLatin1Char('.'), 0, 0)
+                                 .section(QLatin1Char('-'), 0, 0)
+                                 .section(QLatin1Char('_'), 0, 0)
+                                 .toLower();
         if (lang == QLatin1String("en") || lang == QLatin1String("vi")) return lang;
     }
     return QStringLiteral("vi");

@@ -11,8 +11,9 @@ WidgetWindow::WidgetWindow(Family family, DiskProvider provider, LinkOpener open
     : DiskWidgetView(family), provider_(std::move(provider)), opener_(std::move(opener)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool);
     setWindowTitle(Vantrel::tr("Dung lượng trống"));
-    setToolTip(Vantrel::tr("Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng "
-                           "dưới 5% hoặc 10 GB. Bấm để mở Vantrel."));
+    setToolTip(
+        Vantrel::tr("Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng "
+                    "dưới 5% hoặc 10 GB. Bấm để mở Vantrel."));
     setFixedSize(familySize(family));
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &WidgetWindow::reload);

@@ -87,10 +87,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<double>("used");
-        QTest::newRow("unreadable") << qint64(7'000'000'000) << qint64(0) << "—" << "Không đọc được dung lượng" << 0.0;
+        QTest::newRow("unreadable") << qint64(7'000'000'000) << qint64(0) << "—"
+                                    << "Không đọc được dung lượng" << 0.0;
         QTest::newRow("the sample") << qint64(120'000'000'000) << qint64(500'000'000'000) << "120.00 GB"
                                     << "trống / 500.00 GB" << 0.76;
-        QTest::newRow("full") << qint64(0) << qint64(2'000'000'000'000) << "0 MB" << "trống / 2.00 TB" << 1.0;
+        QTest::newRow("full") << qint64(0) << qint64(2'000'000'000'000) << "0 MB"
+                              << "trống / 2.00 TB" << 1.0;
         QTest::newRow("empty") << qint64(64'000'000'000) << qint64(64'000'000'000) << "64.00 GB"
                                << "trống / 64.00 GB" << 0.0;
     }
@@ -112,14 +114,14 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<qint64>("purgeable");
         QTest::addColumn<QString>("line");  // empty: no line
-        QTest::newRow("medium, under 100 MB") << Family::medium << qint64(500'000'000'000) << qint64(99'999'999)
-                                              << QString();
+        QTest::newRow("medium, under 100 MB")
+            << Family::medium << qint64(500'000'000'000) << qint64(99'999'999) << QString();
         QTest::newRow("medium, 100 MB") << Family::medium << qint64(500'000'000'000) << qint64(100'000'000)
                                         << "+100 MB macOS có thể giải phóng";
-        QTest::newRow("medium, the sample") << Family::medium << qint64(500'000'000'000) << qint64(4'000'000'000)
-                                            << "+4.00 GB macOS có thể giải phóng";
-        QTest::newRow("small, a large amount") << Family::small << qint64(500'000'000'000)
-                                               << qint64(400'000'000'000) << QString();
+        QTest::newRow("medium, the sample")
+            << Family::medium << qint64(500'000'000'000) << qint64(4'000'000'000) << "+4.00 GB macOS có thể giải phóng";
+        QTest::newRow("small, a large amount")
+            << Family::small << qint64(500'000'000'000) << qint64(400'000'000'000) << QString();
         QTest::newRow("medium, unreadable volume") << Family::medium << qint64(0) << qint64(0) << QString();
     }
     // The line of space the system could free: medium size only, from 100 MB.

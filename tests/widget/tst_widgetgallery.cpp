@@ -46,7 +46,8 @@ private Q_SLOTS:
         QTest::addColumn<Family>("family");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("inEnglish");
-        for (const auto& [family, familyName] : {std::pair(Family::small, "small"), std::pair(Family::medium, "medium")})
+        for (const auto& [family, familyName] :
+             {std::pair(Family::small, "small"), std::pair(Family::medium, "medium")})
             for (const bool dark : {false, true})
                 for (const bool inEnglish : {false, true})
                     QTest::addRow("%s-%s-%s", familyName, dark ? "dark" : "light", inEnglish ? "en" : "vi")
@@ -67,7 +68,8 @@ private Q_SLOTS:
             QCOMPARE(*reclaimText(view.entry(), Family::medium), QStringLiteral("+4.00 GB the system can free up"));
         }
         QCOMPARE(view.valuePixelSize(), valuePointSize(family));
-        const QImage image = saveToGallery(&view, QStringLiteral("widget-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QImage image =
+            saveToGallery(&view, QStringLiteral("widget-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
         if (inEnglish) QCoreApplication::removeTranslator(&english);
         QVERIFY(!image.isNull());
         const int barWidth = familySize(family).width() - 32;
@@ -84,8 +86,8 @@ private Q_SLOTS:
         QTest::newRow("unreadable") << Family::medium << qint64(0) << qint64(0) << qint64(0) << "unreadable";
         QTest::newRow("critical") << Family::small << qint64(8'000'000'000) << qint64(500'000'000'000) << qint64(0)
                                   << "critical";
-        QTest::newRow("caution") << Family::medium << qint64(60'000'000'000) << qint64(500'000'000'000)
-                                 << qint64(0) << "caution";
+        QTest::newRow("caution") << Family::medium << qint64(60'000'000'000) << qint64(500'000'000'000) << qint64(0)
+                                 << "caution";
         QTest::newRow("terabytes") << Family::small << qint64(7'654'321'000'000) << qint64(12'000'000'000'000)
                                    << qint64(0) << "terabytes";
     }

@@ -36,6 +36,7 @@
 #include "engine/BigFileSearch.h"
 #include "engine/MapListing.h"
 #include "engine/Rule.h"
+#include "widgetmemory.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -404,5 +405,6 @@ int main(int argc, char** argv) {
         print(o);
     }
     benchFreeSpace(runs);
+    print(widgetMemoryLine());
     return 0;
 }

@@ -2804,5 +2804,21 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
             <source>Gói</source>
             <translation>Package</translation>
         </message>
+        <message>
+            <source>Không đọc được dung lượng</source>
+            <translation>Capacity unreadable</translation>
+        </message>
+        <message>
+            <source>trống / %1</source>
+            <translation>free / %1</translation>
+        </message>
+        <message>
+            <source>Dung lượng trống</source>
+            <translation>Free space</translation>
+        </message>
+        <message>
+            <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
+            <translation>Free space of the startup disk. Colours use the default thresholds: warning below 15%, critical below 5% or 10 GB. Click to open Vantrel.</translation>
+        </message>
     </context>
 </TS>

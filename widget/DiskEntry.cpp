@@ -1,0 +1,31 @@
+#include "DiskEntry.h"
+
+#include "core/Tr.h"
+#include "platform/Home.h"
+#include "platform/VolumeCapacity.h"
+#include "platform/Volumes.h"
+
+namespace vantrel::widget {
+
+DiskEntry sampleDiskEntry() {
+    return DiskEntry{QDateTime::currentDateTime(), 120'000'000'000, 500'000'000'000, 4'000'000'000,
+                     Vantrel::tr("Ổ khởi động")};
+}
+
+DiskEntry readDisk() {
+    const QString home = platform::userHome();
+    DiskEntry e;
+    e.date = QDateTime::currentDateTime();
+    if (const auto capacity = platform::volumeCapacity(home)) {
+        e.free = capacity->available;
+        e.total = capacity->total;
+        // The space beyond `free` that the system could give back on request.
+        const qint64 important = capacity->available + capacity->purgeable;
+        e.purgeable = important - e.free >= 1 ? important - e.free : 0;
+    }
+    const auto volume = platform::volumeHolding(home);
+    e.volumeName = volume && !volume->name.isEmpty() ? volume->name : Vantrel::tr("Ổ khởi động");
+    return e;
+}
+
+}  // namespace vantrel::widget

@@ -119,5 +119,25 @@
         <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
         <translation>Gỡ lỗi: %1 — dùng mục ứng dụng khởi động trong cài đặt của môi trường làm việc.</translation>
     </message>
+    <message>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
+        <translation>Swap lớn: RAM thiếu nên hệ thống ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</translation>
+    </message>
+    <message>
+        <source>Không đọc được cảm biến — hiện trạng thái nhiệt của macOS.</source>
+        <translation>Không đọc được cảm biến — hiện trạng thái nhiệt của hệ thống.</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ = cao nhất các cảm biến lõi CPU. Xanh &lt;80°C · vàng 80–90 · đỏ ≥90. macOS: %1.</source>
+        <translation>Nhiệt độ = cao nhất các cảm biến lõi CPU. Xanh &lt;80°C · vàng 80–90 · đỏ ≥90. Hệ thống: %1.</translation>
+    </message>
+    <message>
+        <source>Tính từ `netstat -ib` mỗi 2 giây, mọi giao diện trừ loopback. Không gọi mạng ra ngoài.</source>
+        <translation>Tính từ bộ đếm giao diện của nhân (/sys/class/net) mỗi 2 giây, mọi giao diện trừ loopback. Không gọi mạng ra ngoài.</translation>
+    </message>
+    <message>
+        <source>Khởi động lại: menu Apple → Restart. App không tự restart máy.</source>
+        <translation>Khởi động lại: menu nguồn của môi trường làm việc → Khởi động lại. App không tự restart máy.</translation>
+    </message>
 </context>
 </TS>

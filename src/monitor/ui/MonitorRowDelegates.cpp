@@ -82,6 +82,7 @@ RowColumns processorRowColumns(std::function<void(const QModelIndex&)> quit) {
             return textLook(Vantrel::tr("hệ thống"), Theme::secondary);
         return ghostLook(Vantrel::tr("Thoát"), std::nullopt);
     };
+    action.gap = 8;
     action.action = {RowAction::Kind::call, 0, std::move(quit)};
     RowCell cpu;
     cpu.width = 70;
@@ -126,6 +127,7 @@ RowColumns deviceRowColumns(std::function<void(const QModelIndex&)> eject) {
     RowCell button;
     button.width = ghostWidth(title, symbol);
     button.height = kButtonHeight;
+    button.gap = 12;
     button.look = [title, symbol](const QModelIndex&) { return ghostLook(title, symbol); };
     button.action = {RowAction::Kind::call, 0, std::move(eject)};
     RowCell usage;

@@ -94,7 +94,6 @@ QVBoxLayout* SystemPage::addCard(QVBoxLayout* into, int spacing, int minimumHeig
     auto* stack = new QVBoxLayout(c->content());
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(spacing);
-    stack->setAlignment(Qt::AlignTop);
     if (minimumHeight > 0) c->content()->setMinimumHeight(minimumHeight);
     into->addWidget(c);
     if (card) *card = c;
@@ -143,6 +142,7 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     cpu->addWidget(loadLine_);
     thermalNote_ = caption(QString(), c, TextStyle::caption2);
     cpu->addWidget(thermalNote_);
+    cpu->addStretch(1);
 
     // Heaviest processes.
     QVBoxLayout* top = addCard(left, 8, 200, &card);
@@ -163,6 +163,7 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     top->addWidget(caption(Vantrel::tr("% tính trên 1 lõi (có thể >100% khi dùng nhiều lõi), gom helper theo app. Cập "
                                        "nhật 6 giây/lần."),
                            c, TextStyle::caption2));
+    top->addStretch(1);
     left->addStretch(1);
 
     // Memory.
@@ -188,6 +189,7 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     mem->addWidget(swapLine_);
     swapAdvice_ = caption(QString(), c, TextStyle::caption2);
     mem->addWidget(swapAdvice_);
+    mem->addStretch(1);
 
     // Network.
     QVBoxLayout* net = addCard(right, 12, 150, &card);
@@ -210,6 +212,7 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     net->addWidget(caption(Vantrel::tr("Tính từ `netstat -ib` mỗi 2 giây, mọi giao diện trừ loopback. Không gọi mạng "
                                        "ra ngoài."),
                            c, TextStyle::caption2));
+    net->addStretch(1);
     right->addStretch(1);
 }
 
@@ -235,6 +238,7 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
                                    [this] { if (emptyTrash_) emptyTrash_(); }, c);
     line->addWidget(emptyButton_);
     trash->addLayout(line);
+    trash->addStretch(1);
 
     QVBoxLayout* up = addCard(uptimeColumn, 10, 150, &uptimeCard_);
     c = uptimeCard_->content();
@@ -245,6 +249,7 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     up->addWidget(uptimeAdvice_);
     up->addWidget(caption(Vantrel::tr("Khởi động lại: menu Apple → Restart. App không tự restart máy."), c,
                           TextStyle::caption2));
+    up->addStretch(1);
     // Without the uptime card the trash card takes the whole row.
     row->setStretchFactor(uptimeColumn, 1);
 }

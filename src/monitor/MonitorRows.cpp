@@ -56,9 +56,7 @@ void DeviceRowsModel::setDevices(const QList<Device>& devices) {
     endResetModel();
 }
 
-int DeviceRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(devices_.size());
-}
+int DeviceRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(devices_.size()); }
 
 QVariant DeviceRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= devices_.size()) return {};

@@ -35,8 +35,9 @@ SwapLine swapLine(qint64 onDisk, qint64 used) {
     line.text = Vantrel::tr("Swap: %1 trên ổ · đang dùng %2")
                     .arg(fixedPoint(double(onDisk) / 1e9, 1) + QStringLiteral(" GB"),
                          fixedPoint(double(used) / 1e9, 1) + QStringLiteral(" GB"));
-    line.advice = line.large ? Vantrel::tr("Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại "
-                                           "máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.")
+    line.advice = line.large ? Vantrel::tr(
+                                   "Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại "
+                                   "máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.")
                              : Vantrel::tr("Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.");
     return line;
 }
@@ -68,9 +69,7 @@ QString temperatureNote(std::optional<double> celsius, const ToneText& thermal) 
         .arg(thermal.text);
 }
 
-QString processCountText(qint64 procs) {
-    return procs >= 2 ? Vantrel::tr("%1 tiến trình").arg(procs) : QString();
-}
+QString processCountText(qint64 procs) { return procs >= 2 ? Vantrel::tr("%1 tiến trình").arg(procs) : QString(); }
 
 QString consumerCpuText(double cpu) { return fixedPoint(cpu, 1); }
 bool consumerCpuHigh(double cpu) { return cpu >= 50; }
@@ -79,11 +78,16 @@ TrashCardState trashCardState(bool emptying, bool measurementFailed, std::option
                               bool changingFiles) {
     const qint64 kb = measuredKB.value_or(0);
     TrashCardState state;
-    if (emptying) state.size = Vantrel::tr("Đang dọn…");
-    else if (measurementFailed) state.size = Vantrel::tr("Chưa đọc đầy đủ");
-    else if (!measuredKB) state.size = Vantrel::tr("Đang tính…");
-    else if (kb > 0) state.size = fmt(kb);
-    else state.size = Vantrel::tr("Trống");
+    if (emptying)
+        state.size = Vantrel::tr("Đang dọn…");
+    else if (measurementFailed)
+        state.size = Vantrel::tr("Chưa đọc đầy đủ");
+    else if (!measuredKB)
+        state.size = Vantrel::tr("Đang tính…");
+    else if (kb > 0)
+        state.size = fmt(kb);
+    else
+        state.size = Vantrel::tr("Trống");
     state.canEmpty = kb >= 1 && !changingFiles;
     return state;
 }
@@ -93,8 +97,6 @@ std::optional<QString> deviceUsageText(qint64 total, qint64 free) {
     return Vantrel::tr("%1 dùng · %2 trống").arg(bytes(total - free), bytes(free));
 }
 
-double deviceUsedFraction(qint64 total, qint64 free) {
-    return total > 0 ? double(total - free) / double(total) : 0.0;
-}
+double deviceUsedFraction(qint64 total, qint64 free) { return total > 0 ? double(total - free) / double(total) : 0.0; }
 
 }  // namespace vantrel

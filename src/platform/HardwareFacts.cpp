@@ -15,21 +15,22 @@ namespace {
 std::optional<QString> firstLineOf(const QString& path) {
     const auto bytes = readKernelFile(path, 1 << 16);
     if (!bytes) return std::nullopt;
-    const QString text = QString::fromUtf8(bytes->left(bytes->indexOf('\n') < 0 ? bytes->size() : bytes->indexOf('\n')))
-                             .trimmed();
+    const QString text =
+        QString::fromUtf8(bytes->left(bytes->indexOf('\n') < 0 ? bytes->size() : bytes->indexOf('\n'))).trimmed();
     if (text.isEmpty()) return std::nullopt;
     return text;
 }
 
 bool placeholderName(const QString& name) {
-    static const QStringList placeholders{
-        QStringLiteral("To Be Filled By O.E.M."), QStringLiteral("System Product Name"),
-        QStringLiteral("Default string"), QStringLiteral("Not Specified"), QStringLiteral("None")};
+    static const QStringList placeholders{QStringLiteral("To Be Filled By O.E.M."),
+                                          QStringLiteral("System Product Name"), QStringLiteral("Default string"),
+                                          QStringLiteral("Not Specified"), QStringLiteral("None")};
     return placeholders.contains(name, Qt::CaseInsensitive);
 }
 
 std::optional<int> cpuListFile(const char* kind) {
-    const auto list = firstLineOf(sysRoot() + QStringLiteral("/devices/") + QLatin1String(kind) + QStringLiteral("/cpus"));
+    const auto list =
+        firstLineOf(sysRoot() + QStringLiteral("/devices/") + QLatin1String(kind) + QStringLiteral("/cpus"));
     if (!list) return std::nullopt;
     return countCpuList(*list);
 }

@@ -20,6 +20,7 @@
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
+#include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/PrivacyView.h"
 #include "window/BasketPage.h"
 #include "window/BasketTexts.h"
@@ -322,7 +323,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
-    case Page::system: return new SystemPage(model_.sys, vm_, [this] { confirmEmptyTrash(); });
+    case Page::system: return new SystemPage(model_.sys, vm_, [this] { confirmEmptyTrash(); }, new AlertSettingsView());
     default: return new PlaceholderPage(page);
     }
 }

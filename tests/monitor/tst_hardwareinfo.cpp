@@ -29,8 +29,11 @@ Files operator+(Files a, const Files& b) {
 // The wireless mouse of the laptop fixtures: a battery of scope Device, listed before the
 // machine's own by name.
 Files mouse() {
-    return supply("hidpp_battery_0", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "90"},
-                                      {"status", "Discharging"}, {"cycle_count", "3"}});
+    return supply("hidpp_battery_0", {{"type", "Battery"},
+                                      {"scope", "Device"},
+                                      {"capacity", "90"},
+                                      {"status", "Discharging"},
+                                      {"cycle_count", "3"}});
 }
 }  // namespace
 
@@ -65,12 +68,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onAC");
         QTest::addColumn<int>("cycles");  // -1: nothing
         QTest::addColumn<int>("health");  // -1: nothing
-        QTest::newRow("laptop, mouse listed first")
-            << mouse() + supply("BAT0", {{"type", "Battery"}, {"scope", "System"}, {"capacity", "57"},
-                                         {"status", "Charging"}, {"cycle_count", "412"},
-                                         {"energy_full", "45000000"}, {"energy_full_design", "50000000"}}) +
-                   supply("AC", {{"type", "Mains"}, {"online", "1"}})
-            << true << 57 << true << true << 412 << 90;
+        QTest::newRow("laptop, mouse listed first") << mouse() +
+                                                           supply("BAT0", {{"type", "Battery"},
+                                                                           {"scope", "System"},
+                                                                           {"capacity", "57"},
+                                                                           {"status", "Charging"},
+                                                                           {"cycle_count", "412"},
+                                                                           {"energy_full", "45000000"},
+                                                                           {"energy_full_design", "50000000"}}) +
+                                                           supply("AC", {{"type", "Mains"}, {"online", "1"}})
+                                                    << true << 57 << true << true << 412 << 90;
         QTest::newRow("on battery, no scope file")
             << mouse() + supply("BAT1", {{"type", "Battery"}, {"capacity", "21"}, {"status", "Discharging"}}) +
                    supply("AC", {{"type", "Mains"}, {"online", "0"}})
@@ -80,24 +87,25 @@ private Q_SLOTS:
                    supply("ADP1", {{"type", "Mains"}, {"online", "1"}})
             << true << 80 << false << true << -1 << -1;
         QTest::newRow("no capacity file: energy now over full")
-            << supply("BAT0", {{"type", "Battery"}, {"energy_now", "28500000"}, {"energy_full", "50000000"}})
-            << true << 57 << false << false << -1 << -1;
+            << supply("BAT0", {{"type", "Battery"}, {"energy_now", "28500000"}, {"energy_full", "50000000"}}) << true
+            << 57 << false << false << -1 << -1;
         QTest::newRow("full capacity of 0: divisor 1")
-            << supply("BAT0", {{"type", "Battery"}, {"charge_now", "1"}, {"charge_full", "0"}})
-            << true << 100 << false << false << -1 << -1;
-        QTest::newRow("no charge figures at all") << supply("BAT0", {{"type", "Battery"}}) << true << 0 << false << false
-                                                  << -1 << -1;
-        QTest::newRow("worn battery above its design: capped")
-            << supply("BAT0", {{"type", "Battery"}, {"capacity", "99"}, {"charge_full", "5200000"},
-                               {"charge_full_design", "5000000"}})
-            << true << 99 << false << false << -1 << 100;
+            << supply("BAT0", {{"type", "Battery"}, {"charge_now", "1"}, {"charge_full", "0"}}) << true << 100 << false
+            << false << -1 << -1;
+        QTest::newRow("no charge figures at all")
+            << supply("BAT0", {{"type", "Battery"}}) << true << 0 << false << false << -1 << -1;
+        QTest::newRow("worn battery above its design: capped") << supply("BAT0", {{"type", "Battery"},
+                                                                                  {"capacity", "99"},
+                                                                                  {"charge_full", "5200000"},
+                                                                                  {"charge_full_design", "5000000"}})
+                                                               << true << 99 << false << false << -1 << 100;
         QTest::newRow("design capacity 0: no health")
-            << supply("BAT0", {{"type", "Battery"}, {"capacity", "50"}, {"energy_full", "40"},
-                               {"energy_full_design", "0"}})
+            << supply("BAT0",
+                      {{"type", "Battery"}, {"capacity", "50"}, {"energy_full", "40"}, {"energy_full_design", "0"}})
             << true << 50 << false << false << -1 << -1;
         QTest::newRow("only a mouse") << mouse() << false << 0 << false << false << -1 << -1;
-        QTest::newRow("desktop, mains only") << supply("AC", {{"type", "Mains"}, {"online", "1"}}) << false << 0
-                                             << false << false << -1 << -1;
+        QTest::newRow("desktop, mains only")
+            << supply("AC", {{"type", "Mains"}, {"online", "1"}}) << false << 0 << false << false << -1 << -1;
     }
     void battery() {
         QFETCH(Files, files);
@@ -118,18 +126,21 @@ private Q_SLOTS:
         QVERIFY(put({
             {"/sys/class/dmi/id/product_name", "ThinkPad X1 Carbon Gen 11\n"},
             {"/sys/class/dmi/id/sys_vendor", "LENOVO\n"},
-            {"/proc/cpuinfo", "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: 13th Gen Intel(R) Core(TM) "
-                              "i7-1365U\n\nprocessor\t: 1\nmodel name\t: 13th Gen Intel(R) Core(TM) i7-1365U\n"},
+            {"/proc/cpuinfo",
+             "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: 13th Gen Intel(R) Core(TM) "
+             "i7-1365U\n\nprocessor\t: 1\nmodel name\t: 13th Gen Intel(R) Core(TM) i7-1365U\n"},
             {"/sys/devices/cpu_core/cpus", "0-3\n"},
             {"/sys/devices/cpu_atom/cpus", "4-11\n"},
             {"/sys/class/drm/card1/device/vendor", "0x8086\n"},
             {"/sys/class/drm/card1/device/device", "0xa7a1\n"},
             {"/sys/class/drm/card1-eDP-1/status", "connected\n"},
-            {"/usr/share/misc/pci.ids", "# pci.ids\n10de  NVIDIA Corporation\n\ta7a1  Not this one\n"
-                                        "8086  Intel Corporation\n\t1234  Other\n\t\t17aa 2233  A subsystem\n"
-                                        "\ta7a1  Raptor Lake-P [Iris Xe Graphics]\n"},
-            {"/etc/os-release", "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "
-                                "(bookworm)\"\n"},
+            {"/usr/share/misc/pci.ids",
+             "# pci.ids\n10de  NVIDIA Corporation\n\ta7a1  Not this one\n"
+             "8086  Intel Corporation\n\t1234  Other\n\t\t17aa 2233  A subsystem\n"
+             "\ta7a1  Raptor Lake-P [Iris Xe Graphics]\n"},
+            {"/etc/os-release",
+             "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "
+             "(bookworm)\"\n"},
         }));
         QCOMPARE(platform::machineModel(), QStringLiteral("LENOVO ThinkPad X1 Carbon Gen 11"));
         QCOMPARE(platform::processorName(), QStringLiteral("13th Gen Intel(R) Core(TM) i7-1365U"));
@@ -197,9 +208,13 @@ private Q_SLOTS:
         const QString coresLabel = Vantrel::tr("Nhân CPU");
         const QString memory = Vantrel::tr("Bộ nhớ");
         QTest::newRow("no performance levels, one display")
-            << std::optional<int>() << std::optional<int>() << qint64(17'179'869'184) << QStringList{"eDP-1 · 2880×1800"}
-            << QList<InfoRow>{chip, {coresLabel, "8"}, {memory, "16 GB"}, model, os,
-                              {Vantrel::tr("Màn hình"), "eDP-1 · 2880×1800"}};
+            << std::optional<int>() << std::optional<int>() << qint64(17'179'869'184)
+            << QStringList{"eDP-1 · 2880×1800"} << QList<InfoRow>{chip,
+                                                                  {coresLabel, "8"},
+                                                                  {memory, "16 GB"},
+                                                                  model,
+                                                                  os,
+                                                                  {Vantrel::tr("Màn hình"), "eDP-1 · 2880×1800"}};
         QTest::newRow("performance cores only, three displays")
             << std::optional<int>(4) << std::optional<int>() << qint64(16'000'000'000) << QStringList{"A", "B", "C"}
             << QList<InfoRow>{chip,
@@ -230,11 +245,10 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<int>>("health");
         QTest::addColumn<QList<InfoRow>>("rows");
         const QString state = Vantrel::tr("Trạng thái");
-        QTest::newRow("charging, all known")
-            << true << true << std::optional<int>(412) << std::optional<int>(90)
-            << QList<InfoRow>{{state, Vantrel::tr("Đang sạc")},
-                              {Vantrel::tr("Số lần sạc"), "412"},
-                              {Vantrel::tr("Dung lượng tối đa"), "90%"}};
+        QTest::newRow("charging, all known") << true << true << std::optional<int>(412) << std::optional<int>(90)
+                                             << QList<InfoRow>{{state, Vantrel::tr("Đang sạc")},
+                                                               {Vantrel::tr("Số lần sạc"), "412"},
+                                                               {Vantrel::tr("Dung lượng tối đa"), "90%"}};
         QTest::newRow("on mains, not charging") << false << true << std::optional<int>() << std::optional<int>()
                                                 << QList<InfoRow>{{state, Vantrel::tr("Cắm sạc, không sạc")}};
         QTest::newRow("on battery") << false << false << std::optional<int>() << std::optional<int>(100)

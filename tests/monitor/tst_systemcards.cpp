@@ -51,10 +51,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("totalText");
         QTest::addColumn<double>("used");
         const quint64 gib16 = 16ull << 30;
-        QTest::newRow("16 GiB, a quarter free") << gib16 << gib16 / 4 << "4.3 GB"
-                                                << Vantrel::tr("trống / %1").arg("16 GB") << 0.75;
-        QTest::newRow("available above total") << quint64(1000) << quint64(2000) << "0.0 GB"
-                                               << Vantrel::tr("trống / %1").arg("0 GB") << 0.0;
+        QTest::newRow("16 GiB, a quarter free")
+            << gib16 << gib16 / 4 << "4.3 GB" << Vantrel::tr("trống / %1").arg("16 GB") << 0.75;
+        QTest::newRow("available above total")
+            << quint64(1000) << quint64(2000) << "0.0 GB" << Vantrel::tr("trống / %1").arg("0 GB") << 0.0;
         QTest::newRow("nothing read") << quint64(0) << quint64(0) << "0.0 GB" << Vantrel::tr("trống / %1").arg("0 GB")
                                       << 0.0;
     }
@@ -100,9 +100,7 @@ private Q_SLOTS:
         QCOMPARE(cpuIdleText(104.2), Vantrel::tr("Rảnh %1%").arg("0.0"));  // above 100: no idle share
         QCOMPARE(cpuIdleText(25), Vantrel::tr("Rảnh %1%").arg("75.0"));
         QCOMPARE(loadAverageText({1.5, 0.25, 2}, 8),
-                 Vantrel::tr("Load trung bình: %1 · %2 · %3 (1/5/15 phút, %4 lõi)")
-                     .arg("1.50", "0.25", "2.00")
-                     .arg(8));
+                 Vantrel::tr("Load trung bình: %1 · %2 · %3 (1/5/15 phút, %4 lõi)").arg("1.50", "0.25", "2.00").arg(8));
     }
 
     // A heavy process: no count for one process, yellow from 50 %, no quit without a pid.
@@ -112,12 +110,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cpu");
         QTest::addColumn<bool>("high");
         QTest::addColumn<bool>("quittable");
-        QTest::newRow("one process") << Consumer{"unit:a", "editor", 2048, 49.9, 1, 4242} << "" << "49.9" << false
-                                     << true;
-        QTest::newRow("many, at 50") << Consumer{"unit:b", "browser", 4096, 50.0, 7, 100} << Vantrel::tr("%1 tiến trình").arg(7)
-                                     << "50.0" << true << true;
-        QTest::newRow("no pid") << Consumer{"process:kworker", "kworker", 0, 250.04, 1, std::nullopt} << "" << "250.0"
-                                << true << false;
+        QTest::newRow("one process") << Consumer{"unit:a", "editor", 2048, 49.9, 1, 4242} << ""
+                                     << "49.9" << false << true;
+        QTest::newRow("many, at 50") << Consumer{"unit:b", "browser", 4096, 50.0, 7, 100}
+                                     << Vantrel::tr("%1 tiến trình").arg(7) << "50.0" << true << true;
+        QTest::newRow("no pid") << Consumer{"process:kworker", "kworker", 0, 250.04, 1, std::nullopt} << ""
+                                << "250.0" << true << false;
     }
     void consumerRows() {
         QFETCH(Consumer, consumer);
@@ -142,11 +140,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("size");
         QTest::addColumn<bool>("button");
         using KB = std::optional<qint64>;
-        QTest::newRow("before any measurement") << false << false << KB() << false << Vantrel::tr("Đang tính…") << false;
+        QTest::newRow("before any measurement")
+            << false << false << KB() << false << Vantrel::tr("Đang tính…") << false;
         QTest::newRow("measured 0") << false << false << KB(0) << false << Vantrel::tr("Trống") << false;
         QTest::newRow("measured") << false << false << KB(2'500'000) << false << fmt(2'500'000) << true;
-        QTest::newRow("failed with a size") << false << true << KB(300) << false << Vantrel::tr("Chưa đọc đầy đủ")
-                                            << true;
+        QTest::newRow("failed with a size")
+            << false << true << KB(300) << false << Vantrel::tr("Chưa đọc đầy đủ") << true;
         QTest::newRow("emptying") << true << false << KB(300) << true << Vantrel::tr("Đang dọn…") << false;
         QTest::newRow("other files changing") << false << false << KB(300) << true << fmt(300) << false;
     }

@@ -39,9 +39,12 @@ public:
         } else if (message.member() == QLatin1String("Get")) {
             const QString name = message.arguments().value(1).toString();
             QVariant value;
-            if (name == QLatin1String("Drive")) value = QVariant::fromValue(QDBusObjectPath(kDrive));
-            else if (name == QLatin1String("Ejectable")) value = false;
-            else if (name == QLatin1String("CanPowerOff")) value = true;
+            if (name == QLatin1String("Drive"))
+                value = QVariant::fromValue(QDBusObjectPath(kDrive));
+            else if (name == QLatin1String("Ejectable"))
+                value = false;
+            else if (name == QLatin1String("CanPowerOff"))
+                value = true;
             reply << QVariant::fromValue(QDBusVariant(value));
         }
         return connection.send(reply);
@@ -68,8 +71,8 @@ private Q_SLOTS:
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) QSKIP("no session bus (run under dbus-run-session)");
         QVERIFY(bus.registerService(kService));
-        QVERIFY(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/UDisks2"), &udisks,
-                                          QDBusConnection::SubPath));
+        QVERIFY(
+            bus.registerVirtualObject(QStringLiteral("/org/freedesktop/UDisks2"), &udisks, QDBusConnection::SubPath));
         platform::setEjectBusForTesting(bus);
     }
     void cleanupTestCase() { platform::setEjectBusForTesting(std::nullopt); }
@@ -80,9 +83,9 @@ private Q_SLOTS:
         stick = env->system() + QStringLiteral("/media/u/Stick");
         QVERIFY(QDir().mkpath(stick));
         // The mount's device numbers are those of the fixture folder, as the kernel's would be.
-        QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw",
-                                               "30 27 " + deviceNumbers(stick) +
-                                                   " / /media/u/Stick rw - vfat /dev/sdb1 rw"}));
+        QVERIFY(writeMountinfo(env->system(),
+                               {"27 1 254:1 / / rw - ext4 /dev/sda2 rw",
+                                "30 27 " + deviceNumbers(stick) + " / /media/u/Stick rw - vfat /dev/sdb1 rw"}));
         udisks.calls.clear();
         udisks.busy = false;
     }
@@ -97,9 +100,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.ejecting());
         QCOMPARE(udisks.calls, QStringList{kBlock + QStringLiteral(" org.freedesktop.UDisks2.Filesystem.Unmount")});
         QVERIFY(vm.messageHasIssues());
-        QCOMPARE(vm.message(), Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)")
-                                   .arg(QStringLiteral("Stick"),
-                                        QStringLiteral("Error unmounting /dev/sdb1: target is busy")));
+        QCOMPARE(vm.message(),
+                 Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)")
+                     .arg(QStringLiteral("Stick"), QStringLiteral("Error unmounting /dev/sdb1: target is busy")));
     }
 
     // Unmounted, then the drive that has no medium to eject is powered off; a later
@@ -125,8 +128,10 @@ private Q_SLOTS:
     void fuseGoesThroughGio_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("path");
-        QTest::newRow("sshfs") << "40 27 DEV / /mnt/remote rw - fuse.sshfs me@host: rw" << "/mnt/remote";
-        QTest::newRow("NTFS through FUSE") << "41 27 DEV / /mnt/windows rw - fuseblk /dev/sda3 rw" << "/mnt/windows";
+        QTest::newRow("sshfs") << "40 27 DEV / /mnt/remote rw - fuse.sshfs me@host: rw"
+                               << "/mnt/remote";
+        QTest::newRow("NTFS through FUSE") << "41 27 DEV / /mnt/windows rw - fuseblk /dev/sda3 rw"
+                                           << "/mnt/windows";
         QTest::newRow("GVfs share") << "42 27 DEV / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw"
                                     << "/run/user/1000/gvfs/smb-share:server=nas,share=media";
     }

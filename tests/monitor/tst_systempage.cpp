@@ -75,7 +75,8 @@ class SystemPageTest : public QObject {
         const quint64 hz = quint64(platform::clockTicksPerSecond());
         const QByteArray app = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor-1.scope\n";
         return writeFile(proc("/meminfo"), "MemTotal: 16777216 kB\nMemAvailable: 5242880 kB\n") &&
-               writeFile(proc("/uptime"), "720000.0 100\n") && writeFile(proc("/loadavg"), "2.35 1.80 1.20 1/300 4\n") &&
+               writeFile(proc("/uptime"), "720000.0 100\n") &&
+               writeFile(proc("/loadavg"), "2.35 1.80 1.20 1/300 4\n") &&
                writeFile(sys("/class/hwmon/hwmon0/name"), "coretemp\n") &&
                writeFile(sys("/class/hwmon/hwmon0/temp1_input"), "83000\n") &&
                writeFile(proc("/stat"), "cpu  " + QByteArray::number(1000 + step * 120) + " 0 " +
@@ -242,9 +243,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.topCPU().isEmpty());
         QTRY_COMPARE(s.devices().size(), 1);
         page->findChild<HardwareCard*>()->showFacts(
-            HardwareInfo{"LENOVO ThinkPad X1 Carbon Gen 11", "13th Gen Intel(R) Core(TM) i7-1365U", 12, 4, 8,
-                         qint64(16) << 30, QStringLiteral("Intel Corporation Raptor Lake-P [Iris Xe Graphics]"),
-                         "Debian GNU/Linux 12 (bookworm)", {"eDP-1 · 2880×1800", "DP-2 · 2560×1440"}},
+            HardwareInfo{"LENOVO ThinkPad X1 Carbon Gen 11",
+                         "13th Gen Intel(R) Core(TM) i7-1365U",
+                         12,
+                         4,
+                         8,
+                         qint64(16) << 30,
+                         QStringLiteral("Intel Corporation Raptor Lake-P [Iris Xe Graphics]"),
+                         "Debian GNU/Linux 12 (bookworm)",
+                         {"eDP-1 · 2880×1800", "DP-2 · 2560×1440"}},
             BatteryInfo{57, true, true, 412, 90});
         for (const bool dark : {false, true}) {
             applyAppearance(&area, dark);

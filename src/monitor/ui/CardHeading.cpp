@@ -12,8 +12,8 @@ QHBoxLayout* cardHeading(const QString& symbol, const QString& text, Theme::Colo
     auto* line = new QHBoxLayout();
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(new SymbolTile(symbol, color, parent));
-    line->addWidget(new TextLabel(text, textFont(TextStyle::headline, FontDesign::serif), std::nullopt, std::nullopt,
-                                  parent));
+    line->addWidget(
+        new TextLabel(text, textFont(TextStyle::headline, FontDesign::serif), std::nullopt, std::nullopt, parent));
     line->addStretch(1);
     return line;
 }

@@ -60,12 +60,14 @@ HardwareCard::HardwareCard(QWidget* parent) : QWidget(parent) {
 QStringList HardwareCard::screenEntries() {
     QStringList entries;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QString name = screen->model().isEmpty() ? screen->name()
-                                                        : (screen->manufacturer() + QLatin1Char(' ') + screen->model())
-                                                              .trimmed();
+        const QString name = screen->model().isEmpty()
+                                 ? screen->name()
+                                 : (screen->manufacturer() + QLatin1Char(' ') + screen->model()).trimmed();
         const QSize pixels = screen->size() * screen->devicePixelRatio();
-        if (pixels.isEmpty()) entries << name;
-        else entries << QStringLiteral("%1 · %2×%3").arg(name).arg(pixels.width()).arg(pixels.height());
+        if (pixels.isEmpty())
+            entries << name;
+        else
+            entries << QStringLiteral("%1 · %2×%3").arg(name).arg(pixels.width()).arg(pixels.height());
     }
     return entries;
 }
@@ -105,9 +107,9 @@ void HardwareCard::showFacts(const HardwareInfo& hw, const std::optional<Battery
     const int at = column->indexOf(batteryHeading_);
     delete batteryHeading_;
     batteryHeading_ = new QWidget(batteryContent_);
-    batteryHeading_->setLayout(cardHeading(bat->charging ? QStringLiteral("battery.100.bolt")
-                                                         : QStringLiteral("battery.75"),
-                                           Vantrel::tr("Pin"), Theme::green, batteryHeading_));
+    batteryHeading_->setLayout(
+        cardHeading(bat->charging ? QStringLiteral("battery.100.bolt") : QStringLiteral("battery.75"),
+                    Vantrel::tr("Pin"), Theme::green, batteryHeading_));
     column->insertWidget(at, batteryHeading_);
     percent_->setText(batteryPercentText(*bat));
     charge_->setFraction(bat->percent / 100.0);

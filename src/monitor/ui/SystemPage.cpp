@@ -22,7 +22,6 @@
 #include "monitor/ui/CpuChart.h"
 #include "monitor/ui/HardwareCard.h"
 #include "monitor/ui/MonitorRowDelegates.h"
-#include "shell/ui/AlertSettingsView.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -56,10 +55,10 @@ FittedListView* rowList(ConsumerRowsModel* rows, RowColumns columns, QWidget* pa
 
 }  // namespace
 
-SystemPage::SystemPage(SystemVM& sys, VM& vm, std::function<void()> emptyTrash, QWidget* parent)
+SystemPage::SystemPage(SystemVM& sys, VM& vm, std::function<void()> emptyTrash, QWidget* alertSettings, QWidget* parent)
     : QWidget(parent), sys_(sys), vm_(vm), emptyTrash_(std::move(emptyTrash)) {
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(28, 0, 28, 24);
+    page->setContentsMargins(0, 0, 0, 0);  // the window's page area pads it
     page->setSpacing(16);
 
     banner_ = new Card(12, Card::fillingBox(), this);
@@ -75,7 +74,7 @@ SystemPage::SystemPage(SystemVM& sys, VM& vm, std::function<void()> emptyTrash, 
     buildDevices(page);
     hardware_ = new HardwareCard(this);
     page->addWidget(hardware_);
-    page->addWidget(new AlertSettingsView(this));
+    if (alertSettings) page->addWidget(alertSettings);
     page->addStretch(1);
 
     trashTimer_ = new TrashRemeasure([this] { vm_.refreshTrash(); }, TrashRemeasure::period, this);
@@ -199,8 +198,7 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     rates->setSpacing(30);
     auto rateColumn = [&](const QString& label, const QString& symbol, TextLabel** value) {
         auto* column = new QVBoxLayout();
-        column->addWidget(
-            new TextLabel(label, textFont(TextStyle::caption), Theme::secondary, symbol, c));
+        column->addWidget(new TextLabel(label, textFont(TextStyle::caption), Theme::secondary, symbol, c));
         *value = new TextLabel(QString(), figureFont(22), std::nullopt, std::nullopt, c);
         column->addWidget(*value);
         rates->addLayout(column);
@@ -234,8 +232,12 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     auto* line = new QHBoxLayout();
     line->addWidget(caption(Vantrel::tr("Đo lại mỗi 30 giây khi trang đang mở"), c, TextStyle::caption2));
     line->addStretch(1);
-    emptyButton_ = new GhostButton(Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"),
-                                   [this] { if (emptyTrash_) emptyTrash_(); }, c);
+    emptyButton_ = new GhostButton(
+        Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"),
+        [this] {
+            if (emptyTrash_) emptyTrash_();
+        },
+        c);
     line->addWidget(emptyButton_);
     trash->addLayout(line);
     trash->addStretch(1);
@@ -247,8 +249,8 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     up->addWidget(uptime_);
     uptimeAdvice_ = caption(QString(), c);
     up->addWidget(uptimeAdvice_);
-    up->addWidget(caption(Vantrel::tr("Khởi động lại: menu Apple → Restart. App không tự restart máy."), c,
-                          TextStyle::caption2));
+    up->addWidget(
+        caption(Vantrel::tr("Khởi động lại: menu Apple → Restart. App không tự restart máy."), c, TextStyle::caption2));
     up->addStretch(1);
     // Without the uptime card the trash card takes the whole row.
     row->setStretchFactor(uptimeColumn, 1);

@@ -28,11 +28,13 @@ class VM;
 // While it is on screen it watches the monitor (which then samples every 2 seconds) and
 // re-measures the trash every 30 seconds; hidden, it asks for nothing. It keeps nothing of
 // its own: it shows the models again after each change and calls them for every action,
-// asking first through the question port.
+// asking first through the question port. The host gives the alert settings' editor,
+// shown last.
 class SystemPage : public QWidget {
     Q_OBJECT
 public:
-    SystemPage(SystemVM& sys, VM& vm, std::function<void()> emptyTrash, QWidget* parent = nullptr);
+    SystemPage(SystemVM& sys, VM& vm, std::function<void()> emptyTrash, QWidget* alertSettings = nullptr,
+               QWidget* parent = nullptr);
     ~SystemPage() override;
 
     void refresh();

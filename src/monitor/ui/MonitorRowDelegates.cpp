@@ -119,6 +119,7 @@ RowColumns deviceRowColumns(std::function<void(const QModelIndex&)> eject) {
     RowCell icon;
     icon.width = 28;
     icon.height = 28;
+    icon.gap = 10;
     icon.look = [](const QModelIndex&) { return symbolLook(QStringLiteral("externaldrive"), Theme::lightBlue); };
     c.lead << icon;
 

@@ -2820,5 +2820,173 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
             <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
             <translation>Free space of the startup disk. Colours use the default thresholds: warning below 15%, critical below 5% or 10 GB. Click to open Vantrel.</translation>
         </message>
+        <message>
+            <source>Chip</source>
+            <translation>Chip</translation>
+        </message>
+        <message>
+            <source>%1 (%2 hiệu năng + %3 tiết kiệm)</source>
+            <translation>%1 (%2 performance + %3 efficiency)</translation>
+        </message>
+        <message>
+            <source>Nhân CPU</source>
+            <translation>CPU cores</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>Hệ điều hành</source>
+            <translation>Operating system</translation>
+        </message>
+        <message>
+            <source>Màn hình</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>Đang sạc</source>
+            <translation>Charging</translation>
+        </message>
+        <message>
+            <source>Cắm sạc, không sạc</source>
+            <translation>Plugged in, not charging</translation>
+        </message>
+        <message>
+            <source>Dùng pin</source>
+            <translation>On battery</translation>
+        </message>
+        <message>
+            <source>Trạng thái</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Số lần sạc</source>
+            <translation>Charge cycles</translation>
+        </message>
+        <message>
+            <source>Dung lượng tối đa</source>
+            <translation>Maximum capacity</translation>
+        </message>
+        <message>
+            <source>%1%</source>
+            <translation>%1%</translation>
+        </message>
+        <message>
+            <source>ÁP LỰC: %1</source>
+            <translation>PRESSURE: %1</translation>
+        </message>
+        <message>
+            <source>Swap: %1 trên ổ · đang dùng %2</source>
+            <translation>Swap: %1 on disk · %2 in use</translation>
+        </message>
+        <message>
+            <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
+            <translation>Large swap: memory ran short, so Linux wrote it to disk. It cannot be deleted by hand — restart the computer to free it, or quit heavy applications under Optimize → Heavy Consumers.</translation>
+        </message>
+        <message>
+            <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
+            <translation>To free memory, quit applications on the Optimize page → Heavy Consumers.</translation>
+        </message>
+        <message>
+            <source>Rảnh %1%</source>
+            <translation>Idle %1%</translation>
+        </message>
+        <message>
+            <source>Load trung bình: %1 · %2 · %3 (1/5/15 phút, %4 lõi)</source>
+            <translation>Load average: %1 · %2 · %3 (1/5/15 minutes, %4 cores)</translation>
+        </message>
+        <message>
+            <source>NHIỆT: %1</source>
+            <translation>THERMAL: %1</translation>
+        </message>
+        <message>
+            <source>Không đọc được cảm biến — hiện trạng thái nhiệt của macOS.</source>
+            <translation>No sensor could be read — showing the system's thermal state.</translation>
+        </message>
+        <message>
+            <source>Nhiệt độ = cao nhất các cảm biến lõi CPU. Xanh &lt;80°C · vàng 80–90 · đỏ ≥90. macOS: %1.</source>
+            <translation>Temperature = the highest CPU core sensor. Green &lt;80°C · yellow 80–90 · red ≥90. System: %1.</translation>
+        </message>
+        <message>
+            <source>%1 tiến trình</source>
+            <translation>%1 processes</translation>
+        </message>
+        <message>
+            <source>Phần cứng</source>
+            <translation>Hardware</translation>
+        </message>
+        <message>
+            <source>Pin</source>
+            <translation>Battery</translation>
+        </message>
+        <message>
+            <source>hệ thống</source>
+            <translation>system</translation>
+        </message>
+        <message>
+            <source>tải</source>
+            <translation>load</translation>
+        </message>
+        <message>
+            <source>3 phút gần nhất</source>
+            <translation>Last 3 minutes</translation>
+        </message>
+        <message>
+            <source>Dùng nhiều CPU nhất</source>
+            <translation>Top CPU users</translation>
+        </message>
+        <message>
+            <source>Ứng dụng / tiến trình</source>
+            <translation>Application / process</translation>
+        </message>
+        <message>
+            <source>% CPU</source>
+            <translation>% CPU</translation>
+        </message>
+        <message>
+            <source>Đang đọc…</source>
+            <translation>Reading…</translation>
+        </message>
+        <message>
+            <source>% tính trên 1 lõi (có thể &gt;100% khi dùng nhiều lõi), gom helper theo app. Cập nhật 6 giây/lần.</source>
+            <translation>% of one core (may exceed 100% when several cores are used), helpers grouped with their app. Updated every 6 seconds.</translation>
+        </message>
+        <message>
+            <source>Bộ nhớ (RAM)</source>
+            <translation>Memory (RAM)</translation>
+        </message>
+        <message>
+            <source>Top app</source>
+            <translation>Top apps</translation>
+        </message>
+        <message>
+            <source>Tải xuống</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>Tải lên</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>Tính từ `netstat -ib` mỗi 2 giây, mọi giao diện trừ loopback. Không gọi mạng ra ngoài.</source>
+            <translation>Computed from the kernel's interface counters (/sys/class/net) every 2 seconds, all interfaces except loopback. No outside network calls.</translation>
+        </message>
+        <message>
+            <source>Đo lại mỗi 30 giây khi trang đang mở</source>
+            <translation>Measured again every 30 seconds while the page is open</translation>
+        </message>
+        <message>
+            <source>Khởi động lại: menu Apple → Restart. App không tự restart máy.</source>
+            <translation>To restart: your desktop's power menu → Restart. The app never restarts the computer itself.</translation>
+        </message>
+        <message>
+            <source>Không có ổ tháo được nào.</source>
+            <translation>No removable drives.</translation>
+        </message>
+        <message>
+            <source>Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn dùng ổ.</source>
+            <translation>Close the files open on the drive first. It cannot be ejected while an app still uses it.</translation>
+        </message>
     </context>
 </TS>

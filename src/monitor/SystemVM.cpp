@@ -6,14 +6,17 @@
 #include "optimizer/Consumers.h"
 #include "platform/Eject.h"
 #include "platform/FileFacts.h"
+#include "platform/ProcessIdentity.h"
+#include "platform/WindowClose.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <csignal>
 
 namespace vantrel {
 
 SystemVM::SystemVM(platform::TaskPool& pool, QObject* parent)
-    : QObject(parent), reading_(pool, this), deviceReading_(pool, this), ejecting_(pool, this) {
+    : QObject(parent), reading_(pool, this), deviceReading_(pool, this), ejecting_(pool, this), quitting_(pool, this) {
     timer_.setInterval(interval);
     // Coarse: the system may shift a firing a little to wake the processor less often.
     timer_.setTimerType(Qt::CoarseTimer);
@@ -86,6 +89,11 @@ void SystemVM::applyProcesses(const QList<platform::ProcessEntry>& table, std::c
     // would read 0, so the list keeps its last values until the next table.
     if (processBase_) topCPU_ = top([](const Consumer& c) { return c.cpu; });
     processBase_ = true;
+    listedStarts_.clear();
+    for (const platform::ProcessEntry& entry : table)
+        for (const QList<Consumer>* list : {&topApps_, &topCPU_})
+            for (const Consumer& c : *list)
+                if (c.pid == entry.pid) listedStarts_.insert(entry.pid, entry.startTime);
 }
 
 void SystemVM::readDevices() {
@@ -119,6 +127,18 @@ void SystemVM::eject(const Device& device) {
                         Q_EMIT changed();
                         readDevices();
                     });
+}
+
+void SystemVM::quit(qint32 pid) {
+    if (quitting_.running() || !listedStarts_.contains(pid)) return;
+    const platform::ProcessIdentity id{pid, listedStarts_.value(pid)};
+    quitting_.start(
+        [id](std::stop_token) {
+            if (!platform::isAlive(id)) return false;  // it has ended already
+            if (platform::askWindowsToClose({id.pid})) return true;
+            return platform::signalProcess(id, SIGTERM) == platform::SignalOutcome::sent;
+        },
+        [](bool) {});
 }
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include "platform/ProcessCpu.h"
 #include "platform/Tasks.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -71,6 +72,13 @@ public:
     void eject(const Device& device);
     bool ejecting() const { return ejecting_.running(); }
 
+    // Asks the application of a listed heavy process to quit, politely: its windows are
+    // asked to close (so it may ask to save), a termination request only when none can be
+    // reached. Only a process of the last lists, and only while the pid still names that
+    // same process (its start time is checked). Reports nothing: a later sample shows
+    // whether it went.
+    void quit(qint32 pid);
+
 Q_SIGNALS:
     void changed();
     void sampled();  // after each sample is applied, whether or not a figure changed
@@ -103,10 +111,13 @@ private:
     int tick_ = 0;
     int users_ = 0;
     bool devicesAgain_ = false;
+    QHash<qint32, quint64> listedStarts_;  // start time of each pid the lists show
+
 
     platform::TaskSlot reading_;
     platform::TaskSlot deviceReading_;
     platform::TaskSlot ejecting_;
+    platform::TaskSlot quitting_;
 };
 
 }  // namespace vantrel

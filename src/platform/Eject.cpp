@@ -25,13 +25,22 @@ Ejector& testEjector() {
     static Ejector e;
     return e;
 }
+std::optional<QDBusConnection>& testBus() {
+    static std::optional<QDBusConnection> bus;
+    return bus;
+}
+
+QDBusConnection ejectBus() {
+    std::lock_guard lock(ejectorMutex);
+    return testBus() ? *testBus() : QDBusConnection::systemBus();
+}
 
 // Calls a method of a UDisks2 object; the error's description, or nothing.
 std::optional<QString> call(const QString& path, const QString& interface, const QString& method,
                             const QVariantList& args, QVariant* reply = nullptr) {
     QDBusMessage msg = QDBusMessage::createMethodCall(service, path, interface, method);
     msg.setArguments(args);
-    const QDBusMessage answer = QDBusConnection::systemBus().call(msg, QDBus::Block, callTimeoutMs);
+    const QDBusMessage answer = ejectBus().call(msg, QDBus::Block, callTimeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
         const QString text = answer.errorMessage();
         return text.isEmpty() ? answer.errorName() : text;
@@ -56,13 +65,13 @@ std::optional<QString> unmountTool(const QString& tool, const QStringList& args)
 
 std::optional<QString> realEject(const QString& mountPath) {
     const auto facts = mountFactsOf(mountPath);
-    if (!facts || facts->path != QFileInfo(mountPath).absoluteFilePath())
+    // A GVfs share is a folder inside GVfs's one FUSE mount, not a mount of its own.
+    const bool gvfsShare = facts && facts->type == QLatin1String("fuse.gvfsd-fuse");
+    if (!facts || (!gvfsShare && facts->path != QFileInfo(mountPath).absoluteFilePath()))
         return QString::fromLocal8Bit(std::strerror(EINVAL));  // not a mount folder
-    if (facts->type == QLatin1String("fuseblk") || facts->type.startsWith(QLatin1String("fuse."))) {
-        if (QFileInfo(toolPath(QStringLiteral("fusermount3"))).isExecutable())
-            return unmountTool(QStringLiteral("fusermount3"), {QStringLiteral("-u"), QStringLiteral("--"), mountPath});
-        return unmountTool(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("--"), mountPath});
-    }
+    if (gvfsShare || facts->type == QLatin1String("fuseblk") || facts->type.startsWith(QLatin1String("fuse.")))
+        return unmountTool(QStringLiteral("gio"), {QStringLiteral("mount"), QStringLiteral("-u"), QStringLiteral("--"),
+                                                   mountPath});
     if (!facts->source.startsWith(QLatin1String("/dev/")))
         return unmountTool(QStringLiteral("umount"), {QStringLiteral("--"), mountPath});
 
@@ -100,6 +109,11 @@ std::optional<QString> ejectVolume(const QString& mountPath) {
 void setEjectorForTesting(Ejector ejector) {
     std::lock_guard lock(ejectorMutex);
     testEjector() = std::move(ejector);
+}
+
+void setEjectBusForTesting(std::optional<QDBusConnection> bus) {
+    std::lock_guard lock(ejectorMutex);
+    testBus() = std::move(bus);
 }
 
 }  // namespace vantrel::platform

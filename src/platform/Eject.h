@@ -1,4 +1,5 @@
 #pragma once
+#include <QDBusConnection>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -7,10 +8,16 @@ namespace vantrel::platform {
 
 // Unmounts the volume mounted at this folder and, for a drive, ejects its medium (or
 // powers the drive off when it has no medium to eject), through UDisks2 on the system
-// bus, never forcing an unmount that is refused because the volume is busy. A FUSE or
-// network file system is unmounted with fusermount or umount. Blocks until done; call it
-// off the main thread. Nothing on success, else the system's description of the failure.
+// bus, never forcing an unmount that is refused because the volume is busy. A FUSE file
+// system, and a share that GVfs mounts under its FUSE folder, is unmounted with `gio mount
+// -u`, which asks the desktop's volume monitor as the file manager does; another network
+// file system with umount. Blocks until done (an unmount may wait two minutes for the
+// medium's buffers); call it off the main thread. Nothing on success, else the system's
+// description of the failure.
 std::optional<QString> ejectVolume(const QString& mountPath);
+
+// Tests put a fake UDisks2 on another bus; nothing restores the system bus.
+void setEjectBusForTesting(std::optional<QDBusConnection> bus);
 
 // Tests replace the ejector; pass an empty function to restore the real one.
 using Ejector = std::function<std::optional<QString>(const QString& mountPath)>;

@@ -17,9 +17,11 @@
 #include "kit/Theme.h"
 #include "kit/ThinScrollBar.h"
 #include "history/ui/OverviewPage.h"
+#include "monitor/ui/SystemPage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
+#include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/PrivacyView.h"
 #include "window/BasketPage.h"
 #include "window/BasketTexts.h"
@@ -327,6 +329,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
+    case Page::system: return new SystemPage(model_.sys, vm_, [this] { confirmEmptyTrash(); }, new AlertSettingsView());
     default: return new PlaceholderPage(page);
     }
 }

@@ -1,0 +1,267 @@
+#include "core/Tr.h"
+#include "engine/VM.h"
+#include "fixtures/Appearance.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Gallery.h"
+#include "fixtures/Mounts.h"
+#include "fixtures/QuestionRecorder.h"
+#include "fixtures/TestPool.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/TextLabel.h"
+#include "monitor/HardwareInfo.h"
+#include "monitor/SystemVM.h"
+#include "monitor/ui/HardwareCard.h"
+#include "monitor/ui/SystemPage.h"
+#include "platform/ProcessTable.h"
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QtTest>
+#include <atomic>
+
+using namespace vantrel;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& data) {
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray statOf(int pid, const QByteArray& name, quint64 ticks, quint64 start, quint64 rssPages) {
+    QList<QByteArray> f(50, "0");
+    f[0] = "S";
+    f[14 - 3] = QByteArray::number(ticks);
+    f[22 - 3] = QByteArray::number(start);
+    f[24 - 3] = QByteArray::number(rssPages);
+    return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
+}
+
+// Whether a label with exactly this text is shown on the page.
+bool showsText(QWidget* page, const QString& text) {
+    for (const TextLabel* label : page->findChildren<TextLabel*>())
+        if (label->text() == text && label->isVisibleTo(page)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The system page on a fixture machine: it watches the monitor only while shown, asks
+// before quitting or ejecting, and is drawn in both appearances for a person to look at.
+class SystemPageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EnvScope> env;
+    std::shared_ptr<std::atomic<qint64>> clockNs;
+    std::unique_ptr<VM> vm;
+
+    QString proc(const QString& p) const { return env->system() + "/proc" + p; }
+    QString sys(const QString& p) const { return env->system() + "/sys" + p; }
+    void advance(std::chrono::nanoseconds by) { *clockNs += by.count(); }
+
+    static bool sampleOnce(SystemVM& s) {
+        QSignalSpy sampled(&s, &SystemVM::sampled);
+        s.sample();
+        return sampled.wait(5000);
+    }
+
+    // A machine with 16 GiB, a busy editor, a daemon, a network link, a stick and a
+    // network share. `step` moves the counters on.
+    bool machine(quint64 step) {
+        const quint64 hz = quint64(platform::clockTicksPerSecond());
+        const QByteArray app = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor-1.scope\n";
+        return writeFile(proc("/meminfo"), "MemTotal: 16777216 kB\nMemAvailable: 5242880 kB\n") &&
+               writeFile(proc("/uptime"), "720000.0 100\n") &&
+               writeFile(proc("/loadavg"), "2.35 1.80 1.20 1/300 4\n") &&
+               writeFile(sys("/class/hwmon/hwmon0/name"), "coretemp\n") &&
+               writeFile(sys("/class/hwmon/hwmon0/temp1_input"), "83000\n") &&
+               writeFile(proc("/stat"), "cpu  " + QByteArray::number(1000 + step * 120) + " 0 " +
+                                            QByteArray::number(500 + step * 40) + " " +
+                                            QByteArray::number(8000 + step * 240) + " 0 0 0 0 0 0\n") &&
+               writeFile(sys("/class/net/eth0/statistics/rx_bytes"), QByteArray::number(step * 5'400'000) + "\n") &&
+               writeFile(sys("/class/net/eth0/statistics/tx_bytes"), QByteArray::number(step * 180'000) + "\n") &&
+               writeFile(proc("/201/stat"), statOf(201, "editor", step * hz * 3, 100, 300'000)) &&
+               writeFile(proc("/201/cgroup"), app) &&
+               writeFile(proc("/202/stat"), statOf(202, "editor-helper", step * hz, 150, 90'000)) &&
+               writeFile(proc("/202/cgroup"), app) &&
+               writeFile(proc("/203/stat"), statOf(203, "indexer", step * hz * 4, 50, 120'000)) &&
+               writeFile(proc("/203/cgroup"), "0::/system.slice/indexer.service\n");
+    }
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<EnvScope>();
+        QVERIFY(env->isValid());
+        clockNs = std::make_shared<std::atomic<qint64>>(1'000'000'000);
+        env->monotonic([c = clockNs] { return std::chrono::nanoseconds(c->load()); });
+        QVERIFY(QDir().mkpath(env->system() + "/mnt/nas"));
+        QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw",
+                                               "33 27 " + deviceNumbers(env->system() + "/mnt/nas") +
+                                                   " / /mnt/nas rw - nfs4 server:/export rw"}));
+        vm = std::make_unique<VM>(testPool());
+    }
+    void cleanup() {
+        vm.reset();
+        env.reset();
+    }
+
+    // Shown, the page is one watcher of the monitor; hidden, none, and it asks for no
+    // sample; shown again, it watches again. Another watcher keeps the sampling going.
+    void watchesOnlyWhileShown() {
+        SystemVM s(testPool());
+        SystemPage page(s, *vm, {});
+        QCOMPARE(s.watchers(), 0);
+        page.show();
+        QCOMPARE(s.watchers(), 1);
+        QVERIFY(s.sampling());
+        s.start();  // the tray panel opens too
+        page.hide();
+        QCOMPARE(s.watchers(), 1);
+        QVERIFY(s.sampling());
+        s.stop();
+        QCOMPARE(s.watchers(), 0);
+        QVERIFY(!s.sampling());
+        page.show();
+        QCOMPARE(s.watchers(), 1);
+        {
+            SystemPage gone(s, *vm, {});
+            gone.show();
+            QCOMPARE(s.watchers(), 2);
+        }
+        QCOMPARE(s.watchers(), 1);  // a page destroyed while shown stops watching
+    }
+
+    // Before the first sample there is no uptime card; the heavy list reads "Đang đọc…";
+    // no devices gives the sentence; no message, no banner.
+    void beforeTheFirstSample() {
+        SystemVM s(testPool());
+        QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw"}));
+        SystemPage page(s, *vm, {});
+        page.refresh();
+        QVERIFY(showsText(&page, Vantrel::tr("Đang đọc…")));
+        QVERIFY(showsText(&page, Vantrel::tr("Không có ổ tháo được nào.")));
+        QVERIFY(!showsText(&page, QStringLiteral("Uptime")));
+        QVERIFY(showsText(&page, Vantrel::tr("Thùng rác")));
+    }
+
+    // Quitting and ejecting ask first, with the row's name; declined, nothing happens.
+    void asksBeforeQuitAndEject() {
+        QVERIFY(machine(0));
+        SystemVM s(testPool());
+        SystemPage page(s, *vm, {});
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(1));
+        QVERIFY(sampleOnce(s));
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(2));
+        QVERIFY(sampleOnce(s));  // the 4th: the processor list
+        QTRY_COMPARE(s.devices().size(), 1);
+        QTRY_VERIFY(!s.topCPU().isEmpty());
+        page.refresh();
+        QVERIFY(!showsText(&page, Vantrel::tr("Đang đọc…")));
+        QVERIFY(showsText(&page, QStringLiteral("Uptime")));
+
+        QuestionRecorder questions;
+        questions.confirmWith(false);
+        int editorRow = -1;
+        for (int i = 0; i < s.topCPU().size(); ++i)
+            if (s.topCPU()[i].name == QLatin1String("editor")) editorRow = i;
+        QVERIFY(editorRow >= 0);
+        page.askQuit(editorRow);
+        QTRY_COMPARE(questions.asked.size(), 1);
+        QCOMPARE(questions.asked[0].title, Vantrel::tr("Thoát %1?").arg("editor"));
+        QCOMPARE(questions.asked[0].message, Vantrel::tr("App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu)."));
+        QCOMPARE(questions.asked[0].button, Vantrel::tr("Thoát"));
+        QVERIFY(questions.asked[0].destructive);
+
+        page.askEject(0);
+        QTRY_COMPARE(questions.asked.size(), 2);
+        QCOMPARE(questions.asked[1].title, Vantrel::tr("Tháo %1?").arg("nas"));
+        QCOMPARE(questions.asked[1].button, QStringLiteral("Eject"));
+        QVERIFY(!questions.asked[1].destructive);
+        QTest::qWait(50);
+        QVERIFY(!s.ejecting());
+        QVERIFY(s.message().isEmpty());  // declined: nothing was tried
+
+        // A process without a pid (a lone daemon) has no quit.
+        for (int i = 0; i < s.topCPU().size(); ++i)
+            if (!s.topCPU()[i].pid) page.askQuit(i);
+        QTest::qWait(20);
+        QCOMPARE(questions.asked.size(), 2);
+    }
+
+    // A failed ejection shows the warning banner with the model's message.
+    void failedEjectShowsBanner() {
+        QVERIFY(machine(0));
+        SystemVM s(testPool());
+        SystemPage page(s, *vm, {});
+        QVERIFY(sampleOnce(s));
+        QTRY_COMPARE(s.devices().size(), 1);
+        QuestionRecorder questions;
+        questions.confirmWith(true);
+        QStringList ran;
+        env->runner([&ran](const QString& tool, const QStringList& args, bool) {
+            ran << QFileInfo(tool).fileName() + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+            return platform::RawProcessResult{32, "umount: /mnt/nas: target is busy.", false, false};
+        });
+        page.refresh();
+        page.askEject(0);
+        QTRY_VERIFY(!s.message().isEmpty());
+        QTRY_VERIFY(!s.ejecting());
+        QVERIFY(s.messageHasIssues());
+        QCOMPARE(ran, QStringList{"umount -- " + env->system() + "/mnt/nas"});
+        QCOMPARE(s.message(), Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)")
+                                  .arg("nas", "umount: /mnt/nas: target is busy."));
+        page.refresh();
+        QVERIFY(showsText(&page, s.message()));
+    }
+
+    // The page on the fixture machine, light and dark, with the hardware and battery cards
+    // as a laptop fills them.
+    void gallery() {
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        QVERIFY(machine(0));
+        SystemVM s(testPool());
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* page = new SystemPage(s, *vm, {});
+        area.setWidget(page);
+        area.resize(1000, 2000);
+        area.show();
+        QTRY_VERIFY(s.sampling());
+        for (int step = 1; step <= 6; ++step) {
+            advance(2s);
+            QVERIFY(machine(step));
+            QVERIFY(sampleOnce(s));
+        }
+        QTRY_VERIFY(!s.topCPU().isEmpty());
+        QTRY_COMPARE(s.devices().size(), 1);
+        page->findChild<HardwareCard*>()->showFacts(
+            HardwareInfo{"LENOVO ThinkPad X1 Carbon Gen 11",
+                         "13th Gen Intel(R) Core(TM) i7-1365U",
+                         12,
+                         4,
+                         8,
+                         qint64(16) << 30,
+                         QStringLiteral("Intel Corporation Raptor Lake-P [Iris Xe Graphics]"),
+                         "Debian GNU/Linux 12 (bookworm)",
+                         {"eDP-1 · 2880×1800", "DP-2 · 2560×1440"}},
+            BatteryInfo{57, true, true, 412, 90});
+        for (const bool dark : {false, true}) {
+            applyAppearance(&area, dark);
+            page->refresh();
+            const QImage image =
+                saveToGallery(&area, QStringLiteral("system-page-%1.png").arg(dark ? "dark" : "light"));
+            QVERIFY(!image.isNull());
+        }
+    }
+};
+
+QTEST_MAIN(SystemPageTest)
+#include "tst_systempage.moc"

@@ -16,6 +16,7 @@
 #include "kit/Theme.h"
 #include "kit/ThinScrollBar.h"
 #include "history/ui/OverviewPage.h"
+#include "optimizer/ui/OptimizePage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
@@ -321,6 +322,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
+    case Page::optimize: return new OptimizePage(model_.opt);
     default: return new PlaceholderPage(page);
     }
 }

@@ -202,6 +202,10 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.show(OptTab::agents));
         QVERIFY(f.vm->timerActive());
+        // The list takes the room all its rows need.
+        FittedListView* services = f.page->servicesList();
+        QCOMPARE(services->model()->rowCount(), 5);
+        QCOMPARE(services->height(), services->heightForWidth(services->width()));
         QVERIFY(f.page->tabButton(1)->isCurrent());
         QVERIFY(!f.page->tabButton(0)->isCurrent());
         QCOMPARE(f.page->tabButton(0)->text(), "Login Items");

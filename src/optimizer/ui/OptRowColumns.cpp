@@ -223,7 +223,7 @@ RowColumns loginRowColumns(OptRowCall remove) {
     c.dividerUnderLast = true;
     c.dividerRoom = 1;
     c.minTextRoom = 40;
-    c.lead << optIconCell(LoginRowsModel::IconRole, QStringLiteral("app"));
+    c.lead << optIconCell(LoginRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
     c.trail << optButtonCell(RowButton{Vantrel::tr("Gỡ khỏi danh sách"), QStringLiteral("minus.circle")},
                              std::move(remove));
 
@@ -265,7 +265,7 @@ RowColumns hungRowColumns(OptRowCall quit, OptRowCall forceQuit) {
     c.lineGap = 4;
     c.rowGap = 10;
     c.minTextRoom = 40;
-    c.lead << optIconCell(HungRowsModel::IconRole, QStringLiteral("app"));
+    c.lead << optIconCell(HungRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
     c.trail << optButtonCell(RowButton{Vantrel::tr("Buộc thoát"), std::nullopt, RowButtonKind::primary, Theme::red},
                              std::move(forceQuit))
             << optButtonCell(RowButton{Vantrel::tr("Thoát"), std::nullopt}, std::move(quit));

@@ -89,8 +89,8 @@ OptimizePage::OptimizePage(OptimizeVM& vm, QWidget* parent) : QWidget(parent), v
     hungCard_ = buildHungCard();
     heavyCard_ = buildHeavyCard();
     for (Card* card : {loginCard_, servicesCard_, hungCard_, heavyCard_}) {
+        // Their height follows their width (wrapped texts): the column's stretch takes the rest.
         card->setParent(column);
-        card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         items->addWidget(card);
     }
     items->addStretch(1);

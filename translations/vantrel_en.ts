@@ -2988,5 +2988,139 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
             <source>Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn dùng ổ.</source>
             <translation>Close the files open on the drive first. It cannot be ejected while an app still uses it.</translation>
         </message>
+        <message>
+            <source>PID %1 · không phản hồi</source>
+            <translation>PID %1 · not responding</translation>
+        </message>
+        <message>
+            <source>
+
+Dịch vụ hệ thống: macOS sẽ hỏi mật khẩu quản trị (Vantrel không thấy mật khẩu).
+Lệnh sẽ chạy:
+</source>
+            <translation>
+
+System service: polkit will ask for an administrator password (Vantrel never sees it).
+Command to run:
+</translation>
+        </message>
+        <message>
+            <source>
+Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.</source>
+            <translation>
+The service stops now and no longer starts at login; you can turn it back on at any time.</translation>
+        </message>
+        <message>
+            <source>Bật lại</source>
+            <translation>Turn back on</translation>
+        </message>
+        <message>
+            <source>Gỡ %1 khỏi Login Items?</source>
+            <translation>Remove %1 from the startup applications?</translation>
+        </message>
+        <message>
+            <source>App không bị xoá, chỉ không tự mở khi đăng nhập. macOS có thể hỏi quyền Automation lần đầu.</source>
+            <translation>The app is not deleted, it just no longer opens at login: the entry is hidden by a copy in ~/.config/autostart.</translation>
+        </message>
+        <message>
+            <source>Buộc thoát</source>
+            <translation>Force Quit</translation>
+        </message>
+        <message>
+            <source>Buộc thoát ngay — dữ liệu chưa lưu sẽ mất.</source>
+            <translation>Force quit now — unsaved data will be lost.</translation>
+        </message>
+        <message>
+            <source>Đã chép lệnh</source>
+            <translation>Command copied</translation>
+        </message>
+        <message>
+            <source>Sao chép lệnh sudo</source>
+            <translation>Copy sudo command</translation>
+        </message>
+        <message>
+            <source>CHƯA PHÂN LOẠI</source>
+            <translation>UNCLASSIFIED</translation>
+        </message>
+        <message>
+            <source>ĐANG CHẠY</source>
+            <translation>RUNNING</translation>
+        </message>
+        <message>
+            <source>BẬT</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>ĐÃ TẮT</source>
+            <translation>OFF</translation>
+        </message>
+        <message>
+            <source>Cần quyền quản trị — macOS sẽ hỏi mật khẩu</source>
+            <translation>Needs administrator rights — polkit will ask for a password</translation>
+        </message>
+        <message>
+            <source>Gỡ khỏi danh sách</source>
+            <translation>Remove from list</translation>
+        </message>
+        <message>
+            <source>Tự mở khi đăng nhập; gỡ khỏi danh sách không gỡ app, mở tay vẫn chạy.</source>
+            <translation>Opens at login; removing it from the list does not uninstall the app, which still runs when opened by hand.</translation>
+        </message>
+        <message>
+            <source>Dịch vụ nền (launchd)</source>
+            <translation>Background services (systemd)</translation>
+        </message>
+        <message>
+            <source>Bỏ qua com.apple.*. Mục ~/Library tắt/bật ngay; mục /Library/* cần quyền quản trị: macOS sẽ hỏi mật khẩu rồi app chạy giúp (có sẵn nút sao chép lệnh nếu bạn muốn tự chạy).</source>
+            <translation>Your own systemd units (~/.config/systemd/user) switch at once; units in /etc/systemd need administrator rights: polkit asks for a password and the app runs the command for you (a button copies the command if you prefer to run it yourself).</translation>
+        </message>
+        <message>
+            <source>Mở cùng máy (Login Items)</source>
+            <translation>Open at login (startup applications)</translation>
+        </message>
+        <message>
+            <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
+            <translation>Listed from the autostart entries (~/.config/autostart and /etc/xdg/autostart). Apps started as systemd services are not shown here — see the services tab.</translation>
+        </message>
+        <message>
+            <source>Mở System Settings</source>
+            <translation>Open startup settings</translation>
+        </message>
+        <message>
+            <source>Ứng dụng không phản hồi</source>
+            <translation>Unresponsive applications</translation>
+        </message>
+        <message>
+            <source>Kiểm tra lại mỗi 3 giây khi tab đang mở. Thử Thoát trước; chỉ Buộc thoát khi app treo hẳn.</source>
+            <translation>Checked again every 3 seconds while this tab is open. Try Quit first; force quit only when the app is truly stuck.</translation>
+        </message>
+        <message>
+            <source>Tiêu tốn tài nguyên nhất</source>
+            <translation>Heaviest resource users</translation>
+        </message>
+        <message>
+            <source>Gom tiến trình con theo app. Cập nhật mỗi 3 giây khi tab đang mở. Thoát ứng dụng: dữ liệu chưa lưu có thể mất.</source>
+            <translation>Child processes are grouped by app. Updated every 3 seconds while this tab is open. Quitting an app: unsaved data may be lost.</translation>
+        </message>
+        <message>
+            <source>Sắp xếp theo</source>
+            <translation>Sort by</translation>
+        </message>
+        <message>
+            <source>CPU của ứng dụng cộng theo các lõi nên có thể vượt 100%; CPU tổng ở trang Hệ thống được chuẩn hoá về 100%.</source>
+            <translation>An app's CPU is summed over the cores, so it can exceed 100%; the total CPU on the System page is scaled to 100%.</translation>
+        </message>
+        <message>
+            <source>Không đọc được (cần quyền Automation cho System Events): %1</source>
+            <translation>Could not read the startup applications: %1</translation>
+        </message>
+        <message>
+            <source>Không kiểm tra được app treo trên hệ thống này. Xem Activity Monitor.</source>
+            <translation>Unresponsive apps cannot be checked on this system (it needs an X11 session). See the system's task manager.</translation>
+        </message>
+        <message>
+            <source>Không có app nào bị treo.</source>
+            <translation>No app is hung.</translation>
+        </message>
     </context>
 </TS>

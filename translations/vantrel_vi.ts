@@ -163,5 +163,65 @@
             <source>Khởi động lại: menu Apple → Restart. App không tự restart máy.</source>
             <translation>Khởi động lại: menu nguồn của môi trường làm việc → Khởi động lại. App không tự restart máy.</translation>
         </message>
+        <message>
+            <source>Launch Agents</source>
+            <translation>Dịch vụ nền</translation>
+        </message>
+        <message>
+            <source>Dịch vụ nền (launchd)</source>
+            <translation>Dịch vụ nền (systemd)</translation>
+        </message>
+        <message>
+            <source>Bỏ qua com.apple.*. Mục ~/Library tắt/bật ngay; mục /Library/* cần quyền quản trị: macOS sẽ hỏi mật khẩu rồi app chạy giúp (có sẵn nút sao chép lệnh nếu bạn muốn tự chạy).</source>
+            <translation>Dịch vụ systemd của bạn (~/.config/systemd/user) tắt/bật ngay; dịch vụ trong /etc/systemd cần quyền quản trị: polkit sẽ hỏi mật khẩu rồi app chạy giúp (có sẵn nút sao chép lệnh nếu bạn muốn tự chạy).</translation>
+        </message>
+        <message>
+            <source>Cần quyền quản trị — macOS sẽ hỏi mật khẩu</source>
+            <translation>Cần quyền quản trị — polkit sẽ hỏi mật khẩu</translation>
+        </message>
+        <message>
+            <source>
+
+Dịch vụ hệ thống: macOS sẽ hỏi mật khẩu quản trị (Vantrel không thấy mật khẩu).
+Lệnh sẽ chạy:
+</source>
+            <translation>
+
+Dịch vụ hệ thống: polkit sẽ hỏi mật khẩu quản trị (Vantrel không thấy mật khẩu).
+Lệnh sẽ chạy:
+</translation>
+        </message>
+        <message>
+            <source>Login Items</source>
+            <translation>Mở cùng máy</translation>
+        </message>
+        <message>
+            <source>Mở cùng máy (Login Items)</source>
+            <translation>Mở cùng máy (tự khởi động)</translation>
+        </message>
+        <message>
+            <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
+            <translation>Danh sách từ các mục tự khởi động (~/.config/autostart và /etc/xdg/autostart). App tự chạy bằng dịch vụ systemd không hiện ở đây — xem tab Dịch vụ nền.</translation>
+        </message>
+        <message>
+            <source>Mở System Settings</source>
+            <translation>Mở cài đặt tự khởi động</translation>
+        </message>
+        <message>
+            <source>Không đọc được (cần quyền Automation cho System Events): %1</source>
+            <translation>Không đọc được các mục tự khởi động: %1</translation>
+        </message>
+        <message>
+            <source>Gỡ %1 khỏi Login Items?</source>
+            <translation>Gỡ %1 khỏi danh sách tự khởi động?</translation>
+        </message>
+        <message>
+            <source>App không bị xoá, chỉ không tự mở khi đăng nhập. macOS có thể hỏi quyền Automation lần đầu.</source>
+            <translation>App không bị xoá, chỉ không tự mở khi đăng nhập: mục được ẩn bằng một bản sao trong ~/.config/autostart.</translation>
+        </message>
+        <message>
+            <source>Không kiểm tra được app treo trên hệ thống này. Xem Activity Monitor.</source>
+            <translation>Không kiểm tra được app treo trên hệ thống này (cần phiên X11). Xem trình quản lý tác vụ của hệ thống.</translation>
+        </message>
     </context>
 </TS>

@@ -7,7 +7,7 @@ namespace vantrel {
 LoginItemsLoad loadLoginItems() {
     LoginItemsLoad load;
     for (const platform::AutostartItem& item : platform::autostartItems())
-        load.items << LoginItem{QUuid::createUuid(), item.file, item.name, item.path};
+        load.items << LoginItem{QUuid::createUuid(), item.file, item.name, item.path, item.icon};
     return load;
 }
 

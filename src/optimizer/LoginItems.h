@@ -12,6 +12,7 @@ struct LoginItem {
     QString file;  // the entry's file name: what identifies it, and what removal acts on
     QString name;  // its display name, shown only
     QString path;  // the entry file that counts (the user's copy, else the system's)
+    QString icon;  // the entry's icon: a theme name or an absolute file; empty when none
 };
 
 struct LoginItemsLoad {

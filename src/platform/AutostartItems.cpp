@@ -52,7 +52,8 @@ QList<AutostartItem> autostartItems(const QStringList& desktops) {
             if (!entry || !startsInSession(*entry, desktops)) continue;
             QString name = entry->value(QStringLiteral("Name"));
             if (name.isEmpty()) name = file;
-            items << AutostartItem{file, name, path, entry->value(QStringLiteral("Exec"))};
+            items << AutostartItem{file, name, path, entry->value(QStringLiteral("Exec")),
+                                   entry->value(QStringLiteral("Icon"))};
         }
     }
     return items;

@@ -13,6 +13,7 @@ struct AutostartItem {
     QString name;  // the entry's Name, its file name when it has none; may hold any character
     QString path;  // the file that counts: the user's copy, else the system's
     QString exec;  // the Exec line as written (escapes resolved)
+    QString icon;  // the Icon key: a theme name or an absolute file; empty when none
 };
 
 // The user's autostart folder ($XDG_CONFIG_HOME/autostart, ~/.config by default) and the

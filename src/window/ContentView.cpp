@@ -18,6 +18,7 @@
 #include "kit/ThinScrollBar.h"
 #include "history/ui/OverviewPage.h"
 #include "monitor/ui/SystemPage.h"
+#include "optimizer/ui/OptimizePage.h"
 #include "platform/Defaults.h"
 #include "platform/MountWatcher.h"
 #include "shell/AppModel.h"
@@ -330,6 +331,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
     case Page::system: return new SystemPage(model_.sys, vm_, [this] { confirmEmptyTrash(); }, new AlertSettingsView());
+    case Page::optimize: return new OptimizePage(model_.opt);
     default: return new PlaceholderPage(page);
     }
 }

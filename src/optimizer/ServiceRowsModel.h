@@ -1,0 +1,47 @@
+#pragma once
+#include "optimizer/Service.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+namespace vantrel {
+
+// The services as rows of one list, for a view that paints them. It holds a copy of the
+// model's last list and of the last command copied; it changes nothing itself.
+class ServiceRowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        LabelRole = Qt::UserRole + 1,  // the unit name (Qt::DisplayRole too)
+        DisplayPathRole,               // the unit file, "~/" for the home folder
+        LevelRole,                     // int(Level) of its rule
+        KnownRole,                     // bool: a row of the table matched
+        AdviceRole,                    // the rule's advice, or the unclassified one
+        StateRole,                     // int(RowState): the state pill
+        RunningRole,                   // bool: it has a running process (the dot is green)
+        HasSwitchRole,                 // bool: a switch is shown (not the never level)
+        SwitchableRole,                // bool: the switch can act (the state is on or off)
+        EnabledRole,                   // bool: the switch is on
+        AdminRole,                     // bool: the administrator line and the copy button show
+        CopyTextRole,                  // "Sao chép lệnh sudo", or "Đã chép lệnh" once copied
+        SudoCommandRole,               // the command for a terminal
+    };
+    // The state pill: switched on and running, switched on, or not switched on.
+    enum class RowState { running, on, off };
+
+    explicit ServiceRowsModel(QObject* parent = nullptr);
+
+    // Shows these services; `copied` is the command last put on the clipboard.
+    void setServices(const QList<Service>& services, const QString& copied);
+    const Service* serviceAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QList<Service> services_;
+    QString copied_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,401 @@
+#include "optimizer/ui/OptRowColumns.h"
+
+#include "core/Level.h"
+#include "core/Tr.h"
+#include "engine/Texts.h"
+#include "kit/LevelColor.h"
+#include "kit/ProgressBar.h"
+#include "kit/Symbols.h"
+#include "kit/TextStyle.h"
+#include "optimizer/ConsumerRowsModel.h"
+#include "optimizer/HungRowsModel.h"
+#include "optimizer/LoginRowsModel.h"
+#include "optimizer/ServiceRowsModel.h"
+#include "optimizer/ui/OptRowParts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kIcon = 28;
+constexpr int kFigureW = 80;
+
+RowCell optButtonCell(const RowButton& button, OptRowCall call) {
+    RowCell cell;
+    cell.width = button.size().width();
+    cell.height = button.size().height();
+    cell.gap = 8;
+    cell.look = [button](const QModelIndex&) {
+        RowLook look;
+        look.kind = RowLook::Kind::custom;
+        look.acts = true;
+        look.tip = QString();
+        look.paint = [button](QPainter& painter, const QRect& rect, const QModelIndex&, const RowPaint& rp) {
+            button.paint(painter, rect, rp.ink, rp.dark);
+        };
+        return look;
+    };
+    cell.action.kind = RowAction::Kind::call;
+    cell.action.call = std::move(call);
+    return cell;
+}
+
+RowCell optIconCell(int iconRole, const QString& fallback) {
+    RowCell cell;
+    cell.width = kIcon;
+    cell.height = kIcon;
+    cell.gap = 12;
+    cell.look = [iconRole, fallback](const QModelIndex&) {
+        RowLook look;
+        look.kind = RowLook::Kind::custom;
+        look.paint = [iconRole, fallback](QPainter& painter, const QRect& rect, const QModelIndex& index,
+                                          const RowPaint& rp) {
+            paintAppIcon(painter, rect, index.data(iconRole).toString(), fallback, rp.dark);
+        };
+        return look;
+    };
+    return cell;
+}
+
+QList<RowPill> servicePills(const QModelIndex& index) {
+    const Level level = Level(index.data(ServiceRowsModel::LevelRole).toInt());
+    QList<RowPill> pills{{serviceLevelName(level), levelColor(level)}};
+    if (!index.data(ServiceRowsModel::KnownRole).toBool()) pills << RowPill{Vantrel::tr("CHƯA PHÂN LOẠI"), Theme::gray};
+    switch (ServiceRowsModel::RowState(index.data(ServiceRowsModel::StateRole).toInt())) {
+    case ServiceRowsModel::RowState::running: pills << RowPill{Vantrel::tr("ĐANG CHẠY"), Theme::lightBlue}; break;
+    case ServiceRowsModel::RowState::on: pills << RowPill{Vantrel::tr("BẬT"), Theme::lightBlue}; break;
+    case ServiceRowsModel::RowState::off: pills << RowPill{Vantrel::tr("ĐÃ TẮT"), Theme::gray}; break;
+    }
+    return pills;
+}
+
+}  // namespace
+
+RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
+    RowColumns c;
+    c.pad = QMargins(16, 9, 16, 9);
+    c.gap = 12;
+    c.align = RowAlign::top;
+    c.lineGap = 3;
+    c.divider = RowColumns::Divider::full;
+    c.dividerUnderLast = true;
+    c.dividerRoom = 1;
+    c.minTextRoom = 40;
+
+    RowCell dot;
+    dot.width = 9;
+    dot.height = 14;
+    dot.gap = 12;
+    dot.look = [](const QModelIndex&) {
+        RowLook look;
+        look.kind = RowLook::Kind::custom;
+        look.paint = [](QPainter& painter, const QRect& rect, const QModelIndex& index, const RowPaint& rp) {
+            // The running process is asked first: a switched-off unit that still runs is green.
+            std::optional<Theme::Color> fill;
+            if (index.data(ServiceRowsModel::RunningRole).toBool())
+                fill = Theme::green;
+            else if (index.data(ServiceRowsModel::EnabledRole).toBool())
+                fill = Theme::gray;
+            paintStatusDot(painter, QRectF(rect.x(), rect.y() + 5, 9, 9), fill, rp.dark);
+        };
+        return look;
+    };
+    c.lead << dot;
+
+    // The switch, or the lock of a unit that must stay.
+    RowCell control;
+    control.width = switchSize.width();
+    control.height = switchSize.height();
+    control.gap = 8;
+    control.look = [](const QModelIndex& index) {
+        if (!index.data(ServiceRowsModel::HasSwitchRole).toBool()) {
+            RowLook lock = symbolLook(QStringLiteral("lock.fill"), Theme::secondary, 14);
+            return lock;
+        }
+        RowLook look;
+        look.kind = RowLook::Kind::custom;
+        look.acts = index.data(ServiceRowsModel::SwitchableRole).toBool();
+        look.holds = true;
+        look.tip = index.data(ServiceRowsModel::LabelRole).toString();
+        look.paint = [](QPainter& painter, const QRect& rect, const QModelIndex& i, const RowPaint& rp) {
+            paintSwitch(painter, rect, i.data(ServiceRowsModel::EnabledRole).toBool(),
+                        rp.enabled && i.data(ServiceRowsModel::SwitchableRole).toBool(), rp.dark);
+        };
+        return look;
+    };
+    control.action.kind = RowAction::Kind::call;
+    control.action.call = std::move(toggle);
+    c.trail << control;
+
+    // The command for a terminal, for system units.
+    RowCell copyCell;
+    const QFont small = textFont(TextStyle::caption2);
+    const QFontMetrics fm(small);
+    copyCell.width = std::max(fm.horizontalAdvance(Vantrel::tr("Sao chép lệnh sudo")),
+                              fm.horizontalAdvance(Vantrel::tr("Đã chép lệnh"))) +
+                     2;
+    copyCell.height = switchSize.height();
+    copyCell.gap = 8;
+    copyCell.keepsRoom = false;
+    copyCell.font = small;
+    copyCell.align = Qt::AlignRight | Qt::AlignVCenter;
+    copyCell.look = [](const QModelIndex& index) {
+        if (!index.data(ServiceRowsModel::AdminRole).toBool()) return RowLook{};
+        RowLook look = textLook(index.data(ServiceRowsModel::CopyTextRole).toString(), Theme::secondary);
+        look.acts = true;
+        look.tip = index.data(ServiceRowsModel::SudoCommandRole).toString();
+        return look;
+    };
+    copyCell.action.kind = RowAction::Kind::call;
+    copyCell.action.call = std::move(copy);
+    c.trail << copyCell;
+
+    RowLine title;
+    title.text = roleText(ServiceRowsModel::LabelRole);
+    title.font = textFont(TextStyle::callout, FontDesign::monospaced);
+    title.pills = servicePills;
+    title.pillGap = 6;
+    title.reservePill = true;
+    title.tip = true;
+    c.lines << title;
+
+    RowLine advice;
+    advice.text = roleText(ServiceRowsModel::AdviceRole);
+    advice.font = textFont(TextStyle::caption);
+    advice.color = Theme::secondary;
+    advice.fit = RowLine::Fit::wrap;
+    advice.marks = RowLine::Marks::text;
+    c.lines << advice;
+
+    RowLine path;
+    path.text = roleText(ServiceRowsModel::DisplayPathRole);
+    path.font = textFont(TextStyle::caption2);
+    path.color = Theme::secondary;
+    path.fit = RowLine::Fit::elideMiddle;
+    path.tip = true;
+    c.lines << path;
+
+    RowLine admin;
+    admin.text = [](const QModelIndex& index) {
+        return index.data(ServiceRowsModel::AdminRole).toBool()
+                   ? Vantrel::tr("Cần quyền quản trị — macOS sẽ hỏi mật khẩu")
+                   : QString();
+    };
+    admin.skipEmpty = true;
+    admin.height = QFontMetrics(small).height() + 2;
+    admin.paint = [small](QPainter& painter, const QRect& rect, const QModelIndex& index, const RowPaint& rp) {
+        const QColor yellow = Theme::yellow.resolve(rp.dark);
+        const int side = QFontMetrics(small).height() - 2;
+        paintSymbol(painter, QRectF(rect.x(), rect.y() + (rect.height() - side) / 2.0, side, side),
+                    QStringLiteral("lock.shield"), yellow);
+        painter.save();
+        painter.setFont(small);
+        painter.setPen(yellow);
+        const QRect text = rect.adjusted(side + 4, 0, 0, 0);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(small).elidedText(Vantrel::tr("Cần quyền quản trị — macOS sẽ hỏi mật khẩu"),
+                                                        Qt::ElideRight, text.width()));
+        painter.restore();
+        Q_UNUSED(index);
+    };
+    c.lines << admin;
+    c.accessibleText = [](const QModelIndex& index) {
+        QStringList parts{index.data(ServiceRowsModel::LabelRole).toString()};
+        for (const RowPill& p : servicePills(index)) parts << p.text;
+        parts << index.data(ServiceRowsModel::AdviceRole).toString()
+              << index.data(ServiceRowsModel::DisplayPathRole).toString();
+        return parts.join(QStringLiteral(", "));
+    };
+    return c;
+}
+
+RowColumns loginRowColumns(OptRowCall remove) {
+    RowColumns c;
+    c.pad = QMargins(16, 9, 16, 9);
+    c.gap = 12;
+    c.align = RowAlign::centre;
+    c.lineGap = 2;
+    c.divider = RowColumns::Divider::full;
+    c.dividerUnderLast = true;
+    c.dividerRoom = 1;
+    c.minTextRoom = 40;
+    c.lead << optIconCell(LoginRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
+    c.trail << optButtonCell(RowButton{Vantrel::tr("Gỡ khỏi danh sách"), QStringLiteral("minus.circle")},
+                             std::move(remove));
+
+    RowLine name;
+    name.text = roleText(LoginRowsModel::NameRole);
+    name.font = textFont(TextStyle::body);
+    name.pills = [](const QModelIndex&) { return QList<RowPill>{{Vantrel::tr("CÂN NHẮC"), Theme::yellow}}; };
+    name.pillGap = 6;
+    name.reservePill = true;
+    name.pillAfterInk = true;
+    name.tip = true;
+    c.lines << name;
+
+    RowLine note;
+    note.text = [](const QModelIndex&) {
+        return Vantrel::tr("Tự mở khi đăng nhập; gỡ khỏi danh sách không gỡ app, mở tay vẫn chạy.");
+    };
+    note.font = textFont(TextStyle::caption);
+    note.color = Theme::secondary;
+    note.fit = RowLine::Fit::wrap;
+    note.marks = RowLine::Marks::text;
+    c.lines << note;
+
+    RowLine path;
+    path.text = roleText(LoginRowsModel::DisplayPathRole);
+    path.font = textFont(TextStyle::caption2);
+    path.color = Theme::secondary;
+    path.fit = RowLine::Fit::elideMiddle;
+    path.tip = true;
+    c.lines << path;
+    return c;
+}
+
+RowColumns hungRowColumns(OptRowCall quit, OptRowCall forceQuit) {
+    RowColumns c;
+    c.pad = QMargins(0, 0, 0, 0);
+    c.gap = 12;
+    c.align = RowAlign::centre;
+    c.lineGap = 4;
+    c.rowGap = 10;
+    c.minTextRoom = 40;
+    c.lead << optIconCell(HungRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
+    c.trail << optButtonCell(RowButton{Vantrel::tr("Buộc thoát"), std::nullopt, RowButtonKind::primary, Theme::red},
+                             std::move(forceQuit))
+            << optButtonCell(RowButton{Vantrel::tr("Thoát"), std::nullopt}, std::move(quit));
+
+    RowLine name;
+    name.text = roleText(HungRowsModel::NameRole);
+    name.font = textFont(TextStyle::body);
+    name.font.setWeight(QFont::Bold);
+    name.tip = true;
+    c.lines << name;
+
+    RowLine detail;
+    detail.text = roleText(HungRowsModel::DetailRole);
+    detail.font = textFont(TextStyle::caption);
+    detail.color = Theme::red;
+    c.lines << detail;
+    return c;
+}
+
+RowColumns consumerRowColumns(OptRowCall quit) {
+    RowColumns c;
+    c.pad = QMargins(0, 0, 0, 0);
+    c.gap = 12;
+    c.align = RowAlign::centre;
+    c.lineGap = 3;
+    c.rowGap = 10;
+    c.minTextRoom = 40;
+
+    RowCell action;
+    const RowButton quitButton{Vantrel::tr("Thoát"), std::nullopt};
+    action.width = kFigureW;
+    action.height = quitButton.size().height();
+    action.gap = 12;
+    action.font = textFont(TextStyle::caption);
+    action.align = Qt::AlignCenter;
+    action.look = [quitButton](const QModelIndex& index) {
+        if (!index.data(ConsumerRowsModel::PidRole).isValid())
+            return textLook(index.data(ConsumerRowsModel::SystemTextRole).toString(), Theme::secondary);
+        RowLook look;
+        look.kind = RowLook::Kind::custom;
+        look.acts = true;
+        look.tip = QString();
+        look.paint = [quitButton](QPainter& painter, const QRect& rect, const QModelIndex&, const RowPaint& rp) {
+            quitButton.paint(painter, rect, rp.ink, rp.dark);
+        };
+        return look;
+    };
+    action.action.kind = RowAction::Kind::call;
+    action.action.call = [quit = std::move(quit)](const QModelIndex& index) {
+        if (index.data(ConsumerRowsModel::PidRole).isValid()) quit(index);
+    };
+
+    RowCell cpu;
+    cpu.width = kFigureW;
+    cpu.height = -1;
+    cpu.gap = 12;
+    cpu.font = textFont(TextStyle::body);
+    cpu.align = Qt::AlignRight | Qt::AlignVCenter;
+    cpu.look = [](const QModelIndex& index) {
+        return textLook(index.data(ConsumerRowsModel::CpuTextRole).toString(),
+                        index.data(ConsumerRowsModel::CpuHighRole).toBool() ? Theme::yellow : Theme::secondary);
+    };
+
+    RowCell memory;
+    memory.width = kFigureW;
+    memory.height = -1;
+    memory.gap = 12;
+    memory.font = textFont(TextStyle::body);
+    memory.font.setWeight(QFont::Bold);
+    memory.align = Qt::AlignRight | Qt::AlignVCenter;
+    memory.look = [](const QModelIndex& index) {
+        return textLook(index.data(ConsumerRowsModel::MemoryTextRole).toString());
+    };
+    c.trail << action << cpu << memory;
+
+    // The name, then the process count in small grey type when there are several.
+    RowLine name;
+    const QFont body = textFont(TextStyle::body);
+    const QFont caption = textFont(TextStyle::caption);
+    name.text = roleText(ConsumerRowsModel::NameRole);
+    name.height = QFontMetrics(body).height();
+    name.paint = [body, caption](QPainter& painter, const QRect& rect, const QModelIndex& index, const RowPaint& rp) {
+        const QString procs = index.data(ConsumerRowsModel::ProcsTextRole).toString();
+        const int procsW = procs.isEmpty() ? 0 : QFontMetrics(caption).horizontalAdvance(procs) + 8;
+        painter.save();
+        painter.setFont(body);
+        painter.setPen(rp.ink);
+        const QString shown = QFontMetrics(body).elidedText(index.data(ConsumerRowsModel::NameRole).toString(),
+                                                            Qt::ElideRight, std::max(0, rect.width() - procsW));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        if (!procs.isEmpty()) {
+            const int x = rect.x() + QFontMetrics(body).horizontalAdvance(shown) + 8;
+            painter.setFont(caption);
+            painter.setPen(Theme::secondary.resolve(rp.dark));
+            painter.drawText(QRect(x, rect.y(), rect.right() - x + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                             procs);
+        }
+        painter.restore();
+    };
+    name.tip = true;
+    c.lines << name;
+
+    RowLine bar;
+    bar.text = roleText(ConsumerRowsModel::NameRole);
+    bar.height = 4;
+    bar.paint = [](QPainter& painter, const QRect& rect, const QModelIndex& index, const RowPaint& rp) {
+        const double f = ProgressBar::clamped(index.data(ConsumerRowsModel::FractionRole).toDouble());
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const QRectF track(rect.x(), rect.y(), rect.width(), 4);
+        painter.setBrush(Theme::ink.opacity(0.08).resolve(rp.dark));
+        painter.drawRoundedRect(track, 2, 2);
+        if (f > 0) {
+            painter.setBrush(Theme::blue.resolve(rp.dark));
+            painter.drawRoundedRect(QRectF(track.x(), track.y(), std::max(4.0, track.width() * f), 4), 2, 2);
+        }
+        painter.restore();
+    };
+    c.lines << bar;
+    c.accessibleText = [](const QModelIndex& index) {
+        QStringList parts;
+        for (int role : {int(ConsumerRowsModel::NameRole), int(ConsumerRowsModel::ProcsTextRole),
+                         int(ConsumerRowsModel::MemoryTextRole), int(ConsumerRowsModel::CpuTextRole)}) {
+            const QString text = index.data(role).toString();
+            if (!text.isEmpty()) parts << text;
+        }
+        return parts.join(QStringLiteral(", "));
+    };
+    return c;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,515 @@
+#include "core/Home.h"
+#include "core/Level.h"
+#include "fixtures/Appearance.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/Gallery.h"
+#include "fixtures/QuestionRecorder.h"
+#include "fixtures/TestPool.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/FittedListView.h"
+#include "kit/GhostButton.h"
+#include "kit/RowDelegate.h"
+#include "kit/RowPlacement.h"
+#include "kit/SegmentedPicker.h"
+#include "kit/TextLabel.h"
+#include "optimizer/ConsumerRowsModel.h"
+#include "optimizer/HungRowsModel.h"
+#include "optimizer/OptimizeVM.h"
+#include "optimizer/ServiceRowsModel.h"
+#include "optimizer/ui/OptRowColumns.h"
+#include "optimizer/ui/OptTabButton.h"
+#include "optimizer/ui/OptimizePage.h"
+#include "platform/AutostartSettings.h"
+#include "platform/ProcessIdentity.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QtTest>
+#include <mutex>
+
+using namespace vantrel;
+
+namespace {
+
+bool writeAt(const QString& path, const QByteArray& data) {
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readAt(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A /proc/<pid>/stat line with the start time (22) and rss in pages (24) given.
+QByteArray procStat(qint64 pid, const QByteArray& name, quint64 start, quint64 rssPages) {
+    QList<QByteArray> f;
+    for (int field = 3; field <= 52; ++field) f << "0";
+    f[0] = "S";
+    f[22 - 3] = QByteArray::number(start);
+    f[24 - 3] = QByteArray::number(rssPages);
+    return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
+}
+
+// A service manager that answers the state and pid queries and records the switches.
+struct FakeUnits {
+    std::mutex lock;
+    QHash<QString, QString> states;
+    QHash<QString, qint64> pids;
+    QList<QStringList> switches;
+
+    platform::RawProcessResult answer(const QString& tool, const QStringList& args) {
+        std::lock_guard guard(lock);
+        const qsizetype dashes = args.indexOf("--");
+        const QStringList units = dashes < 0 ? QStringList() : args.mid(dashes + 1);
+        if (tool.endsWith("pkexec") || args.contains("enable") || args.contains("disable")) {
+            switches << (QStringList{tool} + args);
+            for (const QString& u : units) states[u] = args.contains("enable") ? "enabled" : "disabled";
+            return {0, {}, false, false};
+        }
+        QByteArray out;
+        if (args.contains("is-enabled")) {
+            for (const QString& u : units) out += states.value(u, "disabled").toUtf8() + "\n";
+            return {1, out, false, false};
+        }
+        if (args.contains("show")) {
+            for (const QString& u : units)
+                out += "Id=" + u.toUtf8() + "\nMainPID=" + QByteArray::number(pids.value(u)) +
+                       "\nActiveState=" + (pids.contains(u) ? "active" : "inactive") + "\n\n";
+            return {0, out, false, false};
+        }
+        return {-1, {}, false, false};
+    }
+};
+
+bool shownText(QWidget* root, const QString& text) {
+    for (TextLabel* l : shown<TextLabel>(root))
+        if (l->text() == text) return true;
+    return false;
+}
+
+// The rectangle of a row's trailing cell `i` (counted inward) in its list's viewport.
+QPoint trailCell(FittedListView* list, int row, int i) {
+    auto* delegate = static_cast<RowDelegate*>(list->itemDelegate());
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    return cellRect(delegate->columns(), rect, false, i).center();
+}
+
+}  // namespace
+
+class OptPageTest : public QObject {
+    Q_OBJECT
+
+    QByteArray oldConfig_, oldDisplay_, oldDesktop_;
+
+    // A fixture home and system with units in the three folders, autostart entries and a
+    // /proc of a few applications, an optimizer model over it, and its page on screen.
+    struct Fixture {
+        EnvScope env;
+        FileWork work;
+        FakeUnits units;
+        std::unique_ptr<OptimizeVM> vm;
+        std::unique_ptr<OptimizePage> page;
+        QuestionRecorder questions;
+
+        Fixture() {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(env.home() + "/.config"));
+            qunsetenv("DISPLAY");
+            resetHomeForTesting();
+            env.runner([this](const QString& tool, const QStringList& args, bool) { return units.answer(tool, args); });
+            const QByteArray unit = "[Service]\nExecStart=/bin/true\n";
+            const QString user = env.home() + "/.config/systemd/user/";
+            const QString sys = env.system() + "/etc/systemd/system/";
+            const QString session = env.system() + "/etc/systemd/user/";
+            writeAt(sys + "com.openssh.ssh-agent.service", unit);
+            writeAt(sys + "zoomdaemon.service", unit);
+            writeAt(session + "googleupdater.service", unit);
+            writeAt(user + "syncthing.service", unit);
+            writeAt(user + "CorelUpdateHelperTask.service", unit);
+            units.states = {{"com.openssh.ssh-agent.service", "enabled"},
+                            {"zoomdaemon.service", "enabled"},
+                            {"googleupdater.service", "disabled"},
+                            {"syncthing.service", "enabled"},
+                            {"CorelUpdateHelperTask.service", "static"}};
+            units.pids = {{"syncthing.service", 4242}};
+            const QString sysAuto = env.system() + "/etc/xdg/autostart/";
+            writeAt(sysAuto + "org.example.Notes.desktop",
+                    "[Desktop Entry]\nName=Ghi chú\nExec=notes --background\nIcon=accessories-text-editor\n");
+            writeAt(env.home() + "/.config/autostart/chat.desktop", "[Desktop Entry]\nName=Chat\nExec=chat\n");
+            const QByteArray scope = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/";
+            const QString proc = env.system() + "/proc/";
+            const QList<std::tuple<int, QByteArray, QByteArray, quint64>> procs = {
+                {5001, "firefox", "app-firefox.scope", 180000}, {5002, "Web Content", "app-firefox.scope", 90000},
+                {5003, "code", "app-code.scope", 120000},       {5004, "Xorg", "", 40000},
+                {5005, "thunderbird", "app-tb.scope", 60000}};
+            for (const auto& [pid, name, app, pages] : procs) {
+                writeAt(proc + QString::number(pid) + "/stat", procStat(pid, name, 10, pages));
+                writeAt(proc + QString::number(pid) + "/cgroup",
+                        app.isEmpty() ? QByteArray("0::/system.slice/display.service\n") : scope + app + "\n");
+            }
+            vm = std::make_unique<OptimizeVM>(testPool(), work);
+            page = std::make_unique<OptimizePage>(*vm);
+            page->resize(980, 900);
+        }
+        bool show(OptTab tab) {
+            vm->setTab(tab);
+            page->show();
+            return settled();
+        }
+        bool settled() {
+            const bool done =
+                QTest::qWaitFor([this] { return !vm->loading() && !vm->acting(); }, 10000);
+            settle();
+            return done;
+        }
+        const Service* service(const QString& label) const {
+            for (const Service& s : vm->services())
+                if (s.label == label) return &s;
+            return nullptr;
+        }
+        int serviceRow(const QString& label) const {
+            for (int i = 0; i < vm->services().size(); ++i)
+                if (vm->services()[i].label == label) return i;
+            return -1;
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() {
+        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+        oldDisplay_ = qgetenv("DISPLAY");
+        oldDesktop_ = qgetenv("XDG_CURRENT_DESKTOP");
+    }
+    void cleanup() {
+        for (auto [name, value] : {std::pair{"XDG_CONFIG_HOME", &oldConfig_}, std::pair{"DISPLAY", &oldDisplay_},
+                                   std::pair{"XDG_CURRENT_DESKTOP", &oldDesktop_}}) {
+            if (value->isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, *value);
+        }
+        resetHomeForTesting();
+    }
+
+    // The tab strip: the tab shown in blue; pressing a tab, even the one shown, reloads it;
+    // shown, the page keeps the model reloading, hidden it stops it.
+    void tabStripAndTimer() {
+        Fixture f;
+        QVERIFY(f.show(OptTab::agents));
+        QVERIFY(f.vm->timerActive());
+        // The list takes the room all its rows need.
+        FittedListView* services = f.page->servicesList();
+        QCOMPARE(services->model()->rowCount(), 5);
+        QCOMPARE(services->height(), services->heightForWidth(services->width()));
+        QVERIFY(f.page->tabButton(1)->isCurrent());
+        QVERIFY(!f.page->tabButton(0)->isCurrent());
+        QCOMPARE(f.page->tabButton(0)->text(), "Login Items");
+        f.page->tabButton(1)->click();  // the tab already shown
+        QVERIFY(f.vm->loading());
+        QVERIFY(f.settled());
+        f.page->tabButton(0)->click();
+        QCOMPARE(f.vm->tab(), OptTab::login);
+        QVERIFY(f.settled());
+        QVERIFY(f.page->tabButton(0)->isCurrent());
+        QVERIFY(f.page->loginList()->isVisibleTo(f.page.get()));
+        QVERIFY(!f.page->servicesList()->isVisibleTo(f.page.get()));
+        f.page->hide();
+        QVERIFY(!f.vm->timerActive());
+    }
+
+    // The pills of a service row, and its trailing control: a lock for the never level,
+    // else a switch; the copy button on system units of other levels only.
+    void serviceRowParts_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("pills");
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("system, never") << "com.openssh.ssh-agent.service" << QStringList{"KHÔNG TẮT", "BẬT"} << true
+                                       << "";
+        QTest::newRow("system, safe") << "zoomdaemon.service" << QStringList{"AN TOÀN", "BẬT"} << false
+                                      << "Sao chép lệnh sudo";
+        QTest::newRow("session, off") << "googleupdater.service" << QStringList{"AN TOÀN", "ĐÃ TẮT"} << false
+                                      << "Sao chép lệnh sudo";
+        QTest::newRow("user, unclassified, running")
+            << "syncthing.service" << QStringList{"CÂN NHẮC", "CHƯA PHÂN LOẠI", "ĐANG CHẠY"} << false << "";
+        QTest::newRow("user, static") << "CorelUpdateHelperTask.service" << QStringList{"AN TOÀN", "ĐÃ TẮT"} << false
+                                      << "";
+    }
+    void serviceRowParts() {
+        QFETCH(QString, label);
+        QFETCH(QStringList, pills);
+        QFETCH(bool, lock);
+        QFETCH(QString, copy);
+        Fixture f;
+        QVERIFY(f.show(OptTab::agents));
+        QCOMPARE(f.vm->services().size(), 5);
+        auto* delegate = static_cast<RowDelegate*>(f.page->servicesList()->itemDelegate());
+        const QModelIndex index = f.page->servicesList()->model()->index(f.serviceRow(label), 0);
+        QStringList texts;
+        for (const RowPill& p : delegate->columns().lines[0].pills(index)) texts << p.text;
+        QCOMPARE(texts, pills);
+        const RowLook control = delegate->columns().trail[0].look(index);
+        QCOMPARE(control.kind == RowLook::Kind::symbol && control.name == "lock.fill", lock);
+        QCOMPARE(control.kind == RowLook::Kind::custom, !lock);
+        const RowLook copyLook = delegate->columns().trail[1].look(index);
+        QCOMPARE(copyLook.kind == RowLook::Kind::text ? copyLook.name : QString(), copy);
+        // The administrator line goes with the copy button.
+        QCOMPARE(delegate->columns().lines[3].text(index).isEmpty(), copy.isEmpty());
+    }
+
+    // A click on the switch asks first; declined, nothing runs and the switch stays; agreed,
+    // the unit of the user's is switched directly and a system unit through pkexec.
+    void switchAsksFirst() {
+        Fixture f;
+        QVERIFY(f.show(OptTab::agents));
+        FittedListView* list = f.page->servicesList();
+        f.questions.confirmWith(false);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, f.serviceRow("syncthing.service"), 0));
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        const AskedQuestion asked = f.questions.confirmations()[0];
+        QCOMPARE(asked.title, "Tắt syncthing.service?");
+        QCOMPARE(asked.button, "Tắt");
+        QVERIFY(asked.destructive);
+        QVERIFY(f.settled());
+        QVERIFY(f.units.switches.isEmpty());
+        QVERIFY(f.service("syncthing.service")->enabled());
+
+        f.questions.confirmWith(true);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, f.serviceRow("syncthing.service"), 0));
+        QTRY_COMPARE(f.questions.confirmations().size(), 2);
+        QVERIFY(f.settled());
+        QTRY_VERIFY(!f.units.switches.isEmpty());
+        QVERIFY(f.settled());
+        QCOMPARE(f.units.switches.last(),
+                 QStringList({"/usr/bin/systemctl", "--user", "disable", "--now", "--", "syncthing.service"}));
+        QVERIFY(!f.service("syncthing.service")->enabled());
+
+        // Re-enabling the session's unit: not destructive, and the command shown is the one run.
+        f.page->toggle(*f.service("googleupdater.service"));
+        QTRY_COMPARE(f.questions.confirmations().size(), 3);
+        const AskedQuestion again = f.questions.confirmations()[2];
+        QCOMPARE(again.button, "Bật");
+        QVERIFY(!again.destructive);
+        QVERIFY(f.settled());
+        QCOMPARE(f.units.switches.last(), QStringList({"/usr/bin/pkexec", "/usr/bin/systemctl", "--global", "enable",
+                                                       "--", "googleupdater.service"}));
+        QVERIFY(again.message.endsWith("\n" + f.units.switches.last().join(' ')));
+
+        // A lock and a switch that cannot act take no click.
+        const int asked3 = int(f.questions.confirmations().size());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          trailCell(list, f.serviceRow("com.openssh.ssh-agent.service"), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          trailCell(list, f.serviceRow("CorelUpdateHelperTask.service"), 0));
+        QTest::qWait(50);
+        QCOMPARE(f.questions.confirmations().size(), asked3);
+    }
+
+    // The copy button puts exactly the command (with "--" before the unit) on the clipboard
+    // and then reads "copied" on that row only.
+    void copyPutsTheCommandOnTheClipboard() {
+        Fixture f;
+        QVERIFY(f.show(OptTab::agents));
+        FittedListView* list = f.page->servicesList();
+        QGuiApplication::clipboard()->clear();
+        const int row = f.serviceRow("zoomdaemon.service");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, row, 1));
+        QCOMPARE(QGuiApplication::clipboard()->text(), "sudo systemctl disable --now -- 'zoomdaemon.service'");
+        QCOMPARE(f.vm->copied(), QGuiApplication::clipboard()->text());
+        settle();
+        QCOMPARE(list->model()->index(row, 0).data(ServiceRowsModel::CopyTextRole).toString(), "Đã chép lệnh");
+        const int other = f.serviceRow("googleupdater.service");
+        QCOMPARE(list->model()->index(other, 0).data(ServiceRowsModel::CopyTextRole).toString(), "Sao chép lệnh sudo");
+        QVERIFY(f.questions.asked.isEmpty());
+    }
+
+    // Login items: both entries with their icons' names; removing one asks first, and an
+    // agreed removal writes the user's hidden copy, never the system's file.
+    void loginItems() {
+        Fixture f;
+        QVERIFY(f.show(OptTab::login));
+        QCOMPARE(f.vm->logins().size(), 2);
+        QVERIFY(!shownText(f.page.get(), "Không có mục nào."));
+        FittedListView* list = f.page->loginList();
+        const QString sysFile = f.env.system() + "/etc/xdg/autostart/org.example.Notes.desktop";
+        const QByteArray before = readAt(sysFile);
+        int notes = f.vm->logins()[0].file == "org.example.Notes.desktop" ? 0 : 1;
+        f.questions.confirmWith(false);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, notes, 0));
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QCOMPARE(f.questions.confirmations()[0].title, "Gỡ Ghi chú khỏi Login Items?");
+        QCOMPARE(f.questions.confirmations()[0].button, "Gỡ");
+        QVERIFY(f.settled());
+        QCOMPARE(f.vm->logins().size(), 2);
+
+        f.questions.confirmWith(true);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, notes, 0));
+        QTRY_COMPARE(f.questions.confirmations().size(), 2);
+        QTRY_COMPARE(f.vm->logins().size(), 1);
+        QVERIFY(f.settled());
+        QVERIFY(readAt(f.env.home() + "/.config/autostart/org.example.Notes.desktop").contains("Hidden=true"));
+        QCOMPARE(readAt(sysFile), before);
+        QVERIFY(shownText(f.page.get(), f.vm->message()));  // the banner
+
+        // The last one gone: the empty line.
+        f.vm->removeLogin(f.vm->logins()[0]);
+        QVERIFY(f.settled());
+        QTRY_VERIFY(f.vm->logins().isEmpty());
+        QVERIFY(f.settled());
+        QVERIFY(shownText(f.page.get(), "Không có mục nào."));
+        QVERIFY(!list->isVisibleTo(f.page.get()));
+    }
+
+    // The settings button: shown where the desktop has a known tool installed.
+    void loginSettingsButton() {
+        Fixture f;
+        const QString bin = f.env.mkdir("bin");
+        QVERIFY(writeAt(bin + "/xfce4-session-settings", "#!/bin/sh\n"));
+        QVERIFY(QFile::setPermissions(bin + "/xfce4-session-settings", QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray oldPath = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", oldPath); });
+        qputenv("PATH", QFile::encodeName(bin));
+        qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+        const auto tool = platform::autostartSettingsTool();
+        QVERIFY(tool);
+        QCOMPARE(tool->program, bin + "/xfce4-session-settings");
+        QVERIFY(!platform::autostartSettingsTool({"GNOME"}));
+        f.vm->setTab(OptTab::login);
+        OptimizePage page(*f.vm);
+        page.show();
+        QVERIFY(named<GhostButton>(&page, "Mở System Settings"));
+        QCOMPARE(platform::autostartSettingsWay(), std::optional(platform::AutostartSettingsWay::tool));
+    }
+
+    // Unresponsive applications: without an X11 display the check cannot run and says so;
+    // a row's buttons ask before quitting, forced or not.
+    void hungTab() {
+        Fixture f;
+        QVERIFY(f.show(OptTab::hung));
+        QVERIFY(!f.vm->hungCheckAvailable());
+        QVERIFY(shownText(f.page.get(), "Không kiểm tra được app treo trên hệ thống này. Xem Activity Monitor."));
+        QVERIFY(!f.page->hungList()->isVisibleTo(f.page.get()));
+
+        HungRowsModel rows;
+        rows.setApps({HungApp{4242, 1, "editor", "/usr/bin/editor"}});
+        QList<std::pair<int, bool>> calls;
+        FittedListView list;
+        const auto call = [&](bool force) {
+            return [&calls, force](const QModelIndex& i) { calls << std::pair{i.data(HungRowsModel::PidRole).toInt(), force}; };
+        };
+        list.setItemDelegate(new RowDelegate(hungRowColumns(call(false), call(true)), &list));
+        list.setModel(&rows);
+        list.resize(600, 80);
+        list.show();
+        settle();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, trailCell(&list, 0, 1));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, trailCell(&list, 0, 0));
+        QCOMPARE(calls, (QList<std::pair<int, bool>>{{4242, false}, {4242, true}}));
+
+        f.page->quit(4242, "editor", true);
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QCOMPARE(f.questions.confirmations()[0].title, "Buộc thoát editor?");
+        QCOMPARE(f.questions.confirmations()[0].button, "Buộc thoát");
+    }
+
+    // Heavy consumers from the fixture processes: one row per application, the sort picker
+    // sets the model's order, and a quit asks first and then reaches the real process.
+    void heavyTab() {
+        Fixture f;
+        QProcess child;
+        child.start("/bin/sh", {"-c", "echo ready; while :; do sleep 0.05; done"});
+        QVERIFY(child.waitForReadyRead(5000));
+        const qint64 pid = child.processId();
+        const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));
+        QVERIFY(real);
+        const QString proc = f.env.system() + "/proc/" + QString::number(pid);
+        QVERIFY(writeAt(proc + "/stat", procStat(pid, "editor", real->startTime, 1000)));
+        QVERIFY(writeAt(proc + "/cgroup", "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-ed.scope\n"));
+
+        QVERIFY(f.show(OptTab::heavy));
+        FittedListView* list = f.page->heavyList();
+        QAbstractItemModel* rows = list->model();
+        QCOMPARE(rows->rowCount(), 5);  // firefox's two processes are one row
+        QCOMPARE(rows->index(0, 0).data(ConsumerRowsModel::NameRole).toString(), "firefox");
+        QCOMPARE(rows->index(0, 0).data(ConsumerRowsModel::ProcsTextRole).toString(), "2 tiến trình");
+        QCOMPARE(rows->index(0, 0).data(ConsumerRowsModel::FractionRole).toDouble(), 1.0);
+
+        SegmentedPicker* sort = shown<SegmentedPicker>(f.page.get()).value(0);
+        QVERIFY(sort);
+        sort->pick(1);
+        QVERIFY(f.vm->sortCPU());
+        settle();
+        QCOMPARE(sort->current(), 1);
+
+        int row = -1;
+        for (int i = 0; i < rows->rowCount(); ++i)
+            if (rows->index(i, 0).data(ConsumerRowsModel::NameRole).toString() == "editor") row = i;
+        QVERIFY(row >= 0);
+        QCOMPARE(rows->index(row, 0).data(ConsumerRowsModel::PidRole).toLongLong(), pid);
+        f.questions.confirmWith(false);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, row, 0));
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QCOMPARE(f.questions.confirmations()[0].title, "Thoát editor?");
+        QVERIFY(f.settled());
+        QCOMPARE(child.state(), QProcess::Running);
+
+        f.questions.confirmWith(true);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, row, 0));
+        QTRY_COMPARE(f.questions.confirmations().size(), 2);
+        QTRY_COMPARE(child.state(), QProcess::NotRunning);
+        QVERIFY(!f.vm->message().isEmpty());
+    }
+
+    // Pictures of every tab in both appearances, with fixture rows for the two tabs whose
+    // lists come from the running system.
+    void gallery_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("dark");
+        for (OptTab tab : {OptTab::login, OptTab::agents, OptTab::hung, OptTab::heavy})
+            for (bool dark : {false, true})
+                QTest::addRow("%s %s", qPrintable(optTabRawValue(tab)), dark ? "dark" : "light") << int(tab) << dark;
+    }
+    void gallery() {
+        QFETCH(int, tab);
+        QFETCH(bool, dark);
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        Fixture f;
+        applyAppearance(f.page.get(), dark);
+        QVERIFY(f.show(OptTab(tab)));
+        if (OptTab(tab) == OptTab::agents) f.page->copyCommand(*f.service("zoomdaemon.service"));
+        const QString name = optTabRawValue(OptTab(tab)).toLower().replace(' ', '-');
+        QVERIFY(!saveToGallery(f.page.get(), QString("optimizer-%1-%2.png").arg(name, dark ? "dark" : "light"))
+                     .isNull());
+        if (OptTab(tab) == OptTab::hung) {
+            HungRowsModel rows;
+            rows.setApps({HungApp{4242, 1, "Trình soạn thảo", "/usr/bin/gedit"}, HungApp{77, 1, "?", QString()}});
+            FittedListView list;
+            list.setItemDelegate(new RowDelegate(hungRowColumns({}, {}), &list));
+            list.setModel(&rows);
+            list.resize(860, 120);
+            applyAppearance(&list, dark);
+            QVERIFY(!saveToGallery(&list, QString("optimizer-hung-rows-%1.png").arg(dark ? "dark" : "light")).isNull());
+        }
+        if (OptTab(tab) == OptTab::heavy) {
+            ConsumerRowsModel rows;
+            rows.setConsumers({Consumer{"a", "firefox", 2'400'000, 63.2, 9, 10},
+                               Consumer{"b", "code", 1'200'000, 50.0, 4, 11},
+                               Consumer{"c", "Xorg", 300'000, 4.0, 1, std::nullopt}},
+                              false);
+            FittedListView list;
+            list.setItemDelegate(new RowDelegate(consumerRowColumns({}), &list));
+            list.setModel(&rows);
+            list.resize(860, 150);
+            applyAppearance(&list, dark);
+            QVERIFY(!saveToGallery(&list, QString("optimizer-heavy-rows-%1.png").arg(dark ? "dark" : "light")).isNull());
+        }
+    }
+};
+
+QTEST_MAIN(OptPageTest)
+#include "tst_optpage.moc"

@@ -1,0 +1,324 @@
+#include "core/Format.h"
+#include "core/Home.h"
+#include "core/Level.h"
+#include "fixtures/EnvScope.h"
+#include "optimizer/ConsumerRowsModel.h"
+#include "optimizer/HungRowsModel.h"
+#include "optimizer/LoginRowsModel.h"
+#include "optimizer/OptQuestions.h"
+#include "optimizer/ServiceRowsModel.h"
+#include "optimizer/ServiceRules.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+Service unit(const QString& label, ServiceDomain domain, std::optional<QString> state, std::optional<qint64> pid = {}) {
+    Service s;
+    s.id = QUuid::createUuid();
+    s.label = label;
+    s.path = (domain == ServiceDomain::user ? home() + "/.config/systemd/user/" : QString("/etc/systemd/system/")) +
+             label;
+    s.domain = domain;
+    s.state = std::move(state);
+    s.pid = pid;
+    return s;
+}
+
+Consumer consumer(const QString& id, qint64 rssKB, double cpu, qint64 procs, std::optional<qint32> pid) {
+    return Consumer{id, id, rssKB, cpu, procs, pid};
+}
+
+}  // namespace
+
+class OptRowsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EnvScope> env_;
+
+private Q_SLOTS:
+    void init() {
+        env_ = std::make_unique<EnvScope>();
+        resetHomeForTesting();
+    }
+    void cleanup() {
+        env_.reset();
+        resetHomeForTesting();
+    }
+
+    // What a service row shows and which controls it has, by level, folder and state: a
+    // unit of the never level has no switch and no administrator line; a system unit of
+    // another level has both; a unit of the user's has only the switch.
+    void serviceRows_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("domain");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<qint64>("pid");  // 0: none
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("rowState");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("hasSwitch");
+        QTest::addColumn<bool>("switchable");
+        QTest::addColumn<bool>("admin");
+
+        using RS = ServiceRowsModel::RowState;
+        QTest::newRow("user, never: lock, no admin line")
+            << "com.openssh.ssh-agent.service" << int(ServiceDomain::user) << "enabled" << qint64(0)
+            << int(Level::never) << true << int(RS::on) << false << false << false << false;
+        QTest::newRow("system, never: lock, no admin line")
+            << "com.openssh.ssh-agent.service" << int(ServiceDomain::daemons) << "enabled" << qint64(0)
+            << int(Level::never) << true << int(RS::on) << false << false << false << false;
+        QTest::newRow("session, safe: switch and admin line")
+            << "zoomdaemon.service" << int(ServiceDomain::agents) << "enabled" << qint64(0) << int(Level::safe)
+            << true << int(RS::on) << false << true << true << true;
+        QTest::newRow("system, caution: switch and admin line")
+            << "bjango.istatmenus.service" << int(ServiceDomain::daemons) << "disabled" << qint64(0)
+            << int(Level::caution) << true << int(RS::off) << false << true << true << true;
+        QTest::newRow("user, safe, running: switch only")
+            << "zoomdaemon.service" << int(ServiceDomain::user) << "enabled" << qint64(42) << int(Level::safe)
+            << true << int(RS::running) << true << true << true << false;
+        QTest::newRow("unclassified: caution, not known")
+            << "foo.service" << int(ServiceDomain::user) << "enabled" << qint64(0) << int(Level::caution) << false
+            << int(RS::on) << false << true << true << false;
+        QTest::newRow("disabled yet running: off pill, green dot")
+            << "foo.service" << int(ServiceDomain::user) << "disabled" << qint64(7) << int(Level::caution) << false
+            << int(RS::off) << true << true << true << false;
+        QTest::newRow("static: a switch that cannot act")
+            << "foo.service" << int(ServiceDomain::user) << "static" << qint64(0) << int(Level::caution) << false
+            << int(RS::off) << false << true << false << false;
+        QTest::newRow("state unknown: a switch that cannot act")
+            << "foo.service" << int(ServiceDomain::daemons) << QString() << qint64(0) << int(Level::caution) << false
+            << int(RS::off) << false << true << false << true;
+    }
+    void serviceRows() {
+        QFETCH(QString, label);
+        QFETCH(int, domain);
+        QFETCH(QString, state);
+        QFETCH(qint64, pid);
+        ServiceRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const Service s = unit(label, ServiceDomain(domain), state.isNull() ? std::nullopt : std::optional(state),
+                               pid ? std::optional(pid) : std::nullopt);
+        model.setServices({s}, QString());
+        QCOMPARE(model.rowCount(), 1);
+        const QModelIndex i = model.index(0);
+        QCOMPARE(i.data(ServiceRowsModel::LabelRole).toString(), label);
+        QTEST(i.data(ServiceRowsModel::LevelRole).toInt(), "level");
+        QTEST(i.data(ServiceRowsModel::KnownRole).toBool(), "known");
+        QTEST(i.data(ServiceRowsModel::StateRole).toInt(), "rowState");
+        QTEST(i.data(ServiceRowsModel::RunningRole).toBool(), "running");
+        QTEST(i.data(ServiceRowsModel::HasSwitchRole).toBool(), "hasSwitch");
+        QTEST(i.data(ServiceRowsModel::SwitchableRole).toBool(), "switchable");
+        QTEST(i.data(ServiceRowsModel::AdminRole).toBool(), "admin");
+        QCOMPARE(i.data(ServiceRowsModel::AdviceRole).toString(), serviceRule(s.ruleKey()).why);
+        QCOMPARE(i.data(ServiceRowsModel::SudoCommandRole).toString(), s.sudoCommand());
+        QCOMPARE(model.serviceAt(0)->label, label);
+        QVERIFY(!model.serviceAt(1));
+    }
+
+    // A path in the home folder shows as "~/…", one elsewhere whole; the copy button reads
+    // "copied" only for the service whose command was copied last.
+    void servicePathsAndCopiedCommand() {
+        ServiceRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const Service mine = unit("a.service", ServiceDomain::user, "enabled");
+        const Service sys = unit("b'x.service", ServiceDomain::daemons, "enabled");
+        model.setServices({mine, sys}, QString());
+        QCOMPARE(model.index(0).data(ServiceRowsModel::DisplayPathRole).toString(),
+                 "~/.config/systemd/user/a.service");
+        QCOMPARE(model.index(1).data(ServiceRowsModel::DisplayPathRole).toString(),
+                 "/etc/systemd/system/b'x.service");
+        QCOMPARE(model.index(1).data(ServiceRowsModel::CopyTextRole).toString(), "Sao chép lệnh sudo");
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        // A reload with the same units (new ids) and a new copied command: repainted, not reset.
+        Service sysAgain = sys;
+        sysAgain.id = QUuid::createUuid();
+        model.setServices({mine, sysAgain}, sys.sudoCommand());
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(1).data(ServiceRowsModel::CopyTextRole).toString(), "Đã chép lệnh");
+        QCOMPARE(model.index(0).data(ServiceRowsModel::CopyTextRole).toString(), "Sao chép lệnh sudo");
+        QCOMPARE(model.serviceAt(1)->id, sysAgain.id);  // actions name the last load's service
+
+        // Another state: the rows are rebuilt.
+        model.setServices({unit("a.service", ServiceDomain::user, "disabled")}, QString());
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model.rowCount(), 1);
+        model.setServices({}, QString());
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void loginAndHungRows() {
+        LoginRowsModel logins;
+        QAbstractItemModelTester t1(&logins, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const LoginItem item{QUuid::createUuid(), "x.desktop", "X <b>", home() + "/.config/autostart/x.desktop",
+                             "x-icon"};
+        logins.setItems({item});
+        QCOMPARE(logins.index(0).data(LoginRowsModel::NameRole).toString(), "X <b>");
+        QCOMPARE(logins.index(0).data(LoginRowsModel::DisplayPathRole).toString(), "~/.config/autostart/x.desktop");
+        QCOMPARE(logins.index(0).data(LoginRowsModel::IconRole).toString(), "x-icon");
+        QCOMPARE(logins.itemAt(0)->file, "x.desktop");
+        logins.setItems({});
+        QCOMPARE(logins.rowCount(), 0);
+
+        HungRowsModel hung;
+        QAbstractItemModelTester t2(&hung, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        hung.setApps({HungApp{4242, 9, "editor", "/usr/bin/gedit"}, HungApp{7, 1, "?", QString()}});
+        QCOMPARE(hung.rowCount(), 2);
+        QCOMPARE(hung.index(0).data(HungRowsModel::DetailRole).toString(), "PID 4242 · không phản hồi");
+        QCOMPARE(hung.index(0).data(HungRowsModel::PidRole).toInt(), 4242);
+        QCOMPARE(hung.index(0).data(HungRowsModel::IconRole).toString(), "gedit");
+        QCOMPARE(hung.index(1).data(HungRowsModel::IconRole).toString(), QString());
+        QCOMPARE(hung.appAt(1)->id, 7);
+    }
+
+    // The bar: measured against the heaviest figure of the active sort, that figure raised
+    // to 1 when below it.
+    void consumerBars_data() {
+        QTest::addColumn<QList<qint64>>("rss");
+        QTest::addColumn<QList<double>>("cpu");
+        QTest::addColumn<bool>("byCpu");
+        QTest::addColumn<QList<double>>("bars");
+        QTest::newRow("memory, all zero: scale 1, empty bars")
+            << QList<qint64>{0, 0} << QList<double>{5, 1} << false << QList<double>{0, 0};
+        QTest::newRow("memory: the heaviest full")
+            << QList<qint64>{400, 100} << QList<double>{0, 0} << false << QList<double>{1, 0.25};
+        QTest::newRow("processor below 1: divisor 1")
+            << QList<qint64>{1, 1} << QList<double>{0.5, 0.25} << true << QList<double>{0.5, 0.25};
+        QTest::newRow("processor: the heaviest full")
+            << QList<qint64>{1, 1} << QList<double>{200, 50} << true << QList<double>{1, 0.25};
+    }
+    void consumerBars() {
+        QFETCH(QList<qint64>, rss);
+        QFETCH(QList<double>, cpu);
+        QFETCH(bool, byCpu);
+        QFETCH(QList<double>, bars);
+        ConsumerRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<Consumer> list;
+        for (int i = 0; i < rss.size(); ++i) list << consumer(QString::number(i), rss[i], cpu[i], 1, 10 + i);
+        model.setConsumers(list, byCpu);
+        for (int i = 0; i < bars.size(); ++i)
+            QCOMPARE(model.index(i).data(ConsumerRowsModel::FractionRole).toDouble(), bars[i]);
+    }
+
+    // The figures, the process count and the action of a consumer row.
+    void consumerTexts_data() {
+        QTest::addColumn<double>("cpu");
+        QTest::addColumn<qint64>("procs");
+        QTest::addColumn<bool>("hasPid");
+        QTest::addColumn<QString>("cpuText");
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QString>("procsText");
+        QTest::addColumn<QString>("systemText");
+        QTest::newRow("50.0: secondary") << 50.0 << qint64(1) << true << "50% CPU" << false << "" << "";
+        QTest::newRow("50.4: yellow") << 50.4 << qint64(1) << true << "50% CPU" << true << "" << "";
+        QTest::newRow("two processes") << 3.0 << qint64(2) << true << "3% CPU" << false << "2 tiến trình" << "";
+        QTest::newRow("no pid: system") << 250.0 << qint64(5) << false << "250% CPU" << true << "5 tiến trình"
+                                        << "hệ thống";
+    }
+    void consumerTexts() {
+        QFETCH(double, cpu);
+        QFETCH(qint64, procs);
+        QFETCH(bool, hasPid);
+        ConsumerRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setConsumers({consumer("a", 2048, cpu, procs, hasPid ? std::optional<qint32>(99) : std::nullopt)},
+                           false);
+        const QModelIndex i = model.index(0);
+        QTEST(i.data(ConsumerRowsModel::CpuTextRole).toString(), "cpuText");
+        QTEST(i.data(ConsumerRowsModel::CpuHighRole).toBool(), "high");
+        QTEST(i.data(ConsumerRowsModel::ProcsTextRole).toString(), "procsText");
+        QTEST(i.data(ConsumerRowsModel::SystemTextRole).toString(), "systemText");
+        QCOMPARE(i.data(ConsumerRowsModel::PidRole).isValid(), hasPid);
+        if (hasPid) QCOMPARE(i.data(ConsumerRowsModel::PidRole).toInt(), 99);
+        QCOMPARE(i.data(ConsumerRowsModel::MemoryTextRole).toString(), fmt(2048));
+    }
+
+    // The same consumers with new figures are repainted in place; other ones reset the rows.
+    void consumerUpdatesInPlace() {
+        ConsumerRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setConsumers({consumer("a", 10, 1, 1, 1), consumer("b", 5, 1, 1, 2)}, false);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setConsumers({consumer("a", 10, 1, 1, 1), consumer("b", 20, 1, 1, 2)}, false);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(0).data(ConsumerRowsModel::FractionRole).toDouble(), 0.5);
+        model.setConsumers({consumer("b", 20, 1, 1, 2), consumer("a", 10, 1, 1, 1)}, false);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model.consumerAt(0)->id, "b");
+    }
+
+    // The questions before each action.
+    void questions_data() {
+        QTest::addColumn<int>("kind");  // 0 toggle, 1 remove login, 2 quit, 3 force quit
+        QTest::addColumn<int>("domain");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("messageHas");
+        QTest::addColumn<QStringList>("messageLacks");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("destructive");
+        const QString off = "\nDịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.";
+        const QString sys = "\n\nDịch vụ hệ thống:";
+        QTest::newRow("turn off a system daemon")
+            << 0 << int(ServiceDomain::daemons) << "enabled" << "Tắt zoomdaemon.service?"
+            << QStringList{"Daemon cài/cập nhật Zoom; Zoom vẫn họp được." + off + sys,
+                           "Lệnh sẽ chạy:\n/usr/bin/pkexec /usr/bin/systemctl disable --now -- zoomdaemon.service"}
+            << QStringList{} << "Tắt" << true;
+        QTest::newRow("re-enable a user agent")
+            << 0 << int(ServiceDomain::user) << "disabled" << "Bật lại zoomdaemon.service?"
+            << QStringList{"Daemon cài/cập nhật Zoom; Zoom vẫn họp được."} << QStringList{off, sys, "pkexec"} << "Bật"
+            << false;
+        QTest::newRow("turn off a user agent")
+            << 0 << int(ServiceDomain::user) << "enabled" << "Tắt zoomdaemon.service?"
+            << QStringList{"Daemon cài/cập nhật Zoom; Zoom vẫn họp được." + off} << QStringList{sys} << "Tắt" << true;
+        QTest::newRow("remove a login item")
+            << 1 << 0 << QString() << "Gỡ Editor khỏi Login Items?"
+            << QStringList{"App không bị xoá, chỉ không tự mở khi đăng nhập."} << QStringList{} << "Gỡ" << true;
+        QTest::newRow("quit") << 2 << 0 << QString() << "Thoát Editor?"
+                              << QStringList{"App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu)."} << QStringList{}
+                              << "Thoát" << true;
+        QTest::newRow("force quit") << 3 << 0 << QString() << "Buộc thoát Editor?"
+                                    << QStringList{"Buộc thoát ngay — dữ liệu chưa lưu sẽ mất."} << QStringList{}
+                                    << "Buộc thoát" << true;
+    }
+    void questions() {
+        QFETCH(int, kind);
+        QFETCH(int, domain);
+        QFETCH(QString, state);
+        QFETCH(QStringList, messageHas);
+        QFETCH(QStringList, messageLacks);
+        ConfirmQuestion q;
+        switch (kind) {
+        case 0: q = toggleQuestion(unit("zoomdaemon.service", ServiceDomain(domain), state)); break;
+        case 1: q = removeLoginQuestion(LoginItem{QUuid::createUuid(), "e.desktop", "Editor", "/x", {}}); break;
+        default: q = quitQuestion("Editor", kind == 3); break;
+        }
+        QTEST(q.title, "title");
+        QTEST(q.confirmText, "button");
+        QTEST(q.destructive, "destructive");
+        for (const QString& part : messageHas) QVERIFY2(q.message.contains(part), qPrintable(q.message));
+        for (const QString& part : messageLacks) QVERIFY2(!q.message.contains(part), qPrintable(q.message));
+    }
+
+    // The command shown is the one that will run, each name taken from the system quoted.
+    void toggleQuestionQuotesTheUnit() {
+        const Service s = unit("we'ird name.service", ServiceDomain::daemons, "enabled");
+        const ConfirmQuestion q = toggleQuestion(s);
+        QVERIFY(q.message.endsWith("\n" + s.rootScript()));
+        QVERIFY(q.message.endsWith("-- 'we'\\''ird name.service'"));
+    }
+};
+
+QTEST_GUILESS_MAIN(OptRowsTest)
+#include "tst_optrows.moc"

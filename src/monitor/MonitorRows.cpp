@@ -20,18 +20,18 @@ bool sameDevices(const QList<Device>& a, const QList<Device>& b) {
 }
 }  // namespace
 
-void ConsumerRowsModel::setConsumers(const QList<Consumer>& consumers) {
+void HeaviestRowsModel::setConsumers(const QList<Consumer>& consumers) {
     if (sameConsumers(consumers, consumers_)) return;
     beginResetModel();
     consumers_ = consumers;
     endResetModel();
 }
 
-int ConsumerRowsModel::rowCount(const QModelIndex& parent) const {
+int HeaviestRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(consumers_.size());
 }
 
-QVariant ConsumerRowsModel::data(const QModelIndex& index, int role) const {
+QVariant HeaviestRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= consumers_.size()) return {};
     const Consumer& c = consumers_[index.row()];
     switch (role) {

@@ -8,7 +8,7 @@
 namespace vantrel {
 
 // The heavy processes of a system card, one row each, as the page's lists paint them.
-class ConsumerRowsModel : public QAbstractListModel {
+class HeaviestRowsModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role {

@@ -119,15 +119,15 @@ private Q_SLOTS:
     }
     void consumerRows() {
         QFETCH(Consumer, consumer);
-        ConsumerRowsModel rows;
+        HeaviestRowsModel rows;
         rows.setConsumers({consumer});
         const QModelIndex row = rows.index(0);
         QCOMPARE(row.data().toString(), consumer.name);
-        QCOMPARE(row.data(ConsumerRowsModel::SizeTextRole).toString(), fmt(consumer.rssKB));
-        QTEST(row.data(ConsumerRowsModel::CountTextRole).toString(), "count");
-        QTEST(row.data(ConsumerRowsModel::CpuTextRole).toString(), "cpu");
-        QTEST(row.data(ConsumerRowsModel::CpuHighRole).toBool(), "high");
-        QTEST(row.data(ConsumerRowsModel::QuittableRole).toBool(), "quittable");
+        QCOMPARE(row.data(HeaviestRowsModel::SizeTextRole).toString(), fmt(consumer.rssKB));
+        QTEST(row.data(HeaviestRowsModel::CountTextRole).toString(), "count");
+        QTEST(row.data(HeaviestRowsModel::CpuTextRole).toString(), "cpu");
+        QTEST(row.data(HeaviestRowsModel::CpuHighRole).toBool(), "high");
+        QTEST(row.data(HeaviestRowsModel::QuittableRole).toBool(), "quittable");
     }
 
     // The trash card: the first state that applies names the size; the button shows only

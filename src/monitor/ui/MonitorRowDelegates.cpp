@@ -55,7 +55,7 @@ RowColumns memoryRowColumns() {
     size.font = boldOf(TextStyle::callout);
     size.align = Qt::AlignRight | Qt::AlignVCenter;
     size.look = [](const QModelIndex& index) {
-        return textLook(index.data(ConsumerRowsModel::SizeTextRole).toString());
+        return textLook(index.data(HeaviestRowsModel::SizeTextRole).toString());
     };
     c.trail << size;
     RowLine name;
@@ -78,7 +78,7 @@ RowColumns processorRowColumns(std::function<void(const QModelIndex&)> quit) {
     action.font = textFont(TextStyle::caption);
     action.align = Qt::AlignCenter;
     action.look = [](const QModelIndex& index) {
-        if (!index.data(ConsumerRowsModel::QuittableRole).toBool())
+        if (!index.data(HeaviestRowsModel::QuittableRole).toBool())
             return textLook(Vantrel::tr("hệ thống"), Theme::secondary);
         return ghostLook(Vantrel::tr("Thoát"), std::nullopt);
     };
@@ -90,14 +90,14 @@ RowColumns processorRowColumns(std::function<void(const QModelIndex&)> quit) {
     cpu.align = Qt::AlignRight | Qt::AlignVCenter;
     cpu.gap = 8;
     cpu.look = [](const QModelIndex& index) {
-        return textLook(index.data(ConsumerRowsModel::CpuTextRole).toString(),
-                        index.data(ConsumerRowsModel::CpuHighRole).toBool() ? RowColor(Theme::yellow) : std::nullopt);
+        return textLook(index.data(HeaviestRowsModel::CpuTextRole).toString(),
+                        index.data(HeaviestRowsModel::CpuHighRole).toBool() ? RowColor(Theme::yellow) : std::nullopt);
     };
     RowCell count;
     count.font = textFont(TextStyle::caption);
     count.keepsRoom = false;
     count.look = [](const QModelIndex& index) {
-        return textLook(index.data(ConsumerRowsModel::CountTextRole).toString(), Theme::secondary);
+        return textLook(index.data(HeaviestRowsModel::CountTextRole).toString(), Theme::secondary);
     };
     c.trail << action << cpu << count;
 

@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-// The rows of the system page's lists (ConsumerRowsModel, DeviceRowsModel), painted by
+// The rows of the system page's lists (HeaviestRowsModel, DeviceRowsModel), painted by
 // the kit's RowDelegate.
 
 // The heaviest applications by memory: the name, then the resident memory in bold.

@@ -46,7 +46,7 @@ QHBoxLayout* legendKey(Theme::Color color, TextLabel** text, QWidget* parent) {
     return key;
 }
 
-FittedListView* rowList(ConsumerRowsModel* rows, RowColumns columns, QWidget* parent) {
+FittedListView* rowList(HeaviestRowsModel* rows, RowColumns columns, QWidget* parent) {
     auto* list = new FittedListView(parent);
     list->setItemDelegate(new RowDelegate(std::move(columns), list));
     list->setModel(rows);
@@ -156,7 +156,7 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     top->addLayout(header);
     reading_ = new TextLabel(Vantrel::tr("Đang đọc…"), textFont(TextStyle::body), Theme::secondary, std::nullopt, c);
     top->addWidget(reading_);
-    cpuRows_ = new ConsumerRowsModel(this);
+    cpuRows_ = new HeaviestRowsModel(this);
     cpuList_ = rowList(cpuRows_, processorRowColumns([this](const QModelIndex& index) { askQuit(index.row()); }), c);
     top->addWidget(cpuList_);
     top->addWidget(caption(Vantrel::tr("% tính trên 1 lõi (có thể >100% khi dùng nhiều lõi), gom helper theo app. Cập "
@@ -181,7 +181,7 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     memoryBar_ = new ProgressBar(0, Theme::green, 6, c);
     mem->addWidget(memoryBar_);
     mem->addWidget(caption(Vantrel::tr("Top app"), c));
-    appRows_ = new ConsumerRowsModel(this);
+    appRows_ = new HeaviestRowsModel(this);
     appList_ = rowList(appRows_, memoryRowColumns(), c);
     mem->addWidget(appList_);
     swapLine_ = caption(QString(), c);

@@ -7,7 +7,7 @@ class QVBoxLayout;
 namespace vantrel {
 
 class Card;
-class ConsumerRowsModel;
+class HeaviestRowsModel;
 class CpuChart;
 class DeviceRowsModel;
 class FittedListView;
@@ -77,14 +77,14 @@ private:
     TextLabel* thermalNote_;
     // Heaviest processes.
     TextLabel* reading_;
-    ConsumerRowsModel* cpuRows_;
+    HeaviestRowsModel* cpuRows_;
     FittedListView* cpuList_;
     // Memory.
     TextLabel* available_;
     TextLabel* total_;
     Pill* pressure_;
     ProgressBar* memoryBar_;
-    ConsumerRowsModel* appRows_;
+    HeaviestRowsModel* appRows_;
     FittedListView* appList_;
     TextLabel* swapLine_;
     TextLabel* swapAdvice_;

@@ -178,7 +178,8 @@ DupSearchResult searchDuplicates(const QString& root, qint64 minBytes, const std
         if (stop.stop_requested()) break;
         for (const QList<int>& agreeing : agreeingOf[static_cast<std::size_t>(b)]) {
             QMap<QString, QList<DupFile>> full;
-            for (const int i : agreeing) full[fullKeys[static_cast<std::size_t>(i)]].append(*files[static_cast<std::size_t>(i)]);
+            for (const int i : agreeing)
+                full[fullKeys[static_cast<std::size_t>(i)]].append(*files[static_cast<std::size_t>(i)]);
             for (QList<DupFile> same : shared(full)) {
                 std::stable_sort(same.begin(), same.end(),
                                  [](const DupFile& x, const DupFile& y) { return x.modified > y.modified; });

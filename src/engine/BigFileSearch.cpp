@@ -47,9 +47,8 @@ BigFileSearch findBigFiles(int minMB, std::stop_token stop) {
     out.exitStatus = walked.root.usage.complete ? 0 : 1;
     // Largest first; the walk's threads meet files in no fixed order, so equal sizes go by
     // path to give the same list every time.
-    std::sort(out.files.begin(), out.files.end(), [](const BigFile& a, const BigFile& b) {
-        return a.kb != b.kb ? a.kb > b.kb : a.path < b.path;
-    });
+    std::sort(out.files.begin(), out.files.end(),
+              [](const BigFile& a, const BigFile& b) { return a.kb != b.kb ? a.kb > b.kb : a.path < b.path; });
     return out;
 }
 

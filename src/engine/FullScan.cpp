@@ -199,9 +199,8 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
     // The findings in the table's order, whichever walk ended first.
     QHash<QString, int> rowIndex;
     for (int i = 0; i < rows.size(); ++i) rowIndex.insert(rows[i].path, i);
-    std::stable_sort(s.findings.begin(), s.findings.end(), [&](const Item& a, const Item& b) {
-        return rowIndex.value(a.path) < rowIndex.value(b.path);
-    });
+    std::stable_sort(s.findings.begin(), s.findings.end(),
+                     [&](const Item& a, const Item& b) { return rowIndex.value(a.path) < rowIndex.value(b.path); });
 }
 
 // The names in the application-support folder that may be data of no installed

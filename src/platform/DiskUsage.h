@@ -52,8 +52,8 @@ struct MeasuredUsage {
 
 // A regular file met by a walk that asks for them (UsageRequest::fileFound).
 struct FoundFile {
-    QByteArray path;        // the root followed by the names on the way
-    qint64 allocated = 0;   // the space it occupies: its allocated blocks, in bytes
+    QByteArray path;          // the root followed by the names on the way
+    qint64 allocated = 0;     // the space it occupies: its allocated blocks, in bytes
     qint64 accessedSecs = 0;  // last access, seconds since the epoch
 };
 

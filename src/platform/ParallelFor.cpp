@@ -85,8 +85,6 @@ void runLoop(QThreadPool& tp, bool background, int n, const std::function<void(i
 
 void parallelFor(int n, const std::function<void(int)>& body) { runLoop(pool(), false, n, body); }
 
-void parallelForInBackground(int n, const std::function<void(int)>& body) {
-    runLoop(backgroundPool(), true, n, body);
-}
+void parallelForInBackground(int n, const std::function<void(int)>& body) { runLoop(backgroundPool(), true, n, body); }
 
 }  // namespace vantrel::platform

@@ -145,8 +145,8 @@ private Q_SLOTS:
         for (int g = 0; g < 12; ++g) {
             // Same size for every group; the folder names mix the walk's order up.
             for (int c = 0; c < 3; ++c)
-                QVERIFY(write(QStringLiteral("d%1/g%2-c%3").arg((g * 7 + c) % 5).arg(g).arg(c), 300'000, 100 + g,
-                              -1, c == 2 ? 0 : ++n % 4));
+                QVERIFY(write(QStringLiteral("d%1/g%2-c%3").arg((g * 7 + c) % 5).arg(g).arg(c), 300'000, 100 + g, -1,
+                              c == 2 ? 0 : ++n % 4));
             // Same beginning, different end: agree in the partial digest only.
             QVERIFY(write(QStringLiteral("tail/g%1").arg(g), 300'000, 100 + g, 299'999, ++n));
         }

@@ -125,7 +125,8 @@ private Q_SLOTS:
                  home() + QStringLiteral("/Library/Caches/Yarn/v6"));
         QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/yarnx")),
                  home() + QStringLiteral("/Library/Application Support/Caches/yarnx"));
-        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache")), home() + QStringLiteral("/Library/Application Support/Caches"));
+        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache")),
+                 home() + QStringLiteral("/Library/Application Support/Caches"));
         // A row of its own inside the shared cache folder keeps its path.
         QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/uv/x")), home() + QStringLiteral("/.cache/uv/x"));
         QCOMPARE(tableFormOf(home() + QStringLiteral("/.cachex")), home() + QStringLiteral("/.cachex"));

@@ -16,12 +16,14 @@
 //   groups     every group found, most space wasted first, each a list of its paths,
 //              newest first
 //   ms         wall time of the search
+//   cpuMs      processor time (user and system, every thread) of the search
 //   bytesRead  bytes read by every digest of the search
 // Standard error also gets the walk alone: its time and the files it recorded.
 // Exit status 0; 2 with a message on standard error for a bad command line.
 
 #include "duplicates/DupSearch.h"
 
+#include <sys/resource.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +39,14 @@
 using namespace vantrel;
 
 namespace {
+
+// The processor time this process has used so far, every thread, in milliseconds.
+qint64 processCpuMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 constexpr qint64 MB = 1'000'000;
 
@@ -134,9 +144,11 @@ int main(int argc, char** argv) {
     const qint64 walkMs = walkTimer.elapsed();
 
     QElapsedTimer timer;
+    const qint64 cpuBefore = processCpuMs();
     timer.start();
     const DupSearchResult result = searchDuplicates(root, minBytes, {}, [](const QString&) {});
     const qint64 ms = timer.elapsed();
+    const qint64 cpuMs = processCpuMs() - cpuBefore;
 
     QJsonArray groups;
     for (const DupGroup& g : result.groups) {
@@ -148,6 +160,7 @@ int main(int argc, char** argv) {
     out.insert(QStringLiteral("groups"), groups);
     out.insert(QStringLiteral("ms"), ms);
     out.insert(QStringLiteral("bytesRead"), result.bytesRead);
+    out.insert(QStringLiteral("cpuMs"), cpuMs);
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputs("\n", stdout);
     std::fprintf(stderr, "walk: %lld ms, %lld files recorded\n", static_cast<long long>(walkMs),

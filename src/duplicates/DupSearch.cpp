@@ -2,13 +2,16 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "platform/ParallelFor.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/RegularFileWalk.h"
 
 #include <openssl/evp.h>
 #include <QUuid>
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace vantrel {
@@ -115,23 +118,74 @@ DupSearchResult searchDuplicates(const QString& root, qint64 minBytes, const std
     }
     status(Vantrel::tr("So sánh nội dung %1 tệp cùng kích thước…").arg(candidates));
 
+    // The candidates in bucket order; the digests are taken on every core (low priority),
+    // each into the candidate's own place, and the groups are then formed in that order on
+    // this thread, so that they come out exactly as one file after another gives them.
+    std::vector<const DupFile*> files;
+    files.reserve(static_cast<std::size_t>(candidates));
+    for (const QList<DupFile>& bucket : std::as_const(kept))
+        for (const DupFile& f : bucket) files.push_back(&f);
+    std::atomic<qint64> bytesRead{0};
     // A file that gives no digest (unreadable, changed size, cut short) gets a key of its own.
-    const auto keyOf = [&](const DupFile& f, std::optional<qint64> limit) {
-        const FileDigest d = digestFile(f.path, limit, f.size, stop);
-        out.bytesRead += d.bytesRead;
-        return d.digest.value_or(uniqueKey());
+    const auto digestInto = [&](std::vector<QString>& keys, const std::vector<int>& which,
+                                std::optional<qint64> limit) {
+        platform::parallelForInBackground(static_cast<int>(which.size()), [&](int k) {
+            const int i = which[static_cast<std::size_t>(k)];
+            const DupFile& f = *files[static_cast<std::size_t>(i)];
+            const FileDigest d = digestFile(f.path, limit, f.size, stop);
+            bytesRead += d.bytesRead;
+            keys[static_cast<std::size_t>(i)] = d.digest.value_or(uniqueKey());
+        });
     };
-    for (const QList<DupFile>& bucket : kept) {
+    // The largest files first, so that no core is left with a long file at the end.
+    const auto largestFirst = [&](std::vector<int>& which) {
+        std::stable_sort(which.begin(), which.end(), [&](int a, int b) {
+            return files[static_cast<std::size_t>(a)]->size > files[static_cast<std::size_t>(b)]->size;
+        });
+    };
+
+    std::vector<QString> partialKeys(files.size());
+    std::vector<int> all(files.size());
+    std::iota(all.begin(), all.end(), 0);
+    largestFirst(all);
+    digestInto(partialKeys, all, partialDigestBytes);
+
+    // Files whose partial digest agrees with another's are read whole; one of no more than
+    // the partial digest's bytes was read whole already, and its partial digest is its full one.
+    std::vector<QList<QList<int>>> agreeingOf(static_cast<std::size_t>(kept.size()));
+    std::vector<QString> fullKeys(files.size());
+    std::vector<int> wholeReads;
+    int first = 0;
+    for (qsizetype b = 0; b < kept.size(); ++b) {
+        QMap<QString, QList<int>> partial;
+        const int end = first + static_cast<int>(kept.at(b).size());
+        for (int i = first; i < end; ++i) partial[partialKeys[static_cast<std::size_t>(i)]].append(i);
+        first = end;
+        for (const QList<int>& agreeing : partial) {
+            if (agreeing.size() < 2) continue;
+            agreeingOf[static_cast<std::size_t>(b)] << agreeing;
+            for (const int i : agreeing) {
+                if (files[static_cast<std::size_t>(i)]->size <= partialDigestBytes)
+                    fullKeys[static_cast<std::size_t>(i)] = partialKeys[static_cast<std::size_t>(i)];
+                else
+                    wholeReads.push_back(i);
+            }
+        }
+    }
+    largestFirst(wholeReads);
+    digestInto(fullKeys, wholeReads, std::nullopt);
+    out.bytesRead = bytesRead;
+
+    for (qsizetype b = 0; b < kept.size(); ++b) {
         if (stop.stop_requested()) break;
-        QMap<QString, QList<DupFile>> partial;
-        for (const DupFile& f : bucket) partial[keyOf(f, partialDigestBytes)].append(f);
-        for (const QList<DupFile>& agreeing : shared(partial)) {
+        for (const QList<int>& agreeing : agreeingOf[static_cast<std::size_t>(b)]) {
             QMap<QString, QList<DupFile>> full;
-            for (const DupFile& f : agreeing) full[keyOf(f, std::nullopt)].append(f);
-            for (QList<DupFile> files : shared(full)) {
-                std::stable_sort(files.begin(), files.end(),
-                                 [](const DupFile& a, const DupFile& b) { return a.modified > b.modified; });
-                out.groups << DupGroup{files};
+            for (const int i : agreeing)
+                full[fullKeys[static_cast<std::size_t>(i)]].append(*files[static_cast<std::size_t>(i)]);
+            for (QList<DupFile> same : shared(full)) {
+                std::stable_sort(same.begin(), same.end(),
+                                 [](const DupFile& x, const DupFile& y) { return x.modified > y.modified; });
+                out.groups << DupGroup{same};
             }
         }
     }

@@ -13,7 +13,7 @@ namespace vantrel {
 
 // The duplicate finder's search: the walk that buckets candidate files by size, the
 // streaming SHA-256 digest, and the task that turns the buckets into ordered groups.
-// Everything here runs on one background thread; nothing touches a model.
+// Everything here runs in the background (the digests on every core); nothing touches a model.
 
 // The regular files under `root` of at least minBytes, by size, each bucket in walk order.
 // Hidden files and folders, and the home folder's "Library" and ".Trash" met as entries,

@@ -24,7 +24,10 @@ const QList<KindInfo>& kindTable() {
         {FileKind::installer,
          QT_TRANSLATE_NOOP("Vantrel", "Bộ cài đặt"),
          QT_TRANSLATE_NOOP("Vantrel", "Bộ cài; thường xoá được sau khi đã cài, tải lại được từ nhà phát hành."),
-         {QStringLiteral("dmg"), QStringLiteral("pkg"), QStringLiteral("mpkg"), QStringLiteral("xip")}},
+         {QStringLiteral("dmg"), QStringLiteral("pkg"), QStringLiteral("mpkg"), QStringLiteral("xip"),
+          // Linux packages and bundles; compared lower-cased, so "AppImage" is "appimage".
+          QStringLiteral("deb"), QStringLiteral("rpm"), QStringLiteral("appimage"), QStringLiteral("flatpak"),
+          QStringLiteral("flatpakref"), QStringLiteral("snap")}},
         {FileKind::archive,
          QT_TRANSLATE_NOOP("Vantrel", "Nén"),
          QT_TRANSLATE_NOOP("Vantrel", "Tệp nén; kiểm tra đã giải nén/sao lưu chưa trước khi xoá."),

@@ -2,63 +2,53 @@
 
 #include "core/Home.h"
 #include "engine/TrashBinPaths.h"
-#include "platform/FileFacts.h"
+#include "platform/DiskUsage.h"
 #include "platform/NativeName.h"
-#include "platform/Process.h"
 
+#include <QFile>
+#include <QMutex>
 #include <algorithm>
 
 namespace vantrel {
 
-namespace {
-
-// A path as find's -path pattern matching that path alone: its wildcard characters escaped.
-QString findPattern(const QString& path) {
-    QString out;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
 BigFileSearch findBigFiles(int minMB, std::stop_token stop) {
     BigFileSearch out;
     const QString& h = home();
-    // The Library and the trash folders (the home trash, and a volume's trash should one
-    // lie under the home folder) are not entered: a file in the Trash is not one to trash.
-    QStringList args = {h};
+    // The home folder is walked by every core with the disk-usage walker: regular files
+    // only, no link followed, other file systems below it entered. The Library and the
+    // trash folders (the home trash, and a volume's trash should one lie under the home
+    // folder) are not entered: a file in the Trash is not one to trash.
+    platform::UsageRequest request;
+    request.root.path = QFile::encodeName(h);
+    request.crossFileSystems = true;
     for (const QString& skipped : QStringList{h + QStringLiteral("/Library")} + trashBinPaths())
-        args << QStringLiteral("-path") << findPattern(skipped) << QStringLiteral("-prune") << QStringLiteral("-o");
-    // Paths are NUL-separated, so a file name holding a line feed stays one path.
-    args << QStringLiteral("-type") << QStringLiteral("f") << QStringLiteral("-size")
-         << QStringLiteral("+") + QString::number(static_cast<qint64>(minMB) * 1'000'000) + QStringLiteral("c")
-         << QStringLiteral("-print0");
-    const platform::RawProcessResult r = platform::runRaw(platform::toolPath(QStringLiteral("find")), args,
-                                                          platform::RunOptions{true, platform::defaultTimeLimit, stop});
-    if (r.status == -1) return out;
-    out.started = true;
-    out.exitStatus = r.status;
-    for (const QByteArray& raw : r.output.split('\0')) {
-        if (raw.isEmpty()) continue;
-        const auto path = platform::exactText(raw);
+        request.skipFolders << QFile::encodeName(skipped);
+    // A file is sized by the space it occupies, as every other figure is: a sparse file
+    // counts what it holds, not its length.
+    request.filesAbove = static_cast<qint64>(minMB) * 1'000'000;
+    QMutex lock;
+    request.fileFound = [&](const platform::FoundFile& found) {
+        // Only a path whose text names exactly the file found is listed (NativeName.h).
+        const auto path = platform::exactText(found.path);
+        QMutexLocker locked(&lock);
         if (!path) {
             out.skippedNames += 1;
-            continue;
+            return;
         }
         BigFile f;
         f.path = *path;
-        if (const auto facts = platform::resolvedFactsOf(raw)) {
-            f.kb = facts->size / 1024;
-            f.opened = QDateTime::fromSecsSinceEpoch(facts->accessedSecs, Qt::UTC);
-        }
+        f.kb = found.allocated / 1024;
+        f.opened = QDateTime::fromSecsSinceEpoch(found.accessedSecs, Qt::UTC);
         out.files << f;
-    }
-    std::stable_sort(out.files.begin(), out.files.end(),
-                     [](const BigFile& a, const BigFile& b) { return a.kb > b.kb; });
+    };
+    const platform::UsageResult walked = platform::measureUsageDirect(request, stop);
+    out.started = true;
+    // Something may be missing when a folder could not be read or the walk was stopped.
+    out.exitStatus = walked.root.usage.complete ? 0 : 1;
+    // Largest first; the walk's threads meet files in no fixed order, so equal sizes go by
+    // path to give the same list every time.
+    std::sort(out.files.begin(), out.files.end(),
+              [](const BigFile& a, const BigFile& b) { return a.kb != b.kb ? a.kb > b.kb : a.path < b.path; });
     return out;
 }
 

@@ -164,9 +164,11 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
         publishPartial(s, partial);
     };
     const auto wantsBlockers = [&](int i) { return removable(rows[i].rule->level, rows[i].rule->noDelete); };
-    // One location after another: each walk keeps every core busy by itself.
-    for (const int top : std::as_const(nesting.outermost)) {
-        if (stop.stop_requested()) break;
+    // The outermost locations are walked at the same time, each walk sharing its folders
+    // among the cores: the small ones end early, and their threads' cores go to the walks
+    // still running, so that the largest location decides the time with every core on it.
+    const auto walkLocation = [&](const int top) {
+        if (stop.stop_requested()) return;
         platform::UsageRequest request = usageRequest(QFile::encodeName(rows[top].path));
         request.root.blockers = wantsBlockers(top);
         QHash<QByteArray, int> rowOf;
@@ -191,7 +193,14 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
             const platform::UsageResult m = platform::measureUsage(alone, stop);
             record(i, fromUsage(m.root.usage), blockersIf(i, m.root));
         }
-    }
+    };
+    platform::parallelForInBackground(static_cast<int>(nesting.outermost.size()),
+                                      [&](int k) { walkLocation(nesting.outermost[k]); });
+    // The findings in the table's order, whichever walk ended first.
+    QHash<QString, int> rowIndex;
+    for (int i = 0; i < rows.size(); ++i) rowIndex.insert(rows[i].path, i);
+    std::stable_sort(s.findings.begin(), s.findings.end(),
+                     [&](const Item& a, const Item& b) { return rowIndex.value(a.path) < rowIndex.value(b.path); });
 }
 
 // The names in the application-support folder that may be data of no installed

@@ -26,6 +26,8 @@ const struct {
     {"Library/Caches/Godot", ".cache/godot"},
     {"Library/Application Support/Code/CachedData", ".config/Code/CachedData"},
     {"Library/Application Support/Claude/Cache", ".config/Claude/Cache"},
+    // The desktop's shared cache folder holds only data that can be made again.
+    {"Library/Application Support/Caches", ".cache"},
 };
 
 // clang-format off
@@ -181,12 +183,23 @@ std::optional<RuleMatch> ruleFor(const QString& path) {
 }
 
 QString tableFormOf(const QString& path) {
+    // The closest location decides, as in ruleFor: a row of its own inside a Linux place
+    // (~/.cache/uv inside ~/.cache) keeps its path, and the deepest Linux place is used.
+    const Rule* closest = nullptr;
+    qsizetype closestLength = -1;
+    bool viaLinuxPlace = false;
     for (const Rule& r : rules()) {
-        if (r.linuxRel.isEmpty()) continue;
-        const QString place = home() + QLatin1Char('/') + r.linuxRel;
-        if (isAtOrInside(path, place)) return home() + QLatin1Char('/') + r.rel + path.mid(place.size());
+        for (const QString& rel : r.rels()) {
+            const QString full = home() + QLatin1Char('/') + rel;
+            if (isAtOrInside(path, full) && full.size() > closestLength) {
+                closest = &r;
+                closestLength = full.size();
+                viaLinuxPlace = !r.linuxRel.isEmpty() && rel == r.linuxRel;
+            }
+        }
     }
-    return path;
+    if (!closest || !viaLinuxPlace) return path;
+    return home() + QLatin1Char('/') + closest->rel + path.mid(closestLength);
 }
 
 bool canBasket(const QString& path) {

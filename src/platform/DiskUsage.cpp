@@ -127,6 +127,7 @@ public:
             }
         }
         ancestors_.insert(request.root.path);
+        for (const QByteArray& skipped : request.skipFolders) skip_.insert(skipped);
         me_ = ::getuid();
     }
 
@@ -351,14 +352,21 @@ private:
                 failed(join(f.path, name), f.active);
                 continue;
             }
-            if (st.st_dev != rootDev_) continue;  // another file system: not entered, not counted
-            for (size_t i = 0; i < f.active.size(); ++i) add(*f.active[i].acc, st, sums[i]);
+            // Another file system: not entered, not counted, unless the request crosses them.
+            if (st.st_dev != rootDev_ && !request_.crossFileSystems) continue;
             const bool isDir = S_ISDIR(st.st_mode);
             QByteArray path;
+            if (isDir && !skip_.isEmpty()) {
+                path = join(f.path, name);
+                if (skip_.contains(path)) continue;
+            }
+            for (size_t i = 0; i < f.active.size(); ++i) add(*f.active[i].acc, st, sums[i]);
+            if (request_.fileFound && S_ISREG(st.st_mode) && qint64(st.st_blocks) * 512 > request_.filesAbove)
+                request_.fileFound({join(f.path, name), qint64(st.st_blocks) * 512, qint64(st.st_atim.tv_sec)});
             bool own = f.isRoot && request_.eachChild;
             bool ownBlockers = false;
             if (!own && f.partsBelow) {
-                path = join(f.path, name);
+                if (path.isEmpty()) path = join(f.path, name);
                 if (const auto it = inside_.constFind(path); it != inside_.constEnd()) {
                     own = true;
                     ownBlockers = it.value();
@@ -405,6 +413,7 @@ private:
     uid_t me_ = 0;
     QHash<QByteArray, bool> inside_;  // path → blockers asked for
     QSet<QByteArray> ancestors_;
+    QSet<QByteArray> skip_;  // folders neither counted nor entered
 
     std::mutex detail_;  // accumulators_, link sets, blockers, finished_
     std::deque<Accumulator> accumulators_;

@@ -50,6 +50,13 @@ struct MeasuredUsage {
     UsageBlockers blockers;  // when asked for
 };
 
+// A regular file met by a walk that asks for them (UsageRequest::fileFound).
+struct FoundFile {
+    QByteArray path;          // the root followed by the names on the way
+    qint64 allocated = 0;     // the space it occupies: its allocated blocks, in bytes
+    qint64 accessedSecs = 0;  // last access, seconds since the epoch
+};
+
 // One walk from `root`. Each path of `inside` lying below the root is measured on its own
 // in the same walk, exactly as if it were measured alone, when the walk reaches it without
 // following a link and without leaving the root's file system; paths it does not reach
@@ -68,6 +75,14 @@ struct UsageRequest {
     // Called from the walking threads each time one of the inside paths or children has
     // been measured completely (not for the root); never after the walk has returned.
     std::function<void(const MeasuredUsage&)> partDone;
+    // Folders at exactly these paths are neither counted nor entered.
+    QList<QByteArray> skipFolders;
+    // Other file systems met below the root are entered and counted too.
+    bool crossFileSystems = false;
+    // Called from the walking threads for every regular file met (each path, hard links
+    // included) that occupies more than `filesAbove` bytes; never after the walk returned.
+    std::function<void(const FoundFile&)> fileFound;
+    qint64 filesAbove = 0;
 };
 
 struct UsageResult {

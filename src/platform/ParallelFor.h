@@ -9,4 +9,9 @@ namespace vantrel::platform {
 // machine.
 void parallelFor(int n, const std::function<void(int)>& body);
 
+// The same for background work that keeps every core busy: the helper threads run at a
+// low priority (a nice value of 10), so that the window's thread and other work people
+// wait on come first. The caller's thread keeps its own priority.
+void parallelForInBackground(int n, const std::function<void(int)>& body);
+
 }  // namespace vantrel::platform

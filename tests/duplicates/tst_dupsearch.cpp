@@ -93,9 +93,16 @@ private Q_SLOTS:
             << QStringList{"one 1000000 9", "hard: two one"} << MB << QList<QStringList>{} << qint64(0);
         QTest::newRow("a symbolic link is never considered")
             << QStringList{"target 1000000 10", "link: pointer target"} << MB << QList<QStringList>{} << qint64(0);
-        QTest::newRow("files below 64 KiB are read twice")
+        // The partial digest of a file of 64 KiB or less is its full one: it is read once.
+        QTest::newRow("files below 64 KiB are read once")
             << QStringList{"small1 10240 11", "small2 10240 11"} << qint64(10000)
-            << QList<QStringList>{{"small2", "small1"}} << 4 * qint64(10240);
+            << QList<QStringList>{{"small2", "small1"}} << 2 * qint64(10240);
+        QTest::newRow("files of exactly 64 KiB are read once")
+            << QStringList{"k1 65536 12", "k2 65536 12", "k3 65536 12 65535"} << qint64(10000)
+            << QList<QStringList>{{"k2", "k1"}} << 3 * qint64(65536);
+        QTest::newRow("one byte more than 64 KiB is read whole again")
+            << QStringList{"m1 65537 13", "m2 65537 13", "m3 65537 13 65536"} << qint64(10000)
+            << QList<QStringList>{{"m2", "m1"}} << 3 * qint64(65536 + 65537);
     }
     void groupsAndBytesRead() {
         QFETCH(QStringList, tree);
@@ -123,6 +130,61 @@ private Q_SLOTS:
         QCOMPARE(relative(result.groups, dir.path()), groups);
         QCOMPARE(result.bytesRead, bytesRead);
         QVERIFY(!result.cancelled);
+    }
+
+    // The digests are taken on several threads; the groups, their order and the order
+    // within each are those of reading one file after another: many groups of one size
+    // (wasting the same space, so only the order of reading places them), groups that
+    // split only in the full digest, copies with the same date, small and large files.
+    void groupsFollowTheOneThreadOrder() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDateTime base = QDateTime::currentDateTimeUtc().addDays(-30);
+        int n = 0;
+        const auto write = [&](const QString& name, qint64 size, int seed, qint64 flip, int minutes) {
+            const QString path = dir.path() + QLatin1Char('/') + name;
+            return writePattern(path, size, seed, flip) && setModified(path, base.addSecs(60 * minutes));
+        };
+        for (int g = 0; g < 12; ++g) {
+            // Same size for every group; the folder names mix the walk's order up.
+            for (int c = 0; c < 3; ++c)
+                QVERIFY(write(QStringLiteral("d%1/g%2-c%3").arg((g * 7 + c) % 5).arg(g).arg(c), 300'000, 100 + g, -1,
+                              c == 2 ? 0 : ++n % 4));
+            // Same beginning, different end: agree in the partial digest only.
+            QVERIFY(write(QStringLiteral("tail/g%1").arg(g), 300'000, 100 + g, 299'999, ++n));
+        }
+        for (int g = 0; g < 6; ++g)
+            for (int c = 0; c < 2 + g % 3; ++c)
+                QVERIFY(write(QStringLiteral("small/s%1-%2").arg(g).arg(c), 20'000, 300 + g, -1, ++n));
+        for (int c = 0; c < 4; ++c) QVERIFY(write(QStringLiteral("big/b%1").arg(c), 3'000'000, 7, -1, 5));
+
+        // The reference: every digest in turn, on this thread, as the search groups them.
+        QList<DupGroup> expected;
+        for (const QList<DupFile>& bucket : collectBySize(dir.path(), 1, {})) {
+            if (bucket.size() < 2) continue;
+            QMap<QString, QList<DupFile>> partial;
+            for (const DupFile& f : bucket) partial[hash(f.path, partialDigestBytes).value()].append(f);
+            for (const QList<DupFile>& agreeing : std::as_const(partial)) {
+                if (agreeing.size() < 2) continue;
+                QMap<QString, QList<DupFile>> full;
+                for (const DupFile& f : agreeing) full[hash(f.path, std::nullopt).value()].append(f);
+                for (QList<DupFile> files : std::as_const(full)) {
+                    if (files.size() < 2) continue;
+                    std::stable_sort(files.begin(), files.end(),
+                                     [](const DupFile& a, const DupFile& b) { return a.modified > b.modified; });
+                    expected << DupGroup{files};
+                }
+            }
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const DupGroup& a, const DupGroup& b) { return a.wasted() > b.wasted(); });
+        QCOMPARE(expected.size(), 12 + 6 + 1);
+
+        for (int run = 0; run < 5; ++run) {
+            const DupSearchResult result = search(dir.path(), 1);
+            QCOMPARE(relative(result.groups, dir.path()), relative(expected, dir.path()));
+            QCOMPARE(result.groups, expected);
+        }
     }
 
     void filesKeepTheirDates() {

@@ -33,6 +33,13 @@ QSet<QString> pathSet(const QList<BigFile>& files) {
     return QSet<QString>(l.begin(), l.end());
 }
 
+// The space a file occupies: its allocated blocks, in bytes.
+qint64 allocatedBytes(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return qint64(st.st_blocks) * 512;
+}
+
 // Sets a file's last-access time.
 bool setOpened(const QString& path, const QDateTime& when) {
     struct timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {0, UTIME_OMIT}};
@@ -48,7 +55,10 @@ private Q_SLOTS:
 
     void search() {
         EnvScope env;
-        const QString exact = env.write(QStringLiteral("Movies/exact.mov"), 1'000'000);
+        // Files are sized by the space they occupy, in whole blocks: 999,424 bytes fill
+        // whole blocks of 512, 1,024 or 4,096 bytes and stay under 1 MB; one byte past
+        // 1,000,000 occupies more.
+        const QString exact = env.write(QStringLiteral("Movies/exact.mov"), 999'424);
         const QString over = env.write(QStringLiteral("Movies/over.mov"), 1'000'001);
         const QString library = env.write(QStringLiteral("Library/Caches/big.bin"), 2'000'000);
         const QString trashed = env.write(QStringLiteral(".Trash/old.iso"), 3'000'000);
@@ -58,7 +68,8 @@ private Q_SLOTS:
         VM vm(testPool());
         QVERIFY(::search(vm, 1));
         QCOMPARE(paths(vm.big().files()), (QStringList{trashed, hidden, lineFeed, over}));
-        QCOMPARE(vm.big().files().last().kb, qint64(976));
+        QCOMPARE(vm.big().files().last().kb, allocatedBytes(over) / 1024);
+        QVERIFY(vm.big().files().last().kb >= 977);
         QVERIFY(!paths(vm.big().files()).contains(exact));
         QVERIFY(!paths(vm.big().files()).contains(library));
         QVERIFY(!vm.big().scanFailed());
@@ -102,12 +113,41 @@ private Q_SLOTS:
         for (const BigFile& f : vm.big().files()) {
             const auto facts = platform::factsOf(f.path);
             QVERIFY2(facts && facts->kind == platform::FileKind::regular, qPrintable(f.path));
-            QCOMPARE(f.kb, facts->size / 1024);  // the size of the file the path names
+            QCOMPARE(f.kb, allocatedBytes(f.path) / 1024);  // the size of the file the path names
         }
         QStringList want{other};
         if (lookAlikeBytes > 1'000'000) want.prepend(dir + QLatin1Char('/') + names.text);
         QCOMPARE(paths(vm.big().files()), want);
         QVERIFY(vm.big().scanFailed());
+    }
+
+    // A file is found and sized by the space it occupies, as the space map and du give it:
+    // a sparse file by the blocks it holds, never by its length.
+    void occupiedSpace_data() {
+        QTest::addColumn<qint64>("length");   // the file's length in bytes
+        QTest::addColumn<qint64>("written");  // bytes written at its start; the rest is a hole
+        QTest::addColumn<bool>("listed");     // at a threshold of 1 MB
+        QTest::newRow("sparse, 2.15 GB long, nothing written") << qint64(2'150'000'000) << qint64(0) << false;
+        QTest::newRow("sparse, 50 MB long, 512 KB written") << qint64(50'000'000) << qint64(512'000) << false;
+        QTest::newRow("sparse, 50 MB long, 3 MB written") << qint64(50'000'000) << qint64(3'000'000) << true;
+        QTest::newRow("dense, 2 MB") << qint64(2'000'000) << qint64(2'000'000) << true;
+    }
+    void occupiedSpace() {
+        QFETCH(qint64, length);
+        QFETCH(qint64, written);
+        QFETCH(bool, listed);
+        EnvScope env;
+        const QString path = env.write(QStringLiteral("Downloads/disk.img"), written);
+        QVERIFY(QFile::resize(path, length));
+        const auto facts = platform::factsOf(path);
+        QVERIFY(facts);
+        QCOMPARE(facts->size, length);
+        const qint64 allocated = allocatedBytes(path);
+        if (allocated >= length && length > written) QSKIP("this file system does not keep holes");
+        VM vm(testPool());
+        QVERIFY(::search(vm, 1));
+        QCOMPARE(paths(vm.big().files()), listed ? QStringList{path} : QStringList{});
+        if (listed) QCOMPARE(vm.big().files().first().kb, allocated / 1024);
     }
 
     void selectionSurvivesNewSearch() {
@@ -168,6 +208,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::newRow("MKV in capitals") << "film.MKV" << int(FileKind::video);
         QTest::newRow("dmg is an installer") << "app.dmg" << int(FileKind::installer);
+        QTest::newRow("deb package") << "code_1.96_amd64.deb" << int(FileKind::installer);
+        QTest::newRow("rpm package") << "zoom.x86_64.rpm" << int(FileKind::installer);
+        QTest::newRow("AppImage as named") << "Obsidian-1.7.AppImage" << int(FileKind::installer);
+        QTest::newRow("appimage in lower case") << "tool.appimage" << int(FileKind::installer);
+        QTest::newRow("flatpak bundle") << "app.flatpak" << int(FileKind::installer);
+        QTest::newRow("flatpakref") << "org.gimp.GIMP.flatpakref" << int(FileKind::installer);
+        QTest::newRow("snap") << "core22_1380.snap" << int(FileKind::installer);
+        QTest::newRow("debx is no package") << "notes.debx" << int(FileKind::other);
+        QTest::newRow("snap as a folder name") << "x.snap/file" << int(FileKind::other);
         QTest::newRow("sparseimage") << "vm.sparseimage" << int(FileKind::diskImage);
         QTest::newRow("last extension counts") << "src.tar.gz" << int(FileKind::archive);
         QTest::newRow("no extension") << "README" << int(FileKind::other);

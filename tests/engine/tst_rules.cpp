@@ -65,8 +65,15 @@ private Q_SLOTS:
         QTest::newRow("Claude data stays never") << ".config/Claude/config.json" << 59;
         QTest::newRow("other config stays never") << ".config/other" << 59;
         QTest::newRow("sibling of a Linux place") << ".config/Code/CachedDataOld" << 59;
-        QTest::newRow("Linux place is case-sensitive") << ".cache/Yarn" << 0;
-        QTest::newRow("sibling .cache/yarnx") << ".cache/yarnx" << 0;
+        // The shared cache folder is the shared application cache row's Linux place; the
+        // rows inside it keep their own.
+        QTest::newRow("Linux place is case-sensitive") << ".cache/Yarn" << 15;
+        QTest::newRow("sibling .cache/yarnx") << ".cache/yarnx" << 15;
+        QTest::newRow("shared cache folder") << ".cache" << 15;
+        QTest::newRow("pip inside the shared cache") << ".cache/pip/http/a" << 15;
+        QTest::newRow("uv row inside the shared cache") << ".cache/uv/x" << 21;
+        QTest::newRow("puppeteer row inside the shared cache") << ".cache/puppeteer" << 20;
+        QTest::newRow("sibling .cachex") << ".cachex" << 0;
     }
     void ruleFor() {
         QFETCH(QString, rel);
@@ -116,7 +123,13 @@ private Q_SLOTS:
     void tableForm() {
         QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/yarn/v6")),
                  home() + QStringLiteral("/Library/Caches/Yarn/v6"));
-        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/yarnx")), home() + QStringLiteral("/.cache/yarnx"));
+        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/yarnx")),
+                 home() + QStringLiteral("/Library/Application Support/Caches/yarnx"));
+        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache")),
+                 home() + QStringLiteral("/Library/Application Support/Caches"));
+        // A row of its own inside the shared cache folder keeps its path.
+        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cache/uv/x")), home() + QStringLiteral("/.cache/uv/x"));
+        QCOMPARE(tableFormOf(home() + QStringLiteral("/.cachex")), home() + QStringLiteral("/.cachex"));
         QCOMPARE(tableFormOf(QStringLiteral("/elsewhere/.cache/yarn")), QStringLiteral("/elsewhere/.cache/yarn"));
     }
 

@@ -256,6 +256,46 @@ private Q_SLOTS:
         QCOMPARE(ruleFor(config)->level, Level::never);
     }
 
+    // A home laid out like an ordinary Linux one: the shared cache folder is found as the
+    // shared application cache row, the rows inside it stay listed on their own, and the
+    // totals count the nested ones once.
+    void sharedCacheFolderOnALinuxHome() {
+        EnvScope env;
+        FakeDu du;
+        const QString cache = env.mkdir(QStringLiteral(".cache"));
+        for (const char* rel : {"mozilla/firefox/abc.default-release/cache2", "pip/http", "thumbnails/large",
+                                "JetBrains/IntelliJIdea2024.1", "go-build/0a", "flatpak", "fontconfig"})
+            env.mkdir(QStringLiteral(".cache/") + QLatin1String(rel));
+        env.mkdir(QStringLiteral(".cache/yarn/v6"));
+        const QString uv = env.mkdir(QStringLiteral(".cache/uv"));
+        env.mkdir(QStringLiteral(".config/other"));
+        env.mkdir(QStringLiteral(".local/share"));
+        du.set(cache, 1'500'000);
+        du.set(home() + QStringLiteral("/.cache/yarn"), 200'000);
+        du.set(uv, 100'000);
+        VM vm(testPool());
+        QVERIFY(runScan(vm));
+        const Item* shared = find(vm, cache);
+        QVERIFY(shared);
+        QCOMPARE(shared->level, Level::safe);
+        QCOMPARE(shared->why, ruleWhy(QStringLiteral("Library/Application Support/Caches")));
+        QCOMPARE(shared->kb, qint64(1'500'000));
+        QCOMPARE(shared->group(), CleanGroup::cache);
+        QVERIFY(shared->selectable());
+        const Item* yarnFound = find(vm, home() + QStringLiteral("/.cache/yarn"));
+        QVERIFY(yarnFound);
+        QCOMPARE(yarnFound->why, ruleWhy(QStringLiteral("Library/Caches/Yarn")));
+        QCOMPARE(yarnFound->group(), CleanGroup::dev);
+        const Item* uvFound = find(vm, uv);
+        QVERIFY(uvFound);
+        QCOMPARE(uvFound->why, ruleWhy(QStringLiteral(".cache/uv")));
+        // Every finding lies in the shared cache folder: the safe total is its size alone,
+        // and the rows inside it count in their own group, not again in the cache group.
+        QCOMPARE(vm.results().total(Level::safe), qint64(1'500'000));
+        QCOMPARE(vm.results().total(CleanGroup::dev), qint64(200'000 + 100'000));
+        QCOMPARE(vm.results().total(CleanGroup::cache), qint64(1'500'000 - 200'000 - 100'000));
+    }
+
     // The history snapshot holds the complete measurements of the table's locations, the
     // orphan candidates and the personal folders, as measured: no trash bin, cellar or
     // temporary folder, and no size whose measurement did not complete, even when the

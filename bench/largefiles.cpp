@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <fcntl.h>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,7 +51,8 @@ using namespace vantrel;
 namespace {
 
 // Many small files and a few large ones, some of them under Library (never searched).
-// The large ones are sparse, so a high threshold costs no disk space.
+// The large ones have their blocks allocated without being written: the search counts
+// the space a file occupies, and allocating costs no time.
 void generateTree(const QString& root, int minMB) {
     const QByteArray small(2048, 's');
     for (int d = 0; d < 200; ++d) {
@@ -67,7 +69,7 @@ void generateTree(const QString& root, int minMB) {
         const QString p = root + QLatin1Char('/') + rel;
         QDir().mkpath(QFileInfo(p).path());
         QFile file(p);
-        if (file.open(QIODevice::WriteOnly)) file.resize(size);
+        if (file.open(QIODevice::WriteOnly) && ::posix_fallocate(file.handle(), 0, size) != 0) file.resize(size);
         size += 1'000'000;
     }
 }

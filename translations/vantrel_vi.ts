@@ -83,7 +83,7 @@
         </message>
         <message>
             <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
-            <translation>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần quyền đọc thư mục này. (Không đụng ~/Library/Mail.)</translation>
+            <translation>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần quyền đọc thư mục này. (Không đụng thư mục thư.)</translation>
         </message>
         <message>
             <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
@@ -222,6 +222,26 @@ Lệnh sẽ chạy:
         <message>
             <source>Không kiểm tra được app treo trên hệ thống này. Xem Activity Monitor.</source>
             <translation>Không kiểm tra được app treo trên hệ thống này (cần phiên X11). Xem trình quản lý tác vụ của hệ thống.</translation>
+        </message>
+        <message>
+            <source>Cache bản đồ Apple.</source>
+            <translation>Cache bản đồ.</translation>
+        </message>
+        <message>
+            <source>Quét: %1 · ngưỡng ≥ %2 MB · trong thư mục cá nhân, bỏ ~/Library.
+</source>
+            <translation>Quét: %1 · ngưỡng ≥ %2 MB · trong thư mục cá nhân, bỏ Thùng rác.
+</translation>
+        </message>
+        <message>
+            <source>- %1 app (không tính app Apple), tổng %2
+</source>
+            <translation>- %1 app (không tính app hệ thống), tổng %2
+</translation>
+        </message>
+        <message>
+            <source>Đã gỡ %1 khỏi Login Items (app vẫn còn).</source>
+            <translation>Đã gỡ %1 khỏi danh sách tự khởi động (app vẫn còn).</translation>
         </message>
     </context>
 </TS>

@@ -70,6 +70,10 @@ CleanGroup cleanGroupOf(const QString& foundPath) {
     if (path.contains(logs)) return CleanGroup::logs;
     for (const QString& m : devMarkers)
         if (path.contains(m)) return CleanGroup::dev;
+    // Inside the shared cache folder, whose table form is the shared application cache
+    // row's: what lies below it is a tool's cache, as the marker says of the path found.
+    static const QString inSharedCache = QStringLiteral("/.cache/");
+    if (foundPath.contains(inSharedCache)) return CleanGroup::dev;
     return CleanGroup::cache;
 }
 

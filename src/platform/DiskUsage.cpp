@@ -26,6 +26,8 @@ namespace vantrel::platform {
 
 namespace {
 
+std::atomic<bool> foundFilesByLength{false};
+
 // Where in find's order an entry comes: the position of each folder on the way in its
 // parent's listing. Comparing two keys as sequences gives the depth-first order, each
 // folder before its contents.
@@ -361,8 +363,12 @@ private:
                 if (skip_.contains(path)) continue;
             }
             for (size_t i = 0; i < f.active.size(); ++i) add(*f.active[i].acc, st, sums[i]);
-            if (request_.fileFound && S_ISREG(st.st_mode) && qint64(st.st_blocks) * 512 > request_.filesAbove)
-                request_.fileFound({join(f.path, name), qint64(st.st_blocks) * 512, qint64(st.st_atim.tv_sec)});
+            if (request_.fileFound && S_ISREG(st.st_mode)) {
+                qint64 occupied = qint64(st.st_blocks) * 512;
+                if (foundFilesByLength.load(std::memory_order_relaxed)) occupied = std::max(occupied, qint64(st.st_size));
+                if (occupied > request_.filesAbove)
+                    request_.fileFound({join(f.path, name), occupied, qint64(st.st_atim.tv_sec)});
+            }
             bool own = f.isRoot && request_.eachChild;
             bool ownBlockers = false;
             if (!own && f.partsBelow) {
@@ -456,6 +462,8 @@ DiskUsage diskUsage(const QByteArray& path, std::stop_token stop) {
     request.root.path = path;
     return measureUsage(request, std::move(stop)).root.usage;
 }
+
+void setFoundFilesByLengthForTesting(bool byLength) { foundFilesByLength.store(byLength); }
 
 void setUsageMeasurerForTesting(UsageMeasurer measurer) {
     QMutexLocker lock(&measurerMutex);

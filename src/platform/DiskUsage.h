@@ -105,4 +105,9 @@ UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop
 using UsageMeasurer = std::function<UsageResult(const UsageRequest& request, std::stop_token stop)>;
 void setUsageMeasurerForTesting(UsageMeasurer measurer);
 
+// Tests: a file reported to UsageRequest::fileFound counts its length where that is more
+// than the space it occupies, so that sparse fixture files, which cost no disk space, can
+// stand for large ones. Off again with false.
+void setFoundFilesByLengthForTesting(bool byLength);
+
 }  // namespace vantrel::platform

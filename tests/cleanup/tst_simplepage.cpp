@@ -391,10 +391,10 @@ private Q_SLOTS:
         QVERIFY(press<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (2 mục, ~155 MB)")));
         QVERIFY(showing(page(), QStringLiteral("Xoá vĩnh viễn 2 mục (~155 MB)?")));
 
-        // Measured again after emptying: what is left. The removal waits in that
-        // measurement until released, so its progress can be seen.
-        du->set(yarn, 4);
-        du->set(logs, 4);
+        // Measured before emptying, then again after it: what is left. The removal waits
+        // in those measurements until released, so its progress can be seen.
+        du->setAfterNext(yarn, 4);
+        du->setAfterNext(logs, 4);
         du->hold();
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xoá vĩnh viễn")));
         QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::result));

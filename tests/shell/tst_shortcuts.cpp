@@ -87,7 +87,10 @@ private Q_SLOTS:
         scan.start(QStringLiteral(VANTREL_BINARY), {QStringLiteral("--scan")});
         QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, 20'000);
         QCOMPARE(activated[0][0].toStringList(), QStringList{QStringLiteral("--scan")});
-        QVERIFY(scan.waitForFinished(20'000));
+        // It may have ended while the events were processed above (waitForFinished then
+        // answers false).
+        QVERIFY(scan.state() == QProcess::NotRunning || scan.waitForFinished(20'000));
+        QCOMPARE(scan.exitStatus(), QProcess::NormalExit);
         QCOMPARE(scan.exitCode(), 0);
     }
 };

@@ -36,7 +36,8 @@ QHash<QString, QString> messages(const QString& name) {
 bool namesOtherPlatform(const QString& text) {
     static const QRegularExpression words(
         QStringLiteral("macOS|Finder|System Settings|Cài đặt hệ thống|/private/tmp|launchd|menu bar|Full Disk Access|"
-                       "\\.app\\b|thư viện Ảnh"));
+                       "\\.app\\b|thư viện Ảnh|Apple|bundle id|~/Library|netstat|Launch Agents|Login Items|"
+                       "System Events|Activity Monitor|cho phép Vantrel truy cập"));
     return words.match(text).hasMatch();
 }
 

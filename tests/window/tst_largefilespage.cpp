@@ -10,6 +10,7 @@
 #include "kit/PrimaryButton.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
+#include "platform/DiskUsage.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "shell/AppModel.h"
@@ -103,6 +104,9 @@ class LargeFilesPageTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // The fixture's large files are sparse (they cost no disk space): the search counts
+        // them by their length.
+        platform::setFoundFilesByLengthForTesting(true);
         env = std::make_unique<EnvScope>();
         env->clockAt(kNow);
         questions.onConfirm = [this](const AskedQuestion& r) {

@@ -360,6 +360,7 @@ private Q_SLOTS:
         const QString h = env.home();
         env.mkdir("Projects");
         env.write("notes.txt", 10);
+        refreshProtectedHomeFolders();  // as the space map's listing does
         show(vm, h, {entry(h + "/Projects", 30), entry(h + "/notes.txt", 20, false)});
         MapPage page(vm);
         auto lastItem = [&](qsizetype i) {

@@ -10,6 +10,7 @@
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
+#include "platform/DiskUsage.h"
 #include "platform/Defaults.h"
 #include "platform/SystemPaths.h"
 #include "shell/AppModel.h"
@@ -70,6 +71,9 @@ class WindowGalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // The fixture's large files are sparse (they cost no disk space): the search counts
+        // them by their length.
+        platform::setFoundFilesByLengthForTesting(true);
         QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         env = std::make_unique<EnvScope>();
         du = std::make_unique<FakeDu>();
@@ -169,7 +173,7 @@ private Q_SLOTS:
         }
         if (screen == "result") {
             // The removal of a recreatable finding, ended; measured again, little is left.
-            du->set(env->home() + QStringLiteral("/Library/Caches/Yarn"), 4);
+            du->setAfterNext(env->home() + QStringLiteral("/Library/Caches/Yarn"), 4);
             openLevel(vm(), Level::safe);
             pick({QStringLiteral("Yarn")});
             continueToConfirm(vm(), {Level::safe, false});

@@ -38,8 +38,9 @@ BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) :
     texts->addWidget(new TextLabel(basketNote(), textFont(TextStyle::callout), Theme::secondary, std::nullopt, s));
     line->addLayout(texts, 1);
     // Emptying asks nothing: the entries are only set aside, nothing is removed.
-    line->addWidget(new GhostButton(
-        Vantrel::tr("Bỏ hết"), QStringLiteral("xmark"), [this] { vm_.records().clearBasket(); }, s));
+    removeAll_ = new GhostButton(
+        Vantrel::tr("Bỏ hết"), QStringLiteral("xmark"), [this] { vm_.records().clearBasket(); }, s);
+    line->addWidget(removeAll_);
     moveAll_ = new PrimaryButton(Vantrel::tr("Chuyển vào Thùng rác"), QStringLiteral("trash"), Theme::red, true,
                                  std::move(moveAll), s);
     line->addWidget(moveAll_);
@@ -82,6 +83,7 @@ void BasketPage::refresh() {
     const QList<BasketItem>& basket = vm_.records().basket();
     summary_->setText(basketSummary(basket.size(), vm_.records().basketKB()));
     moveAll_->setDisabled(basket.isEmpty());
+    removeAll_->setDisabled(basket.isEmpty());
     empty_->setVisible(basket.isEmpty());
     listBox_->setVisible(!basket.isEmpty());
     rows_->setBasket(basket);

@@ -5,6 +5,7 @@
 namespace vantrel {
 
 class BasketModel;
+class GhostButton;
 class PrimaryButton;
 class RefreshLater;
 class ScrollingListView;
@@ -32,6 +33,7 @@ private:
     RefreshLater* refreshSoon_ = nullptr;
     TextLabel* summary_;
     PrimaryButton* moveAll_;
+    GhostButton* removeAll_;
     TextLabel* empty_;
     BasketModel* rows_;
     QWidget* listBox_;

@@ -146,8 +146,8 @@ private Q_SLOTS:
         QCOMPARE(basketButtonName(look, home() + QStringLiteral("/Phim/a.mov")), tip + QStringLiteral(" · a.mov"));
     }
 
-    // An empty basket: the summary counts nothing, the trash button cannot be used, the
-    // list card shows the empty text, and "Bỏ hết" still stores an empty basket.
+    // An empty basket: the summary counts nothing, neither the trash button nor "Bỏ hết"
+    // can be used, and the list card shows the empty text.
     void emptyPage() {
         VM vm(testPool());
         BasketPage page(vm, [] {});
@@ -157,9 +157,7 @@ private Q_SLOTS:
         QVERIFY(named<TextLabel>(&page, basketEmptyText()));
         QVERIFY(!page.list()->isVisibleTo(&page));
         QVERIFY(!named<PrimaryButton>(&page, QStringLiteral("Chuyển vào Thùng rác"))->isEnabled());
-        platform::Defaults::shared().remove(QStringLiteral("basket"));
-        named<GhostButton>(&page, QStringLiteral("Bỏ hết"))->click();
-        QCOMPARE(stored(), QByteArray("[]"));
+        QVERIFY(!named<GhostButton>(&page, QStringLiteral("Bỏ hết"))->isEnabled());
     }
 
     // The rows follow size, largest first; a row's buttons reveal its path and take its
@@ -200,11 +198,14 @@ private Q_SLOTS:
         QCOMPARE(asks, 1);
         QCOMPARE(vm.records().basket().size(), 2);  // the page only asks
 
-        named<GhostButton>(&page, QStringLiteral("Bỏ hết"))->click();
+        auto* removeAll = named<GhostButton>(&page, QStringLiteral("Bỏ hết"));
+        QVERIFY(removeAll->isEnabled());
+        removeAll->click();
         QVERIFY(vm.records().basket().isEmpty());
         QCOMPARE(stored(), QByteArray("[]"));
         QTRY_VERIFY(named<TextLabel>(&page, basketEmptyText()));
         QVERIFY(!named<PrimaryButton>(&page, QStringLiteral("Chuyển vào Thùng rác"))->isEnabled());
+        QVERIFY(!removeAll->isEnabled());
         QVERIFY(asked.isEmpty());
     }
 

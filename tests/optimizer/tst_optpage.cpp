@@ -462,7 +462,8 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, row, 0));
         QTRY_COMPARE(f.questions.confirmations().size(), 2);
         QTRY_COMPARE(child.state(), QProcess::NotRunning);
-        QVERIFY(!f.vm->message().isEmpty());
+        // The outcome comes back from the pool after the process has gone.
+        QTRY_VERIFY(!f.vm->message().isEmpty());
     }
 
     // Pictures of every tab in both appearances, with fixture rows for the two tabs whose

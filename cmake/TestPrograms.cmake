@@ -57,6 +57,9 @@ function(vantrel_test area name)
       add_library(${part} OBJECT)
       set_target_properties(${part} PROPERTIES AUTOMOC OFF VANTREL_TEST_AREA ${area})
       target_include_directories(${part} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/moc)
+      # A test class that holds a file-local type is defined in an included file here; GCC
+      # takes such a file for a header shared between translation units, which it is not.
+      target_compile_options(${part} PRIVATE -Wno-subobject-linkage)
       target_link_libraries(${part} PUBLIC vantrel_fixtures)
       if(kind STREQUAL "model")
         vantrel_precompile_reuse(vantrel_fixtures ${part})

@@ -3,8 +3,10 @@
 #include "platform/ProcessTable.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace vantrel;
@@ -91,7 +93,8 @@ private Q_SLOTS:
         QVERIFY(self != table.cend());
         QVERIFY(self->rssKB > 0);
         QVERIFY(self->startTime > 0);
-        QCOMPARE(self->name, QStringLiteral("tst_processtabl"));  // the kernel keeps 15 bytes
+        // The test program's file name, of which the kernel keeps 15 bytes.
+        QCOMPARE(self->name, QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15));
         QVERIFY(table.size() > 1);
     }
 

@@ -21,8 +21,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(content);
     resize(1240, 820);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Neither the smallest size nor the first one asks for more than the screen leaves
+        // beside its panels (a 1366 × 768 screen with a panel is smaller than the usual
+        // minimum); the pages then make do with the room there is.
+        const QRect room = screen->availableGeometry();
+        content->setMinimumSize(content->minimumSize().boundedTo(room.size()));
+        resize(size().boundedTo(room.size()));
         QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(room.center());
         move(frame.topLeft());
     }
     const QByteArray saved = platform::Defaults::shared().data(settings::mainWindowFrame.name);

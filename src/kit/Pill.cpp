@@ -29,8 +29,14 @@ void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme:
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect), 5, 5);
-    painter.fillPath(shape, color.opacity(0.16).resolve(dark));
-    painter.setPen(color.resolve(dark));
+    const QColor fill = color.opacity(0.16).resolve(dark);
+    painter.fillPath(shape, fill);
+    // The tint of the text, made lighter (or darker) where it would not stand out from the
+    // badge on any of the surfaces a badge sits on.
+    QList<QColor> behind;
+    for (const Theme::Color& surface : {Theme::bg, Theme::side, Theme::card})
+        behind << Theme::over(fill, surface.resolve(dark));
+    painter.setPen(Theme::readableOn(color.resolve(dark), behind, dark));
     // On a baseline that leaves the ink (marks above capitals included) inside the badge.
     const QFont font = pillFont();
     const InkExtent ink = inkExtent(font, text);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace vantrel {
 
 ControlStyle::ControlStyle() = default;

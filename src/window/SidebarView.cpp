@@ -71,7 +71,12 @@ protected:
             p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
         }
     }
-    QSize sizeHint() const override { return layout()->sizeHint(); }
+    // As tall with the basket's count as without it, so that no row moves when it comes.
+    QSize sizeHint() const override {
+        const QSize laid = layout()->sizeHint();
+        const QMargins m = layout()->contentsMargins();
+        return {laid.width(), std::max(laid.height(), pillSize(QStringLiteral("0")).height() + m.top() + m.bottom())};
+    }
 
 private:
     bool current_;

@@ -1,6 +1,7 @@
 #include "kit/Pill.h"
 
 #include "kit/InkExtent.h"
+#include "kit/Legibility.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,8 +36,8 @@ void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme:
     // badge on any of the surfaces a badge sits on.
     QList<QColor> behind;
     for (const Theme::Color& surface : {Theme::bg, Theme::side, Theme::card})
-        behind << Theme::over(fill, surface.resolve(dark));
-    painter.setPen(Theme::readableOn(color.resolve(dark), behind, dark));
+        behind << over(fill, surface.resolve(dark));
+    painter.setPen(readableOn(color.resolve(dark), behind, dark));
     // On a baseline that leaves the ink (marks above capitals included) inside the badge.
     const QFont font = pillFont();
     const InkExtent ink = inkExtent(font, text);

@@ -65,16 +65,6 @@ inline constexpr Color secondary = Color({1, 1, 1}, {0, 0, 0}, 0.55);
 // either appearance, where the platform's own outline fades into a dark background.
 inline constexpr Color tickBorder = dyn({0.62, 0.65, 0.7}, {0.45, 0.47, 0.5});
 
-// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b);
-
-// `fore` moved toward white (dark appearance) or black (light appearance) just far enough
-// to stand out `ratio`:1 from each of `backs`: a tinted text stays tinted where it can.
-QColor readableOn(const QColor& fore, const QList<QColor>& backs, bool darkAppearance, double ratio = 4.5);
-
-// `top` drawn over `bottom`, as an opaque colour.
-QColor over(const QColor& top, const QColor& bottom);
-
 // Eight colours for chart slices; slice i takes index i modulo 8.
 const QList<Color>& palette();
 

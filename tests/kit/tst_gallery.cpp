@@ -1,4 +1,5 @@
 #include "fixtures/Appearance.h"
+#include "kit/ControlStyle.h"
 #include "fixtures/Contrast.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
@@ -248,6 +249,8 @@ class GalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // The program's own style, as the program sets it.
+        QApplication::setStyle(new ControlStyle);
         QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under dbus-run-session");
         env = std::make_unique<EnvScope>();

@@ -4,6 +4,7 @@
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
+#include "kit/ControlStyle.h"
 #include "fixtures/Contrast.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
@@ -24,6 +25,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <QApplication>
 #include <QDir>
 #include <QToolButton>
 #include <QTranslator>
@@ -75,6 +77,8 @@ class WindowGalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // The program's own style, as the program sets it.
+        QApplication::setStyle(new ControlStyle);
         // The fixture's large files are sparse (they cost no disk space): the search counts
         // them by their length.
         platform::setFoundFilesByLengthForTesting(true);

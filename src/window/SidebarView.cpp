@@ -143,7 +143,9 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
     scroll->viewport()->setAutoFillBackground(false);
     rows_ = new QVBoxLayout(list);
     rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(6);
+    // Close enough that every row of the in-depth mode fits above the disk box at the
+    // window's minimum height.
+    rows_->setSpacing(4);
     rows_->addStretch(1);
     scroll->setWidget(list);
     list->setAutoFillBackground(false);  // setWidget turns it on

@@ -490,7 +490,7 @@ private Q_SLOTS:
         MainWindow window;
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(room.width() < 1100 || room.height() < 760);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window.layout()->activate();
         QVERIFY2(room.contains(QRect(room.topLeft(), window.minimumSize())),
                  qPrintable(QStringLiteral("%1x%2").arg(window.minimumWidth()).arg(window.minimumHeight())));
         QVERIFY(room.contains(QRect(room.topLeft(), window.size())));

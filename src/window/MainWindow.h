@@ -19,6 +19,14 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Bounds the content's minimum and the window's size by the screen's available area
+    // less the window's frame, and moves the frame inside that area.
+    void fitToScreen();
+
+    QWidget* content_;
 };
 
 }  // namespace vantrel

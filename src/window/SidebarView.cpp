@@ -52,7 +52,17 @@ public:
         auto* title = new TextLabel(text(), textFont(TextStyle::body), std::nullopt, std::nullopt, this);
         line->addWidget(title);
         line->addStretch(1);
-        if (!row.badge.isEmpty()) line->addWidget(new Pill(row.badge, Theme::blue, this));
+        // As tall with the basket's count as without it, so that no row moves when it comes:
+        // the count's badge fits in the height of the title's line.
+        line->setSizeConstraint(QLayout::SetNoConstraint);
+        const QMargins m = line->contentsMargins();
+        const int plain = line->sizeHint().height();
+        setFixedHeight(plain);
+        if (!row.badge.isEmpty()) {
+            auto* badge = new Pill(row.badge, Theme::blue, this);
+            badge->setFixedHeight(std::min(badge->sizeHint().height(), plain - m.top() - m.bottom()));
+            line->addWidget(badge, 0, Qt::AlignVCenter);
+        }
         connect(this, &QAbstractButton::clicked, this, std::move(action));
     }
     bool isCurrent() const { return current_; }
@@ -71,12 +81,7 @@ protected:
             p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
         }
     }
-    // As tall with the basket's count as without it, so that no row moves when it comes.
-    QSize sizeHint() const override {
-        const QSize laid = layout()->sizeHint();
-        const QMargins m = layout()->contentsMargins();
-        return {laid.width(), std::max(laid.height(), pillSize(QStringLiteral("0")).height() + m.top() + m.bottom())};
-    }
+    QSize sizeHint() const override { return {layout()->sizeHint().width(), minimumHeight()}; }
 
 private:
     bool current_;

@@ -497,7 +497,10 @@ private Q_SLOTS:
         QCOMPARE(window.minimumSize(), QSize(1100, 760).boundedTo(room.size()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(room.contains(window.geometry()));
+        const QRect at = window.frameGeometry();
+        QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                   .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                                   .arg(room.width()).arg(room.height())));
     }
 
     // The sidebar's rows keep their places and heights when the basket's count appears

@@ -1,3 +1,4 @@
+#include "kit/ControlStyle.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "shell/AppDelegate.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
+    QApplication::setStyle(new ControlStyle);
     Q_INIT_RESOURCE(vantrel);
     installTranslator(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.svg")));

@@ -1,6 +1,7 @@
 #include "kit/Pill.h"
 
 #include "kit/InkExtent.h"
+#include "kit/Legibility.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -29,8 +30,16 @@ void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme:
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect), 5, 5);
-    painter.fillPath(shape, color.opacity(0.16).resolve(dark));
-    painter.setPen(color.resolve(dark));
+    const QColor fill = color.opacity(0.16).resolve(dark);
+    painter.fillPath(shape, fill);
+    // The tint of the text, made lighter (or darker) where it would not stand out from the
+    // badge on any of the surfaces a badge sits on, plain or under a row's highlight.
+    QList<QColor> behind;
+    for (const Theme::Color& surface : {Theme::bg, Theme::side, Theme::card}) {
+        behind << over(fill, surface.resolve(dark));
+        behind << over(fill, over(Theme::ink.opacity(0.1).resolve(dark), surface.resolve(dark)));
+    }
+    painter.setPen(readableOn(color.resolve(dark), behind, dark));
     // On a baseline that leaves the ink (marks above capitals included) inside the badge.
     const QFont font = pillFont();
     const InkExtent ink = inkExtent(font, text);

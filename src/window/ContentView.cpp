@@ -87,6 +87,12 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     pageAreaLayout_->setContentsMargins(0, 0, 0, 0);
     column->addWidget(pageArea_, 1);
 
+    // The message line sits above the page's bar: when it comes, the page gives up the
+    // room, and the bar's buttons stay where they were.
+    message_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, this);
+    message_->setContentsMargins(8, 8, 8, 8);
+    column->addWidget(message_);
+
     bottomBar_ = clearBox(this);
     bottomLayout_ = new QVBoxLayout(bottomBar_);
     bottomLayout_->setContentsMargins(28, 8, 28, 8);
@@ -100,10 +106,6 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     relocationText_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, relocation_);
     relocationLine->addWidget(relocationText_, 1);
     column->addWidget(relocation_);
-
-    message_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, this);
-    message_->setContentsMargins(8, 8, 8, 8);
-    column->addWidget(message_);
 
     // Everything shown follows the five models and the stored mode; of the engine model,
     // each line follows only the parts it shows (the sidebar and the top bar follow theirs).

@@ -56,6 +56,10 @@ Card* LargeFilesPage::buildSettingsCard() {
 
     lines->addLayout(buildScanRow(s));
     resultLine_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, s);
+    // The line keeps its room before the first search, so the filters below never move.
+    QSizePolicy keepRoom = resultLine_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    resultLine_->setSizePolicy(keepRoom);
     lines->addWidget(resultLine_);
     lines->addWidget(new TextLabel(bigFilterNote(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, s));
 
@@ -164,8 +168,15 @@ void LargeFilesPage::refresh() {
     scan_->setTitle(loading ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét tệp lớn"));
     scan_->setDisabled(loading);
 
-    resultLine_->setVisible(vm_.big().scannedAt().has_value());
-    if (vm_.big().scannedAt()) resultLine_->setText(bigResultLine(vm_.big().scanMinMB(), *vm_.big().scannedAt()));
+    const QList<BigFile> visible = vm_.big().visible();
+    // A new search over results already shown leaves the rows where they are and says so on
+    // the result line; the card's own searching line is for an empty card.
+    const bool searchingOverRows = loading && !visible.isEmpty();
+    resultLine_->setVisible(vm_.big().scannedAt().has_value() || searchingOverRows);
+    if (searchingOverRows)
+        resultLine_->setText(bigListStateText(BigListState::searching));
+    else if (vm_.big().scannedAt())
+        resultLine_->setText(bigResultLine(vm_.big().scanMinMB(), *vm_.big().scannedAt()));
 
     for (qsizetype i = 0; i < ageChips_.size(); ++i) ageChips_[i]->setChosen(ageDays_[i] == vm_.big().ageDays());
 
@@ -178,10 +189,9 @@ void LargeFilesPage::refresh() {
     const auto kind = vm_.big().kind();
     kind_->setCurrentIndex(kind ? int(allFileKinds().indexOf(*kind)) + 1 : 0);
 
-    const QList<BigFile> visible = vm_.big().visible();
     const BigListState state = bigListState(loading, vm_.big().scanFailed(), visible.isEmpty());
     const bool textLine = state == BigListState::incomplete || state == BigListState::noMatch;
-    searching_->setVisible(state == BigListState::searching);
+    searching_->setVisible(state == BigListState::searching && !searchingOverRows);
     stateText_->setVisible(textLine);
     if (textLine) {
         const int m = bigListStateMargin(state);

@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -17,9 +20,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new ContentView(AppModel::shared(), this);
+    content_ = content;
     connect(content, &ContentView::settingsRequested, this, &MainWindow::settingsRequested);
     layout->addWidget(content);
     resize(1240, 820);
+    fitToScreen();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -27,6 +32,32 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     const QByteArray saved = platform::Defaults::shared().data(settings::mainWindowFrame.name);
     if (!saved.isEmpty()) restoreGeometry(saved);
+}
+
+void MainWindow::fitToScreen() {
+    const QScreen* screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                       : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Neither the smallest size nor the first one asks for more than the screen leaves
+    // beside its panels (a 1366 × 768 screen with a panel is smaller than the usual
+    // minimum); the pages then make do with the room there is. The frame is known once
+    // the window is shown.
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize inside = room.size().shrunkBy(frame);
+    content_->setMinimumSize(QSize(1100, 760).boundedTo(inside));
+    if (layout()) layout()->activate();
+    resize(size().boundedTo(inside));
+    if (!isVisible()) return;
+    QRect at = frameGeometry();
+    at.moveLeft(std::clamp(at.left(), room.left(), std::max(room.left(), room.right() + 1 - at.width())));
+    at.moveTop(std::clamp(at.top(), room.top(), std::max(room.top(), room.bottom() + 1 - at.height())));
+    if (at.topLeft() != frameGeometry().topLeft()) move(at.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitToScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

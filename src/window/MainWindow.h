@@ -3,7 +3,8 @@
 
 namespace vantrel {
 
-// The main window: 1240 × 820 around the main content, titled "Vantrel", centred on the
+// The main window: 1240 × 820 around the main content (both that and the content's
+// minimum bounded by the screen's available area), titled "Vantrel", centred on the
 // screen unless a frame was saved (settings::mainWindowFrame), in which case it takes the
 // saved frame. It keeps its frame when it closes and tells its owner, which releases it.
 class MainWindow : public QWidget {
@@ -18,6 +19,14 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Bounds the content's minimum and the window's size by the screen's available area
+    // less the window's frame, and moves the frame inside that area.
+    void fitToScreen();
+
+    QWidget* content_;
 };
 
 }  // namespace vantrel

@@ -98,7 +98,13 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     backups_ = new RelocationBackupsCard(vm_, this);
     page->addWidget(backups_);
 
-    page->addWidget(buildPathBar());
+    // The path bar, and under it the warning about a folder not read in full, whose room
+    // is kept while it is hidden so that neither the bar nor the cards move when it comes.
+    auto* top = new QVBoxLayout();
+    top->setSpacing(8);
+    top->addWidget(buildPathBar());
+    top->addWidget(readWarning_);
+    page->addLayout(top);
 
     // The chart card and the list card, side by side.
     auto* cards = new QHBoxLayout();
@@ -113,7 +119,8 @@ MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 }
 
 void MapPage::buildNotices(QVBoxLayout* page) {
-    // The relocation's progress, and the warning about a folder not read in full.
+    // The relocation's progress; the warning about a folder not read in full, placed under
+    // the path bar.
     relocation_ = clearBox(this);
     auto* relocationRow = new QHBoxLayout(relocation_);
     relocationRow->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +132,9 @@ void MapPage::buildNotices(QVBoxLayout* page) {
         new TextLabel(Vantrel::tr("Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc "
                                   "được có thể không xuất hiện."),
                       textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), this);
-    page->addWidget(readWarning_);
+    QSizePolicy keepRoom = readWarning_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    readWarning_->setSizePolicy(keepRoom);
 }
 
 // The path bar: up one folder, the path's components, the chart's style, the file manager

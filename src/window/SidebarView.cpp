@@ -52,7 +52,17 @@ public:
         auto* title = new TextLabel(text(), textFont(TextStyle::body), std::nullopt, std::nullopt, this);
         line->addWidget(title);
         line->addStretch(1);
-        if (!row.badge.isEmpty()) line->addWidget(new Pill(row.badge, Theme::blue, this));
+        // As tall with the basket's count as without it, so that no row moves when it comes:
+        // the count's badge fits in the height of the title's line.
+        line->setSizeConstraint(QLayout::SetNoConstraint);
+        const QMargins m = line->contentsMargins();
+        const int plain = line->sizeHint().height();
+        setFixedHeight(plain);
+        if (!row.badge.isEmpty()) {
+            auto* badge = new Pill(row.badge, Theme::blue, this);
+            badge->setFixedHeight(std::min(badge->sizeHint().height(), plain - m.top() - m.bottom()));
+            line->addWidget(badge, 0, Qt::AlignVCenter);
+        }
         connect(this, &QAbstractButton::clicked, this, std::move(action));
     }
     bool isCurrent() const { return current_; }
@@ -71,7 +81,7 @@ protected:
             p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
         }
     }
-    QSize sizeHint() const override { return layout()->sizeHint(); }
+    QSize sizeHint() const override { return {layout()->sizeHint().width(), minimumHeight()}; }
 
 private:
     bool current_;
@@ -138,7 +148,9 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
     scroll->viewport()->setAutoFillBackground(false);
     rows_ = new QVBoxLayout(list);
     rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(6);
+    // Close enough that every row of the in-depth mode fits above the disk box at the
+    // window's minimum height.
+    rows_->setSpacing(4);
     rows_->addStretch(1);
     scroll->setWidget(list);
     list->setAutoFillBackground(false);  // setWidget turns it on

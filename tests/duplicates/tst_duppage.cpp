@@ -152,10 +152,16 @@ private Q_SLOTS:
         QVERIFY(trash);
         QVERIFY(trash->isDisabled());
         QVERIFY(listRow(&page, "3 bản · mỗi bản 2 MB"));
+        auto* selectAll = named<GhostButton>(&page, "Chọn hết, giữ bản mới nhất");
+        const QRect selectAllBefore = selectAll->geometry();
+        const QRect trashBefore = trash->geometry();
 
-        named<GhostButton>(&page, "Chọn hết, giữ bản mới nhất")->click();
+        selectAll->click();
         QTRY_VERIFY(named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(5 * MB) + ")"));
         QVERIFY(!trash->isDisabled());
+        // The buttons keep their places as the figure in the title changes.
+        QCOMPARE(selectAll->geometry(), selectAllBefore);
+        QCOMPARE(trash->geometry(), trashBefore);
 
         // The kept newest file of the pair cannot be ticked as well.
         QVERIFY(clickRowLead<DupRowDelegate>(&page, "~/docs/new.bin"));

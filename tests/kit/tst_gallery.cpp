@@ -1,4 +1,6 @@
 #include "fixtures/Appearance.h"
+#include "kit/ControlStyle.h"
+#include "fixtures/Contrast.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
 #include "fixtures/Gallery.h"
@@ -226,7 +228,14 @@ class GalleryTest : public QObject {
     Q_OBJECT
     std::unique_ptr<EnvScope> env;
 
-    void save(QWidget* w, const QString& name) { QVERIFY(!saveToGallery(w, name).isNull()); }
+    // Writes the picture, and checks that every text and control in it stands out enough
+    // from what is painted behind it.
+    void save(QWidget* w, const QString& name) {
+        const QImage image = saveToGallery(w, name);
+        QVERIFY(!image.isNull());
+        const QStringList low = lowContrast(w, image);
+        QVERIFY2(low.isEmpty(), qPrintable(name + QStringLiteral(":\n") + low.join(QLatin1Char('\n'))));
+    }
 
     QWidget* alertPage(bool dark, NotificationAccess& access) {
         auto* page = new QWidget;
@@ -240,6 +249,8 @@ class GalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // The program's own style, as the program sets it.
+        QApplication::setStyle(new ControlStyle);
         QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under dbus-run-session");
         env = std::make_unique<EnvScope>();

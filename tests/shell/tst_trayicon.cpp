@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 using namespace vantrel;
@@ -51,7 +53,10 @@ private Q_SLOTS:
         MainWindow* window = ui.mainWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel"));
-        QCOMPARE(window->size(), QSize(1240, 820));
+        // As large as the screen's available area leaves room for, frame included.
+        const QSize room =
+            window->screen()->availableGeometry().size().shrunkBy(window->windowHandle()->frameMargins());
+        QCOMPARE(window->size(), QSize(1240, 820).boundedTo(room));
 
         click(bar);
         QVERIFY(bar->popover() && bar->popover()->isVisible());
@@ -67,14 +72,15 @@ private Q_SLOTS:
         QCOMPARE(AppModel::shared().vm.navigation().page(), Page::clean);
 
         QPointer<MainWindow> closed = window;
-        window->resize(1300, 900);
+        const QSize saved = QSize(1300, 900).boundedTo(room) - QSize(0, 20);
+        window->resize(saved);
         window->close();
         QTRY_VERIFY(closed.isNull());
         QVERIFY(!ui.hasMainWindow());
         QVERIFY(bar->trayIcon());
         delegate.handleArguments({});
         QVERIFY(ui.mainWindow() && ui.mainWindow()->isVisible());
-        QCOMPARE(ui.mainWindow()->size(), QSize(1300, 900));  // the saved frame
+        QCOMPARE(ui.mainWindow()->size(), saved);  // the saved frame
     }
 
     // Without a tray the settings are still reachable: Ctrl+, in the main window, and the

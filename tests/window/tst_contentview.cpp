@@ -12,7 +12,9 @@
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
+#include "kit/Pill.h"
 #include "kit/PlainButton.h"
+#include "kit/ProgressBar.h"
 #include "kit/PrimaryButton.h"
 #include "kit/RevealItem.h"
 #include "kit/SegmentedPicker.h"
@@ -29,6 +31,7 @@
 #include "window/CleanPage.h"
 #include "window/ContentView.h"
 #include "window/FileRowDelegate.h"
+#include "window/MainWindow.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
 #include "window/TopBarControls.h"
@@ -40,6 +43,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QtTest>
 
@@ -473,6 +478,69 @@ private Q_SLOTS:
         vm().results().setItemsSelected({big.id}, true);
         QTRY_VERIFY(named<PrimaryButton>(v.bottomBar(), QStringLiteral("Dọn dẹp ngay (%1)").arg(fmt(5'000'000'500))));
         QCOMPARE(places(), before);
+        // A message coming to the message line does not lift the bar.
+        vm().status().set(QStringLiteral("Đã dọn 5 MB"), false);
+        QTRY_VERIFY(named<TextLabel>(&v, QStringLiteral("Đã dọn 5 MB")));
+        QCOMPARE(places(), before);
+    }
+
+    // The window asks for no more than the screen's available area, however small: the
+    // offscreen screen (800 × 600) is smaller than the usual minimum of 1100 × 760.
+    void windowFitsTheScreen() {
+        MainWindow window;
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(room.width() < 1100 || room.height() < 760);
+        window.layout()->activate();
+        QVERIFY2(room.contains(QRect(room.topLeft(), window.minimumSize())),
+                 qPrintable(QStringLiteral("%1x%2").arg(window.minimumWidth()).arg(window.minimumHeight())));
+        QVERIFY(room.contains(QRect(room.topLeft(), window.size())));
+        QCOMPARE(window.minimumSize(), QSize(1100, 760).boundedTo(room.size()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect at = window.frameGeometry();
+        QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                   .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                                   .arg(room.width()).arg(room.height())));
+    }
+
+    // The sidebar's rows keep their places and heights when the basket's count appears
+    // beside one of them, at the window's minimum size too, where the last row still
+    // ends above the disk box.
+    void sidebarRowsHoldStill_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("minimum") << QSize(1100, 760);
+        QTest::newRow("roomy") << QSize(1240, 820);
+    }
+    void sidebarRowsHoldStill() {
+        QFETCH(QSize, size);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        v.resize(size);
+        auto* sidebar = v.findChild<SidebarView*>();
+        auto* list = sidebar->findChild<QScrollArea*>();
+        QVERIFY(list);
+        auto rows = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            v.layout()->activate();
+            QList<QRect> at;
+            for (QAbstractButton* b : shown<QAbstractButton>(list->widget()))
+                at << QRect(b->mapTo(&v, QPoint(0, 0)), b->size());
+            return at;
+        };
+        const QList<QRect> before = rows();
+        QVERIFY(before.size() >= 8);
+        vm().records().setBasket({{env->home() + QStringLiteral("/Movies"), 7'300'000}});
+        QTRY_VERIFY(named<Pill>(sidebar, QStringLiteral("1")));
+        const QList<QRect> after = rows();
+        QCOMPARE(after, before);
+        // Each row in full inside the list, which ends above the disk box: none is cut.
+        const int listBottom = list->viewport()->mapTo(&v, QPoint(0, list->viewport()->height())).y();
+        auto* disk = sidebar->findChild<ProgressBar*>();
+        QVERIFY(disk);
+        QVERIFY(listBottom <= disk->parentWidget()->mapTo(&v, QPoint(0, 0)).y());
+        for (const QRect& r : after)
+            QVERIFY2(r.bottom() < listBottom, qPrintable(QStringLiteral("row ends at %1, list at %2").arg(r.bottom()).arg(listBottom)));
+        vm().records().setBasket({});
     }
 
     // The sidebar's footer stays where it is when the language note appears below it.

@@ -286,6 +286,35 @@ private Q_SLOTS:
                  QStringLiteral("Kết quả đang xem: ngưỡng > 100 MB · quét vừa xong"));
     }
 
+    // Nothing moves while a search runs or once it has ended: the rows of the last search
+    // stay where they were (the result line says a search runs) and the filters keep the
+    // place they had before the first search.
+    void searchingMovesNothing() {
+        VM vm(testPool());
+        LargeFilesPage page(vm);
+        page.resize(1100, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* chip = named<FilterChip>(&page, QStringLiteral("Tất cả"));
+        const auto placeOf = [&](const QWidget* w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
+        const QRect chipBefore = placeOf(chip);
+        QVERIFY(search(vm, &page));
+        QTRY_VERIFY(!rowNames(page.list()).isEmpty());
+        QCOMPARE(placeOf(chip), chipBefore);
+        const QRect listBefore = placeOf(page.list());
+
+        named<PrimaryButton>(&page, QStringLiteral("Quét tệp lớn"))->click();
+        QVERIFY(vm.big().loading());
+        page.refresh();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(visibleText(&page, QStringLiteral("Đang tìm tệp lớn…")));
+        QCOMPARE(placeOf(page.list()), listBefore);
+        QCOMPARE(placeOf(chip), chipBefore);
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
+        QTRY_VERIFY(text(&page, QStringLiteral("Kết quả đang xem")).startsWith(QStringLiteral("Kết quả đang xem")));
+        QCOMPARE(placeOf(page.list()), listBefore);
+    }
+
     // Rows: a file under a never rule shows a lock and takes no tick nor basket; the
     // basket button adds and takes out, and cannot be used on a file its folder holds.
     void rowControls() {

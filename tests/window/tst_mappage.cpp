@@ -436,6 +436,42 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
     }
 
+    // The warning about a folder not read in full comes and goes without moving the path
+    // bar or the chart under it.
+    void readWarningMovesNothing() {
+        EnvScope env;
+        VM vm(testPool());
+        const QString h = env.home();
+        const QList<Entry> list{entry(h + "/a", 30), entry(h + "/b", 20)};
+        show(vm, h, list);
+        platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), true);
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        GhostButton* up =
+            named<GhostButton>(&page, GhostButton::accessibleLabel(QString(), QStringLiteral("arrow.up")));
+        QVERIFY(up);
+        const auto placeOf = [&](const QWidget* w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
+        const QRect upBefore = placeOf(up);
+        const QRect chartBefore = placeOf(page.treemap());
+        auto warning = [&] {
+            for (TextLabel* l : shown<TextLabel>(&page))
+                if (l->text().startsWith(QStringLiteral("Bản đồ chưa đọc đầy đủ"))) return true;
+            return false;
+        };
+        QVERIFY(!warning());
+        show(vm, h, list, true);
+        QTRY_VERIFY(warning());
+        QCOMPARE(placeOf(up), upBefore);
+        QCOMPARE(placeOf(page.treemap()), chartBefore);
+        show(vm, h, list);
+        QTRY_VERIFY(!warning());
+        QCOMPARE(placeOf(up), upBefore);
+        QCOMPARE(placeOf(page.treemap()), chartBefore);
+        platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
+    }
+
     // What the chart card shows: the spinner while listing, else the chosen chart; the
     // read warning with the flag; the total of an empty folder.
     void chartState() {

@@ -4,6 +4,8 @@
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
+#include "kit/ControlStyle.h"
+#include "fixtures/Contrast.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Gallery.h"
@@ -23,6 +25,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <QApplication>
 #include <QDir>
 #include <QToolButton>
 #include <QTranslator>
@@ -67,10 +70,15 @@ class WindowGalleryTest : public QObject {
         // The window's background is the theme's of that appearance, the sidebar's its own.
         QVERIFY(near(image.pixelColor(image.width() - 3, image.height() - 3), Theme::bg.resolve(dark), 2));
         QVERIFY(near(image.pixelColor(3, image.height() / 2), Theme::side.resolve(dark), 2));
+        // Every text and control stands out enough from what is painted behind it.
+        const QStringList low = lowContrast(&view, image);
+        QVERIFY2(low.isEmpty(), qPrintable(name + QStringLiteral(":\n") + low.join(QLatin1Char('\n'))));
     }
 
 private Q_SLOTS:
     void initTestCase() {
+        // The program's own style, as the program sets it.
+        QApplication::setStyle(new ControlStyle);
         // The fixture's large files are sparse (they cost no disk space): the search counts
         // them by their length.
         platform::setFoundFilesByLengthForTesting(true);

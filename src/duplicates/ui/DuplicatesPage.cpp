@@ -22,6 +22,12 @@
 
 namespace vantrel {
 
+namespace {
+QString dupTrashTitle(qint64 selectedBytes) {
+    return Vantrel::tr("Chuyển vào Thùng rác (%1)").arg(bytes(selectedBytes));
+}
+}  // namespace
+
 DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(28, 0, 28, 24);
@@ -80,6 +86,9 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
                 this, [this] { vm_.trashSelected(); }, Qt::QueuedConnection);
         },
         summary_->content());
+    // As wide as its title with any figure below a terabyte, so that neither it nor the
+    // button beside it moves as the selection changes.
+    trash_->setTitlesToFit({dupTrashTitle(0), dupTrashTitle(999'990'000'000)});
     summaryRow->addWidget(trash_);
     summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     page->addWidget(summary_);
@@ -134,7 +143,7 @@ void DuplicatesPage::refresh() {
     summaryText_->setText(
         Vantrel::tr("%1 nhóm · có thể giải phóng %2").arg(vm_.groups().size()).arg(bytes(vm_.totalWasted())));
     selectAll_->setEnabled(!processing);
-    trash_->setTitle(Vantrel::tr("Chuyển vào Thùng rác (%1)").arg(bytes(vm_.selectedBytes())));
+    trash_->setTitle(dupTrashTitle(vm_.selectedBytes()));
     trash_->setDisabled(vm_.selected().isEmpty() || processing);
     rows_->setGroups(vm_.groups(), vm_.selected(), processing);
     list_->setVisible(results);

@@ -48,7 +48,10 @@ RawProcessResult realRun(const QString& tool, const QStringList& args, const Run
         result.stopped = true;
         return result;
     }
-    const QDeadlineTimer deadline(std::clamp(options.timeLimit, milliseconds(0), longestLimit), Qt::PreciseTimer);
+    const QDeadlineTimer deadline =
+        options.timeLimit == noTimeLimit
+            ? QDeadlineTimer(QDeadlineTimer::Forever)
+            : QDeadlineTimer(std::clamp(options.timeLimit, milliseconds(0), longestLimit), Qt::PreciseTimer);
 
     QProcess p;
     if (options.discardErrors) {
@@ -70,9 +73,11 @@ RawProcessResult realRun(const QString& tool, const QStringList& args, const Run
             result.timedOut = true;
             break;
         }
-        const qint64 wait = std::min<qint64>(deadline.remainingTime(), pollSlice.count());
+        const qint64 wait =
+            deadline.isForever() ? pollSlice.count() : std::min<qint64>(deadline.remainingTime(), pollSlice.count());
         p.waitForReadyRead(static_cast<int>(wait));
         result.output += p.readAll();
+        if (options.whileRunning && p.state() != QProcess::NotRunning) options.whileRunning();
     }
     if (result.stopped || result.timedOut) {
         p.kill();

@@ -26,10 +26,16 @@ struct RawProcessResult {
 // How long a child may run when the caller does not say otherwise.
 inline constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::minutes(10);
 
+// A time limit that never runs out: the child runs until it ends or its stop is requested.
+inline constexpr std::chrono::milliseconds noTimeLimit = std::chrono::milliseconds::max();
+
 struct RunOptions {
     bool discardErrors = false;  // errors go nowhere instead of joining the output
-    std::chrono::milliseconds timeLimit = defaultTimeLimit;
+    std::chrono::milliseconds timeLimit = defaultTimeLimit;  // noTimeLimit: none
     std::stop_token stop;  // a requested stop kills the child (or keeps it from starting)
+    // Called on the waiting thread about every tenth of a second while the child runs,
+    // for a caller that tells how far the child has come.
+    std::function<void()> whileRunning;
 };
 
 // Runs a tool by absolute path, without a shell, output and errors on one pipe, and waits

@@ -1628,14 +1628,6 @@ The external drive must stay connected while the data is in use; some applicatio
         <translation>The map was not read in full. Check access permissions; folders that could not be read may be missing.</translation>
     </message>
     <message>
-        <source>Treemap</source>
-        <translation>Treemap</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Ring chart</translation>
-    </message>
-    <message>
         <source>Finder</source>
         <translation>File manager</translation>
     </message>
@@ -3121,6 +3113,10 @@ The service stops now and no longer starts at login; you can turn it back on at 
     <message>
         <source>Không có app nào bị treo.</source>
         <translation>No app is hung.</translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation>DEV ENVIRONMENTS</translation>
     </message>
 </context>
 </TS>

@@ -65,8 +65,9 @@ void removeIncoming(const QString& incoming) {
 
 }  // namespace
 
-platform::RunOptions copyRunOptions(const RelocationJob& job, std::stop_token stop, const StatusReport& status) {
-    platform::RunOptions options;
+CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusReport& status) {
+    CopyRun run;
+    platform::RunOptions& options = run.options;
     options.discardErrors = true;
     // No time limit: a large folder on a slow drive may take hours, and nothing but the
     // program's own end stops a relocation.
@@ -76,10 +77,10 @@ platform::RunOptions copyRunOptions(const RelocationJob& job, std::stop_token st
     // volume so far: one statvfs per look, whatever the folder holds.
     const QString drive = QFileInfo(job.incoming).path();
     const auto before = platform::volumeCapacity(drive);
-    if (!before) return options;
+    if (!before) return run;
     const qint64 total = std::max<qint64>(1, job.kb) * 1024;
     const QString text = Vantrel::tr("Đang sao chép sang ổ ngoài…");
-    options.whileRunning = [drive, startFree = before->available, total, text, status, shown = -1]() mutable {
+    run.whileRunning = [drive, startFree = before->available, total, text, status, shown = -1]() mutable {
         const auto now = platform::volumeCapacity(drive);
         if (!now) return;
         const qint64 written = std::max<qint64>(0, startFree - now->available);
@@ -88,7 +89,7 @@ platform::RunOptions copyRunOptions(const RelocationJob& job, std::stop_token st
         shown = share;
         status(text + QStringLiteral(" ") + QString::number(share) + QStringLiteral(" %"));
     };
-    return options;
+    return run;
 }
 
 std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
@@ -99,10 +100,11 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
 
     // Copy into a folder that does not exist yet (cp -T never merges into another).
     if (platform::factsOf(job.incoming)) return copyFailed();
-    const platform::RunOptions options = copyRunOptions(job, stop, status);
+    const CopyRun run = copyRun(job, stop, status);
     const auto copy = platform::run(
         platform::toolPath(QStringLiteral("cp")),
-        {QStringLiteral("-a"), QStringLiteral("-T"), QStringLiteral("--"), job.source, job.incoming}, options);
+        {QStringLiteral("-a"), QStringLiteral("-T"), QStringLiteral("--"), job.source, job.incoming}, run.options,
+        run.whileRunning);
     step(RelocationStep::copied);
     if (copy.status != 0) {
         removeIncoming(job.incoming);

@@ -39,9 +39,14 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
 std::optional<QString> cleanBackup(const RelocationBackup& record, std::stop_token stop, const StatusReport& status);
 
 // How the copy runs: errors discarded, no time limit (only `stop` ends it early), and
-// while it runs `status` receives "Đang sao chép sang ổ ngoài… N %" whenever N changes, N
-// being the share of the folder's size the destination volume's free space has dropped
-// by, at most 99. No progress is told when the volume's free space cannot be read.
-platform::RunOptions copyRunOptions(const RelocationJob& job, std::stop_token stop, const StatusReport& status);
+// `whileRunning`, called while it runs, has `status` receive "Đang sao chép sang ổ
+// ngoài… N %" whenever N changes, N being the share of the folder's size by which the
+// destination volume's free space has dropped, at most 99. No progress is told when the
+// volume's free space cannot be read.
+struct CopyRun {
+    platform::RunOptions options;
+    std::function<void()> whileRunning;  // empty when the free space cannot be read
+};
+CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusReport& status);
 
 }  // namespace vantrel

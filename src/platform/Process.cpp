@@ -42,7 +42,8 @@ Runner injectedRunner() {
     return i.runner ? *i.runner : Runner();
 }
 
-RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options) {
+RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options,
+                         const std::function<void()>& whileRunning = {}) {
     RawProcessResult result;
     if (options.stop.stop_requested()) {
         result.stopped = true;
@@ -77,7 +78,7 @@ RawProcessResult realRun(const QString& tool, const QStringList& args, const Run
             deadline.isForever() ? pollSlice.count() : std::min<qint64>(deadline.remainingTime(), pollSlice.count());
         p.waitForReadyRead(static_cast<int>(wait));
         result.output += p.readAll();
-        if (options.whileRunning && p.state() != QProcess::NotRunning) options.whileRunning();
+        if (whileRunning && p.state() != QProcess::NotRunning) whileRunning();
     }
     if (result.stopped || result.timedOut) {
         p.kill();
@@ -98,12 +99,21 @@ ProcessResult decoded(RawProcessResult raw) {
 
 }  // namespace
 
-RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options) {
+namespace {
+
+RawProcessResult runRawWatched(const QString& tool, const QStringList& args, const RunOptions& options,
+                               const std::function<void()>& whileRunning) {
     if (const Runner r = injectedRunner()) {
         if (options.stop.stop_requested()) return {.status = -1, .output = {}, .timedOut = false, .stopped = true};
         return r(tool, args, options.discardErrors);
     }
-    return realRun(tool, args, options);
+    return realRun(tool, args, options, whileRunning);
+}
+
+}  // namespace
+
+RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options) {
+    return runRawWatched(tool, args, options, {});
 }
 
 RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors) {
@@ -114,6 +124,11 @@ RawProcessResult runRaw(const QString& tool, const QStringList& args, bool disca
 
 ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options) {
     return decoded(runRaw(tool, args, options));
+}
+
+ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options,
+                  const std::function<void()>& whileRunning) {
+    return decoded(runRawWatched(tool, args, options, whileRunning));
 }
 
 ProcessResult run(const QString& tool, const QStringList& args) { return run(tool, args, RunOptions()); }

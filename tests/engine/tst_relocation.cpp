@@ -310,19 +310,18 @@ private Q_SLOTS:
         job.kb = kb;
         QStringList statuses;
         std::stop_source stop;
-        const platform::RunOptions options =
-            copyRunOptions(job, stop.get_token(), [&](const QString& s) { statuses << s; });
-        QCOMPARE(options.timeLimit, platform::noTimeLimit);
-        QVERIFY(options.discardErrors);
-        QVERIFY(options.whileRunning);
+        const CopyRun run = copyRun(job, stop.get_token(), [&](const QString& s) { statuses << s; });
+        QCOMPARE(run.options.timeLimit, platform::noTimeLimit);
+        QVERIFY(run.options.discardErrors);
+        QVERIFY(run.whileRunning);
         for (qint64 w : written) {
             taken = w;
-            options.whileRunning();
+            run.whileRunning();
         }
         env->capacity({});
         QCOMPARE(statuses, told);
         stop.request_stop();
-        QVERIFY(options.stop.stop_requested());  // the copy still ends with the program
+        QVERIFY(run.options.stop.stop_requested());  // the copy still ends with the program
     }
 
     // Each refused destination is named in the message; nothing on disk changes.

@@ -85,10 +85,10 @@ private Q_SLOTS:
         platform::RunOptions options;
         options.timeLimit = platform::noTimeLimit;
         int calls = 0;
-        options.whileRunning = [&] { ++calls; };
         QElapsedTimer clock;
         clock.start();
-        const platform::ProcessResult r = platform::run(shell, script("sleep 0.4; echo done"), options);
+        const platform::ProcessResult r =
+            platform::run(shell, script("sleep 0.4; echo done"), options, [&] { ++calls; });
         QCOMPARE(r.status, 0);
         QVERIFY(!r.timedOut && !r.stopped);
         QCOMPARE(r.output, QStringLiteral("done\n"));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         const platform::ProcessResult plain = platform::run(tool, args);
         const platform::ProcessResult limited =
-            platform::run(tool, args, {.discardErrors = false, .timeLimit = 10s, .stop = {}, .whileRunning = {}});
+            platform::run(tool, args, {.discardErrors = false, .timeLimit = 10s, .stop = {}});
         for (const platform::ProcessResult& r : {plain, limited}) {
             QCOMPARE(r.status, status);
             QVERIFY(!r.stopped && !r.timedOut);

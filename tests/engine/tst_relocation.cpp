@@ -242,7 +242,11 @@ private Q_SLOTS:
         QCOMPARE(answers.asked()[0].button, QStringLiteral("Chọn thư mục đích…"));
         QVERIFY(!answers.asked()[0].destructive);
         QCOMPARE(statuses.value(0), QStringLiteral("Đang sao chép sang ổ ngoài…"));
-        QCOMPARE(statuses.value(1), QStringLiteral("Đang kiểm tra nội dung bản sao…"));
+        // The copy may tell its progress ("… N %") before the verification starts.
+        qsizetype next = 1;
+        while (next < statuses.size() && statuses[next].startsWith(QStringLiteral("Đang sao chép sang ổ ngoài… ")))
+            ++next;
+        QCOMPARE(statuses.value(next), QStringLiteral("Đang kiểm tra nội dung bản sao…"));
         QCOMPARE(statuses.last(), QStringLiteral("Đang cập nhật liên kết và giữ backup…"));
 
         QCOMPARE(QFile::symLinkTarget(source), target);

@@ -39,7 +39,7 @@ private Q_SLOTS:
     // them, in every row.
     void reasonsShowCommandsWithoutBackticks() {
         for (const Rule& r : rules()) QVERIFY2(!r.why.contains(QLatin1Char('`')), qPrintable(r.why));
-        const auto hosted = ruleFor(home() + QStringLiteral("/.pub-cache/hosted/pub.dev"));
+        const auto hosted = vantrel::ruleFor(home() + QStringLiteral("/.pub-cache/hosted/pub.dev"));
         QVERIFY(hosted);
         QCOMPARE(hosted->why, QStringLiteral("Cache package Dart/Flutter; pub get tải lại."));
     }

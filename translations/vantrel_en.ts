@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Tiles (treemap)</translation>
+        <translation>Treemap</translation>
     </message>
     <message>
         <source>Theo hệ thống</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Think before deleting</translation>
+        <translation>Needs review</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>
@@ -1187,11 +1187,11 @@ This cannot be undone.</translation>
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Collected from the Space Map and Large Files to review in one place. Deleting = moving to the Trash (recoverable).</translation>
+        <translation>Collected from the Space map and Large files pages to review in one place. Deleting = moving to the Trash (recoverable).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>The basket is empty — click the basket icon in the Space Map or Large Files to add items.</translation>
+        <translation>The basket is empty — click the basket icon on the Space map or Large files page to add items.</translation>
     </message>
     <message>
         <source>
@@ -1441,7 +1441,7 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Chọn thư mục đích…</source>
-        <translation>Choose Destination Folder…</translation>
+        <translation>Choose destination folder…</translation>
     </message>
     <message>
         <source>Chọn nơi lưu</source>
@@ -1469,7 +1469,7 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Chuyển backup vào Thùng rác</source>
-        <translation>Move Backup to Trash</translation>
+        <translation>Move backup to Trash</translation>
     </message>
     <message>
         <source>Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng.</source>
@@ -1485,15 +1485,15 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Mở backup</source>
-        <translation>Show Backup</translation>
+        <translation>Show backup</translation>
     </message>
     <message>
         <source>Mở bản sao</source>
-        <translation>Show Copy</translation>
+        <translation>Show copy</translation>
     </message>
     <message>
         <source>Dọn backup…</source>
-        <translation>Clean Backup…</translation>
+        <translation>Clean backup…</translation>
     </message>
     <message>
         <source>Đã duyệt %1 tệp…</source>
@@ -1565,7 +1565,7 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Quick Look</translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Chọn</source>
@@ -1573,7 +1573,7 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Đổi thư mục…</source>
-        <translation>Change Folder…</translation>
+        <translation>Change folder…</translation>
     </message>
     <message>
         <source>Tệp ≥ %1 MB</source>
@@ -1581,7 +1581,7 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Tìm trùng lặp</source>
-        <translation>Find Duplicates</translation>
+        <translation>Find duplicates</translation>
     </message>
     <message>
         <source>Dừng tìm</source>
@@ -1597,7 +1597,7 @@ The external drive must stay connected while the data is in use; some applicatio
     </message>
     <message>
         <source>Chọn hết, giữ bản mới nhất</source>
-        <translation>Select All, Keep Newest</translation>
+        <translation>Select all, keep newest</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -1626,14 +1626,6 @@ The external drive must stay connected while the data is in use; some applicatio
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>The map was not read in full. Check access permissions; folders that could not be read may be missing.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Treemap</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Donut</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -2060,7 +2052,7 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>Chuyển sang ổ ngoài…</source>
-        <translation>Move to External Drive…</translation>
+        <translation>Move to external drive…</translation>
     </message>
     <message>
         <source>Bình thường</source>
@@ -2164,7 +2156,7 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>Thoát và tiếp tục…</source>
-        <translation>Quit and Continue…</translation>
+        <translation>Quit and continue…</translation>
     </message>
     <message>
         <source>Gỡ %1?</source>
@@ -2184,7 +2176,7 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>Chuyển tệp liên quan</source>
-        <translation>Move Related Files</translation>
+        <translation>Move related files</translation>
     </message>
     <message>
         <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -2332,15 +2324,15 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Startup Services</translation>
+        <translation>Background services</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Hung Applications</translation>
+        <translation>Unresponsive applications</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Heavy Consumers</translation>
+        <translation>Heaviest resource users</translation>
     </message>
     <message>
         <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
@@ -2882,11 +2874,11 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Large swap: memory ran short, so Linux wrote it to disk. It cannot be deleted by hand — restart the computer to free it, or quit heavy applications under Optimize → Heavy Consumers.</translation>
+        <translation>Large swap: memory ran short, so Linux wrote it to disk. It cannot be deleted by hand — restart the computer to free it, or quit heavy applications under Optimize → Heaviest resource users.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>To free memory, quit applications on the Optimize page → Heavy Consumers.</translation>
+        <translation>To free memory, quit applications on the Optimize page → Heaviest resource users.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3024,7 +3016,7 @@ The service stops now and no longer starts at login; you can turn it back on at 
     </message>
     <message>
         <source>Buộc thoát</source>
-        <translation>Force Quit</translation>
+        <translation>Force quit</translation>
     </message>
     <message>
         <source>Buộc thoát ngay — dữ liệu chưa lưu sẽ mất.</source>
@@ -3121,6 +3113,10 @@ The service stops now and no longer starts at login; you can turn it back on at 
     <message>
         <source>Không có app nào bị treo.</source>
         <translation>No app is hung.</translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation>DEV ENVIRONMENTS</translation>
     </message>
 </context>
 </TS>

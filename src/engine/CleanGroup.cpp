@@ -36,7 +36,7 @@ QString cleanGroupTitle(CleanGroup group) {
 QString cleanGroupBadge(CleanGroup group) {
     switch (group) {
     case CleanGroup::cache: return Vantrel::tr("Có thể tạo lại");
-    case CleanGroup::dev: return QStringLiteral("DEV ENVIRONMENTS");  // shown as it stands
+    case CleanGroup::dev: return Vantrel::tr("MÔI TRƯỜNG LẬP TRÌNH");
     case CleanGroup::logs: return Vantrel::tr("CHẨN ĐOÁN");
     case CleanGroup::mail: return Vantrel::tr("TẢI LẠI ĐƯỢC");
     case CleanGroup::tmp: return Vantrel::tr("NẰM NGOÀI THƯ MỤC HOME (~)");

@@ -10,6 +10,7 @@
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
 #include "engine/TempFolders.h"
+#include "engine/Texts.h"
 #include "engine/TrashBinFindings.h"
 #include "historystore/ScanHistory.h"
 #include "platform/DirListing.h"
@@ -256,7 +257,8 @@ void listCellars(ScanState& s, const std::stop_token& stop) {
     for (const QString& cellar : platform::cellarDirs()) {
         if (!QFileInfo::exists(cellar)) continue;
         Item it = makeItem(cellar, Level::caution,
-                           Vantrel::tr("Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay."),
+                           shownReason(Vantrel::tr(
+                               "Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay.")),
                            measureDisk(cellar, stop).kb);
         it.noDelete = true;
         s.findings << it;

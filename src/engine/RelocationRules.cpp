@@ -143,14 +143,16 @@ std::optional<QString> destinationRefusal(const QString& source, const QString& 
     if (onHomeVolume(chosen) || platform::onOneDisk(chosen, home()))
         return Vantrel::tr("Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.");
     const auto mount = platform::mountFactsOf(chosen);
-    const auto capacity = platform::volumeCapacity(chosen);
-    if (!mount || !capacity) return Vantrel::tr("Không đọc được thông tin ổ đích.");
+    if (!mount) return Vantrel::tr("Không đọc được thông tin ổ đích.");
     if (!acceptedFileSystem(mount->type))
         return Vantrel::tr(
             "Chỉ hỗ trợ ổ ext4, XFS, Btrfs hoặc F2FS (ext2, ext3 cũng được) để giữ quyền truy cập và "
             "liên kết; ổ FAT, exFAT, NTFS, ổ mạng và ổ FUSE không dùng được.");
+    // Free space that cannot be read is as unverifiable as the write permission.
+    const auto capacity = platform::volumeCapacity(chosen);
     const auto readOnly = platform::isReadOnlyFileSystem(chosen);
-    if (!readOnly || *readOnly) return Vantrel::tr("Không xác minh được quyền ghi hoặc dung lượng ổ đích.");
+    if (!capacity || !readOnly || *readOnly)
+        return Vantrel::tr("Không xác minh được quyền ghi hoặc dung lượng ổ đích.");
     if (!platform::mayWriteInto(chosen))
         return Vantrel::tr("Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.");
     if (capacity->available < roomNeeded(kb)) return Vantrel::tr("Ổ đích không đủ chỗ.");

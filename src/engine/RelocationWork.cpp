@@ -8,8 +8,10 @@
 #include "platform/Rename.h"
 #include "platform/Trash.h"
 #include "platform/TreeCompare.h"
+#include "platform/VolumeCapacity.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace vantrel {
@@ -63,11 +65,31 @@ void removeIncoming(const QString& incoming) {
 
 }  // namespace
 
-std::chrono::milliseconds copyTimeLimit(qint64 kb) {
-    using namespace std::chrono;
-    const qint64 seconds = std::max<qint64>(0, kb) / (5 * 1000 * 1000 / 1024);
-    return duration_cast<milliseconds>(hours(1)) +
-           duration_cast<milliseconds>(std::chrono::seconds(std::min<qint64>(seconds, 365LL * 24 * 3600)));
+CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusReport& status) {
+    CopyRun run;
+    platform::RunOptions& options = run.options;
+    options.discardErrors = true;
+    // No time limit: a large folder on a slow drive may take hours, and nothing but the
+    // program's own end stops a relocation.
+    options.timeLimit = platform::noTimeLimit;
+    options.stop = std::move(stop);
+    // How far the copy has come, read from the space it has taken on the destination
+    // volume so far: one statvfs per look, whatever the folder holds.
+    const QString drive = QFileInfo(job.incoming).path();
+    const auto before = platform::volumeCapacity(drive);
+    if (!before) return run;
+    const qint64 total = std::max<qint64>(1, job.kb) * 1024;
+    const QString text = Vantrel::tr("Đang sao chép sang ổ ngoài…");
+    run.whileRunning = [drive, startFree = before->available, total, text, status, shown = -1]() mutable {
+        const auto now = platform::volumeCapacity(drive);
+        if (!now) return;
+        const qint64 written = std::max<qint64>(0, startFree - now->available);
+        const int share = written >= total ? 99 : static_cast<int>(std::min<qint64>(99, written * 100 / total));
+        if (share == shown) return;
+        shown = share;
+        status(text + QStringLiteral(" ") + QString::number(share) + QStringLiteral(" %"));
+    };
+    return run;
 }
 
 std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
@@ -78,13 +100,11 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
 
     // Copy into a folder that does not exist yet (cp -T never merges into another).
     if (platform::factsOf(job.incoming)) return copyFailed();
-    platform::RunOptions options;
-    options.discardErrors = true;
-    options.timeLimit = copyTimeLimit(job.kb);
-    options.stop = stop;
+    const CopyRun run = copyRun(job, stop, status);
     const auto copy = platform::run(
         platform::toolPath(QStringLiteral("cp")),
-        {QStringLiteral("-a"), QStringLiteral("-T"), QStringLiteral("--"), job.source, job.incoming}, options);
+        {QStringLiteral("-a"), QStringLiteral("-T"), QStringLiteral("--"), job.source, job.incoming}, run.options,
+        run.whileRunning);
     step(RelocationStep::copied);
     if (copy.status != 0) {
         removeIncoming(job.incoming);

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/Relocation.h"
 #include "engine/RelocationBackup.h"
+#include "platform/Process.h"
 
 #include <QString>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -38,8 +38,15 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
 // the text of the failure, nothing on success; on failure nothing was changed.
 std::optional<QString> cleanBackup(const RelocationBackup& record, std::stop_token stop, const StatusReport& status);
 
-// How long the copy may run for a folder of `kb` KB: an hour, plus a second for every
-// 5 MB, so a large folder on a slow drive is not cut short.
-std::chrono::milliseconds copyTimeLimit(qint64 kb);
+// How the copy runs: errors discarded, no time limit (only `stop` ends it early), and
+// `whileRunning`, called while it runs, has `status` receive "Đang sao chép sang ổ
+// ngoài… N %" whenever N changes, N being the share of the folder's size by which the
+// destination volume's free space has dropped, at most 99. No progress is told when the
+// volume's free space cannot be read.
+struct CopyRun {
+    platform::RunOptions options;
+    std::function<void()> whileRunning;  // empty when the free space cannot be read
+};
+CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusReport& status);
 
 }  // namespace vantrel

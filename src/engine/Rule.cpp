@@ -1,4 +1,5 @@
 #include "engine/Rule.h"
+#include "engine/Texts.h"
 
 #include "core/Home.h"
 #include "core/Nesting.h"
@@ -103,7 +104,7 @@ const QVector<Rule>& rules() {
         QVector<Rule> t;
         t.reserve(60);
         for (const RawRule& r : rawRules) {
-            const QString why = r.verbatim ? QString::fromUtf8(r.why) : Vantrel::tr(r.why);
+            const QString why = shownReason(r.verbatim ? QString::fromUtf8(r.why) : Vantrel::tr(r.why));
             QString linuxRel;
             for (const auto& place : linuxPlaces)
                 if (qstrcmp(place.rel, r.rel) == 0) linuxRel = QString::fromUtf8(place.linuxRel);

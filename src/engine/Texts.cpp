@@ -141,4 +141,10 @@ QString itemTitle(const QString& foundPath) {
     return name;
 }
 
+QString shownReason(const QString& reason) {
+    QString shown = reason;
+    shown.remove(QLatin1Char('`'));
+    return shown;
+}
+
 }  // namespace vantrel

@@ -16,6 +16,10 @@ QString relDate(const std::optional<QDateTime>& date);
 QString levelName(Level level);         // of a finding: "AN TOÀN", "CÂN NHẮC", "KHÔNG XOÁ"
 QString serviceLevelName(Level level);  // of a startup service: … "KHÔNG TẮT" for never
 
+// A reason text as shown: the backticks that mark a command in the written text are left
+// out ("`pub get` tải lại" shows as "pub get tải lại"), in every language.
+QString shownReason(const QString& reason);
+
 // A friendly title for a scanned path: a known folder's name, "Thùng rác" for trash
 // folders, "Bộ nhớ đệm · <parent>" for cache folders, else the path's last component.
 // A rule row's Linux place has the title of the row's own path.

@@ -13,6 +13,11 @@ QString startupVolumeName() {
     return Vantrel::tr("Ổ khởi động");
 }
 
+QString homeVolumePath() {
+    const auto v = platform::volumeHolding(home());
+    return v ? v->path : QString();
+}
+
 bool onHomeVolume(const QString& path) { return platform::sameDevice(path, home()); }
 
 bool isDiskImage(const QString& mountPath) { return platform::isLoopMount(mountPath); }

@@ -6,6 +6,10 @@ namespace vantrel {
 // The name of the volume that holds the home folder.
 QString startupVolumeName();
 
+// The mount folder of the volume that holds the home folder (a separate home partition's,
+// not "/"); empty when no mount is found for it.
+QString homeVolumePath();
+
 // Whether the path lies on the same device as the home folder.
 bool onHomeVolume(const QString& path);
 

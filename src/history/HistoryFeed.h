@@ -24,6 +24,11 @@ public:
     const QList<DiskPoint>& points() const { return points_; }
     const QList<ScanSnapshot>& snaps() const { return snaps_; }
 
+    // Whether a reload of the file has answered once: until then the lists say nothing,
+    // not even that the file is empty.
+    bool pointsRead() const { return pointsKey_.has_value(); }
+    bool snapsRead() const { return snapsKey_.has_value(); }
+
     void reloadPoints();  // "history.json"
     void reloadSnaps();   // "scans.json"
 

@@ -72,7 +72,7 @@ private:
                         .arg(QString::number(days), sign, bytes(magnitude(*c)));
         }
         for (const Volume& v : in_.volumes) {
-            if (v.path == QLatin1String("/")) continue;  // the disk line covers it
+            if (v.path == in_.homeVolumePath) continue;  // the disk line covers it
             out_ += Vantrel::tr("- %1 (%2): trống %3 / %4\n")
                         .arg(reportCell(v.name), reportCell(v.path), bytes(v.free), bytes(v.total));
         }
@@ -198,6 +198,7 @@ ReportInput reportInput(const VM& vm, const AppsVM& apps) {
     in.diskUpdatedAt = vm.disk().updatedAt();
     in.history = DiskHistory::load();
     in.volumes = vm.disk().volumes();
+    in.homeVolumePath = homeVolumePath();
     in.lastScan = vm.results().lastScan();
     in.lastScanMinMB = vm.results().lastScanMinMB();
     in.incompleteScanPaths = vm.results().incompleteScanPaths();

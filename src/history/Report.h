@@ -51,6 +51,7 @@ struct ReportInput {
     std::optional<QDateTime> diskUpdatedAt;
     QList<DiskPoint> history;  // the free-space samples, oldest first
     QList<Volume> volumes;
+    QString homeVolumePath;  // mount folder of the volume holding the home folder: the disk line covers it
 
     std::optional<QDateTime> lastScan;
     int lastScanMinMB = 0;

@@ -42,13 +42,17 @@ Runner injectedRunner() {
     return i.runner ? *i.runner : Runner();
 }
 
-RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options) {
+RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options,
+                         const std::function<void()>& whileRunning = {}) {
     RawProcessResult result;
     if (options.stop.stop_requested()) {
         result.stopped = true;
         return result;
     }
-    const QDeadlineTimer deadline(std::clamp(options.timeLimit, milliseconds(0), longestLimit), Qt::PreciseTimer);
+    const QDeadlineTimer deadline =
+        options.timeLimit == noTimeLimit
+            ? QDeadlineTimer(QDeadlineTimer::Forever)
+            : QDeadlineTimer(std::clamp(options.timeLimit, milliseconds(0), longestLimit), Qt::PreciseTimer);
 
     QProcess p;
     if (options.discardErrors) {
@@ -70,9 +74,11 @@ RawProcessResult realRun(const QString& tool, const QStringList& args, const Run
             result.timedOut = true;
             break;
         }
-        const qint64 wait = std::min<qint64>(deadline.remainingTime(), pollSlice.count());
+        const qint64 wait =
+            deadline.isForever() ? pollSlice.count() : std::min<qint64>(deadline.remainingTime(), pollSlice.count());
         p.waitForReadyRead(static_cast<int>(wait));
         result.output += p.readAll();
+        if (whileRunning && p.state() != QProcess::NotRunning) whileRunning();
     }
     if (result.stopped || result.timedOut) {
         p.kill();
@@ -93,12 +99,21 @@ ProcessResult decoded(RawProcessResult raw) {
 
 }  // namespace
 
-RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options) {
+namespace {
+
+RawProcessResult runRawWatched(const QString& tool, const QStringList& args, const RunOptions& options,
+                               const std::function<void()>& whileRunning) {
     if (const Runner r = injectedRunner()) {
         if (options.stop.stop_requested()) return {.status = -1, .output = {}, .timedOut = false, .stopped = true};
         return r(tool, args, options.discardErrors);
     }
-    return realRun(tool, args, options);
+    return realRun(tool, args, options, whileRunning);
+}
+
+}  // namespace
+
+RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options) {
+    return runRawWatched(tool, args, options, {});
 }
 
 RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors) {
@@ -109,6 +124,11 @@ RawProcessResult runRaw(const QString& tool, const QStringList& args, bool disca
 
 ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options) {
     return decoded(runRaw(tool, args, options));
+}
+
+ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options,
+                  const std::function<void()>& whileRunning) {
+    return decoded(runRawWatched(tool, args, options, whileRunning));
 }
 
 ProcessResult run(const QString& tool, const QStringList& args) { return run(tool, args, RunOptions()); }

@@ -26,9 +26,12 @@ struct RawProcessResult {
 // How long a child may run when the caller does not say otherwise.
 inline constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::minutes(10);
 
+// A time limit that never runs out: the child runs until it ends or its stop is requested.
+inline constexpr std::chrono::milliseconds noTimeLimit = std::chrono::milliseconds::max();
+
 struct RunOptions {
     bool discardErrors = false;  // errors go nowhere instead of joining the output
-    std::chrono::milliseconds timeLimit = defaultTimeLimit;
+    std::chrono::milliseconds timeLimit = defaultTimeLimit;  // noTimeLimit: none
     std::stop_token stop;  // a requested stop kills the child (or keeps it from starting)
 };
 
@@ -38,6 +41,11 @@ struct RunOptions {
 // is killed: the result then has status -1 and says which of the two happened; the
 // output read until then is kept. A stop is noticed within about a tenth of a second.
 ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options);
+// The same, calling `whileRunning` on the waiting thread about every tenth of a second
+// while the child runs, for a caller that tells how far the child has come. An injected
+// runner is not waited for in slices: it never calls `whileRunning`.
+ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options,
+                  const std::function<void()>& whileRunning);
 RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options);
 
 // The same with the default time limit and no stop.

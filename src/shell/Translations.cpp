@@ -1,5 +1,6 @@
 #include "shell/Translations.h"
 
+#include "core/InterfaceLocale.h"
 #include "core/Settings.h"
 #include "platform/Defaults.h"
 #include "shell/LanguageState.h"
@@ -83,9 +84,12 @@ QString installTranslator(QCoreApplication& app) {
     // texts that name the other platform, and the others show as they are written.
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral(":/i18n/vantrel_%1.qm").arg(language)) &&
-        QCoreApplication::installTranslator(translator))
+        QCoreApplication::installTranslator(translator)) {
+        setInterfaceLanguage(language);
         return language;
+    }
     delete translator;
+    setInterfaceLanguage(QStringLiteral("vi"));
     return QStringLiteral("vi");
 }
 

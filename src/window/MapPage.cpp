@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -154,9 +155,10 @@ Card* MapPage::buildPathBar() {
     barRow->addLayout(components_);
     barRow->addStretch(1);
     style_ = new SegmentedPicker(
-        {Vantrel::tr("Treemap"), Vantrel::tr("Donut")}, treemapChosen() ? 0 : 1, [](int i) { chooseTreemap(i == 0); },
-        bar->content());
-    style_->setFixedWidth(170);
+        {Vantrel::tr("Dạng ô (treemap)"), Vantrel::tr("Biểu đồ vòng")}, treemapChosen() ? 0 : 1,
+        [](int i) { chooseTreemap(i == 0); }, bar->content());
+    // The settings' names for the two charts: at least 170 wide, wider when they need it.
+    style_->setFixedWidth(std::max(170, style_->sizeHint().width()));
     barRow->addWidget(style_);
     barRow->addWidget(
         new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"), [this] { reveal(vm_.map().path()); }));

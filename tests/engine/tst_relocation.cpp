@@ -2,6 +2,7 @@
 #include "core/Settings.h"
 #include "engine/RecordFiles.h"
 #include "engine/RelocationRules.h"
+#include "engine/RelocationWork.h"
 #include "engine/VM.h"
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
@@ -14,6 +15,7 @@
 #include "platform/DriveFacts.h"
 #include "platform/Process.h"
 #include "platform/TreeCompare.h"
+#include "platform/VolumeCapacity.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -240,7 +242,11 @@ private Q_SLOTS:
         QCOMPARE(answers.asked()[0].button, QStringLiteral("Chọn thư mục đích…"));
         QVERIFY(!answers.asked()[0].destructive);
         QCOMPARE(statuses.value(0), QStringLiteral("Đang sao chép sang ổ ngoài…"));
-        QCOMPARE(statuses.value(1), QStringLiteral("Đang kiểm tra nội dung bản sao…"));
+        // The copy may tell its progress ("… N %") before the verification starts.
+        qsizetype next = 1;
+        while (next < statuses.size() && statuses[next].startsWith(QStringLiteral("Đang sao chép sang ổ ngoài… ")))
+            ++next;
+        QCOMPARE(statuses.value(next), QStringLiteral("Đang kiểm tra nội dung bản sao…"));
         QCOMPARE(statuses.last(), QStringLiteral("Đang cập nhật liên kết và giữ backup…"));
 
         QCOMPARE(QFile::symLinkTarget(source), target);
@@ -276,6 +282,52 @@ private Q_SLOTS:
         QCOMPARE(vm.records().relocationBackups().value(0).destination, target);
     }
 
+    // The copy has no time limit, whatever the folder's size (a slow drive may take hours):
+    // only its stop ends it early. While it runs, the share of the folder written so far
+    // is told from the destination volume's shrinking free space, each share once.
+    void copyRunsWithoutTimeLimitAndTellsProgress_data() {
+        QTest::addColumn<qint64>("kb");
+        QTest::addColumn<QList<qint64>>("written");  // bytes taken on the drive at each look
+        QTest::addColumn<QStringList>("told");
+        const QString copying = QStringLiteral("Đang sao chép sang ổ ngoài… ");
+        QTest::newRow("small folder") << qint64(400) << QList<qint64>{0, 0, 204'800, 409'600, 500'000}
+                                      << QStringList{copying + "0 %", copying + "50 %", copying + "99 %"};
+        QTest::newRow("a terabyte") << qint64(1'000'000'000) << QList<qint64>{10'240'000'000, 1'024'000'000'000}
+                                    << QStringList{copying + "1 %", copying + "99 %"};
+        QTest::newRow("free space growing meanwhile") << qint64(400) << QList<qint64>{-5'000, 102'400}
+                                                      << QStringList{copying + "0 %", copying + "25 %"};
+    }
+    void copyRunsWithoutTimeLimitAndTellsProgress() {
+        QFETCH(qint64, kb);
+        QFETCH(QList<qint64>, written);
+        QFETCH(QStringList, told);
+        const QString chosen = makeChosen();
+        constexpr qint64 startFree = 2'000'000'000'000;
+        qint64 taken = 0;
+        env->capacity([&](const QString& path) -> std::optional<platform::Capacity> {
+            if (path != chosen) return std::nullopt;
+            return platform::Capacity{4'000'000'000'000, startFree - taken, 0};
+        });
+        RelocationJob job;
+        job.source = home() + QStringLiteral("/Projects");
+        job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
+        job.kb = kb;
+        QStringList statuses;
+        std::stop_source stop;
+        const CopyRun run = copyRun(job, stop.get_token(), [&](const QString& s) { statuses << s; });
+        QCOMPARE(run.options.timeLimit, platform::noTimeLimit);
+        QVERIFY(run.options.discardErrors);
+        QVERIFY(run.whileRunning);
+        for (qint64 w : written) {
+            taken = w;
+            run.whileRunning();
+        }
+        env->capacity({});
+        QCOMPARE(statuses, told);
+        stop.request_stop();
+        QVERIFY(run.options.stop.stop_requested());  // the copy still ends with the program
+    }
+
     // Each refused destination is named in the message; nothing on disk changes.
     void refusesDestination_data() {
         QTest::addColumn<QString>("where");
@@ -292,6 +344,8 @@ private Q_SLOTS:
         QTest::newRow("top folder of a fresh drive, as another user")
             << "top as nobody" << qint64(400)
             << "Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.";
+        QTest::newRow("capacity unreadable")
+            << "no capacity" << qint64(400) << "Không xác minh được quyền ghi hoặc dung lượng ổ đích.";
         QTest::newRow("too small") << "small" << qint64(8 * 1024) << "Ổ đích không đủ chỗ.";
         QTest::newRow("name taken by a folder")
             << "taken" << qint64(400) << "Đích đã có thư mục cùng tên; hãy chọn vị trí khác.";
@@ -326,6 +380,10 @@ private Q_SLOTS:
             chosen = drive->path();
         } else if (where == "small") {
             chosen = small->path();
+        } else if (where == "no capacity") {
+            // The drive's mount is read; its free space is not.
+            chosen = makeChosen();
+            env->capacity([](const QString&) -> std::optional<platform::Capacity> { return std::nullopt; });
         } else if (where == "taken") {
             chosen = makeChosen();
             QVERIFY(QDir().mkdir(chosen + QLatin1Char('/') + name));
@@ -347,6 +405,7 @@ private Q_SLOTS:
         }
         answers.relocate(vm, source, kb);
         asNobody.reset();
+        env->capacity({});
 
         QCOMPARE(vm.status().text(), message);
         QVERIFY(vm.status().hasIssues());

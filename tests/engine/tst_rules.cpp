@@ -35,6 +35,15 @@ private Q_SLOTS:
         QVERIFY(!skipAppSupport().contains(QStringLiteral("google")));
     }
 
+    // A command in a reason is written between backticks; the reason shows it without
+    // them, in every row.
+    void reasonsShowCommandsWithoutBackticks() {
+        for (const Rule& r : rules()) QVERIFY2(!r.why.contains(QLatin1Char('`')), qPrintable(r.why));
+        const auto hosted = vantrel::ruleFor(home() + QStringLiteral("/.pub-cache/hosted/pub.dev"));
+        QVERIFY(hosted);
+        QCOMPARE(hosted->why, QStringLiteral("Cache package Dart/Flutter; pub get tải lại."));
+    }
+
     void ruleFor_data() {
         QTest::addColumn<QString>("rel");
         QTest::addColumn<int>("row");  // 1-based row, 0 for none

@@ -199,7 +199,8 @@ private Q_SLOTS:
         QVERIFY(!cleanGroupFromRaw(-1));
         QVERIFY(!cleanGroupFromRaw(6));
         QCOMPARE(cleanGroupTitle(CleanGroup::tmp), QStringLiteral("Build Xcode trong /private/tmp"));
-        QCOMPARE(cleanGroupBadge(CleanGroup::dev), QStringLiteral("DEV ENVIRONMENTS"));
+        // Every group's badge is in the interface's language.
+        QCOMPARE(cleanGroupBadge(CleanGroup::dev), QStringLiteral("MÔI TRƯỜNG LẬP TRÌNH"));
     }
 
     void pageRawValue_data() {

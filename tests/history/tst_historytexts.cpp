@@ -1,4 +1,5 @@
 #include "core/Home.h"
+#include "core/InterfaceLocale.h"
 #include "fixtures/EnvScope.h"
 #include "history/ui/HistoryTexts.h"
 #include "platform/Clock.h"
@@ -28,6 +29,30 @@ private Q_SLOTS:
     void initTestCase() {
         env = std::make_unique<EnvScope>();
         env->clockAt(now);
+    }
+
+    // A sample's time in the interface language's abbreviated date and short time,
+    // whatever the system's language; a system locale of the same language keeps its
+    // regional formats.
+    void chartTime_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("vi") << "vi" << "C" << QStringLiteral("7 thg 12, 2026 15:05");
+        QTest::newRow("en") << "en" << "C" << QStringLiteral("Dec 7, 2026 3:05 PM");
+        QTest::newRow("vi on an English system") << "vi" << "en_US" << QStringLiteral("7 thg 12, 2026 15:05");
+        QTest::newRow("en on a Vietnamese system") << "en" << "vi_VN" << QStringLiteral("Dec 7, 2026 3:05 PM");
+        QTest::newRow("en on a British system") << "en" << "en_GB" << QStringLiteral("7 Dec 2026 15:05");
+    }
+    void chartTime() {
+        QFETCH(QString, language);
+        QFETCH(QString, system);
+        QFETCH(QString, shown);
+        setInterfaceLocale(localeForLanguage(language, QLocale(system)));
+        const QDateTime t(QDate(2026, 12, 7), QTime(15, 5));  // local time
+        QCOMPARE(chartTimeText(t), shown);
+        QCOMPARE(chartPointText({t, 1'500'000'000, 1}), shown + QStringLiteral(" · 1.50 GB"));
+        setInterfaceLocale(QLocale::system());
     }
 
     // Places in a 600 × 180 area. Three samples over 10, 12 and 11 GB: the band is 1 GB

@@ -10,6 +10,7 @@
 #include "historystore/ScanHistory.h"
 #include "kit/Theme.h"
 #include "history/HistoryFeed.h"
+#include "history/ui/GrowthCard.h"
 #include "history/ui/HistoryCard.h"
 #include "history/ui/HistoryChart.h"
 #include "history/ui/OverviewPage.h"
@@ -44,6 +45,8 @@ class OverviewGalleryTest : public QObject {
         auto* page = view.findChild<OverviewPage*>();
         QVERIFY(page);
         QTRY_VERIFY(page->compositionSettled());
+        // The history cards show once the history files have been read.
+        QTRY_VERIFY(page->historyCard()->isVisible() && page->growthCard()->isVisible());
         const QImage image = saveToGallery(&view, name);
         QVERIFY(!image.isNull());
         QVERIFY(near(image.pixelColor(image.width() - 3, 3), Theme::bg.resolve(dark), 2));

@@ -17,6 +17,7 @@
 #include "kit/TextLabel.h"
 #include "history/HistoryFeed.h"
 #include "history/HomeShareProbe.h"
+#include "history/Report.h"
 #include "history/ui/GrowthCard.h"
 #include "history/ui/HistoryCard.h"
 #include "history/ui/HistoryChart.h"
@@ -177,7 +178,7 @@ private Q_SLOTS:
         chart.setPoints(points);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        const QRectF area = chart.chartArea();
+        const QRectF area = chart.plotArea();
         const QPointF second = area.topLeft() + chartPosition(points, points[1], area.size());
         QTest::mouseMove(&chart, (second + QPointF(3, -3)).toPoint());
         QTRY_VERIFY(chart.inspected().has_value());
@@ -287,8 +288,97 @@ private Q_SLOTS:
         }
         const QString shownPath = report ? chosen : area;
         QTRY_COMPARE(revealed, QStringList{shownPath});
-        QTRY_COMPARE(vm->status().text(), revealFailedText(shownPath));
+        // The report was written: its success stays, the warning comes after it.
+        const QString expected = report ? QStringLiteral("Đã xuất báo cáo: ~/r.md · ") + revealFailedText(shownPath)
+                                        : revealFailedText(shownPath);
+        QTRY_COMPARE(vm->status().text(), expected);
         QVERIFY(vm->status().hasIssues());
+    }
+
+    // The first and last samples sit on the chart's edges: their dots are drawn whole
+    // inside the chart area, at any width.
+    void chartDotsWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 120;
+        QTest::newRow("wide") << 900;
+    }
+    void chartDotsWhole() {
+        QFETCH(int, width);
+        const QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
+        const QList<DiskPoint> points{{now.addSecs(-3'600), 10'000'000'000, 1}, {now, 30'000'000'000, 1}};
+        HistoryChart chart;
+        chart.resize(width, 180);
+        chart.setPoints(points);
+        const QRectF area = chart.chartArea();
+        const QRectF plot = chart.plotArea();
+        constexpr qreal radius = 2;  // the dots are 4 across
+        for (const DiskPoint& p : points) {
+            const QPointF c = plot.topLeft() + chartPosition(points, p, plot.size());
+            const QRectF dot(c - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+            QVERIFY2(area.contains(dot), qPrintable(QStringLiteral("dot at %1,%2").arg(c.x()).arg(c.y())));
+        }
+        // The edges are still where the first and last samples go.
+        QCOMPARE(plot.left(), area.left() + radius);
+        QCOMPARE(plot.right(), area.right() - radius);
+    }
+
+    // Until the feed's first reading answers, the history and growth cards stay hidden
+    // (their empty texts would say there is no data before anything was read); they show
+    // once it answers, and at once on a page made after it did.
+    void historyCardsWaitForTheFirstReading() {
+        OverviewPage page(*vm, *apps, *feed, *share);
+        QSignalSpy pointsChecked(feed.get(), &HistoryFeed::pointsChecked);
+        QSignalSpy snapsChecked(feed.get(), &HistoryFeed::snapsChecked);
+        page.show();
+        QVERIFY(page.historyCard()->isHidden());
+        QVERIFY(page.growthCard()->isHidden());
+        QTRY_COMPARE(pointsChecked.size(), 1);
+        QVERIFY(page.historyCard()->isVisible());
+        QTRY_COMPARE(snapsChecked.size(), 1);
+        QVERIFY(page.growthCard()->isVisible());
+
+        OverviewPage later(*vm, *apps, *feed, *share);
+        later.show();
+        QVERIFY(later.historyCard()->isVisible());
+        QVERIFY(later.growthCard()->isVisible());
+    }
+
+    // The report's volume lines leave out the volume that holds the home folder (the disk
+    // line covers it) and list every other one: with a separate home partition that is
+    // "/" and the drive, with the home folder on "/" the drive alone.
+    void reportVolumes_data() {
+        QTest::addColumn<bool>("separateHome");
+        QTest::newRow("separate home partition") << true;
+        QTest::newRow("home on the root volume") << false;
+    }
+    void reportVolumes() {
+        QFETCH(bool, separateHome);
+        const QString homeDevice = deviceNumbers(env->home());
+        QVERIFY(!homeDevice.isEmpty());
+        const QString rootDevice = separateHome ? QStringLiteral("259:91") : homeDevice;
+        QVERIFY(QStringLiteral("259:91") != homeDevice && QStringLiteral("259:92") != homeDevice);
+        QStringList lines{QStringLiteral("1 0 %1 / / rw - ext4 /dev/sda1 rw").arg(rootDevice)};
+        if (separateHome) lines << QStringLiteral("2 1 %1 / /home rw - ext4 /dev/sda2 rw").arg(homeDevice);
+        lines << QStringLiteral("3 1 259:92 / /media/u/USB rw - ext4 /dev/sdb1 rw");
+        QVERIFY(writeMountinfo(env->system(), lines));
+        for (const char* folder : {"/home", "/media/u/USB"}) QVERIFY(QDir().mkpath(env->system() + QLatin1String(folder)));
+        env->capacity([](const QString&) -> std::optional<platform::Capacity> {
+            return platform::Capacity{2'000'000'000, 1'000'000'000, 0};
+        });
+        vm->disk().refreshVolumes();
+        QTRY_VERIFY(!vm->disk().reading());
+        env->capacity({});
+        QCOMPARE(vm->disk().volumes().size(), separateHome ? 3 : 2);
+
+        const QString report = buildReport(reportInput(*vm, *apps));
+        QStringList listed;
+        static const QRegularExpression volumeLine(QStringLiteral("^- .* \\((.*)\\): trống "),
+                                                   QRegularExpression::MultilineOption);
+        for (auto it = volumeLine.globalMatch(report); it.hasNext();) listed << it.next().captured(1);
+        QStringList expected;
+        if (separateHome) expected << reportCell(env->system());
+        expected << reportCell(env->system() + QStringLiteral("/media/u/USB"));
+        QCOMPARE(listed, expected);
     }
 
     void quickFreeUpOpensTheCleanPage() {

@@ -74,6 +74,7 @@ class ReportTest : public QObject {
         in.volumes = {{QUuid(), QStringLiteral("Ổ chính"), QStringLiteral("/"), 500'000'000'000, 120'000'000'000},
                       {QUuid(), QStringLiteral("Sao lưu"), QStringLiteral("/media/u/Sao lưu"), 1'000'000'000'000,
                        250'000'000'000}};
+        in.homeVolumePath = QStringLiteral("/");
         in.lastScan = now.addSecs(-3600);
         in.lastScanMinMB = 50;
         in.incompleteScanPaths = {home() + QStringLiteral("/Downloads")};

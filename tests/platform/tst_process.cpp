@@ -79,6 +79,23 @@ private Q_SLOTS:
         QVERIFY2(!QFile::exists("/proc/" + pid), "the child is still there");
     }
 
+    // Without a time limit a child runs to its end, however long; meanwhile the caller is
+    // called back repeatedly, and never after the child ended.
+    void noTimeLimitRunsToTheEnd() {
+        platform::RunOptions options;
+        options.timeLimit = platform::noTimeLimit;
+        int calls = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const platform::ProcessResult r =
+            platform::run(shell, script("sleep 0.4; echo done"), options, [&] { ++calls; });
+        QCOMPARE(r.status, 0);
+        QVERIFY(!r.timedOut && !r.stopped);
+        QCOMPARE(r.output, QStringLiteral("done\n"));
+        QVERIFY(clock.elapsed() >= 400);
+        QVERIFY2(calls >= 2, qPrintable(QString::number(calls)));
+    }
+
     // A stop requested before the run: nothing is started and the result says "stopped".
     void stoppedBeforeStart() {
         std::stop_source stop;

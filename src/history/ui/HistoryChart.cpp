@@ -53,11 +53,18 @@ QRectF HistoryChart::chartArea() const {
     return QRectF(0, top, width(), std::max<qreal>(bottom - top, 0));
 }
 
+QRectF HistoryChart::plotArea() const {
+    constexpr qreal r = kDot / 2;
+    const QRectF area = chartArea();
+    if (area.width() < 2 * r || area.height() < 2 * r) return QRectF(area.center(), QSizeF(0, 0));
+    return area.adjusted(r, r, -r, -r);
+}
+
 QString HistoryChart::headerText() const { return inspected_ ? chartPointText(*inspected_) : hint(); }
 
 void HistoryChart::placeDots() {
     places_.clear();
-    const QRectF area = chartArea();
+    const QRectF area = plotArea();
     places_.reserve(points_.size());
     for (const DiskPoint& p : points_) places_ << chartPosition(points_, p, area.size());
 }
@@ -83,7 +90,7 @@ void HistoryChart::inspect(std::optional<qsizetype> index) {
 }
 
 void HistoryChart::mouseMoveEvent(QMouseEvent* event) {
-    const QRectF area = chartArea();
+    const QRectF area = plotArea();
     inspect(dotAt(places_, event->position() - area.topLeft()));
     if (inspected_) QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this);
 }
@@ -117,12 +124,14 @@ void HistoryChart::paintEvent(QPaintEvent*) {
                    Vantrel::tr("Chưa có dữ liệu trong khoảng này. App ghi tối đa một điểm mỗi giờ khi đang chạy."));
         return;
     }
-    // Not clipped: a dot on the edge shows whole.
+    // The line and dots are placed inside the area inset by a dot's radius, so the first
+    // and last dots, on the edges, show whole.
+    const QRectF plot = plotArea();
     p.save();
-    p.translate(area.topLeft());
+    p.translate(plot.topLeft());
     const QColor green = Theme::green.resolve(this);
     QPainterPath line;
-    for (const QList<QPointF>& stretch : chartStretches(points_, area.size())) {
+    for (const QList<QPointF>& stretch : chartStretches(points_, plot.size())) {
         line.moveTo(stretch.first());
         for (qsizetype i = 1; i < stretch.size(); ++i) line.lineTo(stretch[i]);
     }

@@ -26,6 +26,9 @@ public:
     std::optional<DiskPoint> inspected() const { return inspected_; }
     // The chart area inside the widget.
     QRectF chartArea() const;
+    // Where the samples are placed: the chart area inset by a dot's radius on every side,
+    // so that a dot on its edge is drawn whole.
+    QRectF plotArea() const;
     // The header line as shown.
     QString headerText() const;
 

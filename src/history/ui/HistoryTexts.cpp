@@ -2,12 +2,12 @@
 
 #include "core/Format.h"
 #include "core/Home.h"
+#include "core/InterfaceLocale.h"
 #include "core/Tr.h"
 #include "engine/Texts.h"
 #include "historystore/DiskHistory.h"
 #include "platform/Clock.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -97,12 +97,7 @@ std::optional<qsizetype> dotAt(const QList<QPointF>& places, const QPointF& poin
     return best;
 }
 
-QString chartTimeText(const QDateTime& t) {
-    const QLocale locale;
-    const QDateTime local = t.toLocalTime();
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           local.time().toString(QStringLiteral("HH:mm"));
-}
+QString chartTimeText(const QDateTime& t) { return abbreviatedDateTime(t); }
 
 QString chartPointText(const DiskPoint& p) { return Vantrel::tr("%1 · %2").arg(chartTimeText(p.t), bytes(p.free)); }
 

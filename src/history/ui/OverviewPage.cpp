@@ -292,8 +292,14 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     connect(growthCard_, &GrowthCard::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
 
     // The feed outlives the page: what it read before the page came is shown at once.
+    // Until the feed's first reading has answered, a card would tell "no data" about a
+    // file not read yet: it stays hidden until then.
     historyCard_->setPoints(feed_.points());
     growthCard_->setSnaps(feed_.snaps());
+    historyCard_->setVisible(feed_.pointsRead());
+    growthCard_->setVisible(feed_.snapsRead());
+    connect(&feed_, &HistoryFeed::pointsChecked, historyCard_, [this] { historyCard_->setVisible(true); });
+    connect(&feed_, &HistoryFeed::snapsChecked, growthCard_, [this] { growthCard_->setVisible(true); });
     connect(&feed_, &HistoryFeed::pointsChanged, this, [this] { historyCard_->setPoints(feed_.points()); });
     connect(&feed_, &HistoryFeed::snapsChanged, this, [this] { growthCard_->setSnaps(feed_.snaps()); });
     connect(&HistoryNotifier::shared(), &HistoryNotifier::diskHistoryUpdated, this, [this] { feed_.reloadPoints(); });

@@ -27,6 +27,10 @@ QString reportFolder() {
     return home();
 }
 
+QString exportedButNotShownText(const QString& saved, const QString& notShown) {
+    return saved + QStringLiteral(" · ") + notShown;
+}
+
 void exportReport(VM& vm, const AppsVM& apps) {
     const SaveQuestion question{Vantrel::tr("Xuất báo cáo"),
                                 reportFolder() + QLatin1Char('/') + proposedReportName(platform::now()),
@@ -39,8 +43,13 @@ void exportReport(VM& vm, const AppsVM& apps) {
             vm.status().set(Vantrel::tr("Không ghi được báo cáo: %1").arg(error->description), true);
             return;
         }
-        vm.status().set(Vantrel::tr("Đã xuất báo cáo: %1").arg(displayPath(*path)), false);
-        revealItem(*path, &vm, [&vm](const QString& message) { vm.status().set(message, true); });
+        const QString saved = Vantrel::tr("Đã xuất báo cáo: %1").arg(displayPath(*path));
+        vm.status().set(saved, false);
+        // The report is written whatever the file manager does: a file manager that does
+        // not answer adds its warning to the success, never replaces it.
+        revealItem(*path, &vm, [&vm, saved](const QString& message) {
+            vm.status().set(exportedButNotShownText(saved, message), true);
+        });
     });
 }
 

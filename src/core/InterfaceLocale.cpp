@@ -1,0 +1,47 @@
+#include "core/InterfaceLocale.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace vantrel {
+
+namespace {
+
+QLocale& currentInterfaceLocale() {
+    static QLocale locale = QLocale::system();
+    return locale;
+}
+
+// The locale's long date pattern without its weekday and with the month's short name:
+// the abbreviated style of that locale ("MMM d, yyyy", "d MMM, yyyy").
+QString abbreviatedDatePattern(const QLocale& locale) {
+    static const QRegularExpression weekday(QStringLiteral("d{4}[^A-Za-z']*"));
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    pattern.remove(weekday);
+    pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return pattern.trimmed();
+}
+
+}  // namespace
+
+QLocale interfaceLocale() { return currentInterfaceLocale(); }
+
+QLocale localeForLanguage(const QString& language, const QLocale& system) {
+    const QLocale wanted(language);
+    return system.language() == wanted.language() ? system : wanted;
+}
+
+void setInterfaceLanguage(const QString& language) {
+    setInterfaceLocale(localeForLanguage(language, QLocale::system()));
+}
+
+void setInterfaceLocale(const QLocale& locale) { currentInterfaceLocale() = locale; }
+
+QString abbreviatedDateTime(const QDateTime& t) {
+    const QLocale locale = interfaceLocale();
+    const QDateTime local = t.toLocalTime();
+    return locale.toString(local.date(), abbreviatedDatePattern(locale)) + QLatin1Char(' ') +
+           locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+}  // namespace vantrel

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QProcess>
@@ -20,26 +21,27 @@ namespace {
 constexpr qint64 firstFrameGoalMs = 250;
 constexpr double memoryGoalMB = 45.0;
 
-// A line of /proc/<pid>/status ("VmRSS:  43120 kB") as a number, summed over the
-// process's threads when `perThread`.
-qint64 statusField(qint64 pid, const QByteArray& field, bool perThread) {
-    QStringList files;
-    if (perThread) {
-        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-        for (const QString& t : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            files << tasks + QLatin1Char('/') + t + QStringLiteral("/status");
-    } else {
-        files << QStringLiteral("/proc/%1/status").arg(pid);
-    }
-    qint64 sum = 0;
-    for (const QString& name : files) {
-        QFile f(name);
+// A line of /proc/<pid>/status ("VmRSS:  43120 kB") as a number.
+qint64 statusField(qint64 pid, const QByteArray& field) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// The voluntary context switches of each thread of a process (each one a wake-up after a
+// wait), by thread number.
+QHash<QString, qint64> threadWakeups(qint64 pid) {
+    QHash<QString, qint64> out;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& t : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks + QLatin1Char('/') + t + QStringLiteral("/status"));
         if (!f.open(QIODevice::ReadOnly)) continue;
         for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith(field + ':'))
-                sum += line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+            if (line.startsWith("voluntary_ctxt_switches:")) out.insert(t, line.mid(24).trimmed().toLongLong());
     }
-    return sum;
+    return out;
 }
 
 // User and system processor time of a process, all its threads, in milliseconds.
@@ -139,7 +141,7 @@ QJsonObject startLine(int runs, int restSeconds) {
         while (p.waitForReadyRead(20'000)) {
             if (p.readAll().contains("first frame")) {
                 s.ms = t.elapsed();
-                s.rssMB = double(statusField(p.processId(), "VmRSS", false)) / 1024.0;
+                s.rssMB = double(statusField(p.processId(), "VmRSS")) / 1024.0;
                 break;
             }
         }
@@ -156,18 +158,23 @@ QJsonObject startLine(int runs, int restSeconds) {
             QThread::sleep(2);
             const qint64 pid = p.processId();
             const qint64 cpu0 = processCpuMs(pid);
-            const qint64 wake0 = statusField(pid, "voluntary_ctxt_switches", true);
-            const qint64 threads0 = statusField(pid, "Threads", false);
+            const QHash<QString, qint64> wake0 = threadWakeups(pid);
             QThread::sleep(restSeconds);
             const qint64 cpu1 = processCpuMs(pid);
-            const qint64 wake1 = statusField(pid, "voluntary_ctxt_switches", true);
-            const qint64 rssRest = statusField(pid, "VmRSS", false);
+            const QHash<QString, qint64> wake1 = threadWakeups(pid);
+            const qint64 rssRest = statusField(pid, "VmRSS");
+            // Threads that lived through the rest, with their wake-ups; threads that began
+            // during it count all of theirs. A pool thread that ended took its count along.
+            qint64 wakeups = 0;
+            int ended = 0;
+            for (auto it = wake1.begin(); it != wake1.end(); ++it) wakeups += it.value() - wake0.value(it.key(), 0);
+            for (auto it = wake0.begin(); it != wake0.end(); ++it) ended += wake1.contains(it.key()) ? 0 : 1;
             rest.insert(QStringLiteral("restSeconds"), restSeconds);
             rest.insert(QStringLiteral("restCpuMs"), cpu1 - cpu0);
             rest.insert(QStringLiteral("restCpuPercent"), 100.0 * double(cpu1 - cpu0) / (1000.0 * restSeconds));
-            // Voluntary switches of every thread: each is a wake-up after a wait.
-            rest.insert(QStringLiteral("restWakeupsPerSecond"), double(wake1 - wake0) / restSeconds);
-            rest.insert(QStringLiteral("restThreads"), threads0);
+            rest.insert(QStringLiteral("restWakeupsPerSecond"), double(wakeups) / restSeconds);
+            rest.insert(QStringLiteral("restThreads"), int(wake0.size()));
+            rest.insert(QStringLiteral("restThreadsEnded"), ended);
             rest.insert(QStringLiteral("restRssMB"), double(rssRest) / 1024.0);
         }
         p.terminate();

@@ -6,6 +6,7 @@
 #include "shell/Translations.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 
 namespace vantrel {
 
@@ -18,6 +19,8 @@ int showFreeSpaceNotice(int argc, char** argv) {
     const int status = printFreeSpaceAnswer(answer);
     // One notice with the answer as its text; the program ends once the
     // notification service has taken it (or has not answered within the call's bound).
+    // Without a session bus no notice can be shown (and no answer about one would come).
+    if (!QDBusConnection::sessionBus().isConnected()) return 1;
     const QString identifier = QStringLiteral("free-space");
     bool shown = false;
     auto& center = platform::NotificationCenter::shared();

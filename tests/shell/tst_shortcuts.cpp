@@ -74,7 +74,7 @@ private Q_SLOTS:
     }
 
     // The desktop entry's action: the answer is printed as before and also shown as one
-    // notice, titled with the program's name; with no notification service it still
+    // notice, titled with the program's name; with no notification service or no bus it still
     // prints, and says by its status that nothing was shown.
     void freeSpaceNotice() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run the tests under dbus-run-session");
@@ -104,6 +104,11 @@ private Q_SLOTS:
         QCOMPARE(unseen.exitCode(), 1);
         QVERIFY(QString::fromUtf8(unseen.readAllStandardOutput()).contains(QStringLiteral(" trống / ")));
         QCOMPARE(server.received().size(), 1);
+
+        const Run noBus = runProgram({QStringLiteral("--free-space"), QStringLiteral("--notify")}, {},
+                                     {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("DISPLAY")});
+        QCOMPARE(noBus.status, 1);
+        QVERIFY(noBus.out.contains(QStringLiteral(" trống / ")));
     }
 
     // A running copy is not disturbed by the free-space answer, and receives `--scan`.

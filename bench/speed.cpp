@@ -18,23 +18,27 @@
 // vantrelMaxRssMB and referenceMaxRssMB (peak memory of one run), figuresMatch (the
 // program's sizes equal du's).
 //
-//   bench_speed [--runs N] [--scale F] [--keep DIR]
+//   bench_speed [--runs N] [--scale F] [--keep DIR] [--rest S] [--only start|free-space]
 //
 //   --runs N    runs per figure, N >= 1 (default 5); one more unmeasured run warms the cache
 //   --scale F   multiplies every generated tree's file count (default 1; 0.1 for a quick look)
 //   --keep DIR  generate the trees in DIR and keep them (default: a temporary folder)
+//   --rest S    seconds of rest measured after the program's start (default 60)
+//   --only W    prints only the line of the program's start ("start") or of the
+//               free-space shortcut ("free-space"), without generating any tree
 //
 // Exit status 0; 2 with a message on standard error for a bad command line.
 // Internal: `bench_speed --child scan|map|large PATH` runs one piece of work and prints its
 // peak memory in KB.
 
 #include "freespace.h"
+#include "start.h"
 
 #include "core/Home.h"
-#include "engine/MeasureDisk.h"
-#include "engine/FullScan.h"
 #include "engine/BigFileSearch.h"
+#include "engine/FullScan.h"
 #include "engine/MapListing.h"
+#include "engine/MeasureDisk.h"
 #include "engine/Rule.h"
 #include "widgetmemory.h"
 
@@ -233,9 +237,16 @@ int main(int argc, char** argv) {
                                          QStringLiteral("F"), QStringLiteral("1"));
     const QCommandLineOption keepOption(
         QStringLiteral("keep"), QStringLiteral("Generate the trees here and keep them."), QStringLiteral("DIR"));
+    const QCommandLineOption restOption(QStringLiteral("rest"),
+                                        QStringLiteral("Seconds of rest after the start (default 60)."),
+                                        QStringLiteral("S"), QStringLiteral("60"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Only the line of: start, free-space."),
+                                        QStringLiteral("W"));
     parser.addOption(runsOption);
     parser.addOption(scaleOption);
     parser.addOption(keepOption);
+    parser.addOption(restOption);
+    parser.addOption(onlyOption);
     parser.process(app);
     bool ok = false;
     const int runs = parser.value(runsOption).toInt(&ok);
@@ -249,6 +260,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto scaled = [scale](int n) { return std::max(1, static_cast<int>(n * scale)); };
+    const int rest = parser.value(restOption).toInt(&ok);
+    if (!ok || rest < 1) {
+        std::fputs("bench_speed: --rest takes a whole number of seconds, 1 or more\n", stderr);
+        return 2;
+    }
+    const QString only = parser.value(onlyOption);
+    if (only == QLatin1String("start")) {
+        print(startLine(runs, rest));
+        return 0;
+    }
+    if (only == QLatin1String("free-space")) {
+        benchFreeSpace(runs);
+        return 0;
+    }
+    if (!only.isEmpty()) {
+        std::fputs("bench_speed: --only takes start or free-space\n", stderr);
+        return 2;
+    }
 
     QTemporaryDir temporary;
     const QString base =
@@ -406,5 +435,6 @@ int main(int argc, char** argv) {
     }
     benchFreeSpace(runs);
     print(widgetMemoryLine());
+    print(startLine(runs, rest));
     return 0;
 }

@@ -7,6 +7,8 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS vantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The interface's library, which the program loads through its run path.
+install(TARGETS vantrel_interface LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vantrel)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vantrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.vantrel.Vantrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256 512)

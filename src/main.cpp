@@ -1,74 +1,14 @@
-#include "kit/ControlStyle.h"
-#include "platform/Defaults.h"
-#include "platform/SingleInstance.h"
-#include "shell/AppDelegate.h"
-#include "shell/AppModel.h"
+#include "app/InterfaceEntry.h"
+#include "platform/LibraryEntry.h"
 #include "shell/FreeSpaceCommand.h"
-#include "shell/LanguageState.h"
-#include "shell/Translations.h"
-#include "window/ShellWindow.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QProcess>
-#include <QSessionManager>
-
+// The program's entry links only what the free-space answer needs (Qt's core library and
+// the model code behind the answer): that answer comes at once, with no display and no
+// hand-over to a running copy. Everything else runs in the interface's library, loaded
+// here, in this same process.
 int main(int argc, char** argv) {
     using namespace vantrel;
-    // The free-space shortcut answers on the command line: no display, no window and no
-    // hand-over to a running copy.
-    if (asksFreeSpace(argc, argv)) return answerFreeSpace(argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
-    QApplication::setDesktopFileName(QStringLiteral("vantrel"));
-    QApplication::setStyle(new ControlStyle);
-    Q_INIT_RESOURCE(vantrel);
-    installTranslator(app);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.svg")));
-    // Closing the main window leaves the status item and the models running.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // One instance per user: a later start hands its link (or nothing, to reopen) to the
-    // running one and ends. When that one does not answer, this start runs on its own.
-    const QStringList arguments = QApplication::arguments().mid(1);
-    platform::SingleInstance instance;
-    if (instance.claim() == platform::SingleInstance::Claim::taken && instance.handOver(arguments)) return 0;
-
-    // The program's one task pool and the models on it: before the windows, which show the
-    // models, and ended after them.
-    AppModel::Lifetime models;
-    ShellWindow ui;
-    AppDelegate delegate(ui);
-    ui.setDelegate(&delegate);
-    QObject::connect(&instance, &platform::SingleInstance::activated, &delegate, &AppDelegate::handleArguments);
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate,
-                     [&delegate](Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive) delegate.applicationDidBecomeActive();
-                     });
-    // Logging out is one more way of quitting: it waits while files are being changed.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager& session) {
-        if (session.allowsInteraction() && !delegate.applicationShouldTerminate()) session.cancel();
-    });
-
-    delegate.applicationDidFinishLaunching();
-    LanguageState::shared().setRelauncher({
-        [&instance] { instance.release(); },
-        [] { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); },
-        [&instance] { instance.claim(); },
-        [&delegate] { delegate.terminate(); },
-    });
-    const QStringList links = AppDelegate::linksIn(arguments);
-    if (AppDelegate::asksScan(arguments))
-        delegate.runScanShortcut();
-    else if (!links.isEmpty())
-        delegate.openLinks(links);
-    const int status = app.exec();
-    // Background work stops before the application goes: every task of every model is
-    // told to stop (a du or find still running is killed), then all of them are waited for
-    // within one bound, and no result is handed to a model after this.
-    models.shutdown(std::chrono::seconds(3));
-    // The settings store lives for the process; write what the last moments changed.
-    platform::Defaults::shared().sync();
-    return status;
+    if (asksFreeSpace(argc, argv) && !asksFreeSpaceNotice(argc, argv)) return answerFreeSpace(argc, argv);
+    if (asksFreeSpace(argc, argv)) return platform::runLibraryEntry(interfaceLibrary, freeSpaceNoticeEntry, argc, argv);
+    return platform::runLibraryEntry(interfaceLibrary, interfaceEntry, argc, argv);
 }

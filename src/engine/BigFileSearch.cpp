@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QMutex>
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
 
-BigFileSearch findBigFiles(int minMB, std::stop_token stop) {
+bool listedBefore(const BigFile& a, const BigFile& b) { return a.kb != b.kb ? a.kb > b.kb : a.path < b.path; }
+
+BigFileSearch findBigFiles(int minMB, std::stop_token stop, const BigFilesFound& onFound,
+                           std::chrono::milliseconds batchEvery) {
     BigFileSearch out;
     const QString& h = home();
     // The home folder is walked by every core with the disk-usage walker: regular files
@@ -27,6 +31,9 @@ BigFileSearch findBigFiles(int minMB, std::stop_token stop) {
     // counts what it holds, not its length.
     request.filesAbove = static_cast<qint64>(minMB) * 1'000'000;
     QMutex lock;
+    // The files met since the last batch was handed on, and when that was.
+    QList<BigFile> batch;
+    auto lastBatch = std::chrono::steady_clock::now();
     request.fileFound = [&](const platform::FoundFile& found) {
         // Only a path whose text names exactly the file found is listed (NativeName.h).
         const auto path = platform::exactText(found.path);
@@ -40,6 +47,12 @@ BigFileSearch findBigFiles(int minMB, std::stop_token stop) {
         f.kb = found.allocated / 1024;
         f.opened = QDateTime::fromSecsSinceEpoch(found.accessedSecs, Qt::UTC);
         out.files << f;
+        if (!onFound) return;
+        batch << f;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastBatch < batchEvery) return;
+        lastBatch = now;
+        onFound(std::exchange(batch, {}));
     };
     const platform::UsageResult walked = platform::measureUsageDirect(request, stop);
     out.started = true;
@@ -47,8 +60,7 @@ BigFileSearch findBigFiles(int minMB, std::stop_token stop) {
     out.exitStatus = walked.root.usage.complete ? 0 : 1;
     // Largest first; the walk's threads meet files in no fixed order, so equal sizes go by
     // path to give the same list every time.
-    std::sort(out.files.begin(), out.files.end(),
-              [](const BigFile& a, const BigFile& b) { return a.kb != b.kb ? a.kb > b.kb : a.path < b.path; });
+    std::sort(out.files.begin(), out.files.end(), listedBefore);
     return out;
 }
 

@@ -2,6 +2,8 @@
 #include "engine/BigFile.h"
 
 #include <QList>
+#include <chrono>
+#include <functional>
 #include <stop_token>
 
 namespace vantrel {
@@ -22,6 +24,14 @@ struct BigFileSearch {
     // Whether something may be missing: a folder went unread, or a path was left out.
     bool incomplete() const { return exitStatus != 0 || skippedNames > 0; }
 };
-BigFileSearch findBigFiles(int minMB, std::stop_token stop = {});
+// `onFound`, when given, hears the files as the walk meets them, in batches at most every
+// `batchEvery` (the walk's threads call it, one at a time); the result still lists every
+// file, in order.
+using BigFilesFound = std::function<void(QList<BigFile>)>;
+BigFileSearch findBigFiles(int minMB, std::stop_token stop = {}, const BigFilesFound& onFound = {},
+                           std::chrono::milliseconds batchEvery = std::chrono::milliseconds(250));
+
+// The order of the list: largest first, equal sizes by path.
+bool listedBefore(const BigFile& a, const BigFile& b);
 
 }  // namespace vantrel

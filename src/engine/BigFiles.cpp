@@ -6,6 +6,8 @@
 #include "platform/Clock.h"
 #include "platform/FileFacts.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 void BigFiles::setMinMB(int mb) {
@@ -51,19 +53,49 @@ QList<BigFile> BigFiles::trashable() const {
     return out;
 }
 
+namespace {
+QSet<QString> selectedBigPaths(const QList<BigFile>& files) {
+    QSet<QString> out;
+    for (const BigFile& f : files)
+        if (f.selected) out.insert(f.path);
+    return out;
+}
+}  // namespace
+
 void BigFiles::begin(const QUuid& request) {
     loading_ = true;
     request_ = request;
+    showsPartial_ = false;
+    carriedSelection_.clear();
+    Q_EMIT changed();
+}
+
+void BigFiles::addFound(const QList<BigFile>& batch) {
+    if (!loading_ || batch.isEmpty()) return;
+    if (!showsPartial_) {
+        showsPartial_ = true;
+        carriedSelection_ = selectedBigPaths(files_);
+        files_.clear();
+    }
+    for (BigFile f : batch) {
+        f.selected = carriedSelection_.contains(f.path);
+        files_.insert(std::upper_bound(files_.cbegin(), files_.cend(), f, listedBefore), f);
+    }
     Q_EMIT changed();
 }
 
 void BigFiles::finish(const BigFileSearch& search, int minMB, const QDateTime& when) {
-    QSet<QString> selected;
-    for (const BigFile& f : std::as_const(files_))
-        if (f.selected) selected.insert(f.path);
+    // A path keeps the selection it has in the list shown: the partial one, where the
+    // user may have changed it, else the last search's.
+    QSet<QString> listed;
+    for (const BigFile& f : std::as_const(files_)) listed.insert(f.path);
+    const QSet<QString> selected = selectedBigPaths(files_);
     QList<BigFile> next = search.files;
-    for (BigFile& f : next) f.selected = selected.contains(f.path);
+    for (BigFile& f : next)
+        f.selected = selected.contains(f.path) || (!listed.contains(f.path) && carriedSelection_.contains(f.path));
     files_ = next;
+    showsPartial_ = false;
+    carriedSelection_.clear();
     loading_ = false;
     scannedAt_ = when;
     scanMinMB_ = minMB;

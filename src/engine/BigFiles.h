@@ -42,6 +42,10 @@ public:
     // the paths found again. A search that could not start keeps the list and is
     // reported as failed.
     void begin(const QUuid& request);
+    // Files the search in progress has found so far: the first batch takes the place of
+    // the last search's list, each batch joins the list in its order. The selection of a
+    // path listed before is kept.
+    void addFound(const QList<BigFile>& batch);
     void finish(const BigFileSearch& search, int minMB, const QDateTime& when);
     void failToStart();
 
@@ -64,6 +68,10 @@ private:
     std::optional<QDateTime> scannedAt_;
     int scanMinMB_ = 500;
     bool scanFailed_ = false;
+    // While a search shows what it has found so far: the paths selected in the list it
+    // took the place of.
+    bool showsPartial_ = false;
+    QSet<QString> carriedSelection_;
 };
 
 }  // namespace vantrel

@@ -10,15 +10,20 @@ void VM::loadBig() {
     const QUuid request = QUuid::createUuid();
     big_.begin(request);
     // A newer search supersedes this one: its result never reaches the list.
-    bigSearch_.start([minMB](std::stop_token stop) { return findBigFiles(minMB, stop); },
-                     [this, minMB](const BigFileSearch& search) {
-                         if (!search.started) {
-                             big_.failToStart();
-                             status_.set(Vantrel::tr("Không khởi chạy được quét tệp lớn. Hãy thử lại."), true);
-                             return;
-                         }
-                         big_.finish(search, minMB, platform::now());
-                     });
+    // The files found so far join the list as the walk goes, a few times a second.
+    bigSearch_.start(
+        [minMB](std::stop_token stop, const std::function<void(QList<BigFile>)>& found) {
+            return findBigFiles(minMB, stop, found);
+        },
+        [this](const QList<BigFile>& batch) { big_.addFound(batch); },
+        [this, minMB](const BigFileSearch& search) {
+            if (!search.started) {
+                big_.failToStart();
+                status_.set(Vantrel::tr("Không khởi chạy được quét tệp lớn. Hãy thử lại."), true);
+                return;
+            }
+            big_.finish(search, minMB, platform::now());
+        });
 }
 
 void VM::trashBig() {

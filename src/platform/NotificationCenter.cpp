@@ -62,6 +62,7 @@ void NotificationCenter::sendNext() {
         w->deleteLater();
         const QDBusPendingReply<QStringList> reply = *w;
         if (reply.isError()) {
+            Q_EMIT delivered(request.identifier, false);
             sendNext();
             return;
         }
@@ -93,6 +94,7 @@ void NotificationCenter::deliver(const NotificationRequest& request, bool withAc
             shown_.insert(request.identifier, id);
             userInfos_.insert(id, request.userInfo);
         }
+        Q_EMIT delivered(request.identifier, !reply.isError());
         sendNext();
     });
 }

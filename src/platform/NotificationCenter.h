@@ -64,6 +64,10 @@ public:
     // How long an unanswered call may take before it counts as no answer.
     void setCallTimeoutForTesting(int ms) { timeoutMs_ = ms; }
 
+Q_SIGNALS:
+    // A posted notice has been handed to the service (`shown`) or could not be.
+    void delivered(const QString& identifier, bool shown);
+
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString& actionKey);
     void onNotificationClosed(uint id, uint reason);

@@ -1,6 +1,5 @@
 #include "shell/FreeSpaceCommand.h"
 
-#include "menubar/FreeSpaceAnswer.h"
 #include "shell/Translations.h"
 
 #include <QCoreApplication>
@@ -9,10 +8,24 @@
 
 namespace vantrel {
 
-bool asksFreeSpace(int argc, char** argv) {
+namespace {
+bool freeSpaceArgumentGiven(int argc, char** argv, const char* wanted) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--free-space") == 0) return true;
+        if (std::strcmp(argv[i], wanted) == 0) return true;
     return false;
+}
+}  // namespace
+
+bool asksFreeSpace(int argc, char** argv) { return freeSpaceArgumentGiven(argc, argv, "--free-space"); }
+
+bool asksFreeSpaceNotice(int argc, char** argv) { return freeSpaceArgumentGiven(argc, argv, "--notify"); }
+
+int printFreeSpaceAnswer(const FreeSpaceAnswer& answer) {
+    const QByteArray line = answer.text.toUtf8() + '\n';
+    std::FILE* out = answer.ok ? stdout : stderr;
+    std::fwrite(line.constData(), 1, size_t(line.size()), out);
+    std::fflush(out);
+    return answer.ok ? 0 : 1;
 }
 
 int answerFreeSpace(int argc, char** argv) {
@@ -20,12 +33,7 @@ int answerFreeSpace(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
     installTranslator(app);
-    const FreeSpaceAnswer answer = freeSpaceAnswer();
-    const QByteArray line = answer.text.toUtf8() + '\n';
-    std::FILE* out = answer.ok ? stdout : stderr;
-    std::fwrite(line.constData(), 1, size_t(line.size()), out);
-    std::fflush(out);
-    return answer.ok ? 0 : 1;
+    return printFreeSpaceAnswer(freeSpaceAnswer());
 }
 
 }  // namespace vantrel

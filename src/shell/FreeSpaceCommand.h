@@ -1,14 +1,22 @@
 #pragma once
+#include "menubar/FreeSpaceAnswer.h"
 
 namespace vantrel {
 
 // `vantrel --free-space`: whether the command line asks for it (read before any
 // application object exists).
 bool asksFreeSpace(int argc, char** argv);
+// `--notify` beside it: the answer is also shown as a desktop notice (for the desktop
+// entry's action, whose standard output nobody sees).
+bool asksFreeSpaceNotice(int argc, char** argv);
 
 // Answers it without an interface, a display or the running copy: prints the free space
 // of the home volume on standard output and returns 0, or the error text on standard
 // error and returns 1. Builds a core application only, for the translations.
 int answerFreeSpace(int argc, char** argv);
+
+// Prints an answer as the command does (its text on standard output, or on standard error
+// when it is an error) and returns the command's status: 0, or 1 for an error.
+int printFreeSpaceAnswer(const FreeSpaceAnswer& answer);
 
 }  // namespace vantrel

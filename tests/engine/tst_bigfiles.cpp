@@ -1,5 +1,6 @@
 #include "core/Home.h"
 #include "engine/BigFile.h"
+#include "engine/BigFileSearch.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/RawNames.h"
@@ -74,6 +75,50 @@ private Q_SLOTS:
         QVERIFY(!paths(vm.big().files()).contains(library));
         QVERIFY(!vm.big().scanFailed());
         QCOMPARE(vm.big().scanMinMB(), 1);
+    }
+
+    // The search hands on what it finds as it goes: every file reaches the list, which
+    // stays in order after each batch, and the end gives the list a search without batches
+    // gives. A path selected in the last list keeps its selection through both; a path of
+    // the last list not found again leaves with the first batch.
+    void partialResults() {
+        EnvScope env;
+        for (int i = 0; i < 6; ++i) env.write(QStringLiteral("Movies/m%1.mov").arg(i), 1'100'000 + i * 300'000);
+        const BigFileSearch whole = findBigFiles(1);
+        QCOMPARE(whole.files.size(), 6);
+        QList<QList<BigFile>> batches;
+        const BigFileSearch batched =
+            findBigFiles(1, {}, [&](QList<BigFile> b) { batches << b; }, std::chrono::milliseconds(0));
+        QCOMPARE(paths(batched.files), paths(whole.files));
+        QStringList handed;
+        for (const QList<BigFile>& b : std::as_const(batches)) handed << paths(b);
+        QCOMPARE(QSet<QString>(handed.begin(), handed.end()), pathSet(whole.files));
+        QCOMPARE(handed.size(), whole.files.size());
+
+        const QString kept = whole.files[2].path;
+        BigFileSearch last;
+        last.started = true;
+        last.files = {BigFile{QUuid::createUuid(), env.home() + QStringLiteral("/gone.iso"), 9'000'000, {}, false},
+                      BigFile{QUuid::createUuid(), kept, whole.files[2].kb, {}, false}};
+        BigFiles big;
+        big.finish(last, 1, QDateTime::currentDateTimeUtc());
+        big.setSelected(big.files()[1].id, true);
+        big.begin(QUuid::createUuid());
+        QCOMPARE(big.files().size(), 2);  // the last list stays until something is found
+        std::reverse(batches.begin(), batches.end());
+        for (const QList<BigFile>& b : std::as_const(batches)) {
+            big.addFound(b);
+            QVERIFY(std::is_sorted(big.files().cbegin(), big.files().cend(), listedBefore));
+            QVERIFY(!paths(big.files()).contains(env.home() + QStringLiteral("/gone.iso")));
+            for (const BigFile& f : big.files()) QCOMPARE(f.selected, f.path == kept);
+        }
+        QCOMPARE(paths(big.files()), paths(whole.files));
+        big.finish(whole, 1, QDateTime::currentDateTimeUtc());
+        QCOMPARE(paths(big.files()), paths(whole.files));
+        for (const BigFile& f : big.files()) QCOMPARE(f.selected, f.path == kept);
+        // A batch that comes after the end changes nothing.
+        big.addFound({BigFile{QUuid::createUuid(), env.home() + QStringLiteral("/late.iso"), 5'000, {}, false}});
+        QCOMPARE(paths(big.files()), paths(whole.files));
     }
 
     // The home trash is not searched: a file there is not one to trash again. A folder that

@@ -14,6 +14,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for program in vantrel vantrel-widget; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
 done
+# The program's entry loads the interface's library through its run path: the library is
+# where that run path points.
+runpath=$(readelf -d "$prefix/bin/vantrel" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+interface="${runpath//\$ORIGIN/$prefix/bin}/libvantrel-interface.so"
+[ -n "$runpath" ] && [ -f "$interface" ] || fail "bin/vantrel's run path ($runpath) does not hold libvantrel-interface.so"
 apps="$prefix/share/applications"
 for entry in vantrel.desktop vantrel-widget.desktop; do
   [ -f "$apps/$entry" ] || fail "share/applications/$entry is missing"

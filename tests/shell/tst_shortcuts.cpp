@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "engine/VolumeProbes.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/FakeNotifications.h"
 #include "menubar/FreeSpaceAnswer.h"
 #include "platform/SingleInstance.h"
 
@@ -70,6 +71,44 @@ private Q_SLOTS:
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QStringLiteral("Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.\n"));
         QCOMPARE(run.status, 1);
+    }
+
+    // The desktop entry's action: the answer is printed as before and also shown as one
+    // notice, titled with the program's name; with no notification service or no bus it still
+    // prints, and says by its status that nothing was shown.
+    void freeSpaceNotice() {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run the tests under dbus-run-session");
+        EnvScope env;
+        FakeNotificationServer server;
+        QVERIFY(server.start());
+        const auto started = [](QProcess& p) {
+            p.start(QStringLiteral(VANTREL_BINARY), {QStringLiteral("--free-space"), QStringLiteral("--notify")});
+            return p.waitForStarted(20'000);
+        };
+        QProcess shown;
+        QVERIFY(started(shown));
+        // The fake service answers from this thread: the events run while the program waits.
+        QTRY_COMPARE_WITH_TIMEOUT(shown.state(), QProcess::NotRunning, 20'000);
+        QCOMPARE(shown.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shown.exitCode(), 0);
+        const QString printed = QString::fromUtf8(shown.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral(" trống / ")), qPrintable(printed));
+        QCOMPARE(server.received().size(), 1);
+        QCOMPARE(server.received()[0].summary, QStringLiteral("Vantrel"));
+        QCOMPARE(server.received()[0].body + '\n', printed);
+
+        server.stop();
+        QProcess unseen;
+        QVERIFY(started(unseen));
+        QTRY_COMPARE_WITH_TIMEOUT(unseen.state(), QProcess::NotRunning, 30'000);
+        QCOMPARE(unseen.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(unseen.readAllStandardOutput()).contains(QStringLiteral(" trống / ")));
+        QCOMPARE(server.received().size(), 1);
+
+        const Run noBus = runProgram({QStringLiteral("--free-space"), QStringLiteral("--notify")}, {},
+                                     {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("DISPLAY")});
+        QCOMPARE(noBus.status, 1);
+        QVERIFY(noBus.out.contains(QStringLiteral(" trống / ")));
     }
 
     // A running copy is not disturbed by the free-space answer, and receives `--scan`.

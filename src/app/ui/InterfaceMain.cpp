@@ -1,7 +1,7 @@
 #include "app/ui/InterfaceMain.h"
 
-#include "kit/ControlStyle.h"
 #include "app/ui/FirstFrameReport.h"
+#include "kit/ControlStyle.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartReport.h"

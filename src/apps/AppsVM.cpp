@@ -58,6 +58,11 @@ void AppsVM::setMessage(const QString& text, bool issues) {
     messageHasIssues_ = issues;
 }
 
+void AppsVM::tellRevealFailed(const QString& message) {
+    setMessage(message, true);
+    Q_EMIT changed();
+}
+
 // ---- simple setters ----
 
 void AppsVM::setTab(AppTab tab) {

@@ -96,14 +96,6 @@
         <translation>No items were processed</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 failed: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>skipped %1 folders in use</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>measured free space %1 (the system may update it late)</translation>
     </message>
@@ -245,7 +237,7 @@
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Trash of the system drive — deleted permanently; check first if you may need a file back.</translation>
+        <translation>The Trash in your home folder — deleted permanently; check first if you may need a file back.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -333,7 +325,7 @@
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Pictures / Photos Library.</translation>
+        <translation>Your pictures.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -546,14 +538,6 @@
         <translation>lies in an area that is never deleted</translation>
     </message>
     <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 more errors)</translation>
-    </message>
-    <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>Moving %1 items to the Trash…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Emptying the Trash…</translation>
     </message>
@@ -763,7 +747,7 @@
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>The results below apply only to the folders that were tried. File permissions or a sandbox may separately protect other apps&apos; data.</translation>
+        <translation>The results below apply only to the folders that were tried: the home folder, the shared cache (~/.cache) and the Trash (~/.local/share/Trash). Other folders may have permissions of their own.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -775,7 +759,7 @@
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Granting access only allows checking; no file is deleted on its own. After changing a folder&apos;s permissions, the app may need to be reopened.</translation>
+        <translation>The check only reads; it deletes nothing. After changing a folder&apos;s permissions, press Check again.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -787,9 +771,9 @@
         <translation>Vantrel does not collect, store off your computer or share your personal data.
 
 • The app uses the Internet only to check for new updates. You can turn this off in Settings → General; when it is off, the app does not connect to the Internet. There are no analytics, ads or third-party SDKs.
-• Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders you have granted access to.
-• The only data the app keeps is the history of the disk&apos;s free space (time, free/total space) and interface preferences, stored locally in the app&apos;s own data area. Uninstalling the app removes this data.
-• Files are deleted or moved to the Trash only when you confirm. Folder access can be revoked at any time through file permissions or your sandbox&apos;s settings.</translation>
+• Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders your account may read.
+• What the app stores on your computer: the history of the disk&apos;s free space (time, free/total space) and the scan history (the sizes of a few personal folders after each scan) in ~/.local/share/Vantrel; preferences, and the paths of the deletion basket&apos;s items and of the backups kept when a folder was moved to an external drive, in ~/.config/Vantrel/Vantrel.ini. Uninstalling the app does not remove these files; you can delete them yourself.
+• Files are deleted or moved to the Trash only when you confirm. Reading folders follows their file permissions, which you can change at any time.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -910,12 +894,6 @@ Items to weigh (%1): moved to the Trash — the disk space is freed only when th
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>PERMANENTLY delete the contents of %1 trash folder(s):
-</translation>
-    </message>
-    <message>
         <source>
 Không lấy lại được.</source>
         <translation>
@@ -980,10 +958,6 @@ This cannot be undone.</translation>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Understand before you clean</translation>
-    </message>
-    <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>%1 folder(s) could not be read in full. Scanned sizes may be low; check access permissions.</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>
@@ -1074,10 +1048,6 @@ This cannot be undone.</translation>
         <translation>No items</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 items</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -1166,24 +1136,12 @@ This cannot be undone.</translation>
         <translation>Select items to continue</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Continue (%1 items, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>Move %1 items (~%2) to the Trash?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>The items below are moved to the Trash and can be restored. The space is freed only when the Trash is emptied.</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác</source>
         <translation>Move to Trash</translation>
-    </message>
-    <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 items · %2</translation>
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
@@ -1198,10 +1156,6 @@ This cannot be undone.</translation>
 Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
 You can still get them back until you empty the Trash.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>Move %1 items (%2) to the Trash?</translation>
     </message>
     <message>
         <source>Chuyển</source>
@@ -1276,24 +1230,12 @@ You can still get them back until you empty the Trash.</translation>
         <translation>No files match the filters.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 files selected · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(only files shown by the filters count)</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>Move %1 files to the Trash?</translation>
-    </message>
-    <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>You can still get them back until you empty the Trash.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>Permanently delete %1 items (~%2)?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -1312,16 +1254,8 @@ You can still get them back until you empty the Trash.</translation>
         <translation>Moved ~%1 to the Trash. The space is freed only when the Trash is emptied.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>Skipped %1 folders in use.</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>No items were processed.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>%1 items could not be processed:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -1496,14 +1430,6 @@ The external drive must stay connected while the data is in use; some applicatio
         <translation>Clean Backup…</translation>
     </message>
     <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>Checked %1 files…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Comparing the content of %1 files of equal size…</translation>
-    </message>
-    <message>
         <source>Đã dừng tìm trùng lặp.</source>
         <translation>Duplicate search stopped.</translation>
     </message>
@@ -1514,14 +1440,6 @@ The external drive must stay connected while the data is in use; some applicatio
     <message>
         <source>Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “%1”. Bản gốc được giữ nguyên.</source>
         <translation>The folder holds a special file (FIFO/socket) that cannot be copied: “%1”. The original was kept.</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>skipped %1 items: %2</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>Skipped %1 items:</translation>
     </message>
     <message>
         <source>đường dẫn nay dẫn ra ngoài thư mục nhà</source>
@@ -1536,28 +1454,12 @@ The external drive must stay connected while the data is in use; some applicatio
         <translation>Each group must keep at least one copy.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>Move %1 duplicate files to the Trash?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Moves about %1 to the Trash. Check the copies you keep before going ahead. Space is freed only when the Trash is emptied.</translation>
     </message>
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Checking the content again before moving to the Trash…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Moved %1 files to the Trash. Space is freed only when the Trash is emptied.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> Skipped %1 files because their data changed, could not be read or permission was denied.</translation>
-    </message>
-    <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 copies · %2 each</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -1590,10 +1492,6 @@ The external drive must stay connected while the data is in use; some applicatio
     <message>
         <source>Chỉ nhóm các tệp giống hệt nhau từng byte (so bằng SHA-256). Bỏ qua ~/Library, tệp ẩn và nội dung bên trong gói (.app, thư viện Ảnh).</source>
         <translation>Only files identical byte for byte are grouped (compared by SHA-256). Hidden files and folders are skipped.</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 groups · %2 can be freed</translation>
     </message>
     <message>
         <source>Chọn hết, giữ bản mới nhất</source>
@@ -1728,16 +1626,6 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Incomplete scan: %1 folders could not be read completely. The totals below may be low.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1856,12 +1744,6 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 apps (system apps not counted), total %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Some sizes are not fully measured; the total may be low.
@@ -1871,12 +1753,6 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Protected data could not be read; related data may be incomplete.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Not opened for more than 6 months: %1 apps. Apps with an unknown last use are not counted here.
 </translation>
     </message>
     <message>
@@ -2006,7 +1882,7 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Swap (gone after restart)</translation>
+        <translation>Swap in use on disk</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2175,20 +2051,8 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <translation>Uninstall</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 will be uninstalled with Flatpak (not through the Trash; it can be installed again from its Flatpak repository). %2 selected related files will go to the Trash — recoverable until you empty the Trash.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel does not remove system packages itself. Remove it with the command %1 (needs your password). %2 selected related files will go to the Trash — recoverable until you empty the Trash.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Move Related Files</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>The app and %1 selected related files will go to the Trash — recoverable until you empty the Trash.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -2211,40 +2075,12 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <translation>Could not uninstall %1. Related data was not changed. Open the application&apos;s folder in the file manager and check its permissions. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>Moved %1 related items of %2 to the Trash. The application&apos;s package remains: remove it with the command %3 (needs your password).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>Uninstalled %1 and moved %2 related items to the Trash.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>Moved the link %1 and %2 related items to the Trash — only the link was moved; the real folder %3 stays as it is.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Moved %1 and %2 related items to the Trash. Space is freed only after the Trash is emptied.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> %1 items could not be processed.</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>This data is only guessed to be left over — have you read the reason for each item? It can still be recovered from the Trash.</translation>
     </message>
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Moving leftover data to the Trash…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Moved %1 items to the Trash. Space is freed only after the Trash is emptied.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> %1 items failed and stay in the list.</translation>
     </message>
     <message>
         <source>Application Support không khớp app nào đã cài — có thể còn sót sau khi gỡ.</source>
@@ -2645,10 +2481,6 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <translation>Unknown installation: Vantrel does not uninstall this application.</translation>
     </message>
     <message>
-        <source>%1 app · %2</source>
-        <translation>%1 apps · %2</translation>
-    </message>
-    <message>
         <source>Ổ NGOÀI · %1</source>
         <translation>EXTERNAL · %1</translation>
     </message>
@@ -2729,10 +2561,6 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
         <translation>No application matches the filter. Try another name or choose all drives.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 applications</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>RARELY USED</translation>
     </message>
@@ -2791,10 +2619,6 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     <message>
         <source>Không có mục nào.</source>
         <translation>No items.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>%1 chosen items are hidden and will not be processed.</translation>
     </message>
     <message>
         <source>Thư mục</source>
@@ -2907,10 +2731,6 @@ Incomplete scan: %1 folders could not be read completely. The totals below may b
     <message>
         <source>Nhiệt độ = cao nhất các cảm biến lõi CPU. Xanh &lt;80°C · vàng 80–90 · đỏ ≥90. macOS: %1.</source>
         <translation>Temperature = the highest CPU core sensor. Green &lt;80°C · yellow 80–90 · red ≥90. System: %1.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 processes</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -3121,6 +2941,342 @@ The service stops now and no longer starts at login; you can turn it back on at 
     <message>
         <source>Không có app nào bị treo.</source>
         <translation>No app is hung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation>
+            <numerusform>%n item failed: %1</numerusform>
+            <numerusform>%n items failed: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation>
+            <numerusform>skipped %n folder in use</numerusform>
+            <numerusform>skipped %n folders in use</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation>
+            <numerusform>skipped %n item: %1</numerusform>
+            <numerusform>skipped %n items: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation>
+            <numerusform> (+%n more error)</numerusform>
+            <numerusform> (+%n more errors)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation>Videos and video-editing projects.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation>
+            <numerusform>Moving %n item to the Trash…</numerusform>
+            <numerusform>Moving %n items to the Trash…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation>
+            <numerusform>%n app · %1</numerusform>
+            <numerusform>%n apps · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>
+            <numerusform>%1 will be uninstalled with Flatpak (not through the Trash; it can be reinstalled from the Flatpak repository). The %n chosen related file goes to the Trash — recoverable until you empty the Trash.</numerusform>
+            <numerusform>%1 will be uninstalled with Flatpak (not through the Trash; it can be reinstalled from the Flatpak repository). The %n chosen related files go to the Trash — recoverable until you empty the Trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>
+            <numerusform>Vantrel does not remove system packages itself. Remove it with the command %1 (needs your password). The %n chosen related file goes to the Trash — recoverable until you empty the Trash.</numerusform>
+            <numerusform>Vantrel does not remove system packages itself. Remove it with the command %1 (needs your password). The %n chosen related files go to the Trash — recoverable until you empty the Trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>
+            <numerusform>The app and the %n chosen related file go to the Trash — recoverable until you empty the Trash.</numerusform>
+            <numerusform>The app and the %n chosen related files go to the Trash — recoverable until you empty the Trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation>
+            <numerusform>Moved %n related item of %1 to the Trash. The application&apos;s package remains: remove it with the command %2 (needs your password).</numerusform>
+            <numerusform>Moved %n related items of %1 to the Trash. The application&apos;s package remains: remove it with the command %2 (needs your password).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation>
+            <numerusform>Uninstalled %1 and moved %n related item to the Trash.</numerusform>
+            <numerusform>Uninstalled %1 and moved %n related items to the Trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation>
+            <numerusform>Moved the link %1 and %n related item to the Trash — only the link was moved; the real folder %2 stays as it is.</numerusform>
+            <numerusform>Moved the link %1 and %n related items to the Trash — only the link was moved; the real folder %2 stays as it is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>
+            <numerusform>Moved %1 and %n related item to the Trash. Space is freed only after the Trash is emptied.</numerusform>
+            <numerusform>Moved %1 and %n related items to the Trash. Space is freed only after the Trash is emptied.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation>
+            <numerusform> %n item could not be processed.</numerusform>
+            <numerusform> %n items could not be processed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation>Move “%1” (%2) to the Trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation>
+            <numerusform>Move %n item (%1) to the Trash?</numerusform>
+            <numerusform>Move %n items (%1) to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>
+            <numerusform>Moved %n item to the Trash. Space is freed only after the Trash is emptied.</numerusform>
+            <numerusform>Moved %n items to the Trash. Space is freed only after the Trash is emptied.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation>
+            <numerusform> %n item failed and stays in the list.</numerusform>
+            <numerusform> %n items failed and stay in the list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation>
+            <numerusform>%n copy · %1 each</numerusform>
+            <numerusform>%n copies · %1 each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation>
+            <numerusform>Checked %n file…</numerusform>
+            <numerusform>Checked %n files…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation>
+            <numerusform>Comparing the content of %n file of equal size…</numerusform>
+            <numerusform>Comparing the content of %n files of equal size…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation>Move the duplicate “%1” to the Trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation>
+            <numerusform>Move %n duplicate file to the Trash?</numerusform>
+            <numerusform>Move %n duplicate files to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>
+            <numerusform>Moved %n file to the Trash. Space is freed only when the Trash is emptied.</numerusform>
+            <numerusform>Moved %n files to the Trash. Space is freed only when the Trash is emptied.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation>
+            <numerusform> Skipped %n file because its data changed, could not be read or permission was denied.</numerusform>
+            <numerusform> Skipped %n files because their data changed, could not be read or permission was denied.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation>
+            <numerusform>%n process</numerusform>
+            <numerusform>%n processes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation>
+            <numerusform>
+
+Incomplete scan: %n folder could not be read completely. The totals below may be low.
+</numerusform>
+            <numerusform>
+
+Incomplete scan: %n folders could not be read completely. The totals below may be low.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation>
+            <numerusform>- %n app (system apps not counted), total %1
+</numerusform>
+            <numerusform>- %n apps (system apps not counted), total %1
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation>
+            <numerusform>- Not opened for more than 6 months: %n app. Apps with an unknown last use are not counted here.
+</numerusform>
+            <numerusform>- Not opened for more than 6 months: %n apps. Apps with an unknown last use are not counted here.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation>
+            <numerusform>%1 · %n item</numerusform>
+            <numerusform>%1 · %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation>
+            <numerusform>Continue (%n item, ~%1)</numerusform>
+            <numerusform>Continue (%n items, ~%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation>Move “%1” (~%2) to the Trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation>
+            <numerusform>Move %n item (~%1) to the Trash?</numerusform>
+            <numerusform>Move %n items (~%1) to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation>Permanently delete “%1” (~%2)?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation>
+            <numerusform>Permanently delete %n item (~%1)?</numerusform>
+            <numerusform>Permanently delete %n items (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation>
+            <numerusform>Skipped %n folder in use.</numerusform>
+            <numerusform>Skipped %n folders in use.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation>
+            <numerusform>Skipped %n item:</numerusform>
+            <numerusform>Skipped %n items:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation>
+            <numerusform>%n item could not be processed:</numerusform>
+            <numerusform>%n items could not be processed:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation>
+            <numerusform>%n group · %1 can be freed</numerusform>
+            <numerusform>%n groups · %1 can be freed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation>
+            <numerusform>%n application</numerusform>
+            <numerusform>%n applications</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation>
+            <numerusform>%n chosen item is hidden and will not be processed.</numerusform>
+            <numerusform>%n chosen items are hidden and will not be processed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation>
+            <numerusform>%n item · %1</numerusform>
+            <numerusform>%n items · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation>
+            <numerusform>PERMANENTLY delete the contents of %n trash folder:
+</numerusform>
+            <numerusform>PERMANENTLY delete the contents of %n trash folders:
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation>
+            <numerusform>%n file selected · %1</numerusform>
+            <numerusform>%n files selected · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation>Move “%1” to the Trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation>
+            <numerusform>Move %n file to the Trash?</numerusform>
+            <numerusform>Move %n files to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation>
+            <numerusform>%n folder could not be read in full. Scanned sizes may be low; check access permissions.</numerusform>
+            <numerusform>%n folders could not be read in full. Scanned sizes may be low; check access permissions.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -125,7 +125,8 @@ void DupVM::trashSelected() {
     const qsizetype n = selected_.size();
     if (n == 0) return;
     const ConfirmQuestion question{
-        Vantrel::tr("Chuyển %1 tệp trùng lặp vào Thùng rác?").arg(n),
+        n == 1 ? Vantrel::tr("Chuyển bản trùng lặp “%1” vào Thùng rác?").arg(displayPath(*selected_.cbegin()))
+               : Vantrel::tr("Chuyển %n tệp trùng lặp vào Thùng rác?", nullptr, int(n)),
         Vantrel::tr("Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng "
                     "chỗ sau khi dọn Thùng rác.")
             .arg(bytes(selectedBytes())),
@@ -161,11 +162,11 @@ void DupVM::startTrashing() {
         [this, lease, asked](DupTrashingOutcome outcome) mutable {
             groups_ = std::move(outcome.remaining);
             selected_.clear();
-            QString text = Vantrel::tr("Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.")
-                               .arg(outcome.moved);
+            QString text = Vantrel::tr("Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.",
+                                       nullptr, int(outcome.moved));
             if (outcome.skipped > 0)
-                text += Vantrel::tr(" Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.")
-                            .arg(outcome.skipped);
+                text += Vantrel::tr(" Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.", nullptr,
+                                int(outcome.skipped));
             say(std::move(text));
             lease.finish(asked);
             Q_EMIT changed();

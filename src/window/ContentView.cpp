@@ -250,8 +250,12 @@ void ContentView::confirmTrashBig() {
     const QList<BigFile> asked = vm.big().trashable();
     if (vm.changingFiles() || asked.isEmpty()) return;
     QSet<QString> named;
-    for (const BigFile& f : asked) named.insert(f.path);
-    askThenRun(vm, trashBigConfirmation(asked.size()), [&vm, named] {
+    QStringList paths;
+    for (const BigFile& f : asked) {
+        named.insert(f.path);
+        paths << f.path;
+    }
+    askThenRun(vm, trashBigConfirmation(paths), [&vm, named] {
         // Only files the question counted go: a search that ended meanwhile may have
         // brought a hidden selected file into view, and files that went since stay out.
         QList<BasketItem> entries;

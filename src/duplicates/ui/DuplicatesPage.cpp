@@ -135,7 +135,7 @@ void DuplicatesPage::refresh() {
     const bool results = !vm_.groups().isEmpty();
     summary_->setVisible(results);
     summaryText_->setText(
-        Vantrel::tr("%1 nhóm · có thể giải phóng %2").arg(vm_.groups().size()).arg(bytes(vm_.totalWasted())));
+        Vantrel::tr("%n nhóm · có thể giải phóng %1", nullptr, int(vm_.groups().size())).arg(bytes(vm_.totalWasted())));
     selectAll_->setEnabled(!processing);
     trash_->setTitle(Vantrel::tr("Chuyển vào Thùng rác (%1)").arg(bytes(vm_.selectedBytes())));
     trash_->setDisabled(vm_.selected().isEmpty() || processing);

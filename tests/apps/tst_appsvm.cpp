@@ -369,7 +369,8 @@ private Q_SLOTS:
         f.vm.confirmLeftovers();
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
         // The one row that goes is named.
-        QVERIFY(f.questions.confirmations()[0].title.startsWith(QStringLiteral("Chuyển “%1” (").arg(displayPath(big))));
+        const QString title = f.questions.confirmations()[0].title;
+        QVERIFY2(title.startsWith(QStringLiteral("Chuyển “%1” (").arg(displayPath(big))), qPrintable(title));
         QVERIFY(f.idle());
         QVERIFY(!QFileInfo::exists(big));
         QVERIFY(QFileInfo::exists(small));

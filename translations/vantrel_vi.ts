@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-            <translation>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. Quyền của tệp hoặc sandbox có thể bảo vệ riêng dữ liệu ứng dụng khác.</translation>
+            <translation>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc: thư mục nhà, bộ nhớ đệm chung (~/.cache) và Thùng rác (~/.local/share/Trash). Thư mục khác có thể có quyền riêng.</translation>
         </message>
         <message>
             <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-            <translation>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền của thư mục, có thể cần mở lại ứng dụng.</translation>
+            <translation>Việc kiểm tra chỉ đọc, không xoá tệp nào. Sau khi đổi quyền của thư mục, bấm Kiểm tra lại.</translation>
         </message>
         <message>
             <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -61,9 +61,9 @@
             <translation>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
 
 • Ứng dụng chỉ dùng Internet để kiểm tra bản cập nhật mới. Bạn có thể tắt trong Cài đặt → Chung; khi tắt, ứng dụng không kết nối Internet. Không có phân tích (analytics), quảng cáo hay SDK bên thứ ba.
-• Việc quét thư mục, tính dung lượng và gợi ý dọn dẹp chạy hoàn toàn trên máy của bạn, chỉ trong thư mục bạn đã cấp quyền.
-• Dữ liệu duy nhất app lưu là lịch sử dung lượng trống của ổ đĩa (thời điểm, dung lượng trống/tổng) và tuỳ chọn giao diện, lưu cục bộ trong vùng dữ liệu riêng của app. Gỡ app sẽ xoá các dữ liệu này.
-• Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào bằng quyền của tệp hoặc cài đặt sandbox.</translation>
+• Việc quét thư mục, tính dung lượng và gợi ý dọn dẹp chạy hoàn toàn trên máy của bạn, chỉ trong những thư mục tài khoản của bạn được phép đọc.
+• App lưu trên máy: lịch sử dung lượng trống của ổ đĩa (thời điểm, dung lượng trống/tổng) và lịch sử quét (dung lượng của vài thư mục cá nhân sau mỗi lần quét) trong ~/.local/share/Vantrel; tuỳ chọn, đường dẫn các mục trong giỏ chờ xoá và của các bản backup khi chuyển thư mục ra ổ ngoài trong ~/.config/Vantrel/Vantrel.ini. Gỡ app không xoá các tệp này; bạn có thể tự xoá chúng.
+• Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Việc đọc thư mục tuân theo quyền của tệp, bạn có thể đổi bất cứ lúc nào.</translation>
         </message>
         <message>
             <source>Mở trong Finder</source>
@@ -233,15 +233,33 @@ Lệnh sẽ chạy:
             <translation>Quét: %1 · ngưỡng ≥ %2 MB · trong thư mục cá nhân, bỏ Thùng rác.
 </translation>
         </message>
-        <message>
-            <source>- %1 app (không tính app Apple), tổng %2
+        <message numerus="yes">
+            <source>- %n app (không tính app Apple), tổng %1
 </source>
-            <translation>- %1 app (không tính app hệ thống), tổng %2
-</translation>
+            <translation>
+                <numerusform>- %n app (không tính app hệ thống), tổng %1
+</numerusform>
+            </translation>
         </message>
         <message>
             <source>Đã gỡ %1 khỏi Login Items (app vẫn còn).</source>
             <translation>Đã gỡ %1 khỏi danh sách tự khởi động (app vẫn còn).</translation>
+        </message>
+        <message>
+            <source>Swap (hết khi restart)</source>
+            <translation>Swap đang dùng trên ổ</translation>
+        </message>
+        <message>
+            <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
+            <translation>Thùng rác trong thư mục nhà của bạn — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</translation>
+        </message>
+        <message>
+            <source>Ảnh / Photos Library.</source>
+            <translation>Ảnh của bạn.</translation>
+        </message>
+        <message>
+            <source>Video / project (CapCut, Final Cut).</source>
+            <translation>Video và project dựng phim.</translation>
         </message>
     </context>
 </TS>

@@ -45,7 +45,7 @@ QVariant AppRowsModel::data(const QModelIndex& index, int role) const {
     if (r.kind == RowKind::header) {
         switch (role) {
         case Qt::DisplayRole: return r.key;
-        case HeaderValueRole: return Vantrel::tr("%1 app · %2").arg(r.count).arg(fmt(r.kb));
+        case HeaderValueRole: return Vantrel::tr("%n app · %1", nullptr, int(r.count)).arg(fmt(r.kb));
         default: return {};
         }
     }

@@ -5,6 +5,7 @@
 #include "apps/RelatedFiles.h"
 #include "apps/Uninstall.h"
 #include "core/Format.h"
+#include "core/Home.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
 #include "engine/FullDiskAccess.h"
@@ -56,6 +57,11 @@ AppsVM::~AppsVM() = default;
 void AppsVM::setMessage(const QString& text, bool issues) {
     message_ = text;
     messageHasIssues_ = issues;
+}
+
+void AppsVM::tellRevealFailed(const QString& message) {
+    setMessage(message, true);
+    Q_EMIT changed();
 }
 
 // ---- simple setters ----
@@ -329,24 +335,24 @@ void AppsVM::askUninstall(const AppInfo& info) {
     ConfirmQuestion q{Vantrel::tr("Gỡ %1?").arg(info.name), QString(), Vantrel::tr("Gỡ"), true};
     switch (info.kind) {
     case AppKind::flatpak:
-        q.message = Vantrel::tr("%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp "
-                                "liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.")
-                        .arg(info.name)
-                        .arg(n);
+        q.message = Vantrel::tr("%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp "
+                                "liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.",
+                                nullptr, int(n))
+                        .arg(info.name);
         break;
     case AppKind::package:
     case AppKind::snap:
-        q.message = Vantrel::tr("Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 "
+        q.message = Vantrel::tr("Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n "
                                 "tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng "
-                                "rác.")
-                        .arg(removalCommand(info))
-                        .arg(n);
+                                "rác.",
+                                nullptr, int(n))
+                        .arg(removalCommand(info));
         q.confirmText = Vantrel::tr("Chuyển tệp liên quan");
         break;
     default:
-        q.message = Vantrel::tr("App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn "
-                                "dọn Thùng rác.")
-                        .arg(n);
+        q.message = Vantrel::tr("App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn "
+                                "dọn Thùng rác.",
+                                nullptr, int(n));
         if (info.viaLink)
             q.message += Vantrel::tr(" %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ "
                                      "nguyên và không giải phóng chỗ.")
@@ -389,27 +395,26 @@ void AppsVM::uninstall(const AppInfo& info) {
                           const qsizetype failed = out.related.result.failed.size();
                           QString text;
                           if (!out.appRemoved) {
-                              text = Vantrel::tr("Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng "
-                                                 "vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).")
-                                         .arg(moved)
+                              text = Vantrel::tr("Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng "
+                                                 "vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).",
+                                                 nullptr, int(moved))
                                          .arg(info.name, removalCommand(info));
                           } else if (info.kind == AppKind::flatpak) {
-                              text = Vantrel::tr("Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.")
-                                         .arg(info.name)
-                                         .arg(moved);
+                              text = Vantrel::tr("Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.", nullptr,
+                                                 int(moved))
+                                         .arg(info.name);
                           } else if (info.viaLink) {
-                              text = Vantrel::tr("Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên "
-                                                 "kết được chuyển, thư mục thật %3 vẫn giữ nguyên.")
-                                         .arg(info.path)
-                                         .arg(moved)
-                                         .arg(info.linkTarget);
+                              text = Vantrel::tr("Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên "
+                                                 "kết được chuyển, thư mục thật %2 vẫn giữ nguyên.",
+                                                 nullptr, int(moved))
+                                         .arg(info.path, info.linkTarget);
                           } else {
-                              text = Vantrel::tr("Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ "
-                                                 "sau khi dọn Thùng rác.")
-                                         .arg(info.name)
-                                         .arg(moved);
+                              text = Vantrel::tr("Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ "
+                                                 "sau khi dọn Thùng rác.",
+                                                 nullptr, int(moved))
+                                         .arg(info.name);
                           }
-                          if (failed > 0) text += Vantrel::tr(" %1 mục chưa xử lý được.").arg(failed);
+                          if (failed > 0) text += Vantrel::tr(" %n mục chưa xử lý được.", nullptr, int(failed));
                           setMessage(text, failed > 0);
                           QStringList changedPaths(out.related.moved.cbegin(), out.related.moved.cend());
                           if (out.appRemoved) {
@@ -433,7 +438,8 @@ void AppsVM::confirmLeftovers() {
     qint64 kb = 0;
     for (const BasketItem& i : items) kb += i.kb;
     const ConfirmQuestion q{
-        Vantrel::tr("Chuyển %1 mục (%2) vào Thùng rác?").arg(items.size()).arg(fmt(kb)),
+        items.size() == 1 ? Vantrel::tr("Chuyển “%1” (%2) vào Thùng rác?").arg(displayPath(items.first().path), fmt(kb))
+                          : Vantrel::tr("Chuyển %n mục (%1) vào Thùng rác?", nullptr, int(items.size())).arg(fmt(kb)),
         Vantrel::tr("Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác."),
         Vantrel::tr("Chuyển"), true};
     Questions::confirm(this, q, [this](bool yes) {
@@ -453,10 +459,10 @@ void AppsVM::trashLeftovers() {
                       [this, lease](TrashItemsOutcome out) mutable {
                           leftovers_.removeIf([&out](const Leftover& l) { return out.moved.contains(l.path); });
                           const qsizetype failed = out.result.failed.size();
-                          QString text = Vantrel::tr("Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn "
-                                                     "Thùng rác.")
-                                             .arg(out.moved.size());
-                          if (failed > 0) text += Vantrel::tr(" %1 mục lỗi, vẫn giữ trong danh sách.").arg(failed);
+                          QString text = Vantrel::tr("Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn "
+                                                     "Thùng rác.",
+                                                     nullptr, int(out.moved.size()));
+                          if (failed > 0) text += Vantrel::tr(" %n mục lỗi, vẫn giữ trong danh sách.", nullptr, int(failed));
                           setMessage(text, failed > 0);
                           lease.finish(QStringList(out.moved.cbegin(), out.moved.cend()));
                           Q_EMIT changed();

@@ -96,6 +96,9 @@ public:
     void askUninstall(const AppInfo& info);
     // The confirmation before moving the selected visible leftovers.
     void confirmLeftovers();
+    // A reveal that no file manager answered: `message` says so in the page's message
+    // line, in place of what it said before.
+    void tellRevealFailed(const QString& message);
 
     // The command that removes a package or a snap; "" for the other kinds.
     static QString removalCommand(const AppInfo& info);

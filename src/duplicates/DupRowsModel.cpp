@@ -45,7 +45,7 @@ QVariant DupRowsModel::data(const QModelIndex& index, int role) const {
     if (role == LastInGroupRole) return last;
     if (row.file < 0) {
         if (role == HeaderTextRole || role == Qt::DisplayRole)
-            return Vantrel::tr("%1 bản · mỗi bản %2").arg(group.files.size()).arg(bytes(group.files.first().size));
+            return Vantrel::tr("%n bản · mỗi bản %1", nullptr, int(group.files.size())).arg(bytes(group.files.first().size));
         return {};
     }
     const DupFile& file = group.files[row.file];

@@ -105,7 +105,7 @@ DupSearchResult searchDuplicates(const QString& root, qint64 minBytes, const std
     // Files are read and moved only along paths without links, so a root reached through
     // one is searched by its own path.
     const QMap<qint64, QList<DupFile>> buckets = collectBySize(
-        resolveInHomeForm(root), minBytes, [&](qint64 count) { status(Vantrel::tr("Đã duyệt %1 tệp…").arg(count)); },
+        resolveInHomeForm(root), minBytes, [&](qint64 count) { status(Vantrel::tr("Đã duyệt %n tệp…", nullptr, int(count))); },
         stop, &walkedWhole);
 
     // A size met once cannot have a duplicate.
@@ -116,7 +116,7 @@ DupSearchResult searchDuplicates(const QString& root, qint64 minBytes, const std
         kept << files;
         candidates += files.size();
     }
-    status(Vantrel::tr("So sánh nội dung %1 tệp cùng kích thước…").arg(candidates));
+    status(Vantrel::tr("So sánh nội dung %n tệp cùng kích thước…", nullptr, int(candidates)));
 
     // The candidates in bucket order; the digests are taken on every core (low priority),
     // each into the candidate's own place, and the groups are then formed in that order on

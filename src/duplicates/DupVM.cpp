@@ -60,7 +60,7 @@ void DupVM::scan() {
     if (scanning_ || processing()) return;
     scanning_ = true;
     scanned_ = false;
-    progress_.clear();
+    say(QString());
     groups_.clear();
     selected_.clear();
     scanStop_ = std::stop_source();
@@ -76,7 +76,7 @@ void DupVM::scan() {
             return searchDuplicates(root, minBytes, user.get_token(), [&report](const QString& t) { report(t); });
         },
         [this](QString text) {
-            progress_ = std::move(text);
+            say(std::move(text));
             Q_EMIT changed();
         },
         [this](DupSearchResult result) {
@@ -84,11 +84,11 @@ void DupVM::scan() {
             scanning_ = false;
             scanned_ = !result.cancelled;
             if (result.cancelled)
-                progress_ = Vantrel::tr("Đã dừng tìm trùng lặp.");
+                say(Vantrel::tr("Đã dừng tìm trùng lặp."));
             else if (result.incomplete)
-                progress_ = Vantrel::tr("Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy.");
+                say(Vantrel::tr("Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy."));
             else
-                progress_.clear();
+                say(QString());
             scanStop_ = std::stop_source(std::nostopstate);
             Q_EMIT changed();
         });
@@ -116,7 +116,7 @@ void DupVM::toggle(const DupFile& file, const DupGroup& group) {
     if (unselected >= 2)
         selected_.insert(file.path);
     else
-        progress_ = Vantrel::tr("Mỗi nhóm cần giữ ít nhất một bản.");
+        say(Vantrel::tr("Mỗi nhóm cần giữ ít nhất một bản."));
     Q_EMIT changed();
 }
 
@@ -125,7 +125,8 @@ void DupVM::trashSelected() {
     const qsizetype n = selected_.size();
     if (n == 0) return;
     const ConfirmQuestion question{
-        Vantrel::tr("Chuyển %1 tệp trùng lặp vào Thùng rác?").arg(n),
+        n == 1 ? Vantrel::tr("Chuyển bản trùng lặp “%1” vào Thùng rác?").arg(displayPath(*selected_.cbegin()))
+               : Vantrel::tr("Chuyển %n tệp trùng lặp vào Thùng rác?", nullptr, int(n)),
         Vantrel::tr("Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng "
                     "chỗ sau khi dọn Thùng rác.")
             .arg(bytes(selectedBytes())),
@@ -135,12 +136,22 @@ void DupVM::trashSelected() {
     });
 }
 
+void DupVM::tellRevealFailed(const QString& message) {
+    say(message, true);
+    Q_EMIT changed();
+}
+
+void DupVM::say(QString text, bool warns) {
+    progress_ = std::move(text);
+    progressWarns_ = warns;
+}
+
 void DupVM::startTrashing() {
     // The application may have started other file work while the question was open.
     if (selected_.isEmpty()) return;
     FileWork::Lease lease = work_.begin(FileWorker::duplicates);
     if (!lease) return;
-    progress_ = Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…");
+    say(Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
     Q_EMIT changed();
 
     const QStringList asked(selected_.cbegin(), selected_.cend());
@@ -151,11 +162,12 @@ void DupVM::startTrashing() {
         [this, lease, asked](DupTrashingOutcome outcome) mutable {
             groups_ = std::move(outcome.remaining);
             selected_.clear();
-            progress_ = Vantrel::tr("Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.")
-                            .arg(outcome.moved);
+            QString text = Vantrel::tr("Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.",
+                                       nullptr, int(outcome.moved));
             if (outcome.skipped > 0)
-                progress_ += Vantrel::tr(" Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.")
-                                 .arg(outcome.skipped);
+                text += Vantrel::tr(" Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.", nullptr,
+                                int(outcome.skipped));
+            say(std::move(text));
             lease.finish(asked);
             Q_EMIT changed();
         });

@@ -35,7 +35,10 @@ public:
     int minMB() const { return minMB_; }
     const QList<DupGroup>& groups() const { return groups_; }
     bool scanning() const { return scanning_; }
+    // The page's one message line: the search's progress or the newest outcome, which
+    // replaces whatever it said before. A warning (a reveal nobody answered) is shown so.
     const QString& progress() const { return progress_; }
+    bool progressWarns() const { return progressWarns_; }
     const QSet<QString>& selected() const { return selected_; }
     bool scanned() const { return scanned_; }
     // True from a confirmed request to trash copies until the trashing has finished.
@@ -60,6 +63,8 @@ public:
     void selectAllButNewest();
     void toggle(const DupFile& file, const DupGroup& group);
     void trashSelected();
+    // A reveal that no file manager answered: `message` says so in the page's line.
+    void tellRevealFailed(const QString& message);
 
 Q_SIGNALS:
     void changed();
@@ -67,6 +72,8 @@ Q_SIGNALS:
 private:
     // Moves the selection to the Trash once the user has confirmed.
     void startTrashing();
+    // Puts a text in the message line (without announcing it).
+    void say(QString text, bool warns = false);
 
     FileWork& work_;
 
@@ -75,6 +82,7 @@ private:
     QList<DupGroup> groups_;
     bool scanning_ = false;
     QString progress_;
+    bool progressWarns_ = false;
     QSet<QString> selected_;
     bool scanned_ = false;
     std::stop_source scanStop_{std::nostopstate};

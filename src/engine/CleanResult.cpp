@@ -22,13 +22,13 @@ QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
         QString listed = failed.mid(0, 3).join(QStringLiteral("; "));
         if (failed.size() >= 4) listed += QStringLiteral("…");
         // One substitution pass: a reason line may itself hold "%1"-like text.
-        parts << Vantrel::tr("%1 mục lỗi: %2").arg(QString::number(failed.size()), listed);
+        parts << Vantrel::tr("%n mục lỗi: %1", nullptr, int(failed.size())).arg(listed);
     }
-    if (busy > 0) parts << Vantrel::tr("bỏ qua %1 thư mục đang được dùng").arg(busy);
+    if (busy > 0) parts << Vantrel::tr("bỏ qua %n thư mục đang được dùng", nullptr, int(busy));
     if (!skipped.isEmpty()) {
         QString listed = skipped.mid(0, 3).join(QStringLiteral("; "));
         if (skipped.size() >= 4) listed += QStringLiteral("…");
-        parts << Vantrel::tr("bỏ qua %1 mục: %2").arg(QString::number(skipped.size()), listed);
+        parts << Vantrel::tr("bỏ qua %n mục: %1", nullptr, int(skipped.size())).arg(listed);
     }
 
     if (doneKB > 0) {

@@ -30,6 +30,10 @@ void RemovalRun::setLastReport(const std::optional<CleanReport>& report) {
     Q_EMIT changed();
 }
 
+void RemovalRun::noteRemoved() {
+    if (assign(removedSinceStart_, true)) Q_EMIT changed();
+}
+
 void RemovalRun::setDeletingForTesting(const QSet<QString>& paths) {
     if (assign(deleting_, paths)) Q_EMIT changed();
 }

@@ -127,7 +127,7 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
         const qint64 remains = std::max<qint64>(0, measureDisk(path, stop).kb - measureKept(it.foreign).kb);
         result.addDone(openError ? 0 : std::max<qint64>(0, present - remains));
         if (!firstLine.isEmpty()) {
-            if (errors >= 2) firstLine += Vantrel::tr(" (+%1 lỗi khác)").arg(errors - 1);
+            if (errors >= 2) firstLine += Vantrel::tr(" (+%n lỗi khác)", nullptr, int(errors - 1));
             result.failed << firstLine;
         }
     }

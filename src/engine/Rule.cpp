@@ -73,7 +73,7 @@ const RawRule rawRules[] = {
         {".workbuddy-ai/traces", Level::caution, "Trace debug WorkBuddy.", true},  // 38
         {".rbenv", Level::caution, QT_TRANSLATE_NOOP("Vantrel", "Các bản Ruby; xoá sẽ hỏng CocoaPods/Fastlane nếu đang dựa vào."), false},  // 39
         {"Downloads", Level::caution, QT_TRANSLATE_NOOP("Vantrel", "File tải về; tự xem lại từng file."), false},  // 40
-        {"Movies", Level::caution, "Video / project (CapCut, Final Cut).", true},  // 41
+        {"Movies", Level::caution, QT_TRANSLATE_NOOP("Vantrel", "Video / project (CapCut, Final Cut)."), false},  // 41
         {"Library/Group Containers/UBF8T346G9.Office", Level::caution, QT_TRANSLATE_NOOP("Vantrel", "Dữ liệu MS Office; chỉ xoá nếu đã gỡ Office."), false},  // 42
         {"Library/Group Containers/6N38VWS5BX.ru.keepcoder.Telegram", Level::caution, QT_TRANSLATE_NOOP("Vantrel", "Cache/media Telegram; xoá trong app Telegram gọn hơn."), false},  // 43
         {".pub-cache", Level::caution, QT_TRANSLATE_NOOP("Vantrel", "Gói Dart/Flutter global (gồm tool đã `pub global activate`)."), false},  // 44

@@ -19,6 +19,9 @@ VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
     connect(&big_, &BigFiles::changed, this, &VM::changed);
     connect(&records_, &SavedRecords::changed, this, &VM::changed);
     connect(&navigation_, &Navigation::changed, this, &VM::changed);
+    // A message said on one page goes when the user turns to another.
+    status_.showPage(navigation_.page());
+    connect(&navigation_, &Navigation::changed, &status_, [this] { status_.showPage(navigation_.page()); });
     connect(&status_, &StatusMessage::changed, this, &VM::changed);
     connect(&relocation_, &Relocation::changed, this, &VM::changed);
     connect(&work_, &FileWork::changed, this, &VM::changed);
@@ -34,12 +37,12 @@ VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
     if (const auto kept = platform::Defaults::shared().keptAside())
         notices << Vantrel::tr("Không đọc được %1; tệp cũ đã được cất sang %2.")
                        .arg(displayPath(kept->file), displayPath(kept->keptAs));
-    if (!notices.isEmpty()) status_.set(notices.join(QLatin1Char(' ')), true);
+    if (!notices.isEmpty()) status_.setEverywhere(notices.join(QLatin1Char(' ')), true);
     connect(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside, this,
             [this](const QString& file, const QString& keptAs) {
-                status_.set(Vantrel::tr("Không đọc được %1; tệp cũ đã được cất sang %2.")
-                                .arg(displayPath(file), displayPath(keptAs)),
-                            true);
+                status_.setEverywhere(Vantrel::tr("Không đọc được %1; tệp cũ đã được cất sang %2.")
+                                          .arg(displayPath(file), displayPath(keptAs)),
+                                      true);
             });
 }
 
@@ -58,6 +61,10 @@ void VM::followFileChanges() {
     // they are).
     connect(&work_, &FileWork::pathsChanged, this, [this](const QStringList& paths) {
         if (map_.shows(paths)) loadMap(map_.path());
+    });
+    // Something changed on disk: the simple page no longer says nothing was removed.
+    connect(&work_, &FileWork::pathsChanged, &removal_, [this](const QStringList& paths) {
+        if (!paths.isEmpty()) removal_.noteRemoved();
     });
     // Files that left their place leave the large-file list and the basket.
     connect(&work_, &FileWork::pathsChanged, &big_, &BigFiles::forgetGone);

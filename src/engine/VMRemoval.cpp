@@ -58,7 +58,7 @@ void VM::moveToTrash(const QList<BasketItem>& entries) {
     QSet<QString> paths;
     for (const BasketItem& e : entries) paths.insert(e.path);
     removal_.begin(paths);
-    status_.set(Vantrel::tr("Đang chuyển %1 mục vào Thùng rác…").arg(entries.size()), false);
+    status_.setProgress(Vantrel::tr("Đang chuyển %n mục vào Thùng rác…", nullptr, int(entries.size())));
 
     struct Outcome {
         TrashItemsOutcome moves;

@@ -53,7 +53,7 @@ void VM::emptyTrash(const QStringList& paths) {
     if (!lease) return;
 
     trash_.beginEmptying();
-    status_.set(Vantrel::tr("Đang dọn Thùng rác…"), false);
+    status_.setProgress(Vantrel::tr("Đang dọn Thùng rác…"));
 
     const auto work = [targets](std::stop_token stop) { return emptyTrashBins(targets, stop); };
     fileChanges_.start(work, [this, lease, targets](const TrashEmptying& out) mutable {

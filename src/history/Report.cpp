@@ -87,8 +87,8 @@ private:
                 Vantrel::tr(" (quét %1, ngưỡng ≥ %2 MB)").arg(date(*in_.lastScan), QString::number(in_.lastScanMinMB));
         if (!in_.incompleteScanPaths.isEmpty())
             out_ +=
-                Vantrel::tr("\n\nQuét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.\n")
-                    .arg(in_.incompleteScanPaths.size());
+                Vantrel::tr("\n\nQuét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.\n",
+                            nullptr, int(in_.incompleteScanPaths.size()));
         out_ += Vantrel::tr("\n\n| Mức | Tổng |\n|---|---|\n");
         for (const ReportLevel& l : in_.levels) {
             const QString total = in_.lastScan ? fmt(l.totalKB) : Vantrel::tr("Chưa quét");
@@ -143,7 +143,7 @@ private:
                     .arg(date(*a.loadedAt));
         qint64 sum = 0;
         for (const ReportApp& app : a.apps) sum = addSizes(sum, app.kb);
-        out_ += Vantrel::tr("- %1 app (không tính app Apple), tổng %2\n").arg(QString::number(a.apps.size()), fmt(sum));
+        out_ += Vantrel::tr("- %n app (không tính app Apple), tổng %1\n", nullptr, int(a.apps.size())).arg(fmt(sum));
         if (std::any_of(a.apps.cbegin(), a.apps.cend(), [](const ReportApp& app) { return !app.measured; }))
             out_ += Vantrel::tr("- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.\n");
         if (!a.fda) out_ += Vantrel::tr("- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.\n");
@@ -153,8 +153,8 @@ private:
             if (app.lastUsed && *app.lastUsed < cutoff) unused << app;
         std::stable_sort(unused.begin(), unused.end(),
                          [](const ReportApp& x, const ReportApp& y) { return x.kb > y.kb; });
-        out_ += Vantrel::tr("- Chưa mở > 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.\n")
-                    .arg(unused.size());
+        out_ += Vantrel::tr("- Chưa mở > 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.\n",
+                            nullptr, int(unused.size()));
         for (const ReportApp& app : unused.mid(0, maxUnusedApps))
             out_ += QStringLiteral("  - ") + reportCell(app.name) + QStringLiteral(" — ") + fmt(app.kb) +
                     QStringLiteral(", ") + date(*app.lastUsed) + QLatin1Char('\n');

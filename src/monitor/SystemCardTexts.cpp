@@ -69,7 +69,7 @@ QString temperatureNote(std::optional<double> celsius, const ToneText& thermal) 
         .arg(thermal.text);
 }
 
-QString processCountText(qint64 procs) { return procs >= 2 ? Vantrel::tr("%1 tiến trình").arg(procs) : QString(); }
+QString processCountText(qint64 procs) { return procs >= 2 ? Vantrel::tr("%n tiến trình", nullptr, int(procs)) : QString(); }
 
 QString consumerCpuText(double cpu) { return fixedPoint(cpu, 1); }
 bool consumerCpuHigh(double cpu) { return cpu >= 50; }

@@ -51,7 +51,7 @@ QVariant ConsumerRowsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case NameRole: return c.name;
-    case ProcsTextRole: return c.procs >= 2 ? Vantrel::tr("%1 tiến trình").arg(c.procs) : QString();
+    case ProcsTextRole: return c.procs >= 2 ? Vantrel::tr("%n tiến trình", nullptr, int(c.procs)) : QString();
     case FractionRole: return fraction(c, sortCPU_, maxCpu_, maxRssKB_);
     case MemoryTextRole: return fmt(c.rssKB);
     case CpuTextRole: return QStringLiteral("%1% CPU").arg(c.cpu, 0, 'f', 0);

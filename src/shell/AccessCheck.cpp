@@ -3,6 +3,7 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "platform/FolderAccess.h"
+#include "platform/Trash.h"
 
 namespace vantrel {
 
@@ -12,7 +13,9 @@ bool canListFolder(const QString& path) { return platform::canListFolder(path); 
 QList<AccessRow> checkAccess() {
     const QString h = home();
     QList<AccessRow> rows;
-    for (const QString& path : {h, h + QStringLiteral("/Library/Caches"), h + QStringLiteral("/.Trash")}) {
+    // The folders a scan and an emptying need: the home folder, the shared cache folder
+    // and the home trash.
+    for (const QString& path : {h, h + QStringLiteral("/.cache"), platform::homeTrashFolder()}) {
         const bool readable = canListFolder(path);
         const QString state = readable ? Vantrel::tr("Đọc được") : Vantrel::tr("Chưa đọc được hoặc không tồn tại");
         rows << AccessRow{displayPath(path) + QStringLiteral(" · ") + state, readable};

@@ -10,7 +10,8 @@ struct AccessRow {
     bool readable = false;
 };
 
-// Tries to list the home folder, its "Library/Caches" and its ".Trash", in this order.
+// Tries to list the home folder, its shared cache folder ".cache" and the home trash
+// (".local/share/Trash"), in this order.
 // A folder that is missing or cannot be opened counts as unreadable; an empty one that
 // opens is readable. Runs on any thread.
 QList<AccessRow> checkAccess();

@@ -9,7 +9,7 @@
 namespace vantrel {
 
 QString basketSummary(qsizetype count, qint64 kb) {
-    return Vantrel::tr("%1 mục · %2").arg(QString::number(count), fmt(kb));
+    return Vantrel::tr("%n mục · %1", nullptr, int(count)).arg(fmt(kb));
 }
 
 QString basketNote() {
@@ -28,8 +28,10 @@ Confirmation basketConfirmation(const QList<BasketItem>& basket, qint64 kb) {
     QString message = shown.join(QLatin1Char('\n'));
     if (basket.size() > basketPathsListed) message += QStringLiteral("\n…");
     message += Vantrel::tr("\nVẫn lấy lại được cho tới khi bạn dọn Thùng rác.");
-    return {Vantrel::tr("Chuyển %1 mục (%2) vào Thùng rác?").arg(QString::number(basket.size()), fmt(kb)), message,
-            Vantrel::tr("Chuyển")};
+    const QString title =
+        basket.size() == 1 ? Vantrel::tr("Chuyển “%1” (%2) vào Thùng rác?").arg(displayPath(basket.first().path), fmt(kb))
+                           : Vantrel::tr("Chuyển %n mục (%1) vào Thùng rác?", nullptr, int(basket.size())).arg(fmt(kb));
+    return {title, message, Vantrel::tr("Chuyển")};
 }
 
 }  // namespace vantrel

@@ -27,7 +27,7 @@ Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB) 
 Confirmation emptyTrashConfirmation(const QStringList& bins) {
     QStringList shown;
     for (const QString& bin : bins) shown << displayPath(bin);
-    const QString message = Vantrel::tr("Xoá VĨNH VIỄN nội dung %1 thùng rác:\n").arg(bins.size()) +
+    const QString message = Vantrel::tr("Xoá VĨNH VIỄN nội dung %n thùng rác:\n", nullptr, int(bins.size())) +
                             shown.join(QLatin1Char('\n')) + Vantrel::tr("\nKhông lấy lại được.");
     return {Vantrel::tr("Dọn sạch Thùng rác?"), message, Vantrel::tr("Xoá vĩnh viễn")};
 }

@@ -252,8 +252,12 @@ void ContentView::confirmTrashBig() {
     const QList<BigFile> asked = vm.big().trashable();
     if (vm.changingFiles() || asked.isEmpty()) return;
     QSet<QString> named;
-    for (const BigFile& f : asked) named.insert(f.path);
-    askThenRun(vm, trashBigConfirmation(asked.size()), [&vm, named] {
+    QStringList paths;
+    for (const BigFile& f : asked) {
+        named.insert(f.path);
+        paths << f.path;
+    }
+    askThenRun(vm, trashBigConfirmation(paths), [&vm, named] {
         // Only files the question counted go: a search that ended meanwhile may have
         // brought a hidden selected file into view, and files that went since stay out.
         QList<BasketItem> entries;
@@ -319,16 +323,8 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
     case Page::basket: return new BasketPage(vm_, [this] { confirmMoveBasket(); });
     case Page::large: return new LargeFilesPage(vm_);
-    case Page::dupes: {
-        auto* dupes = new DuplicatesPage(model_.dupes);
-        connect(dupes, &DuplicatesPage::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
-        return dupes;
-    }
-    case Page::apps: {
-        auto* apps = new AppsPage(model_.apps);
-        connect(apps, &AppsPage::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
-        return apps;
-    }
+    case Page::dupes: return new DuplicatesPage(model_.dupes);
+    case Page::apps: return new AppsPage(model_.apps);
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);

@@ -1,6 +1,7 @@
 #include "window/LargeFilesTexts.h"
 
 #include "core/Format.h"
+#include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/Texts.h"
 
@@ -66,13 +67,14 @@ QString bigListStateText(BigListState state) {
 int bigListStateMargin(BigListState state) { return state == BigListState::incomplete ? 20 : 40; }
 
 QString bigSelectionTitle(qsizetype count, qint64 kb) {
-    return Vantrel::tr("Đã chọn %1 tệp · %2").arg(QString::number(count), fmt(kb));
+    return Vantrel::tr("Đã chọn %n tệp · %1", nullptr, int(count)).arg(fmt(kb));
 }
 
 QString bigSelectionNote() { return Vantrel::tr("(chỉ tính tệp đang hiện theo bộ lọc)"); }
 
-Confirmation trashBigConfirmation(qsizetype count) {
-    return {Vantrel::tr("Chuyển %1 tệp vào Thùng rác?").arg(count),
+Confirmation trashBigConfirmation(const QStringList& paths) {
+    return {paths.size() == 1 ? Vantrel::tr("Chuyển “%1” vào Thùng rác?").arg(displayPath(paths.first()))
+                              : Vantrel::tr("Chuyển %n tệp vào Thùng rác?", nullptr, int(paths.size())),
             Vantrel::tr("Vẫn lấy lại được cho tới khi bạn dọn Thùng rác."), Vantrel::tr("Chuyển")};
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vantrel {
 
@@ -40,7 +41,8 @@ int bigListStateMargin(BigListState state);
 QString bigSelectionTitle(qsizetype count, qint64 kb);
 QString bigSelectionNote();
 
-// The question before the selection goes to the Trash.
-Confirmation trashBigConfirmation(qsizetype count);
+// The question before the selection (the files at `paths`) goes to the Trash; it names
+// the file when there is one.
+Confirmation trashBigConfirmation(const QStringList& paths);
 
 }  // namespace vantrel

@@ -6,8 +6,8 @@ namespace vantrel {
 
 std::optional<QString> incompleteScanWarning(int unreadFolders) {
     if (unreadFolders <= 0) return std::nullopt;
-    return Vantrel::tr("Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.")
-        .arg(unreadFolders);
+    return Vantrel::tr("Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.", nullptr,
+                       unreadFolders);
 }
 
 std::optional<MessageLine> messageLine(const QString& message, bool hasIssues) {

@@ -1,5 +1,6 @@
 #include "apps/AppsVM.h"
 #include "core/FileWork.h"
+#include "core/Home.h"
 #include "fixtures/AppsVMTestAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
@@ -367,7 +368,9 @@ private Q_SLOTS:
         f.questions.confirmWith(true);
         f.vm.confirmLeftovers();
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
-        QVERIFY(f.questions.confirmations()[0].title.startsWith(QStringLiteral("Chuyển 1 mục (")));
+        // The one row that goes is named.
+        const QString title = f.questions.confirmations()[0].title;
+        QVERIFY2(title.startsWith(QStringLiteral("Chuyển “%1” (").arg(displayPath(big))), qPrintable(title));
         QVERIFY(f.idle());
         QVERIFY(!QFileInfo::exists(big));
         QVERIFY(QFileInfo::exists(small));

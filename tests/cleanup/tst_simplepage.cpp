@@ -7,12 +7,14 @@
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/Hooks.h"
 #include "fixtures/Finding.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
+#include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
 #include "platform/Defaults.h"
 #include "shell/AppModel.h"
@@ -309,6 +311,38 @@ private Q_SLOTS:
         QVERIFY(named<GhostButton>(bar(), QStringLiteral("Quay lại")));
     }
 
+    // A row's folder button in a review list that no file manager answers says so in the
+    // window's message line, as a warning naming the finding; one that is answered says
+    // nothing.
+    void reviewRevealThatNothingAnswers_data() {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("no file manager") << false;
+        QTest::newRow("answered") << true;
+    }
+    void reviewRevealThatNothingAnswers() {
+        QFETCH(bool, answered);
+        QStringList revealed;
+        Hooks hooks;
+        hooks.answeringRevealer([&](const QString& path, const std::function<void()>& failed) {
+            revealed << path;
+            if (!answered) QTimer::singleShot(0, failed);  // later, as the desktop answers
+        });
+        open();
+        VMTestAccess::setItems(vm(), findings({"Library/Logs:s:90000"}));
+        QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xem và chọn")));
+        QVERIFY(clickRowTrail<ReviewRows>(page(), QStringLiteral("Nhật ký ứng dụng")));
+        const QString path = home() + QStringLiteral("/Library/Logs");
+        QCOMPARE(revealed, QStringList{path});
+        if (answered) {
+            QTest::qWait(200);
+            QCOMPARE(vm().status().text(), QString());
+        } else {
+            QTRY_COMPARE(vm().status().text(), revealFailedText(path));
+            QVERIFY(vm().status().hasIssues());
+            QTRY_VERIFY(named<TextLabel>(view.get(), revealFailedText(path)));
+        }
+    }
+
     // A finding to weigh kept selected from elsewhere (the clean page shares the
     // selection) makes the confirmation of the needs-review list say what will happen.
     void confirmationSaysWhatHappens() {
@@ -330,7 +364,7 @@ private Q_SLOTS:
         QVERIFY(press<GhostButton>(page(), QStringLiteral("Quay lại")));
         vm().results().setItemsSelected({vm().results().items()[1].id}, false);
         QVERIFY(press<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (1 mục, ~717 KB)")));
-        QVERIFY(showing(page(), QStringLiteral("Chuyển 1 mục (~717 KB) vào Thùng rác?")));
+        QVERIFY(showing(page(), QStringLiteral("Chuyển “~/Downloads” (~717 KB) vào Thùng rác?")));
         QVERIFY(named<PrimaryButton>(page(), QStringLiteral("Chuyển vào Thùng rác")));
     }
 
@@ -378,6 +412,10 @@ private Q_SLOTS:
 
         open();
         QVERIFY(idle());
+        // Nothing was removed in this process yet: the closing note says so.
+        const QString nothingRemoved =
+            QStringLiteral("Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục để xem lại và xác nhận.");
+        QVERIFY(showing(page(), nothingRemoved));
         // The first scan of this process, or another.
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Tìm lại")) ||
                 press<PrimaryButton>(page(), QStringLiteral("Tìm những gì đang chiếm chỗ")));
@@ -417,6 +455,9 @@ private Q_SLOTS:
         QVERIFY(idle());
         QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xong")));
         QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::overview));
+        // Something was removed: the note no longer claims otherwise.
+        QTRY_VERIFY(!showing(page(), nothingRemoved));
+        QVERIFY(vm().removal().removedSinceStart());
     }
 };
 

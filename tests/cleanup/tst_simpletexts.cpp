@@ -322,9 +322,9 @@ private Q_SLOTS:
                                      << QStringList{"Library/Caches/Yarn:s+:300", "Library/Caches/Yarn/v6:s+:100"}
                                      << qint64(300) << "Xoá vĩnh viễn 2 mục (~307 KB)?" << safeText << permanent;
         QTest::newRow("trash") << int(Level::safe) << true << QStringList{".Trash:s+:500"} << qint64(500)
-                               << "Xoá vĩnh viễn 1 mục (~512 KB)?" << trashText << permanent;
+                               << "Xoá vĩnh viễn “~/.Trash” (~512 KB)?" << trashText << permanent;
         QTest::newRow("needs review") << int(Level::caution) << false << QStringList{"Downloads:c+:700"} << qint64(700)
-                                      << "Chuyển 1 mục (~717 KB) vào Thùng rác?" << cautionText << toTrash;
+                                      << "Chuyển “~/Downloads” (~717 KB) vào Thùng rác?" << cautionText << toTrash;
         QTest::newRow("needs review, empty") << int(Level::caution) << false << QStringList{} << qint64(0)
                                              << "Chuyển 0 mục (~0 KB) vào Thùng rác?" << cautionText << toTrash;
         // Selected on the clean page and kept: the removal empties it for good.
@@ -333,7 +333,7 @@ private Q_SLOTS:
             << qint64(1000) << "Xoá vĩnh viễn 2 mục (~1 MB)?" << safeText << permanent;
         QTest::newRow("needs review holding the trash")
             << int(Level::caution) << false << QStringList{".Trash:s+:500"} << qint64(500)
-            << "Xoá vĩnh viễn 1 mục (~512 KB)?" << safeText << permanent;
+            << "Xoá vĩnh viễn “~/.Trash” (~512 KB)?" << safeText << permanent;
         QTest::newRow("recreatable holding a finding to weigh")
             << int(Level::safe) << false << QStringList{"Library/Caches/Yarn:s+:300", "Downloads:c+:700"}
             << qint64(1000) << "Xoá vĩnh viễn 2 mục (~1 MB)?" << safeText << permanent;

@@ -183,8 +183,8 @@ private Q_SLOTS:
         QTRY_COMPARE(checkableRows(&page), 5);
     }
 
-    // A row's reveal button that no file manager answers tells the window so, naming the
-    // file; one that is answered tells nothing.
+    // A row's reveal button that no file manager answers says so in the page's one
+    // message line, as a warning naming the file; one that is answered says nothing.
     void revealThatNothingAnswers_data() {
         QTest::addColumn<bool>("answered");
         QTest::newRow("no file manager") << false;
@@ -204,18 +204,21 @@ private Q_SLOTS:
         DuplicatesPage page(*dupes_);
         page.resize(1000, 700);
         page.show();
-        QSignalSpy told(&page, &DuplicatesPage::revealFailed);
         named<PrimaryButton>(&page, "Tìm trùng lặp")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         const ListRow row = listRow(&page, "~/docs/old.bin");
         QVERIFY(row);
         clickRow(row, DupRowDelegate::hitRects(row.rect()).reveal.center());
         QCOMPARE(revealed, QStringList{folder_ + "/old.bin"});
+        const QString before = dupes_->progress();
         if (answered) {
-            QVERIFY(!told.wait(200));
+            QTest::qWait(200);
+            QCOMPARE(dupes_->progress(), before);
+            QVERIFY(!dupes_->progressWarns());
         } else {
-            QTRY_COMPARE(told.size(), 1);
-            QCOMPARE(told[0][0].toString(), revealFailedText(folder_ + "/old.bin"));
+            QTRY_COMPARE(dupes_->progress(), revealFailedText(folder_ + "/old.bin"));
+            QVERIFY(dupes_->progressWarns());
+            QTRY_VERIFY(named<TextLabel>(&page, revealFailedText(folder_ + "/old.bin")));
         }
     }
 

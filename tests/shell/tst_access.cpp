@@ -42,13 +42,16 @@ private Q_SLOTS:
         QFETCH(bool, trashReadable);
         EnvScope env;
         QVERIFY(chmod(env.root(), open755) && chmod(env.home(), open755));
-        const QString caches = env.mkdir(QStringLiteral("Library/Caches"));
-        QVERIFY(chmod(env.home() + QStringLiteral("/Library"), open755) && chmod(caches, open755));
-        const QString trashPath = env.home() + QStringLiteral("/.Trash");
+        const QString caches = env.mkdir(QStringLiteral(".cache"));
+        QVERIFY(chmod(caches, open755));
+        const QString trashPath = env.home() + QStringLiteral("/.local/share/Trash");
+        env.mkdir(QStringLiteral(".local/share"));
+        QVERIFY(chmod(env.home() + QStringLiteral("/.local"), open755) &&
+                chmod(env.home() + QStringLiteral("/.local/share"), open755));
         if (trash == QLatin1String("file")) {
             QVERIFY(writeFile(trashPath, 10));
         } else if (trash != QLatin1String("missing")) {
-            env.mkdir(QStringLiteral(".Trash/old"));
+            env.mkdir(QStringLiteral(".local/share/Trash/old"));
             QVERIFY(chmod(trashPath, trash == QLatin1String("open") ? open755 : ownerOnly));
         }
         AsNobody nobody;  // file modes apply to this thread even when the tests run as root
@@ -57,10 +60,10 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].text, env.home() + QStringLiteral(" · Đọc được"));
         QVERIFY(rows[0].readable);
-        QCOMPARE(rows[1].text, QStringLiteral("~/Library/Caches · Đọc được"));
+        QCOMPARE(rows[1].text, QStringLiteral("~/.cache · Đọc được"));
         QVERIFY(rows[1].readable);
-        QCOMPARE(rows[2].text, trashReadable ? QStringLiteral("~/.Trash · Đọc được")
-                                             : QStringLiteral("~/.Trash · Chưa đọc được hoặc không tồn tại"));
+        QCOMPARE(rows[2].text, trashReadable ? QStringLiteral("~/.local/share/Trash · Đọc được")
+                                             : QStringLiteral("~/.local/share/Trash · Chưa đọc được hoặc không tồn tại"));
         QCOMPARE(rows[2].readable, trashReadable);
     }
 

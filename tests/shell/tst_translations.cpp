@@ -1,5 +1,6 @@
 #include "core/Tr.h"
 #include "engine/CleanGroup.h"
+#include "engine/CleanResult.h"
 #include "engine/Texts.h"
 #include "fixtures/EnvScope.h"
 #include "platform/Defaults.h"
@@ -37,7 +38,13 @@ bool namesOtherPlatform(const QString& text) {
     static const QRegularExpression words(
         QStringLiteral("macOS|Finder|System Settings|Cài đặt hệ thống|/private/tmp|launchd|menu bar|Full Disk Access|"
                        "\\.app\\b|thư viện Ảnh|Apple|bundle id|~/Library|netstat|Launch Agents|Login Items|"
-                       "System Events|Activity Monitor|cho phép Vantrel truy cập"));
+                       "System Events|Activity Monitor|cho phép Vantrel truy cập|"
+                       // Wording true only there: swap gone at a restart, a trash of the
+                       // system drive, its photo and video programs, its sandbox settings,
+                       // an uninstall that removes the program's data.
+                       "hết khi restart|gone after restart|ổ hệ thống|system drive|Photos Library|CapCut|"
+                       "Final Cut|(hoặc|or a|or your|cài đặt) sandbox|Gỡ app sẽ xoá|Uninstalling the app removes|"
+                       "Dữ liệu duy nhất app lưu|The only data the app keeps"));
     return words.match(text).hasMatch();
 }
 
@@ -162,6 +169,76 @@ private Q_SLOTS:
         QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 1), QStringLiteral("1 hour ago"));
         QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 3), QStringLiteral("3 hours ago"));
         QCOMPARE(Vantrel::tr("Cảnh báo khi trống < %1%").arg(15), QStringLiteral("Warn when free < 15%"));
+    }
+
+    // Counted texts take the English form that fits the count; the questions about one
+    // item name it instead (their own texts).
+    void englishPlurals_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("english");
+        const auto rows = [](const char* name, const char* source, const char* zero, const char* one, const char* two) {
+            QTest::addRow("%s, 0", name) << QString::fromUtf8(source) << 0 << QString::fromUtf8(zero);
+            QTest::addRow("%s, 1", name) << QString::fromUtf8(source) << 1 << QString::fromUtf8(one);
+            QTest::addRow("%s, 2", name) << QString::fromUtf8(source) << 2 << QString::fromUtf8(two);
+        };
+        rows("duplicates question", "Chuyển %n tệp trùng lặp vào Thùng rác?", "Move 0 duplicate files to the Trash?",
+             "Move 1 duplicate file to the Trash?", "Move 2 duplicate files to the Trash?");
+        rows("duplicates moved", "Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.",
+             "Moved 0 files to the Trash. Space is freed only when the Trash is emptied.",
+             "Moved 1 file to the Trash. Space is freed only when the Trash is emptied.",
+             "Moved 2 files to the Trash. Space is freed only when the Trash is emptied.");
+        rows("basket summary", "%n mục · %1", "0 items · %1", "1 item · %1", "2 items · %1");
+        rows("large files selected", "Đã chọn %n tệp · %1", "0 files selected · %1", "1 file selected · %1",
+             "2 files selected · %1");
+        rows("unread folders", "Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.",
+             "0 folders could not be read in full. Scanned sizes may be low; check access permissions.",
+             "1 folder could not be read in full. Scanned sizes may be low; check access permissions.",
+             "2 folders could not be read in full. Scanned sizes may be low; check access permissions.");
+        rows("groups", "%n nhóm · có thể giải phóng %1", "0 groups · %1 can be freed", "1 group · %1 can be freed",
+             "2 groups · %1 can be freed");
+        rows("processes", "%n tiến trình", "0 processes", "1 process", "2 processes");
+        rows("simple continue", "Tiếp tục (%n mục, ~%1)", "Continue (0 items, ~%1)", "Continue (1 item, ~%1)",
+             "Continue (2 items, ~%1)");
+    }
+    void englishPlurals() {
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, english);
+        EnvScope env;
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("en")});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("en"));
+        QCOMPARE(Vantrel::tr(source.toUtf8().constData(), nullptr, count), english);
+        // Vietnamese has one form: the source with the count.
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QCOMPARE(Vantrel::tr(source.toUtf8().constData(), nullptr, count),
+                 QString(source).replace(QLatin1String("%n"), QString::number(count)));
+    }
+
+    // The removal's outcome counts what it skipped in the form that fits.
+    void cleanOutcomeCounts_data() {
+        QTest::addColumn<int>("busy");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("one folder in use") << 1 << "skipped 1 folder in use";
+        QTest::newRow("two folders in use") << 2 << "skipped 2 folders in use";
+    }
+    void cleanOutcomeCounts() {
+        QFETCH(int, busy);
+        QFETCH(QString, english);
+        EnvScope env;
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("en")});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("en"));
+        CleanResult r;
+        r.busy = busy;
+        const QString summary = r.summary(0, 0);
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QVERIFY2(summary.contains(english), qPrintable(summary));
     }
 
     // Every text in the translation file has its English, with the same placeholders.

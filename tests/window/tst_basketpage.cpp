@@ -112,7 +112,9 @@ private Q_SLOTS:
         }
         if (more) lines << QStringLiteral("…");
         const Confirmation c = basketConfirmation(basket, 123'456);
-        QCOMPARE(c.title, QStringLiteral("Chuyển %1 mục (%2) vào Thùng rác?").arg(entries).arg(fmt(123'456)));
+        // One entry is named; more are counted.
+        QCOMPARE(c.title, entries == 1 ? QStringLiteral("Chuyển “~/Tải về/tệp 0.bin” (%1) vào Thùng rác?").arg(fmt(123'456))
+                                       : QStringLiteral("Chuyển %1 mục (%2) vào Thùng rác?").arg(entries).arg(fmt(123'456)));
         QCOMPARE(c.message, lines.join('\n') + kBack);
         QCOMPARE(c.button, QStringLiteral("Chuyển"));
     }

@@ -324,6 +324,25 @@ private Q_SLOTS:
         vm().records().setBasket({});
     }
 
+    // The window's message line shows one message at a time: a newer one replaces it, and
+    // what was said on one page is gone once the user turns to another (where the
+    // duplicates page shows its own line).
+    void messageLineShowsTheNewestOnItsPage() {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        const QString trashed = QStringLiteral("Đã chuyển vào Thùng rác ~789 MB");
+        const QString failed = QStringLiteral("Không có trình quản lý tệp nào mở được ~/a.");
+        vm().status().set(trashed, false);
+        QTRY_VERIFY(named<TextLabel>(&v, trashed));
+        vm().status().set(failed, true);
+        QTRY_VERIFY(named<TextLabel>(&v, failed));
+        QVERIFY(!named<TextLabel>(&v, trashed));
+        vm().navigation().setPage(Page::dupes);
+        QTRY_VERIFY(!named<TextLabel>(&v, failed));
+        QCOMPARE(vm().status().text(), QString());
+    }
+
     // The bar shows the model a turn after it changed; a click that lands in between, on
     // a button that still looks usable, asks nothing the button would not have offered.
     void cleanAsksNothingTheBarWouldRefuse_data() {

@@ -85,7 +85,7 @@ void AppListPane::refresh() {
     const QList<AppInfo> visible = vm_.visible();
     qint64 kb = 0;
     for (const AppInfo& a : visible) kb += a.kb;
-    count_->setText(Vantrel::tr("%1 ứng dụng").arg(visible.size()));
+    count_->setText(Vantrel::tr("%n ứng dụng", nullptr, int(visible.size())));
     total_->setText(fmt(kb));
 
     const bool loading = vm_.loading();

@@ -146,9 +146,12 @@ AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     leftovers_ = new LeftoversTab(vm_, content_);
     contentColumn->addWidget(leftovers_);
     page->addWidget(content_);
-    connect(list_, &AppListPane::revealFailed, this, &AppsPage::revealFailed);
-    connect(detail_, &AppDetailPane::revealFailed, this, &AppsPage::revealFailed);
-    connect(leftovers_, &LeftoversTab::revealFailed, this, &AppsPage::revealFailed);
+    // A reveal nobody answered is said in the page's own message line, the one the
+    // page's outcomes use, so the page never shows two messages at once.
+    const auto tell = [this](const QString& m) { vm_.tellRevealFailed(m); };
+    connect(list_, &AppListPane::revealFailed, this, tell);
+    connect(detail_, &AppDetailPane::revealFailed, this, tell);
+    connect(leftovers_, &LeftoversTab::revealFailed, this, tell);
 
     refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_, &AppsVM::changed, refreshSoon_, &RefreshLater::request);

@@ -53,10 +53,6 @@ public:
     LeftoversTab* leftoversTab() const { return leftovers_; }
     QWidget* panes() const { return panes_; }
 
-Q_SIGNALS:
-    // A reveal button found no file manager to answer; `message` says so.
-    void revealFailed(const QString& message);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -119,7 +119,7 @@ void LeftoversTab::refresh() {
     warning_->setVisible(incomplete);
     const int hidden = vm_.hiddenSelectedCount();
     hidden_->setVisible(hidden != 0);
-    hiddenText_->setText(Vantrel::tr("%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.").arg(hidden));
+    hiddenText_->setText(Vantrel::tr("%n mục đã chọn đang bị ẩn và sẽ không được xử lý.", nullptr, int(hidden)));
     const bool loading = vm_.leftLoading();
     loading_->setVisible(loading);
     none_->setVisible(!loading && items.isEmpty());

@@ -37,7 +37,10 @@ ReviewScreen::ReviewScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     // The rows: a tick writes that finding's selection, which comes back through refresh().
     rows_ = new FindingsModel([this](const QUuid& id, bool on) { setRowSelected(vm_, id, on); }, this);
     list_ = new FittedListView();
-    list_->setItemDelegate(new FindingDelegate(list_, FindingDelegate::Layout::review));
+    auto* delegate = new FindingDelegate(list_, FindingDelegate::Layout::review);
+    // A reveal that no file manager answers is said in the message line, as on the other pages.
+    connect(delegate, &FindingDelegate::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
+    list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     stack->addWidget(new Card(0, list_, this));
 

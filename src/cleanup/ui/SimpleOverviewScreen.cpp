@@ -35,12 +35,15 @@ SimpleOverviewScreen::SimpleOverviewScreen(VM& vm, QWidget* parent) : QWidget(pa
     stack->addWidget(buildHeader());
     stack->addWidget(buildGroups());
     stack->addWidget(buildUnknownCard());
-    stack->addWidget(new TextLabel(Vantrel::tr("Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục "
-                                               "để xem lại và xác nhận."),
-                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, this));
+    // True only until the first change to files of this run of the program.
+    nothingRemoved_ = new TextLabel(Vantrel::tr("Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục "
+                                                "để xem lại và xác nhận."),
+                                    textFont(TextStyle::caption), Theme::secondary, std::nullopt, this);
+    stack->addWidget(nothingRemoved_);
 
     connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
     connect(&vm_.disk(), &DiskSpace::changed, later_, &RefreshLater::request);
+    connect(&vm_.removal(), &RemovalRun::changed, later_, &RefreshLater::request);
 }
 
 // The disk and the scan.
@@ -161,6 +164,7 @@ void SimpleOverviewScreen::refresh() {
     freeTitle_->setText(diskFreeTitle(free));
     usage_->setFraction(usedFraction(free, total));
     usedLine_->setText(diskUsedLine(free, total));
+    nothingRemoved_->setVisible(!vm_.removal().removedSinceStart());
     const auto purgeable = purgeableNote(vm_.disk().purgeable());
     purgeable_->setVisible(purgeable.has_value());
     if (purgeable) purgeable_->setText(*purgeable);

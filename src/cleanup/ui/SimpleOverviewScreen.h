@@ -52,6 +52,7 @@ private:
     QToolButton* protected_;
     bool protectedOpen_ = false;  // the protected section, collapsed until opened
     Card* unknown_;
+    TextLabel* nothingRemoved_;
 };
 
 }  // namespace vantrel

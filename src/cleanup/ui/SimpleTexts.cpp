@@ -1,6 +1,7 @@
 #include "cleanup/ui/SimpleTexts.h"
 
 #include "core/Format.h"
+#include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
@@ -40,7 +41,7 @@ QList<Item> topThree(const QList<Item>& cardItems) { return largestFirst(cardIte
 
 QString levelSummary(qsizetype count, qint64 kb) {
     if (count == 0) return Vantrel::tr("Không có mục nào");
-    return Vantrel::tr("%1 · %2 mục").arg(bytes(kb * 1024), QString::number(count));
+    return Vantrel::tr("%1 · %n mục", nullptr, int(count)).arg(bytes(kb * 1024));
 }
 
 QString reasonLine(const Item& item) {
@@ -130,7 +131,7 @@ QString reviewSubtitle(Level level) {
 
 QString continueTitle(qsizetype count, qint64 selectedKB) {
     if (count == 0) return Vantrel::tr("Chọn mục để tiếp tục");
-    return Vantrel::tr("Tiếp tục (%1 mục, ~%2)").arg(QString::number(count), fmt(selectedKB));
+    return Vantrel::tr("Tiếp tục (%n mục, ~%1)", nullptr, int(count)).arg(fmt(selectedKB));
 }
 
 // ---- confirmation ----
@@ -138,13 +139,16 @@ QString continueTitle(qsizetype count, qint64 selectedKB) {
 QList<Item> confirmItems(const QList<Item>& deletable) { return largestFirst(deletable); }
 
 ConfirmWording confirmWording(Level level, bool trashOnly, const QList<Item>& list, qint64 selectedKB) {
-    const QString count = QString::number(list.size());
+    const int count = int(list.size());
     const QString size = fmt(selectedKB);
+    // One item is named; more are counted.
+    const QString name = count == 1 ? displayPath(list.first().path) : QString();
     const bool anySafe = std::any_of(list.begin(), list.end(), [](const Item& it) { return it.level == Level::safe; });
     ConfirmWording w;
     w.permanent = trashOnly || level == Level::safe || anySafe;
     if (!w.permanent) {
-        w.title = Vantrel::tr("Chuyển %1 mục (~%2) vào Thùng rác?").arg(count, size);
+        w.title = count == 1 ? Vantrel::tr("Chuyển “%1” (~%2) vào Thùng rác?").arg(name, size)
+                             : Vantrel::tr("Chuyển %n mục (~%1) vào Thùng rác?", nullptr, count).arg(size);
         w.description = Vantrel::tr(
             "Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn "
             "Thùng rác.");
@@ -153,7 +157,8 @@ ConfirmWording confirmWording(Level level, bool trashOnly, const QList<Item>& li
         w.color = Theme::blue;
         return w;
     }
-    w.title = Vantrel::tr("Xoá vĩnh viễn %1 mục (~%2)?").arg(count, size);
+    w.title = count == 1 ? Vantrel::tr("Xoá vĩnh viễn “%1” (~%2)?").arg(name, size)
+                         : Vantrel::tr("Xoá vĩnh viễn %n mục (~%1)?", nullptr, count).arg(size);
     w.description =
         trashOnly ? Vantrel::tr("Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.")
                   : Vantrel::tr(
@@ -179,14 +184,14 @@ QList<ReportLine> reportLines(const CleanResult& r) {
                             Vantrel::tr("Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.")
                                 .arg(fmt(r.trashedKB))};
     if (r.busy > 0)
-        lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %1 thư mục đang được dùng.").arg(r.busy)};
+        lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %n thư mục đang được dùng.", nullptr, int(r.busy))};
     if (!r.skipped.isEmpty())
-        lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %1 mục:").arg(r.skipped.size())};
+        lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %n mục:", nullptr, int(r.skipped.size()))};
     if (r.doneKB == 0 && r.trashedKB == 0 && r.busy == 0 && r.failed.isEmpty() && r.skipped.isEmpty())
         lines << ReportLine{skipped, Theme::gray, Vantrel::tr("Không có mục nào được xử lý.")};
     if (!r.failed.isEmpty())
         lines << ReportLine{QStringLiteral("exclamationmark.triangle.fill"), Theme::yellow,
-                            Vantrel::tr("%1 mục chưa xử lý được:").arg(r.failed.size())};
+                            Vantrel::tr("%n mục chưa xử lý được:", nullptr, int(r.failed.size()))};
     return lines;
 }
 

@@ -102,7 +102,7 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
         this);
     list_ = new ScrollingListView(this);
     auto* delegate = new DupRowDelegate(list_);
-    connect(delegate, &DupRowDelegate::revealFailed, this, &DuplicatesPage::revealFailed);
+    connect(delegate, &DupRowDelegate::revealFailed, this, [this](const QString& m) { vm_.tellRevealFailed(m); });
     list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     page->addWidget(list_, 1);
@@ -137,11 +137,14 @@ void DuplicatesPage::refresh() {
     working_->setVisible(processing);
     status_->setVisible(!vm_.progress().isEmpty());
     status_->setText(vm_.progress());
+    status_->setSymbol(vm_.progressWarns() ? std::optional<QString>(QStringLiteral("exclamationmark.triangle.fill"))
+                                           : std::nullopt);
+    status_->setColor(vm_.progressWarns() ? Theme::yellow : Theme::lightBlue);
 
     const bool results = !vm_.groups().isEmpty();
     summary_->setVisible(results);
     summaryText_->setText(
-        Vantrel::tr("%1 nhóm · có thể giải phóng %2").arg(vm_.groups().size()).arg(bytes(vm_.totalWasted())));
+        Vantrel::tr("%n nhóm · có thể giải phóng %1", nullptr, int(vm_.groups().size())).arg(bytes(vm_.totalWasted())));
     selectAll_->setEnabled(!processing);
     trash_->setTitle(dupTrashTitle(vm_.selectedBytes()));
     trash_->setDisabled(vm_.selected().isEmpty() || processing);

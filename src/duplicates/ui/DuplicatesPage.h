@@ -15,8 +15,9 @@ class Stepper;
 class TextLabel;
 
 // The duplicate finder's page: a card with the folder, its change button, the minimum
-// size, the find and stop buttons, the explanation, the trashing indicator and the status
-// text; under it, when there are groups, a summary card (what can be freed, select all
+// size, the find and stop buttons, the explanation, the trashing indicator and the page's
+// one message line (the model's newest message: progress, outcome, or a reveal that no
+// file manager answered); under it, when there are groups, a summary card (what can be freed, select all
 // but the newest, move to the Trash) over the groups, one card each, painted by a list
 // (no widget per file); after a search that found nothing, a card that says so. It keeps
 // nothing of its own: it shows the model again after each change (once per turn of the
@@ -29,11 +30,6 @@ public:
     void refresh();
 
     ScrollingListView* list() const { return list_; }
-
-Q_SIGNALS:
-    // A row's reveal button found no file manager to answer; `message` says so. The page
-    // has no message line of its own: the window shows it in the main one.
-    void revealFailed(const QString& message);
 
 private:
     DupVM& vm_;

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-AppRowsModel::AppRowsModel(QObject* parent) : QAbstractListModel(parent) {}
+AppRowsModel::AppRowsModel(QObject* parent) : ReplacedRows(parent) {}
 
 void AppRowsModel::setApps(const QList<AppInfo>& visible, bool byVendor, const std::optional<QString>& selectedID,
                            const QDateTime& now) {
@@ -26,14 +26,7 @@ void AppRowsModel::setApps(const QList<AppInfo>& visible, bool byVendor, const s
     }
     selectedID_ = selectedID;
     now_ = now;
-    if (rows == rows_) {
-        rows_ = rows;
-        if (!rows_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
+    replaceRows(rows_, rows, [](const Row& a, const Row& b) { return a == b; });
 }
 
 int AppRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -63,7 +56,7 @@ QVariant AppRowsModel::data(const QModelIndex& index, int role) const {
         const QString kind = appKindName(a.kind);
         return kind.isEmpty() ? used : kind + QStringLiteral(" · ") + used;
     }
-    case SizeTextRole: return a.measured ? fmt(a.kb) : Vantrel::tr("Chưa đo đầy đủ");
+    case SizeTextRole: return sizeText(a.kb, a.measured);
     case MeasuredRole: return a.measured;
     case HighlightRole: return selectedID_ && *selectedID_ == a.path;
     default: return {};

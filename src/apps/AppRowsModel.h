@@ -1,7 +1,7 @@
 #pragma once
 #include "apps/AppInfo.h"
+#include "apps/ReplacedRows.h"
 
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QList>
 #include <optional>
@@ -12,7 +12,7 @@ namespace vantrel {
 // and on the vendor tab a header row before each vendor's applications (the largest
 // vendors first). It holds a copy of what the applications model last showed; a click
 // on a row is the view's to hand to the model.
-class AppRowsModel : public QAbstractListModel {
+class AppRowsModel : public ReplacedRows {
     Q_OBJECT
 public:
     enum Role {

@@ -1,28 +1,15 @@
 #include "apps/LeftoverRowsModel.h"
 
-#include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
-
-#include <algorithm>
 
 namespace vantrel {
 
 LeftoverRowsModel::LeftoverRowsModel(bool leftovers, Toggle toggle, QObject* parent)
-    : QAbstractListModel(parent), leftovers_(leftovers), toggle_(std::move(toggle)) {}
+    : ReplacedRows(parent), leftovers_(leftovers), toggle_(std::move(toggle)) {}
 
 void LeftoverRowsModel::setItems(const QList<Leftover>& items) {
-    const bool same = items.size() == items_.size() &&
-                      std::equal(items.begin(), items.end(), items_.begin(),
-                                 [](const Leftover& a, const Leftover& b) { return a.id == b.id; });
-    if (same) {
-        items_ = items;
-        if (!items_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(items_.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    items_ = items;
-    endResetModel();
+    replaceRows(items_, items, [](const Leftover& a, const Leftover& b) { return a.id == b.id; });
 }
 
 int LeftoverRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(items_.size()); }
@@ -36,7 +23,7 @@ QVariant LeftoverRowsModel::data(const QModelIndex& index, int role) const {
     case IdRole: return l.id;
     case PathRole: return l.path;
     case WhyRole: return l.why;
-    case SizeTextRole: return l.measured ? fmt(l.kb) : Vantrel::tr("Chưa đo đầy đủ");
+    case SizeTextRole: return sizeText(l.kb, l.measured);
     case MeasuredRole: return l.measured;
     case BadgeRole: return leftovers_ ? Vantrel::tr("CÒN SÓT?") : QString();
     default: return {};

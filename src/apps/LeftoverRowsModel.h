@@ -1,7 +1,7 @@
 #pragma once
 #include "apps/Leftover.h"
+#include "apps/ReplacedRows.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace vantrel {
 // each for a view that paints them. It keeps no ticks of its own: ticking a row asks the
 // handler given at construction with the row's identity, and the change comes back
 // through setItems().
-class LeftoverRowsModel : public QAbstractListModel {
+class LeftoverRowsModel : public ReplacedRows {
     Q_OBJECT
 public:
     enum Role {

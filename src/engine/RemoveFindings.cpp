@@ -97,8 +97,9 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
             // The same test once more on the handle of the folder the finding moves from.
             const platform::TrashOutcome moved = moveItemToTrash(
                 path, [](const QString& reached) { return !inNeverLocation(reached, resolveInHomeForm(reached)); });
+            // Credited with what moved, measured where it now lies, not the size listed.
             if (moved.ok)
-                result.addTrashed(it.kb);
+                result.addTrashed(movedKB(moved, stop));
             else
                 result.failed << (moved.refused ? neverLine(path) : deleteFailure(moved.error, path));
             continue;

@@ -2,6 +2,7 @@
 #include "engine/DeleteFailure.h"
 
 #include "core/Home.h"
+#include "engine/MeasureDisk.h"
 #include "platform/Trash.h"
 
 namespace vantrel {
@@ -9,6 +10,11 @@ namespace vantrel {
 platform::TrashOutcome moveItemToTrash(const QString& path, const std::function<bool(const QString&)>& allowed) {
     return platform::moveToTrash(
         path, [&allowed](const QString& reached, const platform::FileFacts&) { return allowed(reached); });
+}
+
+qint64 movedKB(const platform::TrashOutcome& moved, std::stop_token stop) {
+    if (!moved.ok || moved.destination.isEmpty()) return 0;
+    return measureDisk(moved.destination, stop).kb;
 }
 
 TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
@@ -22,6 +28,7 @@ TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
             continue;
         }
         std::optional<platform::FileError> err;
+        qint64 kb = e.kb;
         if (move) {
             err = move(e.path);
         } else {
@@ -31,11 +38,12 @@ TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
                 continue;
             }
             if (!moved.ok) err = moved.error;
+            kb = movedKB(moved);
         }
         if (err) {
             out.result.failed << deleteFailure(*err, e.path);
         } else {
-            out.result.addTrashed(e.kb);
+            out.result.addTrashed(kb);
             out.moved.insert(e.path);
         }
     }

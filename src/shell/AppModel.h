@@ -9,6 +9,7 @@
 #include "history/HomeShareProbe.h"
 #include "platform/Tasks.h"
 #include "shell/AccessChecker.h"
+#include "shell/OpenAtLogin.h"
 
 #include <chrono>
 #include <memory>
@@ -62,6 +63,8 @@ public:
     HomeShareProbe homeShare;
     // The settings window's access check.
     AccessChecker access;
+    // The settings' opening at login.
+    OpenAtLogin login;
 
     // True while files are being changed anywhere: quitting and relaunching wait.
     bool busy() const { return files.busy(); }

@@ -328,7 +328,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
-    case Page::system: return new SystemPage(model_.sys, vm_, [this] { confirmEmptyTrash(); }, new AlertSettingsView());
+    case Page::system: return new SystemPage(model_.sys, vm_, [this] { confirmEmptyTrash(); }, new AlertSettingsView(model_.login));
     case Page::optimize: return new OptimizePage(model_.opt);
     default: return new PlaceholderPage(page);
     }

@@ -115,7 +115,7 @@ bool ShellWindow::hasVisibleWindows() const {
 
 void ShellWindow::openSettings() {
     if (!settingsWindow_) {
-        settingsWindow_ = new SettingsWindow(AppModel::shared().access);
+        settingsWindow_ = new SettingsWindow(AppModel::shared().access, AppModel::shared().login);
         settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // A new settings window opens centred on the main window when that is on show;
         // one already open stays where the user put it.

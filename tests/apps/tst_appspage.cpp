@@ -11,6 +11,7 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "fixtures/Appearance.h"
+#include "fixtures/AppsFixture.h"
 #include "fixtures/AppsVMTestAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Gallery.h"
@@ -90,31 +91,7 @@ QStringList rowsOf(QAbstractItemModel* model) {
 class AppsPageTest : public QObject {
     Q_OBJECT
 
-    // The fixture's launcher, home and Trash with the package managers faked and no
-    // window manager to ask.
-    struct Fixture {
-        EnvScope env;
-        FakePackages pm;
-        FileWork work;
-        QuestionRecorder questions;
-        AppsVM vm{testPool(), work};
-        QString apps = env.dataHome() + QStringLiteral("/applications");
-
-        Fixture() {
-            resetHomeForTesting();
-            QFile::link(QStringLiteral("/proc"), env.system() + QStringLiteral("/proc"));
-            env.runner([this](const QString& tool, const QStringList& args, bool discard) {
-                if (QFileInfo(tool).fileName() == QLatin1String("wmctrl")) return platform::RawProcessResult{};
-                return pm.runner()(tool, args, discard);
-            });
-        }
-        ~Fixture() { resetHomeForTesting(); }
-        QString trashed(const QString& name) const { return env.dataHome() + QStringLiteral("/Trash/files/") + name; }
-        bool loaded() { return QTest::qWaitFor([this] { return !vm.loading(); }, 10000); }
-        bool idle() {
-            return QTest::qWaitFor([this] { return !vm.processing() && !vm.waitingForQuit() && !work.busy(); }, 10000);
-        }
-    };
+    using Fixture = AppsFixture;
 
     // A page on a model with fixture applications, shown (so it acts as in the window).
     struct Shown {

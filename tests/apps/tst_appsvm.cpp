@@ -1,6 +1,7 @@
 #include "apps/AppsVM.h"
 #include "core/FileWork.h"
 #include "core/Home.h"
+#include "fixtures/AppsFixture.h"
 #include "fixtures/AppsVMTestAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
@@ -51,42 +52,9 @@ QStringList namesOf(const QList<AppInfo>& apps) {
 class AppsVMTest : public QObject {
     Q_OBJECT
 
-    // The fixture's launcher, home and /proc (this machine's: the fixture's processes are
-    // real), with the package managers faked and no window manager to ask.
-    struct Fixture {
-        EnvScope env;
-        FakePackages pm;
-        FileWork work;
-        QuestionRecorder questions;
-        AppsVM vm{testPool(), work};
-        QString apps = env.dataHome() + QStringLiteral("/applications");
-
-        Fixture() {
-            QFile::link(QStringLiteral("/proc"), env.system() + QStringLiteral("/proc"));
-            env.runner([this](const QString& tool, const QStringList& args, bool discard) {
-                if (QFileInfo(tool).fileName() == QLatin1String("wmctrl")) return platform::RawProcessResult{};
-                return pm.runner()(tool, args, discard);
-            });
-            vm.setQuitPolling(std::chrono::milliseconds(20), 25);
-        }
-        QString trashed(const QString& name) const { return env.dataHome() + QStringLiteral("/Trash/files/") + name; }
-
-        bool loadAndSelect(const QString& id) {
-            vm.load();
-            if (!QTest::qWaitFor([this] { return !vm.loading(); }, 10000)) return false;
-            for (const AppInfo& a : vm.apps())
-                if (a.bundleID == id) {
-                    vm.select(a);
-                    return QTest::qWaitFor([this] { return !vm.relatedLoading(); }, 10000);
-                }
-            return false;
-        }
-        void selectAllRelated() {
-            for (const Leftover& l : vm.related()) vm.setRelatedSelected(l.id, true);
-        }
-        bool idle() {
-            return QTest::qWaitFor([this] { return !vm.processing() && !vm.waitingForQuit() && !work.busy(); }, 10000);
-        }
+    // The shared fixture, polling for a quit every 20 ms.
+    struct Fixture : AppsFixture {
+        Fixture() { vm.setQuitPolling(std::chrono::milliseconds(20), 25); }
     };
 
 private Q_SLOTS:

@@ -1,10 +1,15 @@
 #include "apps/LeftoverSearch.h"
 #include "apps/RelatedFiles.h"
+#include "apps/Uninstall.h"
+#include "core/Home.h"
+#include "engine/BasketItem.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vantrel;
@@ -216,6 +221,42 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, owned);
         QCOMPARE(InstalledSet::of({entry(installed, {}, QStringLiteral("Unrelated"))}).owns(name), owned);
+    }
+
+    // Which related files and leftovers may move to the Trash. Each refused row is refused
+    // for one reason only: outside the home folder (a link leading out, a sibling folder
+    // that only starts with the home folder's name), a never-level place on the way to the
+    // item (a link kept in one), or a never-level place it leads to (a link into one). The
+    // refused item stays where it is, and so does what a link leads to.
+    void relatedMoveRefusals_data() {
+        QTest::addColumn<QString>("item");  // home-relative; "@x" is <home>x
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("plain cache folder") << ".cache/org.example.Tool" << true;
+        QTest::newRow("link leading out of the home") << ".cache/org.example.Out" << false;
+        QTest::newRow("sibling of the home") << "@x/org.example.Tool" << false;
+        QTest::newRow("link kept in a never place") << "Documents/org.example.Kept" << false;
+        QTest::newRow("link into a never place") << ".cache/org.example.Docs" << false;
+    }
+    void relatedMoveRefusals() {
+        QFETCH(QString, item);
+        QFETCH(bool, moves);
+        EnvScope env;
+        QTemporaryDir outside;
+        const QString h = home();
+        QVERIFY(QDir().mkpath(h + QStringLiteral("/.cache/org.example.Tool")));
+        QVERIFY(QDir().mkpath(h + QStringLiteral("x/org.example.Tool")));
+        QVERIFY(QDir().mkpath(h + QStringLiteral("/.cache/org.example.Target")));
+        QVERIFY(QDir().mkpath(h + QStringLiteral("/Documents")));
+        QVERIFY(QFile::link(outside.path(), h + QStringLiteral("/.cache/org.example.Out")));
+        QVERIFY(QFile::link(h + QStringLiteral("/.cache/org.example.Target"), h + QStringLiteral("/Documents/org.example.Kept")));
+        QVERIFY(QFile::link(h + QStringLiteral("/Documents"), h + QStringLiteral("/.cache/org.example.Docs")));
+        const QString path = item.startsWith(QLatin1Char('@')) ? h + item.mid(1) : h + QLatin1Char('/') + item;
+        QCOMPARE(relatedMayMove(path), moves);
+        const TrashItemsOutcome out = processTrashItems({BasketItem{path, 4}}, relatedMayMove);
+        QCOMPARE(out.moved.contains(path), moves);
+        QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !moves);
+        QVERIFY(QFileInfo::exists(outside.path()));
+        QVERIFY(QFileInfo::exists(h + QStringLiteral("/.cache/org.example.Target")));
     }
 };
 

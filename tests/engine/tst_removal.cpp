@@ -136,8 +136,49 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(downloads));
         QVERIFY(QFile::exists(home() + QStringLiteral("/.local/share/Trash/files/old/x.zip")));
         QVERIFY(QFile::exists(docs + QStringLiteral("/cv.txt")));
-        QCOMPARE(vm.removal().lastReport()->result.trashedKB, qint64(12));
+        QCOMPARE(vm.removal().lastReport()->result.trashedKB,
+                 measureDisk(home() + QStringLiteral("/.local/share/Trash/files/old")).kb);
         QCOMPARE(vm.removal().lastReport()->result.doneKB, qint64(0));
+    }
+
+    // A move to the Trash is credited with what moved, measured where it lies now, never
+    // with the size it was listed with: an item that grew or shrank since the listing
+    // counts as it was at the move, and one gone before the move counts nothing. Both ways
+    // to the Trash: a caution finding of a removal, and the basket's entries.
+    void trashCreditsWhatMoved_data() {
+        QTest::addColumn<bool>("viaBasket");
+        QTest::addColumn<qint64>("bytesNow");  // -1: gone before the move
+        for (const bool basket : {false, true}) {
+            const char* way = basket ? "basket" : "finding";
+            QTest::addRow("%s grew", way) << basket << qint64(3'000'000);
+            QTest::addRow("%s shrank", way) << basket << qint64(100);
+            QTest::addRow("%s gone", way) << basket << qint64(-1);
+        }
+    }
+    void trashCreditsWhatMoved() {
+        QFETCH(bool, viaBasket);
+        QFETCH(qint64, bytesNow);
+        EnvScope env;
+        const qint64 listedKB = 400;
+        const QString folder = env.mkdir(QStringLiteral("Downloads/old"));
+        if (bytesNow >= 0)
+            env.write(QStringLiteral("Downloads/old/x.zip"), bytesNow);
+        else
+            QVERIFY(QDir(folder).removeRecursively());
+        const QString inTrash = home() + QStringLiteral("/.local/share/Trash/files/old");
+        CleanResult result;
+        if (viaBasket) {
+            result = processTrashItems({BasketItem{folder, listedKB}}, canBasket).result;
+        } else {
+            VM vm(testPool());
+            QVERIFY(removeFindings(vm, {Finding(folder).caution().kb(listedKB).selected()}));
+            result = vm.removal().lastReport()->result;
+        }
+        QCOMPARE(QFileInfo::exists(inTrash), bytesNow >= 0);
+        const qint64 moved = bytesNow >= 0 ? measureDisk(inTrash).kb : 0;
+        if (bytesNow > 1'000'000) QVERIFY(moved > 2900);
+        if (bytesNow >= 0 && bytesNow < 1000) QVERIFY(moved < 100);
+        QCOMPARE(result.trashedKB, moved);
     }
 
     // A temporary folder that a running process uses is skipped and counted.

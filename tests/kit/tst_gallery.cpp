@@ -21,6 +21,7 @@
 #include "kit/TextStyle.h"
 #include "platform/Defaults.h"
 #include "shell/AccessChecker.h"
+#include "shell/OpenAtLogin.h"
 #include "shell/Pref.h"
 #include "shell/Translations.h"
 #include "shell/ui/AlertSettingsView.h"
@@ -242,9 +243,15 @@ class GalleryTest : public QObject {
         applyAppearance(page, dark);
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(20, 20, 20, 20);
-        layout->addWidget(new AlertSettingsView(page, access));
+        layout->addWidget(new AlertSettingsView(*new OpenAtLogin(testPool(), page), page, access));
         page->resize(620, 760);
         return page;
+    }
+
+    // Waits until the login switch has its answer (it is disabled until then).
+    static bool loginSettled(QWidget* page) {
+        auto* button = page->findChild<GhostButton*>();
+        return QTest::qWaitFor([button] { return button->isEnabled(); });
     }
 
 private Q_SLOTS:
@@ -347,7 +354,8 @@ private Q_SLOTS:
             platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
         });
         AccessChecker access(testPool());
-        SettingsWindow window(access);
+        OpenAtLogin login(testPool());
+        SettingsWindow window(access, login);
         applyAppearance(&window, dark);
         window.resize(size);
         for (int tab = 0; tab < window.tabs()->count(); ++tab) {
@@ -395,10 +403,13 @@ private Q_SLOTS:
         NotificationAccess access;
         std::unique_ptr<QWidget> page(alertPage(false, access));
         page->show();
+        QVERIFY(loginSettled(page.get()));
         page->findChild<GhostButton*>()->click();
+        QVERIFY(loginSettled(page.get()));
         save(page.get(), QStringLiteral("alert-settings-light-undetermined.png"));
         QCOMPARE(access.status(), NotificationAccess::Status::notDetermined);
         page->findChild<GhostButton*>()->click();  // leaves no entry behind
+        QVERIFY(loginSettled(page.get()));
         server.releaseHeld();
         platform::Defaults::shared().remove(Pref::alertTrashOn);
     }
@@ -408,6 +419,7 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> page(alertPage(true, access));
         page->show();
         QTRY_COMPARE(access.status(), NotificationAccess::Status::denied);
+        QVERIFY(loginSettled(page.get()));
         save(page.get(), QStringLiteral("alert-settings-dark-denied.png"));
     }
 
@@ -421,6 +433,7 @@ private Q_SLOTS:
         QTRY_COMPARE(access.status(), NotificationAccess::Status::authorized);
         for (bool dark : {false, true}) {
             std::unique_ptr<QWidget> page(alertPage(dark, access));
+            QVERIFY(loginSettled(page.get()));
             save(page.get(), dark ? QStringLiteral("alert-settings-dark-authorized.png")
                                   : QStringLiteral("alert-settings-light-authorized.png"));
         }

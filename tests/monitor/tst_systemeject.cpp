@@ -5,6 +5,7 @@
 #include "monitor/SystemVM.h"
 #include "platform/Eject.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -22,16 +23,20 @@ const QString kBlock = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sd
 const QString kDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/Stick");
 
 // A small UDisks2: the block device sdb1 of a drive that can be powered off but has no
-// medium to eject. It records the calls and refuses the unmount as busy when told to.
+// medium to eject. It records the calls with the options of those that take some, and
+// refuses the unmount as busy when told to.
 class FakeUDisks : public QDBusVirtualObject {
 public:
     bool busy = false;
-    QStringList calls;  // "path interface.method"
+    QStringList calls;           // "path interface.method"
+    QList<QVariantMap> options;  // of each Unmount, Eject and PowerOff, in order
 
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         calls << message.path() + QLatin1Char(' ') + message.interface() + QLatin1Char('.') + message.member();
+        if (message.member() != QLatin1String("Get") && !message.arguments().isEmpty())
+            options << qdbus_cast<QVariantMap>(message.arguments().first().value<QDBusArgument>());
         QDBusMessage reply = message.createReply();
         if (message.member() == QLatin1String("Unmount") && busy) {
             reply = message.createErrorReply(QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy"),
@@ -87,6 +92,7 @@ private Q_SLOTS:
                                {"27 1 254:1 / / rw - ext4 /dev/sda2 rw",
                                 "30 27 " + deviceNumbers(stick) + " / /media/u/Stick rw - vfat /dev/sdb1 rw"}));
         udisks.calls.clear();
+        udisks.options.clear();
         udisks.busy = false;
     }
     void cleanup() { env.reset(); }
@@ -99,6 +105,7 @@ private Q_SLOTS:
         vm.eject(stickDevice());
         QTRY_VERIFY(!vm.ejecting());
         QCOMPARE(udisks.calls, QStringList{kBlock + QStringLiteral(" org.freedesktop.UDisks2.Filesystem.Unmount")});
+        QCOMPARE(udisks.options, QList<QVariantMap>{QVariantMap{}});
         QVERIFY(vm.messageHasIssues());
         QCOMPARE(vm.message(),
                  Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)")
@@ -115,12 +122,15 @@ private Q_SLOTS:
         QVERIFY(vm.messageHasIssues());
         udisks.busy = false;
         udisks.calls.clear();
+        udisks.options.clear();
         vm.eject(stickDevice());
         QTRY_VERIFY(!vm.ejecting());
         QVERIFY(!vm.messageHasIssues());
         QCOMPARE(vm.message(), Vantrel::tr("Đã tháo %1.").arg(QStringLiteral("Stick")));
         QVERIFY(udisks.calls.contains(kBlock + QStringLiteral(" org.freedesktop.UDisks2.Filesystem.Unmount")));
         QCOMPARE(udisks.calls.last(), kDrive + QStringLiteral(" org.freedesktop.UDisks2.Drive.PowerOff"));
+        // Neither the unmount nor the power-off is ever forced.
+        QCOMPARE(udisks.options, (QList<QVariantMap>{QVariantMap{}, QVariantMap{}}));
     }
 
     // FUSE and GVfs mounts go through gio, which asks the desktop's volume monitor; UDisks2

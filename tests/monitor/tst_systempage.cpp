@@ -1,7 +1,8 @@
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
-#include "fixtures/EnvScope.h"
+#include "fixtures/FakeMachine.h"
+#include "fixtures/ProcFiles.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
@@ -27,21 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& data) {
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray statOf(int pid, const QByteArray& name, quint64 ticks, quint64 start, quint64 rssPages) {
-    QList<QByteArray> f(50, "0");
-    f[0] = "S";
-    f[14 - 3] = QByteArray::number(ticks);
-    f[22 - 3] = QByteArray::number(start);
-    f[24 - 3] = QByteArray::number(rssPages);
-    return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
-}
-
 // Whether a label with exactly this text is shown on the page.
 bool showsText(QWidget* page, const QString& text) {
     for (const TextLabel* label : page->findChildren<TextLabel*>())
@@ -55,13 +41,12 @@ bool showsText(QWidget* page, const QString& text) {
 // before quitting or ejecting, and is drawn in both appearances for a person to look at.
 class SystemPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<EnvScope> env;
-    std::shared_ptr<std::atomic<qint64>> clockNs;
+    std::unique_ptr<FakeMachine> env;
     std::unique_ptr<VM> vm;
 
-    QString proc(const QString& p) const { return env->system() + "/proc" + p; }
-    QString sys(const QString& p) const { return env->system() + "/sys" + p; }
-    void advance(std::chrono::nanoseconds by) { *clockNs += by.count(); }
+    QString proc(const QString& p) const { return env->proc(p); }
+    QString sys(const QString& p) const { return env->sys(p); }
+    void advance(std::chrono::nanoseconds by) { env->advance(by); }
 
     static bool sampleOnce(SystemVM& s) {
         QSignalSpy sampled(&s, &SystemVM::sampled);
@@ -74,30 +59,28 @@ class SystemPageTest : public QObject {
     bool machine(quint64 step) {
         const quint64 hz = quint64(platform::clockTicksPerSecond());
         const QByteArray app = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor-1.scope\n";
-        return writeFile(proc("/meminfo"), "MemTotal: 16777216 kB\nMemAvailable: 5242880 kB\n") &&
-               writeFile(proc("/uptime"), "720000.0 100\n") &&
-               writeFile(proc("/loadavg"), "2.35 1.80 1.20 1/300 4\n") &&
-               writeFile(sys("/class/hwmon/hwmon0/name"), "coretemp\n") &&
-               writeFile(sys("/class/hwmon/hwmon0/temp1_input"), "83000\n") &&
-               writeFile(proc("/stat"), "cpu  " + QByteArray::number(1000 + step * 120) + " 0 " +
+        return writeAt(proc("/meminfo"), "MemTotal: 16777216 kB\nMemAvailable: 5242880 kB\n") &&
+               writeAt(proc("/uptime"), "720000.0 100\n") &&
+               writeAt(proc("/loadavg"), "2.35 1.80 1.20 1/300 4\n") &&
+               writeAt(sys("/class/hwmon/hwmon0/name"), "coretemp\n") &&
+               writeAt(sys("/class/hwmon/hwmon0/temp1_input"), "83000\n") &&
+               writeAt(proc("/stat"), "cpu  " + QByteArray::number(1000 + step * 120) + " 0 " +
                                             QByteArray::number(500 + step * 40) + " " +
                                             QByteArray::number(8000 + step * 240) + " 0 0 0 0 0 0\n") &&
-               writeFile(sys("/class/net/eth0/statistics/rx_bytes"), QByteArray::number(step * 5'400'000) + "\n") &&
-               writeFile(sys("/class/net/eth0/statistics/tx_bytes"), QByteArray::number(step * 180'000) + "\n") &&
-               writeFile(proc("/201/stat"), statOf(201, "editor", step * hz * 3, 100, 300'000)) &&
-               writeFile(proc("/201/cgroup"), app) &&
-               writeFile(proc("/202/stat"), statOf(202, "editor-helper", step * hz, 150, 90'000)) &&
-               writeFile(proc("/202/cgroup"), app) &&
-               writeFile(proc("/203/stat"), statOf(203, "indexer", step * hz * 4, 50, 120'000)) &&
-               writeFile(proc("/203/cgroup"), "0::/system.slice/indexer.service\n");
+               writeAt(sys("/class/net/eth0/statistics/rx_bytes"), QByteArray::number(step * 5'400'000) + "\n") &&
+               writeAt(sys("/class/net/eth0/statistics/tx_bytes"), QByteArray::number(step * 180'000) + "\n") &&
+               writeAt(proc("/201/stat"), procStatLine(201, "editor", step * hz * 3, 100, 300'000)) &&
+               writeAt(proc("/201/cgroup"), app) &&
+               writeAt(proc("/202/stat"), procStatLine(202, "editor-helper", step * hz, 150, 90'000)) &&
+               writeAt(proc("/202/cgroup"), app) &&
+               writeAt(proc("/203/stat"), procStatLine(203, "indexer", step * hz * 4, 50, 120'000)) &&
+               writeAt(proc("/203/cgroup"), "0::/system.slice/indexer.service\n");
     }
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<EnvScope>();
+        env = std::make_unique<FakeMachine>();
         QVERIFY(env->isValid());
-        clockNs = std::make_shared<std::atomic<qint64>>(1'000'000'000);
-        env->monotonic([c = clockNs] { return std::chrono::nanoseconds(c->load()); });
         QVERIFY(QDir().mkpath(env->system() + "/mnt/nas"));
         QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw",
                                                "33 27 " + deviceNumbers(env->system() + "/mnt/nas") +

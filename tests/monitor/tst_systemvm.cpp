@@ -1,4 +1,5 @@
-#include "fixtures/EnvScope.h"
+#include "fixtures/FakeMachine.h"
+#include "fixtures/ProcFiles.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestPool.h"
 #include "monitor/SystemVM.h"
@@ -16,26 +17,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool write(const QString& path, const QByteArray& data) {
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
 // The /proc/stat line of counters user, nice, system, idle, iowait, irq, softirq, steal.
 QByteArray cpuLine(quint64 user, quint64 system, quint64 idle) {
     return "cpu  " + QByteArray::number(user) + " 0 " + QByteArray::number(system) + " " + QByteArray::number(idle) +
            " 0 0 0 0 0 0\ncpu0 1 1 1 1 1 1 1 1 0 0\n";
-}
-
-// A /proc/<pid>/stat line with the CPU ticks, start time and resident pages given.
-QByteArray statLine(int pid, const QByteArray& name, quint64 ticks, quint64 start, quint64 rssPages) {
-    QList<QByteArray> f(50, "0");
-    f[0] = "S";
-    f[14 - 3] = QByteArray::number(ticks);
-    f[22 - 3] = QByteArray::number(start);
-    f[24 - 3] = QByteArray::number(rssPages);
-    return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
 }
 
 // The processor share as the test reads /proc/stat itself: (user + nice) and (system +
@@ -59,11 +44,10 @@ Ticks liveTicks() {
 
 class SystemVMTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<EnvScope> env;
-    std::shared_ptr<std::atomic<qint64>> clockNs;
+    std::unique_ptr<FakeMachine> env;
 
-    QString proc(const QString& p) const { return env->system() + "/proc" + p; }
-    QString sys(const QString& p) const { return env->system() + "/sys" + p; }
+    QString proc(const QString& p) const { return env->proc(p); }
+    QString sys(const QString& p) const { return env->sys(p); }
 
     // One sample, waited for.
     static bool sampleOnce(SystemVM& vm) {
@@ -71,14 +55,12 @@ class SystemVMTest : public QObject {
         vm.sample();
         return sampled.wait(5000);
     }
-    void advance(std::chrono::nanoseconds by) { *clockNs += by.count(); }
+    void advance(std::chrono::nanoseconds by) { env->advance(by); }
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<EnvScope>();
+        env = std::make_unique<FakeMachine>();
         QVERIFY(env->isValid());
-        clockNs = std::make_shared<std::atomic<qint64>>(1'000'000'000);
-        env->monotonic([c = clockNs] { return std::chrono::nanoseconds(c->load()); });
     }
     void cleanup() { env.reset(); }
 
@@ -86,18 +68,18 @@ private Q_SLOTS:
     // figures, and nothing else reaches the figures or the history.
     void processorSequence() {
         SystemVM vm(testPool());
-        QVERIFY(write(proc("/stat"), cpuLine(100, 50, 850)));
+        QVERIFY(writeAt(proc("/stat"), cpuLine(100, 50, 850)));
         QVERIFY(sampleOnce(vm));  // the base
         QCOMPARE(vm.history().size(), 0);
         QCOMPARE(vm.cpu(), 0.0);
 
-        QVERIFY(write(proc("/stat"), cpuLine(130, 60, 910)));  // +30 user, +10 system in 100
+        QVERIFY(writeAt(proc("/stat"), cpuLine(130, 60, 910)));  // +30 user, +10 system in 100
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.cpuUser(), 30.0);
         QCOMPARE(vm.cpuSystem(), 10.0);
         QCOMPARE(vm.cpu(), 40.0);
 
-        QVERIFY(write(proc("/stat"), cpuLine(20, 5, 100)));  // counters reset: skipped, new base
+        QVERIFY(writeAt(proc("/stat"), cpuLine(20, 5, 100)));  // counters reset: skipped, new base
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.cpu(), 40.0);
         QCOMPARE(vm.history().size(), 1);
@@ -107,16 +89,16 @@ private Q_SLOTS:
         QCOMPARE(vm.cpu(), 40.0);
         QCOMPARE(vm.history().size(), 1);
 
-        QVERIFY(write(proc("/stat"), cpuLine(20, 5, 100)));  // no time passed: skipped
+        QVERIFY(writeAt(proc("/stat"), cpuLine(20, 5, 100)));  // no time passed: skipped
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.history().size(), 1);
 
-        QVERIFY(write(proc("/stat"), cpuLine(70, 30, 225)));  // +50 user, +25 system in 200
+        QVERIFY(writeAt(proc("/stat"), cpuLine(70, 30, 225)));  // +50 user, +25 system in 200
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.cpuUser(), 25.0);
         QCOMPARE(vm.cpuSystem(), 12.5);
 
-        QVERIFY(write(proc("/stat"), cpuLine(200, 30, 150)));  // the total grew, but idle time fell
+        QVERIFY(writeAt(proc("/stat"), cpuLine(200, 30, 150)));  // the total grew, but idle time fell
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.history().size(), 2);
         QCOMPARE(vm.history()[0].user, 30.0);
@@ -130,7 +112,7 @@ private Q_SLOTS:
         SystemVM vm(testPool());
         for (int i = 0; i <= 95; ++i) {
             // Sample i uses i % 100 percent of its 100 ticks as user time.
-            QVERIFY(write(proc("/stat"),
+            QVERIFY(writeAt(proc("/stat"),
                           cpuLine(quint64(i) * (i + 1) / 2, 0, quint64(i) * 100 - quint64(i) * (i + 1) / 2)));
             QVERIFY(sampleOnce(vm));
         }
@@ -146,9 +128,9 @@ private Q_SLOTS:
         auto counters = [this](const QMap<QString, QPair<quint64, quint64>>& ifs) {
             QDir(sys("/class/net")).removeRecursively();
             for (auto it = ifs.cbegin(); it != ifs.cend(); ++it) {
-                if (!write(sys("/class/net/" + it.key() + "/statistics/rx_bytes"), QByteArray::number(it->first)))
+                if (!writeAt(sys("/class/net/" + it.key() + "/statistics/rx_bytes"), QByteArray::number(it->first)))
                     return false;
-                if (!write(sys("/class/net/" + it.key() + "/statistics/tx_bytes"), QByteArray::number(it->second)))
+                if (!writeAt(sys("/class/net/" + it.key() + "/statistics/tx_bytes"), QByteArray::number(it->second)))
                     return false;
             }
             return true;
@@ -187,12 +169,12 @@ private Q_SLOTS:
     // temperature are published as read.
     void otherFigures() {
         SystemVM vm(testPool());
-        QVERIFY(write(proc("/meminfo"), "MemTotal: 1000 kB\nMemAvailable: 250 kB\n"));
-        QVERIFY(write(proc("/pressure/memory"), "some avg10=12.00 avg60=0 avg300=0 total=0\n"));
-        QVERIFY(write(proc("/uptime"), "3600.5 100\n"));
-        QVERIFY(write(proc("/loadavg"), "1.5 1.0 0.5 1/100 42\n"));
-        QVERIFY(write(sys("/class/hwmon/hwmon0/name"), "coretemp\n"));
-        QVERIFY(write(sys("/class/hwmon/hwmon0/temp1_input"), "48500\n"));
+        QVERIFY(writeAt(proc("/meminfo"), "MemTotal: 1000 kB\nMemAvailable: 250 kB\n"));
+        QVERIFY(writeAt(proc("/pressure/memory"), "some avg10=12.00 avg60=0 avg300=0 total=0\n"));
+        QVERIFY(writeAt(proc("/uptime"), "3600.5 100\n"));
+        QVERIFY(writeAt(proc("/loadavg"), "1.5 1.0 0.5 1/100 42\n"));
+        QVERIFY(writeAt(sys("/class/hwmon/hwmon0/name"), "coretemp\n"));
+        QVERIFY(writeAt(sys("/class/hwmon/hwmon0/temp1_input"), "48500\n"));
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.mem().total, quint64(1000 * 1024));
         QCOMPARE(vm.mem().available, quint64(250 * 1024));
@@ -220,12 +202,12 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(env->system() + "/mnt/nas"));
         const QByteArray app = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor-1.scope\n";
         auto table = [&](quint64 editorTicks, quint64 daemonTicks) {
-            return write(proc("/201/stat"), statLine(201, "editor", editorTicks, 100, 1000)) &&
-                   write(proc("/201/cgroup"), app) &&
-                   write(proc("/202/stat"), statLine(202, "editor-helper", 0, 150, 3000)) &&
-                   write(proc("/202/cgroup"), app) &&
-                   write(proc("/203/stat"), statLine(203, "daemon", daemonTicks, 50, 2000)) &&
-                   write(proc("/203/cgroup"), "0::/system.slice/daemon.service\n");
+            return writeAt(proc("/201/stat"), procStatLine(201, "editor", editorTicks, 100, 1000)) &&
+                   writeAt(proc("/201/cgroup"), app) &&
+                   writeAt(proc("/202/stat"), procStatLine(202, "editor-helper", 0, 150, 3000)) &&
+                   writeAt(proc("/202/cgroup"), app) &&
+                   writeAt(proc("/203/stat"), procStatLine(203, "daemon", daemonTicks, 50, 2000)) &&
+                   writeAt(proc("/203/cgroup"), "0::/system.slice/daemon.service\n");
         };
         SystemVM vm(testPool());
         QVERIFY(table(0, 0));
@@ -241,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(vm.devices()[0].name, QStringLiteral("nas"));
 
         advance(2s);
-        QVERIFY(write(proc("/203/stat"), statLine(203, "daemon", 0, 50, 9000)));
+        QVERIFY(writeAt(proc("/203/stat"), procStatLine(203, "daemon", 0, 50, 9000)));
         QVERIFY(sampleOnce(vm));                                   // 2nd
         QVERIFY(sampleOnce(vm));                                   // 3rd
         QCOMPARE(vm.topApps()[0].name, QStringLiteral("editor"));  // not read again
@@ -257,7 +239,7 @@ private Q_SLOTS:
 
     void startAndStop() {
         SystemVM vm(testPool());
-        QVERIFY(write(proc("/stat"), cpuLine(0, 0, 100)));
+        QVERIFY(writeAt(proc("/stat"), cpuLine(0, 0, 100)));
         QSignalSpy sampled(&vm, &SystemVM::sampled);
         vm.start();
         QVERIFY(vm.sampling());
@@ -273,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(sampled.size(), 1);
 
         // A new start empties the history.
-        QVERIFY(write(proc("/stat"), cpuLine(10, 0, 190)));  // 10 of 100 ticks
+        QVERIFY(writeAt(proc("/stat"), cpuLine(10, 0, 190)));  // 10 of 100 ticks
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.history().size(), 1);
         vm.start();

@@ -1,4 +1,6 @@
 #include "fixtures/EnvScope.h"
+#include "fixtures/FakeServiceManager.h"
+#include "fixtures/ProcFiles.h"
 #include "fixtures/TestPool.h"
 #include "optimizer/OptimizeVM.h"
 #include "optimizer/ServiceRules.h"
@@ -15,68 +17,6 @@
 
 using namespace vantrel;
 
-namespace {
-
-bool writeAt(const QString& path, const QByteArray& data) {
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readAt(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A /proc/<pid>/stat line with the start time (22) and rss in pages (24) given.
-QByteArray statLine(qint64 pid, const QByteArray& name, quint64 start, quint64 rssPages) {
-    QList<QByteArray> f;
-    for (int field = 3; field <= 52; ++field) f << "0";
-    f[0] = "S";
-    f[22 - 3] = QByteArray::number(start);
-    f[24 - 3] = QByteArray::number(rssPages);
-    return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
-}
-
-// A fake service manager: each unit's state, the main pids, and what each switch did.
-struct FakeManager {
-    std::mutex lock;
-    QHash<QString, QString> states;  // unit -> is-enabled answer
-    QHash<QString, qint64> pids;
-    int switchStatus = 0;
-    QByteArray switchOutput;
-    QString afterSwitch;  // the state the switched unit has afterwards
-    QList<QStringList> calls;
-    bool broken = false;  // systemctl cannot start
-
-    platform::RawProcessResult answer(const QString& tool, const QStringList& args) {
-        std::lock_guard guard(lock);
-        calls << (QStringList{tool} + args);
-        const qsizetype dashes = args.indexOf("--");
-        const QStringList units = dashes < 0 ? QStringList() : args.mid(dashes + 1);
-        if (tool.endsWith("pkexec") || args.contains("enable") || args.contains("disable")) {
-            if (switchStatus == 0 || switchStatus == 1)
-                for (const QString& u : units) states[u] = afterSwitch;
-            return {switchStatus, switchOutput, false, false};
-        }
-        if (broken) return {-1, {}, false, false};
-        QByteArray out;
-        if (args.contains("is-enabled")) {
-            for (const QString& u : units) out += states.value(u, "disabled").toUtf8() + "\n";
-            return {1, out, false, false};
-        }
-        if (args.contains("show")) {
-            for (const QString& u : units)
-                out += "Id=" + u.toUtf8() + "\nMainPID=" + QByteArray::number(pids.value(u)) +
-                       "\nActiveState=" + (pids.contains(u) ? "active" : "inactive") + "\n\n";
-            return {0, out, false, false};
-        }
-        return {-1, {}, false, false};
-    }
-};
-
-}  // namespace
-
 class OptimizeVMTest : public QObject {
     Q_OBJECT
 
@@ -86,7 +26,7 @@ class OptimizeVMTest : public QObject {
         EnvScope env;
         FileWork work;
         OptimizeVM vm{testPool(), work};
-        FakeManager manager;
+        FakeServiceManager manager;
         Fixture() {
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(env.home() + "/.config"));
             env.runner([this](const QString& tool, const QStringList& args, bool) {
@@ -419,11 +359,11 @@ private Q_SLOTS:
         const QByteArray scope = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/";
         for (int i = 0; i < 20; ++i) {
             const int p = 5000 + i;
-            QVERIFY(writeAt(proc + QString("/%1/stat").arg(p), statLine(p, "app" + QByteArray::number(i), 10, 100 + i)));
+            QVERIFY(writeAt(proc + QString("/%1/stat").arg(p), procStatLine(p, "app" + QByteArray::number(i), 0, 10, 100 + i)));
             QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(p), scope + "app-x" + QByteArray::number(i) + ".scope\n"));
         }
         const QString stat = proc + QString("/%1/stat").arg(pid);
-        QVERIFY(writeAt(stat, statLine(pid, "editor", real->startTime + 7, 1)));  // a reused pid
+        QVERIFY(writeAt(stat, procStatLine(pid, "editor", 0, real->startTime + 7, 1)));  // a reused pid
         QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(pid), scope + "app-editor.scope\n"));
 
         QVERIFY(f.load(OptTab::heavy));
@@ -436,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(f.vm.topConsumers()[0].id, f.vm.consumers()[0].id);
 
         // The listed process (start time +7) is not the one at the pid now: nothing sent.
-        QVERIFY(writeAt(stat, statLine(pid, "editor", real->startTime, 1)));
+        QVERIFY(writeAt(stat, procStatLine(pid, "editor", 0, real->startTime, 1)));
         f.vm.quit(qint32(pid), true);
         QVERIFY(f.act());
         QVERIFY(f.vm.message().isEmpty());
@@ -467,7 +407,7 @@ private Q_SLOTS:
         const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));  // the real /proc
         QVERIFY(real);
         const QString proc = f.env.system() + "/proc";
-        QVERIFY(writeAt(proc + QString("/%1/stat").arg(pid), statLine(pid, "editor", real->startTime, 1)));
+        QVERIFY(writeAt(proc + QString("/%1/stat").arg(pid), procStatLine(pid, "editor", 0, real->startTime, 1)));
         QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(pid),
                         "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor.scope\n"));
         QVERIFY(f.load(OptTab::heavy));

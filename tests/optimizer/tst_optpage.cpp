@@ -2,6 +2,8 @@
 #include "core/Level.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/FakeServiceManager.h"
+#include "fixtures/ProcFiles.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
@@ -35,58 +37,6 @@ using namespace vantrel;
 
 namespace {
 
-bool writeAt(const QString& path, const QByteArray& data) {
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readAt(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A /proc/<pid>/stat line with the start time (22) and rss in pages (24) given.
-QByteArray procStat(qint64 pid, const QByteArray& name, quint64 start, quint64 rssPages) {
-    QList<QByteArray> f;
-    for (int field = 3; field <= 52; ++field) f << "0";
-    f[0] = "S";
-    f[22 - 3] = QByteArray::number(start);
-    f[24 - 3] = QByteArray::number(rssPages);
-    return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
-}
-
-// A service manager that answers the state and pid queries and records the switches.
-struct FakeUnits {
-    std::mutex lock;
-    QHash<QString, QString> states;
-    QHash<QString, qint64> pids;
-    QList<QStringList> switches;
-
-    platform::RawProcessResult answer(const QString& tool, const QStringList& args) {
-        std::lock_guard guard(lock);
-        const qsizetype dashes = args.indexOf("--");
-        const QStringList units = dashes < 0 ? QStringList() : args.mid(dashes + 1);
-        if (tool.endsWith("pkexec") || args.contains("enable") || args.contains("disable")) {
-            switches << (QStringList{tool} + args);
-            for (const QString& u : units) states[u] = args.contains("enable") ? "enabled" : "disabled";
-            return {0, {}, false, false};
-        }
-        QByteArray out;
-        if (args.contains("is-enabled")) {
-            for (const QString& u : units) out += states.value(u, "disabled").toUtf8() + "\n";
-            return {1, out, false, false};
-        }
-        if (args.contains("show")) {
-            for (const QString& u : units)
-                out += "Id=" + u.toUtf8() + "\nMainPID=" + QByteArray::number(pids.value(u)) +
-                       "\nActiveState=" + (pids.contains(u) ? "active" : "inactive") + "\n\n";
-            return {0, out, false, false};
-        }
-        return {-1, {}, false, false};
-    }
-};
-
 bool shownText(QWidget* root, const QString& text) {
     for (TextLabel* l : shown<TextLabel>(root))
         if (l->text() == text) return true;
@@ -112,7 +62,7 @@ class OptPageTest : public QObject {
     struct Fixture {
         EnvScope env;
         FileWork work;
-        FakeUnits units;
+        FakeServiceManager units;
         std::unique_ptr<OptimizeVM> vm;
         std::unique_ptr<OptimizePage> page;
         QuestionRecorder questions;
@@ -148,7 +98,7 @@ class OptPageTest : public QObject {
                 {5003, "code", "app-code.scope", 120000},       {5004, "Xorg", "", 40000},
                 {5005, "thunderbird", "app-tb.scope", 60000}};
             for (const auto& [pid, name, app, pages] : procs) {
-                writeAt(proc + QString::number(pid) + "/stat", procStat(pid, name, 10, pages));
+                writeAt(proc + QString::number(pid) + "/stat", procStatLine(pid, name, 0, 10, pages));
                 writeAt(proc + QString::number(pid) + "/cgroup",
                         app.isEmpty() ? QByteArray("0::/system.slice/display.service\n") : scope + app + "\n");
             }
@@ -428,7 +378,7 @@ private Q_SLOTS:
         const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));
         QVERIFY(real);
         const QString proc = f.env.system() + "/proc/" + QString::number(pid);
-        QVERIFY(writeAt(proc + "/stat", procStat(pid, "editor", real->startTime, 1000)));
+        QVERIFY(writeAt(proc + "/stat", procStatLine(pid, "editor", 0, real->startTime, 1000)));
         QVERIFY(writeAt(proc + "/cgroup", "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-ed.scope\n"));
 
         QVERIFY(f.show(OptTab::heavy));

@@ -1,5 +1,6 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
+#include "fixtures/TestPool.h"
 #include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/Stepper.h"
@@ -10,11 +11,18 @@
 #include "shell/ui/AlertSettingsView.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QDBusConnection>
 #include <QFile>
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantrel;
 
@@ -45,10 +53,12 @@ class AlertSettingsTest : public QObject {
     std::unique_ptr<EnvScope> env;
     QByteArray oldConfig;
 
-    // A view on its own permission model, shown (the coupling rules apply only then).
+    // A view on its own permission and login models, shown (the coupling rules apply only
+    // then).
     struct Shown {
         NotificationAccess access;
-        AlertSettingsView view{nullptr, access};
+        OpenAtLogin login{testPool()};
+        AlertSettingsView view{login, nullptr, access};
         Shown() {
             view.resize(560, 900);
             view.show();
@@ -219,13 +229,16 @@ private Q_SLOTS:
         Shown s;
         auto* button = s.view.findChild<GhostButton*>();
         QVERIFY(button);
+        QTRY_VERIFY(button->isEnabled());
         QCOMPARE(button->text(), QStringLiteral("Bật"));
         button->click();
+        QTRY_VERIFY(button->isEnabled());
         QVERIFY(QFile::exists(platform::autostartEntryPath()));
         QCOMPARE(s.view.loginMessage(), QStringLiteral("Đã bật mở cùng máy."));
         QVERIFY(shows(&s.view, QStringLiteral("Đã bật mở cùng máy.")));
         QCOMPARE(button->text(), QStringLiteral("Tắt"));
         button->click();
+        QTRY_VERIFY(button->isEnabled());
         QVERIFY(!QFile::exists(platform::autostartEntryPath()));
         QCOMPARE(s.view.loginMessage(), QStringLiteral("Đã tắt (hoặc chờ duyệt trong System Settings → Login Items)."));
         QCOMPARE(button->text(), QStringLiteral("Bật"));
@@ -236,9 +249,45 @@ private Q_SLOTS:
         blocker.close();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
         button->click();
+        QTRY_VERIFY(button->isEnabled());
         QVERIFY(s.view.loginMessage().startsWith(QStringLiteral("Không đặt được (app ký ad-hoc có thể bị chặn): ")));
         QVERIFY(s.view.loginMessage().size() > 50);
         QCOMPARE(button->text(), QStringLiteral("Bật"));
+    }
+
+    // The entry is read off the main thread: the view is built and shown at once, its
+    // switch disabled until the answer, which a named pipe at the entry's name never holds
+    // up (it reads as no entry).
+    void namedPipeAtTheEntryNeverHoldsTheWindow() {
+        const QString entry = platform::autostartEntryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+        const QByteArray pipe = QFile::encodeName(entry);
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+        QElapsedTimer built;
+        built.start();
+        {
+            Shown s;
+            auto* button = s.view.findChild<GhostButton*>();
+            QVERIFY(built.elapsed() < 2000);
+            QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, 3000));
+            QCOMPARE(button->text(), QStringLiteral("Bật"));
+        }
+        // Should the reading ever wait on the pipe, a writer that comes and goes releases it.
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+        QFile::remove(entry);
+    }
+
+    // A view built before the entry has been read shows a disabled switch.
+    void switchWaitsForTheEntry() {
+        OpenAtLogin login(testPool());
+        NotificationAccess access;
+        AlertSettingsView view(login, nullptr, access);
+        auto* button = view.findChild<GhostButton*>();
+        QVERIFY(!login.enabled());
+        QVERIFY(!button->isEnabled());
+        QTRY_VERIFY(login.enabled().has_value());
+        QVERIFY(button->isEnabled());
     }
 };
 

@@ -76,7 +76,8 @@ private Q_SLOTS:
     // Four tabs in order.
     void tabs() {
         AccessChecker access(testPool());
-        SettingsWindow window(access);
+        OpenAtLogin login(testPool());
+        SettingsWindow window(access, login);
         QCOMPARE(window.size(), QSize(620, 480));
         QStringList titles;
         for (int i = 0; i < window.tabs()->count(); ++i) titles << window.tabs()->tabText(i);
@@ -106,7 +107,8 @@ private Q_SLOTS:
             system.setColor(QPalette::ButtonText, Qt::white);
         }
         AccessChecker access(testPool());
-        SettingsWindow window(access);
+        OpenAtLogin login(testPool());
+        SettingsWindow window(access, login);
         window.setPalette(system);
         window.tabs()->setCurrentIndex(tab);
         window.show();
@@ -245,7 +247,8 @@ private Q_SLOTS:
             }
         });
         AccessChecker access(testPool());
-        SettingsWindow window(access);
+        OpenAtLogin login(testPool());
+        SettingsWindow window(access, login);
         window.resize(window.minimumSize());
         QCOMPARE(window.size(), QSize(620, 480));
         window.tabs()->setCurrentIndex(tab);

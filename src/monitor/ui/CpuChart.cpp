@@ -1,5 +1,6 @@
 #include "monitor/ui/CpuChart.h"
 
+#include "kit/ChartPath.h"
 #include "kit/Theme.h"
 #include "monitor/CpuChartShape.h"
 
@@ -8,17 +9,6 @@
 #include <QPainterPath>
 
 namespace vantrel {
-
-namespace {
-QPainterPath chartPath(const QList<QPointF>& points, bool closed) {
-    QPainterPath path;
-    if (points.isEmpty()) return path;
-    path.moveTo(points.first());
-    for (qsizetype i = 1; i < points.size(); ++i) path.lineTo(points[i]);
-    if (closed) path.closeSubpath();
-    return path;
-}
-}  // namespace
 
 CpuChart::CpuChart(int capacity, bool grid, QWidget* parent) : QWidget(parent), capacity_(capacity), grid_(grid) {}
 

@@ -5,6 +5,7 @@
 #include "engine/Texts.h"
 #include "kit/LevelColor.h"
 #include "kit/ProgressBar.h"
+#include "kit/RowCells.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "optimizer/ConsumerRowsModel.h"
@@ -24,41 +25,60 @@ namespace {
 constexpr int kIcon = 28;
 constexpr int kFigureW = 80;
 
+// A button's look: it acts on a click and shows no tip of its own.
+RowLook optButtonLook(const RowButton& button) {
+    RowLook look = paintedLook([button](QPainter& painter, const QRect& rect, const QModelIndex&, const RowPaint& rp) {
+        button.paint(painter, rect, rp.ink, rp.dark);
+    });
+    look.acts = true;
+    look.tip = QString();
+    return look;
+}
+
 RowCell optButtonCell(const RowButton& button, OptRowCall call) {
     RowCell cell;
     cell.width = button.size().width();
     cell.height = button.size().height();
     cell.gap = 8;
-    cell.look = [button](const QModelIndex&) {
-        RowLook look;
-        look.kind = RowLook::Kind::custom;
-        look.acts = true;
-        look.tip = QString();
-        look.paint = [button](QPainter& painter, const QRect& rect, const QModelIndex&, const RowPaint& rp) {
-            button.paint(painter, rect, rp.ink, rp.dark);
-        };
-        return look;
-    };
+    cell.look = [look = optButtonLook(button)](const QModelIndex&) { return look; };
     cell.action.kind = RowAction::Kind::call;
     cell.action.call = std::move(call);
     return cell;
 }
 
 RowCell optIconCell(int iconRole, const QString& fallback) {
-    RowCell cell;
-    cell.width = kIcon;
-    cell.height = kIcon;
-    cell.gap = 12;
-    cell.look = [iconRole, fallback](const QModelIndex&) {
-        RowLook look;
-        look.kind = RowLook::Kind::custom;
-        look.paint = [iconRole, fallback](QPainter& painter, const QRect& rect, const QModelIndex& index,
-                                          const RowPaint& rp) {
-            paintAppIcon(painter, rect, index.data(iconRole).toString(), fallback, rp.dark);
-        };
-        return look;
-    };
-    return cell;
+    return paintedCell(kIcon, kIcon, 12,
+                       [iconRole, fallback](QPainter& painter, const QRect& rect, const QModelIndex& index,
+                                            const RowPaint& rp) {
+                           paintAppIcon(painter, rect, index.data(iconRole).toString(), fallback, rp.dark);
+                       });
+}
+
+// The frame of the lists of units and login items: a padded row under a full-width
+// hairline, the last one too.
+RowColumns dividedRows(RowAlign align, int lineGap) {
+    RowColumns c;
+    c.pad = QMargins(16, 9, 16, 9);
+    c.gap = 12;
+    c.align = align;
+    c.lineGap = lineGap;
+    c.divider = RowColumns::Divider::full;
+    c.dividerUnderLast = true;
+    c.dividerRoom = 1;
+    c.minTextRoom = 40;
+    return c;
+}
+
+// The frame of the lists of processes: unpadded rows 10 apart, centred on their band.
+RowColumns spacedRows(int lineGap) {
+    RowColumns c;
+    c.pad = QMargins(0, 0, 0, 0);
+    c.gap = 12;
+    c.align = RowAlign::centre;
+    c.lineGap = lineGap;
+    c.rowGap = 10;
+    c.minTextRoom = 40;
+    return c;
 }
 
 QList<RowPill> servicePills(const QModelIndex& index) {
@@ -76,35 +96,17 @@ QList<RowPill> servicePills(const QModelIndex& index) {
 }  // namespace
 
 RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
-    RowColumns c;
-    c.pad = QMargins(16, 9, 16, 9);
-    c.gap = 12;
-    c.align = RowAlign::top;
-    c.lineGap = 3;
-    c.divider = RowColumns::Divider::full;
-    c.dividerUnderLast = true;
-    c.dividerRoom = 1;
-    c.minTextRoom = 40;
-
-    RowCell dot;
-    dot.width = 9;
-    dot.height = 14;
-    dot.gap = 12;
-    dot.look = [](const QModelIndex&) {
-        RowLook look;
-        look.kind = RowLook::Kind::custom;
-        look.paint = [](QPainter& painter, const QRect& rect, const QModelIndex& index, const RowPaint& rp) {
-            // The running process is asked first: a switched-off unit that still runs is green.
-            std::optional<Theme::Color> fill;
-            if (index.data(ServiceRowsModel::RunningRole).toBool())
-                fill = Theme::green;
-            else if (index.data(ServiceRowsModel::EnabledRole).toBool())
-                fill = Theme::gray;
-            paintStatusDot(painter, QRectF(rect.x(), rect.y() + 5, 9, 9), fill, rp.dark);
-        };
-        return look;
-    };
-    c.lead << dot;
+    RowColumns c = dividedRows(RowAlign::top, 3);
+    c.lead << paintedCell(9, 14, 12, [](QPainter& painter, const QRect& rect, const QModelIndex& index,
+                                        const RowPaint& rp) {
+        // The running process is asked first: a switched-off unit that still runs is green.
+        std::optional<Theme::Color> fill;
+        if (index.data(ServiceRowsModel::RunningRole).toBool())
+            fill = Theme::green;
+        else if (index.data(ServiceRowsModel::EnabledRole).toBool())
+            fill = Theme::gray;
+        paintStatusDot(painter, QRectF(rect.x(), rect.y() + 5, 9, 9), fill, rp.dark);
+    });
 
     // The switch, or the lock of a unit that must stay.
     RowCell control;
@@ -116,15 +118,13 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
             RowLook lock = symbolLook(QStringLiteral("lock.fill"), Theme::secondary, 14);
             return lock;
         }
-        RowLook look;
-        look.kind = RowLook::Kind::custom;
+        RowLook look = paintedLook([](QPainter& painter, const QRect& rect, const QModelIndex& i, const RowPaint& rp) {
+            paintSwitch(painter, rect, i.data(ServiceRowsModel::EnabledRole).toBool(),
+                        rp.enabled && i.data(ServiceRowsModel::SwitchableRole).toBool(), rp.dark);
+        });
         look.acts = index.data(ServiceRowsModel::SwitchableRole).toBool();
         look.holds = true;
         look.tip = index.data(ServiceRowsModel::LabelRole).toString();
-        look.paint = [](QPainter& painter, const QRect& rect, const QModelIndex& i, const RowPaint& rp) {
-            paintSwitch(painter, rect, i.data(ServiceRowsModel::EnabledRole).toBool(),
-                        rp.enabled && i.data(ServiceRowsModel::SwitchableRole).toBool(), rp.dark);
-        };
         return look;
     };
     control.action.kind = RowAction::Kind::call;
@@ -171,13 +171,7 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
     advice.marks = RowLine::Marks::text;
     c.lines << advice;
 
-    RowLine path;
-    path.text = roleText(ServiceRowsModel::DisplayPathRole);
-    path.font = textFont(TextStyle::caption2);
-    path.color = Theme::secondary;
-    path.fit = RowLine::Fit::elideMiddle;
-    path.tip = true;
-    c.lines << path;
+    c.lines << secondaryPathLine(ServiceRowsModel::DisplayPathRole, textFont(TextStyle::caption2));
 
     RowLine admin;
     admin.text = [](const QModelIndex& index) {
@@ -214,15 +208,7 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
 }
 
 RowColumns loginRowColumns(OptRowCall remove) {
-    RowColumns c;
-    c.pad = QMargins(16, 9, 16, 9);
-    c.gap = 12;
-    c.align = RowAlign::centre;
-    c.lineGap = 2;
-    c.divider = RowColumns::Divider::full;
-    c.dividerUnderLast = true;
-    c.dividerRoom = 1;
-    c.minTextRoom = 40;
+    RowColumns c = dividedRows(RowAlign::centre, 2);
     c.lead << optIconCell(LoginRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
     c.trail << optButtonCell(RowButton{Vantrel::tr("Gỡ khỏi danh sách"), QStringLiteral("minus.circle")},
                              std::move(remove));
@@ -247,24 +233,12 @@ RowColumns loginRowColumns(OptRowCall remove) {
     note.marks = RowLine::Marks::text;
     c.lines << note;
 
-    RowLine path;
-    path.text = roleText(LoginRowsModel::DisplayPathRole);
-    path.font = textFont(TextStyle::caption2);
-    path.color = Theme::secondary;
-    path.fit = RowLine::Fit::elideMiddle;
-    path.tip = true;
-    c.lines << path;
+    c.lines << secondaryPathLine(LoginRowsModel::DisplayPathRole, textFont(TextStyle::caption2));
     return c;
 }
 
 RowColumns hungRowColumns(OptRowCall quit, OptRowCall forceQuit) {
-    RowColumns c;
-    c.pad = QMargins(0, 0, 0, 0);
-    c.gap = 12;
-    c.align = RowAlign::centre;
-    c.lineGap = 4;
-    c.rowGap = 10;
-    c.minTextRoom = 40;
+    RowColumns c = spacedRows(4);
     c.lead << optIconCell(HungRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
     c.trail << optButtonCell(RowButton{Vantrel::tr("Buộc thoát"), std::nullopt, RowButtonKind::primary, Theme::red},
                              std::move(forceQuit))
@@ -286,13 +260,7 @@ RowColumns hungRowColumns(OptRowCall quit, OptRowCall forceQuit) {
 }
 
 RowColumns consumerRowColumns(OptRowCall quit) {
-    RowColumns c;
-    c.pad = QMargins(0, 0, 0, 0);
-    c.gap = 12;
-    c.align = RowAlign::centre;
-    c.lineGap = 3;
-    c.rowGap = 10;
-    c.minTextRoom = 40;
+    RowColumns c = spacedRows(3);
 
     RowCell action;
     const RowButton quitButton{Vantrel::tr("Thoát"), std::nullopt};
@@ -301,44 +269,26 @@ RowColumns consumerRowColumns(OptRowCall quit) {
     action.gap = 12;
     action.font = textFont(TextStyle::caption);
     action.align = Qt::AlignCenter;
-    action.look = [quitButton](const QModelIndex& index) {
+    action.look = [button = optButtonLook(quitButton)](const QModelIndex& index) {
         if (!index.data(ConsumerRowsModel::PidRole).isValid())
             return textLook(index.data(ConsumerRowsModel::SystemTextRole).toString(), Theme::secondary);
-        RowLook look;
-        look.kind = RowLook::Kind::custom;
-        look.acts = true;
-        look.tip = QString();
-        look.paint = [quitButton](QPainter& painter, const QRect& rect, const QModelIndex&, const RowPaint& rp) {
-            quitButton.paint(painter, rect, rp.ink, rp.dark);
-        };
-        return look;
+        return button;
     };
     action.action.kind = RowAction::Kind::call;
     action.action.call = [quit = std::move(quit)](const QModelIndex& index) {
         if (index.data(ConsumerRowsModel::PidRole).isValid()) quit(index);
     };
 
-    RowCell cpu;
-    cpu.width = kFigureW;
-    cpu.height = -1;
-    cpu.gap = 12;
-    cpu.font = textFont(TextStyle::body);
-    cpu.align = Qt::AlignRight | Qt::AlignVCenter;
-    cpu.look = [](const QModelIndex& index) {
+    const int figureAlign = Qt::AlignRight | Qt::AlignVCenter;
+    const RowCell cpu = textColumnCell(kFigureW, 12, textFont(TextStyle::body), figureAlign, [](const QModelIndex& index) {
         return textLook(index.data(ConsumerRowsModel::CpuTextRole).toString(),
                         index.data(ConsumerRowsModel::CpuHighRole).toBool() ? Theme::yellow : Theme::secondary);
-    };
-
-    RowCell memory;
-    memory.width = kFigureW;
-    memory.height = -1;
-    memory.gap = 12;
-    memory.font = textFont(TextStyle::body);
-    memory.font.setWeight(QFont::Bold);
-    memory.align = Qt::AlignRight | Qt::AlignVCenter;
-    memory.look = [](const QModelIndex& index) {
+    });
+    QFont bold = textFont(TextStyle::body);
+    bold.setWeight(QFont::Bold);
+    const RowCell memory = textColumnCell(kFigureW, 12, bold, figureAlign, [](const QModelIndex& index) {
         return textLook(index.data(ConsumerRowsModel::MemoryTextRole).toString());
-    };
+    });
     c.trail << action << cpu << memory;
 
     // The name, then the process count in small grey type when there are several.

@@ -12,7 +12,6 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "kit/Toggle.h"
-#include "platform/Autostart.h"
 #include "platform/Defaults.h"
 
 #include <QCheckBox>
@@ -56,8 +55,8 @@ QStringList coupledKeys() {
 
 }  // namespace
 
-AlertSettingsView::AlertSettingsView(QWidget* parent, NotificationAccess& notifications)
-    : QWidget(parent), notifications_(notifications) {
+AlertSettingsView::AlertSettingsView(OpenAtLogin& login, QWidget* parent, NotificationAccess& notifications)
+    : QWidget(parent), notifications_(notifications), login_(login) {
     auto* layout = column(this, 0);
     layout->addWidget(new Card(18, buildContent(), this));
     layout->addStretch(1);
@@ -68,10 +67,13 @@ AlertSettingsView::AlertSettingsView(QWidget* parent, NotificationAccess& notifi
 
     connect(&defaults, &platform::Defaults::changed, this, &AlertSettingsView::settingChanged);
     connect(&notifications_, &NotificationAccess::changed, this, &AlertSettingsView::reload);
+    connect(&login_, &OpenAtLogin::changed, this, &AlertSettingsView::reload);
+    connect(&login_, &OpenAtLogin::switched, this, &AlertSettingsView::loginSwitched);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) notifications_.refresh();
     });
     reload();
+    login_.refresh();
 }
 
 QWidget* AlertSettingsView::buildContent() {
@@ -175,7 +177,7 @@ void AlertSettingsView::buildLogin(QWidget* content, QVBoxLayout* stack) {
         new TextLabel(Vantrel::tr("Mở cùng máy"), textFont(TextStyle::callout), std::nullopt, std::nullopt, content));
     login->addStretch(1);
     loginButton_ = new GhostButton(
-        QString(), QStringLiteral("power"), [this] { switchLogin(loginShownEnabled_); }, content);
+        QString(), QStringLiteral("power"), [this] { login_.toggle(QCoreApplication::applicationFilePath()); }, content);
     login->addWidget(loginButton_);
     stack->addLayout(login);
     loginLabel_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, content);
@@ -204,6 +206,7 @@ void AlertSettingsView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     reload();
     notifications_.refresh();
+    login_.refresh();
 }
 
 // A change of a bound setting, from this view or from anywhere else.
@@ -244,11 +247,10 @@ void AlertSettingsView::requestPermission() {
     notifications_.request();
 }
 
-void AlertSettingsView::switchLogin(bool wasEnabled) {
-    const auto failure = platform::setAutostart(!wasEnabled, QCoreApplication::applicationFilePath());
+void AlertSettingsView::loginSwitched(const std::optional<QString>& failure, bool enabled) {
     if (failure)
         loginMsg_ = Vantrel::tr("Không đặt được (app ký ad-hoc có thể bị chặn): %1").arg(*failure);
-    else if (platform::autostartEnabled())
+    else if (enabled)
         loginMsg_ = Vantrel::tr("Đã bật mở cùng máy.");
     else
         loginMsg_ = Vantrel::tr("Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).");
@@ -273,8 +275,10 @@ void AlertSettingsView::reload() {
     error_->setText(notifications_.errorMessage());
     error_->setVisible(!notifications_.errorMessage().isEmpty());
 
-    loginShownEnabled_ = platform::autostartEnabled();
-    loginButton_->setTitle(loginShownEnabled_ ? Vantrel::tr("Tắt") : Vantrel::tr("Bật"));
+    // Until the entry has been read (and while it changes) the switch waits, disabled.
+    const std::optional<bool> opensAtLogin = login_.enabled();
+    loginButton_->setTitle(opensAtLogin.value_or(false) ? Vantrel::tr("Tắt") : Vantrel::tr("Bật"));
+    loginButton_->setEnabled(opensAtLogin.has_value() && !login_.busy());
     loginLabel_->setText(loginMsg_);
     loginLabel_->setVisible(!loginMsg_.isEmpty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Settings.h"
 #include "menubar/NotificationAccess.h"
+#include "shell/OpenAtLogin.h"
 
 #include <QHash>
 #include <QWidget>
@@ -19,11 +20,12 @@ class TextLabel;
 // The editor of the background alerts: the notification permission with a way to ask
 // for it, the four alert switches with their thresholds, and opening at login. Every
 // control reads and writes the settings store directly; stored values are shown as they
-// are, even outside a stepper's range.
+// are, even outside a stepper's range. Opening at login is `login`'s: its switch waits,
+// disabled, until the entry has been read.
 class AlertSettingsView : public QWidget {
     Q_OBJECT
 public:
-    explicit AlertSettingsView(QWidget* parent = nullptr,
+    explicit AlertSettingsView(OpenAtLogin& login, QWidget* parent = nullptr,
                                NotificationAccess& notifications = NotificationAccess::shared());
 
     QString loginMessage() const { return loginMsg_; }
@@ -43,12 +45,12 @@ private:
     void settingChanged(const QString& key);
     void couple(const QString& key, long long value);
     void requestPermission();
-    void switchLogin(bool wasEnabled);
+    void loginSwitched(const std::optional<QString>& failure, bool enabled);
     void reload();
 
     NotificationAccess& notifications_;
+    OpenAtLogin& login_;
     QString loginMsg_;
-    bool loginShownEnabled_ = false;
     QHash<QString, long long> lastSeen_;
 
     QHash<QString, QCheckBox*> toggles_;

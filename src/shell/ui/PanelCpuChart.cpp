@@ -1,5 +1,6 @@
 #include "shell/ui/PanelCpuChart.h"
 
+#include "kit/ChartPath.h"
 #include "kit/Theme.h"
 #include "monitor/CpuChartShape.h"
 
@@ -7,17 +8,6 @@
 #include <QPainterPath>
 
 namespace vantrel {
-
-namespace {
-QPainterPath panelChartPath(const QList<QPointF>& points, bool closed) {
-    QPainterPath path;
-    if (points.isEmpty()) return path;
-    path.moveTo(points.first());
-    for (qsizetype i = 1; i < points.size(); ++i) path.lineTo(points[i]);
-    if (closed) path.closeSubpath();
-    return path;
-}
-}  // namespace
 
 PanelCpuChart::PanelCpuChart(QList<CpuShare> points, int capacity, QWidget* parent)
     : QWidget(parent), points_(std::move(points)), capacity_(capacity) {
@@ -30,13 +20,13 @@ void PanelCpuChart::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(rect());
     const CpuChartShape shape = cpuChartShape(points_, capacity_, false, QSizeF(size()));
-    p.fillPath(panelChartPath(shape.totalArea, true), Theme::blue.opacity(0.25).resolve(this));
-    p.fillPath(panelChartPath(shape.systemArea, true), Theme::red.opacity(0.25).resolve(this));
+    p.fillPath(chartPath(shape.totalArea, true), Theme::blue.opacity(0.25).resolve(this));
+    p.fillPath(chartPath(shape.systemArea, true), Theme::red.opacity(0.25).resolve(this));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Theme::blue.resolve(this), 1.5));
-    p.drawPath(panelChartPath(shape.total, false));
+    p.drawPath(chartPath(shape.total, false));
     p.setPen(QPen(Theme::red.resolve(this), 1.2));
-    p.drawPath(panelChartPath(shape.system, false));
+    p.drawPath(chartPath(shape.system, false));
 }
 
 }  // namespace vantrel

@@ -45,7 +45,7 @@ QScrollArea* scroller(QWidget* content, int pad, Qt::ScrollBarPolicy bar = Qt::S
 }
 }  // namespace
 
-SettingsWindow::SettingsWindow(AccessChecker& access, QWidget* parent)
+SettingsWindow::SettingsWindow(AccessChecker& access, OpenAtLogin& login, QWidget* parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)) {
     setWindowTitle(Vantrel::tr("Cài đặt"));
     auto* layout = new QVBoxLayout(this);
@@ -55,7 +55,7 @@ SettingsWindow::SettingsWindow(AccessChecker& access, QWidget* parent)
     // Every tab scrolls rather than clip when the window is small or a language is long.
     tabs_->addTab(scroller(new GeneralSettingsView(), 0, Qt::ScrollBarAsNeeded),
                   symbolIcon(QStringLiteral("gearshape"), ink), Vantrel::tr("Chung"));
-    tabs_->addTab(scroller(new AlertSettingsView(), 20), symbolIcon(QStringLiteral("bell"), ink),
+    tabs_->addTab(scroller(new AlertSettingsView(login), 20), symbolIcon(QStringLiteral("bell"), ink),
                   Vantrel::tr("Thông báo"));
     tabs_->addTab(scroller(new PermissionStatusView(access), 0, Qt::ScrollBarAsNeeded),
                   symbolIcon(QStringLiteral("lock.shield"), ink), Vantrel::tr("Quyền truy cập"));

@@ -3122,5 +3122,13 @@ The service stops now and no longer starts at login; you can turn it back on at 
         <source>Không có app nào bị treo.</source>
         <translation>No app is hung.</translation>
     </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation>Personal folder — no rule applies, check it yourself before deleting (moves to the Trash).</translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation>Search stopped; the results below hold only the files found before it stopped.</translation>
+    </message>
 </context>
 </TS>

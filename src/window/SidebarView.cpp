@@ -236,7 +236,12 @@ void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
             rows_->parentWidget());
         rows_->insertWidget(at++, pageRow);
         newRows << pageRow;
-        if (row.current && rowHadFocus) pageRow->setFocus(Qt::TabFocusReason);
+        if (row.current && rowHadFocus) {
+            // Shown now rather than at the layout's next turn: a hidden row cannot take
+            // the focus.
+            pageRow->show();
+            pageRow->setFocus(Qt::TabFocusReason);
+        }
     }
     // New widgets join the end of the window's tab chain; the rows go back to their place
     // on screen, first in the sidebar, before its disk panel and footer. setTabOrder moves

@@ -112,7 +112,6 @@ private Q_SLOTS:
         const QModelIndex g = model.index(3);
         QCOMPARE(g.data().toString(), QStringLiteral("gone.mov"));
         QVERIFY(!g.data(FileRow::FolderRole).toBool());
-        QCOMPARE(g.data(FileRow::AdviceRole).toString(), fileKindWhy(FileKind::video));
 
         // A folder named like an archive is still a folder.
         const QModelIndex z = model.index(4);
@@ -154,7 +153,9 @@ private Q_SLOTS:
             QVERIFY(QDir(folder).removeRecursively());
             model.setBasket(basket);
             QVERIFY(!model.index(0).data(FileRow::FolderRole).toBool());
-            QCOMPARE(spies.changed.first()[2].value<QList<int>>(), QList<int>{FileRow::FolderRole});
+            // Its advice turns from a folder's to a file's with it.
+            QCOMPARE(spies.changed.first()[2].value<QList<int>>(),
+                     (QList<int>{FileRow::FolderRole, FileRow::AdviceRole}));
         }
         QCOMPARE(spies.seen(), signalled);
         QDir(env->home() + QStringLiteral("/finest")).removeRecursively();

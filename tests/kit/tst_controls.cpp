@@ -99,6 +99,7 @@ private Q_SLOTS:
         auto* button =
             new PrimaryButton(QStringLiteral("Xoá"), QStringLiteral("trash"), color, disabled, [&] { ++clicks; });
         Hosted h(button, dark, button->sizeHint());
+        button->clearFocus();  // the fill alone, without the focus ring
         const QImage img = h.image();
         const QColor seen = img.pixelColor(img.width() / 2, 3);
         if (!expected.isValid()) expected = blend(Theme::ink.opacity(0.08).resolve(dark), h.window());
@@ -182,6 +183,7 @@ private Q_SLOTS:
         Hosted h(button, dark, button->sizeHint());
         h.host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(h.host.get()));
+        button->clearFocus();  // an active window gives its first control the focus
         const QImage before = h.image();
         button->setFocus(Qt::TabFocusReason);
         QVERIFY(button->hasFocus());

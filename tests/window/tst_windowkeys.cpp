@@ -155,6 +155,8 @@ private Q_SLOTS:
         auto* sidebar = w.findChild<SidebarView*>();
         QVERIFY(sidebar);
         const QList<Page> pages = sidebarPages();
+        // From no focus at all, as Tab starts in a window nothing in which has the focus.
+        if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
         QWidget* first = nullptr;
         QStringList sidebarStops;
         for (int i = 0; i < 40; ++i) {

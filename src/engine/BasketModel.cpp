@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Home.h"
+#include "core/Tr.h"
 #include "engine/RowChanges.h"
 
 #include <QFileInfo>
@@ -15,6 +16,12 @@ QStringList pathsOf(const QList<BasketItem>& items) {
     paths.reserve(items.size());
     for (const BasketItem& b : items) paths << b.path;
     return paths;
+}
+
+// The advice for a folder no rule covers: the file kinds' advice, which goes by the
+// name's extension, would call it a personal file (or an archive, for "backup.zip/").
+QString folderWhy() {
+    return Vantrel::tr("Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).");
 }
 
 bool sameRule(const std::optional<RuleMatch>& a, const std::optional<RuleMatch>& b) {
@@ -83,7 +90,7 @@ void BasketModel::setBasket(const QList<BasketItem>& basket) {
         const Row& b = next[i];
         QList<int> roles;
         if (a.item.kb != b.item.kb) roles << FileRow::KbRole << FileRow::SizeTextRole;
-        if (a.folder != b.folder) roles << FileRow::FolderRole;
+        if (a.folder != b.folder) roles << FileRow::FolderRole << FileRow::AdviceRole;
         if (!sameRule(a.rule, b.rule)) roles << FileRow::LevelRole << FileRow::LockedRole << FileRow::AdviceRole;
         rows_[i] = b;
         if (!roles.isEmpty()) Q_EMIT dataChanged(index(int(i)), index(int(i)), roles);
@@ -105,7 +112,7 @@ QVariant BasketModel::data(const QModelIndex& index, int role) const {
     case FileRow::IdRole:
     case FileRow::PathRole: return row.item.path;
     case FileRow::DisplayPathRole: return row.displayPath;
-    case FileRow::AdviceRole: return row.rule ? row.rule->why : fileKindWhy(row.kind);
+    case FileRow::AdviceRole: return row.rule ? row.rule->why : row.folder ? folderWhy() : fileKindWhy(row.kind);
     case FileRow::SizeTextRole: return fmt(row.item.kb);
     case FileRow::KbRole: return row.item.kb;
     case FileRow::LevelRole:

@@ -20,6 +20,7 @@ struct BigFileSearch {
     int exitStatus = 0;    // 0 when every folder was read; 1 when one could not be or the search was stopped
     QList<BigFile> files;
     int skippedNames = 0;
+    bool stopped = false;  // the user stopped it: `files` holds what was found until then
 
     // Whether something may be missing: a folder went unread, or a path was left out.
     bool incomplete() const { return exitStatus != 0 || skippedNames > 0; }

@@ -99,12 +99,16 @@ void BigFiles::finish(const BigFileSearch& search, int minMB, const QDateTime& w
     loading_ = false;
     scannedAt_ = when;
     scanMinMB_ = minMB;
-    scanFailed_ = search.incomplete();
+    // A stopped search is incomplete by its own choice: it is shown as stopped, not as
+    // one that could not read everything.
+    scanStopped_ = search.stopped;
+    scanFailed_ = search.incomplete() && !search.stopped;
     Q_EMIT changed();
 }
 
 void BigFiles::failToStart() {
     loading_ = false;
+    scanStopped_ = false;
     scanFailed_ = true;
     Q_EMIT changed();
 }

@@ -27,6 +27,8 @@ public:
     const std::optional<QDateTime>& scannedAt() const { return scannedAt_; }
     int scanMinMB() const { return scanMinMB_; }
     bool scanFailed() const { return scanFailed_; }
+    // The last search was stopped by the user before it had looked everywhere.
+    bool scanStopped() const { return scanStopped_; }
 
     void setMinMB(int mb);
     void setAgeDays(int days);
@@ -72,6 +74,7 @@ private:
     // took the place of.
     bool showsPartial_ = false;
     QSet<QString> carriedSelection_;
+    bool scanStopped_ = false;
 };
 
 }  // namespace vantrel

@@ -31,6 +31,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace vantrel {
 
@@ -91,6 +92,9 @@ public:
 
     // ---- large files ----
     void loadBig();
+    // Stops the search in progress: it ends at once with the files found so far, shown
+    // as a stopped search's.
+    void stopBig();
     void trashBig();
 
     // ---- space map ----
@@ -155,6 +159,7 @@ private:
     platform::TaskSlot fileChanges_{pool_, this};
     platform::TaskSlot trashMeasurement_{pool_, this, QThread::LowPriority};
     platform::TaskSlot bigSearch_{pool_, this};
+    std::stop_source bigStop_{std::nostopstate};  // the user's stop of the search in progress
     platform::TaskSlot mapListing_{pool_, this};
 };
 

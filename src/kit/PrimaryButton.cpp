@@ -85,9 +85,13 @@ void PrimaryButton::paintEvent(QPaintEvent*) {
     const QColor fg = off ? Theme::secondary.resolve(this) : QColor(Qt::white);
     ButtonLabel{text(), icon_, font(), 16, 9}.paint(p, rect(), fg);
     if (hasFocus()) {
+        // A solid white ring inside the fill, in the colour of the title: it stands out
+        // from the red and the blue by far more than 3:1, where a blue ring on red
+        // hardly showed, and the fill around it separates it from the page.
         p.setOpacity(1);
-        p.setPen(QPen(Theme::blue.opacity(0.6).resolve(this), 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+        p.setPen(QPen(QColor(Qt::white), focusRingWidth));
+        const qreal inset = focusRingInset + focusRingWidth / 2.0;
+        p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 6, 6);
     }
 }
 

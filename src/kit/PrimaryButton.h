@@ -30,6 +30,10 @@ public:
     // The background for a button of `color`, as drawn.
     static Theme::Color background(Theme::Color color, bool disabled);
 
+    // The focus ring: its width and its distance from the button's edge, in pixels.
+    static constexpr int focusRingWidth = 2;
+    static constexpr int focusRingInset = 2;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -1,6 +1,7 @@
 #include "kit/QuickLookController.h"
 
 #include "core/Format.h"
+#include "kit/ButtonKeys.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 
@@ -44,6 +45,7 @@ public:
     PreviewPanel() : QWidget(nullptr, Qt::Window) {
         setObjectName(QStringLiteral("preview.panel"));
         resize(720, 540);
+        closeWithKeys(this);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         stack_ = new QStackedWidget(this);

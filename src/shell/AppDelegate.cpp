@@ -135,6 +135,12 @@ bool AppDelegate::applicationShouldTerminate() {
     return false;
 }
 
+bool AppDelegate::mainWindowShouldClose() { return ui_.showsStatusItem() || applicationShouldTerminate(); }
+
+void AppDelegate::mainWindowDidClose() {
+    if (!ui_.showsStatusItem()) ui_.quit();
+}
+
 bool AppDelegate::terminate() {
     if (!applicationShouldTerminate()) return false;
     ui_.quit();

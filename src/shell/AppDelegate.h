@@ -37,6 +37,11 @@ public:
     void openMain() { show(); }
     void checkForUpdates();
     void quitAll() { terminate(); }
+    // Closing the main window. With a tray it only closes the window; without one it is
+    // the last way back to the program, so it quits, and may close only when quitting
+    // may (the same guard as the quit command).
+    bool mainWindowShouldClose();
+    void mainWindowDidClose();
 
     // A start of the program while it runs, with its arguments: links are followed, a
     // start without one reopens.

@@ -16,6 +16,9 @@ public:
     // that appears later picks it up. Everything its menu does is also in the window.
     virtual void createStatusItem() = 0;
     virtual void updateStatusIcon() = 0;
+    // Whether a tray shows the status item now: without one, nothing is left on screen
+    // once the main window closes.
+    virtual bool showsStatusItem() const = 0;
     // Appends an item to the status item's menu.
     virtual void addMenuItem(MenuItem item) = 0;
     // The panel under the status item closes when the user works elsewhere.

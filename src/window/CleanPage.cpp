@@ -5,6 +5,8 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/GhostButton.h"
 #include "kit/RefreshLater.h"
+#include "kit/TextLabel.h"
+#include "kit/TextStyle.h"
 #include "window/CleanSections.h"
 #include "window/GroupCard.h"
 
@@ -38,6 +40,10 @@ CleanPage::CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent)
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(16);
+    // When the last scan ended: a scan too quick for the progress line to be seen still
+    // changes it.
+    lastScan_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, this);
+    layout_->addWidget(lastScan_);
     progress_ = new QWidget(this);
     auto* progressLayout = new QVBoxLayout(progress_);
     progressLayout->addWidget(labelledActivity(Vantrel::tr("Đang quét…"), progress_));
@@ -52,6 +58,7 @@ CleanPage::CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent)
 }
 
 void CleanPage::refresh() {
+    lastScan_->setText(cleanLastScanText(vm_.results().lastScan()));
     progress_->setVisible(vm_.results().scanning());
     const int m = scanProgressMargin(vm_.results().items().isEmpty());
     progress_->layout()->setContentsMargins(m, m, m, m);
@@ -70,7 +77,7 @@ void CleanPage::refresh() {
     // them) as long as its section is there.
     for (GroupCard* card : std::as_const(cards_)) layout_->removeWidget(card);
     QHash<int, GroupCard*> kept;
-    int index = 1;  // after the progress line
+    int index = 2;  // after the last scan's line and the progress line
     for (const CleanSection& s : sections) {
         GroupCard* card = cards_.take(s.key());
         if (!card) {

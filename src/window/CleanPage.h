@@ -10,11 +10,12 @@ namespace vantrel {
 
 class GroupCard;
 class RefreshLater;
+class TextLabel;
 
 class VM;
 
-// The in-depth page on which the findings of the last scan are reviewed and selected: a
-// progress line while a scan runs, one card per kind of safe finding, then the card of
+// The in-depth page on which the findings of the last scan are reviewed and selected: the
+// time the last scan ended, a progress line while a scan runs, one card per kind of safe finding, then the card of
 // findings to weigh and the card of findings never removed. It keeps nothing of its
 // own; it shows the model again after every turn of the event loop in which it changed.
 class CleanPage : public QWidget {
@@ -30,6 +31,7 @@ private:
     VM& vm_;
     std::function<void()> emptyTrash_;
     QVBoxLayout* layout_;
+    TextLabel* lastScan_;
     QWidget* progress_;
     QHash<int, GroupCard*> cards_;  // by section key
     RefreshLater* later_;

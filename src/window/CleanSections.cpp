@@ -74,6 +74,11 @@ QList<QUuid> clearTargets(const QList<Item>& items) {
 
 int scanProgressMargin(bool noFindings) { return noFindings ? 40 : 8; }
 
+QString cleanLastScanText(const std::optional<QDateTime>& lastScan) {
+    return Vantrel::tr("Lần quét cuối: ") +
+           (lastScan ? lastScan->toLocalTime().toString(QStringLiteral("HH:mm:ss")) : Vantrel::tr("chưa quét"));
+}
+
 QString selectedTitle(qint64 selectedKB) { return Vantrel::tr("Đã chọn %1").arg(fmt(selectedKB)); }
 
 QString referenceTotals(qint64 recreatableKB, qint64 trashKB, qint64 cautionKB) {

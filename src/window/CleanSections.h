@@ -3,9 +3,11 @@
 #include "engine/FindingRow.h"
 #include "engine/Item.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <optional>
 
 namespace vantrel {
 
@@ -52,6 +54,10 @@ QList<QUuid> clearTargets(const QList<Item>& items);
 
 // The scan progress line sits in a wide margin while nothing has been found yet.
 int scanProgressMargin(bool noFindings);
+
+// The line over the cards: when the last scan ended, to the second in local time, so
+// that a scan that ends at once still shows that it ran.
+QString cleanLastScanText(const std::optional<QDateTime>& lastScan);
 
 // The bottom bar.
 QString selectedTitle(qint64 selectedKB);

@@ -5,6 +5,7 @@
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
+#include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/RefreshLater.h"
 #include "kit/ScrollingListView.h"
@@ -81,6 +82,12 @@ QHBoxLayout* LargeFilesPage::buildScanRow(QWidget* s) {
     scan_ = new PrimaryButton(
         QString(), QStringLiteral("magnifyingglass"), Theme::blue, false, [this] { vm_.loadBig(); }, s);
     scanRow->addWidget(scan_);
+    // Stops the search in progress; its room is kept while no search runs.
+    stop_ = new GhostButton(Vantrel::tr("Dừng tìm"), std::nullopt, [this] { vm_.stopBig(); }, s);
+    QSizePolicy keep = stop_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    stop_->setSizePolicy(keep);
+    scanRow->addWidget(stop_);
     scanRow->addStretch(1);
     return scanRow;
 }
@@ -167,6 +174,7 @@ void LargeFilesPage::refresh() {
     threshold_->setCurrentIndex(int(bigThresholdChoices().indexOf(vm_.big().minMB())));
     scan_->setTitle(loading ? Vantrel::tr("Đang quét…") : Vantrel::tr("Quét tệp lớn"));
     scan_->setDisabled(loading);
+    stop_->setVisible(loading);
 
     const QList<BigFile> visible = vm_.big().visible();
     // A new search over results already shown leaves the rows where they are and says so on
@@ -189,15 +197,17 @@ void LargeFilesPage::refresh() {
     const auto kind = vm_.big().kind();
     kind_->setCurrentIndex(kind ? int(allFileKinds().indexOf(*kind)) + 1 : 0);
 
-    const BigListState state = bigListState(loading, vm_.big().scanFailed(), visible.isEmpty());
-    const bool textLine = state == BigListState::incomplete || state == BigListState::noMatch;
+    const BigListState state =
+        bigListState(loading, vm_.big().scanFailed(), visible.isEmpty(), vm_.big().scanStopped());
+    const bool textLine = state == BigListState::incomplete || state == BigListState::stopped ||
+                          state == BigListState::noMatch;
     searching_->setVisible(state == BigListState::searching && !searchingOverRows);
     stateText_->setVisible(textLine);
     if (textLine) {
         const int m = bigListStateMargin(state);
         stateText_->setContentsMargins(m, m, m, m);
         stateText_->setText(bigListStateText(state));
-        stateText_->setColor(state == BigListState::incomplete ? Theme::yellow : Theme::secondary);
+        stateText_->setColor(state == BigListState::noMatch ? Theme::secondary : Theme::yellow);
     }
 
     rows_->setBasket(vm_.records().basket());

@@ -10,6 +10,7 @@ namespace vantrel {
 class BigFilesModel;
 class Card;
 class FilterChip;
+class GhostButton;
 class PrimaryButton;
 class RefreshLater;
 class ScrollingListView;
@@ -44,6 +45,7 @@ private:
     RefreshLater* refreshSoon_ = nullptr;
     QComboBox* threshold_;
     PrimaryButton* scan_;
+    GhostButton* stop_;
     TextLabel* resultLine_;
     QList<FilterChip*> ageChips_;
     QList<int> ageDays_;

@@ -46,9 +46,10 @@ QString bigKindLabel(FileKind kind, int count) {
     return fileKindTitle(kind) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
 
-BigListState bigListState(bool loading, bool scanFailed, bool noneVisible) {
+BigListState bigListState(bool loading, bool scanFailed, bool noneVisible, bool scanStopped) {
     if (loading) return BigListState::searching;
     if (scanFailed) return BigListState::incomplete;
+    if (scanStopped) return BigListState::stopped;
     if (noneVisible) return BigListState::noMatch;
     return BigListState::none;
 }
@@ -58,13 +59,17 @@ QString bigListStateText(BigListState state) {
     case BigListState::searching: return Vantrel::tr("Đang tìm tệp lớn…");
     case BigListState::incomplete:
         return Vantrel::tr("Quét chưa đầy đủ. Kiểm tra quyền truy cập; kết quả bên dưới có thể thiếu.");
+    case BigListState::stopped:
+        return Vantrel::tr("Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.");
     case BigListState::noMatch: return Vantrel::tr("Không có tệp nào khớp bộ lọc.");
     case BigListState::none: break;
     }
     return {};
 }
 
-int bigListStateMargin(BigListState state) { return state == BigListState::incomplete ? 20 : 40; }
+int bigListStateMargin(BigListState state) {
+    return state == BigListState::incomplete || state == BigListState::stopped ? 20 : 40;
+}
 
 QString bigSelectionTitle(qsizetype count, qint64 kb) {
     return Vantrel::tr("Đã chọn %n tệp · %1", nullptr, int(count)).arg(fmt(kb));

@@ -32,8 +32,8 @@ QHash<FileKind, int> bigKindCounts(const QList<BigFile>& files);
 QString bigKindLabel(FileKind kind, int count);
 
 // The line above the rows: the first that applies.
-enum class BigListState { searching, incomplete, noMatch, none };
-BigListState bigListState(bool loading, bool scanFailed, bool noneVisible);
+enum class BigListState { searching, incomplete, stopped, noMatch, none };
+BigListState bigListState(bool loading, bool scanFailed, bool noneVisible, bool scanStopped = false);
 QString bigListStateText(BigListState state);
 int bigListStateMargin(BigListState state);
 

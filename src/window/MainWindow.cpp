@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "core/Settings.h"
+#include "kit/ButtonKeys.h"
 #include "platform/Defaults.h"
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
@@ -17,6 +18,7 @@ namespace vantrel {
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Vantrel"));
+    pressButtonsWithEnter();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new ContentView(AppModel::shared(), this);
@@ -61,6 +63,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
     platform::Defaults::shared().setValue(settings::mainWindowFrame.name, saveGeometry());
     QWidget::closeEvent(event);
     if (event->isAccepted()) Q_EMIT closing();

@@ -1,16 +1,21 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 namespace vantrel {
 
 // The main window: 1240 × 820 around the main content (both that and the content's
 // minimum bounded by the screen's available area), titled "Vantrel", centred on the
 // screen unless a frame was saved (settings::mainWindowFrame), in which case it takes the
-// saved frame. It keeps its frame when it closes and tells its owner, which releases it.
+// saved frame. It keeps its frame when it closes and tells its owner, which releases it;
+// the owner's guard may keep it open.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // Asked before the window closes; the window stays open when it answers false.
+    void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
 Q_SIGNALS:
     void closing();
@@ -27,6 +32,7 @@ private:
     void fitToScreen();
 
     QWidget* content_;
+    std::function<bool()> closeGuard_;
 };
 
 }  // namespace vantrel

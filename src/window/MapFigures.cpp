@@ -57,4 +57,15 @@ QString parentPath(const QString& path) {
     return joinComponents(components, components.size() - 1);
 }
 
+QList<PathCrumb> pathCrumbs(const QString& path) {
+    const QStringList components = pathComponents(path);
+    QList<PathCrumb> out;
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const bool last = i + 1 == components.size();
+        const bool root = components[i] == QLatin1String("/") && i == 0;
+        out << PathCrumb{components[i], joinComponents(components, i + 1), !last && !root};
+    }
+    return out;
+}
+
 }  // namespace vantrel

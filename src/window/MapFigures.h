@@ -46,4 +46,15 @@ QString joinComponents(const QStringList& components, qsizetype count);
 // The folder holding `path` ("/" for a folder at the root and for the root itself).
 QString parentPath(const QString& path);
 
+// The path bar's pieces: each component's name, the folder a click on it shows, and
+// whether a "/" stands between it and the next. The root is its own "/", so no second
+// slash follows it: "/tmp" shows "/" then "tmp", never "/ / tmp".
+struct PathCrumb {
+    QString name;
+    QString target;
+    bool slashAfter = false;
+    bool operator==(const PathCrumb&) const = default;
+};
+QList<PathCrumb> pathCrumbs(const QString& path);
+
 }  // namespace vantrel

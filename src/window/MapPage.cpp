@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -145,10 +146,13 @@ Card* MapPage::buildPathBar() {
     auto* barRow = new QHBoxLayout(bar->content());
     barRow->setContentsMargins(0, 0, 0, 0);
     barRow->setSpacing(8);
-    barRow->addWidget(new GhostButton(QString(), QStringLiteral("arrow.up"), [this] {
-        const QString path = vm_.map().path();
-        if (path != QLatin1String("/")) vm_.loadMap(parentPath(path));
-    }));
+    barRow->addWidget(new GhostButton(QString(), QStringLiteral("arrow.up"), [this] { goUp(); }));
+    // Backspace and Alt+Up go up one folder too, as in file managers, while the page is on show.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Up)}) {
+        auto* up = new QShortcut(keys, this);
+        up->setContext(Qt::WindowShortcut);
+        connect(up, &QShortcut::activated, this, &MapPage::goUp);
+    }
     components_ = new QHBoxLayout();
     components_->setContentsMargins(0, 0, 0, 0);
     components_->setSpacing(2);
@@ -308,19 +312,24 @@ void MapPage::refresh() {
     rows_->setBasket(vm_.records().basket());
 }
 
+void MapPage::goUp() {
+    const QString path = vm_.map().path();
+    if (path != QLatin1String("/")) vm_.loadMap(parentPath(path));
+}
+
 void MapPage::rebuildPath() {
     builtPath_ = vm_.map().path();
     emptyLayout(components_);
-    const QStringList components = pathComponents(builtPath_);
+    const QList<PathCrumb> crumbs = pathCrumbs(builtPath_);
     QWidget* holder = components_->parentWidget();
-    for (qsizetype i = 0; i < components.size(); ++i) {
-        const bool last = i == components.size() - 1;
+    for (qsizetype i = 0; i < crumbs.size(); ++i) {
+        const bool last = i == crumbs.size() - 1;
         auto* button =
-            new PathComponentButton(components[i], last ? std::optional(Theme::lightBlue) : std::nullopt, holder);
-        const QString target = joinComponents(components, i + 1);
+            new PathComponentButton(crumbs[i].name, last ? std::optional(Theme::lightBlue) : std::nullopt, holder);
+        const QString target = crumbs[i].target;
         connect(button, &QAbstractButton::clicked, this, [this, target] { vm_.loadMap(target); });
         components_->addWidget(button);
-        if (!last)
+        if (crumbs[i].slashAfter)
             components_->addWidget(
                 new TextLabel(QStringLiteral("/"), textFont(TextStyle::body), Theme::secondary, std::nullopt, holder));
     }

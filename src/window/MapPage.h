@@ -63,6 +63,8 @@ private:
     // Shows `path` in the file manager; says so in the message line when none answers.
     void reveal(const QString& path);
     void rebuildPath();
+    // Shows the folder holding the one on show (nothing at the root).
+    void goUp();
     void hoverRow(const std::optional<QString>& path);
 
     VM& vm_;

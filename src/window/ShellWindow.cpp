@@ -2,6 +2,7 @@
 
 #include "core/Questions.h"
 #include "core/Tr.h"
+#include "kit/ButtonKeys.h"
 #include "kit/DialogQuestions.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
@@ -14,12 +15,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QSystemTrayIcon>
 
 namespace vantrel {
 
 ShellWindow::ShellWindow(QObject* parent) : QObject(parent), tray_(new TrayIcon(this)) {
     // Every question the models ask is answered through the kit's dialogs.
     Questions::install(std::make_shared<DialogQuestions>());
+    // Enter presses the focused button in every window of the program.
+    pressButtonsWithEnter();
 }
 
 ShellWindow::~ShellWindow() {
@@ -34,6 +38,10 @@ bool ShellWindow::hasMainWindow() const { return !mainWindow_.isNull(); }
 void ShellWindow::createStatusItem() { tray_->create(); }
 
 void ShellWindow::updateStatusIcon() { tray_->updateIcon(); }
+
+bool ShellWindow::showsStatusItem() const {
+    return tray_->trayIcon() && tray_->trayIcon()->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 QAction* ShellWindow::actionFor(MenuItem item) {
     auto* action = new QAction(this);
@@ -98,6 +106,11 @@ void ShellWindow::showMainWindow() {
         if (quitAction_) mainWindow_->addAction(quitAction_);
         if (settingsAction_) mainWindow_->addAction(settingsAction_);
         connect(mainWindow_, &MainWindow::settingsRequested, this, &ShellWindow::openSettings);
+        // Without a tray, closing the window quits, once the quit guard lets it.
+        mainWindow_->setCloseGuard([this] { return !delegate_ || delegate_->mainWindowShouldClose(); });
+        connect(mainWindow_, &MainWindow::closing, this, [this] {
+            if (delegate_) delegate_->mainWindowDidClose();
+        });
     }
     if (mainWindow_->isMinimized()) mainWindow_->showNormal();
     mainWindow_->show();

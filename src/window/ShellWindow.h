@@ -15,8 +15,9 @@ class SettingsWindow;
 class TrayIcon;
 
 // The desktop side of the frame, drawn with widgets: the status item, the main window,
-// the settings window and the modal message. Closing the main window releases it and
-// never quits the program; the quit and settings actions also work from the window.
+// the settings window and the modal message. Closing the main window releases it; it
+// quits the program only where no tray shows the status item (after the quit guard). The
+// quit and settings actions also work from the window.
 class ShellWindow : public QObject, public ShellUi {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
 
     void createStatusItem() override;
     void updateStatusIcon() override;
+    bool showsStatusItem() const override;
     void addMenuItem(MenuItem item) override;
     void preparePopover() override;
     void closePopover() override;

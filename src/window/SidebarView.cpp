@@ -19,6 +19,8 @@
 #include "window/SidebarRows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -34,8 +36,8 @@ namespace {
 // One page of the list: symbol, title, and the basket's count; tinted when shown.
 class PageRow : public QAbstractButton {
 public:
-    PageRow(const SidebarRow& row, std::function<void()> action, QWidget* parent)
-        : QAbstractButton(parent), current_(row.current) {
+    PageRow(const SidebarRow& row, std::function<void()> action, std::function<void(int)> step, QWidget* parent)
+        : QAbstractButton(parent), current_(row.current), step_(std::move(step)) {
         setText(pageTitle(row.page));
         setAccessibleName(text());
         setFocusPolicy(Qt::TabFocus);
@@ -68,6 +70,15 @@ public:
     bool isCurrent() const { return current_; }
 
 protected:
+    // Up and Down show the page above or below, as in a list.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!(event->modifiers() & ~Qt::KeypadModifier) &&
+            (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+            step_(event->key() == Qt::Key_Up ? -1 : 1);
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -85,6 +96,7 @@ protected:
 
 private:
     bool current_;
+    std::function<void(int)> step_;
 };
 
 QWidget* brandHeader(QWidget* parent) {
@@ -141,6 +153,8 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
     // The page list takes the height left over and scrolls when it must.
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its rows take the focus; the scroller itself is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
@@ -213,7 +227,12 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
 }
 
 void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
+    // A row with the keyboard focus hands it to the current row of the new list.
+    bool rowHadFocus = false;
+    for (const QWidget* w = QApplication::focusWidget(); w && !rowHadFocus; w = w->parentWidget())
+        rowHadFocus = dynamic_cast<const PageRow*>(w) != nullptr;
     emptyLayout(rows_, 1);
+    QList<QWidget*> newRows;
     int at = 0;
     for (const SidebarRow& row : rows) {
         if (!row.heading.isEmpty()) {
@@ -224,9 +243,38 @@ void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
             rows_->insertWidget(at++, heading);
         }
         const Page page = row.page;
-        rows_->insertWidget(at++, new PageRow(
-                                      row, [this, page] { vm_.navigation().setPage(page); }, rows_->parentWidget()));
+        auto* pageRow = new PageRow(
+            row, [this, page] { vm_.navigation().setPage(page); }, [this](int by) { stepPage(by); },
+            rows_->parentWidget());
+        rows_->insertWidget(at++, pageRow);
+        newRows << pageRow;
+        if (row.current && rowHadFocus) {
+            // Shown now rather than at the layout's next turn: a hidden row cannot take
+            // the focus.
+            pageRow->show();
+            pageRow->setFocus(Qt::TabFocusReason);
+        }
     }
+    // New widgets join the end of the window's tab chain; the rows go back to their place
+    // on screen, first in the sidebar, before its disk panel and footer. setTabOrder moves
+    // only widgets that take the focus, so their holder takes it while they are placed.
+    QWidget* holder = rows_->parentWidget();
+    holder->setFocusPolicy(Qt::TabFocus);
+    QWidget* before = holder;
+    for (QWidget* row : std::as_const(newRows)) {
+        QWidget::setTabOrder(before, row);
+        before = row;
+    }
+    holder->setFocusPolicy(Qt::NoFocus);
+}
+
+void SidebarView::stepPage(int by) {
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < rowsShown_.size(); ++i)
+        if (rowsShown_[i].current) at = i;
+    const qsizetype next = at + by;
+    if (at < 0 || next < 0 || next >= rowsShown_.size()) return;
+    vm_.navigation().setPage(rowsShown_[next].page);
 }
 
 void SidebarView::refresh() {

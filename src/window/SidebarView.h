@@ -34,6 +34,8 @@ protected:
 
 private:
     void rebuildRows(const QList<SidebarRow>& rows);
+    // Shows the page `by` rows below the current one (above, when negative), if any.
+    void stepPage(int by);
 
     VM& vm_;
     ContentView& window_;

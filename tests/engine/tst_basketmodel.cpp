@@ -79,8 +79,11 @@ private Q_SLOTS:
         const QString file = env->write(QStringLiteral("Installers/setup.dmg"), 10);
         const QString ruled = env->mkdir(QStringLiteral("Library/Caches/Yarn"));
         const QString gone = env->home() + QStringLiteral("/Downloads/gone.mov");
+        const QString zipFolder = env->mkdir(QStringLiteral("Backups/old.zip"));
         BasketModel model;
-        model.setBasket({{folder, 4000}, {file, 3000}, {ruled, 2000}, {gone, 1000}});
+        model.setBasket({{folder, 4000}, {file, 3000}, {ruled, 2000}, {gone, 1000}, {zipFolder, 500}});
+        const QString folderAdvice = QStringLiteral(
+            "Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).");
 
         const QModelIndex f = model.index(0);
         QCOMPARE(f.data().toString(), QStringLiteral("Trips"));
@@ -90,9 +93,10 @@ private Q_SLOTS:
         QCOMPARE(f.data(FileRow::SizeTextRole).toString(), fmt(4000));
         QCOMPARE(f.data(FileRow::KbRole).toLongLong(), 4000);
         QVERIFY(f.data(FileRow::FolderRole).toBool());
-        // No rule covers it: no level, and the advice of its kind.
+        // No rule covers it: no level, and the advice for a folder, never a file's.
         QVERIFY(!f.data(FileRow::LevelRole).isValid());
-        QCOMPARE(f.data(FileRow::AdviceRole).toString(), fileKindWhy(FileKind::other));
+        QCOMPARE(f.data(FileRow::AdviceRole).toString(), folderAdvice);
+        QVERIFY(f.data(FileRow::AdviceRole).toString() != fileKindWhy(FileKind::other));
         QVERIFY(!f.data(Qt::CheckStateRole).isValid());
         QVERIFY(!(model.flags(f) & Qt::ItemIsUserCheckable));
 
@@ -108,6 +112,11 @@ private Q_SLOTS:
         const QModelIndex g = model.index(3);
         QCOMPARE(g.data().toString(), QStringLiteral("gone.mov"));
         QVERIFY(!g.data(FileRow::FolderRole).toBool());
+
+        // A folder named like an archive is still a folder.
+        const QModelIndex z = model.index(4);
+        QVERIFY(z.data(FileRow::FolderRole).toBool());
+        QCOMPARE(z.data(FileRow::AdviceRole).toString(), folderAdvice);
     }
 
     // Entries taken out or added are told as rows removed or inserted; a size that keeps
@@ -144,7 +153,9 @@ private Q_SLOTS:
             QVERIFY(QDir(folder).removeRecursively());
             model.setBasket(basket);
             QVERIFY(!model.index(0).data(FileRow::FolderRole).toBool());
-            QCOMPARE(spies.changed.first()[2].value<QList<int>>(), QList<int>{FileRow::FolderRole});
+            // Its advice turns from a folder's to a file's with it.
+            QCOMPARE(spies.changed.first()[2].value<QList<int>>(),
+                     (QList<int>{FileRow::FolderRole, FileRow::AdviceRole}));
         }
         QCOMPARE(spies.seen(), signalled);
         QDir(env->home() + QStringLiteral("/finest")).removeRecursively();

@@ -1,19 +1,23 @@
 #include "core/Questions.h"
 #include "core/Tr.h"
 #include "fixtures/Appearance.h"
+#include "kit/ButtonKeys.h"
 #include "kit/Card.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/DialogQuestions.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
+#include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ProgressBar.h"
 #include "kit/SelectionCheckbox.h"
+#include "kit/SegmentedPicker.h"
 #include "kit/Stepper.h"
 #include "kit/Symbols.h"
 #include "kit/TextLabel.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -95,6 +99,7 @@ private Q_SLOTS:
         auto* button =
             new PrimaryButton(QStringLiteral("Xoá"), QStringLiteral("trash"), color, disabled, [&] { ++clicks; });
         Hosted h(button, dark, button->sizeHint());
+        button->clearFocus();  // the fill alone, without the focus ring
         const QImage img = h.image();
         const QColor seen = img.pixelColor(img.width() / 2, 3);
         if (!expected.isValid()) expected = blend(Theme::ink.opacity(0.08).resolve(dark), h.window());
@@ -103,6 +108,118 @@ private Q_SLOTS:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks, disabled ? 0 : 1);
         QCOMPARE(button->isEnabled(), !disabled);
+    }
+
+    // Enter and Return press a focused button as Space does, for every kind of button of
+    // the kit; a disabled one, a tick box and a key with a modifier are left alone.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("primary, Return") << "primary" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("primary, keypad Enter") << "primary" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("primary, Space as before") << "primary" << int(Qt::Key_Space) << 0 << 1;
+        QTest::newRow("ghost, Return") << "ghost" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("plain, Return") << "plain" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("segment, Return") << "segment" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("disabled primary") << "disabled" << int(Qt::Key_Return) << 0 << 0;
+        QTest::newRow("Ctrl+Return") << "primary" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("tick box") << "checkbox" << int(Qt::Key_Return) << 0 << 0;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, presses);
+        pressButtonsWithEnter();
+        pressButtonsWithEnter();  // once is enough: a second call adds no second press
+        int pressed = 0;
+        QAbstractButton* button = nullptr;
+        QWidget* shown = nullptr;
+        if (kind == QLatin1String("primary") || kind == QLatin1String("disabled")) {
+            button = new PrimaryButton(QStringLiteral("Xoá"), std::nullopt, Theme::red, kind == QLatin1String("disabled"),
+                                       [&] { ++pressed; });
+        } else if (kind == QLatin1String("ghost")) {
+            button = new GhostButton(QStringLiteral("Quay lại"), std::nullopt, [&] { ++pressed; });
+        } else if (kind == QLatin1String("plain")) {
+            button = new PlainButton(QStringLiteral("gearshape"), QStringLiteral("Cài đặt"), QFont(), std::nullopt,
+                                     [&] { ++pressed; });
+        } else if (kind == QLatin1String("segment")) {
+            auto* picker = new SegmentedPicker({QStringLiteral("A"), QStringLiteral("B")}, 0,
+                                               [&](int i) { pressed += i == 1 ? 1 : 100; });
+            shown = picker;
+            const QList<QAbstractButton*> segments = picker->findChildren<QAbstractButton*>();
+            QCOMPARE(segments.size(), 2);
+            button = segments[1];
+        } else {
+            auto* box = new QCheckBox(QStringLiteral("Tick"));
+            QObject::connect(box, &QAbstractButton::clicked, [&] { ++pressed; });
+            button = box;
+        }
+        Hosted h(shown ? shown : button, false, QSize(300, 60));
+        h.host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.host.get()));
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(button->hasFocus(), button->isEnabled());
+        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(pressed, presses);
+    }
+
+    // The focus ring of a filled button stands out from its fill by at least 3:1, on the
+    // red of a destructive action as on blue, in both appearances.
+    void focusRingOfFilledButtons_data() {
+        QTest::addColumn<Theme::Color>("color");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("red, light") << Theme::red << false;
+        QTest::newRow("red, dark") << Theme::red << true;
+        QTest::newRow("blue, light") << Theme::blue << false;
+        QTest::newRow("blue, dark") << Theme::blue << true;
+    }
+    void focusRingOfFilledButtons() {
+        QFETCH(Theme::Color, color);
+        QFETCH(bool, dark);
+        auto* button = new PrimaryButton(QStringLiteral("Xoá vĩnh viễn"), std::nullopt, color, false, [] {});
+        Hosted h(button, dark, button->sizeHint());
+        h.host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.host.get()));
+        button->clearFocus();  // an active window gives its first control the focus
+        const QImage before = h.image();
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        const QImage focused = h.image();
+        // The ring runs along the left edge, inside the fill, clear of the title.
+        const int y = focused.height() / 2;
+        const int ringX = PrimaryButton::focusRingInset + PrimaryButton::focusRingWidth / 2;
+        const QColor fill = before.pixelColor(ringX, y);
+        QVERIFY(near(fill, PrimaryButton::background(color, false).resolve(dark)));
+        const double seen = strongestContrast(focused, QRect(ringX - 1, y, 3, 1), fill);
+        QVERIFY2(seen >= 3.0, qPrintable(QString::number(seen)));
+    }
+
+    // A secondary window closes on Esc and on Ctrl+W, wherever the focus is inside it.
+    void windowClosesWithKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << true;
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier) << true;
+        QTest::newRow("W alone") << int(Qt::Key_W) << 0 << false;
+    }
+    void windowClosesWithKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        QWidget window(nullptr, Qt::Window);
+        closeWithKeys(&window);
+        auto* inside = new GhostButton(QStringLiteral("Quay lại"), std::nullopt, [] {}, &window);
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        inside->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(inside, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.isVisible(), !closes);
     }
 
     void ghostButtonReadsItsName_data() {

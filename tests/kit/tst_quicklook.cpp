@@ -1,5 +1,6 @@
 #include "kit/QuickLookController.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -69,6 +70,28 @@ private Q_SLOTS:
     }
 
     // A script is shown as text and never run; a binary or a pipe shows only its name.
+    // The preview window closes on Esc and on Ctrl+W.
+    void closesWithKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void closesWithKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const QString path = dir.filePath(QStringLiteral("ghi chú.txt"));
+        QVERIFY(writeText(path, "xin chào\n"));
+        QuickLookController::shared().show(path);
+        QWidget* panel = QuickLookController::shared().panel();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && panel->isAncestorOf(focused) ? focused : panel, Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!panel->isVisible());
+    }
+
     void neverRunsOrBlocks() {
         const QString marker = dir.filePath(QStringLiteral("ran"));
         const QString script = dir.filePath(QStringLiteral("run.sh"));

@@ -27,6 +27,8 @@ public:
         prefRegisteredAtStatusItem = platform::Defaults::shared().contains(Pref::remindDays);
     }
     void updateStatusIcon() override { log << "icon"; }
+    bool tray = true;  // whether a tray shows the status item
+    bool showsStatusItem() const override { return tray; }
     void addMenuItem(MenuItem item) override {
         static const char* names[] = {"openMain", "checkForUpdates", "settings", "separator", "quit"};
         log << QStringLiteral("menu:") + QLatin1String(names[int(item)]);
@@ -175,6 +177,38 @@ private Q_SLOTS:
             QVERIFY(delegate.terminate());
             QCOMPARE(ui.log, QStringList{"quit"});
         }
+    }
+
+    // Closing the main window: with a tray it only closes; without one it is the last way
+    // back to the program, so it goes through the quit guard and then quits.
+    void closingTheWindow_data() {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("tray, idle") << true << false << true << QStringList{};
+        QTest::newRow("tray, files changing") << true << true << true << QStringList{};
+        QTest::newRow("no tray, idle") << false << false << true << QStringList{"quit"};
+        QTest::newRow("no tray, files changing") << false << true << false << QStringList{};
+    }
+    void closingTheWindow() {
+        QFETCH(bool, tray);
+        QFETCH(bool, busy);
+        QFETCH(bool, closes);
+        QFETCH(QStringList, log);
+        FileWork::Lease lease;
+        if (busy) lease = AppModel::shared().files.begin(FileWorker::removal);
+        RecordingUi ui;
+        ui.tray = tray;
+        AppDelegate delegate(ui);
+        QCOMPARE(delegate.mainWindowShouldClose(), closes);
+        if (closes) delegate.mainWindowDidClose();
+        QCOMPARE(ui.log, log);
+        if (!closes)
+            QCOMPARE(ui.messages,
+                     QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
+        else
+            QVERIFY(ui.messages.isEmpty());
     }
 
     // Responses to a notice, as the notification center hands them over after launch.

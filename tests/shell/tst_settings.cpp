@@ -84,6 +84,39 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"Chung", "Thông báo", "Quyền truy cập", "Riêng tư"}));
     }
 
+    // Esc and Ctrl+W close the window, with the focus on a tab or on a control of a tab.
+    void closesWithKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("onControl");
+        QTest::newRow("Esc on the tab bar") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("Ctrl+W on the tab bar") << int(Qt::Key_W) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Esc on a control") << int(Qt::Key_Escape) << 0 << true;
+        QTest::newRow("Ctrl+W on a control") << int(Qt::Key_W) << int(Qt::ControlModifier) << true;
+    }
+    void closesWithKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, onControl);
+        AccessChecker access(testPool());
+        SettingsWindow window(access);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* target = window.tabs()->tabBar();
+        if (onControl) {
+            for (QWidget* w : window.tabs()->currentWidget()->findChildren<QWidget*>())
+                if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+                    target = w;
+                    break;
+                }
+        }
+        target->setFocus(Qt::TabFocusReason);
+        QVERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!window.isVisible());
+    }
+
     // The window, the strip its tab bar sits in and every tab's page share one background
     // colour, the theme's, in either appearance, whatever window colour the system gives.
     void oneBackground_data() {

@@ -1,6 +1,7 @@
 #include "fixtures/EnvScope.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
+#include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/TrayIcon.h"
 #include "window/MainWindow.h"
@@ -11,8 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -116,6 +119,42 @@ private Q_SLOTS:
                                 .arg(ui.settingsWindow()->geometry().center().y())
                                 .arg(window->geometry().center().x())
                                 .arg(window->geometry().center().y())));
+    }
+
+    // Without a tray (as here) closing the window is quitting: while files are changing
+    // the quit guard keeps the window open and says why; once they are not, the window
+    // closes and the program ends.
+    void closingWithoutTrayQuits() {
+        EnvScope env;
+        ShellWindow ui;
+        AppDelegate delegate(ui);
+        ui.setDelegate(&delegate);
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(!ui.showsStatusItem());
+        QStringList told;
+        setInformHandlerForTesting([&told](const QString& title, const QString&) { told << title; });
+        const auto restore = qScopeGuard([] { setInformHandlerForTesting({}); });
+        QPointer<MainWindow> window = ui.mainWindow();
+        QVERIFY(window && window->isVisible());
+
+        FileWork::Lease lease = AppModel::shared().files.begin(FileWorker::removal);
+        QVERIFY(lease);
+        window->close();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(told, QStringList{"Đang xử lý dữ liệu"});
+        lease.finish();
+
+        // The program's loop runs until something ends it: the close, or the time limit.
+        QTimer::singleShot(0, window, [window] { window->close(); });
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        limit.start(20000);
+        const int status = QCoreApplication::exec();
+        limit.stop();
+        QCOMPARE(status, 0);
+        QVERIFY(window.isNull() || !window->isVisible());
+        QCOMPARE(told.size(), 1);
     }
 
     // A dark appearance swaps the picture without a restart.

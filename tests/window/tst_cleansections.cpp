@@ -137,6 +137,25 @@ private Q_SLOTS:
         QCOMPARE(rowTrailTip(RowTrail(trail), QStringLiteral("Yarn")), tip);
     }
 
+    // The line over the cards names the second the last scan ended, in local time, so two
+    // scans a few seconds apart read differently however quickly each ended.
+    void lastScanLine_data() {
+        QTest::addColumn<QDateTime>("when");  // invalid: never scanned
+        QTest::addColumn<QString>("text");
+        QTest::newRow("never") << QDateTime() << "Lần quét cuối: chưa quét";
+        QTest::newRow("morning")
+            << QDateTime(QDate(2026, 6, 1), QTime(9, 5, 7), Qt::LocalTime) << "Lần quét cuối: 09:05:07";
+        QTest::newRow("a second later")
+            << QDateTime(QDate(2026, 6, 1), QTime(9, 5, 8), Qt::LocalTime) << "Lần quét cuối: 09:05:08";
+        QTest::newRow("given in UTC, shown in local time")
+            << QDateTime(QDate(2026, 6, 1), QTime(21, 0, 0), Qt::LocalTime).toUTC() << "Lần quét cuối: 21:00:00";
+    }
+    void lastScanLine() {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, text);
+        QCOMPARE(cleanLastScanText(when.isValid() ? std::optional(when) : std::nullopt), text);
+    }
+
     void bar() {
         QCOMPARE(scanProgressMargin(true), 40);
         QCOMPARE(scanProgressMargin(false), 8);

@@ -7,6 +7,7 @@
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
+#include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
@@ -24,6 +25,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <atomic>
+#include <memory>
 #include <QtTest>
 
 using namespace vantrel;
@@ -169,6 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("loading");
         QTest::addColumn<bool>("failed");
         QTest::addColumn<bool>("noneVisible");
+        QTest::addColumn<bool>("stopped");
         QTest::addColumn<BigListState>("state");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("margin");
@@ -176,24 +182,34 @@ private Q_SLOTS:
         const QString incomplete =
             QStringLiteral("Quét chưa đầy đủ. Kiểm tra quyền truy cập; kết quả bên dưới có thể thiếu.");
         const QString noMatch = QStringLiteral("Không có tệp nào khớp bộ lọc.");
+        const QString stopped =
+            QStringLiteral("Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.");
         QTest::newRow("searching, over old rows")
-            << true << false << false << BigListState::searching << searching << 40;
+            << true << false << false << false << BigListState::searching << searching << 40;
         QTest::newRow("searching after a failure")
-            << true << true << true << BigListState::searching << searching << 40;
+            << true << true << true << false << BigListState::searching << searching << 40;
+        QTest::newRow("searching after a stop")
+            << true << false << false << true << BigListState::searching << searching << 40;
         QTest::newRow("incomplete, rows below")
-            << false << true << false << BigListState::incomplete << incomplete << 20;
-        QTest::newRow("incomplete, no rows") << false << true << true << BigListState::incomplete << incomplete << 20;
-        QTest::newRow("nothing matches") << false << false << true << BigListState::noMatch << noMatch << 40;
-        QTest::newRow("rows") << false << false << false << BigListState::none << "" << 40;
+            << false << true << false << false << BigListState::incomplete << incomplete << 20;
+        QTest::newRow("incomplete, no rows")
+            << false << true << true << false << BigListState::incomplete << incomplete << 20;
+        QTest::newRow("stopped, rows below")
+            << false << false << false << true << BigListState::stopped << stopped << 20;
+        QTest::newRow("stopped, no rows") << false << false << true << true << BigListState::stopped << stopped << 20;
+        QTest::newRow("nothing matches")
+            << false << false << true << false << BigListState::noMatch << noMatch << 40;
+        QTest::newRow("rows") << false << false << false << false << BigListState::none << "" << 40;
     }
     void listState() {
         QFETCH(bool, loading);
         QFETCH(bool, failed);
         QFETCH(bool, noneVisible);
+        QFETCH(bool, stopped);
         QFETCH(BigListState, state);
         QFETCH(QString, text);
         QFETCH(int, margin);
-        QCOMPARE(bigListState(loading, failed, noneVisible), state);
+        QCOMPARE(bigListState(loading, failed, noneVisible, stopped), state);
         QCOMPARE(bigListStateText(state), text);
         if (state != BigListState::none) QCOMPARE(bigListStateMargin(state), margin);
     }
@@ -317,6 +333,72 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
         QTRY_VERIFY(text(&page, QStringLiteral("Kết quả đang xem")).startsWith(QStringLiteral("Kết quả đang xem")));
         QCOMPARE(placeOf(page.list()), listBefore);
+    }
+
+    // The Stop button shows only while a search runs; it ends the search at once, which
+    // keeps what it found until then and says it was stopped, not that access failed.
+    // The pool's threads are held busy so that the stop comes before the search runs.
+    void stopTheSearch() {
+        platform::TaskPool pool;
+        const auto hold = std::make_shared<std::atomic<bool>>(true);
+        const auto release = qScopeGuard([hold] { *hold = false; });
+        for (int i = 0; i < platform::TaskPool::threadsPerPriority(); ++i)
+            pool.start(std::stop_source(), [hold](std::stop_token) {
+                while (*hold) QThread::msleep(2);
+            });
+        VM vm(pool);
+        LargeFilesPage page(vm);
+        page.resize(1100, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!named<GhostButton>(&page, QStringLiteral("Dừng tìm")));
+        named<PrimaryButton>(&page, QStringLiteral("Quét tệp lớn"))->click();
+        QVERIFY(vm.big().loading());
+        auto* stop = named<GhostButton>(&page, QStringLiteral("Dừng tìm"));
+        QVERIFY(stop);
+        stop->click();
+        *hold = false;
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
+        QVERIFY(vm.big().scanStopped());
+        QVERIFY(!vm.big().scanFailed());
+        QTRY_VERIFY(visibleText(
+            &page, QStringLiteral("Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.")));
+        QVERIFY(!named<GhostButton>(&page, QStringLiteral("Dừng tìm")));
+
+        // A search to its end afterwards is no longer a stopped one.
+        QVERIFY(search(vm, &page));
+        QVERIFY(!vm.big().scanStopped());
+        QTRY_VERIFY(!visibleText(
+            &page, QStringLiteral("Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.")));
+    }
+
+    // A stopped search's files replace the list (their selection kept) and it is told as
+    // stopped; stopping a search that runs nowhere does nothing.
+    void stoppedSearchKeepsWhatItFound() {
+        BigFiles big;
+        BigFileSearch first;
+        first.started = true;
+        first.files = {file("/h/a.mkv", 900'000), file("/h/b.zip", 800'000)};
+        big.begin(QUuid::createUuid());
+        big.finish(first, 500, kNow);
+        big.setSelected(big.files()[1].id, true);
+        BigFileSearch stopped;
+        stopped.started = true;
+        stopped.exitStatus = 1;  // the walk ended early
+        stopped.stopped = true;
+        stopped.files = {file("/h/b.zip", 800'000)};
+        big.begin(QUuid::createUuid());
+        big.finish(stopped, 500, kNow);
+        QCOMPARE(big.files().size(), 1);
+        QCOMPARE(big.files()[0].path, QStringLiteral("/h/b.zip"));
+        QVERIFY(big.files()[0].selected);
+        QVERIFY(big.scanStopped());
+        QVERIFY(!big.scanFailed());
+
+        VM vm(testPool());
+        QSignalSpy changes(&vm.big(), &BigFiles::changed);
+        vm.stopBig();
+        QCOMPARE(changes.size(), 0);
     }
 
     // Rows: a file under a never rule shows a lock and takes no tick nor basket; the

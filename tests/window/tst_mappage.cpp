@@ -372,6 +372,61 @@ private Q_SLOTS:
         QVERIFY(lastItem(1) != QStringLiteral("Chuyển sang ổ ngoài…"));
     }
 
+    // The path bar's pieces: the root is its own "/", never followed by a second one.
+    void crumbs_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reads");  // the pieces as the bar shows them
+        QTest::addColumn<QStringList>("targets");
+        QTest::newRow("root") << "/" << "/" << QStringList{"/"};
+        QTest::newRow("at the root") << "/tmp" << "/ tmp" << QStringList{"/", "/tmp"};
+        QTest::newRow("deeper") << "/home/me/Tài liệu" << "/ home / me / Tài liệu"
+                                << QStringList{"/", "/home", "/home/me", "/home/me/Tài liệu"};
+        QTest::newRow("doubled and trailing slashes") << "//a//b/" << "/ a / b" << QStringList{"/", "/a", "/a/b"};
+        QTest::newRow("relative") << "a/b" << "a / b" << QStringList{"a", "a/b"};
+    }
+    void crumbs() {
+        QFETCH(QString, path);
+        QFETCH(QString, reads);
+        QFETCH(QStringList, targets);
+        QStringList pieces;
+        QStringList to;
+        for (const PathCrumb& c : pathCrumbs(path)) {
+            pieces << c.name;
+            if (c.slashAfter) pieces << QStringLiteral("/");
+            to << c.target;
+        }
+        QCOMPARE(pieces.join(QLatin1Char(' ')), reads);
+        QCOMPARE(to, targets);
+    }
+
+    // What the page's path bar shows, left to right: "/tmp" is "/" then "tmp".
+    void pathBarReadsTheRootOnce() {
+        EnvScope env;
+        VM vm(testPool());
+        show(vm, "/tmp", {});
+        MapPage page(vm);
+        page.resize(1200, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QAbstractButton* root = nullptr;
+        for (QAbstractButton* b : shown<QAbstractButton>(&page))
+            if (b->objectName() == QLatin1String("pathComponent") && b->text() == QLatin1String("/")) root = b;
+        QVERIFY(root);
+        QWidget* bar = root->parentWidget();
+        QList<QWidget*> pieces;
+        for (QWidget* w : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool piece = w->objectName() == QLatin1String("pathComponent") ||
+                               (qobject_cast<TextLabel*>(w) && static_cast<TextLabel*>(w)->text() == QLatin1String("/"));
+            if (piece && w->isVisible() && std::abs(w->geometry().center().y() - root->geometry().center().y()) < 8)
+                pieces << w;
+        }
+        std::sort(pieces.begin(), pieces.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        QStringList reads;
+        for (QWidget* w : pieces)
+            reads << (qobject_cast<TextLabel*>(w) ? static_cast<TextLabel*>(w)->text() : w->property("text").toString());
+        QCOMPARE(reads, (QStringList{"/", "tmp"}));
+    }
+
     // The path bar: a button per component, the last first … each opening its path; the
     // up button at the root does nothing.
     void pathBar() {

@@ -14,6 +14,7 @@
 #include "kit/TextStyle.h"
 
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -45,9 +46,11 @@ ConfirmScreen::ConfirmScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm)
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(10);
-    buttons->addWidget(new GhostButton(Vantrel::tr("Quay lại"), QStringLiteral("chevron.left"), [this] {
-        if (scope_) backToReview(vm_, *scope_);
-    }));
+    buttons->addWidget(new GhostButton(Vantrel::tr("Quay lại"), QStringLiteral("chevron.left"), [this] { goBack(); }));
+    // Esc goes back as the button does, while this screen is on show.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &ConfirmScreen::goBack);
     buttons->addStretch(1);
     confirm_ = new PrimaryButton(QString(), std::nullopt, Theme::blue, true, [this] { confirm(); });
     buttons->addWidget(confirm_);
@@ -75,6 +78,10 @@ void ConfirmScreen::refresh() {
     rows_->setItems(list, std::nullopt, {});
     shown_.clear();
     for (const Item& it : list) shown_ << it.id;
+}
+
+void ConfirmScreen::goBack() {
+    if (scope_) backToReview(vm_, *scope_);
 }
 
 void ConfirmScreen::confirm() {

@@ -31,6 +31,8 @@ private:
     // Starts the removal of what the list shows. When the selection changed since the
     // list was drawn, nothing starts and the list is drawn again.
     void confirm();
+    // Back to the review this confirmation came from.
+    void goBack();
 
     VM& vm_;
     std::optional<ListScope> scope_;

@@ -1,6 +1,7 @@
 #include "shell/ui/SettingsWindow.h"
 
 #include "core/Tr.h"
+#include "kit/ButtonKeys.h"
 #include "kit/Symbols.h"
 #include "kit/Theme.h"
 #include "kit/ThinScrollBar.h"
@@ -65,6 +66,7 @@ SettingsWindow::SettingsWindow(AccessChecker& access, OpenAtLogin& login, QWidge
     tabs_->addTab(scroller(privacy, 0), symbolIcon(QStringLiteral("hand.raised"), ink), Vantrel::tr("Riêng tư"));
     resize(620, 480);
     setMinimumSize(620, 480);
+    closeWithKeys(this);
     tabs_->setAutoFillBackground(true);
     applyBackground();
 }

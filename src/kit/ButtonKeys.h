@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace vantrel {
+
+// Enter and Return press the button that has the keyboard focus, exactly as Space does,
+// for every button of the program (the push buttons of dialogs, which answer Enter with
+// their default button, and tick boxes and radio buttons excepted). Installed once on
+// the application; later calls do nothing.
+void pressButtonsWithEnter();
+
+// A secondary window closes on Esc and on Ctrl+W, whatever inside it has the focus.
+void closeWithKeys(QWidget* window);
+
+}  // namespace vantrel

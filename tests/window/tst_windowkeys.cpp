@@ -1,0 +1,199 @@
+#include "core/Home.h"
+#include "engine/VM.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/FakeDu.h"
+#include "fixtures/Finding.h"
+#include "fixtures/VMTestAccess.h"
+#include "fixtures/WidgetQuery.h"
+#include "kit/GhostButton.h"
+#include "platform/Defaults.h"
+#include "shell/AppModel.h"
+#include "window/MainWindow.h"
+#include "window/SidebarRows.h"
+#include "window/SidebarView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+VM& vm() { return AppModel::shared().vm; }
+
+bool idle() {
+    return QTest::qWaitFor(
+        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().changingFiles(); },
+        60000);
+}
+
+// The page rows of the sidebar, top to bottom.
+QList<Page> sidebarPages() {
+    QList<Page> pages;
+    for (const SidebarRow& row : sidebarRows(true, Page::overview, 0)) pages << row.page;
+    return pages;
+}
+
+}  // namespace
+
+// The keyboard in the main window, with the real widgets: Enter and Esc in the simple
+// flow, the arrows in the sidebar, the keys that go up a folder on the space map, and the
+// order Tab takes through the sidebar.
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+    // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
+    AppModel::Lifetime program;
+    std::unique_ptr<EnvScope> env;
+    std::unique_ptr<FakeDu> du;
+    std::unique_ptr<MainWindow> window;
+
+    MainWindow& open(bool advanced) {
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), advanced);
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+        settle();
+        return *window;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        env = std::make_unique<EnvScope>();
+        du = std::make_unique<FakeDu>();
+    }
+    void cleanup() {
+        window.reset();
+        du->release();
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {});
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview));
+        platform::Defaults::shared().remove(QStringLiteral("advancedMode"));
+    }
+
+    // In the simple flow Enter presses the focused button as Space does, and Esc goes back
+    // from the confirmation (and only from there).
+    void simpleFlow_data() {
+        QTest::addColumn<bool>("onConfirm");
+        QTest::addColumn<QString>("focus");  // the button given the focus first; empty for none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("backToReview");
+        const QString back = QStringLiteral("Quay lại");
+        QTest::newRow("Return on Back") << true << back << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter on Back") << true << back << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space on Back") << true << back << int(Qt::Key_Space) << true;
+        QTest::newRow("Esc on the confirmation") << true << QString() << int(Qt::Key_Escape) << true;
+        QTest::newRow("Esc with Back focused") << true << back << int(Qt::Key_Escape) << true;
+        QTest::newRow("Esc on the review stays") << false << QString() << int(Qt::Key_Escape) << false;
+    }
+    void simpleFlow() {
+        QFETCH(bool, onConfirm);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, backToReview);
+        VMTestAccess::setItems(vm(), findings({"Downloads:c+:700"}));
+        vm().navigation().setSimpleStep(onConfirm ? SimpleStep::confirmOf(Level::caution)
+                                                  : SimpleStep::reviewOf(Level::caution));
+        vm().navigation().setPage(Page::simple);
+        MainWindow& w = open(false);
+        QWidget* target = &w;
+        if (!focus.isEmpty()) {
+            auto* button = named<GhostButton>(&w, focus);
+            QVERIFY(button);
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+            target = button;
+        }
+        QTest::keyClick(target, Qt::Key(key));
+        const SimpleStep expected = onConfirm && !backToReview ? SimpleStep::confirmOf(Level::caution)
+                                                               : SimpleStep::reviewOf(Level::caution);
+        QCOMPARE(vm().navigation().simpleStep(), expected);
+    }
+
+    // Up and Down on a sidebar row show the page above or below and keep the keyboard on
+    // the row of the page shown, so the next press goes on from there.
+    void sidebarArrows_data() {
+        QTest::addColumn<int>("from");  // row index; -1 for the last
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("to");
+        QTest::newRow("down") << 0 << QList<int>{Qt::Key_Down} << 1;
+        QTest::newRow("down twice") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+        QTest::newRow("up") << 2 << QList<int>{Qt::Key_Up} << 1;
+        QTest::newRow("up from the first stays") << 0 << QList<int>{Qt::Key_Up} << 0;
+        QTest::newRow("down from the last stays") << -1 << QList<int>{Qt::Key_Down} << -1;
+    }
+    void sidebarArrows() {
+        QFETCH(int, from);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, to);
+        const QList<Page> pages = sidebarPages();
+        QVERIFY(pages.size() > 3);
+        const auto at = [&](int i) { return pages[i < 0 ? pages.size() - 1 : i]; };
+        vm().navigation().setPage(at(from));
+        MainWindow& w = open(true);
+        auto* row = named<QAbstractButton>(w.findChild<SidebarView*>(), pageTitle(at(from)));
+        QVERIFY(row);
+        row->setFocus(Qt::TabFocusReason);
+        for (int key : keys) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key(key));
+        }
+        QCOMPARE(vm().navigation().page(), at(to));
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->accessibleName(), pageTitle(at(to)));
+    }
+
+    // Tab from the window's start reaches the sidebar's page rows first, and every stop it
+    // makes in the sidebar is a control that is on show.
+    void sidebarTabOrder() {
+        vm().navigation().setPage(Page::overview);
+        MainWindow& w = open(true);
+        auto* sidebar = w.findChild<SidebarView*>();
+        QVERIFY(sidebar);
+        const QList<Page> pages = sidebarPages();
+        // From no focus at all, as Tab starts in a window nothing in which has the focus.
+        if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+        QWidget* first = nullptr;
+        QStringList sidebarStops;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f);
+            if (!first) first = f;
+            if (!sidebar->isAncestorOf(f)) continue;
+            QVERIFY2(f->isVisible() && f->width() > 0 && f->height() > 0, f->metaObject()->className());
+            QVERIFY2(qobject_cast<QAbstractButton*>(f), f->metaObject()->className());
+            sidebarStops << f->accessibleName();
+        }
+        QCOMPARE(first->accessibleName(), pageTitle(pages.first()));
+        QVERIFY(sidebarStops.contains(pageTitle(pages.last())));
+    }
+
+    // On the space map Backspace and Alt+Up go up one folder, as in file managers.
+    void mapGoesUp_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0;
+        QTest::newRow("Alt+Up") << int(Qt::Key_Up) << int(Qt::AltModifier);
+    }
+    void mapGoesUp() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const QString inner = home() + QStringLiteral("/Dự án/ảnh");
+        QVERIFY(QDir().mkpath(inner));
+        vm().navigation().setPage(Page::map);
+        MainWindow& w = open(true);
+        vm().loadMap(inner);
+        QVERIFY(idle());
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(vm().map().path(), home() + QStringLiteral("/Dự án"));
+        QVERIFY(idle());
+    }
+};
+
+QTEST_MAIN(WindowKeysTest)
+#include "tst_windowkeys.moc"

@@ -1,5 +1,7 @@
 #include "WidgetLanguage.h"
 
+#include "core/Languages.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -7,15 +9,8 @@
 namespace vantrel::widget {
 
 QString widgetLanguage(const QStringList& systemLanguages) {
-    for (const QString& code : systemLanguages) {
-        // "en", "en-GB", "en_US.UTF-8" → "en".
-        const QString lang = code.section(QLatin1Char('.'), 0, 0)
-                                 .section(QLatin1Char('-'), 0, 0)
-                                 .section(QLatin1Char('_'), 0, 0)
-                                 .toLower();
-        if (lang == QLatin1String("en") || lang == QLatin1String("vi")) return lang;
-    }
-    return QStringLiteral("vi");
+    const QString offered = firstOfferedLanguage(systemLanguages);
+    return offered.isEmpty() ? QStringLiteral("vi") : offered;
 }
 
 QString installWidgetTranslator(QCoreApplication& app) {

@@ -7,11 +7,11 @@ class QCoreApplication;
 namespace vantrel::widget {
 
 // The widget follows the system's languages (it shares no settings with the application):
-// "en" when English comes before Vietnamese among them, else "vi", the source language.
+// the first of them that the program offers, else "vi", the source language.
 QString widgetLanguage(const QStringList& systemLanguages);
 
-// Installs the English texts when the system asks for English, else the Linux wording of the
-// Vietnamese ones. Returns the language installed.
+// Installs the texts of that language (for Vietnamese, the Linux wording of the source
+// texts). Returns the language installed.
 QString installWidgetTranslator(QCoreApplication& app);
 
 }  // namespace vantrel::widget

@@ -28,7 +28,12 @@ QLocale interfaceLocale() { return currentInterfaceLocale(); }
 
 QLocale localeForLanguage(const QString& language, const QLocale& system) {
     const QLocale wanted(language);
-    return system.language() == wanted.language() ? system : wanted;
+    // A code that names a script ("zh-Hant") or a region ("pt-PT") asks for that one too.
+    const QString named = language.section(QLatin1Char('-'), 1, 1);
+    bool same = system.language() == wanted.language();
+    if (named.size() == 4) same = same && system.script() == wanted.script();
+    if (named.size() == 2) same = same && system.territory() == wanted.territory();
+    return same ? system : wanted;
 }
 
 void setInterfaceLanguage(const QString& language) {

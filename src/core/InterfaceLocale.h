@@ -11,11 +11,12 @@ namespace vantrel {
 // language (its regional formats win); otherwise the language's own default locale.
 QLocale interfaceLocale();
 
-// The locale for an interface language ("vi", "en") on a system whose locale is `system`:
-// the system's when it speaks that language, else the language's own default locale.
+// The locale for an interface language ("vi", "en", "zh-Hant", "pt-PT") on a system whose
+// locale is `system`: the system's when it speaks that language (in the script or region the
+// code names, if it names one), else the language's own default locale.
 QLocale localeForLanguage(const QString& language, const QLocale& system);
 
-// Sets the interface language ("vi", "en"); called once at start when the texts are
+// Sets the interface language (a code of the language table); called once at start when the texts are
 // loaded. Until then the system locale stands.
 void setInterfaceLanguage(const QString& language);
 void setInterfaceLocale(const QLocale& locale);

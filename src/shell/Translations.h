@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Languages.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,26 +15,18 @@ namespace vantrel {
 // or holds no entry.
 std::optional<QString> chosenLanguage();
 
-// The languages offered in the program, in the order they are listed. The native names
-// are shown as they stand, never translated.
-struct AppLanguage {
-    QString code;
-    QString nativeName;
-};
-const QList<AppLanguage>& appLanguages();
-
 // Stores the chosen language as the one entry of "AppleLanguages", or removes the key
 // (follow the system) for none, and records it as the desired language of the shared
 // language state. The choice applies at the next start.
 void setLanguage(const std::optional<QString>& code);
 
-// The language the interface is shown in, "en" or "vi" (the source language): the chosen
-// language when there is one, else the first of the system's languages that the program
-// has; the source language when none of them is English.
+// The language the interface is shown in, as its code in the table of offered languages:
+// the chosen language when the table has it, else the first of the system's languages that
+// the table has; Vietnamese (the source language) when none of them is offered.
 QString interfaceLanguage(const std::optional<QString>& chosen, const QStringList& systemLanguages);
 
-// Loads the texts of the interface language into `app`: the English texts, or for
-// Vietnamese the Linux wording of the source texts that name the other platform. Called
+// Loads the texts of the interface language into `app`: that language's translation, or
+// for Vietnamese the Linux wording of the source texts that name the other platform. Called
 // once at start; a change of language applies at the next start. Returns the language in
 // force.
 QString installTranslator(QCoreApplication& app);

@@ -55,6 +55,26 @@ private Q_SLOTS:
         setInterfaceLocale(QLocale::system());
     }
 
+    // The interface language's locale: the system's when it speaks that language, in the
+    // script or region the language's code names.
+    void interfaceLocaleOfLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German on an Austrian system") << "de" << "de_AT" << "de_AT";
+        QTest::newRow("German on a French system") << "de" << "fr_FR" << "de_DE";
+        QTest::newRow("Portugal's on a Brazilian system") << "pt-PT" << "pt_BR" << "pt_PT";
+        QTest::newRow("Brazil's on a Brazilian system") << "pt-BR" << "pt_BR" << "pt_BR";
+        QTest::newRow("Traditional on a mainland system") << "zh-Hant" << "zh_CN" << "zh_TW";
+        QTest::newRow("Simplified on a mainland system") << "zh-Hans" << "zh_CN" << "zh_CN";
+    }
+    void interfaceLocaleOfLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, system);
+        QFETCH(QString, locale);
+        QCOMPARE(localeForLanguage(language, QLocale(system)).name(), locale);
+    }
+
     // Places in a 600 × 180 area. Three samples over 10, 12 and 11 GB: the band is 1 GB
     // (15 % of 2 GB is less), so the scale runs from 9 to 13 GB.
     void chart_data() {

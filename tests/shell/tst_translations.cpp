@@ -7,6 +7,7 @@
 #include "shell/Translations.h"
 
 #include <QFile>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -96,11 +97,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::newRow("chosen English") << "en" << QStringList{"vi-VN"} << "en";
         QTest::newRow("chosen Vietnamese beats an English system") << "vi" << QStringList{"en-US"} << "vi";
-        QTest::newRow("chosen language we lack shows the source") << "de" << QStringList{"en-US"} << "vi";
+        QTest::newRow("chosen German") << "de" << QStringList{"en-US"} << "de";
+        QTest::newRow("chosen language not offered shows the source") << "ar" << QStringList{"en-US"} << "vi";
         QTest::newRow("system English") << "" << QStringList{"en-GB", "vi"} << "en";
-        QTest::newRow("first system language we have") << "" << QStringList{"de-DE", "en-US"} << "en";
+        QTest::newRow("first offered system language") << "" << QStringList{"ar-EG", "de-DE", "en-US"} << "de";
         QTest::newRow("system Vietnamese") << "" << QStringList{"vi_VN.UTF-8"} << "vi";
-        QTest::newRow("nothing we have") << "" << QStringList{"fr"} << "vi";
+        QTest::newRow("system locale with modifier") << "" << QStringList{"fr_FR.UTF-8@euro"} << "fr";
+        QTest::newRow("nothing offered") << "" << QStringList{"ar", "he-IL"} << "vi";
+        // Chinese by script, else by region; Portuguese by region, Brazil's by default.
+        QTest::newRow("chosen Simplified Chinese") << "zh-Hans" << QStringList{} << "zh-Hans";
+        QTest::newRow("chosen Traditional Chinese") << "zh-Hant" << QStringList{} << "zh-Hant";
+        QTest::newRow("system Chinese of China") << "" << QStringList{"zh_CN.UTF-8"} << "zh-Hans";
+        QTest::newRow("system Chinese of Taiwan") << "" << QStringList{"zh-TW"} << "zh-Hant";
+        QTest::newRow("system Chinese of Hong Kong") << "" << QStringList{"zh_HK"} << "zh-Hant";
+        QTest::newRow("script wins over region") << "" << QStringList{"zh-Hans-HK"} << "zh-Hans";
+        QTest::newRow("system traditional script") << "" << QStringList{"zh-Hant-TW"} << "zh-Hant";
+        QTest::newRow("chosen Portuguese of Portugal") << "pt-PT" << QStringList{} << "pt-PT";
+        QTest::newRow("chosen Portuguese of Brazil") << "pt-BR" << QStringList{} << "pt-BR";
+        QTest::newRow("system Portuguese of Portugal") << "" << QStringList{"pt_PT.UTF-8"} << "pt-PT";
+        QTest::newRow("plain Portuguese") << "" << QStringList{"pt"} << "pt-BR";
     }
     void interfaceLanguage() {
         QFETCH(QString, chosen);
@@ -241,37 +256,86 @@ private Q_SLOTS:
         QVERIFY2(summary.contains(english), qPrintable(summary));
     }
 
-    // Every text in the translation file has its English, with the same placeholders.
+    // Every translation file holds every source text, each finished, with every plural form
+    // filled and the placeholders of the source kept in each of them.
+    void translationFileIsComplete_data() {
+        QTest::addColumn<QString>("code");
+        for (const AppLanguage& l : appLanguages())
+            if (l.code != QLatin1String("vi")) QTest::newRow(qPrintable(l.code)) << l.code;
+    }
     void translationFileIsComplete() {
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations/vantrel_en.ts"));
+        QFETCH(QString, code);
+        const QString name = QStringLiteral("vantrel_%1.ts").arg(code);
+        // The English file is kept by lupdate, which lists every source text of the program.
+        QSet<QString> missing;
+        for (const QString& source : messages(QStringLiteral("vantrel_en.ts")).keys()) missing.insert(source);
+        QVERIFY(!missing.isEmpty());
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations/") + name);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         QXmlStreamReader xml(&file);
         QString source;
-        int messages = 0;
-        static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
-        auto placeholders = [](const QString& s) {
-            QStringList found;
-            for (auto it = placeholder.globalMatch(s); it.hasNext();) found << it.next().captured(0);
-            found.sort();
-            return found;
+        QStringList forms;
+        auto check = [&](const QString& text) {
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable(name + ": nothing for: " + source));
+            QVERIFY2(placeholders(text) == placeholders(source),
+                     qPrintable(name + ": placeholders differ: " + source + " → " + text));
         };
         while (!xml.atEnd()) {
             xml.readNext();
             if (!xml.isStartElement()) continue;
             if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
-                ++messages;
+                missing.remove(source);
             } else if (xml.name() == QLatin1String("translation")) {
-                QVERIFY2(xml.attributes().value(QLatin1String("type")).isEmpty(), qPrintable("unfinished: " + source));
-                const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                QVERIFY2(!english.trimmed().isEmpty(), qPrintable("no English for: " + source));
-                if (!source.contains(QLatin1String("%n")))
-                    QVERIFY2(placeholders(english) == placeholders(source),
-                             qPrintable("placeholders differ: " + source));
+                QVERIFY2(xml.attributes().value(QLatin1String("type")).isEmpty(),
+                         qPrintable(name + ": unfinished: " + source));
+                const bool numerus = source.contains(QLatin1String("%n"));
+                forms.clear();
+                while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                    if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        forms << xml.readElementText();
+                    else if (xml.isCharacters() && !xml.isWhitespace())
+                        forms << xml.text().toString();
+                    QVERIFY(!xml.atEnd());
+                }
+                QVERIFY2(!forms.isEmpty(), qPrintable(name + ": nothing for: " + source));
+                for (const QString& form : std::as_const(forms)) check(form);
+                if (!numerus) QCOMPARE(forms.size(), 1);
             }
         }
-        QVERIFY(!xml.hasError());
-        QVERIFY(messages > 0);
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(missing.isEmpty(), qPrintable(name + ": lacks " + QStringList(missing.values()).join(QLatin1String(" | "))));
+    }
+
+    // Choosing a language shows the window's texts in it: the page titles of the sidebar and
+    // a counted text come out of that language's file, neither Vietnamese nor left empty.
+    void eachLanguageIsLoaded_data() {
+        QTest::addColumn<QString>("code");
+        for (const AppLanguage& l : appLanguages())
+            if (l.code != QLatin1String("vi")) QTest::newRow(qPrintable(l.code)) << l.code;
+    }
+    void eachLanguageIsLoaded() {
+        QFETCH(QString, code);
+        EnvScope env;
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{code});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), code);
+        const QHash<QString, QString> file = messages(QStringLiteral("vantrel_%1.ts").arg(code));
+        for (const char* title : {"Tình trạng dung lượng", "Tệp lớn", "Tệp trùng lặp", "Giỏ chờ xoá", "Hệ thống"}) {
+            const QString source = QString::fromUtf8(title);
+            const QString shown = Vantrel::tr(title);
+            QVERIFY2(shown != source, qPrintable(code + ": shown in Vietnamese: " + source));
+            QCOMPARE(shown, file.value(source));
+        }
+        const QString counted = Vantrel::tr("%n giờ trước", nullptr, 5);
+        QVERIFY2(counted.contains(QLatin1String("5")) && counted != QStringLiteral("5 giờ trước"), qPrintable(counted));
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
     }
 };
 

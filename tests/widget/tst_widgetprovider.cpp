@@ -154,11 +154,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << QStringList{QStringLiteral("en-GB")} << "en";
         QTest::newRow("Vietnamese first") << QStringList{QStringLiteral("vi_VN.UTF-8"), QStringLiteral("en")} << "vi";
-        QTest::newRow("other then English") << QStringList{QStringLiteral("de"), QStringLiteral("en_US")} << "en";
-        QTest::newRow("neither") << QStringList{QStringLiteral("fr")} << "vi";
+        QTest::newRow("German then English") << QStringList{QStringLiteral("de"), QStringLiteral("en_US")} << "de";
+        QTest::newRow("unoffered then Korean") << QStringList{QStringLiteral("ar"), QStringLiteral("ko-KR")} << "ko";
+        QTest::newRow("none offered") << QStringList{QStringLiteral("ar")} << "vi";
         QTest::newRow("none") << QStringList() << "vi";
     }
-    // The widget follows the system's languages, the source language when neither is asked.
+    // The widget follows the system's languages, the source language when none is offered.
     void language() {
         QFETCH(QStringList, system);
         QFETCH(QString, language);

@@ -1,0 +1,3126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="vi">
+<context>
+    <name>Vantrel</name>
+    <message>
+        <source>Huỷ</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Video cá nhân — xem lại trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation>Vidéo personnelle — à vérifier avant de supprimer (mise à la corbeille).</translation>
+    </message>
+    <message>
+        <source>Bộ cài đặt</source>
+        <translation>Programme d'installation</translation>
+    </message>
+    <message>
+        <source>Bộ cài; thường xoá được sau khi đã cài, tải lại được từ nhà phát hành.</source>
+        <translation>Programme d'installation ; généralement sans risque à supprimer une fois installé, peut être retéléchargé auprès de l'éditeur.</translation>
+    </message>
+    <message>
+        <source>Nén</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Tệp nén; kiểm tra đã giải nén/sao lưu chưa trước khi xoá.</source>
+        <translation>Fichier compressé ; vérifiez qu'il a été extrait ou sauvegardé avant de le supprimer.</translation>
+    </message>
+    <message>
+        <source>Disk image</source>
+        <translation>Image disque</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa ảo/máy ảo; xoá là mất dữ liệu trong máy ảo — kiểm tra kỹ.</source>
+        <translation>Disque virtuel/machine virtuelle ; le supprimer fait perdre les données de la machine virtuelle — vérifiez attentivement.</translation>
+    </message>
+    <message>
+        <source>Khác</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Tệp cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation>Fichier personnel — aucune règle ne s'applique, vérifiez-le vous-même avant de le supprimer (mise à la corbeille).</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm người dùng &amp; ứng dụng</source>
+        <translation>Caches de l'utilisateur et des applications</translation>
+    </message>
+    <message>
+        <source>Dữ liệu lập trình viên &amp; Nhà phát triển</source>
+        <translation>Données de développement</translation>
+    </message>
+    <message>
+        <source>Nhật ký hệ thống &amp; Báo cáo lỗi</source>
+        <translation>Journaux système et rapports de plantage</translation>
+    </message>
+    <message>
+        <source>Tệp đính kèm Mail</source>
+        <translation>Pièces jointes de courriels</translation>
+    </message>
+    <message>
+        <source>Build Xcode trong /private/tmp</source>
+        <translation>Fichiers temporaires et données de compilation dans /tmp</translation>
+    </message>
+    <message>
+        <source>Thùng rác</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Có thể tạo lại</source>
+        <translation>Recréable</translation>
+    </message>
+    <message>
+        <source>CHẨN ĐOÁN</source>
+        <translation>DIAGNOSTIC</translation>
+    </message>
+    <message>
+        <source>TẢI LẠI ĐƯỢC</source>
+        <translation>RETÉLÉCHARGEABLE</translation>
+    </message>
+    <message>
+        <source>NẰM NGOÀI THƯ MỤC HOME (~)</source>
+        <translation>HORS DU DOSSIER PERSONNEL (~)</translation>
+    </message>
+    <message>
+        <source>TÙY CHỌN CẦN TRỌNG</source>
+        <translation>À MANIER AVEC PRÉCAUTION</translation>
+    </message>
+    <message>
+        <source>Đã xoá vĩnh viễn ~%1</source>
+        <translation>~%1 supprimés définitivement</translation>
+    </message>
+    <message>
+        <source>Đã chuyển vào Thùng rác ~%1 (chỉ giải phóng chỗ khi dọn Thùng rác)</source>
+        <translation>~%1 mis à la corbeille (l'espace n'est libéré qu'une fois la corbeille vidée)</translation>
+    </message>
+    <message>
+        <source>Không có mục nào được xử lý</source>
+        <translation>Aucun élément n'a été traité</translation>
+    </message>
+    <message>
+        <source>%1 mục lỗi: %2</source>
+        <translation>Échec de %1 : %2</translation>
+    </message>
+    <message>
+        <source>bỏ qua %1 thư mục đang được dùng</source>
+        <translation>%1 dossiers en cours d'utilisation ignorés</translation>
+    </message>
+    <message>
+        <source>bỏ qua %1 mục: %2</source>
+        <translation>%1 éléments ignorés : %2</translation>
+    </message>
+    <message>
+        <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
+        <translation>espace libre mesuré %1 (le système peut le mettre à jour avec retard)</translation>
+    </message>
+    <message>
+        <source>chỉ đọc (quyền %1)</source>
+        <translation>lecture seule (droits d'accès %1)</translation>
+    </message>
+    <message>
+        <source>thuộc %1, không phải tài khoản của bạn</source>
+        <translation>appartient à %1, pas à votre compte</translation>
+    </message>
+    <message>
+        <source>tệp bị khoá (immutable)</source>
+        <translation>le fichier est verrouillé (immuable)</translation>
+    </message>
+    <message>
+        <source>+%1 macOS có thể giải phóng</source>
+        <translation>+%1 que le système peut libérer</translation>
+    </message>
+    <message>
+        <source>Ổ khởi động</source>
+        <translation>Disque de démarrage</translation>
+    </message>
+    <message>
+        <source>Tạm khoá vì có thể đang được dùng</source>
+        <translation>Verrouillé pour l'instant car peut-être en cours d'utilisation</translation>
+    </message>
+    <message>
+        <source>Đang xoá…</source>
+        <translation>Suppression…</translation>
+    </message>
+    <message>
+        <source>Chờ xoá</source>
+        <translation>En attente de suppression</translation>
+    </message>
+    <message>
+        <source>Mở trong Finder</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>có thể cần cấp Full Disk Access</source>
+        <translation>l'accès en lecture au dossier peut être nécessaire</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang được sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.</source>
+        <translation>Aucune application portant un nom correspondant n'a été trouvée dans les dossiers vérifiés. Ces données sont peut-être encore utilisées ; vérifiez-les avant de les mettre à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay.</source>
+        <translation>Paquets Homebrew. Nettoyez avec `brew autoremove` et `brew cleanup -s` ; ne supprimez pas à la main.</translation>
+    </message>
+    <message>
+        <source>Có thư mục chỉ đọc (%1) nên không xoá được; dùng công cụ tạo ra cache này để dọn.</source>
+        <translation>Contient un dossier en lecture seule (%1) et ne peut donc pas être supprimé ; nettoyez ce cache avec l'outil qui l'a créé.</translation>
+    </message>
+    <message>
+        <source>Tình trạng dung lượng</source>
+        <translation>État du stockage</translation>
+    </message>
+    <message>
+        <source>Tổng quan ổ đĩa</source>
+        <translation>Vue d'ensemble du disque</translation>
+    </message>
+    <message>
+        <source>Bản đồ dung lượng</source>
+        <translation>Carte de l'espace</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp rác hệ thống</source>
+        <translation>Nettoyage du système</translation>
+    </message>
+    <message>
+        <source>Tệp lớn</source>
+        <translation>Fichiers volumineux</translation>
+    </message>
+    <message>
+        <source>Tệp trùng lặp</source>
+        <translation>Fichiers en double</translation>
+    </message>
+    <message>
+        <source>Ứng dụng</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <source>Tối ưu</source>
+        <translation>Optimiser</translation>
+    </message>
+    <message>
+        <source>Hệ thống</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Giỏ chờ xoá</source>
+        <translation>Panier de suppression</translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” sang ổ ngoài?</source>
+        <translation>Déplacer « %1 » vers un disque externe ?</translation>
+    </message>
+    <message>
+        <source>Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng đang dùng thư mục trước khi tiếp tục.
+
+Ổ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường.</source>
+        <translation>Les données seront copiées, leur contenu vérifié et un lien créé à l'ancien emplacement. Quittez les applications qui utilisent le dossier avant de continuer.
+
+Le disque externe doit rester branché tant que les données sont utilisées ; certaines applications ne prennent pas en charge ce lien. L'original est conservé comme sauvegarde, aucun espace n'est donc encore libéré sur le disque principal. Ne nettoyez la sauvegarde qu'après avoir vérifié que vos applications fonctionnent normalement.</translation>
+    </message>
+    <message>
+        <source>Chọn thư mục đích…</source>
+        <translation>Choisir le dossier de destination…</translation>
+    </message>
+    <message>
+        <source>Chọn nơi lưu</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Bạn đã kiểm tra ứng dụng hoạt động bình thường?</source>
+        <translation>Avez-vous vérifié que vos applications fonctionnent normalement ?</translation>
+    </message>
+    <message>
+        <source>Backup %1 sẽ được chuyển vào Thùng rác, vẫn lấy lại được. Chỉ giải phóng dung lượng sau khi dọn Thùng rác. Vantrel sẽ kiểm tra lại bản sao trước khi tiếp tục.</source>
+        <translation>La sauvegarde %1 sera mise à la corbeille et pourra encore être récupérée. L'espace n'est libéré qu'une fois la corbeille vidée. Vantrel vérifiera de nouveau la copie avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Chuyển backup vào Thùng rác</source>
+        <translation>Mettre la sauvegarde à la corbeille</translation>
+    </message>
+    <message>
+        <source>Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.</source>
+        <translation>Ce dossier contient un disque monté ; démontez-le avant de déplacer le dossier.</translation>
+    </message>
+    <message>
+        <source>Không thể chuyển thư mục vào bên trong chính nó.</source>
+        <translation>Un dossier ne peut pas être déplacé dans lui-même.</translation>
+    </message>
+    <message>
+        <source>Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.</source>
+        <translation>Choisissez un disque externe ; un déplacement sur le même disque ne libère aucun espace.</translation>
+    </message>
+    <message>
+        <source>Không đọc được thông tin ổ đích.</source>
+        <translation>Impossible de lire les informations du disque de destination.</translation>
+    </message>
+    <message>
+        <source>Chỉ hỗ trợ ổ ext4, XFS, Btrfs hoặc F2FS (ext2, ext3 cũng được) để giữ quyền truy cập và liên kết; ổ FAT, exFAT, NTFS, ổ mạng và ổ FUSE không dùng được.</source>
+        <translation>Seuls les disques ext4, XFS, Btrfs ou F2FS (ainsi que ext2 et ext3) conservent les droits d'accès et les liens ; les disques FAT, exFAT, NTFS, réseau et FUSE ne peuvent pas être utilisés.</translation>
+    </message>
+    <message>
+        <source>Không xác minh được quyền ghi hoặc dung lượng ổ đích.</source>
+        <translation>Impossible de vérifier l'accès en écriture ou l'espace libre sur le disque de destination.</translation>
+    </message>
+    <message>
+        <source>Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.</source>
+        <translation>Vous ne pouvez pas écrire dans le dossier choisi ; choisissez un dossier qui vous appartient sur le disque externe.</translation>
+    </message>
+    <message>
+        <source>Ổ đích không đủ chỗ.</source>
+        <translation>Le disque de destination n'a pas assez d'espace.</translation>
+    </message>
+    <message>
+        <source>Đích đã có thư mục cùng tên; hãy chọn vị trí khác.</source>
+        <translation>La destination contient déjà un élément portant ce nom ; choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>Sao chép thất bại; bản gốc chưa thay đổi.</source>
+        <translation>La copie a échoué ; l'original est inchangé.</translation>
+    </message>
+    <message>
+        <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
+        <translation>La copie ne correspond pas, ou les données d'origine sont en train de changer. L'original est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “%1”. Bản gốc được giữ nguyên.</source>
+        <translation>Le dossier contient un fichier spécial (FIFO/socket) qui ne peut pas être copié : « %1 ». L'original a été conservé.</translation>
+    </message>
+    <message>
+        <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
+        <translation>La copie ou le lien a changé. La sauvegarde est conservée pour que vous puissiez la vérifier dans le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Không đọc được “%1”: %2.</source>
+        <translation>Impossible de lire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Không chuyển được “%1”: %2.</source>
+        <translation>Impossible de déplacer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao…</source>
+        <translation>Vérification du contenu de la copie…</translation>
+    </message>
+    <message>
+        <source>Đang cập nhật liên kết và giữ backup…</source>
+        <translation>Mise à jour du lien, sauvegarde conservée…</translation>
+    </message>
+    <message>
+        <source>Không tạo được liên kết tại “%1” (%2) và không đưa được thư mục về chỗ cũ (%3). Dữ liệu của bạn đang ở “%4”.</source>
+        <translation>Impossible de créer le lien à « %1 » (%2) ou de remettre le dossier en place (%3). Vos données se trouvent à « %4 ».</translation>
+    </message>
+    <message>
+        <source>Không tạo được liên kết tại “%1”: %2.</source>
+        <translation>Impossible de créer le lien à « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Không đọc được liên kết “%1”: %2.</source>
+        <translation>Impossible de lire le lien « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao…</source>
+        <translation>Vérification de la sauvegarde et de la copie…</translation>
+    </message>
+    <message>
+        <source>Không chuyển được “%1” vào Thùng rác: %2.</source>
+        <translation>Impossible de mettre « %1 » à la corbeille : %2.</translation>
+    </message>
+    <message>
+        <source>nằm trong vùng không bao giờ được xoá</source>
+        <translation>se trouve dans une zone qui n'est jamais supprimée</translation>
+    </message>
+    <message>
+        <source>đường dẫn nay dẫn ra ngoài thư mục nhà</source>
+        <translation>le chemin mène désormais hors du dossier personnel</translation>
+    </message>
+    <message>
+        <source>không còn tồn tại</source>
+        <translation>n'existe plus</translation>
+    </message>
+    <message>
+        <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
+        <translation>le chemin est devenu un lien symbolique, son contenu n'a donc pas été supprimé</translation>
+    </message>
+    <message>
+        <source> (+%1 lỗi khác)</source>
+        <translation> (+%1 autres erreurs)</translation>
+    </message>
+    <message>
+        <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
+        <translation>Cache de compilation Xcode ; la prochaine compilation le recrée (plus lente une fois).</translation>
+    </message>
+    <message>
+        <source>Cache Interface Builder; tự sinh lại.</source>
+        <translation>Cache d'Interface Builder ; régénéré automatiquement.</translation>
+    </message>
+    <message>
+        <source>Symbol debug thiết bị; Xcode tải lại khi cắm máy.</source>
+        <translation>Symboles de débogage des appareils ; Xcode les retélécharge quand l'appareil est connecté.</translation>
+    </message>
+    <message>
+        <source>Cache pod đã tải; `pod install` sẽ tải lại.</source>
+        <translation>Cache des pods téléchargés ; `pod install` le retélécharge.</translation>
+    </message>
+    <message>
+        <source>Cache package Yarn; tải lại khi install.</source>
+        <translation>Cache des paquets Yarn ; retéléchargé lors de l'installation.</translation>
+    </message>
+    <message>
+        <source>Cache tải Homebrew.</source>
+        <translation>Cache des téléchargements Homebrew.</translation>
+    </message>
+    <message>
+        <source>Cache binary tải về.</source>
+        <translation>Cache de binaires téléchargés.</translation>
+    </message>
+    <message>
+        <source>Cache shader/editor Godot (lần mở đầu chậm).</source>
+        <translation>Cache de shaders/de l'éditeur Godot (le premier lancement est plus lent).</translation>
+    </message>
+    <message>
+        <source>Cache bản đồ Apple.</source>
+        <translation>Cache des cartes.</translation>
+    </message>
+    <message>
+        <source>Log ứng dụng.</source>
+        <translation>Journaux des applications.</translation>
+    </message>
+    <message>
+        <source>Cache chung của app.</source>
+        <translation>Cache partagé des applications.</translation>
+    </message>
+    <message>
+        <source>Cache Gradle (tải lại khi build Android).</source>
+        <translation>Cache Gradle (retéléchargé lors d'une compilation Android).</translation>
+    </message>
+    <message>
+        <source>Chromium puppeteer; tải lại khi dùng.</source>
+        <translation>Chromium de Puppeteer ; retéléchargé à l'utilisation.</translation>
+    </message>
+    <message>
+        <source>Runtime Codex; tự tải lại (cần mạng, tắt Codex trước).</source>
+        <translation>Environnement d'exécution de Codex ; retéléchargé automatiquement (nécessite une connexion réseau ; quittez d'abord Codex).</translation>
+    </message>
+    <message>
+        <source>Cache package Dart/Flutter; `pub get` tải lại.</source>
+        <translation>Cache des paquets Dart/Flutter ; `pub get` le retélécharge.</translation>
+    </message>
+    <message>
+        <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
+        <translation>Corbeille du disque système — supprimée définitivement ; vérifiez d'abord si vous pourriez avoir besoin de récupérer un fichier.</translation>
+    </message>
+    <message>
+        <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
+        <translation>Pièces jointes ouvertes ; retéléchargées depuis le serveur de messagerie lorsque le message est rouvert. Nécessite l'accès en lecture à ce dossier. (Le dossier de messagerie lui-même n'est pas modifié.)</translation>
+    </message>
+    <message>
+        <source>Bản archive để upload/symbolicate crash; giữ bản mới nhất, xoá bản cũ.</source>
+        <translation>Archives servant à envoyer/symboliser les plantages ; gardez la plus récente, supprimez les anciennes.</translation>
+    </message>
+    <message>
+        <source>Máy ảo iOS + dữ liệu app test; nên dùng `xcrun simctl delete unavailable`.</source>
+        <translation>Simulateurs iOS + données des applications de test ; utilisez plutôt `xcrun simctl delete unavailable`.</translation>
+    </message>
+    <message>
+        <source>VM của Claude; tải lại được nhưng nặng, mất thời gian.</source>
+        <translation>Machine virtuelle de Claude ; peut être retéléchargée, mais elle est volumineuse et cela prend du temps.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu app Claude (session, cài đặt).</source>
+        <translation>Données de l'application Claude (sessions, paramètres).</translation>
+    </message>
+    <message>
+        <source>Dữ liệu app Codex.</source>
+        <translation>Données de l'application Codex.</translation>
+    </message>
+    <message>
+        <source>Lịch sử chat Codex; xoá là mất lịch sử.</source>
+        <translation>Historique des conversations Codex ; le supprimer fait perdre l'historique.</translation>
+    </message>
+    <message>
+        <source>Lịch sử chat Codex đã lưu trữ.</source>
+        <translation>Historique archivé des conversations Codex.</translation>
+    </message>
+    <message>
+        <source>Ảnh Codex sinh ra; có thể bạn còn dùng.</source>
+        <translation>Images générées par Codex ; vous les utilisez peut-être encore.</translation>
+    </message>
+    <message>
+        <source>Cấu hình + lịch sử Codex.</source>
+        <translation>Configuration et historique de Codex.</translation>
+    </message>
+    <message>
+        <source>Workspace WorkBuddy; có thể chứa dữ liệu làm việc.</source>
+        <translation>Espace de travail WorkBuddy ; peut contenir des données de travail.</translation>
+    </message>
+    <message>
+        <source>Binary công cụ; xoá thì phải cài lại.</source>
+        <translation>Binaires d'outils ; les supprimer oblige à les réinstaller.</translation>
+    </message>
+    <message>
+        <source>Log WorkBuddy; thường xoá được, trừ khi đang debug.</source>
+        <translation>Journaux WorkBuddy ; généralement sans risque à supprimer, sauf si vous êtes en train de déboguer.</translation>
+    </message>
+    <message>
+        <source>Các bản Ruby; xoá sẽ hỏng CocoaPods/Fastlane nếu đang dựa vào.</source>
+        <translation>Versions de Ruby ; les supprimer casse CocoaPods/Fastlane s'ils en dépendent.</translation>
+    </message>
+    <message>
+        <source>File tải về; tự xem lại từng file.</source>
+        <translation>Fichiers téléchargés ; vérifiez chaque fichier vous-même.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu MS Office; chỉ xoá nếu đã gỡ Office.</source>
+        <translation>Données MS Office ; à supprimer uniquement si Office a été désinstallé.</translation>
+    </message>
+    <message>
+        <source>Cache/media Telegram; xoá trong app Telegram gọn hơn.</source>
+        <translation>Cache/médias de Telegram ; il est plus propre de les supprimer depuis l'application Telegram.</translation>
+    </message>
+    <message>
+        <source>Gói Dart/Flutter global (gồm tool đã `pub global activate`).</source>
+        <translation>Paquets Dart/Flutter globaux (y compris les outils de `pub global activate`).</translation>
+    </message>
+    <message>
+        <source>Repo spec CocoaPods; tải lại được nhưng chậm.</source>
+        <translation>Dépôt de specs CocoaPods ; peut être retéléchargé, mais lentement.</translation>
+    </message>
+    <message>
+        <source>Tài liệu cá nhân.</source>
+        <translation>Documents personnels.</translation>
+    </message>
+    <message>
+        <source>File trên Desktop.</source>
+        <translation>Fichiers du bureau.</translation>
+    </message>
+    <message>
+        <source>Ảnh / Photos Library.</source>
+        <translation>Images / photothèque.</translation>
+    </message>
+    <message>
+        <source>Thư viện nhạc.</source>
+        <translation>Bibliothèque musicale.</translation>
+    </message>
+    <message>
+        <source>Mật khẩu &amp; chứng chỉ.</source>
+        <translation>Mots de passe et certificats.</translation>
+    </message>
+    <message>
+        <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
+        <translation>iCloud Drive ; le supprimer fait perdre des données dans le cloud.</translation>
+    </message>
+    <message>
+        <source>Hộp thư cục bộ.</source>
+        <translation>Boîtes aux lettres locales.</translation>
+    </message>
+    <message>
+        <source>Tin nhắn iMessage.</source>
+        <translation>Messages iMessage.</translation>
+    </message>
+    <message>
+        <source>Cài đặt của mọi ứng dụng.</source>
+        <translation>Paramètres de toutes les applications.</translation>
+    </message>
+    <message>
+        <source>Bookmark/lịch sử Safari.</source>
+        <translation>Signets/historique de Safari.</translation>
+    </message>
+    <message>
+        <source>Khoá SSH.</source>
+        <translation>Clés SSH.</translation>
+    </message>
+    <message>
+        <source>Khoá GPG.</source>
+        <translation>Clés GPG.</translation>
+    </message>
+    <message>
+        <source>Cấu hình công cụ dòng lệnh.</source>
+        <translation>Configuration des outils en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Cấu hình, memory, lịch sử Claude Code.</source>
+        <translation>Configuration, mémoire et historique de Claude Code.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu build Xcode trong /private/tmp. Xcode có thể tạo lại khi build.</source>
+        <translation>Données de compilation Xcode dans /tmp. Xcode peut les recréer lors de la compilation.</translation>
+    </message>
+    <message>
+        <source>Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.</source>
+        <translation>Vos fichiers temporaires dans /tmp (le système les efface généralement au redémarrage) ; vérifiez d'abord — uniquement mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source> Tạm khoá vì thư mục có thể đang được dùng hoặc vừa thay đổi trong 15 phút qua.</source>
+        <translation> Verrouillé pour l'instant car le dossier est peut-être utilisé ou a été modifié au cours des 15 dernières minutes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n năm trước</source>
+        <translation>
+            <numerusform>il y a %n an</numerusform>
+            <numerusform>il y a %n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tháng trước</source>
+        <translation>
+            <numerusform>il y a %n mois</numerusform>
+            <numerusform>il y a %n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tuần trước</source>
+        <translation>
+            <numerusform>il y a %n semaine</numerusform>
+            <numerusform>il y a %n semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ngày trước</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n giờ trước</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phút trước</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n giây trước</source>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n năm nữa</source>
+        <translation>
+            <numerusform>dans %n an</numerusform>
+            <numerusform>dans %n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n tháng nữa</source>
+        <translation>
+            <numerusform>dans %n mois</numerusform>
+            <numerusform>dans %n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n tuần nữa</source>
+        <translation>
+            <numerusform>dans %n semaine</numerusform>
+            <numerusform>dans %n semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n ngày nữa</source>
+        <translation>
+            <numerusform>dans %n jour</numerusform>
+            <numerusform>dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n giờ nữa</source>
+        <translation>
+            <numerusform>dans %n heure</numerusform>
+            <numerusform>dans %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n phút nữa</source>
+        <translation>
+            <numerusform>dans %n minute</numerusform>
+            <numerusform>dans %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sau %n giây nữa</source>
+        <translation>
+            <numerusform>dans %n seconde</numerusform>
+            <numerusform>dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vừa xong</source>
+        <translation>à l'instant</translation>
+    </message>
+    <message>
+        <source>AN TOÀN</source>
+        <translation>SÛR</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC</source>
+        <translation>PRUDENCE</translation>
+    </message>
+    <message>
+        <source>KHÔNG XOÁ</source>
+        <translation>NE PAS SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>KHÔNG TẮT</source>
+        <translation>NE PAS DÉSACTIVER</translation>
+    </message>
+    <message>
+        <source>Cache build Xcode</source>
+        <translation>Cache de compilation Xcode</translation>
+    </message>
+    <message>
+        <source>Bản lưu trữ Xcode</source>
+        <translation>Archives Xcode</translation>
+    </message>
+    <message>
+        <source>Dữ liệu máy ảo iOS</source>
+        <translation>Données des simulateurs iOS</translation>
+    </message>
+    <message>
+        <source>Nhật ký ứng dụng</source>
+        <translation>Journaux des applications</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Thùng rác của ổ %1 — xoá vĩnh viễn.</source>
+        <translation>Corbeille du disque %1 — supprimée définitivement.</translation>
+    </message>
+    <message>
+        <source>Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.</source>
+        <translation>Impossible de lire « %1 » dans les paramètres ; l'ancienne valeur « %2 » a été conservée.</translation>
+    </message>
+    <message>
+        <source>Không đọc được %1; tệp cũ đã được cất sang %2.</source>
+        <translation>Impossible de lire %1 ; l'ancien fichier a été déplacé vers %2.</translation>
+    </message>
+    <message>
+        <source>Không khởi chạy được quét tệp lớn. Hãy thử lại.</source>
+        <translation>Impossible de lancer la recherche de fichiers volumineux. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài…</source>
+        <translation>Copie vers le disque externe…</translation>
+    </message>
+    <message>
+        <source> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel không tự xoá bản sao đó.</source>
+        <translation> Si une copie a été créée à %1, vérifiez-la dans le gestionnaire de fichiers ; Vantrel ne supprime pas cette copie lui-même.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm tra ứng dụng trước khi dọn backup bên dưới.</source>
+        <translation>Déplacé. La sauvegarde est toujours sur le disque principal, aucun espace n'a donc encore été libéré. Vérifiez vos applications avant de nettoyer la sauvegarde ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng.</source>
+        <translation>La sauvegarde a été mise à la corbeille. Videz la corbeille quand vous voulez libérer l'espace.</translation>
+    </message>
+    <message>
+        <source>Đang chuyển %1 mục vào Thùng rác…</source>
+        <translation>Mise à la corbeille de %1 éléments…</translation>
+    </message>
+    <message>
+        <source>Đang dọn Thùng rác…</source>
+        <translation>Vidage de la corbeille…</translation>
+    </message>
+    <message>
+        <source>Khác (%1)</source>
+        <translation>Autre (%1)</translation>
+    </message>
+    <message>
+        <source>Đã trong giỏ</source>
+        <translation>Dans le panier</translation>
+    </message>
+    <message>
+        <source>Thư mục</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Gói</source>
+        <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>Tệp AppImage: gỡ = chuyển tệp vào Thùng rác.</source>
+        <translation>Fichier AppImage : la désinstallation met le fichier à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Thư mục ứng dụng: gỡ = chuyển cả thư mục vào Thùng rác.</source>
+        <translation>Dossier d'application : la désinstallation met tout le dossier à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Flatpak %1: gỡ bằng Flatpak (không qua Thùng rác).</source>
+        <translation>Flatpak %1 : supprimé avec Flatpak (sans passer par la corbeille).</translation>
+    </message>
+    <message>
+        <source>Gói %1 của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: %2</source>
+        <translation>Paquet système %1 : Vantrel ne le supprime pas. Commande pour le supprimer : %2</translation>
+    </message>
+    <message>
+        <source>Snap %1: Vantrel không tự gỡ. Lệnh gỡ: %2</source>
+        <translation>Snap %1 : Vantrel ne le supprime pas. Commande pour le supprimer : %2</translation>
+    </message>
+    <message>
+        <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
+        <translation>Installation inconnue : Vantrel ne désinstalle pas cette application.</translation>
+    </message>
+    <message>
+        <source>%1 app · %2</source>
+        <translation>%1 applications · %2</translation>
+    </message>
+    <message>
+        <source>Ổ NGOÀI · %1</source>
+        <translation>EXTERNE · %1</translation>
+    </message>
+    <message>
+        <source>Mở cuối: </source>
+        <translation>Dernière ouverture : </translation>
+    </message>
+    <message>
+        <source>Chưa đo đầy đủ</source>
+        <translation>Mesure incomplète</translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Chưa dùng (&gt;6 tháng)</source>
+        <translation>Inutilisées (&gt; 6 mois)</translation>
+    </message>
+    <message>
+        <source>Còn sót</source>
+        <translation>Restes</translation>
+    </message>
+    <message>
+        <source>Theo nhà phát hành</source>
+        <translation>Par éditeur</translation>
+    </message>
+    <message>
+        <source>Chưa yêu cầu ứng dụng thoát được. Hãy lưu tài liệu, thoát app rồi thử lại.</source>
+        <translation>Impossible de demander à l'application de quitter. Enregistrez vos documents, quittez l'application, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.</source>
+        <translation>En attente de la fermeture de %1. Si l'application demande d'enregistrer des documents, terminez cela dans l'application.</translation>
+    </message>
+    <message>
+        <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất. Đang chờ ứng dụng đóng…</source>
+        <translation>Arrêt demandé à %1 ; l'application ne peut pas proposer d'enregistrer les documents, le travail non enregistré peut donc être perdu. En attente de la fermeture de l'application…</translation>
+    </message>
+    <message>
+        <source>Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại.</source>
+        <translation>Désinstallation interrompue. L'application attend peut-être encore l'enregistrement de documents ; vérifiez-la, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi.</source>
+        <translation>Attente arrêtée. L'application n'a pas été désinstallée ; la demande de fermeture déjà envoyée ne peut pas être annulée.</translation>
+    </message>
+    <message>
+        <source>%1 đang chạy</source>
+        <translation>%1 est en cours d'exécution</translation>
+    </message>
+    <message>
+        <source>Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng dụng có thể mất)</source>
+        <translation>L'application doit être quittée avant d'être désinstallée. Quitter maintenant ? (les données non enregistrées dans l'application peuvent être perdues)</translation>
+    </message>
+    <message>
+        <source>Thoát và tiếp tục…</source>
+        <translation>Quitter et continuer…</translation>
+    </message>
+    <message>
+        <source>Gỡ %1?</source>
+        <translation>Désinstaller %1 ?</translation>
+    </message>
+    <message>
+        <source>Gỡ</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message>
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>%1 sera désinstallé avec Flatpak (sans passer par la corbeille ; il peut être réinstallé depuis son dépôt Flatpak). %2 fichiers associés sélectionnés iront à la corbeille — récupérables jusqu'à ce que vous vidiez la corbeille.</translation>
+    </message>
+    <message>
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>Vantrel ne supprime pas lui-même les paquets système. Supprimez-le avec la commande %1 (votre mot de passe est nécessaire). %2 fichiers associés sélectionnés iront à la corbeille — récupérables jusqu'à ce que vous vidiez la corbeille.</translation>
+    </message>
+    <message>
+        <source>Chuyển tệp liên quan</source>
+        <translation>Déplacer les fichiers associés</translation>
+    </message>
+    <message>
+        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>L'application et %1 fichiers associés sélectionnés iront à la corbeille — récupérables jusqu'à ce que vous vidiez la corbeille.</translation>
+    </message>
+    <message>
+        <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
+        <translation> %1 est un lien : seul le lien va à la corbeille ; le vrai dossier %2 reste tel quel et aucun espace n'est libéré.</translation>
+    </message>
+    <message>
+        <source>Đang gỡ %1…</source>
+        <translation>Désinstallation de %1…</translation>
+    </message>
+    <message>
+        <source>Đang chuyển %1 vào Thùng rác…</source>
+        <translation>Mise à la corbeille de %1…</translation>
+    </message>
+    <message>
+        <source>Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị thay đổi. %2</source>
+        <translation>Impossible de désinstaller %1 avec Flatpak. Les données associées n'ont pas été modifiées. %2</translation>
+    </message>
+    <message>
+        <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
+        <translation>Impossible de désinstaller %1. Les données associées n'ont pas été modifiées. Ouvrez le dossier de l'application dans le gestionnaire de fichiers et vérifiez ses droits d'accès. %2</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
+        <translation>%1 éléments associés de %2 ont été mis à la corbeille. Le paquet de l'application reste installé : supprimez-le avec la commande %3 (votre mot de passe est nécessaire).</translation>
+    </message>
+    <message>
+        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
+        <translation>%1 a été désinstallé et %2 éléments associés ont été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
+        <translation>Le lien %1 et %2 éléments associés ont été mis à la corbeille — seul le lien a été déplacé ; le vrai dossier %3 reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>%1 et %2 éléments associés ont été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+    </message>
+    <message>
+        <source> %1 mục chưa xử lý được.</source>
+        <translation> %1 éléments n'ont pas pu être traités.</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
+        <translation>Mettre %1 éléments (%2) à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
+        <translation>On suppose seulement que ces données sont des restes — avez-vous lu la raison donnée pour chaque élément ? Elles peuvent encore être récupérées depuis la corbeille.</translation>
+    </message>
+    <message>
+        <source>Chuyển</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
+        <translation>Mise à la corbeille des données résiduelles…</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>%1 éléments ont été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+    </message>
+    <message>
+        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation> %1 éléments ont échoué et restent dans la liste.</translation>
+    </message>
+    <message>
+        <source>CÒN SÓT?</source>
+        <translation>RESTE ?</translation>
+    </message>
+    <message>
+        <source>Application Support không khớp app nào đã cài — có thể còn sót sau khi gỡ.</source>
+        <translation>Données d'application ne correspondant à aucune application installée — peut-être un reste de désinstallation.</translation>
+    </message>
+    <message>
+        <source>Cache của app không còn cài.</source>
+        <translation>Cache d'une application qui n'est plus installée.</translation>
+    </message>
+    <message>
+        <source>Tệp cài đặt của app không còn cài.</source>
+        <translation>Paramètres d'une application qui n'est plus installée.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu sandbox của app không còn cài — kiểm tra nếu app từng lưu tài liệu.</source>
+        <translation>Données de bac à sable d'une application qui n'est plus installée — vérifiez-les si l'application enregistrait des documents.</translation>
+    </message>
+    <message>
+        <source>Trạng thái cửa sổ của app không còn cài.</source>
+        <translation>État des fenêtres d'une application qui n'est plus installée.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu &amp; cài đặt của app; mất khi gỡ (cài lại sẽ như mới).</source>
+        <translation>Données et paramètres de l'application ; perdus à la suppression (une réinstallation repart de zéro).</translation>
+    </message>
+    <message>
+        <source>Cache của app; xoá được khi đã gỡ app.</source>
+        <translation>Cache de l'application ; peut être supprimé une fois l'application désinstallée.</translation>
+    </message>
+    <message>
+        <source>Log của app.</source>
+        <translation>Journaux de l'application.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu sandbox của app — có thể chứa tài liệu tạo trong app, hãy kiểm tra.</source>
+        <translation>Données de bac à sable de l'application — peuvent contenir des documents créés dans l'application ; vérifiez-les.</translation>
+    </message>
+    <message>
+        <source>Tiến trình nền tự chạy khi đăng nhập của app; nên gỡ cùng app.</source>
+        <translation>Processus d'arrière-plan de l'application lancé à la connexion ; à supprimer de préférence avec l'application.</translation>
+    </message>
+    <message>
+        <source>Tệp cài đặt của app; chỉ có ích nếu cài lại.</source>
+        <translation>Fichier de paramètres de l'application ; utile seulement en cas de réinstallation.</translation>
+    </message>
+    <message>
+        <source>Cài đặt theo máy của app.</source>
+        <translation>Paramètres de l'application propres à cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu dùng chung giữa các app cùng hãng; bỏ chọn nếu còn app khác của hãng này.</source>
+        <translation>Données partagées par les applications d'un même éditeur ; désélectionnez-les si une autre application de cet éditeur reste installée.</translation>
+    </message>
+    <message>
+        <source>Trạng thái cửa sổ đã lưu.</source>
+        <translation>État des fenêtres enregistré.</translation>
+    </message>
+    <message>
+        <source>Cookie/dữ liệu web của app.</source>
+        <translation>Cookies/données web de l'application.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu WebKit của app.</source>
+        <translation>Données WebKit de l'application.</translation>
+    </message>
+    <message>
+        <source>Cookie của app.</source>
+        <translation>Cookies de l'application.</translation>
+    </message>
+    <message>
+        <source>Vị trí của ứng dụng đã thay đổi.</source>
+        <translation>L'emplacement de l'application a changé.</translation>
+    </message>
+    <message>
+        <source>Flatpak vẫn còn thấy ứng dụng sau khi gỡ.</source>
+        <translation>Flatpak trouve encore l'application après sa désinstallation.</translation>
+    </message>
+    <message>
+        <source>Không rõ ứng dụng được cài bằng cách nào.</source>
+        <translation>On ne sait pas comment l'application a été installée.</translation>
+    </message>
+    <message>
+        <source>Không rõ</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>%1 bản · mỗi bản %2</source>
+        <translation>%1 copies · %2 chacune</translation>
+    </message>
+    <message>
+        <source>Đã duyệt %1 tệp…</source>
+        <translation>%1 fichiers vérifiés…</translation>
+    </message>
+    <message>
+        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
+        <translation>Comparaison du contenu de %1 fichiers de même taille…</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Đã dừng tìm trùng lặp.</source>
+        <translation>Recherche de doublons arrêtée.</translation>
+    </message>
+    <message>
+        <source>Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy.</source>
+        <translation>Le dossier n'a pas pu être parcouru entièrement (trop profond ou ressources insuffisantes) ; certains doublons n'ont peut-être pas été trouvés.</translation>
+    </message>
+    <message>
+        <source>Mỗi nhóm cần giữ ít nhất một bản.</source>
+        <translation>Chaque groupe doit conserver au moins une copie.</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
+        <translation>Mettre %1 fichiers en double à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>Met environ %1 à la corbeille. Vérifiez les copies que vous conservez avant de continuer. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+    </message>
+    <message>
+        <source>Chuyển vào Thùng rác</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
+        <translation>Nouvelle vérification du contenu avant la mise à la corbeille…</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation>%1 fichiers ont été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+    </message>
+    <message>
+        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation> %1 fichiers ignorés car leurs données ont changé, n'ont pas pu être lues ou l'accès a été refusé.</translation>
+    </message>
+    <message>
+        <source>%1 tiến trình</source>
+        <translation>%1 processus</translation>
+    </message>
+    <message>
+        <source>hệ thống</source>
+        <translation>système</translation>
+    </message>
+    <message>
+        <source>PID %1 · không phản hồi</source>
+        <translation>PID %1 · ne répond pas</translation>
+    </message>
+    <message>
+        <source>
+
+Dịch vụ hệ thống: macOS sẽ hỏi mật khẩu quản trị (Vantrel không thấy mật khẩu).
+Lệnh sẽ chạy:
+</source>
+        <translation>
+
+Service système : polkit demandera un mot de passe administrateur (Vantrel ne le voit jamais).
+Commande à exécuter :
+</translation>
+    </message>
+    <message>
+        <source>Tắt</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>
+Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.</source>
+        <translation>
+Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouvez le réactiver à tout moment.</translation>
+    </message>
+    <message>
+        <source>Bật lại</source>
+        <translation>Réactiver</translation>
+    </message>
+    <message>
+        <source>Bật</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Gỡ %1 khỏi Login Items?</source>
+        <translation>Retirer %1 des applications au démarrage ?</translation>
+    </message>
+    <message>
+        <source>App không bị xoá, chỉ không tự mở khi đăng nhập. macOS có thể hỏi quyền Automation lần đầu.</source>
+        <translation>L'application n'est pas supprimée, elle ne s'ouvre simplement plus à la connexion : l'entrée est masquée par une copie dans ~/.config/autostart.</translation>
+    </message>
+    <message>
+        <source>Buộc thoát</source>
+        <translation>Forcer à quitter</translation>
+    </message>
+    <message>
+        <source>Thoát</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Buộc thoát ngay — dữ liệu chưa lưu sẽ mất.</source>
+        <translation>Forcer à quitter maintenant — les données non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu).</source>
+        <translation>L'application sera invitée à quitter (elle peut proposer d'enregistrer les documents).</translation>
+    </message>
+    <message>
+        <source>Login Items</source>
+        <translation>Applications au démarrage</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Services au démarrage</translation>
+    </message>
+    <message>
+        <source>Hung Applications</source>
+        <translation>Applications bloquées</translation>
+    </message>
+    <message>
+        <source>Heavy Consumers</source>
+        <translation>Gros consommateurs</translation>
+    </message>
+    <message>
+        <source>Đã huỷ — không thay đổi gì.</source>
+        <translation>Annulé — rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>Đã tắt %1 (không tự chạy lại khi khởi động).</source>
+        <translation>%1 désactivé (il ne se lancera plus au démarrage).</translation>
+    </message>
+    <message>
+        <source>Đã tắt %1.</source>
+        <translation>%1 désactivé.</translation>
+    </message>
+    <message>
+        <source>Đã bật lại %1.</source>
+        <translation>%1 réactivé.</translation>
+    </message>
+    <message>
+        <source>Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.</source>
+        <translation>Impossible de modifier %1 : %2. Vous pouvez copier la commande et l'exécuter vous-même dans un terminal.</translation>
+    </message>
+    <message>
+        <source>Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra trạng thái vừa tải lại.</source>
+        <translation>La modification de %1 n'a pas abouti. Elle a peut-être été appliquée en partie ; vérifiez l'état qui vient d'être rechargé.</translation>
+    </message>
+    <message>
+        <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
+        <translation>Échec du retrait : %1 — utilisez les paramètres des applications au démarrage de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Đã gỡ %1 khỏi Login Items (app vẫn còn).</source>
+        <translation>%1 a été retiré des applications au démarrage (l'application reste installée).</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh %1 tới </source>
+        <translation>Commande « %1 » envoyée à </translation>
+    </message>
+    <message>
+        <source>thoát</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
+        <translation>Arrêt demandé à %1 ; l'application ne peut pas proposer d'enregistrer ses documents, le travail non enregistré peut donc être perdu.</translation>
+    </message>
+    <message>
+        <source>buộc thoát</source>
+        <translation>forcer à quitter</translation>
+    </message>
+    <message>
+        <source>Không thoát được </source>
+        <translation>Impossible de quitter </translation>
+    </message>
+    <message>
+        <source>Đã chép lệnh</source>
+        <translation>Commande copiée</translation>
+    </message>
+    <message>
+        <source>Sao chép lệnh sudo</source>
+        <translation>Copier la commande sudo</translation>
+    </message>
+    <message>
+        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
+        <translation>Microsoft AutoUpdate ; vous pouvez faire les mises à jour à la main dans Office.</translation>
+    </message>
+    <message>
+        <source>SSH agent — git/ssh cần để dùng khoá.</source>
+        <translation>Agent SSH — git/ssh en ont besoin pour utiliser vos clés.</translation>
+    </message>
+    <message>
+        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
+        <translation>Vérification de licence Office ; désactivée, Office indique qu'il n'est pas activé.</translation>
+    </message>
+    <message>
+        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
+        <translation>Watchman surveille les fichiers pour React Native ; les outils le relancent au besoin.</translation>
+    </message>
+    <message>
+        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
+        <translation>Moniteur du Samsung Portable SSD ; le disque fonctionne sans lui.</translation>
+    </message>
+    <message>
+        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
+        <translation>Démon du logiciel Samsung SSD ; le disque fonctionne normalement quand il est désactivé.</translation>
+    </message>
+    <message>
+        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
+        <translation>Outil de mise à jour de Google ; Chrome se met toujours à jour lui-même à l'ouverture.</translation>
+    </message>
+    <message>
+        <source>Kiểm tra cập nhật Corel.</source>
+        <translation>Recherche de mises à jour Corel.</translation>
+    </message>
+    <message>
+        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
+        <translation>Installateur/outil de mise à jour d'Adobe Creative Cloud.</translation>
+    </message>
+    <message>
+        <source>Tự cập nhật Cloudflare WARP.</source>
+        <translation>Outil de mise à jour de Cloudflare WARP.</translation>
+    </message>
+    <message>
+        <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
+        <translation>Permet l'accès sans surveillance ; désactivez-le sauf si d'autres personnes doivent contrôler cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
+        <translation>Démon d'installation/de mise à jour de Zoom ; les réunions Zoom fonctionnent toujours.</translation>
+    </message>
+    <message>
+        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
+        <translation>Composant de CleanMyMac ; désactivé, le menu et la surveillance de l'application s'arrêtent.</translation>
+    </message>
+    <message>
+        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
+        <translation>Assistant Sensei (capteurs, réglages) ; l'application en a besoin pour toutes ses fonctions.</translation>
+    </message>
+    <message>
+        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
+        <translation>iStat Menus ; désactivé, les chiffres de la barre de menus et le contrôle des ventilateurs s'arrêtent.</translation>
+    </message>
+    <message>
+        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
+        <translation>Ouvre Rectangle Pro à la connexion ; désactivé, ouvrez l'application vous-même.</translation>
+    </message>
+    <message>
+        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
+        <translation>Méthode de saisie EVKey ; désactivée, ouvrez EVKey vous-même pour taper en vietnamien.</translation>
+    </message>
+    <message>
+        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
+        <translation>AdGuard bloque les publicités et filtre le trafic ; désactivé, cette protection disparaît.</translation>
+    </message>
+    <message>
+        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
+        <translation>Démon VPN de Cloudflare WARP ; désactivé, WARP ne se connecte pas.</translation>
+    </message>
+    <message>
+        <source>Chưa phân loại — tra tên trước khi tắt.</source>
+        <translation>Non classé — renseignez-vous sur ce nom avant de le désactiver.</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <source>%1 (%2 hiệu năng + %3 tiết kiệm)</source>
+        <translation>%1 (%2 performance + %3 efficacité)</translation>
+    </message>
+    <message>
+        <source>Nhân CPU</source>
+        <translation>Cœurs CPU</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Hệ điều hành</source>
+        <translation>Système d'exploitation</translation>
+    </message>
+    <message>
+        <source>Màn hình</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Đang sạc</source>
+        <translation>En charge</translation>
+    </message>
+    <message>
+        <source>Cắm sạc, không sạc</source>
+        <translation>Branché, pas en charge</translation>
+    </message>
+    <message>
+        <source>Dùng pin</source>
+        <translation>Sur batterie</translation>
+    </message>
+    <message>
+        <source>Trạng thái</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Số lần sạc</source>
+        <translation>Cycles de charge</translation>
+    </message>
+    <message>
+        <source>Dung lượng tối đa</source>
+        <translation>Capacité maximale</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Bình thường</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hơi nóng</source>
+        <translation>Tiède</translation>
+    </message>
+    <message>
+        <source>Nóng</source>
+        <translation>Chaude</translation>
+    </message>
+    <message>
+        <source>Rất nóng</source>
+        <translation>Très chaude</translation>
+    </message>
+    <message>
+        <source>Nguy cấp</source>
+        <translation>Critique</translation>
+    </message>
+    <message>
+        <source>Cảnh báo</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Đã hơn 1 tuần chưa khởi động lại — nên restart để giải phóng bộ nhớ và áp dụng cập nhật.</source>
+        <translation>Pas redémarré depuis plus d'une semaine — redémarrez pour libérer de la mémoire et appliquer les mises à jour.</translation>
+    </message>
+    <message>
+        <source>Ổn — không cần khởi động lại.</source>
+        <translation>Tout va bien — aucun redémarrage nécessaire.</translation>
+    </message>
+    <message>
+        <source> Restart cũng giải phóng %1 swap trên ổ.</source>
+        <translation> Un redémarrage libère aussi %1 de mémoire d'échange sur le disque.</translation>
+    </message>
+    <message>
+        <source>Swap đang chiếm %1 trên ổ — khởi động lại để giải phóng.</source>
+        <translation>La mémoire d'échange occupe %1 sur le disque — redémarrez pour la libérer.</translation>
+    </message>
+    <message>
+        <source>%1 ngày %2 giờ</source>
+        <translation>%1 j %2 h</translation>
+    </message>
+    <message>
+        <source>%1 giờ %2 phút</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 phút</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>trống / %1</source>
+        <translation>libre / %1</translation>
+    </message>
+    <message>
+        <source>ÁP LỰC: %1</source>
+        <translation>PRESSION : %1</translation>
+    </message>
+    <message>
+        <source>Swap: %1 trên ổ · đang dùng %2</source>
+        <translation>Mémoire d'échange : %1 sur le disque · %2 utilisés</translation>
+    </message>
+    <message>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
+        <translation>Mémoire d'échange importante : la mémoire a manqué, Linux l'a donc écrite sur le disque. Elle ne peut pas être supprimée à la main — redémarrez l'ordinateur pour la libérer, ou quittez les applications gourmandes dans Optimiser → Gros consommateurs.</translation>
+    </message>
+    <message>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
+        <translation>Pour libérer de la mémoire, quittez des applications dans la page Optimiser → Gros consommateurs.</translation>
+    </message>
+    <message>
+        <source>Rảnh %1%</source>
+        <translation>Inactif %1 %</translation>
+    </message>
+    <message>
+        <source>Load trung bình: %1 · %2 · %3 (1/5/15 phút, %4 lõi)</source>
+        <translation>Charge moyenne : %1 · %2 · %3 (1/5/15 minutes, %4 cœurs)</translation>
+    </message>
+    <message>
+        <source>NHIỆT: %1</source>
+        <translation>TEMPÉRATURE : %1</translation>
+    </message>
+    <message>
+        <source>Không đọc được cảm biến — hiện trạng thái nhiệt của macOS.</source>
+        <translation>Aucun capteur n'a pu être lu — affichage de l'état thermique du système.</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ = cao nhất các cảm biến lõi CPU. Xanh &lt;80°C · vàng 80–90 · đỏ ≥90. macOS: %1.</source>
+        <translation>Température = le capteur de cœur CPU le plus élevé. Vert &lt; 80 °C · jaune 80–90 · rouge ≥ 90. Système : %1.</translation>
+    </message>
+    <message>
+        <source>Đang dọn…</source>
+        <translation>Vidage…</translation>
+    </message>
+    <message>
+        <source>Chưa đọc đầy đủ</source>
+        <translation>Lecture incomplète</translation>
+    </message>
+    <message>
+        <source>Đang tính…</source>
+        <translation>Mesure…</translation>
+    </message>
+    <message>
+        <source>Trống</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>%1 dùng · %2 trống</source>
+        <translation>%1 utilisés · %2 libres</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: %2 (có app đang dùng ổ?)</source>
+        <translation>Impossible d'éjecter %1 : %2 (une application utilise-t-elle le disque ?)</translation>
+    </message>
+    <message>
+        <source>Đã tháo %1.</source>
+        <translation>%1 éjecté.</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa sắp đầy</source>
+        <translation>Disque presque plein</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa còn ít chỗ</source>
+        <translation>Espace disque bientôt insuffisant</translation>
+    </message>
+    <message>
+        <source>%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.</source>
+        <translation>%1 a %2 d'espace libre (%3 %). Cliquez pour ouvrir Nettoyage.</translation>
+    </message>
+    <message>
+        <source>Đã đến lúc dọn Thùng rác!</source>
+        <translation>Il est temps de vider la corbeille !</translation>
+    </message>
+    <message>
+        <source>Thùng rác đang chiếm %1, vượt giới hạn %2 GB bạn đặt.</source>
+        <translation>La corbeille occupe %1, au-delà de la limite de %2 GB que vous avez fixée.</translation>
+    </message>
+    <message>
+        <source>Đã lâu chưa kiểm tra ổ đĩa</source>
+        <translation>Disque non vérifié depuis un moment</translation>
+    </message>
+    <message>
+        <source>Lần quét gần nhất cách đây %1 ngày. Bấm để xem dung lượng tăng ở đâu.</source>
+        <translation>La dernière analyse remonte à %1 jours. Cliquez pour voir où l'espace occupé a augmenté.</translation>
+    </message>
+    <message>
+        <source>CPU rất nóng</source>
+        <translation>CPU très chaud</translation>
+    </message>
+    <message>
+        <source>CPU nóng</source>
+        <translation>CPU chaud</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ CPU %1°C. Bấm để xem ứng dụng dùng nhiều tài nguyên.</source>
+        <translation>Température du CPU : %1 °C. Cliquez pour voir les applications qui utilisent le plus de ressources.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
+        <translation>Impossible de lire l'espace disque. Ouvrez Vantrel et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 còn %2 trống / %3.</source>
+        <translation>%1 a %2 d'espace libre sur %3.</translation>
+    </message>
+    <message>
+        <source>Thoát %1?</source>
+        <translation>Quitter %1 ?</translation>
+    </message>
+    <message>
+        <source>Xoá VĨNH VIỄN nội dung:
+</source>
+        <translation>Supprimer DÉFINITIVEMENT le contenu de :
+</translation>
+    </message>
+    <message>
+        <source>
+Không lấy lại được.</source>
+        <translation>
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Dọn sạch Thùng rác (~%1)?</source>
+        <translation>Vider la corbeille (~%1) ?</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>Tháo %1?</source>
+        <translation>Éjecter %1 ?</translation>
+    </message>
+    <message>
+        <source>Đóng các tệp đang mở trên ổ trước.</source>
+        <translation>Fermez d'abord les fichiers ouverts sur le disque.</translation>
+    </message>
+    <message>
+        <source>%1 trống / %2</source>
+        <translation>%1 libres / %2</translation>
+    </message>
+    <message>
+        <source>%1 trống · áp lực %2</source>
+        <translation>%1 libres · pression %2</translation>
+    </message>
+    <message>
+        <source>Swap %1 trên ổ — restart để giải phóng</source>
+        <translation>Mémoire d'échange : %1 sur le disque — redémarrez pour la libérer</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1% tải</source>
+        <translation>Charge %1 %</translation>
+    </message>
+    <message>
+        <source> — nên khởi động lại</source>
+        <translation> — redémarrage conseillé</translation>
+    </message>
+    <message>
+        <source>↓ %1   ↑ %2</source>
+        <translation>↓ %1   ↑ %2</translation>
+    </message>
+    <message>
+        <source>Chưa quét rác</source>
+        <translation>Aucune analyse pour l'instant</translation>
+    </message>
+    <message>
+        <source>Dọn tới %1 rác an toàn</source>
+        <translation>Jusqu'à %1 de fichiers inutiles sûrs à nettoyer</translation>
+    </message>
+    <message>
+        <source>
+---
+Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: chỉ chuyển vào Thùng rác; KHÔNG XOÁ: khoá.
+</source>
+        <translation>
+---
+Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRIFIER : uniquement mis à la corbeille ; NE PAS SUPPRIMER : verrouillé.
+</translation>
+    </message>
+    <message>
+        <source># Báo cáo Vantrel — %1
+
+</source>
+        <translation># Rapport Vantrel — %1
+
+</translation>
+    </message>
+    <message>
+        <source>## Ổ đĩa
+
+- %1: %2 dùng / %3, trống %4
+</source>
+        <translation>## Disque
+
+- %1 : %2 utilisés / %3, %4 libres
+</translation>
+    </message>
+    <message>
+        <source>- Cập nhật dung lượng: %1
+</source>
+        <translation>- Espace mis à jour : %1
+</translation>
+    </message>
+    <message>
+        <source>Chưa đo</source>
+        <translation>Non mesuré</translation>
+    </message>
+    <message>
+        <source>- Các phần dưới được thu thập ở những thời điểm riêng, không phải một ảnh chụp đồng thời.
+</source>
+        <translation>- Les sections ci-dessous ont été relevées à des moments différents, pas en un seul instantané.
+</translation>
+    </message>
+    <message>
+        <source>- Thay đổi dung lượng trống %1 ngày: %2%3
+</source>
+        <translation>- Variation de l'espace libre sur %1 jours : %2%3
+</translation>
+    </message>
+    <message>
+        <source>- %1 (%2): trống %3 / %4
+</source>
+        <translation>- %1 (%2) : %3 libres / %4
+</translation>
+    </message>
+    <message>
+        <source>
+## Phân loại theo quy tắc</source>
+        <translation>
+## Classement par règle</translation>
+    </message>
+    <message>
+        <source> (chưa quét)</source>
+        <translation> (non analysé)</translation>
+    </message>
+    <message>
+        <source> (quét %1, ngưỡng ≥ %2 MB)</source>
+        <translation> (analysé %1, seuil ≥ %2 MB)</translation>
+    </message>
+    <message>
+        <source>
+
+Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation>
+
+Analyse incomplète : %1 dossiers n'ont pas pu être lus entièrement. Les totaux ci-dessous peuvent être sous-estimés.
+</translation>
+    </message>
+    <message>
+        <source>
+
+| Mức | Tổng |
+|---|---|
+</source>
+        <translation>
+
+| Niveau | Total |
+|---|---|
+</translation>
+    </message>
+    <message>
+        <source>Chưa quét</source>
+        <translation>Non analysé</translation>
+    </message>
+    <message>
+        <source>
+### %1
+
+| Đường dẫn | Dung lượng | Lý do |
+|---|---|---|
+</source>
+        <translation>
+### %1
+
+| Chemin | Taille | Raison |
+|---|---|---|
+</translation>
+    </message>
+    <message>
+        <source> (còn sót?)</source>
+        <translation> (reste ?)</translation>
+    </message>
+    <message>
+        <source>
+## Tệp lớn
+</source>
+        <translation>
+## Fichiers volumineux
+</translation>
+    </message>
+    <message>
+        <source>Đang quét lại; phần dưới là kết quả trước đó nếu có.
+</source>
+        <translation>Nouvelle analyse en cours ; ci-dessous le résultat précédent, s'il existe.
+</translation>
+    </message>
+    <message>
+        <source>Quét thất bại, chưa có kết quả mới.
+</source>
+        <translation>L'analyse a échoué ; pas encore de nouveau résultat.
+</translation>
+    </message>
+    <message>
+        <source>Chưa quét.
+</source>
+        <translation>Non analysé.
+</translation>
+    </message>
+    <message>
+        <source>Quét: %1 · ngưỡng ≥ %2 MB · trong thư mục cá nhân, bỏ ~/Library.
+</source>
+        <translation>Analysé : %1 · seuil ≥ %2 MB · dans le dossier personnel, hors corbeille.
+</translation>
+    </message>
+    <message>
+        <source>Quét chưa đầy đủ; một số thư mục có thể thiếu quyền đọc.
+</source>
+        <translation>Analyse incomplète ; certains dossiers ne sont peut-être pas accessibles en lecture.
+</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp trong phạm vi quét này.
+</source>
+        <translation>Aucun fichier trouvé dans cette analyse.
+</translation>
+    </message>
+    <message>
+        <source>Top 20 của kết quả quét, không áp dụng bộ lọc đang xem.
+
+| Tệp | Dung lượng | Mở cuối |
+|---|---|---|
+</source>
+        <translation>Les 20 premiers du résultat de l'analyse, sans les filtres affichés.
+
+| Fichier | Taille | Dernière ouverture |
+|---|---|---|
+</translation>
+    </message>
+    <message>
+        <source>
+## Ứng dụng
+</source>
+        <translation>
+## Applications
+</translation>
+    </message>
+    <message>
+        <source>Đang đọc lại; phần dưới là kết quả trước đó nếu có.
+</source>
+        <translation>Nouvelle lecture en cours ; ci-dessous le résultat précédent, s'il existe.
+</translation>
+    </message>
+    <message>
+        <source>Chưa đọc danh sách.
+</source>
+        <translation>La liste n'a pas été lue.
+</translation>
+    </message>
+    <message>
+        <source>Đọc danh sách: %1. Bao gồm kết quả trên mọi ổ đã đọc, không áp dụng bộ lọc giao diện.
+</source>
+        <translation>Liste lue : %1. Comprend les résultats de tous les disques lus, sans les filtres affichés.
+</translation>
+    </message>
+    <message>
+        <source>- %1 app (không tính app Apple), tổng %2
+</source>
+        <translation>- %1 applications (applications système non comptées), total %2
+</translation>
+    </message>
+    <message>
+        <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
+</source>
+        <translation>- Certaines tailles ne sont pas entièrement mesurées ; le total peut être sous-estimé.
+</translation>
+    </message>
+    <message>
+        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
+</source>
+        <translation>- Les données protégées n'ont pas pu être lues ; les données associées sont peut-être incomplètes.
+</translation>
+    </message>
+    <message>
+        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation>- Non ouvertes depuis plus de 6 mois : %1 applications. Les applications dont la dernière utilisation est inconnue ne sont pas comptées ici.
+</translation>
+    </message>
+    <message>
+        <source>
+## Giỏ chờ xoá (%1)
+
+</source>
+        <translation>
+## Panier de suppression (%1)
+
+</translation>
+    </message>
+    <message>
+        <source>Đọc được</source>
+        <translation>Lisible</translation>
+    </message>
+    <message>
+        <source>Chưa đọc được hoặc không tồn tại</source>
+        <translation>Pas encore lisible, ou n'existe pas</translation>
+    </message>
+    <message>
+        <source>Xem Thùng rác…</source>
+        <translation>Afficher la corbeille…</translation>
+    </message>
+    <message>
+        <source>Bỏ qua</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Đang xử lý dữ liệu</source>
+        <translation>Traitement des données</translation>
+    </message>
+    <message>
+        <source>Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel.</source>
+        <translation>Veuillez attendre la fin de la tâche avant de quitter Vantrel.</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Theo hệ thống</source>
+        <translation>Suivre le système</translation>
+    </message>
+    <message>
+        <source>Áp dụng khi mở lại app</source>
+        <translation>S'applique à la prochaine ouverture de l'application</translation>
+    </message>
+    <message>
+        <source>Thư mục cha</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Làm mới</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý tệp nào mở được %1.</source>
+        <translation>Aucun gestionnaire de fichiers n'a pu afficher %1.</translation>
+    </message>
+    <message>
+        <source>Cảnh báo nền (menu bar)</source>
+        <translation>Alertes en arrière-plan (zone de notification)</translation>
+    </message>
+    <message>
+        <source>Kiểm tra 60 giây/lần</source>
+        <translation>Vérifie toutes les 60 secondes</translation>
+    </message>
+    <message>
+        <source>Thông báo đang bị macOS chặn</source>
+        <translation>Les notifications sont bloquées par le bureau</translation>
+    </message>
+    <message>
+        <source>Các tuỳ chọn bên dưới vẫn được lưu. Cho phép Vantrel gửi thông báo trong Cài đặt hệ thống để nhận cảnh báo.</source>
+        <translation>Les options ci-dessous restent enregistrées. Autorisez Vantrel à envoyer des notifications dans les paramètres de notification de votre bureau pour recevoir les alertes.</translation>
+    </message>
+    <message>
+        <source>Cho phép thông báo để nhận cảnh báo ổ đầy và lời nhắc bạn đã bật. Bạn có thể đổi lựa chọn bất cứ lúc nào.</source>
+        <translation>Autorisez les notifications pour recevoir les alertes de disque plein et les rappels que vous avez activés. Vous pouvez changer cela à tout moment.</translation>
+    </message>
+    <message>
+        <source>Cho phép thông báo…</source>
+        <translation>Autoriser les notifications…</translation>
+    </message>
+    <message>
+        <source>Đã cho phép thông báo</source>
+        <translation>Notifications autorisées</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa đã đầy</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Cảnh báo khi trống &lt; %1%</source>
+        <translation>Avertir si l'espace libre &lt; %1 %</translation>
+    </message>
+    <message>
+        <source>Nghiêm trọng khi &lt; %1%</source>
+        <translation>Critique si &lt; %1 %</translation>
+    </message>
+    <message>
+        <source>hoặc &lt; %1 GB</source>
+        <translation>ou &lt; %1 GB</translation>
+    </message>
+    <message>
+        <source>Nhắc quét lại khi đã lâu chưa kiểm tra</source>
+        <translation>Me rappeler de relancer l'analyse après un certain temps</translation>
+    </message>
+    <message>
+        <source>Sau %1 ngày</source>
+        <translation>Après %1 jours</translation>
+    </message>
+    <message>
+        <source>Thùng rác quá đầy (kiểm tra 5 phút/lần)</source>
+        <translation>Corbeille trop pleine (vérifiée toutes les 5 minutes)</translation>
+    </message>
+    <message>
+        <source>Báo khi Thùng rác &gt; %1 GB</source>
+        <translation>Alerter si la corbeille &gt; %1 GB</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ CPU (báo khi 3 lần đọc liên tiếp vượt ngưỡng, im 30 phút trừ khi lên đỏ)</source>
+        <translation>Température du CPU (alerte après 3 mesures consécutives au-dessus du seuil, puis silence pendant 30 minutes sauf si elle passe au rouge)</translation>
+    </message>
+    <message>
+        <source>Cảnh báo ≥ %1°C</source>
+        <translation>Avertissement ≥ %1 °C</translation>
+    </message>
+    <message>
+        <source>Nghiêm trọng ≥ %1°C</source>
+        <translation>Critique ≥ %1 °C</translation>
+    </message>
+    <message>
+        <source>Mở cùng máy</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Không đặt được (app ký ad-hoc có thể bị chặn): %1</source>
+        <translation>Impossible de modifier ce réglage (une application signée ad hoc peut être bloquée) : %1</translation>
+    </message>
+    <message>
+        <source>Đã bật mở cùng máy.</source>
+        <translation>L'ouverture à la connexion est activée.</translation>
+    </message>
+    <message>
+        <source>Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).</source>
+        <translation>Désactivée (ou pas encore dans la liste de démarrage automatique).</translation>
+    </message>
+    <message>
+        <source>Chế độ:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Đơn giản</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Chuyên sâu</source>
+        <translation>Approfondi</translation>
+    </message>
+    <message>
+        <source>Đơn giản: không tự quét khi mở app. Chuyên sâu: quét toàn bộ lần đầu và hiện đủ công cụ.</source>
+        <translation>Simple : pas d'analyse automatique à l'ouverture de l'application. Approfondi : une analyse complète la première fois, avec tous les outils affichés.</translation>
+    </message>
+    <message>
+        <source>Bản đồ dung lượng:</source>
+        <translation>Carte de l'espace :</translation>
+    </message>
+    <message>
+        <source>Biểu đồ vòng</source>
+        <translation>Graphique en anneau</translation>
+    </message>
+    <message>
+        <source>Dạng ô (treemap)</source>
+        <translation>Tuiles (treemap)</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ đã chọn sẽ áp dụng khi mở lại Vantrel.</source>
+        <translation>La langue choisie s'applique à la prochaine ouverture de Vantrel.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ sẽ áp dụng khi mở lại app</source>
+        <translation>La langue s'appliquera à la prochaine ouverture de l'application</translation>
+    </message>
+    <message>
+        <source>Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi khởi động lại Vantrel.</source>
+        <translation>Traitement des données. Veuillez attendre la fin de la tâche avant de redémarrer Vantrel.</translation>
+    </message>
+    <message>
+        <source>Khởi động lại Vantrel để đổi ngôn ngữ?</source>
+        <translation>Redémarrer Vantrel pour changer de langue ?</translation>
+    </message>
+    <message>
+        <source>Khởi động lại</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Kiểm tra quyền truy cập</source>
+        <translation>Vérification des accès</translation>
+    </message>
+    <message>
+        <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
+        <translation>Les résultats ci-dessous ne concernent que les dossiers testés. Les droits d'accès des fichiers ou un bac à sable peuvent protéger séparément les données des autres applications.</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Kiểm tra lại</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
+        <translation>Accorder l'accès permet seulement la vérification ; aucun fichier n'est supprimé de lui-même. Après avoir modifié les droits d'accès d'un dossier, il peut être nécessaire de rouvrir l'application.</translation>
+    </message>
+    <message>
+        <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
+
+• Ứng dụng chỉ dùng Internet để kiểm tra bản cập nhật mới. Bạn có thể tắt trong Cài đặt → Chung; khi tắt, ứng dụng không kết nối Internet. Không có phân tích (analytics), quảng cáo hay SDK bên thứ ba.
+• Việc quét thư mục, tính dung lượng và gợi ý dọn dẹp chạy hoàn toàn trên máy của bạn, chỉ trong thư mục bạn đã cấp quyền.
+• Dữ liệu duy nhất app lưu là lịch sử dung lượng trống của ổ đĩa (thời điểm, dung lượng trống/tổng) và tuỳ chọn giao diện, lưu cục bộ trong vùng dữ liệu riêng của app. Gỡ app sẽ xoá các dữ liệu này.
+• Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
+        <translation>Vantrel ne collecte pas vos données personnelles, ne les stocke pas hors de votre ordinateur et ne les partage pas.
+
+• L'application utilise Internet uniquement pour rechercher des mises à jour. Vous pouvez désactiver cela dans Paramètres → Général ; l'application ne se connecte alors plus à Internet. Il n'y a ni statistiques d'utilisation, ni publicité, ni SDK tiers.
+• L'analyse des dossiers, la mesure des tailles et les suggestions de nettoyage s'effectuent entièrement sur votre ordinateur, uniquement dans les dossiers auxquels vous avez donné accès.
+• Les seules données conservées par l'application sont l'historique de l'espace libre du disque (heure, espace libre/total) et les préférences d'interface, stockés localement dans l'espace de données propre à l'application. La désinstallation de l'application supprime ces données.
+• Les fichiers ne sont supprimés ou mis à la corbeille qu'après votre confirmation. L'accès aux dossiers peut être retiré à tout moment via les droits d'accès des fichiers ou les paramètres de votre bac à sable.</translation>
+    </message>
+    <message>
+        <source>Chính sách riêng tư</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Mở trang web</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cài đặt</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Chung</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Thông báo</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Quyền truy cập</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Riêng tư</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Mạng</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Dọn Thùng rác</source>
+        <translation>Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Thiết bị kết nối</source>
+        <translation>Périphériques connectés</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel</source>
+        <translation>Ouvrir Vantrel</translation>
+    </message>
+    <message>
+        <source>Cài đặt cảnh báo</source>
+        <translation>Paramètres des alertes</translation>
+    </message>
+    <message>
+        <source>Thoát hẳn</source>
+        <translation>Quitter complètement</translation>
+    </message>
+    <message>
+        <source>Tự động kiểm tra cập nhật</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <source>Vantrel chỉ dùng Internet để kiểm tra bản cập nhật mới. Tắt tuỳ chọn này, ứng dụng sẽ không kết nối Internet.</source>
+        <translation>Vantrel utilise Internet uniquement pour rechercher des mises à jour. Lorsque cette option est désactivée, l'application ne se connecte pas à Internet.</translation>
+    </message>
+    <message>
+        <source>Kiểm tra cập nhật…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>CHƯA XÁC ĐỊNH</source>
+        <translation>NON IDENTIFIÉ</translation>
+    </message>
+    <message>
+        <source>TẠM KHOÁ</source>
+        <translation>VERROUILLÉ POUR L'INSTANT</translation>
+    </message>
+    <message>
+        <source>Đang được dùng — chưa thể chọn.</source>
+        <translation>En cours d'utilisation — ne peut pas encore être sélectionné.</translation>
+    </message>
+    <message>
+        <source>Vì sao nhóm này được xếp như vậy:</source>
+        <translation>Pourquoi ce groupe est classé ainsi :</translation>
+    </message>
+    <message>
+        <source>Backup đang giữ trên ổ chính</source>
+        <translation>Sauvegardes conservées sur le disque principal</translation>
+    </message>
+    <message>
+        <source>Chưa giải phóng dung lượng; giữ backup cho tới khi đã dùng thử ứng dụng.</source>
+        <translation>Aucun espace libéré pour l'instant ; gardez la sauvegarde jusqu'à ce que vous ayez essayé vos applications.</translation>
+    </message>
+    <message>
+        <source>Mở backup</source>
+        <translation>Afficher la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Mở bản sao</source>
+        <translation>Afficher la copie</translation>
+    </message>
+    <message>
+        <source>Dọn backup…</source>
+        <translation>Nettoyer la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Kết quả</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Không có thông tin kết quả.</source>
+        <translation>Aucune information sur le résultat.</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả được phép</source>
+        <translation>Tout sélectionner (autorisés)</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục để xem lại và xác nhận.</source>
+        <translation>Rien n'a été supprimé. Avant toute suppression, une liste exacte des éléments vous est toujours présentée pour vérification et confirmation.</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn các mục bạn đã bỏ vào Thùng rác; không thể tạo lại hoặc khôi phục từ Thùng rác.</source>
+        <translation>Supprime définitivement les éléments que vous avez mis à la corbeille ; ils ne pourront être ni recréés ni restaurés depuis la corbeille.</translation>
+    </message>
+    <message>
+        <source>Xem và chọn</source>
+        <translation>Vérifier et sélectionner</translation>
+    </message>
+    <message>
+        <source>Dữ liệu được bảo vệ</source>
+        <translation>Données protégées</translation>
+    </message>
+    <message>
+        <source>Chưa kiểm tra được</source>
+        <translation>N'a pas encore pu être vérifié</translation>
+    </message>
+    <message>
+        <source>Lần tìm này không thấy mục nào. Điều đó chưa đủ để kết luận máy sạch, vì có thể một số thư mục chưa được cấp quyền đọc.</source>
+        <translation>Cette recherche n'a trouvé aucun élément. Cela ne suffit pas pour conclure que l'ordinateur est propre, car l'accès en lecture n'a peut-être pas été accordé pour certains dossiers.</translation>
+    </message>
+    <message>
+        <source>Không có mục nào</source>
+        <translation>Aucun élément</translation>
+    </message>
+    <message>
+        <source>%1 · %2 mục</source>
+        <translation>%1 · %2 éléments</translation>
+    </message>
+    <message>
+        <source>• %1 (%2) — %3</source>
+        <translation>• %1 (%2) — %3</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm, nhật ký và dữ liệu tạm mà macOS hoặc ứng dụng tự tạo lại khi cần.</source>
+        <translation>Caches, journaux et données temporaires que le système ou les applications recréent eux-mêmes au besoin.</translation>
+    </message>
+    <message>
+        <source>Xoá xong không mất tài liệu cá nhân, nhưng ứng dụng có thể chậm hơn một lần đầu khi tạo lại. Nội dung bị xoá vĩnh viễn, không lấy lại từ Thùng rác.</source>
+        <translation>Leur suppression ne fait perdre aucun document personnel, mais les applications peuvent être plus lentes une fois, le temps de les recréer. Le contenu est supprimé définitivement et ne peut pas être restauré depuis la corbeille.</translation>
+    </message>
+    <message>
+        <source>Cần xem lại</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Dữ liệu có thể còn hữu ích, ví dụ bản sao lưu thiết bị hoặc dữ liệu công cụ lập trình.</source>
+        <translation>Données qui peuvent encore être utiles, comme les sauvegardes d'appareils ou les données d'outils de développement.</translation>
+    </message>
+    <message>
+        <source>Chỉ chuyển vào Thùng rác, có thể lấy lại. Nên xem từng mục trước khi quyết định.</source>
+        <translation>Uniquement mis à la corbeille, donc restaurable. Vérifiez chaque élément avant de décider.</translation>
+    </message>
+    <message>
+        <source>Được bảo vệ</source>
+        <translation>Protégé</translation>
+    </message>
+    <message>
+        <source>Dữ liệu hệ thống hoặc ứng dụng cần để hoạt động.</source>
+        <translation>Données nécessaires au fonctionnement du système ou des applications.</translation>
+    </message>
+    <message>
+        <source>Vantrel không cho xoá các mục này.</source>
+        <translation>Vantrel ne permet pas de supprimer ces éléments.</translation>
+    </message>
+    <message>
+        <source>Xem danh sách</source>
+        <translation>Voir la liste</translation>
+    </message>
+    <message>
+        <source>Ẩn lý do</source>
+        <translation>Masquer les raisons</translation>
+    </message>
+    <message>
+        <source>Vì sao?</source>
+        <translation>Pourquoi ?</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa còn %1 trống</source>
+        <translation>%1 libres sur le disque</translation>
+    </message>
+    <message>
+        <source>Đã dùng %1 trên tổng %2.</source>
+        <translation>%1 utilisés sur %2.</translation>
+    </message>
+    <message>
+        <source>Đang tìm…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Tìm lại</source>
+        <translation>Rechercher à nouveau</translation>
+    </message>
+    <message>
+        <source>Tìm những gì đang chiếm chỗ</source>
+        <translation>Trouver ce qui occupe de l'espace</translation>
+    </message>
+    <message>
+        <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
+        <translation>%1 recréables trouvés, recherche en cours…</translation>
+    </message>
+    <message>
+        <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
+        <translation>Seules les tailles sont lues ; rien n'est supprimé.</translation>
+    </message>
+    <message>
+        <source>Chỉ để xem. Vantrel không cho xoá các mục này.</source>
+        <translation>Pour consultation uniquement. Vantrel ne permet pas de supprimer ces éléments.</translation>
+    </message>
+    <message>
+        <source>Chọn các mục muốn xử lý. Chưa mục nào được chọn sẵn.</source>
+        <translation>Sélectionnez les éléments à traiter. Rien n'est sélectionné à l'avance.</translation>
+    </message>
+    <message>
+        <source>Chọn mục để tiếp tục</source>
+        <translation>Sélectionnez des éléments pour continuer</translation>
+    </message>
+    <message>
+        <source>Tiếp tục (%1 mục, ~%2)</source>
+        <translation>Continuer (%1 éléments, ~%2)</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
+        <translation>Mettre %1 éléments (~%2) à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
+        <translation>Les éléments ci-dessous sont mis à la corbeille et peuvent être restaurés. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
+        <translation>Supprimer définitivement %1 éléments (~%2) ?</translation>
+    </message>
+    <message>
+        <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
+        <translation>Le contenu de la corbeille sélectionnée sera supprimé définitivement. Il ne pourra pas être restauré depuis la corbeille.</translation>
+    </message>
+    <message>
+        <source>Nội dung các mục dưới đây sẽ bị xoá vĩnh viễn và không lấy lại được từ Thùng rác. Chính các thư mục này vẫn được giữ, ứng dụng sẽ tạo lại nội dung khi cần.</source>
+        <translation>Le contenu des éléments ci-dessous sera supprimé définitivement et ne pourra pas être restauré depuis la corbeille. Les dossiers eux-mêmes sont conservés ; les applications recréent leur contenu au besoin.</translation>
+    </message>
+    <message>
+        <source>Đã xoá vĩnh viễn ~%1 (đo lại sau khi xoá).</source>
+        <translation>~%1 supprimés définitivement (mesuré à nouveau après la suppression).</translation>
+    </message>
+    <message>
+        <source>Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.</source>
+        <translation>~%1 mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+    </message>
+    <message>
+        <source>Bỏ qua %1 thư mục đang được dùng.</source>
+        <translation>%1 dossiers en cours d'utilisation ignorés.</translation>
+    </message>
+    <message>
+        <source>Bỏ qua %1 mục:</source>
+        <translation>%1 éléments ignorés :</translation>
+    </message>
+    <message>
+        <source>Không có mục nào được xử lý.</source>
+        <translation>Aucun élément n'a été traité.</translation>
+    </message>
+    <message>
+        <source>%1 mục chưa xử lý được:</source>
+        <translation>%1 éléments n'ont pas pu être traités :</translation>
+    </message>
+    <message>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống: %1 → %2 (%3). macOS có thể cập nhật chậm vài giây.</source>
+        <translation>Espace libre : %1 → %2 (%3). Le système peut mettre quelques secondes à l'actualiser.</translation>
+    </message>
+    <message>
+        <source>Đang xoá %1…</source>
+        <translation>Suppression de %1…</translation>
+    </message>
+    <message>
+        <source>Hiện trong Finder</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Đã có trong giỏ</source>
+        <translation>Déjà dans le panier</translation>
+    </message>
+    <message>
+        <source>Thêm vào giỏ chờ xoá</source>
+        <translation>Ajouter au panier</translation>
+    </message>
+    <message>
+        <source>Xem nhanh</source>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Giữ lại</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Đổi thư mục…</source>
+        <translation>Changer de dossier…</translation>
+    </message>
+    <message>
+        <source>Tệp ≥ %1 MB</source>
+        <translation>Fichiers ≥ %1 MB</translation>
+    </message>
+    <message>
+        <source>Dừng tìm</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Chỉ nhóm các tệp giống hệt nhau từng byte (so bằng SHA-256). Bỏ qua ~/Library, tệp ẩn và nội dung bên trong gói (.app, thư viện Ảnh).</source>
+        <translation>Seuls les fichiers identiques octet par octet sont regroupés (comparaison par SHA-256). Les fichiers et dossiers cachés sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Chọn hết, giữ bản mới nhất</source>
+        <translation>Tout sélectionner, garder le plus récent</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp trùng lặp nào.</source>
+        <translation>Aucun fichier en double trouvé.</translation>
+    </message>
+    <message>
+        <source>Tìm trùng lặp</source>
+        <translation>Rechercher les doublons</translation>
+    </message>
+    <message>
+        <source>%1 nhóm · có thể giải phóng %2</source>
+        <translation>%1 groupes · %2 à libérer</translation>
+    </message>
+    <message>
+        <source>Chuyển vào Thùng rác (%1)</source>
+        <translation>Mettre à la corbeille (%1)</translation>
+    </message>
+    <message>
+        <source>Chọn một ứng dụng để xem tệp liên quan và gỡ sạch.</source>
+        <translation>Choisissez une application pour voir ses fichiers associés et la désinstaller proprement.</translation>
+    </message>
+    <message>
+        <source>App của Apple được ẩn (không gỡ được).</source>
+        <translation>Les applications système sont masquées (elles ne peuvent pas être désinstallées).</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · VÀO THÙNG RÁC</source>
+        <translation>À VÉRIFIER · VERS LA CORBEILLE</translation>
+    </message>
+    <message>
+        <source>Một số dung lượng chưa đo đầy đủ. Tổng hiển thị có thể thiếu.</source>
+        <translation>Certaines tailles n'ont pas été entièrement mesurées. Les totaux affichés peuvent être sous-estimés.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu liên quan — tuỳ chọn</source>
+        <translation>Données associées — facultatif</translation>
+    </message>
+    <message>
+        <source>Mặc định chỉ gỡ ứng dụng. Chọn thêm dữ liệu nếu bạn muốn bỏ cả cài đặt hoặc tài liệu trong app; có thể để lại để dùng khi cài lại.</source>
+        <translation>Par défaut, seule l'application est désinstallée. Choisissez aussi des données si vous voulez supprimer ses paramètres ou ses documents ; vous pouvez les garder pour une réinstallation.</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy tệp liên quan.</source>
+        <translation>Aucun fichier associé trouvé.</translation>
+    </message>
+    <message>
+        <source>Gỡ ứng dụng</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message>
+        <source>%1 · v%2</source>
+        <translation>%1 · v%2</translation>
+    </message>
+    <message>
+        <source>Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính</source>
+        <translation>Disque externe : %1 — la désinstallation libère de l'espace sur le disque externe ; les fichiers associés du dossier personnel restent sur le disque principal</translation>
+    </message>
+    <message>
+        <source>Ổ chính: %1</source>
+        <translation>Disque principal : %1</translation>
+    </message>
+    <message>
+        <source>TỆP LIÊN QUAN %1</source>
+        <translation>FICHIERS ASSOCIÉS %1</translation>
+    </message>
+    <message>
+        <source>Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Désinstaller = application + fichiers choisis vers la corbeille. Total ~%1</translation>
+    </message>
+    <message>
+        <source>Đang đọc ứng dụng…</source>
+        <translation>Lecture des applications…</translation>
+    </message>
+    <message>
+        <source>Không có app nào quá 6 tháng chưa mở.</source>
+        <translation>Aucune application n'est restée sans être ouverte depuis plus de 6 mois.</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy ứng dụng khớp bộ lọc. Hãy thử tên khác hoặc chọn tất cả ổ đĩa.</source>
+        <translation>Aucune application ne correspond au filtre. Essayez un autre nom ou choisissez tous les disques.</translation>
+    </message>
+    <message>
+        <source>%1 ứng dụng</source>
+        <translation>%1 applications</translation>
+    </message>
+    <message>
+        <source>ÍT DÙNG</source>
+        <translation>PEU UTILISÉES</translation>
+    </message>
+    <message>
+        <source>Thiếu quyền Full Disk Access</source>
+        <translation>Impossible de lire les données des applications</translation>
+    </message>
+    <message>
+        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
+        <translation>La liste est peut-être incomplète car les données des applications n'ont pas pu être lues. Vérifiez les droits d'accès de vos dossiers de données, puis rouvrez l'application.</translation>
+    </message>
+    <message>
+        <source>Tìm theo tên / bundle id</source>
+        <translation>Rechercher par nom / identifiant d'application</translation>
+    </message>
+    <message>
+        <source>Đang xử lý…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>Dừng chờ</source>
+        <translation>Ne plus attendre</translation>
+    </message>
+    <message>
+        <source>Ổ:</source>
+        <translation>Disque :</translation>
+    </message>
+    <message>
+        <source>Dữ liệu còn sót của app đã gỡ</source>
+        <translation>Données laissées par des applications supprimées</translation>
+    </message>
+    <message>
+        <source>Đoán theo tên/bundle id không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</source>
+        <translation>Déduit de noms/identifiants d'application ne correspondant à aucune application installée — À VÉRIFIER, uniquement mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Hiện mục &lt; 1 MB</source>
+        <translation>Afficher les éléments &lt; 1 MB</translation>
+    </message>
+    <message>
+        <source>Một số mục chưa đọc đầy đủ; dung lượng bằng 0 không được dùng để kết luận chúng rỗng.</source>
+        <translation>Certains éléments n'ont pas pu être lus entièrement ; une taille de 0 ne signifie pas qu'ils sont vides.</translation>
+    </message>
+    <message>
+        <source>Hiện lựa chọn</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn tất cả</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Đang tìm dữ liệu còn sót…</source>
+        <translation>Recherche de données résiduelles…</translation>
+    </message>
+    <message>
+        <source>Không có mục nào.</source>
+        <translation>Aucun élément.</translation>
+    </message>
+    <message>
+        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation>%1 éléments choisis sont masqués et ne seront pas traités.</translation>
+    </message>
+    <message>
+        <source>Phần cứng</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>tải</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>3 phút gần nhất</source>
+        <translation>3 dernières minutes</translation>
+    </message>
+    <message>
+        <source>Dùng nhiều CPU nhất</source>
+        <translation>Plus gros consommateurs de CPU</translation>
+    </message>
+    <message>
+        <source>Ứng dụng / tiến trình</source>
+        <translation>Application / processus</translation>
+    </message>
+    <message>
+        <source>% CPU</source>
+        <translation>% CPU</translation>
+    </message>
+    <message>
+        <source>Đang đọc…</source>
+        <translation>Lecture…</translation>
+    </message>
+    <message>
+        <source>% tính trên 1 lõi (có thể &gt;100% khi dùng nhiều lõi), gom helper theo app. Cập nhật 6 giây/lần.</source>
+        <translation>% d'un cœur (peut dépasser 100 % quand plusieurs cœurs sont utilisés), processus auxiliaires regroupés avec leur application. Actualisé toutes les 6 secondes.</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ (RAM)</source>
+        <translation>Mémoire (RAM)</translation>
+    </message>
+    <message>
+        <source>Top app</source>
+        <translation>Principales applications</translation>
+    </message>
+    <message>
+        <source>Tải xuống</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Tải lên</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Tính từ `netstat -ib` mỗi 2 giây, mọi giao diện trừ loopback. Không gọi mạng ra ngoài.</source>
+        <translation>Calculé à partir des compteurs d'interface du noyau (/sys/class/net) toutes les 2 secondes, toutes interfaces sauf loopback. Aucun appel réseau externe.</translation>
+    </message>
+    <message>
+        <source>Đo lại mỗi 30 giây khi trang đang mở</source>
+        <translation>Mesuré à nouveau toutes les 30 secondes tant que la page est ouverte</translation>
+    </message>
+    <message>
+        <source>Khởi động lại: menu Apple → Restart. App không tự restart máy.</source>
+        <translation>Pour redémarrer : menu d'alimentation de votre bureau → Redémarrer. L'application ne redémarre jamais l'ordinateur elle-même.</translation>
+    </message>
+    <message>
+        <source>Không có ổ tháo được nào.</source>
+        <translation>Aucun disque amovible.</translation>
+    </message>
+    <message>
+        <source>Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn dùng ổ.</source>
+        <translation>Fermez d'abord les fichiers ouverts sur le disque. Il ne peut pas être éjecté tant qu'une application l'utilise.</translation>
+    </message>
+    <message>
+        <source>CHƯA PHÂN LOẠI</source>
+        <translation>NON CLASSÉ</translation>
+    </message>
+    <message>
+        <source>ĐANG CHẠY</source>
+        <translation>EN COURS</translation>
+    </message>
+    <message>
+        <source>BẬT</source>
+        <translation>ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>ĐÃ TẮT</source>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Cần quyền quản trị — macOS sẽ hỏi mật khẩu</source>
+        <translation>Nécessite les droits d'administrateur — polkit demandera un mot de passe</translation>
+    </message>
+    <message>
+        <source>Gỡ khỏi danh sách</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Tự mở khi đăng nhập; gỡ khỏi danh sách không gỡ app, mở tay vẫn chạy.</source>
+        <translation>S'ouvre à la connexion ; le retirer de la liste ne désinstalle pas l'application, qui fonctionne toujours si on l'ouvre à la main.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ nền (launchd)</source>
+        <translation>Services d'arrière-plan (systemd)</translation>
+    </message>
+    <message>
+        <source>Bỏ qua com.apple.*. Mục ~/Library tắt/bật ngay; mục /Library/* cần quyền quản trị: macOS sẽ hỏi mật khẩu rồi app chạy giúp (có sẵn nút sao chép lệnh nếu bạn muốn tự chạy).</source>
+        <translation>Vos propres unités systemd (~/.config/systemd/user) changent immédiatement ; les unités de /etc/systemd nécessitent les droits d'administrateur : polkit demande un mot de passe et l'application exécute la commande pour vous (un bouton copie la commande si vous préférez l'exécuter vous-même).</translation>
+    </message>
+    <message>
+        <source>Mở cùng máy (Login Items)</source>
+        <translation>Ouvrir à la connexion (applications au démarrage)</translation>
+    </message>
+    <message>
+        <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
+        <translation>Liste tirée des entrées de démarrage automatique (~/.config/autostart et /etc/xdg/autostart). Les applications lancées comme services systemd n'apparaissent pas ici — voir l'onglet des services.</translation>
+    </message>
+    <message>
+        <source>Mở System Settings</source>
+        <translation>Ouvrir les paramètres de démarrage</translation>
+    </message>
+    <message>
+        <source>Ứng dụng không phản hồi</source>
+        <translation>Applications qui ne répondent pas</translation>
+    </message>
+    <message>
+        <source>Kiểm tra lại mỗi 3 giây khi tab đang mở. Thử Thoát trước; chỉ Buộc thoát khi app treo hẳn.</source>
+        <translation>Vérifié toutes les 3 secondes tant que cet onglet est ouvert. Essayez d'abord Quitter ; ne forcez à quitter que si l'application est vraiment bloquée.</translation>
+    </message>
+    <message>
+        <source>Tiêu tốn tài nguyên nhất</source>
+        <translation>Plus gros consommateurs de ressources</translation>
+    </message>
+    <message>
+        <source>Gom tiến trình con theo app. Cập nhật mỗi 3 giây khi tab đang mở. Thoát ứng dụng: dữ liệu chưa lưu có thể mất.</source>
+        <translation>Les processus enfants sont regroupés par application. Actualisé toutes les 3 secondes tant que cet onglet est ouvert. Quitter une application peut faire perdre les données non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Sắp xếp theo</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>CPU của ứng dụng cộng theo các lõi nên có thể vượt 100%; CPU tổng ở trang Hệ thống được chuẩn hoá về 100%.</source>
+        <translation>Le CPU d'une application est additionné sur tous les cœurs et peut donc dépasser 100 % ; le CPU total de la page Système est ramené à 100 %.</translation>
+    </message>
+    <message>
+        <source>Không đọc được (cần quyền Automation cho System Events): %1</source>
+        <translation>Impossible de lire les applications au démarrage : %1</translation>
+    </message>
+    <message>
+        <source>Không kiểm tra được app treo trên hệ thống này. Xem Activity Monitor.</source>
+        <translation>Les applications qui ne répondent pas ne peuvent pas être vérifiées sur ce système (une session X11 est nécessaire). Consultez le gestionnaire de tâches du système.</translation>
+    </message>
+    <message>
+        <source>Không có app nào bị treo.</source>
+        <translation>Aucune application n'est bloquée.</translation>
+    </message>
+    <message>
+        <source>Vùng tăng nhiều nhất</source>
+        <translation>Zones qui ont le plus grandi</translation>
+    </message>
+    <message>
+        <source>Cần ít nhất 2 lần quét toàn diện cách nhau trên 1 giờ để so sánh. Mỗi lần quét, Vantrel ghi lại kích thước từng vùng (chỉ lưu trên máy này).</source>
+        <translation>Il faut au moins 2 analyses complètes à plus d'une heure d'intervalle pour comparer. À chaque analyse, Vantrel enregistre la taille de chaque zone (conservée uniquement sur cet ordinateur).</translation>
+    </message>
+    <message>
+        <source>Chỉ so sánh vùng đo được ở cả hai lần. Vùng thiếu dữ liệu không được tính là 0.</source>
+        <translation>Seules les zones mesurées les deux fois sont comparées. Une zone sans données n'est pas comptée comme 0.</translation>
+    </message>
+    <message>
+        <source>Không vùng nào thay đổi quá 50 MB.</source>
+        <translation>Aucune zone n'a varié de plus de 50 MB.</translation>
+    </message>
+    <message>
+        <source>Lịch sử dung lượng trống</source>
+        <translation>Historique de l'espace libre</translation>
+    </message>
+    <message>
+        <source>Xuất báo cáo</source>
+        <translation>Exporter le rapport</translation>
+    </message>
+    <message>
+        <source>Di chuột lên điểm để xem thời gian và dung lượng. Khoảng trống là lúc không có dữ liệu.</source>
+        <translation>Survolez un point pour voir son heure et l'espace libre. Les trous sont des périodes sans données.</translation>
+    </message>
+    <message>
+        <source>Chưa có dữ liệu trong khoảng này. App ghi tối đa một điểm mỗi giờ khi đang chạy.</source>
+        <translation>Pas encore de données sur cette période. L'application enregistre au plus un point par heure pendant son fonctionnement.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>7 ngày</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 ngày</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>180 ngày</source>
+        <translation>180 jours</translation>
+    </message>
+    <message>
+        <source>24 giờ</source>
+        <translation>24 heures</translation>
+    </message>
+    <message>
+        <source>%1 ngày</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>Chưa đủ dữ liệu</source>
+        <translation>Pas assez de données</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n điểm trong khoảng đã chọn</source>
+        <translation>
+            <numerusform>%n point sur la période choisie</numerusform>
+            <numerusform>%n points sur la période choisie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So với lần quét %1</source>
+        <translation>Comparé à l'analyse effectuée %1</translation>
+    </message>
+    <message>
+        <source>Quét dung lượng</source>
+        <translation>Analyser le stockage</translation>
+    </message>
+    <message>
+        <source>Phân loại theo quy tắc an toàn</source>
+        <translation>Classé selon des règles de sécurité</translation>
+    </message>
+    <message>
+        <source>Bắt đầu quét</source>
+        <translation>Lancer l'analyse</translation>
+    </message>
+    <message>
+        <source>Giải phóng nhanh</source>
+        <translation>Libération rapide</translation>
+    </message>
+    <message>
+        <source>Cache &amp; log an toàn</source>
+        <translation>Caches et journaux sûrs</translation>
+    </message>
+    <message>
+        <source>KHUYÊN DÙNG</source>
+        <translation>RECOMMANDÉ</translation>
+    </message>
+    <message>
+        <source>có thể xem xét dọn</source>
+        <translation>à examiner pour nettoyer</translation>
+    </message>
+    <message>
+        <source>Xem &amp; dọn ngay</source>
+        <translation>Vérifier et nettoyer</translation>
+    </message>
+    <message>
+        <source>Ổ đĩa &amp; phân vùng đang kết nối</source>
+        <translation>Disques et partitions connectés</translation>
+    </message>
+    <message>
+        <source>Quét ổ này</source>
+        <translation>Analyser ce disque</translation>
+    </message>
+    <message>
+        <source>Rác an toàn xoá được</source>
+        <translation>Sûr à supprimer</translation>
+    </message>
+    <message>
+        <source>Cần cân nhắc</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Không được xoá</source>
+        <translation>Ne doit pas être supprimé</translation>
+    </message>
+    <message>
+        <source>Swap (hết khi restart)</source>
+        <translation>Mémoire d'échange (disparaît au redémarrage)</translation>
+    </message>
+    <message>
+        <source>Hệ thống &amp; dữ liệu khác</source>
+        <translation>Système et autres données</translation>
+    </message>
+    <message>
+        <source>đã dùng / %1 tổng</source>
+        <translation>utilisés / %1 au total</translation>
+    </message>
+    <message>
+        <source>%1 khả dụng (%2%)</source>
+        <translation>%1 disponibles (%2 %)</translation>
+    </message>
+    <message>
+        <source>Lần quét cuối: </source>
+        <translation>Dernière analyse : </translation>
+    </message>
+    <message>
+        <source>chưa quét</source>
+        <translation>non analysé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục khớp quy tắc</source>
+        <translation>
+            <numerusform>%n élément correspond aux règles</numerusform>
+            <numerusform>%n éléments correspondent aux règles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thiết bị</source>
+        <translation>
+            <numerusform>%n périphérique</numerusform>
+            <numerusform>%n périphériques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Không ghi được báo cáo: %1</source>
+        <translation>Impossible d'écrire le rapport : %1</translation>
+    </message>
+    <message>
+        <source>Đã xuất báo cáo: %1</source>
+        <translation>Rapport exporté : %1</translation>
+    </message>
+    <message>
+        <source>Bỏ khỏi giỏ chờ xoá</source>
+        <translation>Retirer du panier</translation>
+    </message>
+    <message>
+        <source>Đã có trong giỏ chờ xoá qua %1</source>
+        <translation>Déjà dans le panier via %1</translation>
+    </message>
+    <message>
+        <source>Bỏ hết</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>%1 mục · %2</source>
+        <translation>%1 éléments · %2</translation>
+    </message>
+    <message>
+        <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
+        <translation>Rassemblés depuis la carte de l'espace et les fichiers volumineux pour être vérifiés au même endroit. Supprimer = mettre à la corbeille (récupérable).</translation>
+    </message>
+    <message>
+        <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
+        <translation>Le panier est vide — cliquez sur l'icône du panier dans la carte de l'espace ou les fichiers volumineux pour ajouter des éléments.</translation>
+    </message>
+    <message>
+        <source>
+Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>
+Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả an toàn</source>
+        <translation>Tout sélectionner (sûrs)</translation>
+    </message>
+    <message>
+        <source>Đang quét…</source>
+        <translation>Analyse…</translation>
+    </message>
+    <message>
+        <source>Cần cân nhắc khi xoá</source>
+        <translation>Réfléchir avant de supprimer</translation>
+    </message>
+    <message>
+        <source>CHUYỂN VÀO THÙNG RÁC</source>
+        <translation>VA À LA CORBEILLE</translation>
+    </message>
+    <message>
+        <source>BỊ KHOÁ</source>
+        <translation>VERROUILLÉ</translation>
+    </message>
+    <message>
+        <source>Đã chọn %1</source>
+        <translation>%1 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
+        <translation>Recréable : %1 · Corbeille : %2 · Prudence : %3</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ngay (%1)</source>
+        <translation>Nettoyer maintenant (%1)</translation>
+    </message>
+    <message>
+        <source>Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.</source>
+        <translation>Éléments sûrs (%1) : le contenu de leurs caches/journaux est supprimé DÉFINITIVEMENT et ne peut pas être restauré depuis la corbeille.</translation>
+    </message>
+    <message>
+        <source>
+Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
+        <translation>
+Éléments à peser (%1) : mis à la corbeille — l'espace disque n'est libéré qu'une fois la corbeille vidée. Avez-vous lu la raison donnée pour chaque élément ?</translation>
+    </message>
+    <message>
+        <source>Xoá khoảng %1?</source>
+        <translation>Supprimer environ %1 ?</translation>
+    </message>
+    <message>
+        <source>Xoá</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
+</source>
+        <translation>Supprimer DÉFINITIVEMENT le contenu de %1 dossier(s) de corbeille :
+</translation>
+    </message>
+    <message>
+        <source>Dọn sạch Thùng rác?</source>
+        <translation>Vider la corbeille ?</translation>
+    </message>
+    <message>
+        <source>KÍCH THƯỚC:</source>
+        <translation>TAILLE :</translation>
+    </message>
+    <message>
+        <source>Ngưỡng quét</source>
+        <translation>Seuil de recherche</translation>
+    </message>
+    <message>
+        <source>MỞ CUỐI:</source>
+        <translation>DERNIÈRE OUVERTURE :</translation>
+    </message>
+    <message>
+        <source>ĐỊNH DẠNG:</source>
+        <translation>FORMAT :</translation>
+    </message>
+    <message>
+        <source>Định dạng</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quét tệp lớn</source>
+        <translation>Rechercher les fichiers volumineux</translation>
+    </message>
+    <message>
+        <source>&gt; %1 MB</source>
+        <translation>&gt; %1 MB</translation>
+    </message>
+    <message>
+        <source>&gt; %1 GB</source>
+        <translation>&gt; %1 GB</translation>
+    </message>
+    <message>
+        <source>&gt; 3 tháng</source>
+        <translation>&gt; 3 mois</translation>
+    </message>
+    <message>
+        <source>&gt; 6 tháng</source>
+        <translation>&gt; 6 mois</translation>
+    </message>
+    <message>
+        <source>&gt; 1 năm</source>
+        <translation>&gt; 1 an</translation>
+    </message>
+    <message>
+        <source>Kết quả đang xem: ngưỡng &gt; %1 MB · quét %2</source>
+        <translation>Résultats affichés : seuil &gt; %1 MB · recherché %2</translation>
+    </message>
+    <message>
+        <source>Ngưỡng chỉ áp dụng khi bấm Quét. Bộ lọc bên dưới áp dụng ngay trên kết quả đã có; lựa chọn của tệp còn tồn tại được giữ lại.</source>
+        <translation>Le seuil ne s'applique qu'au moment de la recherche. Les filtres ci-dessous s'appliquent immédiatement aux résultats obtenus ; la sélection des fichiers qui existent encore est conservée.</translation>
+    </message>
+    <message>
+        <source>Đang tìm tệp lớn…</source>
+        <translation>Recherche de fichiers volumineux…</translation>
+    </message>
+    <message>
+        <source>Quét chưa đầy đủ. Kiểm tra quyền truy cập; kết quả bên dưới có thể thiếu.</source>
+        <translation>La recherche est incomplète. Vérifiez les droits d'accès ; il manque peut-être des fichiers dans les résultats ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Không có tệp nào khớp bộ lọc.</source>
+        <translation>Aucun fichier ne correspond aux filtres.</translation>
+    </message>
+    <message>
+        <source>Đã chọn %1 tệp · %2</source>
+        <translation>%1 fichiers sélectionnés · %2</translation>
+    </message>
+    <message>
+        <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
+        <translation>(seuls les fichiers affichés par les filtres comptent)</translation>
+    </message>
+    <message>
+        <source>Chuyển %1 tệp vào Thùng rác?</source>
+        <translation>Mettre %1 fichiers à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation>Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.</translation>
+    </message>
+    <message>
+        <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
+        <translation>La carte n'a pas été lue entièrement. Vérifiez les droits d'accès ; des dossiers illisibles peuvent manquer.</translation>
+    </message>
+    <message>
+        <source>Treemap</source>
+        <translation>Treemap</translation>
+    </message>
+    <message>
+        <source>Donut</source>
+        <translation>Anneau</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Quét lại</source>
+        <translation>Réanalyser</translation>
+    </message>
+    <message>
+        <source>Chuyển sang ổ ngoài…</source>
+        <translation>Déplacer vers un disque externe…</translation>
+    </message>
+    <message>
+        <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
+        <translation>Cliquez sur une tuile de dossier pour descendre · clic droit : gestionnaire de fichiers / ajouter au panier · bordure blanche = dans le panier</translation>
+    </message>
+    <message>
+        <source>Thứ tự dung lượng</source>
+        <translation>Par taille</translation>
+    </message>
+    <message>
+        <source>Trang này chưa có trong phiên bản này.</source>
+        <translation>Cette page n'est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>THƯ MỤC</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>Cài đặt…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>DUNG LƯỢNG</source>
+        <translation>STOCKAGE</translation>
+    </message>
+    <message>
+        <source>DỌN DẸP</source>
+        <translation>NETTOYAGE</translation>
+    </message>
+    <message>
+        <source>THEO DÕI</source>
+        <translation>SURVEILLANCE</translation>
+    </message>
+    <message>
+        <source> dùng</source>
+        <translation> utilisés</translation>
+    </message>
+    <message>
+        <source> trống</source>
+        <translation> libres</translation>
+    </message>
+    <message>
+        <source>Hiểu rõ trước khi dọn</source>
+        <translation>Comprendre avant de nettoyer</translation>
+    </message>
+    <message>
+        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation>%1 dossier(s) n'ont pas pu être lus entièrement. Les tailles analysées peuvent être sous-estimées ; vérifiez les droits d'accès.</translation>
+    </message>
+    <message>
+        <source>Ngưỡng ≥ %1 MB</source>
+        <translation>Seuil ≥ %1 MB</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng</source>
+        <translation>Capacité illisible</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
+        <translation>Espace libre du disque de démarrage. Les couleurs utilisent les seuils par défaut : avertissement sous 15 %, critique sous 5 % ou 10 GB. Cliquez pour ouvrir Vantrel.</translation>
+    </message>
+</context>
+</TS>

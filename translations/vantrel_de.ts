@@ -104,18 +104,6 @@
         <translation>Es wurden keine Elemente verarbeitet</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 fehlgeschlagen: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>%1 verwendete Ordner übersprungen</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>%1 Elemente übersprungen: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>gemessener freier Speicherplatz %1 (das System aktualisiert ihn eventuell verzögert)</translation>
     </message>
@@ -346,10 +334,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>der Pfad ist zu einer symbolischen Verknüpfung geworden, daher wurde sein Inhalt nicht gelöscht</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 weitere Fehler)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -730,10 +714,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
         <translation>Die Sicherung wurde in den Papierkorb verschoben. Leeren Sie den Papierkorb, wenn Sie den Speicherplatz freigeben möchten.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>%1 Elemente werden in den Papierkorb verschoben …</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Papierkorb wird geleert …</translation>
     </message>
@@ -776,10 +756,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Unbekannte Installation: Vantrel deinstalliert diese Anwendung nicht.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 Anwendungen · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -850,20 +826,8 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
         <translation>Deinstallieren</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 wird mit Flatpak deinstalliert (nicht über den Papierkorb; kann aus dem Flatpak-Repository erneut installiert werden). %2 ausgewählte zugehörige Dateien kommen in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel entfernt Systempakete nicht selbst. Entfernen Sie es mit dem Befehl %1 (erfordert Ihr Passwort). %2 ausgewählte zugehörige Dateien kommen in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Zugehörige Dateien verschieben</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Die Anwendung und %1 ausgewählte zugehörige Dateien kommen in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -886,30 +850,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
         <translation>%1 konnte nicht deinstalliert werden. Zugehörige Daten wurden nicht verändert. Öffnen Sie den Ordner der Anwendung im Dateimanager und prüfen Sie seine Zugriffsrechte. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>%1 zugehörige Elemente von %2 wurden in den Papierkorb verschoben. Das Paket der Anwendung bleibt bestehen: Entfernen Sie es mit dem Befehl %3 (erfordert Ihr Passwort).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>%1 wurde deinstalliert und %2 zugehörige Elemente wurden in den Papierkorb verschoben.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>Die Verknüpfung %1 und %2 zugehörige Elemente wurden in den Papierkorb verschoben – nur die Verknüpfung wurde verschoben; der eigentliche Ordner %3 bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 und %2 zugehörige Elemente wurden in den Papierkorb verschoben. Der Speicherplatz wird erst nach dem Leeren des Papierkorbs frei.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> %1 Elemente konnten nicht verarbeitet werden.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>%1 Elemente (%2) in den Papierkorb verschieben?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Bei diesen Daten wird nur vermutet, dass es Überreste sind – haben Sie die Begründung zu jedem Element gelesen? Sie lassen sich weiterhin aus dem Papierkorb wiederherstellen.</translation>
     </message>
@@ -920,14 +860,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Überreste werden in den Papierkorb verschoben …</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 Elemente wurden in den Papierkorb verschoben. Der Speicherplatz wird erst nach dem Leeren des Papierkorbs frei.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> %1 Elemente sind fehlgeschlagen und bleiben in der Liste.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1018,18 +950,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 Kopien · je %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>%1 Dateien geprüft …</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Inhalt von %1 gleich großen Dateien wird verglichen …</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Auswählen</translation>
     </message>
@@ -1046,10 +966,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
         <translation>In jeder Gruppe muss mindestens eine Kopie bleiben.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>%1 doppelte Dateien in den Papierkorb verschieben?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Verschiebt etwa %1 in den Papierkorb. Prüfen Sie die behaltenen Kopien, bevor Sie fortfahren. Der Speicherplatz wird erst beim Leeren des Papierkorbs frei.</translation>
     </message>
@@ -1060,18 +976,6 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Inhalt wird vor dem Verschieben in den Papierkorb erneut geprüft …</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 Dateien wurden in den Papierkorb verschoben. Der Speicherplatz wird erst beim Leeren des Papierkorbs frei.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> %1 Dateien wurden übersprungen, da sich ihre Daten geändert haben, sie nicht gelesen werden konnten oder der Zugriff verweigert wurde.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 Prozesse</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1656,16 +1560,6 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die folgenden Summen sind eventuell zu niedrig.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1780,12 +1674,6 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 Anwendungen (Systemanwendungen nicht mitgezählt), insgesamt %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Einige Größen sind nicht vollständig gemessen; die Summe ist eventuell zu niedrig.
@@ -1795,12 +1683,6 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Geschützte Daten konnten nicht gelesen werden; zugehörige Daten sind eventuell unvollständig.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Seit über 6 Monaten nicht geöffnet: %1 Anwendungen. Anwendungen mit unbekannter letzter Nutzung sind hier nicht mitgezählt.
 </translation>
     </message>
     <message>
@@ -2196,10 +2078,6 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Keine Elemente</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 Elemente</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) – %3</translation>
     </message>
@@ -2288,20 +2166,8 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Elemente auswählen, um fortzufahren</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Fortfahren (%1 Elemente, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>%1 Elemente (~%2) in den Papierkorb verschieben?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>Die folgenden Elemente werden in den Papierkorb verschoben und können wiederhergestellt werden. Der Speicherplatz wird erst beim Leeren des Papierkorbs frei.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>%1 Elemente (~%2) endgültig löschen?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2320,20 +2186,8 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>~%1 in den Papierkorb verschoben. Der Speicherplatz wird erst beim Leeren des Papierkorbs frei.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>%1 verwendete Ordner übersprungen.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>%1 Elemente übersprungen:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>Es wurden keine Elemente verarbeitet.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>%1 Elemente konnten nicht verarbeitet werden:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2394,10 +2248,6 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Duplikate suchen</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 Gruppen · %2 freigebbar</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2468,10 +2318,6 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Keine Anwendung passt zum Filter. Versuchen Sie einen anderen Namen oder wählen Sie alle Laufwerke.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 Anwendungen</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>SELTEN VERWENDET</translation>
     </message>
@@ -2530,10 +2376,6 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Không có mục nào.</source>
         <translation>Keine Elemente.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>%1 ausgewählte Elemente sind ausgeblendet und werden nicht verarbeitet.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2877,10 +2719,6 @@ Unvollständiger Scan: %1 Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Alle entfernen</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 Elemente · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Aus der Belegungskarte und den großen Dateien gesammelt, um sie an einem Ort zu prüfen. Löschen = in den Papierkorb verschieben (wiederherstellbar).</translation>
     </message>
@@ -2943,12 +2781,6 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     <message>
         <source>Xoá</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>Den Inhalt von %1 Papierkorb-Ordner(n) ENDGÜLTIG löschen:
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3019,16 +2851,8 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
         <translation>Keine Dateien entsprechen den Filtern.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 Dateien ausgewählt · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(nur von den Filtern angezeigte Dateien zählen)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>%1 Dateien in den Papierkorb verschieben?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3037,14 +2861,6 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>Die Karte wurde nicht vollständig gelesen. Prüfen Sie die Zugriffsrechte; nicht lesbare Ordner fehlen eventuell.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Treemap</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Ring</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3103,10 +2919,6 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
         <translation>Verstehen, bevor Sie bereinigen</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>%1 Ordner konnten nicht vollständig gelesen werden. Die gescannten Größen sind eventuell zu niedrig; prüfen Sie die Zugriffsrechte.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Schwellenwert ≥ %1 MB</translation>
     </message>
@@ -3121,6 +2933,342 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Freier Speicherplatz des Startlaufwerks. Die Farben verwenden die Standard-Schwellenwerte: Warnung unter 15 %, kritisch unter 5 % oder 10 GB. Klicken, um Vantrel zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

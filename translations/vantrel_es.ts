@@ -104,18 +104,6 @@
         <translation>No se procesó ningún elemento</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>Falló %1: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>se omitieron %1 carpetas en uso</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>se omitieron %1 elementos: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>espacio libre medido %1 (el sistema puede actualizarlo con retraso)</translation>
     </message>
@@ -346,10 +334,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>la ruta se ha convertido en un enlace simbólico, por lo que su contenido no se eliminó</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 errores más)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -730,10 +714,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
         <translation>La copia de seguridad se movió a la papelera. Vacíe la papelera cuando quiera liberar el espacio.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>Moviendo %1 elementos a la papelera…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Vaciando la papelera…</translation>
     </message>
@@ -776,10 +756,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Instalación desconocida: Vantrel no desinstala esta aplicación.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 aplicaciones · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -850,20 +826,8 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
         <translation>Desinstalar</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 se desinstalará con Flatpak (no pasa por la papelera; puede volver a instalarse desde su repositorio de Flatpak). %2 archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel no elimina por sí mismo los paquetes del sistema. Elimínelo con la orden %1 (necesita su contraseña). %2 archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Mover archivos relacionados</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>La aplicación y %1 archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -886,30 +850,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
         <translation>No se pudo desinstalar %1. Los datos relacionados no se modificaron. Abra la carpeta de la aplicación en el gestor de archivos y compruebe sus permisos. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>Se movieron %1 elementos relacionados de %2 a la papelera. El paquete de la aplicación sigue instalado: elimínelo con la orden %3 (necesita su contraseña).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>Se desinstaló %1 y se movieron %2 elementos relacionados a la papelera.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>Se movieron a la papelera el enlace %1 y %2 elementos relacionados; solo se movió el enlace, la carpeta real %3 se queda como está.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Se movieron %1 y %2 elementos relacionados a la papelera. El espacio solo se libera al vaciar la papelera.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> No se pudieron procesar %1 elementos.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>¿Mover %1 elementos (%2) a la papelera?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Solo se supone que estos datos son restos: ¿ha leído el motivo de cada elemento? Aún pueden recuperarse de la papelera.</translation>
     </message>
@@ -920,14 +860,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Moviendo restos a la papelera…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Se movieron %1 elementos a la papelera. El espacio solo se libera al vaciar la papelera.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> %1 elementos fallaron y permanecen en la lista.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1018,18 +950,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 copias · %2 cada una</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>%1 archivos comprobados…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Comparando el contenido de %1 archivos del mismo tamaño…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Elegir</translation>
     </message>
@@ -1046,10 +966,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
         <translation>Cada grupo debe conservar al menos una copia.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>¿Mover %1 archivos duplicados a la papelera?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Mueve unos %1 a la papelera. Revise las copias que conserva antes de continuar. El espacio solo se libera al vaciar la papelera.</translation>
     </message>
@@ -1060,18 +976,6 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Volviendo a comprobar el contenido antes de mover a la papelera…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Se movieron %1 archivos a la papelera. El espacio solo se libera al vaciar la papelera.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> Se omitieron %1 archivos porque sus datos cambiaron, no se pudieron leer o se denegó el permiso.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 procesos</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1656,16 +1560,6 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales siguientes pueden quedarse cortos.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1780,12 +1674,6 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 aplicaciones (sin contar las del sistema), total %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Algunos tamaños no están medidos por completo; el total puede quedarse corto.
@@ -1795,12 +1683,6 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- No se pudieron leer los datos protegidos; los datos relacionados pueden estar incompletos.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Sin abrir desde hace más de 6 meses: %1 aplicaciones. Las aplicaciones cuyo último uso se desconoce no se cuentan aquí.
 </translation>
     </message>
     <message>
@@ -2196,10 +2078,6 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
         <translation>No hay elementos</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 elementos</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2288,20 +2166,8 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
         <translation>Seleccione elementos para continuar</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Continuar (%1 elementos, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>¿Mover %1 elementos (~%2) a la papelera?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>Los elementos siguientes se mueven a la papelera y se pueden restaurar. El espacio solo se libera al vaciar la papelera.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>¿Eliminar permanentemente %1 elementos (~%2)?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2320,20 +2186,8 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
         <translation>Se movieron ~%1 a la papelera. El espacio solo se libera al vaciar la papelera.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>Se omitieron %1 carpetas en uso.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>Se omitieron %1 elementos:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>No se procesó ningún elemento.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>No se pudieron procesar %1 elementos:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2394,10 +2248,6 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Buscar duplicados</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 grupos · %2 liberables</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2468,10 +2318,6 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
         <translation>Ninguna aplicación coincide con el filtro. Pruebe otro nombre o elija todas las unidades.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 aplicaciones</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>POCO USADAS</translation>
     </message>
@@ -2530,10 +2376,6 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Không có mục nào.</source>
         <translation>No hay elementos.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>%1 elementos elegidos están ocultos y no se procesarán.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2877,10 +2719,6 @@ Análisis incompleto: %1 carpetas no se pudieron leer por completo. Los totales 
         <translation>Quitar todo</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 elementos · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Reunidos desde el mapa de espacio y los archivos grandes para revisarlos en un solo lugar. Eliminar = mover a la papelera (recuperable).</translation>
     </message>
@@ -2943,12 +2781,6 @@ Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se
     <message>
         <source>Xoá</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>Eliminar PERMANENTEMENTE el contenido de %1 carpeta(s) de papelera:
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3019,16 +2851,8 @@ Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se
         <translation>Ningún archivo coincide con los filtros.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 archivos seleccionados · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(solo cuentan los archivos que muestran los filtros)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>¿Mover %1 archivos a la papelera?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3037,14 +2861,6 @@ Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>El mapa no se leyó por completo. Compruebe los permisos de acceso; pueden faltar carpetas que no se pudieron leer.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Treemap</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Anillo</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3103,10 +2919,6 @@ Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se
         <translation>Entender antes de limpiar</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>No se pudieron leer por completo %1 carpeta(s). Los tamaños analizados pueden quedarse cortos; compruebe los permisos de acceso.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Umbral ≥ %1 MB</translation>
     </message>
@@ -3121,6 +2933,342 @@ Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Espacio libre del disco de arranque. Los colores usan los umbrales predeterminados: advertencia por debajo del 15 %, crítico por debajo del 5 % o 10 GB. Pulse para abrir Vantrel.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

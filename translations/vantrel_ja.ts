@@ -104,18 +104,6 @@
         <translation>処理された項目はありません</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 が失敗しました: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>使用中のフォルダー %1 個をスキップしました</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>%1 個の項目をスキップしました: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>測定した空き容量 %1（システムの反映が遅れる場合があります）</translation>
     </message>
@@ -346,10 +334,6 @@
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>パスがシンボリックリンクになったため、中身は削除されませんでした</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation>（ほか %1 件のエラー）</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -716,10 +700,6 @@
         <translation>バックアップをゴミ箱に移動しました。容量を解放したいときにゴミ箱を空にしてください。</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>%1 個の項目をゴミ箱に移動中…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>ゴミ箱を空にしています…</translation>
     </message>
@@ -762,10 +742,6 @@
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>インストール方法が不明: Vantrel はこのアプリをアンインストールしません。</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 個のアプリ · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -836,20 +812,8 @@
         <translation>アンインストール</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 は Flatpak でアンインストールされます（ゴミ箱は経由しません。Flatpak リポジトリから再インストールできます）。選択した関連ファイル %2 個はゴミ箱に移動されます — ゴミ箱を空にするまでは復元できます。</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel はシステムパッケージを自分では削除しません。コマンド %1 で削除してください（パスワードが必要です）。選択した関連ファイル %2 個はゴミ箱に移動されます — ゴミ箱を空にするまでは復元できます。</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>関連ファイルを移動</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>アプリと選択した関連ファイル %1 個はゴミ箱に移動されます — ゴミ箱を空にするまでは復元できます。</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -872,30 +836,6 @@
         <translation>%1 をアンインストールできませんでした。関連データは変更されていません。ファイルマネージャーでアプリのフォルダーを開き、アクセス権を確認してください。%2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>%2 の関連項目 %1 個をゴミ箱に移動しました。アプリのパッケージは残っています。コマンド %3 で削除してください（パスワードが必要です）。</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>%1 をアンインストールし、関連項目 %2 個をゴミ箱に移動しました。</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>リンク %1 と関連項目 %2 個をゴミ箱に移動しました — 移動したのはリンクだけで、実際のフォルダー %3 はそのまま残っています。</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 と関連項目 %2 個をゴミ箱に移動しました。容量はゴミ箱を空にした後に解放されます。</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation>%1 個の項目を処理できませんでした。</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>%1 個の項目（%2）をゴミ箱に移動しますか？</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>このデータは残存データと推測されたものにすぎません — 各項目の理由を読みましたか？ゴミ箱からはまだ復元できます。</translation>
     </message>
@@ -906,14 +846,6 @@
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>残存データをゴミ箱に移動中…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 個の項目をゴミ箱に移動しました。容量はゴミ箱を空にした後に解放されます。</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation>%1 個の項目が失敗し、リストに残っています。</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1004,18 +936,6 @@
         <translation>不明</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 個のコピー · 各 %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>%1 個のファイルを確認済み…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>同じサイズのファイル %1 個の内容を比較中…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>選択</translation>
     </message>
@@ -1032,10 +952,6 @@
         <translation>各グループで少なくとも 1 つのコピーを残す必要があります。</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>重複ファイル %1 個をゴミ箱に移動しますか？</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>約 %1 をゴミ箱に移動します。続行する前に、残すコピーを確認してください。容量はゴミ箱を空にしたときに解放されます。</translation>
     </message>
@@ -1046,18 +962,6 @@
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>ゴミ箱に移動する前に内容を再確認中…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 個のファイルをゴミ箱に移動しました。容量はゴミ箱を空にしたときに解放されます。</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation>データが変更された、読み取れなかった、または権限がなかったため、%1 個のファイルをスキップしました。</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 個のプロセス</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1642,16 +1546,6 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-スキャンが不完全です: %1 個のフォルダーを完全には読み取れませんでした。以下の合計は実際より小さい可能性があります。
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1766,12 +1660,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- アプリ %1 個（システムアプリを除く）、合計 %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- 一部のサイズは完全には測定されていないため、合計は実際より小さい可能性があります。
@@ -1781,12 +1669,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- 保護されたデータを読み取れなかったため、関連データが不完全な可能性があります。
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- 6 か月以上開いていないアプリ: %1 個。最終使用日が不明なアプリはここに含まれません。
 </translation>
     </message>
     <message>
@@ -2182,10 +2064,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>項目なし</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 個の項目</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2274,20 +2152,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>続行するには項目を選択してください</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>続行（%1 個、約 %2）</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>%1 個の項目（約 %2）をゴミ箱に移動しますか？</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>以下の項目はゴミ箱に移動され、復元できます。容量はゴミ箱を空にしたときに解放されます。</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>%1 個の項目（約 %2）を完全に削除しますか？</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2306,20 +2172,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>約 %1 をゴミ箱に移動しました。容量はゴミ箱を空にしたときに解放されます。</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>使用中のフォルダー %1 個をスキップしました。</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>%1 個の項目をスキップしました:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>処理された項目はありません。</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>%1 個の項目を処理できませんでした:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2380,10 +2234,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tìm trùng lặp</source>
         <translation>重複ファイルを検索</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 グループ · %2 を解放可能</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2454,10 +2304,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>フィルターに一致するアプリはありません。別の名前を試すか、すべてのドライブを選択してください。</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 個のアプリ</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>あまり使っていない</translation>
     </message>
@@ -2516,10 +2362,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không có mục nào.</source>
         <translation>項目はありません。</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>選択した %1 個の項目が非表示になっており、処理されません。</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2860,10 +2702,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>すべて外す</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 個の項目 · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>容量マップと大きなファイルから集めた項目を、1 か所でまとめて確認できます。削除 = ゴミ箱へ移動（復元可能）。</translation>
     </message>
@@ -2926,12 +2764,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Xoá</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>%1 個のゴミ箱フォルダーの内容を完全に削除します:
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3002,16 +2834,8 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>フィルターに一致するファイルはありません。</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 個のファイルを選択 · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>（フィルターで表示されているファイルのみ対象）</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>%1 個のファイルをゴミ箱に移動しますか？</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3020,14 +2844,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>マップを完全には読み取れませんでした。アクセス権を確認してください。読み取れなかったフォルダーが含まれていない可能性があります。</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>ツリーマップ</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>ドーナツ</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3086,10 +2902,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>整理する前に理解する</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>%1 個のフォルダーを完全には読み取れませんでした。スキャンしたサイズは実際より小さい可能性があります。アクセス権を確認してください。</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>しきい値 ≥ %1 MB</translation>
     </message>
@@ -3104,6 +2916,300 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>起動ディスクの空き容量。色は既定のしきい値に従います: 15% 未満で警告、5% 未満または 10 GB 未満で危険。クリックすると Vantrel を開きます。</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

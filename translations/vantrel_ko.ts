@@ -104,18 +104,6 @@
         <translation>처리된 항목이 없습니다</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 실패: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>사용 중인 폴더 %1개를 건너뜀</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>항목 %1개를 건너뜀: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>측정한 여유 공간 %1(시스템에 늦게 반영될 수 있음)</translation>
     </message>
@@ -346,10 +334,6 @@
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>경로가 심볼릭 링크로 바뀌어 내용을 삭제하지 않았음</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (그 외 오류 %1개)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -716,10 +700,6 @@
         <translation>백업을 휴지통으로 옮겼습니다. 공간을 확보하려면 휴지통을 비우십시오.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>항목 %1개를 휴지통으로 옮기는 중…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>휴지통을 비우는 중…</translation>
     </message>
@@ -762,10 +742,6 @@
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>알 수 없는 설치 방식: Vantrel은 이 앱을 제거하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>앱 %1개 · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -836,20 +812,8 @@
         <translation>제거</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1은(는) Flatpak으로 제거됩니다(휴지통을 거치지 않으며, Flatpak 저장소에서 다시 설치할 수 있습니다). 선택한 관련 파일 %2개는 휴지통으로 이동되며, 휴지통을 비우기 전까지 복구할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel은 시스템 패키지를 직접 제거하지 않습니다. %1 명령으로 제거하십시오(암호가 필요합니다). 선택한 관련 파일 %2개는 휴지통으로 이동되며, 휴지통을 비우기 전까지 복구할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>관련 파일 이동</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>앱과 선택한 관련 파일 %1개가 휴지통으로 이동되며, 휴지통을 비우기 전까지 복구할 수 있습니다.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -872,30 +836,6 @@
         <translation>%1을(를) 제거할 수 없습니다. 관련 데이터는 변경되지 않았습니다. 파일 관리자에서 앱 폴더를 열어 권한을 확인하십시오. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>%2의 관련 항목 %1개를 휴지통으로 옮겼습니다. 앱 패키지는 남아 있으니 %3 명령으로 제거하십시오(암호가 필요합니다).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>%1을(를) 제거하고 관련 항목 %2개를 휴지통으로 옮겼습니다.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>링크 %1과(와) 관련 항목 %2개를 휴지통으로 옮겼습니다 — 링크만 옮겼으며 실제 폴더 %3은(는) 그대로 있습니다.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1과(와) 관련 항목 %2개를 휴지통으로 옮겼습니다. 휴지통을 비운 후에야 공간이 확보됩니다.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> 항목 %1개를 처리하지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>항목 %1개(%2)를 휴지통으로 옮기시겠습니까?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>이 데이터는 잔여 데이터로 추정될 뿐입니다 — 항목마다 이유를 읽어 보셨습니까? 휴지통에서 아직 복구할 수 있습니다.</translation>
     </message>
@@ -906,14 +846,6 @@
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>잔여 데이터를 휴지통으로 옮기는 중…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>항목 %1개를 휴지통으로 옮겼습니다. 휴지통을 비운 후에야 공간이 확보됩니다.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> 항목 %1개가 실패하여 목록에 남아 있습니다.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1004,18 +936,6 @@
         <translation>알 수 없음</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>사본 %1개 · 각 %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>파일 %1개 확인함…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>크기가 같은 파일 %1개의 내용을 비교하는 중…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>선택</translation>
     </message>
@@ -1032,10 +952,6 @@
         <translation>각 그룹에 사본을 하나 이상 남겨야 합니다.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>중복 파일 %1개를 휴지통으로 옮기시겠습니까?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>약 %1을(를) 휴지통으로 옮깁니다. 진행하기 전에 남길 사본을 확인하십시오. 휴지통을 비워야 공간이 확보됩니다.</translation>
     </message>
@@ -1046,18 +962,6 @@
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>휴지통으로 옮기기 전에 내용을 다시 확인하는 중…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>파일 %1개를 휴지통으로 옮겼습니다. 휴지통을 비워야 공간이 확보됩니다.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> 데이터가 변경되었거나 읽을 수 없거나 권한이 없어 파일 %1개를 건너뛰었습니다.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>프로세스 %1개</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1642,16 +1546,6 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-불완전한 검사: 폴더 %1개를 완전히 읽지 못했습니다. 아래 합계가 실제보다 작을 수 있습니다.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1766,12 +1660,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- 앱 %1개(시스템 앱 제외), 합계 %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- 일부 크기는 전부 측정되지 않아 합계가 실제보다 작을 수 있습니다.
@@ -1781,12 +1669,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- 보호된 데이터를 읽을 수 없어 관련 데이터가 불완전할 수 있습니다.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- 6개월 넘게 열지 않은 앱: %1개. 마지막 사용 시기를 알 수 없는 앱은 여기에 포함되지 않습니다.
 </translation>
     </message>
     <message>
@@ -2182,10 +2064,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>항목 없음</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · 항목 %2개</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1(%2) — %3</translation>
     </message>
@@ -2274,20 +2152,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>계속하려면 항목을 선택하십시오</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>계속(항목 %1개, 약 %2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>항목 %1개(약 %2)를 휴지통으로 옮기시겠습니까?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>아래 항목은 휴지통으로 이동되며 복원할 수 있습니다. 휴지통을 비워야 공간이 확보됩니다.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>항목 %1개(약 %2)를 영구 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2306,20 +2172,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>약 %1을(를) 휴지통으로 옮겼습니다. 휴지통을 비워야 공간이 확보됩니다.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>사용 중인 폴더 %1개를 건너뛰었습니다.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>항목 %1개를 건너뛰었습니다:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>처리된 항목이 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>항목 %1개를 처리하지 못했습니다:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2380,10 +2234,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tìm trùng lặp</source>
         <translation>중복 파일 찾기</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>그룹 %1개 · %2 확보 가능</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2454,10 +2304,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>필터와 일치하는 앱이 없습니다. 다른 이름을 입력하거나 모든 드라이브를 선택하십시오.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>앱 %1개</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>거의 사용 안 함</translation>
     </message>
@@ -2516,10 +2362,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không có mục nào.</source>
         <translation>항목이 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>선택한 항목 %1개가 숨겨져 있어 처리되지 않습니다.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2860,10 +2702,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>모두 빼기</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>항목 %1개 · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>공간 맵과 큰 파일에서 모아 한곳에서 검토합니다. 삭제 = 휴지통으로 이동(복구 가능).</translation>
     </message>
@@ -2926,12 +2764,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Xoá</source>
         <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>휴지통 폴더 %1개의 내용을 영구 삭제합니다:
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3002,16 +2834,8 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>필터와 일치하는 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>파일 %1개 선택됨 · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(필터로 표시된 파일만 계산)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>파일 %1개를 휴지통으로 옮기시겠습니까?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3020,14 +2844,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>맵을 전부 읽지 못했습니다. 접근 권한을 확인하십시오. 읽을 수 없던 폴더가 빠졌을 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>트리맵</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>도넛</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3086,10 +2902,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>정리하기 전에 이해하기</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>폴더 %1개를 전부 읽지 못했습니다. 검사한 크기가 실제보다 작을 수 있으니 접근 권한을 확인하십시오.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>기준값 ≥ %1 MB</translation>
     </message>
@@ -3104,6 +2916,300 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>시작 디스크의 여유 공간입니다. 색상은 기본 기준값을 따릅니다: 15% 미만이면 경고, 5% 또는 10 GB 미만이면 위험. 클릭하면 Vantrel을 엽니다.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

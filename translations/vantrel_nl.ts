@@ -104,18 +104,6 @@
         <translation>Er zijn geen items verwerkt</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 mislukt: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>%1 mappen in gebruik overgeslagen</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>%1 items overgeslagen: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>gemeten vrije ruimte %1 (het systeem kan die vertraagd bijwerken)</translation>
     </message>
@@ -348,10 +336,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>het pad is een symbolische koppeling geworden, dus de inhoud is niet verwijderd</translation>
     </message>
     <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 andere fouten)</translation>
-    </message>
-    <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
         <translation>Xcode-buildcache; de volgende build maakt hem opnieuw aan (eenmalig trager).</translation>
     </message>
@@ -461,7 +445,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Binary công cụ; xoá thì phải cài lại.</source>
-        <translation>Binaire bestanden van hulpprogramma's; na verwijderen moet u ze opnieuw installeren.</translation>
+        <translation>Binaire bestanden van hulpprogramma&apos;s; na verwijderen moet u ze opnieuw installeren.</translation>
     </message>
     <message>
         <source>Log WorkBuddy; thường xoá được, trừ khi đang debug.</source>
@@ -485,7 +469,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Gói Dart/Flutter global (gồm tool đã `pub global activate`).</source>
-        <translation>Globale Dart/Flutter-pakketten (inclusief hulpprogramma's van `pub global activate`).</translation>
+        <translation>Globale Dart/Flutter-pakketten (inclusief hulpprogramma&apos;s van `pub global activate`).</translation>
     </message>
     <message>
         <source>Repo spec CocoaPods; tải lại được nhưng chậm.</source>
@@ -541,7 +525,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuratie van opdrachtregelprogramma's.</translation>
+        <translation>Configuratie van opdrachtregelprogramma&apos;s.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -730,10 +714,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>De back-up is naar de prullenbak verplaatst. Leeg de prullenbak wanneer u de ruimte wilt vrijmaken.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>%1 items naar de prullenbak verplaatsen…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Prullenbak legen…</translation>
     </message>
@@ -776,10 +756,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Onbekende installatie: Vantrel de-installeert deze toepassing niet.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 toepassingen · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -850,20 +826,8 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>De-installeren</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 wordt gede-installeerd met Flatpak (niet via de prullenbak; het kan opnieuw worden geïnstalleerd vanuit de Flatpak-repository). %2 geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel verwijdert systeempakketten niet zelf. Verwijder het met de opdracht %1 (uw wachtwoord is nodig). %2 geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Gerelateerde bestanden verplaatsen</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>De toepassing en %1 geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -886,30 +850,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>Kan %1 niet de-installeren. Gerelateerde gegevens zijn niet gewijzigd. Open de map van de toepassing in de bestandsbeheerder en controleer de rechten. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>%1 gerelateerde items van %2 naar de prullenbak verplaatst. Het pakket van de toepassing blijft staan: verwijder het met de opdracht %3 (uw wachtwoord is nodig).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>%1 gede-installeerd en %2 gerelateerde items naar de prullenbak verplaatst.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>De koppeling %1 en %2 gerelateerde items naar de prullenbak verplaatst — alleen de koppeling is verplaatst; de echte map %3 blijft zoals die is.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 en %2 gerelateerde items naar de prullenbak verplaatst. De ruimte komt pas vrij nadat de prullenbak is geleegd.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> %1 items konden niet worden verwerkt.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>%1 items (%2) naar de prullenbak verplaatsen?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Van deze gegevens wordt alleen vermoed dat het restanten zijn — hebt u de reden bij elk item gelezen? Ze kunnen nog uit de prullenbak worden teruggehaald.</translation>
     </message>
@@ -920,14 +860,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Restanten naar de prullenbak verplaatsen…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 items naar de prullenbak verplaatst. De ruimte komt pas vrij nadat de prullenbak is geleegd.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> %1 items zijn mislukt en blijven in de lijst staan.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1018,18 +950,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>Onbekend</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 kopieën · elk %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>%1 bestanden gecontroleerd…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Inhoud van %1 bestanden van gelijke grootte vergelijken…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Kiezen</translation>
     </message>
@@ -1046,10 +966,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>Elke groep moet minstens één kopie behouden.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>%1 dubbele bestanden naar de prullenbak verplaatsen?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Verplaatst ongeveer %1 naar de prullenbak. Controleer de kopieën die u behoudt voordat u verdergaat. De ruimte komt pas vrij wanneer de prullenbak wordt geleegd.</translation>
     </message>
@@ -1060,18 +976,6 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Inhoud opnieuw controleren voordat deze naar de prullenbak gaat…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 bestanden naar de prullenbak verplaatst. De ruimte komt pas vrij wanneer de prullenbak wordt geleegd.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> %1 bestanden overgeslagen omdat hun gegevens zijn gewijzigd, niet konden worden gelezen of toegang werd geweigerd.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 processen</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1225,7 +1129,7 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
     </message>
     <message>
         <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman bewaakt bestanden voor React Native; de hulpprogramma's starten het opnieuw wanneer nodig.</translation>
+        <translation>Watchman bewaakt bestanden voor React Native; de hulpprogramma&apos;s starten het opnieuw wanneer nodig.</translation>
     </message>
     <message>
         <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
@@ -1656,16 +1560,6 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hieronder kunnen te laag zijn.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1780,12 +1674,6 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 toepassingen (systeemtoepassingen niet meegeteld), totaal %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Sommige groottes zijn niet volledig gemeten; het totaal kan te laag zijn.
@@ -1795,12 +1683,6 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Beschermde gegevens konden niet worden gelezen; gerelateerde gegevens kunnen onvolledig zijn.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Meer dan 6 maanden niet geopend: %1 toepassingen. Toepassingen waarvan het laatste gebruik onbekend is, worden hier niet meegeteld.
 </translation>
     </message>
     <message>
@@ -2034,7 +1916,7 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel verzamelt uw persoonlijke gegevens niet, slaat ze niet buiten uw computer op en deelt ze niet.
 
-• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK's van derden.
+• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK&apos;s van derden.
 • Het scannen van mappen, het meten van groottes en het voorstellen van opruimacties gebeuren volledig op uw computer, alleen in de mappen waartoe u toegang hebt verleend.
 • De enige gegevens die de toepassing bewaart, zijn de geschiedenis van de vrije schijfruimte (tijd, vrije/totale ruimte) en de voorkeuren voor de interface, lokaal opgeslagen in het eigen gegevensgebied van de toepassing. Bij het de-installeren van de toepassing worden deze gegevens verwijderd.
 • Bestanden worden alleen verwijderd of naar de prullenbak verplaatst wanneer u dat bevestigt. Toegang tot mappen kan op elk moment worden ingetrokken via de bestandsrechten of de instellingen van uw sandbox.</translation>
@@ -2196,10 +2078,6 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
         <translation>Geen items</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 items</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2288,20 +2166,8 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
         <translation>Selecteer items om verder te gaan</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Doorgaan (%1 items, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>%1 items (~%2) naar de prullenbak verplaatsen?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>De onderstaande items worden naar de prullenbak verplaatst en kunnen worden teruggezet. De ruimte komt pas vrij wanneer de prullenbak wordt geleegd.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>%1 items (~%2) definitief verwijderen?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2320,20 +2186,8 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
         <translation>~%1 naar de prullenbak verplaatst. De ruimte komt pas vrij wanneer de prullenbak wordt geleegd.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>%1 mappen in gebruik overgeslagen.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>%1 items overgeslagen:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>Er zijn geen items verwerkt.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>%1 items konden niet worden verwerkt:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2394,10 +2248,6 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Duplicaten zoeken</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 groepen · %2 kan worden vrijgemaakt</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2468,10 +2318,6 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
         <translation>Geen toepassing komt overeen met het filter. Probeer een andere naam of kies alle schijven.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 toepassingen</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>WEINIG GEBRUIKT</translation>
     </message>
@@ -2505,7 +2351,7 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>Đoán theo tên/bundle id không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</source>
-        <translation>Afgeleid uit namen/toepassings-ID's die bij geen enkele geïnstalleerde toepassing horen — CONTROLEREN, alleen naar de prullenbak verplaatst.</translation>
+        <translation>Afgeleid uit namen/toepassings-ID&apos;s die bij geen enkele geïnstalleerde toepassing horen — CONTROLEREN, alleen naar de prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>Hiện mục &lt; 1 MB</source>
@@ -2530,10 +2376,6 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Không có mục nào.</source>
         <translation>Geen items.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>%1 gekozen items zijn verborgen en worden niet verwerkt.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2877,10 +2719,6 @@ Onvolledige scan: %1 mappen konden niet volledig worden gelezen. De totalen hier
         <translation>Mand legen</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 items · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Verzameld uit de Ruimtekaart en Grote bestanden om op één plek te controleren. Verwijderen = naar de prullenbak verplaatsen (terug te halen).</translation>
     </message>
@@ -2943,12 +2781,6 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
     <message>
         <source>Xoá</source>
         <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>De inhoud van %1 prullenbakmap(pen) DEFINITIEF verwijderen:
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3019,16 +2851,8 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
         <translation>Geen bestanden voldoen aan de filters.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 bestanden geselecteerd · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(alleen bestanden die door de filters worden getoond, tellen mee)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>%1 bestanden naar de prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3037,14 +2861,6 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>De kaart is niet volledig gelezen. Controleer de toegangsrechten; mappen die niet konden worden gelezen, kunnen ontbreken.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Treemap</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Ring</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3103,10 +2919,6 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
         <translation>Begrijp het voordat u opschoont</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>%1 map(pen) konden niet volledig worden gelezen. Gescande groottes kunnen te laag zijn; controleer de toegangsrechten.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Drempel ≥ %1 MB</translation>
     </message>
@@ -3121,6 +2933,342 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Vrije ruimte op de opstartschijf. De kleuren gebruiken de standaarddrempels: waarschuwing onder 15%, kritiek onder 5% of 10 GB. Klik om Vantrel te openen.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -104,18 +104,6 @@
         <translation>Nie przetworzono żadnych elementów</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 — niepowodzenie: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>pominięto używane katalogi: %1</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>pominięto elementy (%1): %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>zmierzone wolne miejsce: %1 (system może je zaktualizować z opóźnieniem)</translation>
     </message>
@@ -346,10 +334,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>ścieżka stała się dowiązaniem symbolicznym, więc jej zawartość nie została usunięta</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 innych błędów)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -744,10 +728,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
         <translation>Kopię zapasową przeniesiono do kosza. Opróżnij kosz, gdy zechcesz zwolnić miejsce.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>Przenoszenie elementów do kosza (%1)…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Opróżnianie kosza…</translation>
     </message>
@@ -790,10 +770,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Nieznany sposób instalacji: Vantrel nie odinstalowuje tej aplikacji.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>Aplikacje: %1 · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -864,20 +840,8 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
         <translation>Odinstaluj</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). Wybrane powiązane pliki (%2) trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel sam nie usuwa pakietów systemowych. Usuń go poleceniem %1 (wymaga hasła). Wybrane powiązane pliki (%2) trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Przenieś powiązane pliki</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Aplikacja i wybrane powiązane pliki (%1) trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -900,30 +864,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
         <translation>Nie można odinstalować %1. Powiązane dane nie zostały zmienione. Otwórz katalog aplikacji w menedżerze plików i sprawdź jego uprawnienia. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>Przeniesiono do kosza powiązane elementy aplikacji %2 (%1). Pakiet aplikacji pozostał: usuń go poleceniem %3 (wymaga hasła).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>Odinstalowano %1 i przeniesiono do kosza powiązane elementy (%2).</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>Przeniesiono do kosza dowiązanie %1 i powiązane elementy (%2) — przeniesiono tylko dowiązanie; rzeczywisty katalog %3 pozostaje bez zmian.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Przeniesiono do kosza %1 i powiązane elementy (%2). Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> Nie można przetworzyć elementów: %1.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>Przenieść elementy (%1, %2) do kosza?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Te dane są tylko uznane za pozostałości — czy przeczytano powód przy każdym elemencie? Nadal można je odzyskać z kosza.</translation>
     </message>
@@ -934,14 +874,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Przenoszenie pozostałości do kosza…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Przeniesiono elementy do kosza: %1. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> Niepowodzenie dla elementów: %1; pozostają na liście.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1032,18 +964,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
         <translation>Nieznane</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>Kopie: %1 · po %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>Sprawdzono pliki: %1…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Porównywanie zawartości plików o równym rozmiarze (%1)…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Wybierz</translation>
     </message>
@@ -1060,10 +980,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
         <translation>W każdej grupie musi pozostać co najmniej jedna kopia.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>Przenieść duplikaty plików do kosza (%1)?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Do kosza zostanie przeniesione około %1. Przed kontynuowaniem sprawdź zachowywane kopie. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</translation>
     </message>
@@ -1074,18 +990,6 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Ponowne sprawdzanie zawartości przed przeniesieniem do kosza…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Przeniesiono pliki do kosza: %1. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> Pominięto pliki (%1), ponieważ ich dane się zmieniły, nie można ich odczytać lub odmówiono dostępu.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>Procesy: %1</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1670,16 +1574,6 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe sumy mogą być zaniżone.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1794,12 +1688,6 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- Aplikacje: %1 (bez systemowych), razem %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Niektóre rozmiary nie są w pełni zmierzone; suma może być zaniżona.
@@ -1809,12 +1697,6 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Nie można odczytać chronionych danych; powiązane dane mogą być niekompletne.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Nieotwierane od ponad 6 miesięcy aplikacje: %1. Aplikacje o nieznanym ostatnim użyciu nie są tu liczone.
 </translation>
     </message>
     <message>
@@ -2210,10 +2092,6 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
         <translation>Brak elementów</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · elementy: %2</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2302,20 +2180,8 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
         <translation>Zaznacz elementy, aby kontynuować</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Kontynuuj (elementy: %1, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>Przenieść elementy (%1, ~%2) do kosza?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>Poniższe elementy zostaną przeniesione do kosza i można je przywrócić. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>Trwale usunąć elementy (%1, ~%2)?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2334,20 +2200,8 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
         <translation>Przeniesiono ~%1 do kosza. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>Pominięto używane katalogi: %1.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>Pominięto elementy (%1):</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>Nie przetworzono żadnych elementów.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>Nie można przetworzyć elementów (%1):</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2408,10 +2262,6 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Znajdź duplikaty</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>Grupy: %1 · do zwolnienia %2</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2482,10 +2332,6 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
         <translation>Żadna aplikacja nie pasuje do filtra. Spróbuj innej nazwy lub wybierz wszystkie dyski.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>Aplikacje: %1</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>RZADKO UŻYWANE</translation>
     </message>
@@ -2544,10 +2390,6 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
     <message>
         <source>Không có mục nào.</source>
         <translation>Brak elementów.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>Wybrane elementy (%1) są ukryte i nie zostaną przetworzone.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2894,10 +2736,6 @@ Niepełne skanowanie: nie można w pełni odczytać katalogów: %1. Poniższe su
         <translation>Usuń wszystkie</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>Elementy: %1 · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Zebrane z mapy miejsca i dużych plików, aby przejrzeć je w jednym miejscu. Usunięcie = przeniesienie do kosza (do odzyskania).</translation>
     </message>
@@ -2960,12 +2798,6 @@ Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie
     <message>
         <source>Xoá</source>
         <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>TRWALE usunąć zawartość katalogów kosza (%1):
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3036,16 +2868,8 @@ Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie
         <translation>Żadne pliki nie pasują do filtrów.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>Zaznaczone pliki: %1 · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(liczą się tylko pliki pokazane przez filtry)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>Przenieść pliki do kosza (%1)?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3054,14 +2878,6 @@ Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>Mapa nie została w pełni odczytana. Sprawdź uprawnienia dostępu; może brakować katalogów, których nie można było odczytać.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Kafelki</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Pierścień</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3120,10 +2936,6 @@ Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie
         <translation>Zrozum, zanim wyczyścisz</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>Nie można w pełni odczytać katalogów: %1. Zeskanowane rozmiary mogą być zaniżone; sprawdź uprawnienia dostępu.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Próg ≥ %1 MB</translation>
     </message>
@@ -3138,6 +2950,384 @@ Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Wolne miejsce na dysku systemowym. Kolory odpowiadają domyślnym progom: ostrzeżenie poniżej 15%, stan krytyczny poniżej 5% lub 10 GB. Kliknij, aby otworzyć Vantrel.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -104,18 +104,6 @@
         <translation>Nenhum item foi processado</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 falhou: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>%1 pastas em utilização ignoradas</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>%1 itens ignorados: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>espaço livre medido: %1 (o sistema pode atualizá-lo com atraso)</translation>
     </message>
@@ -346,10 +334,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>o caminho tornou-se uma ligação simbólica, por isso o conteúdo não foi eliminado</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 erros adicionais)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -730,10 +714,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
         <translation>A cópia de segurança foi movida para o Lixo. Esvazie o Lixo quando quiser libertar o espaço.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>A mover %1 itens para o Lixo…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>A esvaziar o Lixo…</translation>
     </message>
@@ -776,10 +756,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Instalação desconhecida: o Vantrel não desinstala esta aplicação.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 aplicações · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -850,20 +826,8 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
         <translation>Desinstalar</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>A aplicação %1 será desinstalada com o Flatpak (não passa pelo Lixo; pode ser instalada de novo a partir do respetivo repositório Flatpak). %2 ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>O Vantrel não remove pacotes do sistema por si próprio. Remova-o com o comando %1 (requer a sua palavra-passe). %2 ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Mover ficheiros relacionados</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>A aplicação e %1 ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -886,30 +850,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
         <translation>Não foi possível desinstalar %1. Os dados relacionados não foram alterados. Abra a pasta da aplicação no gestor de ficheiros e verifique as permissões. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>%1 itens relacionados de %2 movidos para o Lixo. O pacote da aplicação continua instalado: remova-o com o comando %3 (requer a sua palavra-passe).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>Aplicação %1 desinstalada e %2 itens relacionados movidos para o Lixo.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>A ligação %1 e %2 itens relacionados foram movidos para o Lixo — só a ligação foi movida; a pasta real %3 fica como está.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 e %2 itens relacionados movidos para o Lixo. O espaço só é libertado depois de o Lixo ser esvaziado.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> Não foi possível processar %1 itens.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>Mover %1 itens (%2) para o Lixo?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Presume-se apenas que estes dados são restos — leu o motivo de cada item? Ainda podem ser recuperados do Lixo.</translation>
     </message>
@@ -920,14 +860,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>A mover restos para o Lixo…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 itens movidos para o Lixo. O espaço só é libertado depois de o Lixo ser esvaziado.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> %1 itens falharam e permanecem na lista.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1018,18 +950,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
         <translation>Desconhecido</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 cópias · %2 cada</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>%1 ficheiros verificados…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>A comparar o conteúdo de %1 ficheiros do mesmo tamanho…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Escolher</translation>
     </message>
@@ -1046,10 +966,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
         <translation>Cada grupo tem de manter pelo menos uma cópia.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>Mover %1 ficheiros duplicados para o Lixo?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Move cerca de %1 para o Lixo. Verifique as cópias que mantém antes de prosseguir. O espaço só é libertado quando o Lixo for esvaziado.</translation>
     </message>
@@ -1060,18 +976,6 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>A verificar novamente o conteúdo antes de mover para o Lixo…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 ficheiros movidos para o Lixo. O espaço só é libertado quando o Lixo for esvaziado.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> %1 ficheiros ignorados porque os dados mudaram, não puderam ser lidos ou a permissão foi negada.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 processos</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1656,16 +1560,6 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Análise incompleta: não foi possível ler completamente %1 pastas. Os totais abaixo podem estar subestimados.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1780,12 +1674,6 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 aplicações (sem contar as aplicações do sistema), total %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Alguns tamanhos não foram totalmente medidos; o total pode estar subestimado.
@@ -1795,12 +1683,6 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Não foi possível ler dados protegidos; os dados relacionados podem estar incompletos.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Não abertas há mais de 6 meses: %1 aplicações. As aplicações com última utilização desconhecida não são contadas aqui.
 </translation>
     </message>
     <message>
@@ -2196,10 +2078,6 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
         <translation>Nenhum item</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 itens</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2288,20 +2166,8 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
         <translation>Selecione itens para continuar</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Continuar (%1 itens, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>Mover %1 itens (~%2) para o Lixo?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>Os itens abaixo são movidos para o Lixo e podem ser restaurados. O espaço só é libertado quando o Lixo for esvaziado.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>Eliminar permanentemente %1 itens (~%2)?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2320,20 +2186,8 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
         <translation>~%1 movidos para o Lixo. O espaço só é libertado quando o Lixo for esvaziado.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>%1 pastas em utilização ignoradas.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>%1 itens ignorados:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>Nenhum item foi processado.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>Não foi possível processar %1 itens:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2394,10 +2248,6 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Procurar duplicados</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 grupos · %2 podem ser libertados</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2468,10 +2318,6 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
         <translation>Nenhuma aplicação corresponde ao filtro. Experimente outro nome ou escolha todas as unidades.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 aplicações</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>POUCO UTILIZADAS</translation>
     </message>
@@ -2530,10 +2376,6 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
     <message>
         <source>Không có mục nào.</source>
         <translation>Nenhum item.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>%1 itens escolhidos estão ocultos e não serão processados.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2877,10 +2719,6 @@ Análise incompleta: não foi possível ler completamente %1 pastas. Os totais a
         <translation>Remover tudo</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 itens · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Reunidos a partir do Mapa de espaço e de Ficheiros grandes para rever num só lugar. Eliminar = mover para o Lixo (recuperável).</translation>
     </message>
@@ -2943,12 +2781,6 @@ Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é liberta
     <message>
         <source>Xoá</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>Eliminar PERMANENTEMENTE o conteúdo de %1 pasta(s) do Lixo:
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3019,16 +2851,8 @@ Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é liberta
         <translation>Nenhum ficheiro corresponde aos filtros.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 ficheiros selecionados · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(só contam os ficheiros apresentados pelos filtros)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>Mover %1 ficheiros para o Lixo?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3037,14 +2861,6 @@ Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é liberta
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>O mapa não foi lido por completo. Verifique as permissões de acesso; podem faltar pastas que não puderam ser lidas.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Treemap</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Anel</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3103,10 +2919,6 @@ Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é liberta
         <translation>Perceba antes de limpar</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>Não foi possível ler completamente %1 pasta(s). Os tamanhos analisados podem estar subestimados; verifique as permissões de acesso.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Limite ≥ %1 MB</translation>
     </message>
@@ -3121,6 +2933,342 @@ Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é liberta
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Espaço livre do disco de arranque. As cores usam os limites predefinidos: aviso abaixo de 15%, crítico abaixo de 5% ou 10 GB. Clique para abrir o Vantrel.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -104,18 +104,6 @@
         <translation>Ни один объект не обработан</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 — ошибка: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>пропущено папок, которые используются: %1</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>пропущено объектов: %1: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>измеренное свободное место: %1 (система может обновить его с задержкой)</translation>
     </message>
@@ -346,10 +334,6 @@
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>путь стал символической ссылкой, поэтому его содержимое не удалено</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (и ещё ошибок: %1)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -744,10 +728,6 @@
         <translation>Резервная копия перемещена в корзину. Очистите корзину, когда захотите освободить место.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>Перемещение объектов в корзину (%1)…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Очистка корзины…</translation>
     </message>
@@ -790,10 +770,6 @@
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Неизвестный способ установки: Vantrel не удаляет это приложение.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>Приложений: %1 · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -864,20 +840,8 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). Выбранные связанные файлы (%2) будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel сам не удаляет системные пакеты. Удалите его командой %1 (потребуется ваш пароль). Выбранные связанные файлы (%2) будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Переместить связанные файлы</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Приложение и выбранные связанные файлы (%1) будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -900,30 +864,6 @@
         <translation>Не удалось удалить %1. Связанные данные не изменены. Откройте папку приложения в файловом менеджере и проверьте права доступа. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>Связанные с %2 объекты перемещены в корзину (%1). Пакет приложения остался: удалите его командой %3 (потребуется ваш пароль).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>%1 удалено, связанные объекты перемещены в корзину (%2).</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>Ссылка %1 и связанные объекты (%2) перемещены в корзину — перемещена только ссылка; настоящая папка %3 остаётся на месте.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 и связанные объекты (%2) перемещены в корзину. Место освободится только после очистки корзины.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> Не удалось обработать объектов: %1.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>Переместить объекты (%1, %2) в корзину?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Эти данные лишь предположительно остались после удаления — вы прочитали причину для каждого объекта? Их ещё можно восстановить из корзины.</translation>
     </message>
@@ -934,14 +874,6 @@
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Перемещение остаточных данных в корзину…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Объекты перемещены в корзину: %1. Место освободится только после очистки корзины.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> Не удалось обработать объектов: %1, они остаются в списке.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1032,18 +964,6 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>Копий: %1 · по %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>Проверено файлов: %1…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Сравнение содержимого файлов одинакового размера (%1)…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Выбрать</translation>
     </message>
@@ -1060,10 +980,6 @@
         <translation>В каждой группе должна остаться хотя бы одна копия.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>Переместить дубликаты в корзину (%1)?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>В корзину будет перемещено около %1. Проверьте оставляемые копии, прежде чем продолжить. Место освободится только после очистки корзины.</translation>
     </message>
@@ -1074,18 +990,6 @@
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Повторная проверка содержимого перед перемещением в корзину…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Файлы перемещены в корзину: %1. Место освободится только после очистки корзины.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> Пропущено файлов: %1 — их данные изменились, не читаются или доступ запрещён.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>Процессов: %1</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1670,16 +1574,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Неполное сканирование: папок, которые не удалось прочитать полностью: %1. Итоги ниже могут быть занижены.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1794,12 +1688,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- Приложений: %1 (без системных), всего %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Некоторые размеры измерены не полностью; итог может быть занижен.
@@ -1809,12 +1697,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Не удалось прочитать защищённые данные; связанные данные могут быть неполными.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Не открывались более 6 месяцев: %1 прил. Приложения с неизвестным временем последнего использования здесь не учитываются.
 </translation>
     </message>
     <message>
@@ -2210,10 +2092,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>Нет объектов</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · объектов: %2</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2302,20 +2180,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>Выберите объекты, чтобы продолжить</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Продолжить (объектов: %1, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>Переместить объекты (%1, ~%2) в корзину?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>Объекты ниже перемещаются в корзину и могут быть восстановлены. Место освободится только после очистки корзины.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>Безвозвратно удалить объекты (%1, ~%2)?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2334,20 +2200,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>В корзину перемещено ~%1. Место освободится только после очистки корзины.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>Пропущено используемых папок: %1.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>Пропущено объектов: %1:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>Ни один объект не обработан.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>Не удалось обработать объектов: %1:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2408,10 +2262,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Найти дубликаты</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>Групп: %1 · можно освободить %2</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2482,10 +2332,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>Ни одно приложение не соответствует фильтру. Попробуйте другое имя или выберите все диски.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>Приложений: %1</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>РЕДКО ИСПОЛЬЗУЮТСЯ</translation>
     </message>
@@ -2544,10 +2390,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không có mục nào.</source>
         <translation>Нет объектов.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>Скрыто выбранных объектов: %1, они не будут обработаны.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2894,10 +2736,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>Убрать все</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>Объектов: %1 · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Собрано из карты места и больших файлов, чтобы проверить в одном месте. Удаление = перемещение в корзину (можно восстановить).</translation>
     </message>
@@ -2960,12 +2798,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Xoá</source>
         <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>БЕЗВОЗВРАТНО удалить содержимое папок корзины (%1):
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3036,16 +2868,8 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>Нет файлов, соответствующих фильтрам.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>Выбрано файлов: %1 · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(учитываются только файлы, показанные фильтрами)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>Переместить файлы в корзину (%1)?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3054,14 +2878,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>Карта прочитана не полностью. Проверьте права доступа; папки, которые не удалось прочитать, могут отсутствовать.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Плитки</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Кольцо</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3120,10 +2936,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>Разберитесь, прежде чем чистить</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>Не удалось полностью прочитать папки (%1). Размеры по результатам сканирования могут быть занижены; проверьте права доступа.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Порог ≥ %1 MB</translation>
     </message>
@@ -3138,6 +2950,384 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Свободное место на системном диске. Цвета соответствуют порогам по умолчанию: предупреждение при менее 15%, критично при менее 5% или 10 GB. Нажмите, чтобы открыть Vantrel.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

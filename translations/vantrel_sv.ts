@@ -104,18 +104,6 @@
         <translation>Inga objekt behandlades</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 misslyckades: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>hoppade över %1 mappar som används</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>hoppade över %1 objekt: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>uppmätt ledigt utrymme %1 (systemet kan uppdatera det med fördröjning)</translation>
     </message>
@@ -346,10 +334,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>sökvägen har blivit en symbolisk länk, så dess innehåll togs inte bort</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 fel till)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -730,10 +714,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
         <translation>Säkerhetskopian flyttades till papperskorgen. Töm papperskorgen när du vill frigöra utrymmet.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>Flyttar %1 objekt till papperskorgen…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Tömmer papperskorgen…</translation>
     </message>
@@ -776,10 +756,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Okänd installation: Vantrel avinstallerar inte det här programmet.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 program · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -850,20 +826,8 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
         <translation>Avinstallera</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 avinstalleras med Flatpak (inte via papperskorgen; det kan installeras igen från sitt Flatpak-förråd). %2 valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel tar inte bort systempaket själv. Ta bort det med kommandot %1 (kräver ditt lösenord). %2 valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>Flytta relaterade filer</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Programmet och %1 valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -886,30 +850,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
         <translation>Det gick inte att avinstallera %1. Relaterade data ändrades inte. Öppna programmets mapp i filhanteraren och kontrollera dess behörigheter. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>Flyttade %1 relaterade objekt för %2 till papperskorgen. Programmets paket finns kvar: ta bort det med kommandot %3 (kräver ditt lösenord).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>Avinstallerade %1 och flyttade %2 relaterade objekt till papperskorgen.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>Flyttade länken %1 och %2 relaterade objekt till papperskorgen — bara länken flyttades; den verkliga mappen %3 förblir som den är.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Flyttade %1 och %2 relaterade objekt till papperskorgen. Utrymmet frigörs först när papperskorgen har tömts.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> %1 objekt kunde inte behandlas.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>Flytta %1 objekt (%2) till papperskorgen?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Dessa data antas bara vara rester — har du läst skälet för varje objekt? De kan fortfarande återställas från papperskorgen.</translation>
     </message>
@@ -920,14 +860,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Flyttar rester till papperskorgen…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Flyttade %1 objekt till papperskorgen. Utrymmet frigörs först när papperskorgen har tömts.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> %1 objekt misslyckades och finns kvar i listan.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1018,18 +950,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
         <translation>Okänd</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 kopior · %2 var</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>%1 filer kontrollerade…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Jämför innehållet i %1 filer av samma storlek…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Välj</translation>
     </message>
@@ -1046,10 +966,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
         <translation>Varje grupp måste behålla minst en kopia.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>Flytta %1 dubblettfiler till papperskorgen?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Flyttar omkring %1 till papperskorgen. Kontrollera kopiorna du behåller innan du fortsätter. Utrymmet frigörs först när papperskorgen töms.</translation>
     </message>
@@ -1060,18 +976,6 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Kontrollerar innehållet igen innan det flyttas till papperskorgen…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Flyttade %1 filer till papperskorgen. Utrymmet frigörs först när papperskorgen töms.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> Hoppade över %1 filer eftersom deras data ändrats, inte kunde läsas eller behörighet nekades.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 processer</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1656,16 +1560,6 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan vara för låga.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1780,12 +1674,6 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 program (systemprogram inte medräknade), totalt %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Vissa storlekar är inte helt uppmätta; summan kan vara för låg.
@@ -1795,12 +1683,6 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Skyddade data kunde inte läsas; relaterade data kan vara ofullständiga.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- Inte öppnade på mer än 6 månader: %1 program. Program med okänd senaste användning räknas inte här.
 </translation>
     </message>
     <message>
@@ -2196,10 +2078,6 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Inga objekt</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 objekt</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2288,20 +2166,8 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Markera objekt för att fortsätta</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Fortsätt (%1 objekt, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>Flytta %1 objekt (~%2) till papperskorgen?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>Objekten nedan flyttas till papperskorgen och kan återställas. Utrymmet frigörs först när papperskorgen töms.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>Ta bort %1 objekt (~%2) permanent?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2320,20 +2186,8 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Flyttade ~%1 till papperskorgen. Utrymmet frigörs först när papperskorgen töms.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>Hoppade över %1 mappar som används.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>Hoppade över %1 objekt:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>Inga objekt behandlades.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>%1 objekt kunde inte behandlas:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2394,10 +2248,6 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Sök dubbletter</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 grupper · %2 kan frigöras</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2468,10 +2318,6 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Inget program matchar filtret. Prova ett annat namn eller välj alla enheter.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 program</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>SÄLLAN ANVÄNDA</translation>
     </message>
@@ -2530,10 +2376,6 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Không có mục nào.</source>
         <translation>Inga objekt.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>%1 valda objekt är dolda och kommer inte att behandlas.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2877,10 +2719,6 @@ Ofullständig skanning: %1 mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Töm korgen</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 objekt · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Samlat från Utrymmeskarta och Stora filer för att granskas på ett ställe. Ta bort = flytta till papperskorgen (kan återställas).</translation>
     </message>
@@ -2943,12 +2781,6 @@ Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs
     <message>
         <source>Xoá</source>
         <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>Ta PERMANENT bort innehållet i %1 papperskorgsmapp(ar):
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3019,16 +2851,8 @@ Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs
         <translation>Inga filer matchar filtren.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 filer markerade · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(bara filer som visas av filtren räknas)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>Flytta %1 filer till papperskorgen?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3037,14 +2861,6 @@ Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>Kartan lästes inte helt. Kontrollera åtkomstbehörigheterna; mappar som inte kunde läsas kan saknas.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Treemap</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Ring</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3103,10 +2919,6 @@ Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs
         <translation>Förstå innan du rensar</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>%1 mapp(ar) kunde inte läsas helt. Skannade storlekar kan vara för låga; kontrollera åtkomstbehörigheterna.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Tröskel ≥ %1 MB</translation>
     </message>
@@ -3121,6 +2933,342 @@ Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Startdiskens lediga utrymme. Färgerna använder standardtrösklarna: varning under 15%, kritisk under 5% eller 10 GB. Klicka för att öppna Vantrel.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

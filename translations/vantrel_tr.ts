@@ -104,18 +104,6 @@
         <translation>Hiçbir öğe işlenmedi</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 başarısız: %2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>kullanımdaki %1 klasör atlandı</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>%1 öğe atlandı: %2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>ölçülen boş alan %1 (sistem bunu geç güncelleyebilir)</translation>
     </message>
@@ -346,10 +334,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>yol sembolik bağlantıya dönüştü, bu yüzden içeriği silinmedi</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation> (+%1 hata daha)</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -716,10 +700,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
         <translation>Yedek Çöp Kutusuna taşındı. Alanı boşaltmak istediğinizde Çöp Kutusunu boşaltın.</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>%1 öğe Çöp Kutusuna taşınıyor…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>Çöp Kutusu boşaltılıyor…</translation>
     </message>
@@ -762,10 +742,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>Bilinmeyen kurulum: Vantrel bu uygulamayı kaldırmaz.</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 uygulama · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -836,20 +812,8 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
         <translation>Kaldır</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 Flatpak ile kaldırılacak (Çöp Kutusu üzerinden değil; Flatpak deposundan yeniden kurulabilir). Seçilen %2 ilgili dosya Çöp Kutusuna gidecek — Çöp Kutusunu boşaltana kadar kurtarılabilir.</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel sistem paketlerini kendisi kaldırmaz. %1 komutuyla kaldırın (parolanız gerekir). Seçilen %2 ilgili dosya Çöp Kutusuna gidecek — Çöp Kutusunu boşaltana kadar kurtarılabilir.</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>İlgili dosyaları taşı</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Uygulama ve seçilen %1 ilgili dosya Çöp Kutusuna gidecek — Çöp Kutusunu boşaltana kadar kurtarılabilir.</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -872,30 +836,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
         <translation>%1 kaldırılamadı. İlgili veriler değiştirilmedi. Uygulamanın klasörünü dosya yöneticisinde açıp izinlerini kontrol edin. %2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>%2 uygulamasının %1 ilgili öğesi Çöp Kutusuna taşındı. Uygulamanın paketi duruyor: %3 komutuyla kaldırın (parolanız gerekir).</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>%1 kaldırıldı ve %2 ilgili öğe Çöp Kutusuna taşındı.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>%1 bağlantısı ve %2 ilgili öğe Çöp Kutusuna taşındı — yalnızca bağlantı taşındı; asıl klasör %3 olduğu gibi kalıyor.</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 ve %2 ilgili öğe Çöp Kutusuna taşındı. Alan yalnızca Çöp Kutusu boşaltıldıktan sonra boşalır.</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation> %1 öğe işlenemedi.</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>%1 öğe (%2) Çöp Kutusuna taşınsın mı?</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>Bu verilerin artık olduğu yalnızca tahmin ediliyor — her öğenin nedenini okudunuz mu? Çöp Kutusundan hâlâ kurtarılabilir.</translation>
     </message>
@@ -906,14 +846,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>Artık veriler Çöp Kutusuna taşınıyor…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 öğe Çöp Kutusuna taşındı. Alan yalnızca Çöp Kutusu boşaltıldıktan sonra boşalır.</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation> %1 öğe başarısız oldu ve listede kalıyor.</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1004,18 +936,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
         <translation>Bilinmiyor</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 kopya · her biri %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>%1 dosya denetlendi…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>Aynı boyuttaki %1 dosyanın içeriği karşılaştırılıyor…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>Seç</translation>
     </message>
@@ -1032,10 +952,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
         <translation>Her grupta en az bir kopya kalmalıdır.</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>%1 yinelenen dosya Çöp Kutusuna taşınsın mı?</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>Yaklaşık %1 Çöp Kutusuna taşınır. Devam etmeden önce saklayacağınız kopyaları kontrol edin. Alan yalnızca Çöp Kutusu boşaltıldığında boşalır.</translation>
     </message>
@@ -1046,18 +962,6 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>Çöp Kutusuna taşımadan önce içerik yeniden denetleniyor…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>%1 dosya Çöp Kutusuna taşındı. Alan yalnızca Çöp Kutusu boşaltıldığında boşalır.</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation> Verileri değiştiği, okunamadığı veya izin reddedildiği için %1 dosya atlandı.</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 işlem</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1642,16 +1546,6 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabilir.
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1766,12 +1660,6 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 uygulama (sistem uygulamaları sayılmadı), toplam %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- Bazı boyutlar tam ölçülmedi; toplam düşük olabilir.
@@ -1781,12 +1669,6 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- Korunan veriler okunamadı; ilgili veriler eksik olabilir.
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- 6 aydan uzun süredir açılmayan: %1 uygulama. Son kullanımı bilinmeyen uygulamalar burada sayılmaz.
 </translation>
     </message>
     <message>
@@ -2182,10 +2064,6 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>Öğe yok</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 öğe</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1 (%2) — %3</translation>
     </message>
@@ -2274,20 +2152,8 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>Devam etmek için öğe seçin</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>Devam et (%1 öğe, ~%2)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>%1 öğe (~%2) Çöp Kutusuna taşınsın mı?</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>Aşağıdaki öğeler Çöp Kutusuna taşınır ve geri yüklenebilir. Alan yalnızca Çöp Kutusu boşaltıldığında boşalır.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>%1 öğe (~%2) kalıcı olarak silinsin mi?</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2306,20 +2172,8 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>~%1 Çöp Kutusuna taşındı. Alan yalnızca Çöp Kutusu boşaltıldığında boşalır.</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>Kullanımdaki %1 klasör atlandı.</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>%1 öğe atlandı:</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>Hiçbir öğe işlenmedi.</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>%1 öğe işlenemedi:</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2380,10 +2234,6 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Tìm trùng lặp</source>
         <translation>Yinelenenleri bul</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 grup · %2 boşaltılabilir</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2454,10 +2304,6 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>Süzgeçle eşleşen uygulama yok. Başka bir ad deneyin veya tüm sürücüleri seçin.</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 uygulama</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>NADİREN KULLANILAN</translation>
     </message>
@@ -2516,10 +2362,6 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Không có mục nào.</source>
         <translation>Öğe yok.</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>Seçilen %1 öğe gizli ve işlenmeyecek.</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2860,10 +2702,6 @@ Eksik tarama: %1 klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>Tümünü çıkar</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 öğe · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>Tek yerde gözden geçirmek için Alan haritası ve Büyük dosyalar’dan toplandı. Silmek = Çöp Kutusuna taşımak (kurtarılabilir).</translation>
     </message>
@@ -2926,12 +2764,6 @@ Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı
     <message>
         <source>Xoá</source>
         <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>%1 çöp kutusu klasörünün içeriği KALICI olarak silinsin:
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3002,16 +2834,8 @@ Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı
         <translation>Süzgeçlerle eşleşen dosya yok.</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>%1 dosya seçildi · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>(yalnızca süzgeçlerin gösterdiği dosyalar sayılır)</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>%1 dosya Çöp Kutusuna taşınsın mı?</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3020,14 +2844,6 @@ Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>Harita tam okunamadı. Erişim izinlerini kontrol edin; okunamayan klasörler eksik olabilir.</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>Kutucuklar</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>Halka</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3086,10 +2902,6 @@ Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı
         <translation>Temizlemeden önce anlayın</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>%1 klasör tam okunamadı. Taranan boyutlar düşük olabilir; erişim izinlerini kontrol edin.</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>Eşik ≥ %1 MB</translation>
     </message>
@@ -3104,6 +2916,300 @@ Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>Başlangıç diskinin boş alanı. Renkler varsayılan eşikleri kullanır: yüzde 15’in altında uyarı, yüzde 5’in veya 10 GB’ın altında kritik. Vantrel’i açmak için tıklayın.</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

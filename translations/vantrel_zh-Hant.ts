@@ -104,18 +104,6 @@
         <translation>未處理任何項目</translation>
     </message>
     <message>
-        <source>%1 mục lỗi: %2</source>
-        <translation>%1 失敗：%2</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 thư mục đang được dùng</source>
-        <translation>已略過 %1 個使用中的資料夾</translation>
-    </message>
-    <message>
-        <source>bỏ qua %1 mục: %2</source>
-        <translation>已略過 %1 個項目：%2</translation>
-    </message>
-    <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
         <translation>測得可用空間 %1（系統可能稍後才更新）</translation>
     </message>
@@ -346,10 +334,6 @@
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
         <translation>路徑已變成符號連結，因此未刪除其內容</translation>
-    </message>
-    <message>
-        <source> (+%1 lỗi khác)</source>
-        <translation>（另有 %1 個錯誤）</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
@@ -716,10 +700,6 @@
         <translation>備份已移至垃圾桶。想釋放空間時，請清空垃圾桶。</translation>
     </message>
     <message>
-        <source>Đang chuyển %1 mục vào Thùng rác…</source>
-        <translation>正在將 %1 個項目移至垃圾桶…</translation>
-    </message>
-    <message>
         <source>Đang dọn Thùng rác…</source>
         <translation>正在清空垃圾桶…</translation>
     </message>
@@ -762,10 +742,6 @@
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
         <translation>未知的安裝方式：Vantrel 不會解除安裝此應用程式。</translation>
-    </message>
-    <message>
-        <source>%1 app · %2</source>
-        <translation>%1 個應用程式 · %2</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -836,20 +812,8 @@
         <translation>解除安裝</translation>
     </message>
     <message>
-        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>%1 將透過 Flatpak 解除安裝（不經過垃圾桶；可從其 Flatpak 存放庫重新安裝）。所選的 %2 個相關檔案將移至垃圾桶——清空垃圾桶前都可復原。</translation>
-    </message>
-    <message>
-        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %2 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vantrel 不會自行移除系統套件。請使用指令 %1 移除（需要您的密碼）。所選的 %2 個相關檔案將移至垃圾桶——清空垃圾桶前都可復原。</translation>
-    </message>
-    <message>
         <source>Chuyển tệp liên quan</source>
         <translation>移動相關檔案</translation>
-    </message>
-    <message>
-        <source>App và %1 tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>應用程式與所選的 %1 個相關檔案將移至垃圾桶——清空垃圾桶前都可復原。</translation>
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
@@ -872,30 +836,6 @@
         <translation>無法解除安裝 %1。相關資料未變更。請在檔案管理員中開啟應用程式的資料夾並檢查其權限。%2</translation>
     </message>
     <message>
-        <source>Đã chuyển %1 mục liên quan của %2 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %3 (cần mật khẩu của bạn).</source>
-        <translation>已將 %2 的 %1 個相關項目移至垃圾桶。應用程式的套件仍在：請使用指令 %3 移除（需要您的密碼）。</translation>
-    </message>
-    <message>
-        <source>Đã gỡ %1 và chuyển %2 mục liên quan vào Thùng rác.</source>
-        <translation>已解除安裝 %1，並將 %2 個相關項目移至垃圾桶。</translation>
-    </message>
-    <message>
-        <source>Đã chuyển liên kết %1 và %2 mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %3 vẫn giữ nguyên.</source>
-        <translation>已將連結 %1 與 %2 個相關項目移至垃圾桶——只移動了連結；實際的資料夾 %3 保持原樣。</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 và %2 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>已將 %1 與 %2 個相關項目移至垃圾桶。清空垃圾桶後才會釋放空間。</translation>
-    </message>
-    <message>
-        <source> %1 mục chưa xử lý được.</source>
-        <translation>有 %1 個項目無法處理。</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (%2) vào Thùng rác?</source>
-        <translation>要將 %1 個項目（%2）移至垃圾桶嗎？</translation>
-    </message>
-    <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
         <translation>這些資料只是被推測為殘留——您是否已閱讀每個項目的原因？它們仍可從垃圾桶復原。</translation>
     </message>
@@ -906,14 +846,6 @@
     <message>
         <source>Đang chuyển dữ liệu còn sót vào Thùng rác…</source>
         <translation>正在將殘留資料移至垃圾桶…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>已將 %1 個項目移至垃圾桶。清空垃圾桶後才會釋放空間。</translation>
-    </message>
-    <message>
-        <source> %1 mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation>有 %1 個項目失敗，仍保留在清單中。</translation>
     </message>
     <message>
         <source>CÒN SÓT?</source>
@@ -1004,18 +936,6 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>%1 bản · mỗi bản %2</source>
-        <translation>%1 個複本 · 每個 %2</translation>
-    </message>
-    <message>
-        <source>Đã duyệt %1 tệp…</source>
-        <translation>已檢查 %1 個檔案…</translation>
-    </message>
-    <message>
-        <source>So sánh nội dung %1 tệp cùng kích thước…</source>
-        <translation>正在比對 %1 個大小相同的檔案內容…</translation>
-    </message>
-    <message>
         <source>Chọn</source>
         <translation>選擇</translation>
     </message>
@@ -1032,10 +952,6 @@
         <translation>每個群組至少必須保留一個複本。</translation>
     </message>
     <message>
-        <source>Chuyển %1 tệp trùng lặp vào Thùng rác?</source>
-        <translation>要將 %1 個重複檔案移至垃圾桶嗎？</translation>
-    </message>
-    <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>約 %1 將移至垃圾桶。繼續之前，請檢查您要保留的複本。清空垃圾桶後才會釋放空間。</translation>
     </message>
@@ -1046,18 +962,6 @@
     <message>
         <source>Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…</source>
         <translation>移至垃圾桶前正在重新檢查內容…</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %1 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>已將 %1 個檔案移至垃圾桶。清空垃圾桶後才會釋放空間。</translation>
-    </message>
-    <message>
-        <source> Bỏ qua %1 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation>已略過 %1 個檔案，因為其資料已變更、無法讀取或權限遭拒。</translation>
-    </message>
-    <message>
-        <source>%1 tiến trình</source>
-        <translation>%1 個程序</translation>
     </message>
     <message>
         <source>hệ thống</source>
@@ -1642,16 +1546,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     <message>
         <source>
 
-Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
-</source>
-        <translation>
-
-掃描不完整：有 %1 個資料夾無法完整讀取。以下總計可能偏低。
-</translation>
-    </message>
-    <message>
-        <source>
-
 | Mức | Tổng |
 |---|---|
 </source>
@@ -1766,12 +1660,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
 </translation>
     </message>
     <message>
-        <source>- %1 app (không tính app Apple), tổng %2
-</source>
-        <translation>- %1 個應用程式（不含系統應用程式），共 %2
-</translation>
-    </message>
-    <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
         <translation>- 部分大小未完整測量；總計可能偏低。
@@ -1781,12 +1669,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
         <translation>- 無法讀取受保護的資料；相關資料可能不完整。
-</translation>
-    </message>
-    <message>
-        <source>- Chưa mở &gt; 6 tháng: %1 app. App không rõ ngày mở không được tính vào nhóm này.
-</source>
-        <translation>- 超過 6 個月未開啟：%1 個應用程式。上次使用時間不明的應用程式不計入。
 </translation>
     </message>
     <message>
@@ -2182,10 +2064,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>沒有項目</translation>
     </message>
     <message>
-        <source>%1 · %2 mục</source>
-        <translation>%1 · %2 個項目</translation>
-    </message>
-    <message>
         <source>• %1 (%2) — %3</source>
         <translation>• %1（%2）— %3</translation>
     </message>
@@ -2274,20 +2152,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>選取項目以繼續</translation>
     </message>
     <message>
-        <source>Tiếp tục (%1 mục, ~%2)</source>
-        <translation>繼續（%1 個項目，約 %2）</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 mục (~%2) vào Thùng rác?</source>
-        <translation>要將 %1 個項目（約 %2）移至垃圾桶嗎？</translation>
-    </message>
-    <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
         <translation>以下項目將移至垃圾桶，可以復原。清空垃圾桶後才會釋放空間。</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn %1 mục (~%2)?</source>
-        <translation>要永久刪除 %1 個項目（約 %2）嗎？</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2306,20 +2172,8 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>已將約 %1 移至垃圾桶。清空垃圾桶後才會釋放空間。</translation>
     </message>
     <message>
-        <source>Bỏ qua %1 thư mục đang được dùng.</source>
-        <translation>已略過 %1 個使用中的資料夾。</translation>
-    </message>
-    <message>
-        <source>Bỏ qua %1 mục:</source>
-        <translation>已略過 %1 個項目：</translation>
-    </message>
-    <message>
         <source>Không có mục nào được xử lý.</source>
         <translation>未處理任何項目。</translation>
-    </message>
-    <message>
-        <source>%1 mục chưa xử lý được:</source>
-        <translation>有 %1 個項目無法處理：</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2380,10 +2234,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tìm trùng lặp</source>
         <translation>尋找重複檔案</translation>
-    </message>
-    <message>
-        <source>%1 nhóm · có thể giải phóng %2</source>
-        <translation>%1 個群組 · 可釋放 %2</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác (%1)</source>
@@ -2454,10 +2304,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>沒有符合篩選條件的應用程式。請嘗試其他名稱或選擇所有磁碟。</translation>
     </message>
     <message>
-        <source>%1 ứng dụng</source>
-        <translation>%1 個應用程式</translation>
-    </message>
-    <message>
         <source>ÍT DÙNG</source>
         <translation>很少使用</translation>
     </message>
@@ -2516,10 +2362,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không có mục nào.</source>
         <translation>沒有項目。</translation>
-    </message>
-    <message>
-        <source>%1 mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation>有 %1 個已選取的項目被隱藏，不會被處理。</translation>
     </message>
     <message>
         <source>Phần cứng</source>
@@ -2860,10 +2702,6 @@ Quét chưa đầy đủ: %1 thư mục không đọc được đầy đủ. Cá
         <translation>全部移除</translation>
     </message>
     <message>
-        <source>%1 mục · %2</source>
-        <translation>%1 個項目 · %2</translation>
-    </message>
-    <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
         <translation>從空間地圖與大型檔案收集而來，方便集中檢查。刪除 = 移至垃圾桶（可復原）。</translation>
     </message>
@@ -2926,12 +2764,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Xoá</source>
         <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Xoá VĨNH VIỄN nội dung %1 thùng rác:
-</source>
-        <translation>將永久刪除 %1 個垃圾桶資料夾的內容：
-</translation>
     </message>
     <message>
         <source>Dọn sạch Thùng rác?</source>
@@ -3002,16 +2834,8 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>沒有符合篩選條件的檔案。</translation>
     </message>
     <message>
-        <source>Đã chọn %1 tệp · %2</source>
-        <translation>已選取 %1 個檔案 · %2</translation>
-    </message>
-    <message>
         <source>(chỉ tính tệp đang hiện theo bộ lọc)</source>
         <translation>（只計入篩選條件顯示的檔案）</translation>
-    </message>
-    <message>
-        <source>Chuyển %1 tệp vào Thùng rác?</source>
-        <translation>要將 %1 個檔案移至垃圾桶嗎？</translation>
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
@@ -3020,14 +2844,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
         <translation>未能完整讀取地圖。請檢查存取權限；無法讀取的資料夾可能未顯示。</translation>
-    </message>
-    <message>
-        <source>Treemap</source>
-        <translation>方塊圖</translation>
-    </message>
-    <message>
-        <source>Donut</source>
-        <translation>環形圖</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -3086,10 +2902,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>清理前先了解</translation>
     </message>
     <message>
-        <source>Có %1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation>有 %1 個資料夾無法完整讀取。掃描所得的大小可能偏低；請檢查存取權限。</translation>
-    </message>
-    <message>
         <source>Ngưỡng ≥ %1 MB</source>
         <translation>門檻 ≥ %1 MB</translation>
     </message>
@@ -3104,6 +2916,300 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
         <translation>開機磁碟的可用空間。顏色使用預設門檻：低於 15% 為警告，低於 5% 或 10 GB 為嚴重。按一下以開啟 Vantrel。</translation>
+    </message>
+    <message>
+        <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÔI TRƯỜNG LẬP TRÌNH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục lỗi: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n thư mục đang được dùng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bỏ qua %n mục: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n lỗi khác)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video / project (CapCut, Final Cut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuyển %n mục vào Thùng rác…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục chưa xử lý được.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bản · mỗi bản %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã duyệt %n tệp…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So sánh nội dung %n tệp cùng kích thước…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiến trình</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n app (không tính app Apple), tổng %1
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n mục</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiếp tục (%n mục, ~%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%1” (~%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục (~%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n thư mục đang được dùng.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n mục:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục chưa xử lý được:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nhóm · có thể giải phóng %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ứng dụng</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n tệp · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chuyển “%1” vào Thùng rác?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chuyển %n tệp vào Thùng rác?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Trash of the system drive — deleted permanently; check first if you may need a file back.</translation>
+        <translation>The Trash in your home folder — deleted permanently; check first if you may need a file back.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Pictures / Photos Library.</translation>
+        <translation>Your pictures.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>The results below apply only to the folders that were tried. File permissions or a sandbox may separately protect other apps&apos; data.</translation>
+        <translation>The results below apply only to the folders that were tried: the home folder, the shared cache (~/.cache) and the Trash (~/.local/share/Trash). Other folders may have permissions of their own.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Granting access only allows checking; no file is deleted on its own. After changing a folder&apos;s permissions, the app may need to be reopened.</translation>
+        <translation>The check only reads; it deletes nothing. After changing a folder&apos;s permissions, press Check again.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -771,9 +771,9 @@
         <translation>Vantrel does not collect, store off your computer or share your personal data.
 
 • The app uses the Internet only to check for new updates. You can turn this off in Settings → General; when it is off, the app does not connect to the Internet. There are no analytics, ads or third-party SDKs.
-• Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders you have granted access to.
-• The only data the app keeps is the history of the disk&apos;s free space (time, free/total space) and interface preferences, stored locally in the app&apos;s own data area. Uninstalling the app removes this data.
-• Files are deleted or moved to the Trash only when you confirm. Folder access can be revoked at any time through file permissions or your sandbox&apos;s settings.</translation>
+• Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders your account may read.
+• What the app stores on your computer: the history of the disk&apos;s free space (time, free/total space) and the scan history (the sizes of a few personal folders after each scan) in ~/.local/share/Vantrel; preferences, and the paths of the deletion basket&apos;s items and of the backups kept when a folder was moved to an external drive, in ~/.config/Vantrel/Vantrel.ini. Uninstalling the app does not remove these files; you can delete them yourself.
+• Files are deleted or moved to the Trash only when you confirm. Reading folders follows their file permissions, which you can change at any time.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -1874,7 +1874,7 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Swap (gone after restart)</translation>
+        <translation>Swap in use on disk</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>

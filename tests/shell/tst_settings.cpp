@@ -99,7 +99,8 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         QFETCH(bool, onControl);
         AccessChecker access(testPool());
-        SettingsWindow window(access);
+        OpenAtLogin login(testPool());
+        SettingsWindow window(access, login);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

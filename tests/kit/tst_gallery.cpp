@@ -281,14 +281,15 @@ private Q_SLOTS:
 
     // Every control of the kit that shows a text keeps the text's ink inside its box, with
     // each of the fonts the project installs: stacked marks on Vietnamese capitals rise
-    // above the fonts' ascent.
+    // above the fonts' ascent, and Japanese, Korean and Chinese come from the fallback fonts.
     void inkStaysInside_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("picture");
         for (const char* family : {"Noto Sans", "DejaVu Sans"}) {
             int n = 0;
-            for (const char* text : {"TÙY CHỌN CẦN TRỌNG", "Ổ khởi động", "ẪẦẨỖỔỒỄỂ gậy ỹ", "Quét dung lượng"})
+            for (const char* text : {"TÙY CHỌN CẦN TRỌNG", "Ổ khởi động", "ẪẦẨỖỔỒỄỂ gậy ỹ", "Quét dung lượng",
+                                     "ディスクの空き容量", "디스크 여유 공간", "磁碟可用空間", "ЁЙ Свободно"})
                 QTest::addRow("%s: %s", family, text)
                     << QString::fromLatin1(family) << QString::fromUtf8(text)
                     << QStringLiteral("ink-%1-%2.png")
@@ -339,6 +340,9 @@ private Q_SLOTS:
                 for (QSize size : {QSize(620, 480), QSize(900, 720)})
                     QTest::addRow("%s, %s, %dx%d", language, dark ? "dark" : "light", size.width(), size.height())
                         << QString::fromLatin1(language) << dark << size;
+        // The scripts and the longest words of the other languages, at the smallest size.
+        for (const char* language : {"ja", "ko", "de", "ru"})
+            QTest::addRow("%s, light, 620x480", language) << QString::fromLatin1(language) << false << QSize(620, 480);
     }
     void settingsWindow() {
         QFETCH(QString, language);

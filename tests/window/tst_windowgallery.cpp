@@ -294,6 +294,11 @@ private Q_SLOTS:
                         QTest::addRow("%s, %s, %dx%d, %s", language, dark ? "dark" : "light", size.width(),
                                       size.height(), qPrintable(pageCaseName(page)))
                             << QString::fromLatin1(language) << dark << size << page;
+        // The scripts and the longest words of the other languages, on the clean page at the
+        // smallest size.
+        for (const char* language : {"ja", "ko", "de", "ru"})
+            QTest::addRow("%s, light, 1100x760, clean", language)
+                << QString::fromLatin1(language) << false << QSize(1100, 760) << Page::clean;
     }
     void languagesAndSizes() {
         QFETCH(QString, language);

@@ -2936,190 +2936,190 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönlicher Ordner – keine Regel trifft zu, prüfen Sie ihn vor dem Löschen selbst (wird in den Papierkorb verschoben).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTWICKLUNGSUMGEBUNGEN</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element fehlgeschlagen: %1</numerusform>
+            <numerusform>%n Elemente fehlgeschlagen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verwendeter Ordner übersprungen</numerusform>
+            <numerusform>%n verwendete Ordner übersprungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element übersprungen: %1</numerusform>
+            <numerusform>%n Elemente übersprungen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n weiterer Fehler)</numerusform>
+            <numerusform> (+%n weitere Fehler)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos und Videoschnitt-Projekte.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element wird in den Papierkorb verschoben …</numerusform>
+            <numerusform>%n Elemente werden in den Papierkorb verschoben …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Anwendung · %1</numerusform>
+            <numerusform>%n Anwendungen · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 wird mit Flatpak deinstalliert (nicht über den Papierkorb; kann aus dem Flatpak-Repository erneut installiert werden). %n ausgewählte zugehörige Datei kommt in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</numerusform>
+            <numerusform>%1 wird mit Flatpak deinstalliert (nicht über den Papierkorb; kann aus dem Flatpak-Repository erneut installiert werden). %n ausgewählte zugehörige Dateien kommen in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel entfernt Systempakete nicht selbst. Entfernen Sie es mit dem Befehl %1 (erfordert Ihr Passwort). %n ausgewählte zugehörige Datei kommt in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</numerusform>
+            <numerusform>Vantrel entfernt Systempakete nicht selbst. Entfernen Sie es mit dem Befehl %1 (erfordert Ihr Passwort). %n ausgewählte zugehörige Dateien kommen in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Anwendung und %n ausgewählte zugehörige Datei kommen in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</numerusform>
+            <numerusform>Die Anwendung und %n ausgewählte zugehörige Dateien kommen in den Papierkorb – wiederherstellbar, bis Sie den Papierkorb leeren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zugehöriges Element von %1 wurde in den Papierkorb verschoben. Das Paket der Anwendung bleibt bestehen: Entfernen Sie es mit dem Befehl %2 (erfordert Ihr Passwort).</numerusform>
+            <numerusform>%n zugehörige Elemente von %1 wurden in den Papierkorb verschoben. Das Paket der Anwendung bleibt bestehen: Entfernen Sie es mit dem Befehl %2 (erfordert Ihr Passwort).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 wurde deinstalliert und %n zugehöriges Element wurde in den Papierkorb verschoben.</numerusform>
+            <numerusform>%1 wurde deinstalliert und %n zugehörige Elemente wurden in den Papierkorb verschoben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Verknüpfung %1 und %n zugehöriges Element wurden in den Papierkorb verschoben – nur die Verknüpfung wurde verschoben; der eigentliche Ordner %2 bleibt unverändert.</numerusform>
+            <numerusform>Die Verknüpfung %1 und %n zugehörige Elemente wurden in den Papierkorb verschoben – nur die Verknüpfung wurde verschoben; der eigentliche Ordner %2 bleibt unverändert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %n zugehöriges Element wurden in den Papierkorb verschoben. Der Speicherplatz wird erst nach dem Leeren des Papierkorbs frei.</numerusform>
+            <numerusform>%1 und %n zugehörige Elemente wurden in den Papierkorb verschoben. Der Speicherplatz wird erst nach dem Leeren des Papierkorbs frei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n Element konnte nicht verarbeitet werden.</numerusform>
+            <numerusform> %n Elemente konnten nicht verarbeitet werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2) in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n Elemente (%1) in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element wurde in den Papierkorb verschoben. Der Speicherplatz wird erst nach dem Leeren des Papierkorbs frei.</numerusform>
+            <numerusform>%n Elemente wurden in den Papierkorb verschoben. Der Speicherplatz wird erst nach dem Leeren des Papierkorbs frei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n Element ist fehlgeschlagen und bleibt in der Liste.</numerusform>
+            <numerusform> %n Elemente sind fehlgeschlagen und bleiben in der Liste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kopie · je %1</numerusform>
+            <numerusform>%n Kopien · je %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei geprüft …</numerusform>
+            <numerusform>%n Dateien geprüft …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inhalt von %n gleich großer Datei wird verglichen …</numerusform>
+            <numerusform>Inhalt von %n gleich großen Dateien wird verglichen …</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die doppelte Datei „%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n doppelte Datei in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n doppelte Dateien in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wurde in den Papierkorb verschoben. Der Speicherplatz wird erst beim Leeren des Papierkorbs frei.</numerusform>
+            <numerusform>%n Dateien wurden in den Papierkorb verschoben. Der Speicherplatz wird erst beim Leeren des Papierkorbs frei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n Datei wurde übersprungen, da sich ihre Daten geändert haben, sie nicht gelesen werden konnte oder der Zugriff verweigert wurde.</numerusform>
+            <numerusform> %n Dateien wurden übersprungen, da sich ihre Daten geändert haben, sie nicht gelesen werden konnten oder der Zugriff verweigert wurde.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prozess</numerusform>
+            <numerusform>%n Prozesse</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3127,147 +3127,159 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Unvollständiger Scan: %n Ordner konnte nicht vollständig gelesen werden. Die folgenden Summen sind eventuell zu niedrig.
+</numerusform>
+            <numerusform>
+
+Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die folgenden Summen sind eventuell zu niedrig.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n Anwendung (Systemanwendungen nicht mitgezählt), insgesamt %1
+</numerusform>
+            <numerusform>- %n Anwendungen (Systemanwendungen nicht mitgezählt), insgesamt %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Seit über 6 Monaten nicht geöffnet: %n Anwendung. Anwendungen mit unbekannter letzter Nutzung sind hier nicht mitgezählt.
+</numerusform>
+            <numerusform>- Seit über 6 Monaten nicht geöffnet: %n Anwendungen. Anwendungen mit unbekannter letzter Nutzung sind hier nicht mitgezählt.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n Element</numerusform>
+            <numerusform>%1 · %n Elemente</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fortfahren (%n Element, ~%1)</numerusform>
+            <numerusform>Fortfahren (%n Elemente, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (~%2) in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element (~%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n Elemente (~%1) in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (~%2) endgültig löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element (~%1) endgültig löschen?</numerusform>
+            <numerusform>%n Elemente (~%1) endgültig löschen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verwendeter Ordner übersprungen.</numerusform>
+            <numerusform>%n verwendete Ordner übersprungen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element übersprungen:</numerusform>
+            <numerusform>%n Elemente übersprungen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element konnte nicht verarbeitet werden:</numerusform>
+            <numerusform>%n Elemente konnten nicht verarbeitet werden:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gruppe · %1 freigebbar</numerusform>
+            <numerusform>%n Gruppen · %1 freigebbar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Anwendung</numerusform>
+            <numerusform>%n Anwendungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewähltes Element ist ausgeblendet und wird nicht verarbeitet.</numerusform>
+            <numerusform>%n ausgewählte Elemente sind ausgeblendet und werden nicht verarbeitet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element · %1</numerusform>
+            <numerusform>%n Elemente · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Den Inhalt von %n Papierkorb-Ordner ENDGÜLTIG löschen:
+</numerusform>
+            <numerusform>Den Inhalt von %n Papierkorb-Ordnern ENDGÜLTIG löschen:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche wurde angehalten; die folgenden Ergebnisse enthalten nur die Dateien, die bis dahin gefunden wurden.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei ausgewählt · %1</numerusform>
+            <numerusform>%n Dateien ausgewählt · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n Dateien in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner konnte nicht vollständig gelesen werden. Die gescannten Größen sind eventuell zu niedrig; prüfen Sie die Zugriffsrechte.</numerusform>
+            <numerusform>%n Ordner konnten nicht vollständig gelesen werden. Die gescannten Größen sind eventuell zu niedrig; prüfen Sie die Zugriffsrechte.</numerusform>
         </translation>
     </message>
 </context>

@@ -2936,190 +2936,190 @@ Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta personal: no se aplica ninguna regla, compruébela usted mismo antes de eliminarla (se mueve a la papelera).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTORNOS DE DESARROLLO</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falló %n elemento: %1</numerusform>
+            <numerusform>Fallaron %n elementos: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se omitió %n carpeta en uso</numerusform>
+            <numerusform>se omitieron %n carpetas en uso</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se omitió %n elemento: %1</numerusform>
+            <numerusform>se omitieron %n elementos: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n error más)</numerusform>
+            <numerusform> (+%n errores más)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos y proyectos de edición de vídeo.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Moviendo %n elemento a la papelera…</numerusform>
+            <numerusform>Moviendo %n elementos a la papelera…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplicación · %1</numerusform>
+            <numerusform>%n aplicaciones · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 se desinstalará con Flatpak (no pasa por la papelera; puede volver a instalarse desde su repositorio de Flatpak). %n archivo relacionado seleccionado irá a la papelera: recuperable hasta que vacíe la papelera.</numerusform>
+            <numerusform>%1 se desinstalará con Flatpak (no pasa por la papelera; puede volver a instalarse desde su repositorio de Flatpak). %n archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel no elimina por sí mismo los paquetes del sistema. Elimínelo con la orden %1 (necesita su contraseña). %n archivo relacionado seleccionado irá a la papelera: recuperable hasta que vacíe la papelera.</numerusform>
+            <numerusform>Vantrel no elimina por sí mismo los paquetes del sistema. Elimínelo con la orden %1 (necesita su contraseña). %n archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La aplicación y %n archivo relacionado seleccionado irán a la papelera: recuperables hasta que vacíe la papelera.</numerusform>
+            <numerusform>La aplicación y %n archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se movió %n elemento relacionado de %1 a la papelera. El paquete de la aplicación sigue instalado: elimínelo con la orden %2 (necesita su contraseña).</numerusform>
+            <numerusform>Se movieron %n elementos relacionados de %1 a la papelera. El paquete de la aplicación sigue instalado: elimínelo con la orden %2 (necesita su contraseña).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se desinstaló %1 y se movió %n elemento relacionado a la papelera.</numerusform>
+            <numerusform>Se desinstaló %1 y se movieron %n elementos relacionados a la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se movieron a la papelera el enlace %1 y %n elemento relacionado; solo se movió el enlace, la carpeta real %2 se queda como está.</numerusform>
+            <numerusform>Se movieron a la papelera el enlace %1 y %n elementos relacionados; solo se movió el enlace, la carpeta real %2 se queda como está.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se movieron %1 y %n elemento relacionado a la papelera. El espacio solo se libera al vaciar la papelera.</numerusform>
+            <numerusform>Se movieron %1 y %n elementos relacionados a la papelera. El espacio solo se libera al vaciar la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> No se pudo procesar %n elemento.</numerusform>
+            <numerusform> No se pudieron procesar %n elementos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover «%1» (%2) a la papelera?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover %n elemento (%1) a la papelera?</numerusform>
+            <numerusform>¿Mover %n elementos (%1) a la papelera?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se movió %n elemento a la papelera. El espacio solo se libera al vaciar la papelera.</numerusform>
+            <numerusform>Se movieron %n elementos a la papelera. El espacio solo se libera al vaciar la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n elemento falló y permanece en la lista.</numerusform>
+            <numerusform> %n elementos fallaron y permanecen en la lista.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n copia · %1 cada una</numerusform>
+            <numerusform>%n copias · %1 cada una</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo comprobado…</numerusform>
+            <numerusform>%n archivos comprobados…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comparando el contenido de %n archivo del mismo tamaño…</numerusform>
+            <numerusform>Comparando el contenido de %n archivos del mismo tamaño…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover el duplicado «%1» a la papelera?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover %n archivo duplicado a la papelera?</numerusform>
+            <numerusform>¿Mover %n archivos duplicados a la papelera?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se movió %n archivo a la papelera. El espacio solo se libera al vaciar la papelera.</numerusform>
+            <numerusform>Se movieron %n archivos a la papelera. El espacio solo se libera al vaciar la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Se omitió %n archivo porque sus datos cambiaron, no se pudo leer o se denegó el permiso.</numerusform>
+            <numerusform> Se omitieron %n archivos porque sus datos cambiaron, no se pudieron leer o se denegó el permiso.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n proceso</numerusform>
+            <numerusform>%n procesos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3127,147 +3127,159 @@ Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Análisis incompleto: %n carpeta no se pudo leer por completo. Los totales siguientes pueden quedarse cortos.
+</numerusform>
+            <numerusform>
+
+Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales siguientes pueden quedarse cortos.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n aplicación (sin contar las del sistema), total %1
+</numerusform>
+            <numerusform>- %n aplicaciones (sin contar las del sistema), total %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Sin abrir desde hace más de 6 meses: %n aplicación. Las aplicaciones cuyo último uso se desconoce no se cuentan aquí.
+</numerusform>
+            <numerusform>- Sin abrir desde hace más de 6 meses: %n aplicaciones. Las aplicaciones cuyo último uso se desconoce no se cuentan aquí.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n elemento</numerusform>
+            <numerusform>%1 · %n elementos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Continuar (%n elemento, ~%1)</numerusform>
+            <numerusform>Continuar (%n elementos, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover «%1» (~%2) a la papelera?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover %n elemento (~%1) a la papelera?</numerusform>
+            <numerusform>¿Mover %n elementos (~%1) a la papelera?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar permanentemente «%1» (~%2)?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar permanentemente %n elemento (~%1)?</numerusform>
+            <numerusform>¿Eliminar permanentemente %n elementos (~%1)?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n carpeta en uso.</numerusform>
+            <numerusform>Se omitieron %n carpetas en uso.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n elemento:</numerusform>
+            <numerusform>Se omitieron %n elementos:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo procesar %n elemento:</numerusform>
+            <numerusform>No se pudieron procesar %n elementos:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupo · %1 liberables</numerusform>
+            <numerusform>%n grupos · %1 liberables</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplicación</numerusform>
+            <numerusform>%n aplicaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento elegido está oculto y no se procesará.</numerusform>
+            <numerusform>%n elementos elegidos están ocultos y no se procesarán.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento · %1</numerusform>
+            <numerusform>%n elementos · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminar PERMANENTEMENTE el contenido de %n carpeta de papelera:
+</numerusform>
+            <numerusform>Eliminar PERMANENTEMENTE el contenido de %n carpetas de papelera:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda detenida; los resultados siguientes solo incluyen los archivos encontrados antes de detenerla.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo seleccionado · %1</numerusform>
+            <numerusform>%n archivos seleccionados · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover «%1» a la papelera?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover %n archivo a la papelera?</numerusform>
+            <numerusform>¿Mover %n archivos a la papelera?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo leer por completo %n carpeta. Los tamaños analizados pueden quedarse cortos; compruebe los permisos de acceso.</numerusform>
+            <numerusform>No se pudieron leer por completo %n carpetas. Los tamaños analizados pueden quedarse cortos; compruebe los permisos de acceso.</numerusform>
         </translation>
     </message>
 </context>

@@ -2919,166 +2919,166 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>個人のフォルダー — 該当するルールがありません。削除する前にご自身で確認してください（ゴミ箱に移動します）。</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>開発環境</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目が失敗しました: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>使用中のフォルダー %n 個をスキップしました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目をスキップしました: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>（ほか %n 件のエラー）</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>動画と動画編集のプロジェクト。</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目をゴミ箱に移動中…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のアプリ · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 は Flatpak でアンインストールされます（ゴミ箱は経由しません。Flatpak リポジトリから再インストールできます）。選択した関連ファイル %n 個はゴミ箱に移動されます — ゴミ箱を空にするまでは復元できます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel はシステムパッケージを自分では削除しません。コマンド %1 で削除してください（パスワードが必要です）。選択した関連ファイル %n 個はゴミ箱に移動されます — ゴミ箱を空にするまでは復元できます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>アプリと選択した関連ファイル %n 個はゴミ箱に移動されます — ゴミ箱を空にするまでは復元できます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 の関連項目 %n 個をゴミ箱に移動しました。アプリのパッケージは残っています。コマンド %2 で削除してください（パスワードが必要です）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 をアンインストールし、関連項目 %n 個をゴミ箱に移動しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>リンク %1 と関連項目 %n 個をゴミ箱に移動しました — 移動したのはリンクだけで、実際のフォルダー %2 はそのまま残っています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 と関連項目 %n 個をゴミ箱に移動しました。容量はゴミ箱を空にした後に解放されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目を処理できませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（%2）をゴミ箱に移動しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目（%1）をゴミ箱に移動しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目をゴミ箱に移動しました。容量はゴミ箱を空にした後に解放されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目が失敗し、リストに残っています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のコピー · 各 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルを確認済み…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>同じサイズのファイル %n 個の内容を比較中…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>重複ファイル「%1」をゴミ箱に移動しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>重複ファイル %n 個をゴミ箱に移動しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルをゴミ箱に移動しました。容量はゴミ箱を空にしたときに解放されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>データが変更された、読み取れなかった、または権限がなかったため、%n 個のファイルをスキップしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のプロセス</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3086,129 +3086,135 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+スキャンが不完全です: %n 個のフォルダーを完全には読み取れませんでした。以下の合計は実際より小さい可能性があります。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- アプリ %n 個（システムアプリを除く）、合計 %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- 6 か月以上開いていないアプリ: %n 個。最終使用日が不明なアプリはここに含まれません。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n 個の項目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>続行（%n 個、約 %1）</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（約 %2）をゴミ箱に移動しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目（約 %1）をゴミ箱に移動しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（約 %2）を完全に削除しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目（約 %1）を完全に削除しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>使用中のフォルダー %n 個をスキップしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目をスキップしました:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目を処理できませんでした:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n グループ · %1 を解放可能</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のアプリ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択した %n 個の項目が非表示になっており、処理されません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のゴミ箱フォルダーの内容を完全に削除します:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索を停止しました。以下の結果には、停止する前に見つかったファイルだけが含まれます。</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルを選択 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をゴミ箱に移動しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルをゴミ箱に移動しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のフォルダーを完全には読み取れませんでした。スキャンしたサイズは実際より小さい可能性があります。アクセス権を確認してください。</numerusform>
         </translation>
     </message>
 </context>

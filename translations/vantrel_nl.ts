@@ -445,7 +445,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Binary công cụ; xoá thì phải cài lại.</source>
-        <translation>Binaire bestanden van hulpprogramma&apos;s; na verwijderen moet u ze opnieuw installeren.</translation>
+        <translation>Binaire bestanden van hulpprogramma's; na verwijderen moet u ze opnieuw installeren.</translation>
     </message>
     <message>
         <source>Log WorkBuddy; thường xoá được, trừ khi đang debug.</source>
@@ -469,7 +469,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Gói Dart/Flutter global (gồm tool đã `pub global activate`).</source>
-        <translation>Globale Dart/Flutter-pakketten (inclusief hulpprogramma&apos;s van `pub global activate`).</translation>
+        <translation>Globale Dart/Flutter-pakketten (inclusief hulpprogramma's van `pub global activate`).</translation>
     </message>
     <message>
         <source>Repo spec CocoaPods; tải lại được nhưng chậm.</source>
@@ -525,7 +525,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuratie van opdrachtregelprogramma&apos;s.</translation>
+        <translation>Configuratie van opdrachtregelprogramma's.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -1129,7 +1129,7 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
     </message>
     <message>
         <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman bewaakt bestanden voor React Native; de hulpprogramma&apos;s starten het opnieuw wanneer nodig.</translation>
+        <translation>Watchman bewaakt bestanden voor React Native; de hulpprogramma's starten het opnieuw wanneer nodig.</translation>
     </message>
     <message>
         <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
@@ -1916,7 +1916,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel verzamelt uw persoonlijke gegevens niet, slaat ze niet buiten uw computer op en deelt ze niet.
 
-• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK&apos;s van derden.
+• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK's van derden.
 • Het scannen van mappen, het meten van groottes en het voorstellen van opruimacties gebeuren volledig op uw computer, alleen in de mappen waartoe u toegang hebt verleend.
 • De enige gegevens die de toepassing bewaart, zijn de geschiedenis van de vrije schijfruimte (tijd, vrije/totale ruimte) en de voorkeuren voor de interface, lokaal opgeslagen in het eigen gegevensgebied van de toepassing. Bij het de-installeren van de toepassing worden deze gegevens verwijderd.
 • Bestanden worden alleen verwijderd of naar de prullenbak verplaatst wanneer u dat bevestigt. Toegang tot mappen kan op elk moment worden ingetrokken via de bestandsrechten of de instellingen van uw sandbox.</translation>
@@ -2351,7 +2351,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Đoán theo tên/bundle id không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</source>
-        <translation>Afgeleid uit namen/toepassings-ID&apos;s die bij geen enkele geïnstalleerde toepassing horen — CONTROLEREN, alleen naar de prullenbak verplaatst.</translation>
+        <translation>Afgeleid uit namen/toepassings-ID's die bij geen enkele geïnstalleerde toepassing horen — CONTROLEREN, alleen naar de prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>Hiện mục &lt; 1 MB</source>
@@ -2936,190 +2936,190 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoonlijke map — er geldt geen regel, controleer die zelf vóór het verwijderen (gaat naar de prullenbak).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>ONTWIKKELOMGEVINGEN</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item mislukt: %1</numerusform>
+            <numerusform>%n items mislukt: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n map in gebruik overgeslagen</numerusform>
+            <numerusform>%n mappen in gebruik overgeslagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item overgeslagen: %1</numerusform>
+            <numerusform>%n items overgeslagen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n andere fout)</numerusform>
+            <numerusform> (+%n andere fouten)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Video's en videobewerkingsprojecten.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item naar de prullenbak verplaatsen…</numerusform>
+            <numerusform>%n items naar de prullenbak verplaatsen…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n toepassing · %1</numerusform>
+            <numerusform>%n toepassingen · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 wordt gede-installeerd met Flatpak (niet via de prullenbak; het kan opnieuw worden geïnstalleerd vanuit de Flatpak-repository). %n geselecteerd gerelateerd bestand gaat naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
+            <numerusform>%1 wordt gede-installeerd met Flatpak (niet via de prullenbak; het kan opnieuw worden geïnstalleerd vanuit de Flatpak-repository). %n geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel verwijdert systeempakketten niet zelf. Verwijder het met de opdracht %1 (uw wachtwoord is nodig). %n geselecteerd gerelateerd bestand gaat naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
+            <numerusform>Vantrel verwijdert systeempakketten niet zelf. Verwijder het met de opdracht %1 (uw wachtwoord is nodig). %n geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De toepassing en %n geselecteerd gerelateerd bestand gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
+            <numerusform>De toepassing en %n geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gerelateerd item van %1 naar de prullenbak verplaatst. Het pakket van de toepassing blijft staan: verwijder het met de opdracht %2 (uw wachtwoord is nodig).</numerusform>
+            <numerusform>%n gerelateerde items van %1 naar de prullenbak verplaatst. Het pakket van de toepassing blijft staan: verwijder het met de opdracht %2 (uw wachtwoord is nodig).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gede-installeerd en %n gerelateerd item naar de prullenbak verplaatst.</numerusform>
+            <numerusform>%1 gede-installeerd en %n gerelateerde items naar de prullenbak verplaatst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De koppeling %1 en %n gerelateerd item naar de prullenbak verplaatst — alleen de koppeling is verplaatst; de echte map %2 blijft zoals die is.</numerusform>
+            <numerusform>De koppeling %1 en %n gerelateerde items naar de prullenbak verplaatst — alleen de koppeling is verplaatst; de echte map %2 blijft zoals die is.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en %n gerelateerd item naar de prullenbak verplaatst. De ruimte komt pas vrij nadat de prullenbak is geleegd.</numerusform>
+            <numerusform>%1 en %n gerelateerde items naar de prullenbak verplaatst. De ruimte komt pas vrij nadat de prullenbak is geleegd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n item kon niet worden verwerkt.</numerusform>
+            <numerusform> %n items konden niet worden verwerkt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) naar de prullenbak verplaatsen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item (%1) naar de prullenbak verplaatsen?</numerusform>
+            <numerusform>%n items (%1) naar de prullenbak verplaatsen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item naar de prullenbak verplaatst. De ruimte komt pas vrij nadat de prullenbak is geleegd.</numerusform>
+            <numerusform>%n items naar de prullenbak verplaatst. De ruimte komt pas vrij nadat de prullenbak is geleegd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n item is mislukt en blijft in de lijst staan.</numerusform>
+            <numerusform> %n items zijn mislukt en blijven in de lijst staan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kopie · elk %1</numerusform>
+            <numerusform>%n kopieën · elk %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand gecontroleerd…</numerusform>
+            <numerusform>%n bestanden gecontroleerd…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inhoud van %n bestand van gelijke grootte vergelijken…</numerusform>
+            <numerusform>Inhoud van %n bestanden van gelijke grootte vergelijken…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het dubbele bestand “%1” naar de prullenbak verplaatsen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dubbel bestand naar de prullenbak verplaatsen?</numerusform>
+            <numerusform>%n dubbele bestanden naar de prullenbak verplaatsen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand naar de prullenbak verplaatst. De ruimte komt pas vrij wanneer de prullenbak wordt geleegd.</numerusform>
+            <numerusform>%n bestanden naar de prullenbak verplaatst. De ruimte komt pas vrij wanneer de prullenbak wordt geleegd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n bestand overgeslagen omdat de gegevens ervan zijn gewijzigd, het niet kon worden gelezen of toegang werd geweigerd.</numerusform>
+            <numerusform> %n bestanden overgeslagen omdat hun gegevens zijn gewijzigd, niet konden worden gelezen of toegang werd geweigerd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n proces</numerusform>
+            <numerusform>%n processen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3127,147 +3127,159 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Onvolledige scan: %n map kon niet volledig worden gelezen. De totalen hieronder kunnen te laag zijn.
+</numerusform>
+            <numerusform>
+
+Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hieronder kunnen te laag zijn.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n toepassing (systeemtoepassingen niet meegeteld), totaal %1
+</numerusform>
+            <numerusform>- %n toepassingen (systeemtoepassingen niet meegeteld), totaal %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Meer dan 6 maanden niet geopend: %n toepassing. Toepassingen waarvan het laatste gebruik onbekend is, worden hier niet meegeteld.
+</numerusform>
+            <numerusform>- Meer dan 6 maanden niet geopend: %n toepassingen. Toepassingen waarvan het laatste gebruik onbekend is, worden hier niet meegeteld.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n item</numerusform>
+            <numerusform>%1 · %n items</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Doorgaan (%n item, ~%1)</numerusform>
+            <numerusform>Doorgaan (%n items, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (~%2) naar de prullenbak verplaatsen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item (~%1) naar de prullenbak verplaatsen?</numerusform>
+            <numerusform>%n items (~%1) naar de prullenbak verplaatsen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (~%2) definitief verwijderen?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item (~%1) definitief verwijderen?</numerusform>
+            <numerusform>%n items (~%1) definitief verwijderen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n map in gebruik overgeslagen.</numerusform>
+            <numerusform>%n mappen in gebruik overgeslagen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item overgeslagen:</numerusform>
+            <numerusform>%n items overgeslagen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item kon niet worden verwerkt:</numerusform>
+            <numerusform>%n items konden niet worden verwerkt:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n groep · %1 kan worden vrijgemaakt</numerusform>
+            <numerusform>%n groepen · %1 kan worden vrijgemaakt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n toepassing</numerusform>
+            <numerusform>%n toepassingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gekozen item is verborgen en wordt niet verwerkt.</numerusform>
+            <numerusform>%n gekozen items zijn verborgen en worden niet verwerkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item · %1</numerusform>
+            <numerusform>%n items · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De inhoud van %n prullenbakmap DEFINITIEF verwijderen:
+</numerusform>
+            <numerusform>De inhoud van %n prullenbakmappen DEFINITIEF verwijderen:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken gestopt; de resultaten hieronder bevatten alleen de bestanden die vóór het stoppen zijn gevonden.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand geselecteerd · %1</numerusform>
+            <numerusform>%n bestanden geselecteerd · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” naar de prullenbak verplaatsen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand naar de prullenbak verplaatsen?</numerusform>
+            <numerusform>%n bestanden naar de prullenbak verplaatsen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n map kon niet volledig worden gelezen. Gescande groottes kunnen te laag zijn; controleer de toegangsrechten.</numerusform>
+            <numerusform>%n mappen konden niet volledig worden gelezen. Gescande groottes kunnen te laag zijn; controleer de toegangsrechten.</numerusform>
         </translation>
     </message>
 </context>

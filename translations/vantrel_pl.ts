@@ -2953,214 +2953,214 @@ Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog osobisty — żadna reguła nie pasuje, sprawdź go samodzielnie przed usunięciem (trafia do kosza).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>ŚRODOWISKA PROGRAMISTYCZNE</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niepowodzenie dla %n elementu: %1</numerusform>
+            <numerusform>Niepowodzenie dla %n elementów: %1</numerusform>
+            <numerusform>Niepowodzenie dla %n elementów: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pominięto %n używany katalog</numerusform>
+            <numerusform>pominięto %n używane katalogi</numerusform>
+            <numerusform>pominięto %n używanych katalogów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pominięto %n element: %1</numerusform>
+            <numerusform>pominięto %n elementy: %1</numerusform>
+            <numerusform>pominięto %n elementów: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n inny błąd)</numerusform>
+            <numerusform> (+%n inne błędy)</numerusform>
+            <numerusform> (+%n innych błędów)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wideo i projekty montażu wideo.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przenoszenie %n elementu do kosza…</numerusform>
+            <numerusform>Przenoszenie %n elementów do kosza…</numerusform>
+            <numerusform>Przenoszenie %n elementów do kosza…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplikacja · %1</numerusform>
+            <numerusform>%n aplikacje · %1</numerusform>
+            <numerusform>%n aplikacji · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybrany powiązany plik trafi do kosza — można go odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>%1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybrane powiązane pliki trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>%1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybranych powiązanych plików trafi do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń go poleceniem %1 (wymaga hasła). %n wybrany powiązany plik trafi do kosza — można go odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń go poleceniem %1 (wymaga hasła). %n wybrane powiązane pliki trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń go poleceniem %1 (wymaga hasła). %n wybranych powiązanych plików trafi do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aplikacja i %n wybrany powiązany plik trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Aplikacja i %n wybrane powiązane pliki trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Aplikacja i %n wybranych powiązanych plików trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeniesiono do kosza %n powiązany element aplikacji %1. Pakiet aplikacji pozostał: usuń go poleceniem %2 (wymaga hasła).</numerusform>
+            <numerusform>Przeniesiono do kosza %n powiązane elementy aplikacji %1. Pakiet aplikacji pozostał: usuń go poleceniem %2 (wymaga hasła).</numerusform>
+            <numerusform>Przeniesiono do kosza %n powiązanych elementów aplikacji %1. Pakiet aplikacji pozostał: usuń go poleceniem %2 (wymaga hasła).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odinstalowano %1 i przeniesiono do kosza %n powiązany element.</numerusform>
+            <numerusform>Odinstalowano %1 i przeniesiono do kosza %n powiązane elementy.</numerusform>
+            <numerusform>Odinstalowano %1 i przeniesiono do kosza %n powiązanych elementów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeniesiono do kosza dowiązanie %1 i %n powiązany element — przeniesiono tylko dowiązanie; rzeczywisty katalog %2 pozostaje bez zmian.</numerusform>
+            <numerusform>Przeniesiono do kosza dowiązanie %1 i %n powiązane elementy — przeniesiono tylko dowiązanie; rzeczywisty katalog %2 pozostaje bez zmian.</numerusform>
+            <numerusform>Przeniesiono do kosza dowiązanie %1 i %n powiązanych elementów — przeniesiono tylko dowiązanie; rzeczywisty katalog %2 pozostaje bez zmian.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeniesiono do kosza %1 i %n powiązany element. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
+            <numerusform>Przeniesiono do kosza %1 i %n powiązane elementy. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
+            <numerusform>Przeniesiono do kosza %1 i %n powiązanych elementów. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Nie można przetworzyć %n elementu.</numerusform>
+            <numerusform> Nie można przetworzyć %n elementów.</numerusform>
+            <numerusform> Nie można przetworzyć %n elementów.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieść „%1” (%2) do kosza?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przenieść %n element (%1) do kosza?</numerusform>
+            <numerusform>Przenieść %n elementy (%1) do kosza?</numerusform>
+            <numerusform>Przenieść %n elementów (%1) do kosza?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeniesiono %n element do kosza. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
+            <numerusform>Przeniesiono %n elementy do kosza. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
+            <numerusform>Przeniesiono %n elementów do kosza. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Niepowodzenie dla %n elementu; pozostaje na liście.</numerusform>
+            <numerusform> Niepowodzenie dla %n elementów; pozostają na liście.</numerusform>
+            <numerusform> Niepowodzenie dla %n elementów; pozostają na liście.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kopia · po %1</numerusform>
+            <numerusform>%n kopie · po %1</numerusform>
+            <numerusform>%n kopii · po %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sprawdzono %n plik…</numerusform>
+            <numerusform>Sprawdzono %n pliki…</numerusform>
+            <numerusform>Sprawdzono %n plików…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Porównywanie zawartości %n pliku o równym rozmiarze…</numerusform>
+            <numerusform>Porównywanie zawartości %n plików o równym rozmiarze…</numerusform>
+            <numerusform>Porównywanie zawartości %n plików o równym rozmiarze…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieść duplikat „%1” do kosza?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przenieść %n duplikat pliku do kosza?</numerusform>
+            <numerusform>Przenieść %n duplikaty plików do kosza?</numerusform>
+            <numerusform>Przenieść %n duplikatów plików do kosza?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeniesiono %n plik do kosza. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
+            <numerusform>Przeniesiono %n pliki do kosza. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
+            <numerusform>Przeniesiono %n plików do kosza. Miejsce zostanie zwolnione dopiero po opróżnieniu kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Pominięto %n plik, ponieważ jego dane się zmieniły, nie można go odczytać lub odmówiono dostępu.</numerusform>
+            <numerusform> Pominięto %n pliki, ponieważ ich dane się zmieniły, nie można ich odczytać lub odmówiono dostępu.</numerusform>
+            <numerusform> Pominięto %n plików, ponieważ ich dane się zmieniły, nie można ich odczytać lub odmówiono dostępu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n proces</numerusform>
+            <numerusform>%n procesy</numerusform>
+            <numerusform>%n procesów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3168,165 +3168,183 @@ Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Niepełne skanowanie: nie można w pełni odczytać %n katalogu. Poniższe sumy mogą być zaniżone.
+</numerusform>
+            <numerusform>
+
+Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sumy mogą być zaniżone.
+</numerusform>
+            <numerusform>
+
+Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sumy mogą być zaniżone.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n aplikacja (bez systemowych), razem %1
+</numerusform>
+            <numerusform>- %n aplikacje (bez systemowych), razem %1
+</numerusform>
+            <numerusform>- %n aplikacji (bez systemowych), razem %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Nieotwierane od ponad 6 miesięcy: %n aplikacja. Aplikacje o nieznanym ostatnim użyciu nie są tu liczone.
+</numerusform>
+            <numerusform>- Nieotwierane od ponad 6 miesięcy: %n aplikacje. Aplikacje o nieznanym ostatnim użyciu nie są tu liczone.
+</numerusform>
+            <numerusform>- Nieotwierane od ponad 6 miesięcy: %n aplikacji. Aplikacje o nieznanym ostatnim użyciu nie są tu liczone.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n element</numerusform>
+            <numerusform>%1 · %n elementy</numerusform>
+            <numerusform>%1 · %n elementów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kontynuuj (%n element, ~%1)</numerusform>
+            <numerusform>Kontynuuj (%n elementy, ~%1)</numerusform>
+            <numerusform>Kontynuuj (%n elementów, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieść „%1” (~%2) do kosza?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przenieść %n element (~%1) do kosza?</numerusform>
+            <numerusform>Przenieść %n elementy (~%1) do kosza?</numerusform>
+            <numerusform>Przenieść %n elementów (~%1) do kosza?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwale usunąć „%1” (~%2)?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trwale usunąć %n element (~%1)?</numerusform>
+            <numerusform>Trwale usunąć %n elementy (~%1)?</numerusform>
+            <numerusform>Trwale usunąć %n elementów (~%1)?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n używany katalog.</numerusform>
+            <numerusform>Pominięto %n używane katalogi.</numerusform>
+            <numerusform>Pominięto %n używanych katalogów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n element:</numerusform>
+            <numerusform>Pominięto %n elementy:</numerusform>
+            <numerusform>Pominięto %n elementów:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie można przetworzyć %n elementu:</numerusform>
+            <numerusform>Nie można przetworzyć %n elementów:</numerusform>
+            <numerusform>Nie można przetworzyć %n elementów:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupa · do zwolnienia %1</numerusform>
+            <numerusform>%n grupy · do zwolnienia %1</numerusform>
+            <numerusform>%n grup · do zwolnienia %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplikacja</numerusform>
+            <numerusform>%n aplikacje</numerusform>
+            <numerusform>%n aplikacji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wybrany element jest ukryty i nie zostanie przetworzony.</numerusform>
+            <numerusform>%n wybrane elementy są ukryte i nie zostaną przetworzone.</numerusform>
+            <numerusform>%n wybranych elementów jest ukrytych i nie zostanie przetworzonych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element · %1</numerusform>
+            <numerusform>%n elementy · %1</numerusform>
+            <numerusform>%n elementów · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>TRWALE usunąć zawartość %n katalogu kosza:
+</numerusform>
+            <numerusform>TRWALE usunąć zawartość %n katalogów kosza:
+</numerusform>
+            <numerusform>TRWALE usunąć zawartość %n katalogów kosza:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano wyszukiwanie; poniższe wyniki obejmują tylko pliki znalezione przed zatrzymaniem.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaznaczono %n plik · %1</numerusform>
+            <numerusform>Zaznaczono %n pliki · %1</numerusform>
+            <numerusform>Zaznaczono %n plików · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieść „%1” do kosza?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przenieść %n plik do kosza?</numerusform>
+            <numerusform>Przenieść %n pliki do kosza?</numerusform>
+            <numerusform>Przenieść %n plików do kosza?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie można w pełni odczytać %n katalogu. Zeskanowane rozmiary mogą być zaniżone; sprawdź uprawnienia dostępu.</numerusform>
+            <numerusform>Nie można w pełni odczytać %n katalogów. Zeskanowane rozmiary mogą być zaniżone; sprawdź uprawnienia dostępu.</numerusform>
+            <numerusform>Nie można w pełni odczytać %n katalogów. Zeskanowane rozmiary mogą być zaniżone; sprawdź uprawnienia dostępu.</numerusform>
         </translation>
     </message>
 </context>

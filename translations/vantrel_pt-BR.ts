@@ -2936,190 +2936,190 @@ Itens a ponderar (%1): movidos para a lixeira — o espaço em disco só é libe
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta pessoal — nenhuma regra se aplica, verifique você mesmo antes de excluir (vai para a lixeira).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>AMBIENTES DE DESENVOLVIMENTO</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item falhou: %1</numerusform>
+            <numerusform>%n itens falharam: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasta em uso ignorada</numerusform>
+            <numerusform>%n pastas em uso ignoradas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item ignorado: %1</numerusform>
+            <numerusform>%n itens ignorados: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n erro a mais)</numerusform>
+            <numerusform> (+%n erros a mais)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos e projetos de edição de vídeo.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Movendo %n item para a lixeira…</numerusform>
+            <numerusform>Movendo %n itens para a lixeira…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplicativo · %1</numerusform>
+            <numerusform>%n aplicativos · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 será desinstalado com o Flatpak (não passa pela lixeira; pode ser instalado de novo a partir do repositório Flatpak). %n arquivo relacionado selecionado irá para a lixeira — recuperável até você esvaziar a lixeira.</numerusform>
+            <numerusform>%1 será desinstalado com o Flatpak (não passa pela lixeira; pode ser instalado de novo a partir do repositório Flatpak). %n arquivos relacionados selecionados irão para a lixeira — recuperáveis até você esvaziar a lixeira.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O Vantrel não remove pacotes do sistema por conta própria. Remova-o com o comando %1 (requer sua senha). %n arquivo relacionado selecionado irá para a lixeira — recuperável até você esvaziar a lixeira.</numerusform>
+            <numerusform>O Vantrel não remove pacotes do sistema por conta própria. Remova-o com o comando %1 (requer sua senha). %n arquivos relacionados selecionados irão para a lixeira — recuperáveis até você esvaziar a lixeira.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O aplicativo e %n arquivo relacionado selecionado irão para a lixeira — recuperáveis até você esvaziar a lixeira.</numerusform>
+            <numerusform>O aplicativo e %n arquivos relacionados selecionados irão para a lixeira — recuperáveis até você esvaziar a lixeira.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item relacionado de %1 movido para a lixeira. O pacote do aplicativo continua instalado: remova-o com o comando %2 (requer sua senha).</numerusform>
+            <numerusform>%n itens relacionados de %1 movidos para a lixeira. O pacote do aplicativo continua instalado: remova-o com o comando %2 (requer sua senha).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 desinstalado e %n item relacionado movido para a lixeira.</numerusform>
+            <numerusform>%1 desinstalado e %n itens relacionados movidos para a lixeira.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O link %1 e %n item relacionado foram movidos para a lixeira — somente o link foi movido; a pasta real %2 fica como está.</numerusform>
+            <numerusform>O link %1 e %n itens relacionados foram movidos para a lixeira — somente o link foi movido; a pasta real %2 fica como está.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n item relacionado movidos para a lixeira. O espaço só é liberado depois que a lixeira for esvaziada.</numerusform>
+            <numerusform>%1 e %n itens relacionados movidos para a lixeira. O espaço só é liberado depois que a lixeira for esvaziada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Não foi possível processar %n item.</numerusform>
+            <numerusform> Não foi possível processar %n itens.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%1” (%2) para a lixeira?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n item (%1) para a lixeira?</numerusform>
+            <numerusform>Mover %n itens (%1) para a lixeira?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item movido para a lixeira. O espaço só é liberado depois que a lixeira for esvaziada.</numerusform>
+            <numerusform>%n itens movidos para a lixeira. O espaço só é liberado depois que a lixeira for esvaziada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n item falhou e continua na lista.</numerusform>
+            <numerusform> %n itens falharam e continuam na lista.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cópia · %1 cada</numerusform>
+            <numerusform>%n cópias · %1 cada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo verificado…</numerusform>
+            <numerusform>%n arquivos verificados…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comparando o conteúdo de %n arquivo do mesmo tamanho…</numerusform>
+            <numerusform>Comparando o conteúdo de %n arquivos do mesmo tamanho…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o duplicado “%1” para a lixeira?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n arquivo duplicado para a lixeira?</numerusform>
+            <numerusform>Mover %n arquivos duplicados para a lixeira?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo movido para a lixeira. O espaço só é liberado quando a lixeira for esvaziada.</numerusform>
+            <numerusform>%n arquivos movidos para a lixeira. O espaço só é liberado quando a lixeira for esvaziada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n arquivo foi ignorado porque os dados mudaram, não puderam ser lidos ou a permissão foi negada.</numerusform>
+            <numerusform> %n arquivos foram ignorados porque os dados mudaram, não puderam ser lidos ou a permissão foi negada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n processo</numerusform>
+            <numerusform>%n processos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3127,147 +3127,159 @@ Itens a ponderar (%1): movidos para a lixeira — o espaço em disco só é libe
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Análise incompleta: %n pasta não pôde ser lida por completo. Os totais abaixo podem estar subestimados.
+</numerusform>
+            <numerusform>
+
+Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais abaixo podem estar subestimados.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n aplicativo (aplicativos do sistema não contados), total %1
+</numerusform>
+            <numerusform>- %n aplicativos (aplicativos do sistema não contados), total %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Não abertos há mais de 6 meses: %n aplicativo. Aplicativos com último uso desconhecido não são contados aqui.
+</numerusform>
+            <numerusform>- Não abertos há mais de 6 meses: %n aplicativos. Aplicativos com último uso desconhecido não são contados aqui.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n item</numerusform>
+            <numerusform>%1 · %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Continuar (%n item, ~%1)</numerusform>
+            <numerusform>Continuar (%n itens, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%1” (~%2) para a lixeira?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n item (~%1) para a lixeira?</numerusform>
+            <numerusform>Mover %n itens (~%1) para a lixeira?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir permanentemente “%1” (~%2)?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir permanentemente %n item (~%1)?</numerusform>
+            <numerusform>Excluir permanentemente %n itens (~%1)?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasta em uso ignorada.</numerusform>
+            <numerusform>%n pastas em uso ignoradas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item ignorado:</numerusform>
+            <numerusform>%n itens ignorados:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível processar %n item:</numerusform>
+            <numerusform>Não foi possível processar %n itens:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupo · %1 podem ser liberados</numerusform>
+            <numerusform>%n grupos · %1 podem ser liberados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplicativo</numerusform>
+            <numerusform>%n aplicativos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item escolhido está oculto e não será processado.</numerusform>
+            <numerusform>%n itens escolhidos estão ocultos e não serão processados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item · %1</numerusform>
+            <numerusform>%n itens · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir PERMANENTEMENTE o conteúdo de %n pasta de lixeira:
+</numerusform>
+            <numerusform>Excluir PERMANENTEMENTE o conteúdo de %n pastas de lixeira:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca interrompida; os resultados abaixo incluem apenas os arquivos encontrados antes da interrupção.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo selecionado · %1</numerusform>
+            <numerusform>%n arquivos selecionados · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%1” para a lixeira?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n arquivo para a lixeira?</numerusform>
+            <numerusform>Mover %n arquivos para a lixeira?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasta não pôde ser lida por completo. Os tamanhos analisados podem estar subestimados; verifique as permissões de acesso.</numerusform>
+            <numerusform>%n pastas não puderam ser lidas por completo. Os tamanhos analisados podem estar subestimados; verifique as permissões de acesso.</numerusform>
         </translation>
     </message>
 </context>

@@ -2936,190 +2936,190 @@ Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é liberta
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta pessoal — nenhuma regra se aplica, verifique-a antes de eliminar (vai para o Lixo).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>AMBIENTES DE DESENVOLVIMENTO</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item falhou: %1</numerusform>
+            <numerusform>%n itens falharam: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasta em utilização ignorada</numerusform>
+            <numerusform>%n pastas em utilização ignoradas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item ignorado: %1</numerusform>
+            <numerusform>%n itens ignorados: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n erro adicional)</numerusform>
+            <numerusform> (+%n erros adicionais)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos e projetos de edição de vídeo.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A mover %n item para o Lixo…</numerusform>
+            <numerusform>A mover %n itens para o Lixo…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplicação · %1</numerusform>
+            <numerusform>%n aplicações · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A aplicação %1 será desinstalada com o Flatpak (não passa pelo Lixo; pode ser instalada de novo a partir do repositório Flatpak). %n ficheiro relacionado selecionado irá para o Lixo — recuperável até esvaziar o Lixo.</numerusform>
+            <numerusform>A aplicação %1 será desinstalada com o Flatpak (não passa pelo Lixo; pode ser instalada de novo a partir do repositório Flatpak). %n ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O Vantrel não remove pacotes do sistema por si próprio. Remova-o com o comando %1 (requer a sua palavra-passe). %n ficheiro relacionado selecionado irá para o Lixo — recuperável até esvaziar o Lixo.</numerusform>
+            <numerusform>O Vantrel não remove pacotes do sistema por si próprio. Remova-o com o comando %1 (requer a sua palavra-passe). %n ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A aplicação e %n ficheiro relacionado selecionado irão para o Lixo — recuperáveis até esvaziar o Lixo.</numerusform>
+            <numerusform>A aplicação e %n ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item relacionado de %1 movido para o Lixo. O pacote da aplicação continua instalado: remova-o com o comando %2 (requer a sua palavra-passe).</numerusform>
+            <numerusform>%n itens relacionados de %1 movidos para o Lixo. O pacote da aplicação continua instalado: remova-o com o comando %2 (requer a sua palavra-passe).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aplicação %1 desinstalada e %n item relacionado movido para o Lixo.</numerusform>
+            <numerusform>Aplicação %1 desinstalada e %n itens relacionados movidos para o Lixo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ligação %1 e %n item relacionado foram movidos para o Lixo — só a ligação foi movida; a pasta real %2 fica como está.</numerusform>
+            <numerusform>A ligação %1 e %n itens relacionados foram movidos para o Lixo — só a ligação foi movida; a pasta real %2 fica como está.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n item relacionado movidos para o Lixo. O espaço só é libertado depois de o Lixo ser esvaziado.</numerusform>
+            <numerusform>%1 e %n itens relacionados movidos para o Lixo. O espaço só é libertado depois de o Lixo ser esvaziado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Não foi possível processar %n item.</numerusform>
+            <numerusform> Não foi possível processar %n itens.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%1” (%2) para o Lixo?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n item (%1) para o Lixo?</numerusform>
+            <numerusform>Mover %n itens (%1) para o Lixo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item movido para o Lixo. O espaço só é libertado depois de o Lixo ser esvaziado.</numerusform>
+            <numerusform>%n itens movidos para o Lixo. O espaço só é libertado depois de o Lixo ser esvaziado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n item falhou e permanece na lista.</numerusform>
+            <numerusform> %n itens falharam e permanecem na lista.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cópia · %1 cada</numerusform>
+            <numerusform>%n cópias · %1 cada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficheiro verificado…</numerusform>
+            <numerusform>%n ficheiros verificados…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A comparar o conteúdo de %n ficheiro do mesmo tamanho…</numerusform>
+            <numerusform>A comparar o conteúdo de %n ficheiros do mesmo tamanho…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o duplicado “%1” para o Lixo?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n ficheiro duplicado para o Lixo?</numerusform>
+            <numerusform>Mover %n ficheiros duplicados para o Lixo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficheiro movido para o Lixo. O espaço só é libertado quando o Lixo for esvaziado.</numerusform>
+            <numerusform>%n ficheiros movidos para o Lixo. O espaço só é libertado quando o Lixo for esvaziado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n ficheiro ignorado porque os dados mudaram, não puderam ser lidos ou a permissão foi negada.</numerusform>
+            <numerusform> %n ficheiros ignorados porque os dados mudaram, não puderam ser lidos ou a permissão foi negada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n processo</numerusform>
+            <numerusform>%n processos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3127,147 +3127,159 @@ Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é liberta
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Análise incompleta: não foi possível ler completamente %n pasta. Os totais abaixo podem estar subestimados.
+</numerusform>
+            <numerusform>
+
+Análise incompleta: não foi possível ler completamente %n pastas. Os totais abaixo podem estar subestimados.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n aplicação (sem contar as aplicações do sistema), total %1
+</numerusform>
+            <numerusform>- %n aplicações (sem contar as aplicações do sistema), total %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Não abertas há mais de 6 meses: %n aplicação. As aplicações com última utilização desconhecida não são contadas aqui.
+</numerusform>
+            <numerusform>- Não abertas há mais de 6 meses: %n aplicações. As aplicações com última utilização desconhecida não são contadas aqui.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n item</numerusform>
+            <numerusform>%1 · %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Continuar (%n item, ~%1)</numerusform>
+            <numerusform>Continuar (%n itens, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%1” (~%2) para o Lixo?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n item (~%1) para o Lixo?</numerusform>
+            <numerusform>Mover %n itens (~%1) para o Lixo?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar permanentemente “%1” (~%2)?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminar permanentemente %n item (~%1)?</numerusform>
+            <numerusform>Eliminar permanentemente %n itens (~%1)?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasta em utilização ignorada.</numerusform>
+            <numerusform>%n pastas em utilização ignoradas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item ignorado:</numerusform>
+            <numerusform>%n itens ignorados:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível processar %n item:</numerusform>
+            <numerusform>Não foi possível processar %n itens:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupo · %1 podem ser libertados</numerusform>
+            <numerusform>%n grupos · %1 podem ser libertados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aplicação</numerusform>
+            <numerusform>%n aplicações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item escolhido está oculto e não será processado.</numerusform>
+            <numerusform>%n itens escolhidos estão ocultos e não serão processados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item · %1</numerusform>
+            <numerusform>%n itens · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminar PERMANENTEMENTE o conteúdo de %n pasta do Lixo:
+</numerusform>
+            <numerusform>Eliminar PERMANENTEMENTE o conteúdo de %n pastas do Lixo:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procura interrompida; os resultados abaixo incluem apenas os ficheiros encontrados antes da interrupção.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficheiro selecionado · %1</numerusform>
+            <numerusform>%n ficheiros selecionados · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%1” para o Lixo?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mover %n ficheiro para o Lixo?</numerusform>
+            <numerusform>Mover %n ficheiros para o Lixo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível ler completamente %n pasta. Os tamanhos analisados podem estar subestimados; verifique as permissões de acesso.</numerusform>
+            <numerusform>Não foi possível ler completamente %n pastas. Os tamanhos analisados podem estar subestimados; verifique as permissões de acesso.</numerusform>
         </translation>
     </message>
 </context>

@@ -2953,214 +2953,214 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Личная папка — ни одно правило не подходит, проверьте её сами перед удалением (перемещается в корзину).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>СРЕДЫ РАЗРАБОТКИ</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось обработать %n объект: %1</numerusform>
+            <numerusform>Не удалось обработать %n объекта: %1</numerusform>
+            <numerusform>Не удалось обработать %n объектов: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущена %n используемая папка</numerusform>
+            <numerusform>пропущены %n используемые папки</numerusform>
+            <numerusform>пропущено %n используемых папок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущен %n объект: %1</numerusform>
+            <numerusform>пропущено %n объекта: %1</numerusform>
+            <numerusform>пропущено %n объектов: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (и ещё %n ошибка)</numerusform>
+            <numerusform> (и ещё %n ошибки)</numerusform>
+            <numerusform> (и ещё %n ошибок)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео и проекты видеомонтажа.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Перемещение %n объекта в корзину…</numerusform>
+            <numerusform>Перемещение %n объектов в корзину…</numerusform>
+            <numerusform>Перемещение %n объектов в корзину…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n приложение · %1</numerusform>
+            <numerusform>%n приложения · %1</numerusform>
+            <numerusform>%n приложений · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). %n выбранный связанный файл будет перемещён в корзину — его можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). %n выбранных связанных файла будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). %n выбранных связанных файлов будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите его командой %1 (потребуется ваш пароль). %n выбранный связанный файл будет перемещён в корзину — его можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите его командой %1 (потребуется ваш пароль). %n выбранных связанных файла будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите его командой %1 (потребуется ваш пароль). %n выбранных связанных файлов будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Приложение и %n выбранный связанный файл будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>Приложение и %n выбранных связанных файла будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>Приложение и %n выбранных связанных файлов будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связанный с %1 объект перемещён в корзину. Пакет приложения остался: удалите его командой %2 (потребуется ваш пароль).</numerusform>
+            <numerusform>%n связанных с %1 объекта перемещены в корзину. Пакет приложения остался: удалите его командой %2 (потребуется ваш пароль).</numerusform>
+            <numerusform>%n связанных с %1 объектов перемещены в корзину. Пакет приложения остался: удалите его командой %2 (потребуется ваш пароль).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 удалено, %n связанный объект перемещён в корзину.</numerusform>
+            <numerusform>%1 удалено, %n связанных объекта перемещены в корзину.</numerusform>
+            <numerusform>%1 удалено, %n связанных объектов перемещены в корзину.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ссылка %1 и %n связанный объект перемещены в корзину — перемещена только ссылка; настоящая папка %2 остаётся на месте.</numerusform>
+            <numerusform>Ссылка %1 и %n связанных объекта перемещены в корзину — перемещена только ссылка; настоящая папка %2 остаётся на месте.</numerusform>
+            <numerusform>Ссылка %1 и %n связанных объектов перемещены в корзину — перемещена только ссылка; настоящая папка %2 остаётся на месте.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 и %n связанный объект перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%1 и %n связанных объекта перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%1 и %n связанных объектов перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Не удалось обработать %n объект.</numerusform>
+            <numerusform> Не удалось обработать %n объекта.</numerusform>
+            <numerusform> Не удалось обработать %n объектов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить «%1» (%2) в корзину?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Переместить %n объект (%1) в корзину?</numerusform>
+            <numerusform>Переместить %n объекта (%1) в корзину?</numerusform>
+            <numerusform>Переместить %n объектов (%1) в корзину?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n объект перемещён в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%n объекта перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%n объектов перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Не удалось обработать %n объект, он остаётся в списке.</numerusform>
+            <numerusform> Не удалось обработать %n объекта, они остаются в списке.</numerusform>
+            <numerusform> Не удалось обработать %n объектов, они остаются в списке.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n копия · по %1</numerusform>
+            <numerusform>%n копии · по %1</numerusform>
+            <numerusform>%n копий · по %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Проверен %n файл…</numerusform>
+            <numerusform>Проверено %n файла…</numerusform>
+            <numerusform>Проверено %n файлов…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сравнение содержимого %n файла одинакового размера…</numerusform>
+            <numerusform>Сравнение содержимого %n файлов одинакового размера…</numerusform>
+            <numerusform>Сравнение содержимого %n файлов одинакового размера…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить дубликат «%1» в корзину?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Переместить %n дубликат в корзину?</numerusform>
+            <numerusform>Переместить %n дубликата в корзину?</numerusform>
+            <numerusform>Переместить %n дубликатов в корзину?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл перемещён в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%n файла перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%n файлов перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Пропущен %n файл — его данные изменились, он не читается или доступ запрещён.</numerusform>
+            <numerusform> Пропущено %n файла — их данные изменились, они не читаются или доступ запрещён.</numerusform>
+            <numerusform> Пропущено %n файлов — их данные изменились, они не читаются или доступ запрещён.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n процесс</numerusform>
+            <numerusform>%n процесса</numerusform>
+            <numerusform>%n процессов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3168,165 +3168,183 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Неполное сканирование: не удалось полностью прочитать %n папку. Итоги ниже могут быть занижены.
+</numerusform>
+            <numerusform>
+
+Неполное сканирование: не удалось полностью прочитать %n папки. Итоги ниже могут быть занижены.
+</numerusform>
+            <numerusform>
+
+Неполное сканирование: не удалось полностью прочитать %n папок. Итоги ниже могут быть занижены.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n приложение (без системных), всего %1
+</numerusform>
+            <numerusform>- %n приложения (без системных), всего %1
+</numerusform>
+            <numerusform>- %n приложений (без системных), всего %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Не открывались более 6 месяцев: %n приложение. Приложения с неизвестным временем последнего использования здесь не учитываются.
+</numerusform>
+            <numerusform>- Не открывались более 6 месяцев: %n приложения. Приложения с неизвестным временем последнего использования здесь не учитываются.
+</numerusform>
+            <numerusform>- Не открывались более 6 месяцев: %n приложений. Приложения с неизвестным временем последнего использования здесь не учитываются.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n объект</numerusform>
+            <numerusform>%1 · %n объекта</numerusform>
+            <numerusform>%1 · %n объектов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Продолжить (%n объект, ~%1)</numerusform>
+            <numerusform>Продолжить (%n объекта, ~%1)</numerusform>
+            <numerusform>Продолжить (%n объектов, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить «%1» (~%2) в корзину?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Переместить %n объект (~%1) в корзину?</numerusform>
+            <numerusform>Переместить %n объекта (~%1) в корзину?</numerusform>
+            <numerusform>Переместить %n объектов (~%1) в корзину?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Безвозвратно удалить «%1» (~%2)?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Безвозвратно удалить %n объект (~%1)?</numerusform>
+            <numerusform>Безвозвратно удалить %n объекта (~%1)?</numerusform>
+            <numerusform>Безвозвратно удалить %n объектов (~%1)?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущена %n используемая папка.</numerusform>
+            <numerusform>Пропущены %n используемые папки.</numerusform>
+            <numerusform>Пропущено %n используемых папок.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущен %n объект:</numerusform>
+            <numerusform>Пропущено %n объекта:</numerusform>
+            <numerusform>Пропущено %n объектов:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось обработать %n объект:</numerusform>
+            <numerusform>Не удалось обработать %n объекта:</numerusform>
+            <numerusform>Не удалось обработать %n объектов:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n группа · можно освободить %1</numerusform>
+            <numerusform>%n группы · можно освободить %1</numerusform>
+            <numerusform>%n групп · можно освободить %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n приложение</numerusform>
+            <numerusform>%n приложения</numerusform>
+            <numerusform>%n приложений</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n выбранный объект скрыт и не будет обработан.</numerusform>
+            <numerusform>%n выбранных объекта скрыты и не будут обработаны.</numerusform>
+            <numerusform>%n выбранных объектов скрыты и не будут обработаны.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n объект · %1</numerusform>
+            <numerusform>%n объекта · %1</numerusform>
+            <numerusform>%n объектов · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>БЕЗВОЗВРАТНО удалить содержимое %n папки корзины:
+</numerusform>
+            <numerusform>БЕЗВОЗВРАТНО удалить содержимое %n папок корзины:
+</numerusform>
+            <numerusform>БЕЗВОЗВРАТНО удалить содержимое %n папок корзины:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск остановлен; в результатах ниже только файлы, найденные до остановки.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выбран %n файл · %1</numerusform>
+            <numerusform>Выбрано %n файла · %1</numerusform>
+            <numerusform>Выбрано %n файлов · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить «%1» в корзину?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Переместить %n файл в корзину?</numerusform>
+            <numerusform>Переместить %n файла в корзину?</numerusform>
+            <numerusform>Переместить %n файлов в корзину?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось полностью прочитать %n папку. Размеры по результатам сканирования могут быть занижены; проверьте права доступа.</numerusform>
+            <numerusform>Не удалось полностью прочитать %n папки. Размеры по результатам сканирования могут быть занижены; проверьте права доступа.</numerusform>
+            <numerusform>Не удалось полностью прочитать %n папок. Размеры по результатам сканирования могут быть занижены; проверьте права доступа.</numerusform>
         </translation>
     </message>
 </context>

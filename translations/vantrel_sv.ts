@@ -2936,190 +2936,190 @@ Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Personlig mapp — ingen regel gäller, kontrollera den själv innan du tar bort den (flyttas till papperskorgen).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>UTVECKLINGSMILJÖER</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n objekt misslyckades: %1</numerusform>
+            <numerusform>%n objekt misslyckades: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hoppade över %n mapp som används</numerusform>
+            <numerusform>hoppade över %n mappar som används</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hoppade över %n objekt: %1</numerusform>
+            <numerusform>hoppade över %n objekt: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n fel till)</numerusform>
+            <numerusform> (+%n fel till)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Videor och videoredigeringsprojekt.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flyttar %n objekt till papperskorgen…</numerusform>
+            <numerusform>Flyttar %n objekt till papperskorgen…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n program · %1</numerusform>
+            <numerusform>%n program · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 avinstalleras med Flatpak (inte via papperskorgen; det kan installeras igen från Flatpak-förrådet). %n vald relaterad fil flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
+            <numerusform>%1 avinstalleras med Flatpak (inte via papperskorgen; det kan installeras igen från Flatpak-förrådet). %n valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel tar inte bort systempaket själv. Ta bort det med kommandot %1 (kräver ditt lösenord). %n vald relaterad fil flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
+            <numerusform>Vantrel tar inte bort systempaket själv. Ta bort det med kommandot %1 (kräver ditt lösenord). %n valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Programmet och %n vald relaterad fil flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
+            <numerusform>Programmet och %n valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flyttade %n relaterat objekt för %1 till papperskorgen. Programmets paket finns kvar: ta bort det med kommandot %2 (kräver ditt lösenord).</numerusform>
+            <numerusform>Flyttade %n relaterade objekt för %1 till papperskorgen. Programmets paket finns kvar: ta bort det med kommandot %2 (kräver ditt lösenord).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avinstallerade %1 och flyttade %n relaterat objekt till papperskorgen.</numerusform>
+            <numerusform>Avinstallerade %1 och flyttade %n relaterade objekt till papperskorgen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flyttade länken %1 och %n relaterat objekt till papperskorgen — bara länken flyttades; den verkliga mappen %2 förblir som den är.</numerusform>
+            <numerusform>Flyttade länken %1 och %n relaterade objekt till papperskorgen — bara länken flyttades; den verkliga mappen %2 förblir som den är.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flyttade %1 och %n relaterat objekt till papperskorgen. Utrymmet frigörs först när papperskorgen har tömts.</numerusform>
+            <numerusform>Flyttade %1 och %n relaterade objekt till papperskorgen. Utrymmet frigörs först när papperskorgen har tömts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n objekt kunde inte behandlas.</numerusform>
+            <numerusform> %n objekt kunde inte behandlas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ”%1” (%2) till papperskorgen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flytta %n objekt (%1) till papperskorgen?</numerusform>
+            <numerusform>Flytta %n objekt (%1) till papperskorgen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flyttade %n objekt till papperskorgen. Utrymmet frigörs först när papperskorgen har tömts.</numerusform>
+            <numerusform>Flyttade %n objekt till papperskorgen. Utrymmet frigörs först när papperskorgen har tömts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n objekt misslyckades och finns kvar i listan.</numerusform>
+            <numerusform> %n objekt misslyckades och finns kvar i listan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kopia · %1 var</numerusform>
+            <numerusform>%n kopior · %1 var</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil kontrollerad…</numerusform>
+            <numerusform>%n filer kontrollerade…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jämför innehållet i %n fil av samma storlek…</numerusform>
+            <numerusform>Jämför innehållet i %n filer av samma storlek…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta dubbletten ”%1” till papperskorgen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flytta %n dubblettfil till papperskorgen?</numerusform>
+            <numerusform>Flytta %n dubblettfiler till papperskorgen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flyttade %n fil till papperskorgen. Utrymmet frigörs först när papperskorgen töms.</numerusform>
+            <numerusform>Flyttade %n filer till papperskorgen. Utrymmet frigörs först när papperskorgen töms.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Hoppade över %n fil eftersom dess data ändrats, den inte kunde läsas eller behörighet nekades.</numerusform>
+            <numerusform> Hoppade över %n filer eftersom deras data ändrats, de inte kunde läsas eller behörighet nekades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n process</numerusform>
+            <numerusform>%n processer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3127,147 +3127,159 @@ Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Ofullständig skanning: %n mapp kunde inte läsas helt. Summorna nedan kan vara för låga.
+</numerusform>
+            <numerusform>
+
+Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan vara för låga.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n program (systemprogram inte medräknade), totalt %1
+</numerusform>
+            <numerusform>- %n program (systemprogram inte medräknade), totalt %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Inte öppnade på mer än 6 månader: %n program. Program med okänd senaste användning räknas inte här.
+</numerusform>
+            <numerusform>- Inte öppnade på mer än 6 månader: %n program. Program med okänd senaste användning räknas inte här.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n objekt</numerusform>
+            <numerusform>%1 · %n objekt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fortsätt (%n objekt, ~%1)</numerusform>
+            <numerusform>Fortsätt (%n objekt, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ”%1” (~%2) till papperskorgen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flytta %n objekt (~%1) till papperskorgen?</numerusform>
+            <numerusform>Flytta %n objekt (~%1) till papperskorgen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort ”%1” (~%2) permanent?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta bort %n objekt (~%1) permanent?</numerusform>
+            <numerusform>Ta bort %n objekt (~%1) permanent?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hoppade över %n mapp som används.</numerusform>
+            <numerusform>Hoppade över %n mappar som används.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hoppade över %n objekt:</numerusform>
+            <numerusform>Hoppade över %n objekt:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n objekt kunde inte behandlas:</numerusform>
+            <numerusform>%n objekt kunde inte behandlas:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupp · %1 kan frigöras</numerusform>
+            <numerusform>%n grupper · %1 kan frigöras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n program</numerusform>
+            <numerusform>%n program</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valt objekt är dolt och kommer inte att behandlas.</numerusform>
+            <numerusform>%n valda objekt är dolda och kommer inte att behandlas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n objekt · %1</numerusform>
+            <numerusform>%n objekt · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta PERMANENT bort innehållet i %n papperskorgsmapp:
+</numerusform>
+            <numerusform>Ta PERMANENT bort innehållet i %n papperskorgsmappar:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökningen stoppades; resultaten nedan innehåller bara filer som hittades innan den stoppades.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil markerad · %1</numerusform>
+            <numerusform>%n filer markerade · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ”%1” till papperskorgen?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flytta %n fil till papperskorgen?</numerusform>
+            <numerusform>Flytta %n filer till papperskorgen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mapp kunde inte läsas helt. Skannade storlekar kan vara för låga; kontrollera åtkomstbehörigheterna.</numerusform>
+            <numerusform>%n mappar kunde inte läsas helt. Skannade storlekar kan vara för låga; kontrollera åtkomstbehörigheterna.</numerusform>
         </translation>
     </message>
 </context>

@@ -2919,166 +2919,166 @@ Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel klasör — hiçbir kural uymuyor, silmeden önce kendiniz kontrol edin (Çöp Kutusuna taşınır).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
-        <translation type="unfinished"></translation>
+        <translation>GELİŞTİRME ORTAMLARI</translation>
     </message>
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe başarısız: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kullanımdaki %n klasör atlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe atlandı: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (+%n lỗi khác)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n hata daha)</numerusform>
         </translation>
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolar ve video düzenleme projeleri.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe Çöp Kutusuna taşınıyor…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n app · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uygulama · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Flatpak ile kaldırılacak (Çöp Kutusu üzerinden değil; Flatpak deposundan yeniden kurulabilir). Seçilen %n ilgili dosya Çöp Kutusuna gidecek — Çöp Kutusunu boşaltana kadar kurtarılabilir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vantrel sistem paketlerini kendisi kaldırmaz. %1 komutuyla kaldırın (parolanız gerekir). Seçilen %n ilgili dosya Çöp Kutusuna gidecek — Çöp Kutusunu boşaltana kadar kurtarılabilir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uygulama ve seçilen %n ilgili dosya Çöp Kutusuna gidecek — Çöp Kutusunu boşaltana kadar kurtarılabilir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 uygulamasının %n ilgili öğesi Çöp Kutusuna taşındı. Uygulamanın paketi duruyor: %2 komutuyla kaldırın (parolanız gerekir).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kaldırıldı ve %n ilgili öğe Çöp Kutusuna taşındı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bağlantısı ve %n ilgili öğe Çöp Kutusuna taşındı — yalnızca bağlantı taşındı; asıl klasör %2 olduğu gibi kalıyor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ve %n ilgili öğe Çöp Kutusuna taşındı. Alan yalnızca Çöp Kutusu boşaltıldıktan sonra boşalır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n öğe işlenemedi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) Çöp Kutusuna taşınsın mı?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe (%1) Çöp Kutusuna taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe Çöp Kutusuna taşındı. Alan yalnızca Çöp Kutusu boşaltıldıktan sonra boşalır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n öğe başarısız oldu ve listede kalıyor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bản · mỗi bản %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kopya · her biri %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã duyệt %n tệp…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya denetlendi…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>So sánh nội dung %n tệp cùng kích thước…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aynı boyuttaki %n dosyanın içeriği karşılaştırılıyor…</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen “%1” dosyası Çöp Kutusuna taşınsın mı?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yinelenen dosya Çöp Kutusuna taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya Çöp Kutusuna taşındı. Alan yalnızca Çöp Kutusu boşaltıldığında boşalır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Verileri değiştiği, okunamadığı veya izin reddedildiği için %n dosya atlandı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tiến trình</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n işlem</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3086,129 +3086,135 @@ Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı
 
 Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Các tổng dưới đây có thể thiếu.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabilir.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- %n app (không tính app Apple), tổng %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- %n uygulama (sistem uygulamaları sayılmadı), toplam %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- 6 aydan uzun süredir açılmayan: %n uygulama. Son kullanımı bilinmeyen uygulamalar burada sayılmaz.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n mục</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n öğe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tiếp tục (%n mục, ~%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Devam et (%n öğe, ~%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (~%2) Çöp Kutusuna taşınsın mı?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe (~%1) Çöp Kutusuna taşınsın mı?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (~%2) kalıcı olarak silinsin mi?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe (~%1) kalıcı olarak silinsin mi?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kullanımdaki %n klasör atlandı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe atlandı:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe işlenemedi:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nhóm · có thể giải phóng %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grup · %1 boşaltılabilir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ứng dụng</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uygulama</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seçilen %n öğe gizli ve işlenmeyecek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n öğe · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n çöp kutusu klasörünün içeriği KALICI olarak silinsin:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama durduruldu; aşağıdaki sonuçlar yalnızca durdurulmadan önce bulunan dosyaları içeriyor.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya seçildi · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” Çöp Kutusuna taşınsın mı?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya Çöp Kutusuna taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n klasör tam okunamadı. Taranan boyutlar düşük olabilir; erişim izinlerini kontrol edin.</numerusform>
         </translation>
     </message>
 </context>

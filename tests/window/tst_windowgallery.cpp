@@ -11,6 +11,7 @@
 #include "fixtures/Gallery.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
+#include "kit/TextLabel.h"
 #include "kit/Theme.h"
 #include "platform/DiskUsage.h"
 #include "platform/Defaults.h"
@@ -22,10 +23,12 @@
 #include "window/ContentView.h"
 #include "window/LargeFilesPage.h"
 #include "window/MapPage.h"
+#include "window/SidebarView.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QToolButton>
 #include <QTranslator>
@@ -330,6 +333,62 @@ private Q_SLOTS:
              dark, size);
         QCOMPARE(view.minimumSize(), QSize(1100, 760));
         vm().records().setBasket({});
+    }
+
+    // In every offered language the sidebar's page titles and tagline keep to one line and
+    // its foot's buttons show their whole titles at the smallest window: a title that wraps
+    // is cut by its row, and a tagline on two lines pushes the last row under the disk box.
+    void sidebarFitsEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const AppLanguage& l : appLanguages()) QTest::newRow(qPrintable(l.code)) << l.code;
+    }
+    void sidebarFitsEveryLanguage() {
+        QFETCH(QString, language);
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
+        const auto vietnameseAgain = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
+        });
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        vm().navigation().setPage(Page::clean);
+        ContentView view(AppModel::shared());
+        view.resize(1100, 760);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* sidebar = view.findChild<SidebarView*>();
+        QVERIFY(sidebar);
+        int checked = 0;
+        QStringList cut;
+        for (TextLabel* label : sidebar->findChildren<TextLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const bool title = qobject_cast<QAbstractButton*>(label->parentWidget()) != nullptr;
+            const bool tagline = label->text() == Vantrel::tr("Hiểu rõ trước khi dọn");
+            if (!title && !tagline) continue;
+            const QFontMetrics metrics(label->font());
+            const auto* shown = label->findChild<QLabel*>();
+            QVERIFY(shown);
+            if (metrics.horizontalAdvance(label->text()) > label->width() ||
+                shown->heightForWidth(shown->width()) > metrics.height() * 3 / 2)
+                cut << QStringLiteral("“%1” needs %2 px, has %3")
+                           .arg(label->text())
+                           .arg(metrics.horizontalAdvance(label->text()))
+                           .arg(label->width());
+            ++checked;
+        }
+        QVERIFY(checked >= 10);
+        for (QAbstractButton* button : sidebar->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->findChild<TextLabel*>()) continue;
+            if (button->sizeHint().width() > button->width())
+                cut << QStringLiteral("“%1” needs %2 px, has %3")
+                           .arg(button->text())
+                           .arg(button->sizeHint().width())
+                           .arg(button->width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(language + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
     }
 
     void basketPage_data() {

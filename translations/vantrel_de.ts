@@ -1923,7 +1923,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Datenschutzerklärung</translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2916,7 +2916,7 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Verstehen, bevor Sie bereinigen</translation>
+        <translation>Erst verstehen, dann aufräumen</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

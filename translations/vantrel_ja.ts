@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>システムの不要ファイル整理</translation>
+        <translation>不要ファイルの整理</translation>
     </message>
     <message>
         <source>Tệp lớn</source>

@@ -2916,7 +2916,7 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Begrijp het voordat u opschoont</translation>
+        <translation>Eerst begrijpen, dan opruimen</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

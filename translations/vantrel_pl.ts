@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>Czyszczenie śmieci systemowych</translation>
+        <translation>Czyszczenie systemu</translation>
     </message>
     <message>
         <source>Tệp lớn</source>

@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>Очистка системного мусора</translation>
+        <translation>Очистка системы</translation>
     </message>
     <message>
         <source>Tệp lớn</source>
@@ -1937,7 +1937,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Политика конфиденциальности</translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2933,7 +2933,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Разберитесь, прежде чем чистить</translation>
+        <translation>Сперва поймите, потом чистите</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>Sistem artıklarını temizleme</translation>
+        <translation>Sistem temizliği</translation>
     </message>
     <message>
         <source>Tệp lớn</source>

@@ -397,7 +397,7 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Papierkorb des Systemlaufwerks – wird endgültig gelöscht; prüfen Sie vorher, ob Sie eine Datei noch brauchen könnten.</translation>
+        <translation>Der Papierkorb in Ihrem persönlichen Ordner – wird endgültig geleert; prüfen Sie vorher, ob Sie eine Datei noch brauchen könnten.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Bilder / Fotomediathek.</translation>
+        <translation>Ihre Bilder.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Startdienste</translation>
+        <translation>Hintergrunddienste</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Hängende Anwendungen</translation>
+        <translation>Nicht reagierende Anwendungen</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Ressourcenfresser</translation>
+        <translation>Größte Ressourcenverbraucher</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Großer Auslagerungsspeicher: Der Arbeitsspeicher wurde knapp, daher hat Linux ihn auf die Festplatte ausgelagert. Er kann nicht von Hand gelöscht werden – starten Sie den Rechner neu, um ihn freizugeben, oder beenden Sie speicherhungrige Anwendungen unter Optimieren → Ressourcenfresser.</translation>
+        <translation>Großer Auslagerungsspeicher: Der Arbeitsspeicher wurde knapp, daher hat Linux ihn auf die Festplatte ausgelagert. Er kann nicht von Hand gelöscht werden – starten Sie den Rechner neu, um ihn freizugeben, oder beenden Sie speicherhungrige Anwendungen unter Optimieren → Größte Ressourcenverbraucher.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Um Arbeitsspeicher freizugeben, beenden Sie Anwendungen auf der Seite Optimieren → Ressourcenfresser.</translation>
+        <translation>Um Arbeitsspeicher freizugeben, beenden Sie Anwendungen auf der Seite Optimieren → Größte Ressourcenverbraucher.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Kacheln (Treemap)</translation>
+        <translation>Kacheldiagramm</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Die folgenden Ergebnisse gelten nur für die geprüften Ordner. Zugriffsrechte oder eine Sandbox können die Daten anderer Anwendungen zusätzlich schützen.</translation>
+        <translation>Die folgenden Ergebnisse gelten nur für die geprüften Ordner: den persönlichen Ordner, den gemeinsamen Cache (~/.cache) und den Papierkorb (~/.local/share/Trash). Andere Ordner können eigene Zugriffsrechte haben.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Das Gewähren von Zugriff erlaubt nur die Prüfung; es wird keine Datei von selbst gelöscht. Nach dem Ändern der Zugriffsrechte eines Ordners muss die Anwendung eventuell neu geöffnet werden.</translation>
+        <translation>Die Prüfung liest nur; sie löscht nichts. Klicken Sie nach dem Ändern der Zugriffsrechte eines Ordners auf „Erneut prüfen“.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,13 +1917,13 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
         <translation>Vantrel sammelt keine persönlichen Daten, speichert sie nicht außerhalb Ihres Rechners und gibt sie nicht weiter.
 
 • Die Anwendung nutzt das Internet nur, um nach Aktualisierungen zu suchen. Sie können das unter Einstellungen → Allgemein ausschalten; dann verbindet sich die Anwendung nicht mit dem Internet. Es gibt keine Analysen, keine Werbung und keine SDKs von Drittanbietern.
-• Das Scannen von Ordnern, das Messen von Größen und Bereinigungsvorschläge laufen vollständig auf Ihrem Rechner, nur in den Ordnern, für die Sie Zugriff gewährt haben.
-• Die einzigen Daten, die die Anwendung speichert, sind der Verlauf des freien Speicherplatzes der Festplatte (Zeit, freier/gesamter Speicherplatz) und Einstellungen der Oberfläche, lokal im eigenen Datenbereich der Anwendung. Beim Deinstallieren der Anwendung werden diese Daten entfernt.
-• Dateien werden nur nach Ihrer Bestätigung gelöscht oder in den Papierkorb verschoben. Der Ordnerzugriff lässt sich jederzeit über Zugriffsrechte oder die Einstellungen Ihrer Sandbox widerrufen.</translation>
+• Das Scannen von Ordnern, das Messen von Größen und Bereinigungsvorschläge laufen vollständig auf Ihrem Rechner, nur in den Ordnern, die Ihr Benutzerkonto lesen darf.
+• Was die Anwendung auf Ihrem Rechner speichert: den Verlauf des freien Speicherplatzes der Festplatte (Zeit, freier/gesamter Speicherplatz) und den Scanverlauf (die Größen einiger persönlicher Ordner nach jedem Scan) in ~/.local/share/Vantrel; die Einstellungen sowie die Pfade der Elemente im Löschkorb und der Sicherungen, die beim Verschieben eines Ordners auf ein externes Laufwerk aufbewahrt werden, in ~/.config/Vantrel/Vantrel.ini. Beim Deinstallieren der Anwendung werden diese Dateien nicht entfernt; Sie können sie selbst löschen.
+• Dateien werden nur nach Ihrer Bestätigung gelöscht oder in den Papierkorb verschoben. Das Lesen von Ordnern richtet sich nach deren Zugriffsrechten, die Sie jederzeit ändern können.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Datenschutzerklärung</translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2215,7 +2215,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Schnellansicht</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2658,7 +2658,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Auslagerungsspeicher (nach Neustart weg)</translation>
+        <translation>Belegter Auslagerungsspeicher auf der Festplatte</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Aus der Belegungskarte und den großen Dateien gesammelt, um sie an einem Ort zu prüfen. Löschen = in den Papierkorb verschieben (wiederherstellbar).</translation>
+        <translation>Von den Seiten „Belegungskarte“ und „Große Dateien“ gesammelt, um sie an einem Ort zu prüfen. Löschen = in den Papierkorb verschieben (wiederherstellbar).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>Der Löschkorb ist leer – klicken Sie in der Belegungskarte oder bei den großen Dateien auf das Korbsymbol, um Elemente hinzuzufügen.</translation>
+        <translation>Der Löschkorb ist leer – klicken Sie auf der Seite „Belegungskarte“ oder „Große Dateien“ auf das Korbsymbol, um Elemente hinzuzufügen.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ Sie können sie zurückholen, bis Sie den Papierkorb leeren.</translation>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Erst nachdenken, dann löschen</translation>
+        <translation>Prüfung nötig</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>
@@ -2916,7 +2916,7 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Verstehen, bevor Sie bereinigen</translation>
+        <translation>Erst verstehen, dann aufräumen</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

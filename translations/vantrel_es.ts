@@ -397,7 +397,7 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Papelera de la unidad del sistema: se elimina permanentemente; compruebe antes si podría necesitar recuperar algún archivo.</translation>
+        <translation>La papelera de su carpeta personal: se vacía permanentemente; compruebe antes si podría necesitar recuperar algún archivo.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Imágenes / fototeca.</translation>
+        <translation>Sus imágenes.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Servicios de inicio</translation>
+        <translation>Servicios en segundo plano</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Aplicaciones colgadas</translation>
+        <translation>Aplicaciones que no responden</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Grandes consumidores</translation>
+        <translation>Mayores consumidores de recursos</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Mucha memoria de intercambio: faltó memoria, así que Linux la escribió en el disco. No se puede eliminar a mano: reinicie el equipo para liberarla o cierre aplicaciones pesadas en Optimizar → Grandes consumidores.</translation>
+        <translation>Mucha memoria de intercambio: faltó memoria, así que Linux la escribió en el disco. No se puede eliminar a mano: reinicie el equipo para liberarla o cierre aplicaciones pesadas en Optimizar → Mayores consumidores de recursos.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Para liberar memoria, cierre aplicaciones en la página Optimizar → Grandes consumidores.</translation>
+        <translation>Para liberar memoria, cierre aplicaciones en la página Optimizar → Mayores consumidores de recursos.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Mosaico (treemap)</translation>
+        <translation>Gráfico de rectángulos</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Los resultados siguientes solo se aplican a las carpetas probadas. Los permisos de archivos o un entorno aislado pueden proteger por separado los datos de otras aplicaciones.</translation>
+        <translation>Los resultados siguientes solo se aplican a las carpetas probadas: la carpeta personal, la caché compartida (~/.cache) y la papelera (~/.local/share/Trash). Otras carpetas pueden tener sus propios permisos.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Conceder acceso solo permite la comprobación; ningún archivo se elimina por sí solo. Después de cambiar los permisos de una carpeta, puede que haya que volver a abrir la aplicación.</translation>
+        <translation>La comprobación solo lee; no elimina nada. Después de cambiar los permisos de una carpeta, pulse «Volver a comprobar».</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,13 +1917,13 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
         <translation>Vantrel no recopila sus datos personales, no los guarda fuera de su equipo ni los comparte.
 
 • La aplicación usa Internet solo para buscar actualizaciones. Puede desactivarlo en Configuración → General; entonces la aplicación no se conecta a Internet. No hay analíticas, publicidad ni SDK de terceros.
-• El análisis de carpetas, la medición de tamaños y las sugerencias de limpieza se realizan por completo en su equipo, solo en las carpetas a las que ha dado acceso.
-• Los únicos datos que guarda la aplicación son el historial del espacio libre del disco (hora, espacio libre/total) y las preferencias de la interfaz, almacenados localmente en el área de datos propia de la aplicación. Al desinstalar la aplicación se eliminan estos datos.
-• Los archivos solo se eliminan o se mueven a la papelera cuando usted lo confirma. El acceso a carpetas puede revocarse en cualquier momento mediante los permisos de archivos o la configuración de su entorno aislado.</translation>
+• El análisis de carpetas, la medición de tamaños y las sugerencias de limpieza se realizan por completo en su equipo, solo en las carpetas que su cuenta puede leer.
+• Lo que la aplicación guarda en su equipo: el historial del espacio libre del disco (hora, espacio libre/total) y el historial de análisis (los tamaños de algunas carpetas personales tras cada análisis) en ~/.local/share/Vantrel; las preferencias, así como las rutas de los elementos de la cesta de borrado y de las copias de seguridad que se conservan al mover una carpeta a una unidad externa, en ~/.config/Vantrel/Vantrel.ini. Al desinstalar la aplicación no se eliminan estos archivos; puede eliminarlos usted mismo.
+• Los archivos solo se eliminan o se mueven a la papelera cuando usted lo confirma. La lectura de carpetas se rige por sus permisos de archivo, que puede cambiar en cualquier momento.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Política de privacidad</translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2215,7 +2215,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Vista rápida</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2658,7 +2658,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Memoria de intercambio (desaparece al reiniciar)</translation>
+        <translation>Memoria de intercambio en uso en el disco</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Reunidos desde el mapa de espacio y los archivos grandes para revisarlos en un solo lugar. Eliminar = mover a la papelera (recuperable).</translation>
+        <translation>Reunidos desde las páginas Mapa de espacio y Archivos grandes para revisarlos en un solo lugar. Eliminar = mover a la papelera (recuperable).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>La cesta está vacía: pulse el icono de la cesta en el mapa de espacio o en los archivos grandes para añadir elementos.</translation>
+        <translation>La cesta está vacía: pulse el icono de la cesta en la página Mapa de espacio o Archivos grandes para añadir elementos.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ Aún puede recuperarlos hasta que vacíe la papelera.</translation>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Piénselo antes de eliminar</translation>
+        <translation>Requiere revisión</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

@@ -397,7 +397,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Corbeille du disque système — supprimée définitivement ; vérifiez d'abord si vous pourriez avoir besoin de récupérer un fichier.</translation>
+        <translation>La corbeille de votre dossier personnel — son contenu est supprimé définitivement ; vérifiez d'abord si vous pourriez avoir besoin de récupérer un fichier.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Images / photothèque.</translation>
+        <translation>Vos images.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Services au démarrage</translation>
+        <translation>Services d'arrière-plan</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Applications bloquées</translation>
+        <translation>Applications qui ne répondent pas</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Gros consommateurs</translation>
+        <translation>Plus gros consommateurs de ressources</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Mémoire d'échange importante : la mémoire a manqué, Linux l'a donc écrite sur le disque. Elle ne peut pas être supprimée à la main — redémarrez l'ordinateur pour la libérer, ou quittez les applications gourmandes dans Optimiser → Gros consommateurs.</translation>
+        <translation>Mémoire d'échange importante : la mémoire a manqué, Linux l'a donc écrite sur le disque. Elle ne peut pas être supprimée à la main — redémarrez l'ordinateur pour la libérer, ou quittez les applications gourmandes dans Optimiser → Plus gros consommateurs de ressources.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Pour libérer de la mémoire, quittez des applications dans la page Optimiser → Gros consommateurs.</translation>
+        <translation>Pour libérer de la mémoire, quittez des applications dans la page Optimiser → Plus gros consommateurs de ressources.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Tuiles (treemap)</translation>
+        <translation>Carte proportionnelle</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Les résultats ci-dessous ne concernent que les dossiers testés. Les droits d'accès des fichiers ou un bac à sable peuvent protéger séparément les données des autres applications.</translation>
+        <translation>Les résultats ci-dessous ne concernent que les dossiers testés : le dossier personnel, le cache partagé (~/.cache) et la corbeille (~/.local/share/Trash). D'autres dossiers peuvent avoir leurs propres droits d'accès.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Accorder l'accès permet seulement la vérification ; aucun fichier n'est supprimé de lui-même. Après avoir modifié les droits d'accès d'un dossier, il peut être nécessaire de rouvrir l'application.</translation>
+        <translation>La vérification ne fait que lire ; elle ne supprime rien. Après avoir modifié les droits d'accès d'un dossier, cliquez sur « Vérifier à nouveau ».</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,13 +1917,13 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
         <translation>Vantrel ne collecte pas vos données personnelles, ne les stocke pas hors de votre ordinateur et ne les partage pas.
 
 • L'application utilise Internet uniquement pour rechercher des mises à jour. Vous pouvez désactiver cela dans Paramètres → Général ; l'application ne se connecte alors plus à Internet. Il n'y a ni statistiques d'utilisation, ni publicité, ni SDK tiers.
-• L'analyse des dossiers, la mesure des tailles et les suggestions de nettoyage s'effectuent entièrement sur votre ordinateur, uniquement dans les dossiers auxquels vous avez donné accès.
-• Les seules données conservées par l'application sont l'historique de l'espace libre du disque (heure, espace libre/total) et les préférences d'interface, stockés localement dans l'espace de données propre à l'application. La désinstallation de l'application supprime ces données.
-• Les fichiers ne sont supprimés ou mis à la corbeille qu'après votre confirmation. L'accès aux dossiers peut être retiré à tout moment via les droits d'accès des fichiers ou les paramètres de votre bac à sable.</translation>
+• L'analyse des dossiers, la mesure des tailles et les suggestions de nettoyage s'effectuent entièrement sur votre ordinateur, uniquement dans les dossiers que votre compte peut lire.
+• Ce que l'application enregistre sur votre ordinateur : l'historique de l'espace libre du disque (heure, espace libre/total) et l'historique des analyses (la taille de quelques dossiers personnels après chaque analyse) dans ~/.local/share/Vantrel ; les préférences, ainsi que les chemins des éléments du panier de suppression et des sauvegardes conservées lors du déplacement d'un dossier vers un disque externe, dans ~/.config/Vantrel/Vantrel.ini. La désinstallation de l'application ne supprime pas ces fichiers ; vous pouvez les supprimer vous-même.
+• Les fichiers ne sont supprimés ou mis à la corbeille qu'après votre confirmation. La lecture des dossiers respecte leurs droits d'accès, que vous pouvez modifier à tout moment.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Politique de confidentialité</translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2215,7 +2215,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Aperçu rapide</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2658,7 +2658,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Mémoire d'échange (disparaît au redémarrage)</translation>
+        <translation>Mémoire d'échange utilisée sur le disque</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Rassemblés depuis la carte de l'espace et les fichiers volumineux pour être vérifiés au même endroit. Supprimer = mettre à la corbeille (récupérable).</translation>
+        <translation>Rassemblés depuis les pages Carte de l'espace et Fichiers volumineux pour être vérifiés au même endroit. Supprimer = mettre à la corbeille (récupérable).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>Le panier est vide — cliquez sur l'icône du panier dans la carte de l'espace ou les fichiers volumineux pour ajouter des éléments.</translation>
+        <translation>Le panier est vide — cliquez sur l'icône du panier dans la page Carte de l'espace ou Fichiers volumineux pour ajouter des éléments.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.<
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Réfléchir avant de supprimer</translation>
+        <translation>À vérifier</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

@@ -397,7 +397,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Cestino dell'unità di sistema: viene eliminato definitivamente; controlla prima se potresti aver bisogno di recuperare un file.</translation>
+        <translation>Il cestino nella tua cartella home: viene svuotato definitivamente; controlla prima se potresti aver bisogno di recuperare un file.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Immagini / libreria foto.</translation>
+        <translation>Le tue immagini.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Servizi d'avvio</translation>
+        <translation>Servizi in background</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Applicazioni bloccate</translation>
+        <translation>Applicazioni che non rispondono</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Grandi consumatori</translation>
+        <translation>Maggiori consumatori di risorse</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Memoria di swap elevata: la memoria non bastava, quindi Linux l'ha scritta sul disco. Non si può eliminare a mano: riavvia il computer per liberarla, oppure chiudi le applicazioni pesanti in Ottimizza → Grandi consumatori.</translation>
+        <translation>Memoria di swap elevata: la memoria non bastava, quindi Linux l'ha scritta sul disco. Non si può eliminare a mano: riavvia il computer per liberarla, oppure chiudi le applicazioni pesanti in Ottimizza → Maggiori consumatori di risorse.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Per liberare memoria, chiudi le applicazioni nella pagina Ottimizza → Grandi consumatori.</translation>
+        <translation>Per liberare memoria, chiudi le applicazioni nella pagina Ottimizza → Maggiori consumatori di risorse.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Riquadri (treemap)</translation>
+        <translation>Grafico a riquadri</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>I risultati seguenti valgono solo per le cartelle provate. I permessi dei file o una sandbox possono proteggere separatamente i dati di altre applicazioni.</translation>
+        <translation>I risultati seguenti valgono solo per le cartelle provate: la cartella home, la cache condivisa (~/.cache) e il cestino (~/.local/share/Trash). Altre cartelle possono avere permessi propri.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Concedere l'accesso consente solo la verifica; nessun file viene eliminato da solo. Dopo aver modificato i permessi di una cartella, potrebbe essere necessario riaprire l'applicazione.</translation>
+        <translation>La verifica si limita a leggere; non elimina nulla. Dopo aver modificato i permessi di una cartella, fai clic su «Verifica di nuovo».</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,13 +1917,13 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
         <translation>Vantrel non raccoglie i tuoi dati personali, non li conserva fuori dal tuo computer e non li condivide.
 
 • L'applicazione usa Internet solo per cercare aggiornamenti. Puoi disattivarlo in Impostazioni → Generali; in tal caso l'applicazione non si connette a Internet. Non ci sono statistiche d'uso, pubblicità né SDK di terze parti.
-• La scansione delle cartelle, la misurazione delle dimensioni e i suggerimenti di pulizia avvengono interamente sul tuo computer, solo nelle cartelle a cui hai concesso l'accesso.
-• Gli unici dati conservati dall'applicazione sono la cronologia dello spazio libero del disco (ora, spazio libero/totale) e le preferenze dell'interfaccia, salvati localmente nell'area dati propria dell'applicazione. Disinstallando l'applicazione questi dati vengono rimossi.
-• I file vengono eliminati o spostati nel cestino solo dopo la tua conferma. L'accesso alle cartelle può essere revocato in qualsiasi momento tramite i permessi dei file o le impostazioni della tua sandbox.</translation>
+• La scansione delle cartelle, la misurazione delle dimensioni e i suggerimenti di pulizia avvengono interamente sul tuo computer, solo nelle cartelle che il tuo account può leggere.
+• Cosa salva l'applicazione sul tuo computer: la cronologia dello spazio libero del disco (ora, spazio libero/totale) e la cronologia delle scansioni (le dimensioni di alcune cartelle personali dopo ogni scansione) in ~/.local/share/Vantrel; le preferenze, oltre ai percorsi degli elementi della cesta di eliminazione e dei backup conservati quando una cartella è stata spostata su un'unità esterna, in ~/.config/Vantrel/Vantrel.ini. Disinstallando l'applicazione questi file non vengono rimossi; puoi eliminarli tu.
+• I file vengono eliminati o spostati nel cestino solo dopo la tua conferma. La lettura delle cartelle segue i loro permessi, che puoi modificare in qualsiasi momento.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Informativa sulla privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2215,7 +2215,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Anteprima rapida</translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2658,7 +2658,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Memoria di swap (sparisce dopo il riavvio)</translation>
+        <translation>Memoria di swap in uso sul disco</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Raccolti dalla mappa dello spazio e dai file grandi per controllarli in un unico posto. Eliminare = spostare nel cestino (recuperabile).</translation>
+        <translation>Raccolti dalle pagine Mappa dello spazio e File grandi per controllarli in un unico posto. Eliminare = spostare nel cestino (recuperabile).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>La cesta è vuota: fai clic sull'icona della cesta nella mappa dello spazio o nei file grandi per aggiungere elementi.</translation>
+        <translation>La cesta è vuota: fai clic sull'icona della cesta nella pagina Mappa dello spazio o File grandi per aggiungere elementi.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ Puoi ancora recuperarli finché non svuoti il cestino.</translation>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Pensaci prima di eliminare</translation>
+        <translation>Da verificare</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

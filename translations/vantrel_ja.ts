@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>システムの不要ファイル整理</translation>
+        <translation>不要ファイルの整理</translation>
     </message>
     <message>
         <source>Tệp lớn</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>システムドライブのゴミ箱 — 完全に削除されます。必要になるかもしれないファイルがないか先に確認してください。</translation>
+        <translation>ホームフォルダー内のゴミ箱 — 完全に削除されます。必要になるかもしれないファイルがないか先に確認してください。</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>画像／写真ライブラリ。</translation>
+        <translation>個人の画像。</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1031,7 +1031,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>起動時のサービス</translation>
+        <translation>バックグラウンドサービス</translation>
     </message>
     <message>
         <source>Hung Applications</source>
@@ -1039,7 +1039,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>負荷の高いアプリ</translation>
+        <translation>リソース使用量の多いアプリ</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1303,11 +1303,11 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>スワップが大きくなっています: メモリが不足したため、Linux がディスクに書き出しました。手動では削除できません — コンピューターを再起動して解放するか、最適化 → 負荷の高いアプリ で重いアプリを終了してください。</translation>
+        <translation>スワップが大きくなっています: メモリが不足したため、Linux がディスクに書き出しました。手動では削除できません — コンピューターを再起動して解放するか、最適化 → リソース使用量の多いアプリ で重いアプリを終了してください。</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>メモリを解放するには、最適化ページ → 負荷の高いアプリ でアプリを終了してください。</translation>
+        <translation>メモリを解放するには、最適化ページ → リソース使用量の多いアプリ でアプリを終了してください。</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1843,7 +1843,7 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>タイル（ツリーマップ）</translation>
+        <translation>ツリーマップ</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1879,7 +1879,7 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>以下の結果は、試したフォルダーにのみ当てはまります。ほかのアプリのデータは、ファイルのアクセス権やサンドボックスによって別に保護されている場合があります。</translation>
+        <translation>以下の結果は、試したフォルダー（ホームフォルダー、共有キャッシュ ~/.cache、ゴミ箱 ~/.local/share/Trash）にのみ当てはまります。その他のフォルダーには、それぞれ独自のアクセス権が設定されている場合があります。</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1891,7 +1891,7 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>アクセスを許可しても確認ができるようになるだけで、ファイルが勝手に削除されることはありません。フォルダーのアクセス権を変更した後は、アプリの再起動が必要な場合があります。</translation>
+        <translation>この確認は読み取るだけで、何も削除しません。フォルダーのアクセス権を変更した後は、「再確認」を押してください。</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1903,9 +1903,9 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
         <translation>Vantrel は個人データを収集せず、コンピューターの外に保存せず、共有もしません。
 
 • アプリがインターネットを使うのは、新しいアップデートの確認のためだけです。これは 設定 → 一般 でオフにでき、オフにするとアプリはインターネットに接続しません。解析、広告、サードパーティの SDK はありません。
-• フォルダーのスキャン、サイズの測定、整理の提案はすべてコンピューター上で、アクセスを許可したフォルダー内でのみ行われます。
-• アプリが保持するデータは、ディスクの空き容量の履歴（日時、空き容量／総容量）とインターフェースの設定だけで、アプリ専用のデータ領域にローカルに保存されます。アプリをアンインストールするとこのデータも削除されます。
-• ファイルの削除やゴミ箱への移動は、あなたが確認したときにのみ行われます。フォルダーへのアクセスは、ファイルのアクセス権やサンドボックスの設定からいつでも取り消せます。</translation>
+• フォルダーのスキャン、サイズの測定、整理の提案はすべてコンピューター上で、あなたのアカウントが読み取れるフォルダー内でのみ行われます。
+• アプリがコンピューターに保存するもの: ディスクの空き容量の履歴（日時、空き容量／総容量）とスキャン履歴（スキャンごとのいくつかの個人フォルダーのサイズ）は ~/.local/share/Vantrel に、設定、削除バスケット内の項目のパス、およびフォルダーを外部ドライブに移動したときに残したバックアップのパスは ~/.config/Vantrel/Vantrel.ini に保存されます。アプリをアンインストールしてもこれらのファイルは削除されません。ご自身で削除できます。
+• ファイルの削除やゴミ箱への移動は、あなたが確認したときにのみ行われます。フォルダーの読み取りはファイルのアクセス権に従います。アクセス権はいつでも変更できます。</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2643,7 +2643,7 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>スワップ（再起動で解放）</translation>
+        <translation>ディスク上で使用中のスワップ</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2703,11 +2703,11 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>容量マップと大きなファイルから集めた項目を、1 か所でまとめて確認できます。削除 = ゴミ箱へ移動（復元可能）。</translation>
+        <translation>容量マップと大きなファイルの各ページから集めた項目を、1 か所でまとめて確認できます。削除 = ゴミ箱へ移動（復元可能）。</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>バスケットは空です — 容量マップまたは大きなファイルでバスケットのアイコンをクリックすると項目を追加できます。</translation>
+        <translation>バスケットは空です — 容量マップまたは大きなファイルのページでバスケットのアイコンをクリックすると項目を追加できます。</translation>
     </message>
     <message>
         <source>
@@ -2725,7 +2725,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>削除する前によく検討</translation>
+        <translation>要確認</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>시스템 드라이브의 휴지통 — 영구 삭제됩니다. 다시 필요할 수 있는 파일이 있는지 먼저 확인하십시오.</translation>
+        <translation>홈 폴더의 휴지통 — 영구 삭제됩니다. 다시 필요할 수 있는 파일이 있는지 먼저 확인하십시오.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>그림 / 사진 보관함입니다.</translation>
+        <translation>개인 사진입니다.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1031,7 +1031,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>시작 서비스</translation>
+        <translation>백그라운드 서비스</translation>
     </message>
     <message>
         <source>Hung Applications</source>
@@ -1039,7 +1039,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>리소스를 많이 쓰는 앱</translation>
+        <translation>리소스를 가장 많이 쓰는 앱</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1303,11 +1303,11 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>스왑이 큽니다: 메모리가 부족하여 Linux가 디스크에 기록했습니다. 직접 삭제할 수 없습니다 — 컴퓨터를 다시 시작하여 확보하거나, 최적화 → 리소스를 많이 쓰는 앱에서 무거운 앱을 종료하십시오.</translation>
+        <translation>스왑이 큽니다: 메모리가 부족하여 Linux가 디스크에 기록했습니다. 직접 삭제할 수 없습니다 — 컴퓨터를 다시 시작하여 확보하거나, 최적화 → 리소스를 가장 많이 쓰는 앱에서 무거운 앱을 종료하십시오.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>메모리를 확보하려면 최적화 페이지 → 리소스를 많이 쓰는 앱에서 앱을 종료하십시오.</translation>
+        <translation>메모리를 확보하려면 최적화 페이지 → 리소스를 가장 많이 쓰는 앱에서 앱을 종료하십시오.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1843,7 +1843,7 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>타일(트리맵)</translation>
+        <translation>트리맵</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1879,7 +1879,7 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>아래 결과는 시도한 폴더에만 해당합니다. 파일 권한이나 샌드박스가 다른 앱의 데이터를 별도로 보호할 수 있습니다.</translation>
+        <translation>아래 결과는 시도한 폴더, 즉 홈 폴더, 공유 캐시(~/.cache), 휴지통(~/.local/share/Trash)에만 해당합니다. 다른 폴더에는 별도의 권한이 설정되어 있을 수 있습니다.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1891,7 +1891,7 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>접근 권한을 허용해도 확인만 가능해질 뿐, 파일이 저절로 삭제되지는 않습니다. 폴더 권한을 변경한 후에는 앱을 다시 열어야 할 수 있습니다.</translation>
+        <translation>확인은 읽기만 하며 아무것도 삭제하지 않습니다. 폴더 권한을 변경한 후에는 ‘다시 확인’을 누르십시오.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1903,9 +1903,9 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
         <translation>Vantrel은 개인 데이터를 수집하거나, 컴퓨터 밖에 저장하거나, 공유하지 않습니다.
 
 • 앱은 새 업데이트를 확인할 때만 인터넷을 사용합니다. 설정 → 일반에서 이 기능을 끌 수 있으며, 끄면 앱이 인터넷에 연결하지 않습니다. 분석, 광고, 타사 SDK는 없습니다.
-• 폴더 검사, 크기 측정, 정리 제안은 모두 컴퓨터 안에서, 접근을 허용한 폴더에서만 이루어집니다.
-• 앱이 보관하는 데이터는 디스크 여유 공간 기록(시간, 여유/전체 공간)과 인터페이스 기본 설정뿐이며, 앱 자체 데이터 영역에 로컬로 저장됩니다. 앱을 제거하면 이 데이터도 삭제됩니다.
-• 파일은 사용자가 확인할 때만 삭제되거나 휴지통으로 이동됩니다. 폴더 접근 권한은 파일 권한이나 샌드박스 설정에서 언제든지 취소할 수 있습니다.</translation>
+• 폴더 검사, 크기 측정, 정리 제안은 모두 컴퓨터 안에서, 사용자 계정이 읽을 수 있는 폴더에서만 이루어집니다.
+• 앱이 컴퓨터에 저장하는 내용: 디스크 여유 공간 기록(시간, 여유/전체 공간)과 검사 기록(검사할 때마다 몇몇 개인 폴더의 크기)은 ~/.local/share/Vantrel에, 기본 설정과 삭제 바구니 항목의 경로, 폴더를 외장 드라이브로 옮길 때 남겨 둔 백업의 경로는 ~/.config/Vantrel/Vantrel.ini에 저장됩니다. 앱을 제거해도 이 파일들은 삭제되지 않으며, 직접 삭제할 수 있습니다.
+• 파일은 사용자가 확인할 때만 삭제되거나 휴지통으로 이동됩니다. 폴더 읽기는 파일 권한을 따르며, 권한은 언제든지 변경할 수 있습니다.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2643,7 +2643,7 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>스왑(다시 시작하면 사라짐)</translation>
+        <translation>디스크에서 사용 중인 스왑</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2703,11 +2703,11 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>공간 맵과 큰 파일에서 모아 한곳에서 검토합니다. 삭제 = 휴지통으로 이동(복구 가능).</translation>
+        <translation>공간 맵과 큰 파일 페이지에서 모아 한곳에서 검토합니다. 삭제 = 휴지통으로 이동(복구 가능).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>바구니가 비어 있습니다 — 공간 맵이나 큰 파일에서 바구니 아이콘을 클릭하여 항목을 추가하십시오.</translation>
+        <translation>바구니가 비어 있습니다 — 공간 맵이나 큰 파일 페이지에서 바구니 아이콘을 클릭하여 항목을 추가하십시오.</translation>
     </message>
     <message>
         <source>
@@ -2725,7 +2725,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>삭제 전 신중히 생각할 항목</translation>
+        <translation>검토 필요</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

@@ -397,7 +397,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Prullenbak van de systeemschijf — wordt definitief verwijderd; controleer eerst of u nog een bestand terug nodig kunt hebben.</translation>
+        <translation>De prullenbak in uw persoonlijke map — wordt definitief geleegd; controleer eerst of u nog een bestand terug nodig kunt hebben.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Afbeeldingen / fotobibliotheek.</translation>
+        <translation>Uw afbeeldingen.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Opstartdiensten</translation>
+        <translation>Achtergronddiensten</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Vastgelopen toepassingen</translation>
+        <translation>Niet-reagerende toepassingen</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Grootverbruikers</translation>
+        <translation>Grootste verbruikers van middelen</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Veel wisselgeheugen: het geheugen raakte op, dus Linux heeft het naar de schijf geschreven. Het kan niet handmatig worden verwijderd — herstart de computer om het vrij te maken, of sluit zware toepassingen af onder Optimaliseren → Grootverbruikers.</translation>
+        <translation>Veel wisselgeheugen: het geheugen raakte op, dus Linux heeft het naar de schijf geschreven. Het kan niet handmatig worden verwijderd — herstart de computer om het vrij te maken, of sluit zware toepassingen af onder Optimaliseren → Grootste verbruikers van middelen.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Sluit toepassingen af op de pagina Optimaliseren → Grootverbruikers om geheugen vrij te maken.</translation>
+        <translation>Sluit toepassingen af op de pagina Optimaliseren → Grootste verbruikers van middelen om geheugen vrij te maken.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Tegels (treemap)</translation>
+        <translation>Tegeldiagram</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>De onderstaande resultaten gelden alleen voor de mappen die zijn geprobeerd. Bestandsrechten of een sandbox kunnen de gegevens van andere toepassingen apart beschermen.</translation>
+        <translation>De onderstaande resultaten gelden alleen voor de mappen die zijn geprobeerd: de persoonlijke map, de gedeelde cache (~/.cache) en de prullenbak (~/.local/share/Trash). Andere mappen kunnen eigen rechten hebben.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Toegang verlenen maakt alleen controleren mogelijk; er wordt niets vanzelf verwijderd. Na het wijzigen van de rechten van een map moet de toepassing mogelijk opnieuw worden geopend.</translation>
+        <translation>De controle leest alleen; er wordt niets verwijderd. Klik na het wijzigen van de rechten van een map op “Opnieuw controleren”.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,9 +1917,9 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
         <translation>Vantrel verzamelt uw persoonlijke gegevens niet, slaat ze niet buiten uw computer op en deelt ze niet.
 
 • De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK's van derden.
-• Het scannen van mappen, het meten van groottes en het voorstellen van opruimacties gebeuren volledig op uw computer, alleen in de mappen waartoe u toegang hebt verleend.
-• De enige gegevens die de toepassing bewaart, zijn de geschiedenis van de vrije schijfruimte (tijd, vrije/totale ruimte) en de voorkeuren voor de interface, lokaal opgeslagen in het eigen gegevensgebied van de toepassing. Bij het de-installeren van de toepassing worden deze gegevens verwijderd.
-• Bestanden worden alleen verwijderd of naar de prullenbak verplaatst wanneer u dat bevestigt. Toegang tot mappen kan op elk moment worden ingetrokken via de bestandsrechten of de instellingen van uw sandbox.</translation>
+• Het scannen van mappen, het meten van groottes en het voorstellen van opruimacties gebeuren volledig op uw computer, alleen in de mappen die uw account mag lezen.
+• Wat de toepassing op uw computer opslaat: de geschiedenis van de vrije schijfruimte (tijd, vrije/totale ruimte) en de scangeschiedenis (de groottes van enkele persoonlijke mappen na elke scan) in ~/.local/share/Vantrel; de voorkeuren, en de paden van de items in de verwijdermand en van de back-ups die worden bewaard wanneer een map naar een externe schijf is verplaatst, in ~/.config/Vantrel/Vantrel.ini. Bij het de-installeren van de toepassing worden deze bestanden niet verwijderd; u kunt ze zelf verwijderen.
+• Bestanden worden alleen verwijderd of naar de prullenbak verplaatst wanneer u dat bevestigt. Het lezen van mappen volgt hun bestandsrechten, die u op elk moment kunt wijzigen.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2215,7 +2215,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Snel bekijken</translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2658,7 +2658,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Wisselgeheugen (weg na herstart)</translation>
+        <translation>Wisselgeheugen in gebruik op schijf</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Verzameld uit de Ruimtekaart en Grote bestanden om op één plek te controleren. Verwijderen = naar de prullenbak verplaatsen (terug te halen).</translation>
+        <translation>Verzameld uit de pagina's Ruimtekaart en Grote bestanden om op één plek te controleren. Verwijderen = naar de prullenbak verplaatsen (terug te halen).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>De mand is leeg — klik op het mandpictogram in de Ruimtekaart of Grote bestanden om items toe te voegen.</translation>
+        <translation>De mand is leeg — klik op het mandpictogram op de pagina Ruimtekaart of Grote bestanden om items toe te voegen.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ U kunt ze nog terughalen totdat u de prullenbak leegt.</translation>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Denk na voordat u verwijdert</translation>
+        <translation>Controle nodig</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>
@@ -2916,7 +2916,7 @@ Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt 
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Begrijp het voordat u opschoont</translation>
+        <translation>Eerst begrijpen, dan opruimen</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>Czyszczenie śmieci systemowych</translation>
+        <translation>Czyszczenie systemu</translation>
     </message>
     <message>
         <source>Tệp lớn</source>
@@ -397,7 +397,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Kosz dysku systemowego — usuwany trwale; najpierw sprawdź, czy nie będziesz potrzebować jakiegoś pliku.</translation>
+        <translation>Kosz w katalogu domowym — usuwany trwale; najpierw sprawdź, czy nie będziesz potrzebować jakiegoś pliku.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Obrazy / biblioteka zdjęć.</translation>
+        <translation>Twoje obrazy.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1059,15 +1059,15 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Usługi startowe</translation>
+        <translation>Usługi w tle</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Zawieszone aplikacje</translation>
+        <translation>Nieodpowiadające aplikacje</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Najbardziej obciążające</translation>
+        <translation>Największe zużycie zasobów</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1331,11 +1331,11 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Duża przestrzeń wymiany: zabrakło pamięci, więc Linux zapisał jej część na dysku. Nie można jej usunąć ręcznie — uruchom komputer ponownie, aby ją zwolnić, lub zakończ obciążające aplikacje w Optymalizacja → Najbardziej obciążające.</translation>
+        <translation>Duża przestrzeń wymiany: zabrakło pamięci, więc Linux zapisał jej część na dysku. Nie można jej usunąć ręcznie — uruchom komputer ponownie, aby ją zwolnić, lub zakończ obciążające aplikacje w Optymalizacja → Największe zużycie zasobów.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Aby zwolnić pamięć, zakończ aplikacje na stronie Optymalizacja → Najbardziej obciążające.</translation>
+        <translation>Aby zwolnić pamięć, zakończ aplikacje na stronie Optymalizacja → Największe zużycie zasobów.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1871,7 +1871,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Kafelki (treemap)</translation>
+        <translation>Mapa drzewa</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1907,7 +1907,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Poniższe wyniki dotyczą tylko sprawdzonych katalogów. Dane innych aplikacji mogą być dodatkowo chronione uprawnieniami plików lub piaskownicą.</translation>
+        <translation>Poniższe wyniki dotyczą tylko sprawdzonych katalogów: katalogu domowego, wspólnej pamięci podręcznej (~/.cache) i kosza (~/.local/share/Trash). Inne katalogi mogą mieć własne uprawnienia.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1919,7 +1919,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Przyznanie dostępu umożliwia tylko sprawdzanie; żaden plik nie jest usuwany samoczynnie. Po zmianie uprawnień katalogu może być konieczne ponowne otwarcie aplikacji.</translation>
+        <translation>Sprawdzanie tylko odczytuje dane i niczego nie usuwa. Po zmianie uprawnień katalogu kliknij Sprawdź ponownie.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1931,9 +1931,9 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
         <translation>Vantrel nie zbiera Twoich danych osobowych, nie przechowuje ich poza Twoim komputerem ani ich nie udostępnia.
 
 • Aplikacja łączy się z Internetem tylko w celu sprawdzenia aktualizacji. Można to wyłączyć w Ustawienia → Ogólne; po wyłączeniu aplikacja nie łączy się z Internetem. Brak analityki, reklam i zewnętrznych SDK.
-• Skanowanie katalogów, mierzenie rozmiarów i sugestie czyszczenia odbywają się wyłącznie na Twoim komputerze, tylko w katalogach, do których przyznano dostęp.
-• Jedyne dane przechowywane przez aplikację to historia wolnego miejsca na dysku (czas, wolne/całkowite miejsce) oraz preferencje interfejsu, zapisane lokalnie we własnym obszarze danych aplikacji. Odinstalowanie aplikacji usuwa te dane.
-• Pliki są usuwane lub przenoszone do kosza tylko po Twoim potwierdzeniu. Dostęp do katalogów można w każdej chwili cofnąć za pomocą uprawnień plików lub ustawień piaskownicy.</translation>
+• Skanowanie katalogów, mierzenie rozmiarów i sugestie czyszczenia odbywają się wyłącznie na Twoim komputerze, tylko w katalogach, które może odczytać Twoje konto.
+• Co aplikacja przechowuje na Twoim komputerze: historię wolnego miejsca na dysku (czas, wolne/całkowite miejsce) i historię skanowania (rozmiary kilku katalogów osobistych po każdym skanowaniu) w ~/.local/share/Vantrel; preferencje oraz ścieżki elementów z listy do usunięcia i kopii zapasowych zachowanych po przeniesieniu katalogu na dysk zewnętrzny — w ~/.config/Vantrel/Vantrel.ini. Odinstalowanie aplikacji nie usuwa tych plików; można je usunąć samodzielnie.
+• Pliki są usuwane lub przenoszone do kosza tylko po Twoim potwierdzeniu. Odczyt katalogów podlega ich uprawnieniom plików, które można zmienić w dowolnej chwili.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2229,7 +2229,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Szybki podgląd</translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2505,7 +2505,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>Lista z wpisów autostartu (~/.config/autostart i /etc/xdg/autostart). Aplikacje uruchamiane jako usługi systemd nie są tu wyświetlane — zobacz kartę usług.</translation>
+        <translation>Lista z wpisów autostartu (~/.config/autostart i /etc/xdg/autostart). Aplikacje uruchamiane jako usługi systemd nie są tu wyświetlane — zobacz kartę Usługi w tle.</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2673,7 +2673,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Przestrzeń wymiany (znika po ponownym uruchomieniu)</translation>
+        <translation>Używana przestrzeń wymiany na dysku</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2737,11 +2737,11 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Zebrane z mapy miejsca i dużych plików, aby przejrzeć je w jednym miejscu. Usunięcie = przeniesienie do kosza (do odzyskania).</translation>
+        <translation>Zebrane ze stron Mapa miejsca i Duże pliki, aby przejrzeć je w jednym miejscu. Usunięcie = przeniesienie do kosza (do odzyskania).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>Lista do usunięcia jest pusta — kliknij ikonę listy na mapie miejsca lub w dużych plikach, aby dodać elementy.</translation>
+        <translation>Lista do usunięcia jest pusta — kliknij ikonę listy na stronie Mapa miejsca lub Duże pliki, aby dodać elementy.</translation>
     </message>
     <message>
         <source>
@@ -2759,7 +2759,7 @@ Można je odzyskać, dopóki nie opróżnisz kosza.</translation>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Pomyśl przed usunięciem</translation>
+        <translation>Do sprawdzenia</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

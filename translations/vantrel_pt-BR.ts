@@ -397,7 +397,7 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Lixeira da unidade do sistema — excluída permanentemente; verifique antes se você pode precisar recuperar algum arquivo.</translation>
+        <translation>Lixeira da sua pasta pessoal — excluída permanentemente; verifique antes se você pode precisar recuperar algum arquivo.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Imagens / biblioteca de fotos.</translation>
+        <translation>Suas imagens.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ O serviço para agora e não inicia mais no login; você pode reativá-lo a qual
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Serviços de inicialização</translation>
+        <translation>Serviços em segundo plano</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Aplicativos travados</translation>
+        <translation>Aplicativos que não respondem</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Maiores consumidores</translation>
+        <translation>Maiores consumidores de recursos</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ O serviço para agora e não inicia mais no login; você pode reativá-lo a qual
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Swap grande: a memória ficou insuficiente, então o Linux a gravou no disco. Não pode ser excluído manualmente — reinicie o computador para liberá-lo ou encerre aplicativos pesados em Otimizar → Maiores consumidores.</translation>
+        <translation>Swap grande: a memória ficou insuficiente, então o Linux a gravou no disco. Não pode ser excluído manualmente — reinicie o computador para liberá-lo ou encerre aplicativos pesados em Otimizar → Maiores consumidores de recursos.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Para liberar memória, encerre aplicativos na página Otimizar → Maiores consumidores.</translation>
+        <translation>Para liberar memória, encerre aplicativos na página Otimizar → Maiores consumidores de recursos.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Blocos (treemap)</translation>
+        <translation>Mapa de árvore</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Os resultados abaixo valem apenas para as pastas testadas. Permissões de arquivos ou uma sandbox podem proteger separadamente os dados de outros aplicativos.</translation>
+        <translation>Os resultados abaixo valem apenas para as pastas testadas: a pasta pessoal, o cache compartilhado (~/.cache) e a lixeira (~/.local/share/Trash). Outras pastas podem ter permissões próprias.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Conceder acesso apenas permite a verificação; nenhum arquivo é excluído sozinho. Depois de alterar as permissões de uma pasta, pode ser preciso reabrir o aplicativo.</translation>
+        <translation>A verificação apenas lê; não exclui nada. Depois de alterar as permissões de uma pasta, clique em Verificar novamente.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,13 +1917,13 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
         <translation>O Vantrel não coleta, não armazena fora do seu computador nem compartilha seus dados pessoais.
 
 • O aplicativo usa a Internet apenas para procurar novas atualizações. Você pode desativar isso em Configurações → Geral; quando desativado, o aplicativo não se conecta à Internet. Não há análises de uso, anúncios nem SDKs de terceiros.
-• A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas às quais você concedeu acesso.
-• Os únicos dados que o aplicativo guarda são o histórico do espaço livre do disco (hora, espaço livre/total) e as preferências da interface, armazenados localmente na área de dados do próprio aplicativo. Desinstalar o aplicativo remove esses dados.
-• Os arquivos são excluídos ou movidos para a lixeira somente quando você confirma. O acesso às pastas pode ser revogado a qualquer momento pelas permissões de arquivos ou pelas configurações da sua sandbox.</translation>
+• A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas que a sua conta pode ler.
+• O que o aplicativo armazena no seu computador: o histórico do espaço livre do disco (hora, espaço livre/total) e o histórico de análises (os tamanhos de algumas pastas pessoais após cada análise) em ~/.local/share/Vantrel; as preferências e os caminhos dos itens da cesta de exclusão e dos backups mantidos quando uma pasta foi movida para uma unidade externa, em ~/.config/Vantrel/Vantrel.ini. Desinstalar o aplicativo não remove esses arquivos; você mesmo pode excluí-los.
+• Os arquivos são excluídos ou movidos para a lixeira somente quando você confirma. A leitura das pastas segue as permissões de arquivos delas, que você pode alterar a qualquer momento.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Política de privacidade</translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2215,7 +2215,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Visualização rápida</translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2491,7 +2491,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>Listados a partir das entradas de início automático (~/.config/autostart e /etc/xdg/autostart). Aplicativos iniciados como serviços systemd não aparecem aqui — veja a aba de serviços.</translation>
+        <translation>Listados a partir das entradas de início automático (~/.config/autostart e /etc/xdg/autostart). Aplicativos iniciados como serviços systemd não aparecem aqui — veja a aba Serviços em segundo plano.</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2658,7 +2658,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Swap (some após reiniciar)</translation>
+        <translation>Swap em uso no disco</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Reunidos a partir do Mapa de espaço e de Arquivos grandes para revisar em um só lugar. Excluir = mover para a lixeira (recuperável).</translation>
+        <translation>Reunidos a partir das páginas Mapa de espaço e Arquivos grandes para revisar em um só lugar. Excluir = mover para a lixeira (recuperável).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>A cesta está vazia — clique no ícone da cesta no Mapa de espaço ou em Arquivos grandes para adicionar itens.</translation>
+        <translation>A cesta está vazia — clique no ícone da cesta na página Mapa de espaço ou Arquivos grandes para adicionar itens.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ Você ainda pode recuperá-los até esvaziar a lixeira.</translation>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Pense antes de excluir</translation>
+        <translation>Requer revisão</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

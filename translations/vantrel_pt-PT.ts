@@ -397,7 +397,7 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Lixo da unidade do sistema — eliminado permanentemente; verifique primeiro se poderá precisar de recuperar algum ficheiro.</translation>
+        <translation>Lixo da sua pasta pessoal — eliminado permanentemente; verifique primeiro se poderá precisar de recuperar algum ficheiro.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Imagens / biblioteca de fotografias.</translation>
+        <translation>As suas imagens.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Serviços de arranque</translation>
+        <translation>Serviços em segundo plano</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Aplicações sem resposta</translation>
+        <translation>Aplicações que não respondem</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Maiores consumidores</translation>
+        <translation>Maiores consumidores de recursos</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Swap grande: a memória ficou insuficiente, por isso o Linux escreveu-a no disco. Não pode ser eliminado manualmente — reinicie o computador para o libertar ou feche aplicações pesadas em Otimizar → Maiores consumidores.</translation>
+        <translation>Swap grande: a memória ficou insuficiente, por isso o Linux escreveu-a no disco. Não pode ser eliminado manualmente — reinicie o computador para o libertar ou feche aplicações pesadas em Otimizar → Maiores consumidores de recursos.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Para libertar memória, feche aplicações na página Otimizar → Maiores consumidores.</translation>
+        <translation>Para libertar memória, feche aplicações na página Otimizar → Maiores consumidores de recursos.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Blocos (treemap)</translation>
+        <translation>Mapa de árvore</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Os resultados abaixo aplicam-se apenas às pastas testadas. As permissões de ficheiros ou uma sandbox podem proteger separadamente os dados de outras aplicações.</translation>
+        <translation>Os resultados abaixo aplicam-se apenas às pastas testadas: a pasta pessoal, a cache partilhada (~/.cache) e o Lixo (~/.local/share/Trash). Outras pastas podem ter permissões próprias.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Conceder acesso apenas permite a verificação; nenhum ficheiro é eliminado por si só. Depois de alterar as permissões de uma pasta, pode ser necessário reabrir a aplicação.</translation>
+        <translation>A verificação apenas lê; não elimina nada. Depois de alterar as permissões de uma pasta, clique em Verificar novamente.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,13 +1917,13 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
         <translation>O Vantrel não recolhe, não armazena fora do seu computador nem partilha os seus dados pessoais.
 
 • A aplicação utiliza a Internet apenas para procurar novas atualizações. Pode desativar isto em Definições → Geral; quando desativado, a aplicação não se liga à Internet. Não há análises de utilização, anúncios nem SDK de terceiros.
-• A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas a que concedeu acesso.
-• Os únicos dados que a aplicação guarda são o histórico do espaço livre do disco (hora, espaço livre/total) e as preferências da interface, armazenados localmente na área de dados da própria aplicação. Desinstalar a aplicação remove estes dados.
-• Os ficheiros só são eliminados ou movidos para o Lixo quando confirma. O acesso às pastas pode ser revogado a qualquer momento através das permissões de ficheiros ou das definições da sua sandbox.</translation>
+• A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas que a sua conta pode ler.
+• O que a aplicação guarda no seu computador: o histórico do espaço livre do disco (hora, espaço livre/total) e o histórico de análises (os tamanhos de algumas pastas pessoais após cada análise) em ~/.local/share/Vantrel; as preferências e os caminhos dos itens do cesto de eliminação e das cópias de segurança mantidas quando uma pasta foi movida para uma unidade externa, em ~/.config/Vantrel/Vantrel.ini. Desinstalar a aplicação não remove estes ficheiros; pode eliminá-los manualmente.
+• Os ficheiros só são eliminados ou movidos para o Lixo quando confirma. A leitura das pastas segue as respetivas permissões de ficheiros, que pode alterar a qualquer momento.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Política de privacidade</translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2491,7 +2491,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>Listadas a partir das entradas de arranque automático (~/.config/autostart e /etc/xdg/autostart). As aplicações iniciadas como serviços systemd não aparecem aqui — consulte o separador de serviços.</translation>
+        <translation>Listadas a partir das entradas de arranque automático (~/.config/autostart e /etc/xdg/autostart). As aplicações iniciadas como serviços systemd não aparecem aqui — consulte o separador Serviços em segundo plano.</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2658,7 +2658,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Swap (desaparece após reiniciar)</translation>
+        <translation>Swap em uso no disco</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Reunidos a partir do Mapa de espaço e de Ficheiros grandes para rever num só lugar. Eliminar = mover para o Lixo (recuperável).</translation>
+        <translation>Reunidos a partir das páginas Mapa de espaço e Ficheiros grandes para rever num só lugar. Eliminar = mover para o Lixo (recuperável).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>O cesto está vazio — clique no ícone do cesto no Mapa de espaço ou em Ficheiros grandes para adicionar itens.</translation>
+        <translation>O cesto está vazio — clique no ícone do cesto na página Mapa de espaço ou Ficheiros grandes para adicionar itens.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ Ainda os pode recuperar até esvaziar o Lixo.</translation>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Pense antes de eliminar</translation>
+        <translation>Requer revisão</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

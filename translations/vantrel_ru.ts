@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>Очистка системного мусора</translation>
+        <translation>Очистка системы</translation>
     </message>
     <message>
         <source>Tệp lớn</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Корзина системного диска — удаляется безвозвратно; сначала проверьте, не понадобится ли вам какой-нибудь файл.</translation>
+        <translation>Корзина в вашей домашней папке — удаляется безвозвратно; сначала проверьте, не понадобится ли вам какой-нибудь файл.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Изображения и фотомедиатека.</translation>
+        <translation>Ваши изображения.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1059,15 +1059,15 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Службы автозапуска</translation>
+        <translation>Фоновые службы</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Зависшие приложения</translation>
+        <translation>Не отвечающие приложения</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Самые ресурсоёмкие</translation>
+        <translation>Самые ресурсоёмкие приложения</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1331,11 +1331,11 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Большая подкачка: памяти не хватило, и Linux записал её часть на диск. Удалить её вручную нельзя — перезагрузите компьютер, чтобы освободить место, или закройте тяжёлые приложения в разделе Оптимизация → Самые ресурсоёмкие.</translation>
+        <translation>Большая подкачка: памяти не хватило, и Linux записал её часть на диск. Удалить её вручную нельзя — перезагрузите компьютер, чтобы освободить место, или закройте тяжёлые приложения в разделе Оптимизация → Самые ресурсоёмкие приложения.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Чтобы освободить память, закройте приложения на странице Оптимизация → Самые ресурсоёмкие.</translation>
+        <translation>Чтобы освободить память, закройте приложения на странице Оптимизация → Самые ресурсоёмкие приложения.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1871,7 +1871,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Плитки (treemap)</translation>
+        <translation>Древовидная карта</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1907,7 +1907,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Результаты ниже относятся только к проверенным папкам. Данные других приложений могут быть отдельно защищены правами доступа к файлам или песочницей.</translation>
+        <translation>Результаты ниже относятся только к проверенным папкам: домашней папке, общему кэшу (~/.cache) и корзине (~/.local/share/Trash). У других папок могут быть свои права доступа.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1919,7 +1919,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Предоставление доступа позволяет только проверять; ни один файл не удаляется сам по себе. После изменения прав доступа к папке приложение может потребоваться открыть заново.</translation>
+        <translation>Проверка только читает данные и ничего не удаляет. После изменения прав доступа к папке нажмите «Проверить снова».</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1931,13 +1931,13 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>Vantrel не собирает ваши личные данные, не хранит их вне вашего компьютера и не передаёт их.
 
 • Приложение использует Интернет только для проверки обновлений. Это можно отключить в разделе Параметры → Общие; когда функция отключена, приложение не подключается к Интернету. Нет аналитики, рекламы и сторонних SDK.
-• Сканирование папок, измерение размеров и рекомендации по очистке выполняются полностью на вашем компьютере и только в папках, к которым вы предоставили доступ.
-• Единственные данные, которые хранит приложение, — история свободного места на диске (время, свободное/общее место) и настройки интерфейса; они хранятся локально в собственной области данных приложения. При удалении приложения эти данные удаляются.
-• Файлы удаляются или перемещаются в корзину только после вашего подтверждения. Доступ к папкам можно отозвать в любое время через права доступа к файлам или параметры песочницы.</translation>
+• Сканирование папок, измерение размеров и рекомендации по очистке выполняются полностью на вашем компьютере и только в папках, которые может читать ваша учётная запись.
+• Что приложение хранит на вашем компьютере: историю свободного места на диске (время, свободное/общее место) и историю сканирования (размеры нескольких личных папок после каждого сканирования) — в ~/.local/share/Vantrel; настройки, а также пути объектов из списка удаления и резервных копий, сохранённых при перемещении папки на внешний диск, — в ~/.config/Vantrel/Vantrel.ini. При удалении приложения эти файлы не удаляются; вы можете удалить их сами.
+• Файлы удаляются или перемещаются в корзину только после вашего подтверждения. Чтение папок подчиняется их правам доступа к файлам, которые можно изменить в любое время.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Политика конфиденциальности</translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2229,7 +2229,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Быстрый просмотр</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2505,7 +2505,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>Список взят из записей автозапуска (~/.config/autostart и /etc/xdg/autostart). Приложения, запускаемые как службы systemd, здесь не показаны — см. вкладку служб.</translation>
+        <translation>Список взят из записей автозапуска (~/.config/autostart и /etc/xdg/autostart). Приложения, запускаемые как службы systemd, здесь не показаны — см. вкладку «Фоновые службы».</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2673,7 +2673,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Подкачка (исчезнет после перезагрузки)</translation>
+        <translation>Используемая подкачка на диске</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2737,11 +2737,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Собрано из карты места и больших файлов, чтобы проверить в одном месте. Удаление = перемещение в корзину (можно восстановить).</translation>
+        <translation>Собрано со страниц «Карта места» и «Большие файлы», чтобы проверить в одном месте. Удаление = перемещение в корзину (можно восстановить).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>Список удаления пуст — нажмите значок списка удаления на карте места или в больших файлах, чтобы добавить объекты.</translation>
+        <translation>Список удаления пуст — нажмите значок списка удаления на странице «Карта места» или «Большие файлы», чтобы добавить объекты.</translation>
     </message>
     <message>
         <source>
@@ -2759,7 +2759,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Подумайте перед удалением</translation>
+        <translation>Требует проверки</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>
@@ -2933,7 +2933,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Разберитесь, прежде чем чистить</translation>
+        <translation>Сперва поймите, потом чистите</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

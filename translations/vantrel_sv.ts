@@ -397,7 +397,7 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Systemenhetens papperskorg — töms permanent; kontrollera först om du kan behöva få tillbaka någon fil.</translation>
+        <translation>Papperskorgen i din hemmapp — töms permanent; kontrollera först om du kan behöva få tillbaka någon fil.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Bilder / fotobibliotek.</translation>
+        <translation>Dina bilder.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1045,15 +1045,15 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Uppstartstjänster</translation>
+        <translation>Bakgrundstjänster</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>Hängda program</translation>
+        <translation>Program som inte svarar</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>Storförbrukare</translation>
+        <translation>Största resursanvändare</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1317,11 +1317,11 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Stort växlingsutrymme: minnet räckte inte, så Linux skrev det till disken. Det kan inte tas bort för hand — starta om datorn för att frigöra det, eller avsluta tunga program under Optimera → Storförbrukare.</translation>
+        <translation>Stort växlingsutrymme: minnet räckte inte, så Linux skrev det till disken. Det kan inte tas bort för hand — starta om datorn för att frigöra det, eller avsluta tunga program under Optimera → Största resursanvändare.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Avsluta program på sidan Optimera → Storförbrukare för att frigöra minne.</translation>
+        <translation>Avsluta program på sidan Optimera → Största resursanvändare för att frigöra minne.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1857,7 +1857,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Rutor (treemap)</translation>
+        <translation>Trädkarta</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1893,7 +1893,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Resultaten nedan gäller bara mapparna som prövades. Filbehörigheter eller en sandlåda kan skydda andra programs data separat.</translation>
+        <translation>Resultaten nedan gäller bara mapparna som prövades: hemmappen, den delade cachen (~/.cache) och papperskorgen (~/.local/share/Trash). Andra mappar kan ha egna behörigheter.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1905,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Att ge åtkomst tillåter bara kontroll; ingen fil tas bort av sig själv. Efter att du har ändrat en mapps behörigheter kan programmet behöva öppnas igen.</translation>
+        <translation>Kontrollen läser bara; den tar inte bort något. Tryck på Kontrollera igen när du har ändrat en mapps behörigheter.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1917,9 +1917,9 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
         <translation>Vantrel samlar inte in, lagrar inte utanför din dator och delar inte dina personuppgifter.
 
 • Programmet använder internet bara för att söka efter nya uppdateringar. Du kan stänga av detta i Inställningar → Allmänt; när det är avstängt ansluter programmet inte till internet. Det finns ingen analys, inga annonser och inga tredjeparts-SDK:er.
-• Skanning av mappar, mätning av storlekar och förslag på rensning sker helt på din dator, bara i de mappar som du har gett åtkomst till.
-• Den enda data som programmet sparar är historiken över diskens lediga utrymme (tid, ledigt/totalt utrymme) och gränssnittsinställningar, lagrade lokalt i programmets eget dataområde. När programmet avinstalleras tas dessa data bort.
-• Filer tas bort eller flyttas till papperskorgen bara när du bekräftar. Åtkomst till mappar kan när som helst återkallas via filbehörigheter eller sandlådans inställningar.</translation>
+• Skanning av mappar, mätning av storlekar och förslag på rensning sker helt på din dator, bara i de mappar som ditt konto får läsa.
+• Detta sparar programmet på din dator: historiken över diskens lediga utrymme (tid, ledigt/totalt utrymme) och skanningshistoriken (storlekarna på några personliga mappar efter varje skanning) i ~/.local/share/Vantrel; inställningar samt sökvägarna till raderingskorgens objekt och till säkerhetskopiorna som behålls när en mapp har flyttats till en extern enhet, i ~/.config/Vantrel/Vantrel.ini. När programmet avinstalleras tas dessa filer inte bort; du kan ta bort dem själv.
+• Filer tas bort eller flyttas till papperskorgen bara när du bekräftar. Läsning av mappar följer deras filbehörigheter, som du kan ändra när som helst.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2215,7 +2215,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Snabbtitt</translation>
+        <translation>Förhandsgranska</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2491,7 +2491,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>Listade från posterna för automatisk start (~/.config/autostart och /etc/xdg/autostart). Program som startas som systemd-tjänster visas inte här — se fliken Tjänster.</translation>
+        <translation>Listade från posterna för automatisk start (~/.config/autostart och /etc/xdg/autostart). Program som startas som systemd-tjänster visas inte här — se fliken Bakgrundstjänster.</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2658,7 +2658,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Växlingsutrymme (försvinner efter omstart)</translation>
+        <translation>Växlingsutrymme i bruk på disk</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2720,11 +2720,11 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Samlat från Utrymmeskarta och Stora filer för att granskas på ett ställe. Ta bort = flytta till papperskorgen (kan återställas).</translation>
+        <translation>Samlat från sidorna Utrymmeskarta och Stora filer för att granskas på ett ställe. Ta bort = flytta till papperskorgen (kan återställas).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>Korgen är tom — klicka på korgikonen i Utrymmeskarta eller Stora filer för att lägga till objekt.</translation>
+        <translation>Korgen är tom — klicka på korgikonen på sidan Utrymmeskarta eller Stora filer för att lägga till objekt.</translation>
     </message>
     <message>
         <source>
@@ -2742,7 +2742,7 @@ Du kan fortfarande få tillbaka dem tills du tömmer papperskorgen.</translation
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Tänk efter innan du tar bort</translation>
+        <translation>Behöver granskas</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

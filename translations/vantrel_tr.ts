@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
-        <translation>Sistem artıklarını temizleme</translation>
+        <translation>Sistem temizliği</translation>
     </message>
     <message>
         <source>Tệp lớn</source>
@@ -397,7 +397,7 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>Sistem sürücüsünün çöp kutusu — kalıcı olarak silinir; bir dosyaya yeniden ihtiyacınız olabilir mi, önce kontrol edin.</translation>
+        <translation>Ev klasörünüzdeki Çöp Kutusu — kalıcı olarak silinir; bir dosyaya yeniden ihtiyacınız olabilir mi, önce kontrol edin.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>Resimler / Fotoğraf arşivi.</translation>
+        <translation>Resimleriniz.</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1031,7 +1031,7 @@ Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zam
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Başlangıç hizmetleri</translation>
+        <translation>Arka plan hizmetleri</translation>
     </message>
     <message>
         <source>Hung Applications</source>
@@ -1843,7 +1843,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>Kutucuklar (treemap)</translation>
+        <translation>Ağaç haritası</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1879,7 +1879,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Aşağıdaki sonuçlar yalnızca denenen klasörler için geçerlidir. Dosya izinleri veya bir korumalı alan diğer uygulamaların verilerini ayrıca koruyabilir.</translation>
+        <translation>Aşağıdaki sonuçlar yalnızca denenen klasörler için geçerlidir: ev klasörü, paylaşılan önbellek (~/.cache) ve Çöp Kutusu (~/.local/share/Trash). Diğer klasörlerin kendi izinleri olabilir.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1891,7 +1891,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>Erişim vermek yalnızca denetlemeye izin verir; hiçbir dosya kendiliğinden silinmez. Bir klasörün izinleri değiştirildikten sonra uygulamanın yeniden açılması gerekebilir.</translation>
+        <translation>Denetim yalnızca okur; hiçbir şey silmez. Bir klasörün izinlerini değiştirdikten sonra “Yeniden denetle” düğmesine basın.</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1903,9 +1903,9 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
         <translation>Vantrel kişisel verilerinizi toplamaz, bilgisayarınızın dışında saklamaz veya paylaşmaz.
 
 • Uygulama İnternet’i yalnızca yeni güncellemeleri denetlemek için kullanır. Bunu Ayarlar → Genel bölümünden kapatabilirsiniz; kapalıyken uygulama İnternet’e bağlanmaz. Analiz, reklam veya üçüncü taraf SDK yoktur.
-• Klasör tarama, boyut ölçme ve temizlik önerileri tamamen bilgisayarınızda, yalnızca erişim verdiğiniz klasörlerde çalışır.
-• Uygulamanın sakladığı tek veri, diskin boş alan geçmişi (zaman, boş/toplam alan) ve arayüz tercihleridir; bunlar uygulamanın kendi veri alanında yerel olarak saklanır. Uygulamayı kaldırmak bu verileri siler.
-• Dosyalar yalnızca siz onayladığınızda silinir veya Çöp Kutusuna taşınır. Klasör erişimi, dosya izinleri veya korumalı alan ayarlarınız üzerinden istediğiniz zaman geri alınabilir.</translation>
+• Klasör tarama, boyut ölçme ve temizlik önerileri tamamen bilgisayarınızda, yalnızca hesabınızın okuyabildiği klasörlerde çalışır.
+• Uygulamanın bilgisayarınızda sakladıkları: diskin boş alan geçmişi (zaman, boş/toplam alan) ve tarama geçmişi (her taramadan sonra birkaç kişisel klasörün boyutları) ~/.local/share/Vantrel içinde; tercihler ile silme sepetindeki öğelerin ve bir klasör harici sürücüye taşındığında saklanan yedeklerin yolları ~/.config/Vantrel/Vantrel.ini dosyasında. Uygulamayı kaldırmak bu dosyaları silmez; bunları kendiniz silebilirsiniz.
+• Dosyalar yalnızca siz onayladığınızda silinir veya Çöp Kutusuna taşınır. Klasörlerin okunması dosya izinlerine bağlıdır; bu izinleri istediğiniz zaman değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2201,7 +2201,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>Hızlı bakış</translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2643,7 +2643,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Takas alanı (yeniden başlatınca gider)</translation>
+        <translation>Diskte kullanılan takas alanı</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2703,11 +2703,11 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Tek yerde gözden geçirmek için Alan haritası ve Büyük dosyalar’dan toplandı. Silmek = Çöp Kutusuna taşımak (kurtarılabilir).</translation>
+        <translation>Tek yerde gözden geçirmek için Alan haritası ve Büyük dosyalar sayfalarından toplandı. Silmek = Çöp Kutusuna taşımak (kurtarılabilir).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>Sepet boş — öğe eklemek için Alan haritası veya Büyük dosyalar’daki sepet simgesine tıklayın.</translation>
+        <translation>Sepet boş — öğe eklemek için Alan haritası veya Büyük dosyalar sayfasındaki sepet simgesine tıklayın.</translation>
     </message>
     <message>
         <source>
@@ -2725,7 +2725,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>Silmeden önce düşünün</translation>
+        <translation>Gözden geçirilmeli</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

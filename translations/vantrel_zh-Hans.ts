@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>系统磁盘的回收站——将被永久删除；如果可能还需要某个文件，请先检查。</translation>
+        <translation>主文件夹中的回收站——将被永久删除；如果可能还需要某个文件，请先检查。</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>图片/照片图库。</translation>
+        <translation>个人图片。</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1031,7 +1031,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>启动服务</translation>
+        <translation>后台服务</translation>
     </message>
     <message>
         <source>Hung Applications</source>
@@ -1039,7 +1039,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>资源占用大户</translation>
+        <translation>资源占用最多的应用</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1303,11 +1303,11 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>交换空间较大：内存不足，Linux 将部分内存写入了磁盘。它无法手动删除——请重启电脑来释放，或在“优化 → 资源占用大户”中退出占用大的应用。</translation>
+        <translation>交换空间较大：内存不足，Linux 将部分内存写入了磁盘。它无法手动删除——请重启电脑来释放，或在“优化 → 资源占用最多的应用”中退出占用大的应用。</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>要释放内存，请在“优化”页面 → “资源占用大户”中退出应用。</translation>
+        <translation>要释放内存，请在“优化”页面 → “资源占用最多的应用”中退出应用。</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1843,7 +1843,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>方块图（treemap）</translation>
+        <translation>矩形树图</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1879,7 +1879,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>以下结果仅适用于已尝试的文件夹。文件权限或沙盒可能还会单独保护其他应用的数据。</translation>
+        <translation>以下结果仅适用于已尝试的文件夹：主文件夹、共享缓存（~/.cache）和回收站（~/.local/share/Trash）。其他文件夹可能有各自的权限。</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1891,7 +1891,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>授予访问权限仅用于检查；不会自行删除任何文件。更改文件夹的权限后，可能需要重新打开应用。</translation>
+        <translation>检查只读取，不会删除任何内容。更改文件夹的权限后，请点击“重新检查”。</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1903,9 +1903,9 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>Vantrel 不会收集您的个人数据，不会将其存储在您的电脑以外，也不会共享。
 
 • 应用仅在检查新版本更新时使用互联网。您可以在“设置 → 常规”中关闭此功能；关闭后，应用不会连接互联网。没有统计分析、广告或第三方 SDK。
-• 扫描文件夹、测量大小和清理建议完全在您的电脑上进行，且仅限您已授予访问权限的文件夹。
-• 应用保存的唯一数据是磁盘可用空间的历史记录（时间、可用/总空间）和界面偏好设置，存储在应用自己的本地数据区域中。卸载应用会删除这些数据。
-• 只有在您确认后，文件才会被删除或移至回收站。您可以随时通过文件权限或沙盒设置撤销文件夹访问权限。</translation>
+• 扫描文件夹、测量大小和清理建议完全在您的电脑上进行，且仅限您的账户可读取的文件夹。
+• 应用在您电脑上存储的内容：磁盘可用空间的历史记录（时间、可用/总空间）和扫描历史记录（每次扫描后几个个人文件夹的大小），保存在 ~/.local/share/Vantrel 中；偏好设置，以及删除篮中项目的路径和将文件夹移至外部磁盘时保留的备份的路径，保存在 ~/.config/Vantrel/Vantrel.ini 中。卸载应用不会删除这些文件；您可以自行删除。
+• 只有在您确认后，文件才会被删除或移至回收站。读取文件夹时遵循其文件权限，您可以随时更改这些权限。</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2201,7 +2201,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>快速查看</translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2643,7 +2643,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>交换空间（重启后消失）</translation>
+        <translation>磁盘上使用中的交换空间</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2703,11 +2703,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>从空间地图和大文件中收集，以便集中检查。删除 = 移至回收站（可恢复）。</translation>
+        <translation>从空间地图和大文件页面收集，以便集中检查。删除 = 移至回收站（可恢复）。</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>删除篮为空——在空间地图或大文件中点击删除篮图标即可添加项目。</translation>
+        <translation>删除篮为空——在空间地图或大文件页面点击删除篮图标即可添加项目。</translation>
     </message>
     <message>
         <source>
@@ -2725,7 +2725,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>删除前请三思</translation>
+        <translation>需要检查</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

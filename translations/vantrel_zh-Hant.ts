@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>系統磁碟的垃圾桶——會永久刪除；若可能還需要某個檔案，請先檢查。</translation>
+        <translation>家目錄中的垃圾桶——會永久刪除；若可能還需要某個檔案，請先檢查。</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Ảnh / Photos Library.</source>
-        <translation>圖片／照片圖庫。</translation>
+        <translation>個人圖片。</translation>
     </message>
     <message>
         <source>Thư viện nhạc.</source>
@@ -1031,15 +1031,15 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>啟動服務</translation>
+        <translation>背景服務</translation>
     </message>
     <message>
         <source>Hung Applications</source>
-        <translation>停止回應的應用程式</translation>
+        <translation>沒有回應的應用程式</translation>
     </message>
     <message>
         <source>Heavy Consumers</source>
-        <translation>資源消耗大戶</translation>
+        <translation>資源用量最高的應用程式</translation>
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
@@ -1303,11 +1303,11 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>置換空間過大：記憶體不足，Linux 已將部分資料寫入磁碟。它無法手動刪除——請重新開機以釋放，或在「最佳化 → 資源消耗大戶」中結束耗用大量資源的應用程式。</translation>
+        <translation>置換空間過大：記憶體不足，Linux 已將部分資料寫入磁碟。它無法手動刪除——請重新開機以釋放，或在「最佳化 → 資源用量最高的應用程式」中結束耗用大量資源的應用程式。</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>若要釋放記憶體，請在「最佳化」頁面 →「資源消耗大戶」中結束應用程式。</translation>
+        <translation>若要釋放記憶體，請在「最佳化」頁面 →「資源用量最高的應用程式」中結束應用程式。</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -1843,7 +1843,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Dạng ô (treemap)</source>
-        <translation>方塊圖（treemap）</translation>
+        <translation>矩形樹狀圖</translation>
     </message>
     <message>
         <source>Ngôn ngữ:</source>
@@ -1879,7 +1879,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>以下結果僅適用於已嘗試的資料夾。檔案權限或沙盒可能另外保護其他應用程式的資料。</translation>
+        <translation>以下結果僅適用於已嘗試的資料夾：家目錄、共用快取（~/.cache）與垃圾桶（~/.local/share/Trash）。其他資料夾可能有各自的權限。</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1891,7 +1891,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>授予存取權僅用於檢查；不會自行刪除任何檔案。變更資料夾的權限後，可能需要重新開啟應用程式。</translation>
+        <translation>檢查只會讀取，不會刪除任何內容。變更資料夾的權限後，請按「重新檢查」。</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1903,9 +1903,9 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>Vantrel 不會收集您的個人資料，不會將其儲存在您的電腦以外，也不會分享。
 
 • 應用程式僅在檢查新版更新時使用網際網路。您可以在「設定 → 一般」中關閉此功能；關閉後，應用程式不會連線到網際網路。沒有分析統計、廣告或第三方 SDK。
-• 掃描資料夾、測量大小與清理建議完全在您的電腦上執行，且僅限您已授予存取權的資料夾。
-• 應用程式保存的唯一資料是磁碟可用空間的歷史紀錄（時間、可用／總空間）與介面偏好設定，儲存在應用程式自己的本機資料區域中。解除安裝應用程式會刪除這些資料。
-• 只有在您確認後，檔案才會被刪除或移至垃圾桶。您可以隨時透過檔案權限或沙盒設定撤銷資料夾存取權。</translation>
+• 掃描資料夾、測量大小與清理建議完全在您的電腦上執行，且僅限您的帳號可讀取的資料夾。
+• 應用程式在您電腦上儲存的內容：磁碟可用空間的歷史紀錄（時間、可用／總空間）與掃描歷史紀錄（每次掃描後幾個個人資料夾的大小），儲存在 ~/.local/share/Vantrel 中；偏好設定，以及刪除籃中項目的路徑和將資料夾移至外接磁碟時保留的備份的路徑，儲存在 ~/.config/Vantrel/Vantrel.ini 中。解除安裝應用程式不會移除這些檔案；您可以自行刪除。
+• 只有在您確認後，檔案才會被刪除或移至垃圾桶。讀取資料夾時會遵循其檔案權限，您可以隨時變更這些權限。</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -2201,7 +2201,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Xem nhanh</source>
-        <translation>快速查看</translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>Giữ lại</source>
@@ -2643,7 +2643,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>置換空間（重新開機後消失）</translation>
+        <translation>磁碟上使用中的置換空間</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2703,11 +2703,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>從空間地圖與大型檔案收集而來，方便集中檢查。刪除 = 移至垃圾桶（可復原）。</translation>
+        <translation>從空間地圖與大型檔案頁面收集而來，方便集中檢查。刪除 = 移至垃圾桶（可復原）。</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>刪除籃是空的——在空間地圖或大型檔案中按一下刪除籃圖示即可加入項目。</translation>
+        <translation>刪除籃是空的——在空間地圖或大型檔案頁面按一下刪除籃圖示即可加入項目。</translation>
     </message>
     <message>
         <source>
@@ -2725,7 +2725,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Cần cân nhắc khi xoá</source>
-        <translation>刪除前請三思</translation>
+        <translation>需要檢查</translation>
     </message>
     <message>
         <source>CHUYỂN VÀO THÙNG RÁC</source>

@@ -2916,7 +2916,7 @@ Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Erst verstehen, dann aufräumen</translation>
+        <translation>Erst prüfen, dann löschen</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

@@ -2933,7 +2933,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Hiểu rõ trước khi dọn</source>
-        <translation>Сперва поймите, потом чистите</translation>
+        <translation>Сначала разберитесь</translation>
     </message>
     <message>
         <source>Ngưỡng ≥ %1 MB</source>

@@ -9,6 +9,9 @@
 int main(int argc, char** argv) {
     using namespace vantrel;
     if (asksFreeSpace(argc, argv) && !asksFreeSpaceNotice(argc, argv)) return answerFreeSpace(argc, argv);
-    if (asksFreeSpace(argc, argv)) return platform::runLibraryEntry(interfaceLibrary, freeSpaceNoticeEntry, argc, argv);
-    return platform::runLibraryEntry(interfaceLibrary, interfaceEntry, argc, argv);
+    // Beside the program in the build tree; in its own folder under the library folder
+    // when installed.
+    const auto folders = {".", VANTREL_INSTALLED_LIBRARY_FOLDER};
+    if (asksFreeSpace(argc, argv)) return platform::runLibraryEntry(interfaceLibrary, folders, freeSpaceNoticeEntry, argc, argv);
+    return platform::runLibraryEntry(interfaceLibrary, folders, interfaceEntry, argc, argv);
 }

@@ -43,19 +43,22 @@ void benchFreeSpace(int runs) {
     QJsonObject o{{QStringLiteral("work"), QStringLiteral("free-space shortcut")},
                   {QStringLiteral("reference"), reference},
                   {QStringLiteral("goal"), goal}};
-    const std::optional<qint64> mine = QFileInfo(program).isExecutable()
-                                           ? freeSpaceMedianMs(program, {QStringLiteral("--free-space")}, runs)
-                                           : std::nullopt;
+    // Medians in whole milliseconds, -1 for none (GCC at -O2 takes reads of an optional
+    // filled by a conditional expression for reads of uninitialised values).
+    qint64 mine = -1;
+    if (QFileInfo(program).isExecutable())
+        if (const auto ms = freeSpaceMedianMs(program, {QStringLiteral("--free-space")}, runs)) mine = *ms;
+    qint64 theirs = -1;
     const QString df = QStandardPaths::findExecutable(QStringLiteral("df"));
-    const std::optional<qint64> theirs =
-        df.isEmpty() ? std::nullopt : freeSpaceMedianMs(df, {QStringLiteral("-h"), home}, runs);
-    o.insert(QStringLiteral("vantrelMs"), mine ? QJsonValue(*mine) : QJsonValue::Null);
-    o.insert(QStringLiteral("referenceMs"), theirs ? QJsonValue(*theirs) : QJsonValue::Null);
+    if (!df.isEmpty())
+        if (const auto ms = freeSpaceMedianMs(df, {QStringLiteral("-h"), home}, runs)) theirs = *ms;
+    o.insert(QStringLiteral("vantrelMs"), mine >= 0 ? QJsonValue(mine) : QJsonValue::Null);
+    o.insert(QStringLiteral("referenceMs"), theirs >= 0 ? QJsonValue(theirs) : QJsonValue::Null);
     o.insert(QStringLiteral("ratio"),
-             mine && theirs && *theirs > 0 ? QJsonValue(double(*mine) / double(*theirs)) : QJsonValue::Null);
-    if (!mine)
+             mine >= 0 && theirs > 0 ? QJsonValue(double(mine) / double(theirs)) : QJsonValue::Null);
+    if (mine < 0)
         o.insert(QStringLiteral("skipped"), QStringLiteral("%1 is not built or did not answer").arg(program));
-    else if (!theirs)
+    else if (theirs < 0)
         o.insert(QStringLiteral("skipped"), QStringLiteral("df is not installed or did not answer"));
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputc('\n', stdout);

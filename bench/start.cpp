@@ -163,6 +163,10 @@ QJsonObject startLine(int runs, int restSeconds) {
             const qint64 cpu1 = processCpuMs(pid);
             const QHash<QString, qint64> wake1 = threadWakeups(pid);
             const qint64 rssRest = statusField(pid, "VmRSS");
+            if (p.state() != QProcess::Running) {
+                rest.insert(QStringLiteral("restSkipped"), QStringLiteral("the program ended before the rest did"));
+                break;
+            }
             // Threads that lived through the rest, with their wake-ups; threads that began
             // during it count all of theirs. A pool thread that ended took its count along.
             qint64 wakeups = 0;

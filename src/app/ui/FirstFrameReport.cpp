@@ -27,8 +27,10 @@ bool FirstFrameReport::eventFilter(QObject* watched, QEvent* event) {
 void FirstFrameReport::report() {
     std::fputs("first frame\n", stdout);
     std::fflush(stdout);
+    // Hidden, not closed: without a tray icon, closing the main window quits, and the
+    // program is measured at rest after this.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible()) window->close();
+        if (window->isVisible()) window->hide();
 }
 
 }  // namespace vantrel

@@ -15,6 +15,7 @@
 #include "fixtures/AppsVMTestAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Gallery.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/LauncherEntries.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
@@ -526,10 +527,7 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
         QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
         const auto vietnameseAgain = qScopeGuard([] {
-            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
+            removeTranslators();
             platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
             resetHomeForTesting();
         });

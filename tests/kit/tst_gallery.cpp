@@ -4,6 +4,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
 #include "fixtures/Gallery.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/TestPool.h"
 #include "kit/Card.h"
 #include "kit/ConfirmSheet.h"
@@ -348,15 +349,8 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(bool, dark);
         QFETCH(QSize, size);
-        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
-        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
-        const auto vietnameseAgain = qScopeGuard([] {
-            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
-            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
-        });
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
         AccessChecker access(testPool());
         OpenAtLogin login(testPool());
         SettingsWindow window(access, login);

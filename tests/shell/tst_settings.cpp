@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "kit/ConfirmSheet.h"
@@ -275,10 +276,7 @@ private Q_SLOTS:
         defaults().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
         QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
         const auto vietnameseAgain = qScopeGuard([] {
-            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
+            removeTranslators();
         });
         AccessChecker access(testPool());
         OpenAtLogin login(testPool());

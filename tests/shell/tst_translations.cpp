@@ -3,6 +3,7 @@
 #include "engine/CleanResult.h"
 #include "engine/Texts.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "platform/Defaults.h"
 #include "shell/Translations.h"
 
@@ -137,10 +138,7 @@ private Q_SLOTS:
         QCOMPARE(levelName(Level::never), QStringLiteral("KHÔNG XOÁ"));
         QCOMPARE(cleanGroupTitle(CleanGroup::tmp), QStringLiteral("Tệp tạm và dữ liệu build trong /tmp"));
         // Taken out again, so the English below is tested on its own.
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        removeTranslators();
         QCOMPARE(Vantrel::tr("Mở trong Finder"), QStringLiteral("Mở trong Finder"));
     }
 
@@ -225,10 +223,7 @@ private Q_SLOTS:
         QCOMPARE(installTranslator(*QCoreApplication::instance()), QStringLiteral("en"));
         QCOMPARE(Vantrel::tr(source.toUtf8().constData(), nullptr, count), english);
         // Vietnamese has one form: the source with the count.
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        removeTranslators();
         QCOMPARE(Vantrel::tr(source.toUtf8().constData(), nullptr, count),
                  QString(source).replace(QLatin1String("%n"), QString::number(count)));
     }
@@ -249,10 +244,7 @@ private Q_SLOTS:
         CleanResult r;
         r.busy = busy;
         const QString summary = r.summary(0, 0);
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        removeTranslators();
         QVERIFY2(summary.contains(english), qPrintable(summary));
     }
 
@@ -317,10 +309,7 @@ private Q_SLOTS:
     void eachLanguageIsLoaded() {
         QFETCH(QString, code);
         EnvScope env;
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        removeTranslators();
         platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{code});
         QCOMPARE(installTranslator(*QCoreApplication::instance()), code);
         const QHash<QString, QString> file = messages(QStringLiteral("vantrel_%1.ts").arg(code));
@@ -332,10 +321,7 @@ private Q_SLOTS:
         }
         const QString counted = Vantrel::tr("%n giờ trước", nullptr, 5);
         QVERIFY2(counted.contains(QLatin1String("5")) && counted != QStringLiteral("5 giờ trước"), qPrintable(counted));
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        removeTranslators();
     }
 };
 

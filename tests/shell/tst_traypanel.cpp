@@ -3,6 +3,7 @@
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Gallery.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "kit/TextLabel.h"
 #include "monitor/SystemVM.h"
 #include "platform/Defaults.h"
@@ -65,15 +66,8 @@ private Q_SLOTS:
     void gallery() {
         QFETCH(QString, language);
         QFETCH(bool, dark);
-        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
-        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
-        const auto vietnameseAgain = qScopeGuard([] {
-            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
-            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
-        });
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
         SystemVM& sys = AppModel::shared().sys;
         VM& vm = AppModel::shared().vm;
         auto* panel = new TrayPanel(nullptr, sys, vm);

@@ -9,6 +9,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Gallery.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
 #include "kit/TextLabel.h"
@@ -308,15 +309,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         QFETCH(Page, page);
-        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
-        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
-        const auto vietnameseAgain = qScopeGuard([] {
-            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
-            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
-        });
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), page != Page::simple);
         if (page == Page::basket)
             vm().records().setBasket({{env->home() + QStringLiteral("/Movies/Family"), 7'226'563},
@@ -344,15 +338,8 @@ private Q_SLOTS:
     }
     void sidebarFitsEveryLanguage() {
         QFETCH(QString, language);
-        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{language});
-        QCOMPARE(installTranslator(*QCoreApplication::instance()), language);
-        const auto vietnameseAgain = qScopeGuard([] {
-            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
-            platform::Defaults::shared().remove(QStringLiteral("AppleLanguages"));
-        });
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         vm().navigation().setPage(Page::clean);
         ContentView view(AppModel::shared());

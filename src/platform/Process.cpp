@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <type_traits>
 
@@ -28,6 +30,9 @@ constexpr milliseconds longestLimit = std::chrono::hours(24 * 365);
 struct Injection {
     std::mutex mutex;
     Runner* runner = nullptr;
+    // Calls of the runner under way: a runner is replaced only once they have returned,
+    // since it usually reaches into the test's own objects.
+    std::atomic<int> calls{0};
 };
 static_assert(std::is_trivially_destructible_v<Injection>, "read by workers during exit: must never be destroyed");
 
@@ -36,11 +41,24 @@ Injection& injection() {
     return i;
 }
 
-Runner injectedRunner() {
-    Injection& i = injection();
-    std::lock_guard lock(i.mutex);
-    return i.runner ? *i.runner : Runner();
-}
+// A copy of the test's runner, counted as a call under way until it is destroyed.
+struct InjectedCall {
+    Runner runner;
+    InjectedCall() {
+        Injection& i = injection();
+        std::lock_guard lock(i.mutex);
+        if (!i.runner) return;
+        runner = *i.runner;
+        ++i.calls;
+    }
+    ~InjectedCall() {
+        if (!runner) return;
+        runner = {};
+        --injection().calls;
+    }
+    InjectedCall(const InjectedCall&) = delete;
+    InjectedCall& operator=(const InjectedCall&) = delete;
+};
 
 RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options,
                          const std::function<void()>& whileRunning = {}) {
@@ -103,9 +121,9 @@ namespace {
 
 RawProcessResult runRawWatched(const QString& tool, const QStringList& args, const RunOptions& options,
                                const std::function<void()>& whileRunning) {
-    if (const Runner r = injectedRunner()) {
+    if (const InjectedCall call; call.runner) {
         if (options.stop.stop_requested()) return {.status = -1, .output = {}, .timedOut = false, .stopped = true};
-        return r(tool, args, options.discardErrors);
+        return call.runner(tool, args, options.discardErrors);
     }
     return realRun(tool, args, options, whileRunning);
 }
@@ -157,6 +175,10 @@ void setRunnerForTesting(Runner runner) {
         i.runner = fresh;
     }
     delete old;  // callers copied it under the lock
+    // A task of a test's models may still be in the old runner as the test ends; wait for
+    // it (bounded, in case a runner waits for the very thread that replaces it).
+    const QDeadlineTimer bound(std::chrono::seconds(30));
+    while (injection().calls.load() > 0 && !bound.hasExpired()) QThread::msleep(1);
 }
 
 }  // namespace vantrel::platform

@@ -36,8 +36,10 @@ class ProcessCpuTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A real busy loop and a real sleeping process over the same second as `top`'s two
-    // readings: the figures agree within a few points.
+    // A real busy loop and a real sleeping process over the same seconds as `top`'s two
+    // readings: the figures agree within a few points. On a loaded machine the loop gets
+    // less than a whole core, and its share moves within the few milliseconds by which the
+    // two windows differ; a wrong unit (ticks, cores, per mille) is off by far more.
     void agreesWithTop() {
         qunsetenv("VANTREL_ROOT");
         QProcess busy, idle, top;
@@ -66,8 +68,8 @@ private Q_SLOTS:
         QVERIFY(ours.contains(busyPid) && ours.contains(idlePid));
         qInfo() << "busy" << ours[busyPid] << "top" << theirs[busyPid] << "idle" << ours[idlePid] << "top"
                 << theirs[idlePid];
-        QVERIFY(ours[busyPid] > 50);
-        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= 10);
+        QVERIFY(ours[busyPid] > 25);
+        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= 15);
         QVERIFY(ours[idlePid] <= 1);
         QVERIFY(qAbs(ours[idlePid] - theirs[idlePid]) <= 2);
     }

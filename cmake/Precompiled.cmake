@@ -44,18 +44,10 @@ function(vantrel_precompile_host target set)
 endfunction()
 
 # vantrel_precompile_reuse(<host> <target>...): the targets use <host>'s precompiled headers.
-# A program's moc output is included by its own source file, so the file that automoc
-# compiles for it besides is empty and would only get slower with the headers loaded.
 function(vantrel_precompile_reuse host)
   if(VANTREL_PRECOMPILE_HEADERS)
     foreach(target ${ARGN})
       target_precompile_headers(${target} REUSE_FROM ${host})
-      get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE")
-        get_target_property(dir ${target} BINARY_DIR)
-        set_source_files_properties(${dir}/${target}_autogen/mocs_compilation.cpp
-          TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      endif()
     endforeach()
   endif()
 endfunction()

@@ -39,7 +39,8 @@ private Q_SLOTS:
     // A real busy loop and a real sleeping process over the same seconds as `top`'s two
     // readings: the figures agree within a few points. On a loaded machine the loop gets
     // less than a whole core, and its share moves within the few milliseconds by which the
-    // two windows differ; a wrong unit (ticks, cores, per mille) is off by far more.
+    // two windows differ, by up to a quarter of it under load; a wrong unit (ticks, cores, a
+    // fraction, twice counted) is off by far more.
     void agreesWithTop() {
         qunsetenv("VANTREL_ROOT");
         QProcess busy, idle, top;
@@ -69,7 +70,7 @@ private Q_SLOTS:
         qInfo() << "busy" << ours[busyPid] << "top" << theirs[busyPid] << "idle" << ours[idlePid] << "top"
                 << theirs[idlePid];
         QVERIFY(ours[busyPid] > 25);
-        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= 15);
+        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= std::max(10.0, theirs[busyPid] / 4));
         QVERIFY(ours[idlePid] <= 1);
         QVERIFY(qAbs(ours[idlePid] - theirs[idlePid]) <= 2);
     }

@@ -1,6 +1,7 @@
 #include "platform/NotificationCenter.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -40,7 +41,7 @@ void NotificationCenter::post(const NotificationRequest& request) {
 void NotificationCenter::listen() {
     if (listening_) return;
     listening_ = true;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = this->bus();
     bus.connect(kNoticeService, kNoticePath, kNoticeService, QStringLiteral("ActionInvoked"), this,
                 SLOT(onActionInvoked(uint, QString)));
     bus.connect(kNoticeService, kNoticePath, kNoticeService, QStringLiteral("NotificationClosed"), this,
@@ -57,9 +58,7 @@ void NotificationCenter::sendNext() {
     // Asked at each notice: the service may have changed since the last one.
     const QDBusMessage ask = QDBusMessage::createMethodCall(kNoticeService, kNoticePath, kNoticeService,
                                                             QStringLiteral("GetCapabilities"));
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask, timeoutMs_), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
+    send(ask, [this, request](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QStringList> reply = *w;
         if (reply.isError()) {
             Q_EMIT delivered(request.identifier, false);
@@ -84,9 +83,7 @@ void NotificationCenter::deliver(const NotificationRequest& request, bool withAc
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("vantrel"));
     call << QStringLiteral("Vantrel") << replaces << QStringLiteral("vantrel") << request.title << request.body
          << actions << hints << qint32(-1);
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, timeoutMs_), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request, replaces](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
+    send(call, [this, request, replaces](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;
         if (!reply.isError()) {
             const uint id = reply.value();
@@ -96,6 +93,21 @@ void NotificationCenter::deliver(const NotificationRequest& request, bool withAc
         }
         Q_EMIT delivered(request.identifier, !reply.isError());
         sendNext();
+    });
+}
+
+QDBusConnection NotificationCenter::bus() const { return bus_ ? *bus_ : QDBusConnection::sessionBus(); }
+
+void NotificationCenter::send(const QDBusMessage& call, std::function<void(QDBusPendingCallWatcher*)> answered) {
+    const QDBusConnection connection = bus();
+    const QDBusPendingCall pending = connection.isConnected()
+                                         ? connection.asyncCall(call, timeoutMs_)
+                                         : QDBusPendingCall::fromError(QDBusError(QDBusError::Disconnected,
+                                                                                  QStringLiteral("no session bus")));
+    auto* watcher = new QDBusPendingCallWatcher(pending, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [answered = std::move(answered)](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        answered(w);
     });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -6,6 +8,8 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+
+class QDBusPendingCallWatcher;
 
 namespace vantrel::platform {
 
@@ -63,6 +67,9 @@ public:
 
     // How long an unanswered call may take before it counts as no answer.
     void setCallTimeoutForTesting(int ms) { timeoutMs_ = ms; }
+    // The bus the notices go to in place of the session bus (a test's, or one not
+    // connected); empty for the session bus again.
+    void setBusForTesting(std::optional<QDBusConnection> bus) { bus_ = std::move(bus); }
 
 Q_SIGNALS:
     // A posted notice has been handed to the service (`shown`) or could not be.
@@ -76,6 +83,10 @@ private:
     void listen();
     void sendNext();
     void deliver(const NotificationRequest& request, bool withActions);
+    QDBusConnection bus() const;
+    // Sends `call`, and hands its reply to `answered`. Without a connected bus no reply would
+    // ever come: the call then fails on the next turn of the event loop, as a refused call does.
+    void send(const QDBusMessage& call, std::function<void(QDBusPendingCallWatcher*)> answered);
 
     QList<NotificationCategory> categories_;
     ResponseHandler handler_;
@@ -85,6 +96,7 @@ private:
     QHash<QString, uint> shown_;          // identifier -> the service's number of the notice
     QHash<uint, QVariantMap> userInfos_;  // the service's number -> what the notice carries
     int timeoutMs_ = 10'000;
+    std::optional<QDBusConnection> bus_;
 };
 
 }  // namespace vantrel::platform

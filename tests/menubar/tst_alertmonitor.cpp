@@ -331,6 +331,34 @@ private Q_SLOTS:
         center.setResponseHandler({});
     }
 
+    // Without a connected bus every notice is reported as not shown, in order, and the
+    // notices posted once the bus is there are delivered: none is left waiting for a reply
+    // that cannot come.
+    void withoutBus() {
+        FakeNotificationServer server;
+        QVERIFY(server.start());
+        platform::NotificationCenter center;
+        const QDBusConnection none =
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/vantrel-no-bus"), QStringLiteral("no-bus"));
+        QVERIFY(!none.isConnected());
+        center.setBusForTesting(none);
+        QList<QPair<QString, bool>> delivered;
+        connect(&center, &platform::NotificationCenter::delivered, this,
+                [&delivered](const QString& id, bool shown) { delivered << qMakePair(id, shown); });
+        center.post({QStringLiteral("disk"), QStringLiteral("Vantrel"), QStringLiteral("a"), QString(), {}});
+        center.post({QStringLiteral("trash"), QStringLiteral("Vantrel"), QStringLiteral("b"), QString(), {}});
+        QTRY_COMPARE(delivered.size(), 2);
+        QCOMPARE(delivered[0], qMakePair(QStringLiteral("disk"), false));
+        QCOMPARE(delivered[1], qMakePair(QStringLiteral("trash"), false));
+
+        center.setBusForTesting(std::nullopt);
+        center.post({QStringLiteral("disk"), QStringLiteral("Vantrel"), QStringLiteral("c"), QString(), {}});
+        QTRY_COMPARE(delivered.size(), 3);
+        QCOMPARE(delivered[2], qMakePair(QStringLiteral("disk"), true));
+        QCOMPARE(server.calls(QStringLiteral("Notify")), 1);
+        QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
+    }
+
     // The real readings on a home that is a small tmpfs filled near full: one notice, and
     // nothing more until the level changes; its figures are those the file system gives.
     void tmpfsHome() {

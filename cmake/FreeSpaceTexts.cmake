@@ -1,6 +1,6 @@
 # Writes the table of the free-space answer's texts in every offered language, taken from the
 # translation files, as C++ (the program's entry shows them without loading Qt).
-# cmake -DTS_DIR=<translations folder> -DLANGUAGES=<codes> -DOUTPUT=<file.cpp> -P FreeSpaceTexts.cmake
+# cmake -DTS_DIR=<translations folder> -DLANGUAGES=<codes, comma-separated> -DOUTPUT=<file.cpp> -P FreeSpaceTexts.cmake
 # A translation is taken as the compiled translation takes it: when it is not empty and is
 # neither vanished nor obsolete; otherwise the source text stands.
 
@@ -30,6 +30,7 @@ function(cxx_literal out text)
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 set(rows "")
 foreach(code ${LANGUAGES})
   set(file "${TS_DIR}/vantrel_${code}.ts")

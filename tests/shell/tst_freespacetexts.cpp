@@ -1,0 +1,162 @@
+#include "core/Tr.h"
+#include "engine/VolumeProbes.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
+#include "fixtures/Mounts.h"
+#include "menubar/FreeSpaceAnswer.h"
+#include "platform/PlainFreeSpace.h"
+#include "platform/PlainVolume.h"
+#include "core/Languages.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+struct Answered {
+    int status = -1;
+    QByteArray out, err;
+};
+
+// A program started with exactly this environment (nothing of the test's own).
+Answered answeredBy(const QString& program, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, {QStringLiteral("--free-space")});
+    if (!p.waitForFinished(20'000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+}  // namespace
+
+// The program's entry answers `--free-space` in plain C++; the interface's Qt code gives the
+// same answer. These compare the two, so that they never drift apart.
+class FreeSpaceTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every offered language, sizes in each unit, a volume without a name (the translated
+    // stand-in) and the error text.
+    void answerTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("volume");
+        const struct {
+            const char* name;
+            qint64 available, total;
+            const char* volume;
+        } figures[] = {
+            {"KB", 999'499, 999'999, "Data"},
+            {"MB", 20'500'000, 48'000'000, "Data"},
+            {"GB", 123'455'000'000, 999'999'999'999, "Đĩa %2 dữ liệu"},
+            {"TB", 1'000'000'000'000, 12'345'678'901'234, "Backup"},
+            {"no volume name", 5'000'000'000, 250'000'000'000, ""},
+            {"unreadable", 0, 0, "Data"},
+        };
+        for (const AppLanguage& l : appLanguages())
+            for (const auto& f : figures)
+                QTest::addRow("%s %s", qPrintable(l.code), f.name)
+                    << l.code << f.available << f.total << QString::fromUtf8(f.volume);
+    }
+    void answerTexts() {
+        QFETCH(QString, language);
+        QFETCH(qint64, available);
+        QFETCH(qint64, total);
+        QFETCH(QString, volume);
+        EnvScope env;  // no mount table: the home's volume is not found
+        InterfaceLanguageScope scope(language);
+        QCOMPARE(scope.loaded(), language);
+        const QString name = volume.isEmpty() ? startupVolumeName() : volume;
+        const FreeSpaceAnswer qt = freeSpaceAnswer(HomeDisk{available, total, 0}, name);
+        const platform::plain::PlainAnswer plain = platform::plain::freeSpaceAnswerIn(
+            language.toStdString(), available, total, volume.toStdString());
+        QCOMPARE(QString::fromStdString(plain.text), qt.text);
+        QCOMPARE(plain.ok, qt.ok);
+        QVERIFY(!plain.text.empty());
+    }
+
+    // The whole answer of the two programs in one environment: the language from the
+    // settings file or from the environment, the volume's label or folder name, the error.
+    void wholeAnswer_data() {
+        QTest::addColumn<QString>("settings");  // the settings file's text; none when empty
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("volume");  // "label", "folder", "none", "missing home"
+        const QStringList none;
+        QTest::newRow("chosen language") << "[General]\nAppleLanguages=de\n" << QStringList{"LANGUAGE=fr"} << "label";
+        QTest::newRow("chosen list") << "[General]\nAppleLanguages=ja, en\n" << none << "folder";
+        QTest::newRow("chosen quoted") << "[General]\nAppleLanguages=\"zh-Hant\"\n" << none << "none";
+        QTest::newRow("chosen, not offered") << "[General]\nAppleLanguages=xx\n" << QStringList{"LANGUAGE=de"} << "label";
+        QTest::newRow("empty choice") << "[General]\nAppleLanguages=@Invalid()\n" << QStringList{"LANG=ru_RU.UTF-8"}
+                                      << "folder";
+        QTest::newRow("other section") << "[Other]\nAppleLanguages=de\n" << QStringList{"LANG=pl_PL.UTF-8"} << "label";
+        QTest::newRow("messages locale") << "" << QStringList{"LC_MESSAGES=sv_SE.UTF-8", "LANG=en_US.UTF-8"}
+                                         << "folder";
+        QTest::newRow("LC_ALL first") << "" << QStringList{"LC_ALL=tr_TR.UTF-8", "LC_MESSAGES=sv_SE.UTF-8"} << "none";
+        QTest::newRow("LANGUAGE list") << "" << QStringList{"LANGUAGE=xx_YY:pt_PT", "LANG=de_DE.UTF-8"} << "label";
+        QTest::newRow("Taiwan") << "" << QStringList{"LANGUAGE=zh_TW"} << "folder";
+        QTest::newRow("Hong Kong") << "" << QStringList{"LC_ALL=zh_HK.UTF-8"} << "label";
+        QTest::newRow("Portuguese") << "" << QStringList{"LANG=pt.UTF-8"} << "none";
+        QTest::newRow("C locale") << "" << QStringList{"LANG=C"} << "label";
+        QTest::newRow("C with LANGUAGE") << "" << QStringList{"LC_ALL=C", "LANGUAGE=ko"} << "folder";
+        QTest::newRow("nothing set") << "" << none << "folder";
+        QTest::newRow("settings in HOME") << "[General]\nAppleLanguages=nl\n" << QStringList{"NO_XDG_CONFIG_HOME=1"}
+                                          << "label";
+        QTest::newRow("unreadable home") << "" << QStringList{"LANGUAGE=it"} << "missing home";
+        QTest::newRow("unreadable home, settings") << "[General]\nAppleLanguages=es\n" << none << "missing home";
+    }
+    void wholeAnswer() {
+        QFETCH(QString, settings);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, volume);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString root = QDir(dir.path()).canonicalPath();
+        const QString system = root + QStringLiteral("/root");
+        const QString home = system + QStringLiteral("/media/Backup/home");
+        QVERIFY(QDir().mkpath(home));
+        // The home's device under the label "Fixture Disk", or found by its folder only, or not at all.
+        if (volume == QLatin1String("label")) {
+            QVERIFY(linkLabel(system, QStringLiteral("Fixture\\x20Disk"), QStringLiteral("/dev/sdz1")));
+            QVERIFY(writeMountinfo(system, {"21 1 0:1 / / rw - ext4 /dev/sda1 rw",
+                                            "22 21 " + deviceNumbers(home) + " / /media/Backup rw - ext4 /dev/sdz1 rw"}));
+        } else if (volume == QLatin1String("folder")) {
+            QVERIFY(writeMountinfo(system, {"21 1 0:1 / / rw - ext4 /dev/sda1 rw",
+                                            "22 21 0:2 / /media/Backup rw - ext4 /dev/sdy1 rw"}));
+        }
+        const QString config = root + QStringLiteral("/config");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("VANTREL_ROOT"), system);
+        env.insert(QStringLiteral("VANTREL_HOME"),
+                   volume == QLatin1String("missing home") ? root + QStringLiteral("/missing") : home);
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/user"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        for (const QString& pair : environment) env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        QString settingsFolder = config;
+        if (env.contains(QStringLiteral("NO_XDG_CONFIG_HOME"))) {
+            env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+            settingsFolder = root + QStringLiteral("/user/.config");
+        }
+        if (!settings.isEmpty()) {
+            QVERIFY(QDir().mkpath(settingsFolder + QStringLiteral("/Vantrel")));
+            QFile f(settingsFolder + QStringLiteral("/Vantrel/Vantrel.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(settings.toUtf8());
+        }
+        const Answered plain = answeredBy(QStringLiteral(VANTREL_BINARY), env);
+        const Answered qt = answeredBy(QStringLiteral(QT_FREE_SPACE_BINARY), env);
+        QCOMPARE(plain.err, qt.err);
+        QCOMPARE(plain.out, qt.out);
+        QCOMPARE(plain.status, qt.status);
+        QCOMPARE(plain.status, volume == QLatin1String("missing home") ? 1 : 0);
+        if (volume == QLatin1String("label")) QVERIFY2(plain.out.startsWith("Fixture Disk "), plain.out.constData());
+        if (volume == QLatin1String("folder")) QVERIFY2(plain.out.startsWith("Backup "), plain.out.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(FreeSpaceTextsTest)
+#include "tst_freespacetexts.moc"

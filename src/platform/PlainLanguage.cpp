@@ -113,23 +113,85 @@ std::string offeredLanguageOf(std::string_view code) {
     return {};
 }
 
+namespace {
+
+bool asciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// A script subtag: four letters, a capital and three small ones ("Hant", "Latn").
+bool scriptTag(std::string_view tag) {
+    if (tag.size() != 4 || tag[0] < 'A' || tag[0] > 'Z') return false;
+    for (std::size_t i = 1; i < 4; ++i)
+        if (tag[i] < 'a' || tag[i] > 'z') return false;
+    return true;
+}
+
+// The three-letter codes of the offered languages (both ISO 639-2 forms), which the system's
+// language list widens to their two-letter code.
+std::string twoLetterLanguage(const std::string& language) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> codes{{
+        {"vie", "vi"}, {"eng", "en"}, {"jpn", "ja"}, {"kor", "ko"}, {"zho", "zh"}, {"chi", "zh"}, {"deu", "de"},
+        {"ger", "de"}, {"fra", "fr"}, {"fre", "fr"}, {"spa", "es"}, {"por", "pt"}, {"ita", "it"}, {"rus", "ru"},
+        {"nld", "nl"}, {"dut", "nl"}, {"tur", "tr"}, {"pol", "pl"}, {"swe", "sv"}, {"zh", "zh"}, {"pt", "pt"},
+    }};
+    for (const auto& [three, two] : codes)
+        if (three == language) return std::string(two);
+    return language;
+}
+
+// One entry of the user's language list in the form the system's language list gives it:
+// "language[-Script][-REGION]" from a name such as "de_DE.UTF-8", read up to the first part
+// that is not letters and digits; nothing when it names no language of two or three letters.
+std::optional<std::string> languageEntry(std::string_view name) {
+    std::string language, script, region;
+    enum { languagePart, scriptPart, regionPart, done } state = languagePart;
+    while (!name.empty() && state != done) {
+        const std::size_t end = name.find_first_of("-_.@");
+        const std::string_view tag = name.substr(0, end);
+        if (tag.empty() || !std::all_of(tag.begin(), tag.end(), asciiAlnum)) break;
+        const bool more = end != std::string_view::npos;
+        name = more ? name.substr(end + 1) : std::string_view();
+        if (state == languagePart) {
+            if (tag.size() != 2 && tag.size() != 3) return std::nullopt;
+            language = tag;
+            state = more ? scriptPart : done;
+        } else if (state == scriptPart && scriptTag(tag)) {
+            script = tag;
+            state = more ? regionPart : done;
+        } else {
+            region = tag;
+            state = done;
+        }
+    }
+    if (state == languagePart) return std::nullopt;
+    std::string entry = twoLetterLanguage(language);
+    if (!script.empty()) entry += '-' + script;
+    if (!region.empty()) entry += '-' + region;
+    return entry;
+}
+
+}  // namespace
+
 std::vector<std::string> systemLanguages() {
+    // LANGUAGE's entries when it is set, else the message locale.
+    std::vector<std::string> names;
     const std::string languages = environment("LANGUAGE");
-    std::vector<std::string> out;
     if (!languages.empty()) {
         std::size_t start = 0;
         for (;;) {
             const std::size_t end = languages.find(':', start);
-            out.push_back(languages.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            names.push_back(languages.substr(start, end == std::string::npos ? std::string::npos : end - start));
             if (end == std::string::npos) break;
             start = end + 1;
         }
-        return out;
+    } else {
+        std::string messages = environment("LC_ALL");
+        if (messages.empty()) messages = environment("LC_MESSAGES");
+        if (messages.empty()) messages = environment("LANG");
+        names.push_back(messages);
     }
-    std::string messages = environment("LC_ALL");
-    if (messages.empty()) messages = environment("LC_MESSAGES");
-    if (messages.empty()) messages = environment("LANG");
-    out.push_back(messages.empty() ? std::string("C") : messages);
+    std::vector<std::string> out;
+    for (const std::string& name : names)
+        if (const std::optional<std::string> entry = languageEntry(name)) out.push_back(*entry);
     return out;
 }
 

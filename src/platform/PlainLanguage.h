@@ -13,8 +13,10 @@ namespace vantrel::platform::plain {
 // its code in the table of offered languages, or an empty text.
 std::string offeredLanguageOf(std::string_view code);
 
-// The user's languages from the environment, most wanted first: LANGUAGE's entries when it
-// is set, else the message locale (LC_ALL, LC_MESSAGES, LANG).
+// The user's languages from the environment, most wanted first, as the system's language
+// list names them ("de-DE", "pt-UTF" for "pt.UTF-8", a three-letter code in its two-letter
+// form): LANGUAGE's entries when it is set, else the message locale (LC_ALL, LC_MESSAGES,
+// LANG). Names that name no language ("C", "POSIX") are left out.
 std::vector<std::string> systemLanguages();
 
 // The first entry of "AppleLanguages" in the settings file's INI text, or nothing (follow the

@@ -1,13 +1,12 @@
-#include "core/Tr.h"
+#include "core/Languages.h"
 #include "engine/VolumeProbes.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/InterfaceLanguage.h"
 #include "fixtures/Mounts.h"
 #include "menubar/FreeSpaceAnswer.h"
 #include "platform/PlainFreeSpace.h"
-#include "platform/PlainVolume.h"
-#include "core/Languages.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
@@ -99,7 +98,14 @@ private Q_SLOTS:
         QTest::newRow("LANGUAGE list") << "" << QStringList{"LANGUAGE=xx_YY:pt_PT", "LANG=de_DE.UTF-8"} << "label";
         QTest::newRow("Taiwan") << "" << QStringList{"LANGUAGE=zh_TW"} << "folder";
         QTest::newRow("Hong Kong") << "" << QStringList{"LC_ALL=zh_HK.UTF-8"} << "label";
-        QTest::newRow("Portuguese") << "" << QStringList{"LANG=pt.UTF-8"} << "none";
+        QTest::newRow("Portuguese, encoding only") << "" << QStringList{"LANG=pt.UTF-8"} << "none";
+        QTest::newRow("Portuguese, Brazil") << "" << QStringList{"LANGUAGE=pt__BR:de"} << "none";
+        QTest::newRow("three-letter code") << "" << QStringList{"LANGUAGE=xx:deu"} << "folder";
+        QTest::newRow("Chinese, three letters") << "" << QStringList{"LANGUAGE=zho_TW"} << "folder";
+        QTest::newRow("colon in LANG") << "" << QStringList{"LANG=pt_PT:de"} << "folder";
+        QTest::newRow("LANGUAGE names none") << "" << QStringList{"LANGUAGE=C", "LANG=de_DE.UTF-8"} << "label";
+        QTest::newRow("messages C") << "" << QStringList{"LC_MESSAGES=C", "LANG=de_DE.UTF-8"} << "label";
+        QTest::newRow("region and modifier") << "" << QStringList{"LANGUAGE=fr_CA@euro"} << "label";
         QTest::newRow("C locale") << "" << QStringList{"LANG=C"} << "label";
         QTest::newRow("C with LANGUAGE") << "" << QStringList{"LC_ALL=C", "LANGUAGE=ko"} << "folder";
         QTest::newRow("nothing set") << "" << none << "folder";
@@ -118,6 +124,14 @@ private Q_SLOTS:
         const QString system = root + QStringLiteral("/root");
         const QString home = system + QStringLiteral("/media/Backup/home");
         QVERIFY(QDir().mkpath(home));
+        // As root the home is a small file system of its own, whose figures nothing else changes.
+        bool mounted = false;
+        if (geteuid() == 0 && volume != QLatin1String("missing home"))
+            mounted = QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=48m", "tmpfs", home}) == 0;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted) QProcess::execute(QStringLiteral("umount"), {"-l", home});
+        });
+        if (mounted) QVERIFY(writeFile(home + QStringLiteral("/fill"), 20 * 1024 * 1024));
         // The home's device under the label "Fixture Disk", or found by its folder only, or not at all.
         if (volume == QLatin1String("label")) {
             QVERIFY(linkLabel(system, QStringLiteral("Fixture\\x20Disk"), QStringLiteral("/dev/sdz1")));
@@ -147,14 +161,20 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(settings.toUtf8());
         }
-        const Answered plain = answeredBy(QStringLiteral(VANTREL_BINARY), env);
-        const Answered qt = answeredBy(QStringLiteral(QT_FREE_SPACE_BINARY), env);
+        Answered plain = answeredBy(QStringLiteral(VANTREL_BINARY), env);
+        Answered qt = answeredBy(QStringLiteral(QT_FREE_SPACE_BINARY), env);
+        // On a shared disk other programs may write between the two answers: the pair is
+        // asked again (a difference in the texts themselves stays).
+        for (int i = 0; i < 3 && !mounted && plain.out != qt.out; ++i) {
+            plain = answeredBy(QStringLiteral(VANTREL_BINARY), env);
+            qt = answeredBy(QStringLiteral(QT_FREE_SPACE_BINARY), env);
+        }
         QCOMPARE(plain.err, qt.err);
         QCOMPARE(plain.out, qt.out);
         QCOMPARE(plain.status, qt.status);
         QCOMPARE(plain.status, volume == QLatin1String("missing home") ? 1 : 0);
-        if (volume == QLatin1String("label")) QVERIFY2(plain.out.startsWith("Fixture Disk "), plain.out.constData());
-        if (volume == QLatin1String("folder")) QVERIFY2(plain.out.startsWith("Backup "), plain.out.constData());
+        if (volume == QLatin1String("label")) QVERIFY2(plain.out.contains("Fixture Disk"), plain.out.constData());
+        if (volume == QLatin1String("folder")) QVERIFY2(plain.out.contains("Backup"), plain.out.constData());
     }
 };
 

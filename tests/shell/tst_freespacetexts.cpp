@@ -5,6 +5,8 @@
 #include "fixtures/Mounts.h"
 #include "menubar/FreeSpaceAnswer.h"
 #include "platform/PlainFreeSpace.h"
+#include "platform/PlainLanguage.h"
+#include "shell/Translations.h"
 
 #include <unistd.h>
 #include <QDir>
@@ -76,6 +78,43 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(plain.text), qt.text);
         QCOMPARE(plain.ok, qt.ok);
         QVERIFY(!plain.text.empty());
+    }
+
+    // The chosen language as the settings store reads it from the file's text, and as the
+    // plain reader does.
+    void chosenLanguage_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("one entry") << QByteArray("[General]\nAppleLanguages=fr\n");
+        QTest::newRow("list") << QByteArray("[General]\nAppleLanguages=ja, en\n");
+        QTest::newRow("quoted list") << QByteArray("[General]\nAppleLanguages=\"pt-PT\", \"en\"\n");
+        QTest::newRow("spaces around") << QByteArray("[General]\nAppleLanguages =  de  \n");
+        QTest::newRow("top level") << QByteArray("AppleLanguages=ko\n");
+        QTest::newRow("other section") << QByteArray("[Window]\nAppleLanguages=ko\n");
+        QTest::newRow("key in a later section") << QByteArray("[General]\nAppleLanguages=it\n[Other]\nx=1\n");
+        QTest::newRow("comment") << QByteArray("; AppleLanguages=de\n[General]\nlevel=2\n");
+        QTest::newRow("empty value") << QByteArray("[General]\nAppleLanguages=\n");
+        QTest::newRow("empty list") << QByteArray("[General]\nAppleLanguages=@Invalid()\n");
+        QTest::newRow("at sign") << QByteArray("[General]\nAppleLanguages=@@de\n");
+        QTest::newRow("byte array") << QByteArray("[General]\nAppleLanguages=@ByteArray(de)\n");
+        QTest::newRow("escaped") << QByteArray("[General]\nAppleLanguages=\"zh-\\\"Hant\"\n");
+        QTest::newRow("windows line ends") << QByteArray("[General]\r\nAppleLanguages=sv\r\n");
+        QTest::newRow("other keys around") << QByteArray("[General]\nA=1\nAppleLanguages=tr\nZ=2\n");
+        QTest::newRow("no key") << QByteArray("[General]\nlevel=2\n");
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void chosenLanguage() {
+        QFETCH(QByteArray, ini);
+        EnvScope env;
+        const QString file = env.root() + QStringLiteral("/settings.ini");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+        f.close();
+        platform::Defaults::shared().reopenForTesting(file);
+        const std::optional<QString> qt = vantrel::chosenLanguage();
+        const std::optional<std::string> plain = platform::plain::chosenLanguageIn(ini.toStdString());
+        QCOMPARE(plain.has_value(), qt.has_value());
+        if (qt) QCOMPARE(QString::fromStdString(*plain), *qt);
     }
 
     // The whole answer of the two programs in one environment: the language from the

@@ -4,21 +4,8 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
 
 namespace vantrel {
-
-namespace {
-bool freeSpaceArgumentGiven(int argc, char** argv, const char* wanted) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], wanted) == 0) return true;
-    return false;
-}
-}  // namespace
-
-bool asksFreeSpace(int argc, char** argv) { return freeSpaceArgumentGiven(argc, argv, "--free-space"); }
-
-bool asksFreeSpaceNotice(int argc, char** argv) { return freeSpaceArgumentGiven(argc, argv, "--notify"); }
 
 int printFreeSpaceAnswer(const FreeSpaceAnswer& answer) {
     const QByteArray line = answer.text.toUtf8() + '\n';

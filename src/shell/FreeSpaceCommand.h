@@ -3,16 +3,11 @@
 
 namespace vantrel {
 
-// `vantrel --free-space`: whether the command line asks for it (read before any
-// application object exists).
-bool asksFreeSpace(int argc, char** argv);
-// `--notify` beside it: the answer is also shown as a desktop notice (for the desktop
-// entry's action, whose standard output nobody sees).
-bool asksFreeSpaceNotice(int argc, char** argv);
-
-// Answers it without an interface, a display or the running copy: prints the free space
-// of the home volume on standard output and returns 0, or the error text on standard
-// error and returns 1. Builds a core application only, for the translations.
+// `vantrel --free-space` answered with Qt, without an interface, a display or the running
+// copy: prints the free space of the home volume on standard output and returns 0, or the
+// error text on standard error and returns 1. Builds a core application only, for the
+// translations. (The program's entry gives the same answer without loading Qt; this one is
+// what that answer is compared with.)
 int answerFreeSpace(int argc, char** argv);
 
 // Prints an answer as the command does (its text on standard output, or on standard error

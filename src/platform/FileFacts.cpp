@@ -1,8 +1,9 @@
 #include "platform/FileFacts.h"
 
+#include "platform/PlainPaths.h"
+
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,24 +70,9 @@ bool sameDevice(const QString& a, const QString& b) {
 uint currentUserId() { return static_cast<uint>(::getuid()); }
 
 std::optional<UserAccount> userAccount(uint userId) {
-    // The record's strings live in the caller's buffer; a buffer too small is grown.
-    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
-    constexpr std::size_t largest = 1 << 20;
-    for (;;) {
-        passwd record{};
-        passwd* found = nullptr;
-        const int rc = ::getpwuid_r(static_cast<uid_t>(userId), &record, buffer.data(), buffer.size(), &found);
-        if (rc == ERANGE && buffer.size() < largest) {
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        if (rc != 0 || !found) return std::nullopt;
-        UserAccount account;
-        if (found->pw_name) account.name = QString::fromLocal8Bit(found->pw_name);
-        if (found->pw_dir) account.home = QString::fromLocal8Bit(found->pw_dir);
-        return account;
-    }
+    const auto found = plain::accountOf(userId);
+    if (!found) return std::nullopt;
+    return UserAccount{QString::fromLocal8Bit(found->name), QString::fromLocal8Bit(found->home)};
 }
 
 QString userName(uint userId) {

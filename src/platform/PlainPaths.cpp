@@ -51,29 +51,32 @@ bool resolvedPath(const std::string& path, std::string& resolved) {
     return true;
 }
 
-namespace {
-// The password database's home folder for the real user id; empty when there is none.
-std::string accountHome() {
+std::optional<PlainAccount> accountOf(unsigned userId) {
+    // The record's strings live in the caller's buffer; a buffer too small is grown.
     const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
     constexpr std::size_t largest = 1 << 20;
     for (;;) {
         passwd record{};
         passwd* found = nullptr;
-        const int rc = ::getpwuid_r(::getuid(), &record, buffer.data(), buffer.size(), &found);
+        const int rc = ::getpwuid_r(static_cast<uid_t>(userId), &record, buffer.data(), buffer.size(), &found);
         if (rc == ERANGE && buffer.size() < largest) {
             buffer.resize(buffer.size() * 2);
             continue;
         }
-        if (rc != 0 || !found || !found->pw_dir) return {};
-        return found->pw_dir;
+        if (rc != 0 || !found) return std::nullopt;
+        PlainAccount account;
+        if (found->pw_name) account.name = found->pw_name;
+        if (found->pw_dir) account.home = found->pw_dir;
+        return account;
     }
 }
-}  // namespace
+
 
 std::string userHome() {
     std::string h = environment("VANTREL_HOME");
-    if (h.empty()) h = accountHome();
+    if (h.empty())
+        if (const auto account = accountOf(static_cast<unsigned>(::getuid()))) h = account->home;
     if (h.empty()) {
         h = environment("HOME");
         h = cleanPath(h.empty() ? std::string("/") : h);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ std::string cleanPath(std::string_view path);
 
 // The path with every link resolved, or nothing when a part of it cannot be reached.
 bool resolvedPath(const std::string& path, std::string& resolved);
+
+// A user's name and home folder in the password database; nothing when it has no entry.
+struct PlainAccount {
+    std::string name;
+    std::string home;
+};
+std::optional<PlainAccount> accountOf(unsigned userId);
 
 // The user's real home folder without a trailing "/": VANTREL_HOME when set, else the
 // password database's entry for the real user id, else HOME (the root folder when empty).

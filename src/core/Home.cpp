@@ -16,7 +16,9 @@ QString& cachedHome() {
 }
 }  // namespace
 
-const QString& home() {
+// A copy, taken under the lock: a test may reset the cached folder while a model's task
+// still works with the folder it read.
+QString home() {
     std::lock_guard lock(homeMutex);
     QString& h = cachedHome();
     if (h.isEmpty()) h = platform::userHome();

@@ -4,7 +4,7 @@
 namespace vantrel {
 
 // The user's real home folder without a trailing "/", computed once on first use.
-const QString& home();
+QString home();
 
 // A path in "~/" form: a path below the home folder starts with "~/", any other path
 // (the home folder itself included) is shown whole.

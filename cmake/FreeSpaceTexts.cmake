@@ -77,6 +77,12 @@ const FreeSpaceTexts& freeSpaceTexts(std::string_view language) {
     return freeSpaceTextTable[0];
 }
 
+bool hasFreeSpaceTexts(std::string_view language) {
+    for (const FreeSpaceTexts& texts : freeSpaceTextTable)
+        if (texts.language == language) return true;
+    return false;
+}
+
 }  // namespace vantrel::platform::plain
 ]=])
 file(WRITE "${OUTPUT}.new" "${head}${rows}${tail}")

@@ -1,5 +1,6 @@
 #include "platform/PlainLanguage.h"
 
+#include "platform/FreeSpaceTexts.h"
 #include "platform/PlainPaths.h"
 #include "platform/PlainText.h"
 
@@ -9,9 +10,6 @@
 namespace vantrel::platform::plain {
 
 namespace {
-
-constexpr std::array<std::string_view, 17> offeredCodes{"vi", "en", "ja", "ko", "zh-Hans", "zh-Hant", "de", "fr", "es",
-                                                        "pt-BR", "pt-PT", "it", "ru", "nl", "tr", "pl", "sv"};
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -108,9 +106,7 @@ std::string offeredLanguageOf(std::string_view code) {
         return traditional ? "zh-Hant" : "zh-Hans";
     }
     if (language == "pt") return region.empty() || region == "BR" ? "pt-BR" : "pt-PT";
-    for (const std::string_view offered : offeredCodes)
-        if (offered == language) return std::string(offered);
-    return {};
+    return hasFreeSpaceTexts(language) ? language : std::string();
 }
 
 namespace {

@@ -165,11 +165,12 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
         publishPartial(s, partial);
     };
     const auto wantsBlockers = [&](int i) { return removable(rows[i].rule->level, rows[i].rule->noDelete); };
-    // The outermost locations are walked at the same time, each walk sharing its folders
-    // among the cores: the small ones end early, and their threads' cores go to the walks
-    // still running, so that the largest location decides the time with every core on it.
-    const auto walkLocation = [&](const int top) {
-        if (stop.stop_requested()) return;
+    // The outermost locations are walked together, their folders shared among the cores, so
+    // that the largest location decides the time with every core on it. Each is recorded as
+    // its walk completes.
+    QList<platform::UsageRequest> requests;
+    QList<QHash<QByteArray, int>> rowsOf;  // per walk: the nested locations' paths → rows
+    for (const int top : nesting.outermost) {
         platform::UsageRequest request = usageRequest(QFile::encodeName(rows[top].path));
         request.root.blockers = wantsBlockers(top);
         QHash<QByteArray, int> rowOf;
@@ -178,25 +179,31 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
             request.inside << platform::UsageTarget{native, wantsBlockers(i)};
             rowOf.insert(native, i);
         }
-        const platform::UsageResult walked = platform::measureUsage(request, stop);
-        const auto blockersIf = [&](int i, const platform::MeasuredUsage& m) {
-            return wantsBlockers(i) ? std::optional(m.blockers) : std::nullopt;
-        };
-        record(top, fromUsage(walked.root.usage), blockersIf(top, walked.root));
-        for (const platform::MeasuredUsage& part : walked.parts) {
+        requests << request;
+        rowsOf << rowOf;
+    }
+    const auto blockersIf = [&](int i, const platform::MeasuredUsage& m) {
+        return wantsBlockers(i) ? std::optional(m.blockers) : std::nullopt;
+    };
+    const auto walked = [&](qsizetype k, const platform::UsageResult& result) {
+        if (stop.stop_requested()) return;
+        const int top = nesting.outermost[k];
+        QHash<QByteArray, int> rowOf = rowsOf[k];
+        record(top, fromUsage(result.root.usage), blockersIf(top, result.root));
+        for (const platform::MeasuredUsage& part : result.parts) {
             const int i = rowOf.take(part.path);
             record(i, fromUsage(part.usage), blockersIf(i, part));
         }
         // Locations the walk did not reach (a link on the way): each measured alone.
         for (const int i : std::as_const(rowOf)) {
+            if (stop.stop_requested()) return;
             platform::UsageRequest alone = usageRequest(QFile::encodeName(rows[i].path));
             alone.root.blockers = wantsBlockers(i);
             const platform::UsageResult m = platform::measureUsage(alone, stop);
             record(i, fromUsage(m.root.usage), blockersIf(i, m.root));
         }
     };
-    platform::parallelForInBackground(static_cast<int>(nesting.outermost.size()),
-                                      [&](int k) { walkLocation(nesting.outermost[k]); });
+    if (!stop.stop_requested()) platform::measureUsageTogether(requests, stop, walked);
     // The findings in the table's order, whichever walk ended first.
     QHash<QString, int> rowIndex;
     for (int i = 0; i < rows.size(); ++i) rowIndex.insert(rows[i].path, i);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -18,3 +19,6 @@ std::optional<Page> pageFromRawValue(const QString& raw);
 std::optional<Page> pageFromCaseName(const QString& name);
 
 }  // namespace vantrel
+
+// Pages travel in signals, variants and test tables.
+Q_DECLARE_METATYPE(vantrel::Page)

@@ -94,11 +94,22 @@ struct UsageResult {
 // then incomplete.
 UsageResult measureUsage(const UsageRequest& request, std::stop_token stop = {});
 
+// Several walks at once: the folders of all of them are shared among one set of threads (as
+// many as the request that allows the most may use), so that no core waits while any walk
+// has folders left, and the largest tree ends with every core on it. `finished` is called
+// with a request's index as its walk completes, from a walking thread; the results are
+// also returned, in the requests' order.
+using WalkFinished = std::function<void(qsizetype index, const UsageResult& result)>;
+QList<UsageResult> measureUsageTogether(const QList<UsageRequest>& requests, std::stop_token stop = {},
+                                        const WalkFinished& finished = {});
+
 // The size of one path.
 DiskUsage diskUsage(const QByteArray& path, std::stop_token stop = {});
 
 // Always the real walker, bypassing a measurer set for tests (fakes delegate to it).
 UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop = {});
+QList<UsageResult> measureUsageTogetherDirect(const QList<UsageRequest>& requests, std::stop_token stop = {},
+                                              const WalkFinished& finished = {});
 
 // Tests replace the walker; pass an empty function to restore the real one. A request
 // whose stop was requested before it starts does not reach it.

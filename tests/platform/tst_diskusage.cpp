@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <mutex>
 
 using namespace vantrel;
 using platform::DiskUsage;
@@ -317,6 +318,82 @@ private Q_SLOTS:
         for (const platform::MeasuredUsage& m : each.parts)
             if (m.path.endsWith("/f500") || m.path.endsWith("/again500") || m.path.endsWith("/sub7"))
                 QCOMPARE(m.usage.kb, du(QFile::decodeName(m.path)).kb);
+    }
+
+    // Walks run together give each request what it gives alone: the root, the inside paths
+    // and the blockers, a root that is a file or missing included. Each walk's completion
+    // is announced once, after every one of its parts, with the result that is returned.
+    void severalWalksTogether() {
+        QTemporaryDir tmp;
+        std::function<void()> undoNone;
+        QList<UsageRequest> requests;
+        const auto add = [&](const QString& root, bool blockers, const QStringList& inside) {
+            UsageRequest request;
+            request.root = {QFile::encodeName(root), blockers};
+            for (const QString& rel : inside) request.inside << platform::UsageTarget{QFile::encodeName(root + rel), blockers};
+            requests << request;
+        };
+        QVERIFY(build(Shape::linksAcross, tmp.path() + "/across", undoNone));
+        add(tmp.path() + "/across", false, {"/a", "/b/big-again.bin", "/c"});
+        QVERIFY(build(Shape::unreadable, tmp.path() + "/closed", undoNone));
+        add(tmp.path() + "/closed", true, {"/b", "/a/nosearch"});
+        for (int d = 0; d < 40; ++d)
+            for (int f = 0; f < 30; ++f)
+                QVERIFY(write(QStringLiteral("%1/wide/d%2/f%3").arg(tmp.path()).arg(d).arg(f), 100 + 300 * f));
+        add(tmp.path() + "/wide", false, {"/d3", "/d39/f29"});
+        QVERIFY(write(tmp.path() + "/file.bin", 9000));
+        add(tmp.path() + "/file.bin", false, {});
+        add(tmp.path() + "/missing", false, {});
+
+        std::mutex lock;
+        QHash<qsizetype, int> announced;
+        QList<bool> partsBeforeEnd(requests.size(), true);
+        QList<QSet<QByteArray>> partsSeen(requests.size());
+        QList<platform::UsageResult> announcedResults(requests.size());
+        for (qsizetype i = 0; i < requests.size(); ++i)
+            requests[i].partDone = [&, i](const platform::MeasuredUsage& m) {
+                std::lock_guard guard(lock);
+                partsSeen[i].insert(m.path);
+                if (announced.contains(i)) partsBeforeEnd[i] = false;
+            };
+        const QList<platform::UsageResult> together =
+            platform::measureUsageTogether(requests, {}, [&](qsizetype i, const platform::UsageResult& r) {
+                std::lock_guard guard(lock);
+                ++announced[i];
+                announcedResults[i] = r;
+                if (partsSeen[i].size() != r.parts.size()) partsBeforeEnd[i] = false;
+            });
+        QCOMPARE(together.size(), requests.size());
+        for (qsizetype i = 0; i < requests.size(); ++i) {
+            const QByteArray root = requests[i].root.path;
+            QCOMPARE(announced.value(i), 1);
+            QVERIFY2(partsBeforeEnd[i], root.constData());
+            UsageRequest alone = requests[i];
+            alone.partDone = {};
+            const platform::UsageResult expected = platform::measureUsageDirect(alone);
+            for (const platform::UsageResult* got : {&together.at(i), &std::as_const(announcedResults).at(i)}) {
+                QCOMPARE(got->root.path, root);
+                QCOMPARE(got->root.usage.kb, expected.root.usage.kb);
+                QCOMPARE(got->root.usage.complete, expected.root.usage.complete);
+                QCOMPARE(got->root.isDirectory, expected.root.isDirectory);
+                QCOMPARE(got->root.blockers.foreign, expected.root.blockers.foreign);
+                QCOMPARE(got->root.blockers.readOnly, expected.root.blockers.readOnly);
+                QHash<QByteArray, platform::MeasuredUsage> parts;
+                for (const platform::MeasuredUsage& m : got->parts) parts.insert(m.path, m);
+                QCOMPARE(parts.size(), expected.parts.size());
+                for (const platform::MeasuredUsage& m : expected.parts) {
+                    QVERIFY2(parts.contains(m.path), m.path.constData());
+                    QCOMPARE(parts[m.path].usage.kb, m.usage.kb);
+                    QCOMPARE(parts[m.path].usage.complete, m.usage.complete);
+                    QCOMPARE(parts[m.path].blockers.readOnly, m.blockers.readOnly);
+                }
+            }
+        }
+        // The figures themselves are du's.
+        QCOMPARE(together[0].root.usage.kb, du(tmp.path() + "/across").kb);
+        QCOMPARE(together[2].root.usage.kb, du(tmp.path() + "/wide").kb);
+        QCOMPARE(together[3].root.usage.kb, du(tmp.path() + "/file.bin").kb);
+        QVERIFY(!together[4].root.usage.complete);
     }
 
     // A stop, before or during the walk, gives an incomplete measurement without size, and

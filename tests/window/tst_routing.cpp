@@ -5,7 +5,6 @@
 
 using namespace vantrel;
 
-Q_DECLARE_METATYPE(Page)
 Q_DECLARE_METATYPE(SimpleStep)
 Q_DECLARE_METATYPE(BottomBarContent)
 Q_DECLARE_METATYPE(PageArea)

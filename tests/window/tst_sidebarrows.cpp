@@ -6,8 +6,6 @@
 
 using namespace vantrel;
 
-Q_DECLARE_METATYPE(Page)
-
 namespace {
 // "heading|page*badge" per row, with "*" marking the page shown.
 QStringList describe(const QList<SidebarRow>& rows) {

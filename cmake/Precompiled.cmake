@@ -8,9 +8,9 @@
 #   view_test   the view set plus QtTest, for the view tests
 # Each set is compiled on one host target; every other target of that set reuses the host's
 # build (REUSE_FROM). That works only while the reusing target is compiled with the same
-# definitions as the host; when they differ, GCC rejects the header with -Winvalid-pch, which
-# -Werror turns into a build error, so a target in the wrong set never builds silently
-# without it. Operating-system headers stay out of every set: only the platform layer
+# definitions as the host; when they differ, the compiler rejects the header (GCC with
+# -Winvalid-pch, which -Werror turns into a build error; Clang with an error of its own), so
+# a target in the wrong set never builds silently without it. Operating-system headers stay out of every set: only the platform layer
 # includes them.
 
 set(VANTREL_PCH_MODEL

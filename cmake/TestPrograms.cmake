@@ -59,7 +59,7 @@ function(vantrel_test area name)
       target_include_directories(${part} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/moc)
       # A test class that holds a file-local type is defined in an included file here; GCC
       # takes such a file for a header shared between translation units, which it is not.
-      target_compile_options(${part} PRIVATE -Wno-subobject-linkage)
+      target_compile_options(${part} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
       target_link_libraries(${part} PUBLIC vantrel_fixtures)
       if(kind STREQUAL "model")
         vantrel_precompile_reuse(vantrel_fixtures ${part})

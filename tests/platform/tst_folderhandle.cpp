@@ -57,7 +57,9 @@ private Q_SLOTS:
         QTest::addColumn<Walk>("walk");
         QTest::addColumn<QString>("relative");
         QTest::addColumn<int>("error");  // 0: opened
-        for (const auto& [walk, name] : {std::pair{Walk::oneCall, "one call"}, std::pair{Walk::stepByStep, "steps"}}) {
+        for (const auto& way : {std::pair{Walk::oneCall, "one call"}, std::pair{Walk::stepByStep, "steps"}}) {
+            const Walk walk = way.first;
+            const char* name = way.second;
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", name, what); };
             row("real folders") << walk << "a/b/c" << 0;
             row("empty names mean nothing") << walk << "a//b/" << 0;

@@ -5,6 +5,7 @@
 #include "menubar/FreeSpaceAnswer.h"
 #include "platform/SingleInstance.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDBusConnection>
 #include <QProcess>
@@ -71,6 +72,20 @@ private Q_SLOTS:
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QStringLiteral("Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.\n"));
         QCOMPARE(run.status, 1);
+    }
+
+    // A settings file that is a pipe no one writes to does not hold the answer up: the
+    // language then comes from the environment.
+    void freeSpaceSettingsPipe() {
+        EnvScope env;
+        QVERIFY(QDir().mkpath(env.home()));
+        const QString config = env.root() + QStringLiteral("/config");
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/Vantrel")));
+        QCOMPARE(::mkfifo(QFile::encodeName(config + QStringLiteral("/Vantrel/Vantrel.ini")).constData(), 0600), 0);
+        const Run run = runProgram({QStringLiteral("--free-space")}, {{"XDG_CONFIG_HOME", config}});
+        QCOMPARE(run.err, QString());
+        QVERIFY2(run.out.contains(QStringLiteral(" trống / ")), qPrintable(run.out));
+        QCOMPARE(run.status, 0);
     }
 
     // The desktop entry's action: the answer is printed as before and also shown as one

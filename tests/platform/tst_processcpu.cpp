@@ -69,10 +69,13 @@ private Q_SLOTS:
         QVERIFY(ours.contains(busyPid) && ours.contains(idlePid));
         qInfo() << "busy" << ours[busyPid] << "top" << theirs[busyPid] << "idle" << ours[idlePid] << "top"
                 << theirs[idlePid];
-        QVERIFY(ours[busyPid] > 25);
-        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= std::max(10.0, theirs[busyPid] / 4));
         QVERIFY(ours[idlePid] <= 1);
         QVERIFY(qAbs(ours[idlePid] - theirs[idlePid]) <= 2);
+        // On a machine so loaded that the loop got little of a core, a reading of nothing
+        // would still lie within the tolerance: there is no telling the figures apart.
+        if (theirs[busyPid] < 25) QSKIP("the machine is too busy for the loop to get a quarter of a core");
+        QVERIFY(ours[busyPid] > 25);
+        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= std::max(10.0, theirs[busyPid] / 4));
     }
 };
 

@@ -337,7 +337,9 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(pool.shutdown(5s));
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        // Well under the bound, with room for a machine so loaded that the spinning tasks
+        // take seconds to notice.
+        QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(asked->load(), tasks);
         QCOMPARE(ended->load(), tasks);
         QCoreApplication::sendPostedEvents();

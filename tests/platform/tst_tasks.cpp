@@ -320,28 +320,27 @@ private Q_SLOTS:
         auto started = std::make_shared<QSemaphore>();
         auto asked = std::make_shared<std::atomic<int>>(0);
         auto ended = std::make_shared<std::atomic<int>>(0);
+        auto gaveUp = std::make_shared<std::atomic<int>>(0);  // ended before all were asked
         auto delivered = std::make_shared<std::atomic<bool>>(false);
         for (const auto& slot : slots)
             slot->start(
-                [started, asked, ended, tasks](std::stop_token stop) {
+                [started, asked, ended, gaveUp, tasks](std::stop_token stop) {
                     const std::stop_callback count(stop, [asked] { ++*asked; });
                     started->release();
                     const QDeadlineTimer limit(10s);
                     while (asked->load() < tasks && !limit.hasExpired()) std::this_thread::yield();
+                    if (asked->load() < tasks) ++*gaveUp;
                     ++*ended;
                     return 0;
                 },
                 [delivered](int) { *delivered = true; });
         QVERIFY(started->tryAcquire(tasks, 10000));  // all running at once
 
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(pool.shutdown(5s));
-        // Well under the bound, with room for a machine so loaded that the spinning tasks
-        // take seconds to notice.
-        QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(asked->load(), tasks);
         QCOMPARE(ended->load(), tasks);
+        // No task waited out its own limit: each was let go by the last request to stop.
+        QCOMPARE(gaveUp->load(), 0);
         QCoreApplication::sendPostedEvents();
         QVERIFY(!delivered->load());
     }

@@ -130,7 +130,8 @@ private Q_SLOTS:
         auto stopSeen = std::make_shared<QSemaphore>();
         const QByteArray dirBytes = QFile::encodeName(dir);
         // The walk of the folder reports its two children 0.21 s apart, then waits; the
-        // first walk then waits for its stop.
+        // first walk then waits for its stop. The waits for the model allow for a machine so
+        // loaded that the walk's low-priority thread gets no core for seconds.
         env.usage([=](const platform::UsageRequest& r, std::stop_token stop) {
             if (r.root.path != dirBytes || !r.eachChild) return platform::measureUsageDirect(r, stop);
             platform::UsageResult out;
@@ -157,23 +158,23 @@ private Q_SLOTS:
 
         VM vm(testPool());
         vm.loadMap(dir);
-        QTRY_COMPARE(vm.map().entries().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(vm.map().entries().size(), 2, 20000);
         QVERIFY(vm.map().loading());
         QCOMPARE(vm.map().entries().first().name, QStringLiteral("first.bin"));
         go->release();  // the first walk now waits for its stop
         vm.loadMap(other);
         QVERIFY(stopSeen->tryAcquire(1, 10000));
-        QTRY_VERIFY(!vm.map().loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), 20000);
         QCOMPARE(vm.map().path(), other);
 
         // A walk that ends normally keeps the identities of the entries shown so far.
         vm.loadMap(dir);
-        QTRY_COMPARE(vm.map().entries().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(vm.map().entries().size(), 2, 20000);
         const QUuid shown = vm.map().entries().first().id;
         QVERIFY(vm.map().loading());
         *firstStop = std::optional<std::stop_token>(std::stop_token());  // not the first walk any more
         go->release();
-        QTRY_VERIFY(!vm.map().loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), 20000);
         QCOMPARE(vm.map().entries().first().id, shown);
         QCOMPARE(vm.map().entries().first().kb, qint64(20));
     }

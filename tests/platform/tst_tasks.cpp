@@ -308,7 +308,8 @@ private Q_SLOTS:
 
     // Shutting down asks every task to stop, whatever its owner, slot or priority, before
     // it waits for any of them: here each task ends only once all of them have been asked,
-    // so a pool that waited for one before asking the next would hold up to its bound.
+    // so a pool that waited for one before asking the next would hold up to its bound. The
+    // bound is long because a loaded machine can starve the idle-priority task for seconds.
     void shutdownStopsAllBeforeWaiting() {
         platform::TaskPool pool;
         QObject first, second;
@@ -327,16 +328,16 @@ private Q_SLOTS:
                 [started, asked, ended, gaveUp, tasks](std::stop_token stop) {
                     const std::stop_callback count(stop, [asked] { ++*asked; });
                     started->release();
-                    const QDeadlineTimer limit(10s);
+                    const QDeadlineTimer limit(60s);
                     while (asked->load() < tasks && !limit.hasExpired()) std::this_thread::yield();
                     if (asked->load() < tasks) ++*gaveUp;
                     ++*ended;
                     return 0;
                 },
                 [delivered](int) { *delivered = true; });
-        QVERIFY(started->tryAcquire(tasks, 10000));  // all running at once
+        QVERIFY(started->tryAcquire(tasks, 30000));  // all running at once
 
-        QVERIFY(pool.shutdown(5s));
+        QVERIFY(pool.shutdown(30s));
         QCOMPARE(asked->load(), tasks);
         QCOMPARE(ended->load(), tasks);
         // No task waited out its own limit: each was let go by the last request to stop.

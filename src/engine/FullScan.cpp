@@ -188,7 +188,7 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
     const auto walked = [&](qsizetype k, const platform::UsageResult& result) {
         if (stop.stop_requested()) return;
         const int top = nesting.outermost[k];
-        QHash<QByteArray, int> rowOf = rowsOf[k];
+        QHash<QByteArray, int> rowOf = rowsOf.at(k);
         record(top, fromUsage(result.root.usage), blockersIf(top, result.root));
         for (const platform::MeasuredUsage& part : result.parts) {
             const int i = rowOf.take(part.path);

@@ -10,8 +10,8 @@
 # build (REUSE_FROM). That works only while the reusing target is compiled with the same
 # definitions as the host; when they differ, the compiler rejects the header (GCC with
 # -Winvalid-pch, which -Werror turns into a build error; Clang with an error of its own), so
-# a target in the wrong set never builds silently without it. Operating-system headers stay out of every set: only the platform layer
-# includes them.
+# a target in the wrong set never builds silently without it. Operating-system headers stay
+# out of every set: only the platform layer includes them.
 
 set(VANTREL_PCH_MODEL
   <algorithm> <atomic> <chrono> <functional> <limits> <memory> <mutex> <optional>

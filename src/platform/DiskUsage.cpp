@@ -113,6 +113,11 @@ QByteArray join(const QByteArray& folder, const char* name) {
     return out;
 }
 
+// A stopped measurement: incomplete, without a size or parts.
+UsageResult stopped(const QByteArray& path, bool isDirectory = false) {
+    return {{path, {}, isDirectory, false, {}}, {}};
+}
+
 // The threads that walk one or several trees together: one queue of folders, taken depth
 // first, so that no thread waits while any walk has a folder left.
 class Crew {
@@ -200,7 +205,7 @@ public:
 private:
     // The walk's figures once its last folder is done.
     UsageResult result() {
-        if (stop_.stop_requested()) return {{request_.root.path, {}, rootIsDirectory_, false, {}}, {}};
+        if (stop_.stop_requested()) return stopped(request_.root.path, rootIsDirectory_);
         UsageResult out;
         out.root = measured(*root_, rootIsDirectory_);
         out.root.isLink = rootIsLink_;
@@ -502,7 +507,8 @@ void Walk::examine(const OpenFolder& f, size_t begin, size_t end) {
 int crewSize(const QList<UsageRequest>& requests) {
     const int cores = std::max(1, QThread::idealThreadCount());
     int size = 1;
-    for (const UsageRequest& r : requests) size = std::max(size, r.maxThreads > 0 ? std::min(r.maxThreads, cores) : cores);
+    for (const UsageRequest& r : requests)
+        size = std::max(size, r.maxThreads > 0 ? std::min(r.maxThreads, cores) : cores);
     return size;
 }
 
@@ -510,6 +516,12 @@ QMutex measurerMutex;
 UsageMeasurer& measurerForTesting() {
     static UsageMeasurer m;
     return m;
+}
+
+// The walker a test put in place of the real one, if any.
+UsageMeasurer fakeMeasurer() {
+    QMutexLocker lock(&measurerMutex);
+    return measurerForTesting();
 }
 
 }  // namespace
@@ -537,28 +549,19 @@ UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop
 }
 
 UsageResult measureUsage(const UsageRequest& request, std::stop_token stop) {
-    if (stop.stop_requested()) return {{request.root.path, {}, false, false, {}}, {}};
-    UsageMeasurer fake;
-    {
-        QMutexLocker lock(&measurerMutex);
-        fake = measurerForTesting();
-    }
+    if (stop.stop_requested()) return stopped(request.root.path);
+    const UsageMeasurer fake = fakeMeasurer();
     if (fake) return fake(request, std::move(stop));
     return measureUsageDirect(request, std::move(stop));
 }
 
 QList<UsageResult> measureUsageTogether(const QList<UsageRequest>& requests, std::stop_token stop,
                                         const WalkFinished& finished) {
-    UsageMeasurer fake;
-    {
-        QMutexLocker lock(&measurerMutex);
-        fake = measurerForTesting();
-    }
+    const UsageMeasurer fake = fakeMeasurer();
     if (!fake) return measureUsageTogetherDirect(requests, std::move(stop), finished);
     QList<UsageResult> out;
     for (qsizetype i = 0; i < requests.size(); ++i) {
-        out << (stop.stop_requested() ? UsageResult{{requests[i].root.path, {}, false, false, {}}, {}}
-                                      : fake(requests[i], stop));
+        out << (stop.stop_requested() ? stopped(requests[i].root.path) : fake(requests[i], stop));
         if (finished) finished(i, out.constLast());
     }
     return out;

@@ -56,8 +56,8 @@ void NotificationCenter::sendNext() {
     sending_ = true;
     const NotificationRequest request = queue_.takeFirst();
     // Asked at each notice: the service may have changed since the last one.
-    const QDBusMessage ask = QDBusMessage::createMethodCall(kNoticeService, kNoticePath, kNoticeService,
-                                                            QStringLiteral("GetCapabilities"));
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(kNoticeService, kNoticePath, kNoticeService, QStringLiteral("GetCapabilities"));
     send(ask, [this, request](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QStringList> reply = *w;
         if (reply.isError()) {
@@ -100,15 +100,16 @@ QDBusConnection NotificationCenter::bus() const { return bus_ ? *bus_ : QDBusCon
 
 void NotificationCenter::send(const QDBusMessage& call, std::function<void(QDBusPendingCallWatcher*)> answered) {
     const QDBusConnection connection = bus();
-    const QDBusPendingCall pending = connection.isConnected()
-                                         ? connection.asyncCall(call, timeoutMs_)
-                                         : QDBusPendingCall::fromError(QDBusError(QDBusError::Disconnected,
-                                                                                  QStringLiteral("no session bus")));
+    const QDBusPendingCall pending =
+        connection.isConnected()
+            ? connection.asyncCall(call, timeoutMs_)
+            : QDBusPendingCall::fromError(QDBusError(QDBusError::Disconnected, QStringLiteral("no session bus")));
     auto* watcher = new QDBusPendingCallWatcher(pending, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [answered = std::move(answered)](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        answered(w);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [answered = std::move(answered)](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                answered(w);
+            });
 }
 
 void NotificationCenter::onActionInvoked(uint id, const QString& actionKey) {
@@ -119,8 +120,7 @@ void NotificationCenter::onActionInvoked(uint id, const QString& actionKey) {
 
 void NotificationCenter::onNotificationClosed(uint id, uint) {
     userInfos_.remove(id);
-    for (auto it = shown_.begin(); it != shown_.end();)
-        it = it.value() == id ? shown_.erase(it) : std::next(it);
+    for (auto it = shown_.begin(); it != shown_.end();) it = it.value() == id ? shown_.erase(it) : std::next(it);
 }
 
 }  // namespace vantrel::platform

@@ -72,7 +72,6 @@ std::optional<PlainAccount> accountOf(unsigned userId) {
     }
 }
 
-
 std::string userHome() {
     std::string h = environment("VANTREL_HOME");
     if (h.empty())

@@ -330,13 +330,24 @@ private Q_SLOTS:
         const auto add = [&](const QString& root, bool blockers, const QStringList& inside) {
             UsageRequest request;
             request.root = {QFile::encodeName(root), blockers};
-            for (const QString& rel : inside) request.inside << platform::UsageTarget{QFile::encodeName(root + rel), blockers};
+            for (const QString& rel : inside)
+                request.inside << platform::UsageTarget{QFile::encodeName(root + rel), blockers};
             requests << request;
         };
         QVERIFY(build(Shape::linksAcross, tmp.path() + "/across", undoNone));
         add(tmp.path() + "/across", false, {"/a", "/b/big-again.bin", "/c"});
-        QVERIFY(build(Shape::unreadable, tmp.path() + "/closed", undoNone));
-        add(tmp.path() + "/closed", true, {"/b", "/a/nosearch"});
+        // Blockers found in a shared walk: a read-only folder of the user's own, and, as
+        // root, another user's folder.
+        const QString closed = tmp.path() + "/closed";
+        QVERIFY(build(Shape::unreadable, closed, undoNone));
+        QVERIFY(QDir().mkpath(closed + "/a/kept"));
+        QCOMPARE(::chmod(QFile::encodeName(closed + "/a/kept").constData(), 0555), 0);
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            QVERIFY(write(closed + "/b/theirs/x.bin", 6000));
+            QCOMPARE(::chown(QFile::encodeName(closed + "/b/theirs").constData(), 65534, 65534), 0);
+        }
+        add(closed, true, {"/b", "/a/nosearch"});
         for (int d = 0; d < 40; ++d)
             for (int f = 0; f < 30; ++f)
                 QVERIFY(write(QStringLiteral("%1/wide/d%2/f%3").arg(tmp.path()).arg(d).arg(f), 100 + 300 * f));
@@ -386,6 +397,7 @@ private Q_SLOTS:
                     QCOMPARE(parts[m.path].usage.kb, m.usage.kb);
                     QCOMPARE(parts[m.path].usage.complete, m.usage.complete);
                     QCOMPARE(parts[m.path].blockers.readOnly, m.blockers.readOnly);
+                    QCOMPARE(parts[m.path].blockers.foreign, m.blockers.foreign);
                 }
             }
         }
@@ -394,6 +406,11 @@ private Q_SLOTS:
         QCOMPARE(together[2].root.usage.kb, du(tmp.path() + "/wide").kb);
         QCOMPARE(together[3].root.usage.kb, du(tmp.path() + "/file.bin").kb);
         QVERIFY(!together[4].root.usage.complete);
+        QCOMPARE(together[1].root.blockers.readOnly, std::optional(QFile::encodeName(closed + "/a/kept")));
+        if (asRoot) {
+            QCOMPARE(together[1].root.blockers.foreign, QList<QByteArray>{QFile::encodeName(closed + "/b/theirs")});
+            QCOMPARE(together[1].root.blockers.foreignUsage.constFirst().kb, du(closed + "/b/theirs").kb);
+        }
     }
 
     // A stop, before or during the walk, gives an incomplete measurement without size, and

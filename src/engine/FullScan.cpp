@@ -5,18 +5,19 @@
 #include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/MeasureDisk.h"
-#include "engine/VolumeProbes.h"
 #include "engine/RemoveContents.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
 #include "engine/TempFolders.h"
 #include "engine/Texts.h"
 #include "engine/TrashBinFindings.h"
+#include "engine/VolumeProbes.h"
 #include "historystore/ScanHistory.h"
 #include "platform/DirListing.h"
 #include "platform/DiskUsage.h"
 #include "platform/FileFacts.h"
 #include "platform/NativeName.h"
+#include "platform/Pacer.h"
 #include "platform/ParallelFor.h"
 #include "platform/SupportFolder.h"
 #include "platform/SystemPaths.h"
@@ -33,8 +34,6 @@ namespace vantrel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Everything the scan's parallel loops share, behind one lock.
 struct ScanState {
     QMutex lock;
@@ -42,7 +41,6 @@ struct ScanState {
     QSet<QString> measured;
     QHash<QString, qint64> snapshot;
     QStringList incomplete;
-    std::optional<Clock::time_point> lastPartial;  // none: the distant past
     // The sub-folders that removal may not touch, found while safe findings were measured.
     QHash<QString, platform::UsageBlockers> blockers;
 };
@@ -73,14 +71,6 @@ KeptSize keptSizeOf(const platform::UsageBlockers& found) {
 
 void sortLargestFirst(QList<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.kb > b.kb; });
-}
-
-// Called with the lock held.
-void publishPartial(ScanState& s, const PartialSink& sink) {
-    const auto now = Clock::now();
-    if (s.lastPartial && std::chrono::duration<double>(now - *s.lastPartial).count() < 0.3) return;
-    s.lastPartial = now;
-    if (sink) sink(s.findings, s.measured);
 }
 
 Item makeItem(const QString& path, Level level, const QString& why, qint64 kb) {
@@ -146,6 +136,14 @@ LocationNesting nestLocations(const QList<Location>& rows) {
 void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, const PartialSink& partial,
                       const std::stop_token& stop) {
     const LocationNesting nesting = nestLocations(rows);
+    // The findings so far go to the model from the pacer's thread: the first at once, then at
+    // most every 0.3 s, the walks never waiting for them.
+    std::optional<platform::Pacer> pacer;
+    if (partial)
+        pacer.emplace(std::chrono::milliseconds(0), std::chrono::milliseconds(300), [&] {
+            QMutexLocker lock(&s.lock);
+            partial(s.findings, s.measured);
+        });
     const auto record = [&](int i, const DiskMeasurement& m, const std::optional<platform::UsageBlockers>& found) {
         const Rule& r = *rows[i].rule;
         const QString& path = rows[i].path;
@@ -162,7 +160,8 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
             it.noDelete = r.noDelete;
             s.findings << it;
         }
-        publishPartial(s, partial);
+        lock.unlock();
+        if (pacer) pacer->changed();
     };
     const auto wantsBlockers = [&](int i) { return removable(rows[i].rule->level, rows[i].rule->noDelete); };
     // The outermost locations are walked together, their folders shared among the cores, so
@@ -207,8 +206,13 @@ void measureLocations(const QList<Location>& rows, qint64 minKB, ScanState& s, c
     // The findings in the table's order, whichever walk ended first.
     QHash<QString, int> rowIndex;
     for (int i = 0; i < rows.size(); ++i) rowIndex.insert(rows[i].path, i);
-    std::stable_sort(s.findings.begin(), s.findings.end(),
-                     [&](const Item& a, const Item& b) { return rowIndex.value(a.path) < rowIndex.value(b.path); });
+    {
+        QMutexLocker lock(&s.lock);  // the pacer may be reading them
+        std::stable_sort(s.findings.begin(), s.findings.end(),
+                         [&](const Item& a, const Item& b) { return rowIndex.value(a.path) < rowIndex.value(b.path); });
+    }
+    // The last locations measured are shown while the scan's other steps run.
+    if (pacer && !stop.stop_requested()) pacer->finish();
 }
 
 // The names in the application-support folder that may be data of no installed
@@ -263,10 +267,10 @@ void measureOrphans(const QString& h, qint64 minKB, ScanState& s, const std::sto
 void listCellars(ScanState& s, const std::stop_token& stop) {
     for (const QString& cellar : platform::cellarDirs()) {
         if (!QFileInfo::exists(cellar)) continue;
-        Item it = makeItem(cellar, Level::caution,
-                           shownReason(Vantrel::tr(
-                               "Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay.")),
-                           measureDisk(cellar, stop).kb);
+        Item it = makeItem(
+            cellar, Level::caution,
+            shownReason(Vantrel::tr("Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay.")),
+            measureDisk(cellar, stop).kb);
         it.noDelete = true;
         s.findings << it;
     }

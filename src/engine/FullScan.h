@@ -19,7 +19,8 @@ struct ScanOutcome {
 };
 
 // Hands a copy of the findings so far and of the rule paths measured so far to the
-// model; called at most every 0.3 s while the table's locations are measured.
+// model; called at most every 0.3 s while the table's locations are measured, from a thread
+// of its own, and once more with the last of them when all are measured.
 using PartialSink = std::function<void(const QList<Item>& items, const QSet<QString>& measured)>;
 
 // The scan of the home folder, run on a background thread: measures the table's

@@ -6,6 +6,7 @@
 #include "platform/DiskUsage.h"
 #include "platform/FileFacts.h"
 #include "platform/NativeName.h"
+#include "platform/Pacer.h"
 #include "platform/ParallelFor.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QMutex>
 #include <QSet>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace vantrel {
@@ -34,9 +36,6 @@ void sortLargestFirst(QList<Entry>& entries) {
 struct Collected {
     QMutex lock;
     MapListing listing;
-    QElapsedTimer sinceShown;
-    bool shownOnce = false;
-    QMutex showing;  // one partial listing handed on at a time
 };
 
 // The entry for one measured child, made outside the lock: a name that is not text
@@ -61,9 +60,12 @@ Child childOf(const QString& folder, const QByteArray& name, const DiskMeasureme
     return out;
 }
 
-void add(Collected& c, Child child) {
+// Whether the child changed the listing's entries.
+bool add(Collected& c, Child child) {
     if (child.issue) c.listing.readIssue = true;
-    if (child.entry) c.listing.entries << std::move(*child.entry);
+    if (!child.entry) return false;
+    c.listing.entries << std::move(*child.entry);
+    return true;
 }
 
 }  // namespace
@@ -75,7 +77,6 @@ MapListing listFolder(const QString& path, std::stop_token stop, const MapProgre
     const QByteArray native = QFile::encodeName(path);
     const QByteArray prefix = native.endsWith('/') ? native : native + '/';
     Collected c;
-    c.sinceShown.start();
     QSet<QByteArray> measured;  // the children's paths the walk measured, as bytes
     const auto isFolder = [](const platform::MeasuredUsage& m) {
         // Links are followed here, as the map shows where a link leads.
@@ -88,25 +89,27 @@ MapListing listFolder(const QString& path, std::stop_token stop, const MapProgre
     if (rootFacts && rootFacts->isDirectory()) {
         platform::UsageRequest request = usageRequest(native);
         request.eachChild = true;
-        request.partDone = [&](const platform::MeasuredUsage& m) {
-            Child child = childOf(path, m.path.mid(prefix.size()), fromUsage(m.usage), isFolder(m));
-            std::optional<MapListing> soFar;
-            {
-                QMutexLocker lock(&c.lock);
-                add(c, std::move(child));
-                // The first children soon, then at most every 0.2 s.
-                if (partial && c.sinceShown.elapsed() >= (c.shownOnce ? 200 : 100)) {
-                    c.shownOnce = true;
-                    c.sinceShown.restart();
+        // The listing so far is sorted and handed on from the pacer's thread, so that the
+        // walk goes on meanwhile: the first children soon, then at most every 0.2 s.
+        std::optional<platform::Pacer> pacer;
+        if (partial)
+            pacer.emplace(std::chrono::milliseconds(100), std::chrono::milliseconds(200), [&] {
+                MapListing soFar;
+                {
+                    QMutexLocker lock(&c.lock);
                     soFar = c.listing;
                 }
+                sortLargestFirst(soFar.entries);
+                partial(soFar);
+            });
+        request.partDone = [&](const platform::MeasuredUsage& m) {
+            Child child = childOf(path, m.path.mid(prefix.size()), fromUsage(m.usage), isFolder(m));
+            bool changed = false;
+            {
+                QMutexLocker lock(&c.lock);
+                changed = add(c, std::move(child));
             }
-            // Sorted and handed on outside the lock, so that the walk goes on meanwhile.
-            if (soFar && c.showing.tryLock()) {
-                sortLargestFirst(soFar->entries);
-                partial(*soFar);
-                c.showing.unlock();
-            }
+            if (changed && pacer) pacer->changed();
         };
         const platform::UsageResult walked = platform::measureUsage(request, stop);
         for (const platform::MeasuredUsage& m : walked.parts) measured.insert(m.path);

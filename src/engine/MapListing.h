@@ -15,8 +15,10 @@ namespace vantrel {
 // The children are measured in one walk of the folder, on several threads, each child as
 // `du -skx` measures it alone; a child on another file system (a mount point) is measured
 // on its own. `partial`, when given, receives the listing so far (entries keep their ids
-// from one to the next) at most every 0.2 s while the walk goes on; it is called from the
-// walking threads, one call at a time. A requested stop ends the walk soon; the listing is
+// from one to the next) at most every 0.2 s while the walk goes on, and the last children
+// measured within 0.2 s even when the walk then runs long without another; it is called
+// from a thread of the listing's own, one call at a time, never after the listing
+// returned. A requested stop ends the walk soon; the listing is
 // then partial and must not be used.
 struct MapListing {
     QList<Entry> entries;

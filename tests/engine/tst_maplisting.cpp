@@ -118,8 +118,15 @@ private Q_SLOTS:
 
     // While a folder is walked the children measured so far are shown, with the listing
     // still loading, and keep their identities in the final listing; leaving the folder
-    // for another stops the walk.
+    // for another stops the walk. Children reported at once, and then a long wait, are all
+    // shown during the wait.
+    void partialResultsThenStopOnLeaving_data() {
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("children apart") << 250;
+        QTest::newRow("children together, then a long walk") << 0;
+    }
     void partialResultsThenStopOnLeaving() {
+        QFETCH(int, gapMs);
         EnvScope env;
         const QString dir = env.mkdir(QStringLiteral("Maps"));
         const QString other = env.mkdir(QStringLiteral("Other"));
@@ -129,7 +136,7 @@ private Q_SLOTS:
         auto firstStop = std::make_shared<std::optional<std::stop_token>>();
         auto stopSeen = std::make_shared<QSemaphore>();
         const QByteArray dirBytes = QFile::encodeName(dir);
-        // The walk of the folder reports its two children 0.21 s apart, then waits; the
+        // The walk of the folder reports its two children `gapMs` apart, then waits; the
         // first walk then waits for its stop. The waits for the model allow for a machine so
         // loaded that the walk's low-priority thread gets no core for seconds.
         env.usage([=](const platform::UsageRequest& r, std::stop_token stop) {
@@ -141,7 +148,7 @@ private Q_SLOTS:
             t.start();
             int due = 0;
             for (const char* name : {"/first.bin", "/second.bin"}) {
-                due += 210;
+                due += gapMs;
                 const platform::MeasuredUsage m{r.root.path + name, {name[1] == 'f' ? 20 : 10, true}, false, false, {}};
                 while (t.elapsed() < due) QThread::msleep(10);
                 r.partDone(m);

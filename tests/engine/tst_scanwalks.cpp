@@ -155,6 +155,35 @@ private Q_SLOTS:
             QVERIFY(!found->noDelete);
         }
     }
+
+    // The locations of a small home are all measured within a moment, and the scan's other
+    // steps follow: the last partial result already holds every location, so none is
+    // missing from the list while those steps run.
+    void lastPartialHoldsEveryLocation() {
+        EnvScope env;
+        const QString h = home();
+        const QStringList locations = {h + QStringLiteral("/.pub-cache"), h + QStringLiteral("/.codex"),
+                                       h + QStringLiteral("/.npm/_cacache"), h + QStringLiteral("/.gradle/caches")};
+        for (const QString& l : locations) QVERIFY(writeFile(l + QStringLiteral("/a.bin"), 60'000));
+        QMutex lock;
+        QList<Item> lastItems;
+        QSet<QString> lastMeasured;
+        int partials = 0;
+        const ScanOutcome out = runFullScan(0, [&](const QList<Item>& items, const QSet<QString>& measured) {
+            QMutexLocker guard(&lock);
+            lastItems = items;
+            lastMeasured = measured;
+            partials += 1;
+        });
+        QMutexLocker guard(&lock);
+        QVERIFY(partials >= 1);
+        for (const QString& l : locations) {
+            QVERIFY2(lastMeasured.contains(l), qPrintable(l));
+            QVERIFY2(std::any_of(lastItems.begin(), lastItems.end(), [&](const Item& it) { return it.path == l; }),
+                     qPrintable(l));
+            QVERIFY2(out.snapshot.contains(l), qPrintable(l));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(ScanWalksTest)

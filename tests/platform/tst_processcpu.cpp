@@ -74,7 +74,7 @@ private Q_SLOTS:
         // On a machine so loaded that the loop got little of a core, a reading of nothing
         // would still lie within the tolerance: there is no telling the figures apart.
         if (theirs[busyPid] < 25) QSKIP("the machine is too busy for the loop to get a quarter of a core");
-        QVERIFY(ours[busyPid] > 25);
+        QVERIFY(ours[busyPid] > theirs[busyPid] / 2);  // far from nothing
         QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= std::max(10.0, theirs[busyPid] / 4));
     }
 };

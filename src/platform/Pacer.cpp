@@ -3,14 +3,10 @@
 namespace vantrel::platform {
 
 Pacer::Pacer(std::chrono::milliseconds first, std::chrono::milliseconds every, std::function<void()> show)
-    : first_(first), every_(every), show_(std::move(show)) {
-    thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
-}
+    : first_(first), every_(every), show_(std::move(show)), thread_([this](std::stop_token stop) { run(stop); }) {}
 
-Pacer::~Pacer() {
-    thread_.request_stop();
-    if (thread_.joinable()) thread_.join();
-}
+// The thread, the last member, is asked to stop and joined before the others go.
+Pacer::~Pacer() = default;
 
 void Pacer::changed() {
     {
@@ -34,8 +30,7 @@ void Pacer::finish() {
 }
 
 void Pacer::run(std::stop_token stop) {
-    const auto started = std::chrono::steady_clock::now();
-    auto due = started + first_;  // the earliest time of the next call
+    auto due = std::chrono::steady_clock::now() + first_;  // the earliest time of the next call
     std::unique_lock<std::mutex> guard(lock_);
     while (!stop.stop_requested()) {
         // Sleep until there is a change and it may be shown, or the pacer stops.

@@ -19,7 +19,7 @@
 
 #include "apps/AppCatalog.h"
 #include "apps/LeftoverSearch.h"
-#include "platform/Process.h"
+#include "platform/processes/Process.h"
 
 #include <QCoreApplication>
 #include <QDir>

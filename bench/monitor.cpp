@@ -16,8 +16,8 @@
 
 #include "monitor/MonitorTexts.h"
 #include "monitor/SystemVM.h"
-#include "platform/Process.h"
-#include "platform/Tasks.h"
+#include "platform/processes/Process.h"
+#include "platform/tasks/Tasks.h"
 
 #include <sys/resource.h>
 #include <QCoreApplication>

@@ -15,10 +15,10 @@
 // Standard error gets the listing of 300 fixture unit files and 100 autostart entries, and
 // its time. Exit status 0; 1 when the sleepers or the reference cannot start.
 
-#include "platform/AutostartItems.h"
-#include "platform/Process.h"
-#include "platform/ProcessTable.h"
-#include "platform/SystemdUnits.h"
+#include "platform/desktop/AutostartItems.h"
+#include "platform/processes/Process.h"
+#include "platform/processes/ProcessTable.h"
+#include "platform/system/SystemdUnits.h"
 
 #include <QCoreApplication>
 #include <QDir>

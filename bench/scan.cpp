@@ -35,7 +35,7 @@
 
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/FullScan.h"
 #include "engine/Rule.h"
 #include "engine/ScanResults.h"

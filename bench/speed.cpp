@@ -38,7 +38,7 @@
 #include "engine/BigFileSearch.h"
 #include "engine/FullScan.h"
 #include "engine/MapListing.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
 #include "widgetmemory.h"
 

@@ -1,6 +1,6 @@
 #include "widgetmemory.h"
 
-#include "platform/ProcessTable.h"
+#include "platform/processes/ProcessTable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -61,7 +61,7 @@ foreach(code ${LANGUAGES})
 endforeach()
 
 set(head [=[// Written by cmake/FreeSpaceTexts.cmake from translations/*.ts when the program is built.
-#include "platform/FreeSpaceTexts.h"
+#include "platform/entry/FreeSpaceTexts.h"
 
 namespace vantrel::platform::plain {
 

@@ -1,7 +1,7 @@
 #include "app/InterfaceEntry.h"
-#include "platform/EntryArguments.h"
-#include "platform/LibraryEntry.h"
-#include "platform/PlainFreeSpace.h"
+#include "platform/entry/EntryArguments.h"
+#include "platform/entry/LibraryEntry.h"
+#include "platform/entry/PlainFreeSpace.h"
 
 // The program's entry links no Qt library: the free-space answer is written in plain C++
 // and comes at once, with no display and no hand-over to a running copy. Everything else

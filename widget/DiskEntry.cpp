@@ -1,9 +1,9 @@
 #include "DiskEntry.h"
 
 #include "core/Tr.h"
-#include "platform/Home.h"
-#include "platform/VolumeCapacity.h"
-#include "platform/Volumes.h"
+#include "platform/system/Home.h"
+#include "platform/system/VolumeCapacity.h"
+#include "platform/system/Volumes.h"
 
 namespace vantrel::widget {
 

@@ -1,6 +1,6 @@
 #include "OverviewLink.h"
 
-#include "platform/DesktopEntry.h"
+#include "platform/desktop/DesktopEntry.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "app/FreeSpaceNotice.h"
 
 #include "menubar/FreeSpaceAnswer.h"
-#include "platform/NotificationCenter.h"
+#include "platform/desktop/NotificationCenter.h"
 #include "shell/FreeSpaceCommand.h"
 #include "shell/Translations.h"
 

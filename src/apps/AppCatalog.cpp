@@ -1,13 +1,13 @@
 #include "apps/AppCatalog.h"
 
-#include "engine/MeasureDisk.h"
-#include "platform/FileFacts.h"
-#include "platform/LastAccess.h"
-#include "platform/PackageQueries.h"
-#include "platform/ParallelFor.h"
-#include "platform/PathInside.h"
-#include "platform/SystemPaths.h"
-#include "platform/Volumes.h"
+#include "storage/MeasureDisk.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/LastAccess.h"
+#include "platform/desktop/PackageQueries.h"
+#include "platform/tasks/ParallelFor.h"
+#include "platform/files/PathInside.h"
+#include "platform/system/SystemPaths.h"
+#include "platform/system/Volumes.h"
 
 #include <QCollator>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 #include "apps/AppInfo.h"
-#include "platform/ApplicationEntries.h"
+#include "platform/desktop/ApplicationEntries.h"
 
 #include <QList>
 #include <QSet>

@@ -8,13 +8,13 @@
 #include "core/Home.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "engine/FullDiskAccess.h"
-#include "engine/TrashItems.h"
-#include "platform/Clock.h"
-#include "platform/FileFacts.h"
-#include "platform/PackageQueries.h"
-#include "platform/PathInside.h"
-#include "platform/WindowClose.h"
+#include "storage/FullDiskAccess.h"
+#include "storage/TrashItems.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/FileFacts.h"
+#include "platform/desktop/PackageQueries.h"
+#include "platform/files/PathInside.h"
+#include "platform/processes/WindowClose.h"
 
 #include <QSet>
 #include <algorithm>

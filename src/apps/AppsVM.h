@@ -3,8 +3,8 @@
 #include "apps/AppTab.h"
 #include "apps/Leftover.h"
 #include "core/FileWork.h"
-#include "platform/Tasks.h"
-#include "platform/UserProcesses.h"
+#include "platform/tasks/Tasks.h"
+#include "platform/processes/UserProcesses.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,11 +4,11 @@
 #include "apps/RelatedFiles.h"
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
-#include "platform/DirListing.h"
-#include "platform/ParallelFor.h"
+#include "platform/files/DirListing.h"
+#include "platform/tasks/ParallelFor.h"
 
 #include <QFile>
 #include <algorithm>

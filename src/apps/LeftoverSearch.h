@@ -1,7 +1,7 @@
 #pragma once
 #include "apps/Leftover.h"
 #include "engine/ScanProbes.h"
-#include "platform/ApplicationEntries.h"
+#include "platform/desktop/ApplicationEntries.h"
 
 #include <QList>
 #include <QSet>

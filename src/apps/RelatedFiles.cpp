@@ -3,9 +3,9 @@
 #include "apps/AppCatalog.h"
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
-#include "platform/PathInside.h"
+#include "platform/files/PathInside.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,10 +4,10 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/Rule.h"
-#include "platform/ApplicationEntries.h"
-#include "platform/FileFacts.h"
-#include "platform/PackageQueries.h"
-#include "platform/PathInside.h"
+#include "platform/desktop/ApplicationEntries.h"
+#include "platform/files/FileFacts.h"
+#include "platform/desktop/PackageQueries.h"
+#include "platform/files/PathInside.h"
 
 namespace vantrel {
 

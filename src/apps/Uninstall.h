@@ -1,7 +1,7 @@
 #pragma once
 #include "apps/AppInfo.h"
-#include "engine/BasketItem.h"
-#include "engine/TrashItems.h"
+#include "storage/BasketItem.h"
+#include "storage/TrashItems.h"
 
 #include <QList>
 #include <QString>

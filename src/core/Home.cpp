@@ -1,6 +1,6 @@
 #include "core/Home.h"
 
-#include "platform/Home.h"
+#include "platform/system/Home.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PathInside.h"
+#include "platform/files/PathInside.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 
 #include <QVariantMap>
 

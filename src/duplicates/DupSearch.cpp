@@ -2,9 +2,9 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "platform/ParallelFor.h"
-#include "platform/ReadOnlyFile.h"
-#include "platform/RegularFileWalk.h"
+#include "platform/tasks/ParallelFor.h"
+#include "platform/files/ReadOnlyFile.h"
+#include "platform/files/RegularFileWalk.h"
 
 #include <openssl/evp.h>
 #include <QUuid>

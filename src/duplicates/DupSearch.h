@@ -1,6 +1,6 @@
 #pragma once
 #include "duplicates/DupFile.h"
-#include "platform/FileFacts.h"
+#include "platform/files/FileFacts.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "duplicates/DupTrashing.h"
 
 #include "duplicates/DupSearch.h"
-#include "platform/FileFacts.h"
-#include "platform/Trash.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/Trash.h"
 
 namespace vantrel {
 

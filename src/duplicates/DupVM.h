@@ -1,7 +1,7 @@
 #pragma once
 #include "core/FileWork.h"
 #include "duplicates/DupFile.h"
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "engine/BigFileSearch.h"
 
 #include "core/Home.h"
-#include "engine/TrashBinPaths.h"
-#include "platform/DiskUsage.h"
-#include "platform/NativeName.h"
+#include "storage/TrashBinPaths.h"
+#include "platform/files/DiskUsage.h"
+#include "platform/files/NativeName.h"
 
 #include <QFile>
 #include <QMutex>

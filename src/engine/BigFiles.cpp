@@ -3,8 +3,8 @@
 #include "core/Assign.h"
 #include "core/Nesting.h"
 #include "engine/Rule.h"
-#include "platform/Clock.h"
-#include "platform/FileFacts.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/FileFacts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/BasketEdits.h"
-#include "engine/BasketItem.h"
+#include "storage/BasketItem.h"
 #include "engine/BigFile.h"
 #include "engine/FileRowRoles.h"
 #include "engine/Rule.h"

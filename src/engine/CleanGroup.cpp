@@ -3,7 +3,7 @@
 #include "core/Home.h"
 #include "core/Nesting.h"
 #include "core/Tr.h"
-#include "engine/TrashBinPaths.h"
+#include "storage/TrashBinPaths.h"
 #include "engine/Item.h"
 #include "engine/Rule.h"
 #include "engine/TempFolders.h"

@@ -1,10 +1,10 @@
 #include "engine/DiskSpace.h"
 
 #include "core/Tr.h"
-#include "engine/HomeDisk.h"
-#include "platform/Clock.h"
-#include "platform/VolumeCapacity.h"
-#include "platform/Volumes.h"
+#include "storage/HomeDisk.h"
+#include "platform/tasks/Clock.h"
+#include "platform/system/VolumeCapacity.h"
+#include "platform/system/Volumes.h"
 
 namespace vantrel {
 

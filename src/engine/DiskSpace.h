@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Volume.h"
-#include "platform/Tasks.h"
+#include "storage/Volume.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QDateTime>
 #include <QList>

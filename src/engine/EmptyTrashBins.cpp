@@ -1,10 +1,10 @@
 #include "engine/EmptyTrashBins.h"
 #include "core/Home.h"
 #include "core/Sizes.h"
-#include "engine/DeleteFailure.h"
-#include "engine/HomeDisk.h"
-#include "engine/MeasureDisk.h"
-#include "platform/Trash.h"
+#include "storage/DeleteFailure.h"
+#include "storage/HomeDisk.h"
+#include "storage/MeasureDisk.h"
+#include "platform/files/Trash.h"
 
 #include <algorithm>
 

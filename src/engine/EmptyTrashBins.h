@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/CleanResult.h"
+#include "storage/CleanResult.h"
 
 #include <QStringList>
 #include <stop_token>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/BasketItem.h"
+#include "storage/BasketItem.h"
 #include "engine/Entry.h"
 #include "engine/FileRowRoles.h"
 #include "engine/Rule.h"

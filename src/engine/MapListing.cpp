@@ -1,13 +1,13 @@
 #include "engine/MapListing.h"
 
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/RelocationRules.h"
-#include "platform/DirListing.h"
-#include "platform/DiskUsage.h"
-#include "platform/FileFacts.h"
-#include "platform/NativeName.h"
-#include "platform/Pacer.h"
-#include "platform/ParallelFor.h"
+#include "platform/files/DirListing.h"
+#include "platform/files/DiskUsage.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/NativeName.h"
+#include "platform/tasks/Pacer.h"
+#include "platform/tasks/ParallelFor.h"
 
 #include <QDir>
 #include <QElapsedTimer>

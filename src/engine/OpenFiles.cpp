@@ -2,9 +2,9 @@
 
 #include "core/Nesting.h"
 #include "engine/TempFolders.h"
-#include "platform/Clock.h"
-#include "platform/FileFacts.h"
-#include "platform/Process.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/FileFacts.h"
+#include "platform/processes/Process.h"
 
 #include <QFile>
 

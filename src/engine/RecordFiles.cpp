@@ -3,8 +3,8 @@
 #include "core/Nesting.h"
 #include "core/Settings.h"
 #include "core/Sizes.h"
-#include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/Defaults.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "engine/RelocationQuestions.h"
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "platform/SystemPaths.h"
+#include "platform/system/SystemPaths.h"
 
 namespace vantrel {
 

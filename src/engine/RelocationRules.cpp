@@ -3,13 +3,13 @@
 #include "core/Home.h"
 #include "core/Nesting.h"
 #include "core/Tr.h"
-#include "engine/VolumeProbes.h"
+#include "storage/VolumeProbes.h"
 #include "engine/Rule.h"
-#include "platform/DriveFacts.h"
-#include "platform/FileFacts.h"
-#include "platform/StoredFile.h"
-#include "platform/VolumeCapacity.h"
-#include "platform/Volumes.h"
+#include "platform/files/DriveFacts.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/StoredFile.h"
+#include "platform/system/VolumeCapacity.h"
+#include "platform/system/Volumes.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,13 +2,13 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "platform/DriveFacts.h"
-#include "platform/Process.h"
-#include "platform/RemoveTree.h"
-#include "platform/Rename.h"
-#include "platform/Trash.h"
-#include "platform/TreeCompare.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/files/DriveFacts.h"
+#include "platform/processes/Process.h"
+#include "platform/files/RemoveTree.h"
+#include "platform/files/Rename.h"
+#include "platform/files/Trash.h"
+#include "platform/files/TreeCompare.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Relocation.h"
 #include "engine/RelocationBackup.h"
-#include "platform/Process.h"
+#include "platform/processes/Process.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/CleanResult.h"
+#include "storage/CleanResult.h"
 
 #include <QObject>
 #include <QSet>

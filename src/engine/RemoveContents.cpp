@@ -2,8 +2,8 @@
 
 #include "core/Sizes.h"
 
-#include "engine/MeasureDisk.h"
-#include "platform/NativeName.h"
+#include "storage/MeasureDisk.h"
+#include "platform/files/NativeName.h"
 
 namespace vantrel {
 

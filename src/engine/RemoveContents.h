@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/FileError.h"
-#include "platform/RemoveTree.h"
+#include "platform/files/FileError.h"
+#include "platform/files/RemoveTree.h"
 
 #include <QByteArray>
 #include <QList>

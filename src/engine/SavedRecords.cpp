@@ -7,7 +7,7 @@
 #include "engine/BasketEdits.h"
 #include "engine/RecordFiles.h"
 #include "engine/Rule.h"
-#include "platform/FileFacts.h"
+#include "platform/files/FileFacts.h"
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
 #include "engine/ScanProbes.h"
 
-#include "platform/ApplicationDirs.h"
-#include "platform/FileFacts.h"
-#include "platform/Process.h"
-#include "platform/SystemPaths.h"
+#include "platform/desktop/ApplicationDirs.h"
+#include "platform/files/FileFacts.h"
+#include "platform/processes/Process.h"
+#include "platform/system/SystemPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ApplicationEntries.h"
+#include "platform/desktop/ApplicationEntries.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,13 +1,13 @@
 #include "engine/TempFolders.h"
 
 #include "core/Tr.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/OpenFiles.h"
-#include "platform/DirListing.h"
-#include "platform/FileFacts.h"
-#include "platform/NativeName.h"
-#include "platform/ParallelFor.h"
-#include "platform/SystemPaths.h"
+#include "platform/files/DirListing.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/NativeName.h"
+#include "platform/tasks/ParallelFor.h"
+#include "platform/system/SystemPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/Item.h"
 
 #include <QList>

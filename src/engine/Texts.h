@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Level.h"
+#include "core/RelativeDate.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,10 +9,6 @@
 namespace vantrel {
 
 // Wording shared by the pages, the menus and the report.
-
-// "—" without a date, "vừa xong" within a minute of now either way, else a phrase such
-// as "3 giờ trước" or "sau 2 ngày nữa" in the language the program started in.
-QString relDate(const std::optional<QDateTime>& date);
 
 QString levelName(Level level);         // of a finding: "AN TOÀN", "CÂN NHẮC", "KHÔNG XOÁ"
 QString serviceLevelName(Level level);  // of a startup service: … "KHÔNG TẮT" for never

@@ -1,13 +1,13 @@
 #include "engine/TrashBinFindings.h"
 
 #include "core/Tr.h"
-#include "engine/MeasureDisk.h"
-#include "engine/TrashBinPaths.h"
-#include "engine/VolumeProbes.h"
+#include "storage/MeasureDisk.h"
+#include "storage/TrashBinPaths.h"
+#include "storage/VolumeProbes.h"
 #include "engine/Rule.h"
-#include "platform/SystemPaths.h"
-#include "platform/Trash.h"
-#include "platform/Volumes.h"
+#include "platform/system/SystemPaths.h"
+#include "platform/files/Trash.h"
+#include "platform/system/Volumes.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/MeasureDisk.h"
-#include "engine/TrashBinPaths.h"
+#include "storage/MeasureDisk.h"
+#include "storage/TrashBinPaths.h"
 #include "engine/Item.h"
 
 #include <QList>

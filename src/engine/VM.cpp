@@ -3,7 +3,7 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "historystore/HistoryNotifier.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 
 namespace vantrel {
 

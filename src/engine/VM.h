@@ -1,10 +1,10 @@
 #pragma once
 #include "core/FileWork.h"
-#include "engine/BasketItem.h"
+#include "storage/BasketItem.h"
 #include "engine/BigFile.h"
 #include "engine/BigFiles.h"
 #include "engine/CleanGroup.h"
-#include "engine/CleanResult.h"
+#include "storage/CleanResult.h"
 #include "engine/DiskSpace.h"
 #include "engine/Entry.h"
 #include "engine/Item.h"
@@ -19,8 +19,8 @@
 #include "engine/SpaceMap.h"
 #include "engine/StatusMessage.h"
 #include "engine/TrashBins.h"
-#include "engine/Volume.h"
-#include "platform/Tasks.h"
+#include "storage/Volume.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "core/Tr.h"
 #include "engine/BigFileSearch.h"
 #include "engine/VM.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 #include "core/Tr.h"
-#include "engine/HomeDisk.h"
+#include "storage/HomeDisk.h"
 #include "engine/RemoveFindings.h"
 #include "engine/Rule.h"
-#include "engine/TrashItems.h"
+#include "storage/TrashItems.h"
 #include "engine/VM.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "engine/FullScan.h"
 #include "engine/VM.h"
 #include "historystore/ScanHistory.h"
-#include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/Defaults.h"
 
 namespace vantrel {
 

@@ -1,13 +1,13 @@
 #include "core/Home.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
-#include "engine/HomeDisk.h"
-#include "engine/MeasureDisk.h"
-#include "engine/TrashBinPaths.h"
+#include "storage/HomeDisk.h"
+#include "storage/MeasureDisk.h"
+#include "storage/TrashBinPaths.h"
 #include "engine/EmptyTrashBins.h"
 #include "engine/VM.h"
-#include "engine/DeleteFailure.h"
-#include "platform/Trash.h"
+#include "storage/DeleteFailure.h"
+#include "platform/files/Trash.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "historystore/DiskHistory.h"
 #include "historystore/HistoryFile.h"
 #include "historystore/ScanHistory.h"
-#include "platform/Clock.h"
-#include "platform/FileFacts.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/FileFacts.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "historystore/DiskPoint.h"
 #include "historystore/ScanSnapshot.h"
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QList>
 #include <QObject>

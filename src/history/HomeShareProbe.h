@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Item.h"
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QHash>
 #include <QList>

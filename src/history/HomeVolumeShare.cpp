@@ -1,8 +1,8 @@
 #include "history/HomeVolumeShare.h"
 
 #include "core/Sizes.h"
-#include "engine/VolumeProbes.h"
-#include "platform/SystemPaths.h"
+#include "storage/VolumeProbes.h"
+#include "platform/system/SystemPaths.h"
 
 #include <QFile>
 

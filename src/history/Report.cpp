@@ -5,11 +5,11 @@
 #include "core/Home.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
-#include "engine/VolumeProbes.h"
+#include "storage/VolumeProbes.h"
 #include "engine/Texts.h"
 #include "engine/VM.h"
 #include "historystore/DiskHistory.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <algorithm>
 #include <limits>

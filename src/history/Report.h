@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/BasketItem.h"
+#include "storage/BasketItem.h"
 #include "engine/BigFile.h"
 #include "engine/Item.h"
-#include "engine/Volume.h"
+#include "storage/Volume.h"
 #include "historystore/DiskPoint.h"
 
 #include <QDateTime>

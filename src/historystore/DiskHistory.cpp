@@ -5,11 +5,11 @@
 #include "historystore/HistoryFile.h"
 #include "historystore/HistoryNotifier.h"
 #include "historystore/IsoDate.h"
-#include "platform/Clock.h"
-#include "platform/FileFacts.h"
-#include "platform/Rename.h"
-#include "platform/SupportFolder.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/Rename.h"
+#include "platform/files/SupportFolder.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/StoredFile.h"
+#include "platform/files/StoredFile.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "historystore/DiskHistory.h"
 #include "historystore/HistoryFile.h"
 #include "historystore/IsoDate.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "platform/Reveal.h"
+#include "platform/desktop/Reveal.h"
 
 #include <QPointer>
 

@@ -3,15 +3,15 @@
 #include "core/Format.h"
 #include "core/Settings.h"
 #include "core/Tr.h"
-#include "engine/DiskLevels.h"
-#include "engine/MeasureDisk.h"
+#include "storage/DiskLevels.h"
+#include "storage/MeasureDisk.h"
 #include "engine/Page.h"
-#include "engine/TrashBinPaths.h"
-#include "engine/VolumeProbes.h"
+#include "storage/TrashBinPaths.h"
+#include "storage/VolumeProbes.h"
 #include "historystore/DiskHistory.h"
 #include "historystore/IsoDate.h"
-#include "platform/Defaults.h"
-#include "platform/ProcessorHeat.h"
+#include "platform/files/Defaults.h"
+#include "platform/system/ProcessorHeat.h"
 
 #include <QPointer>
 #include <QUuid>

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/HomeDisk.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Tasks.h"
+#include "storage/HomeDisk.h"
+#include "platform/desktop/NotificationCenter.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QDateTime>
 #include <QObject>

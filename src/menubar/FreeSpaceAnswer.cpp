@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Tr.h"
-#include "engine/VolumeProbes.h"
+#include "storage/VolumeProbes.h"
 
 namespace vantrel {
 

@@ -4,11 +4,11 @@
 #include "core/Home.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "engine/TrashBinPaths.h"
+#include "storage/TrashBinPaths.h"
 #include "engine/VM.h"
 #include "monitor/SystemVM.h"
-#include "platform/ProcessIdentity.h"
-#include "platform/WindowClose.h"
+#include "platform/processes/ProcessIdentity.h"
+#include "platform/processes/WindowClose.h"
 
 #include <csignal>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "monitor/Device.h"
 #include "optimizer/Consumer.h"
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/HomeDisk.h"
+#include "storage/HomeDisk.h"
 #include "monitor/ProcessorLoad.h"
 #include "monitor/Tone.h"
 #include "optimizer/Consumer.h"

@@ -1,7 +1,7 @@
 #include "monitor/EjectableDevices.h"
 
-#include "platform/EjectableVolumes.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/system/EjectableVolumes.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <QFileInfo>
 

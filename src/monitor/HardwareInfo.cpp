@@ -1,8 +1,8 @@
 #include "monitor/HardwareInfo.h"
 
 #include "core/Tr.h"
-#include "platform/HardwareFacts.h"
-#include "platform/MemoryFacts.h"
+#include "platform/system/HardwareFacts.h"
+#include "platform/system/MemoryFacts.h"
 
 #include <QThread>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PowerSupplies.h"
+#include "platform/system/PowerSupplies.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "monitor/MonitorTexts.h"
 
 #include "core/Tr.h"
-#include "engine/SwapUsage.h"
+#include "storage/SwapUsage.h"
 
 #include <cmath>
 

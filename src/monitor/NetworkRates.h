@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/NetworkCounters.h"
+#include "platform/system/NetworkCounters.h"
 
 #include <QMap>
 #include <chrono>

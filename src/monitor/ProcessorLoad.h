@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ProcessorTicks.h"
+#include "platform/system/ProcessorTicks.h"
 
 #include <optional>
 

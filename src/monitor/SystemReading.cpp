@@ -1,7 +1,7 @@
 #include "monitor/SystemReading.h"
 
-#include "platform/MonotonicClock.h"
-#include "platform/Uptime.h"
+#include "platform/tasks/MonotonicClock.h"
+#include "platform/system/Uptime.h"
 
 namespace vantrel {
 

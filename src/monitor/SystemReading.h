@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/MemoryFacts.h"
-#include "platform/NetworkCounters.h"
-#include "platform/ProcessTable.h"
-#include "platform/ProcessorHeat.h"
-#include "platform/ProcessorTicks.h"
+#include "platform/system/MemoryFacts.h"
+#include "platform/system/NetworkCounters.h"
+#include "platform/processes/ProcessTable.h"
+#include "platform/system/ProcessorHeat.h"
+#include "platform/system/ProcessorTicks.h"
 
 #include <QList>
 #include <QMap>

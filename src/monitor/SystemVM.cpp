@@ -4,10 +4,10 @@
 #include "monitor/EjectableDevices.h"
 #include "monitor/SystemReading.h"
 #include "optimizer/Consumers.h"
-#include "platform/Eject.h"
-#include "platform/FileFacts.h"
-#include "platform/ProcessIdentity.h"
-#include "platform/WindowClose.h"
+#include "platform/system/Eject.h"
+#include "platform/files/FileFacts.h"
+#include "platform/processes/ProcessIdentity.h"
+#include "platform/processes/WindowClose.h"
 
 #include <QCoreApplication>
 #include <algorithm>

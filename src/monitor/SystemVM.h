@@ -4,8 +4,8 @@
 #include "monitor/NetworkRates.h"
 #include "monitor/ProcessorLoad.h"
 #include "optimizer/Consumer.h"
-#include "platform/ProcessCpu.h"
-#include "platform/Tasks.h"
+#include "platform/processes/ProcessCpu.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QHash>
 #include <QList>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ProcessorHeat.h"
+#include "platform/system/ProcessorHeat.h"
 
 #include <optional>
 

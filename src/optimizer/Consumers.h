@@ -1,6 +1,6 @@
 #pragma once
 #include "optimizer/Consumer.h"
-#include "platform/ProcessTable.h"
+#include "platform/processes/ProcessTable.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "optimizer/HungApps.h"
 
-#include "platform/UnresponsiveWindows.h"
+#include "platform/processes/UnresponsiveWindows.h"
 
 namespace vantrel {
 

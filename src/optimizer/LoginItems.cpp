@@ -1,6 +1,6 @@
 #include "optimizer/LoginItems.h"
 
-#include "platform/AutostartItems.h"
+#include "platform/desktop/AutostartItems.h"
 
 namespace vantrel {
 

@@ -4,13 +4,13 @@
 #include "optimizer/Consumers.h"
 #include "optimizer/ServiceRules.h"
 #include "optimizer/Services.h"
-#include "platform/AutostartItems.h"
-#include "platform/FileFacts.h"
-#include "platform/MonotonicClock.h"
-#include "platform/Process.h"
-#include "platform/ProcessIdentity.h"
-#include "platform/ProcessTable.h"
-#include "platform/WindowClose.h"
+#include "platform/desktop/AutostartItems.h"
+#include "platform/files/FileFacts.h"
+#include "platform/tasks/MonotonicClock.h"
+#include "platform/processes/Process.h"
+#include "platform/processes/ProcessIdentity.h"
+#include "platform/processes/ProcessTable.h"
+#include "platform/processes/WindowClose.h"
 
 #include <QCoreApplication>
 #include <algorithm>

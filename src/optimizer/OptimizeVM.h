@@ -5,8 +5,8 @@
 #include "optimizer/LoginItems.h"
 #include "optimizer/OptTab.h"
 #include "optimizer/Service.h"
-#include "platform/ProcessCpu.h"
-#include "platform/Tasks.h"
+#include "platform/processes/ProcessCpu.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QHash>
 #include <QList>

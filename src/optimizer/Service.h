@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/SystemdUnits.h"
+#include "platform/system/SystemdUnits.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "platform/FolderAccess.h"
-#include "platform/Trash.h"
+#include "platform/files/FolderAccess.h"
+#include "platform/files/Trash.h"
 
 namespace vantrel {
 

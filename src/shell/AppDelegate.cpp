@@ -5,7 +5,7 @@
 #include "menubar/AlertMonitor.h"
 #include "menubar/NotificationAccess.h"
 #include "menubar/PanelActions.h"
-#include "platform/NotificationCenter.h"
+#include "platform/desktop/NotificationCenter.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"
 #include "shell/Links.h"

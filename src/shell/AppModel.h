@@ -7,7 +7,7 @@
 #include "optimizer/OptimizeVM.h"
 #include "history/HistoryFeed.h"
 #include "history/HomeShareProbe.h"
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 #include "shell/AccessChecker.h"
 #include "shell/OpenAtLogin.h"
 

@@ -1,7 +1,7 @@
 #include "shell/LanguageMenu.h"
 
 #include "core/Tr.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 

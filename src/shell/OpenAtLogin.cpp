@@ -1,6 +1,6 @@
 #include "shell/OpenAtLogin.h"
 
-#include "platform/Autostart.h"
+#include "platform/desktop/Autostart.h"
 
 namespace vantrel {
 

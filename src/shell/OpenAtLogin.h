@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "shell/PrivacyPolicy.h"
 
 #include "core/Settings.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 

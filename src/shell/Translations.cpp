@@ -2,7 +2,7 @@
 
 #include "core/InterfaceLocale.h"
 #include "core/Settings.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/LanguageState.h"
 
 #include <QCoreApplication>

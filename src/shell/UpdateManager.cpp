@@ -1,7 +1,7 @@
 #include "shell/UpdateManager.h"
 
 #include "core/Settings.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 
 namespace vantrel {
 

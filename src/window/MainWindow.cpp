@@ -2,7 +2,7 @@
 
 #include "core/Settings.h"
 #include "kit/ButtonKeys.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
 

@@ -21,7 +21,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "window/BasketButton.h"
 #include "window/MapFigures.h"
 #include "window/MapRowDelegate.h"

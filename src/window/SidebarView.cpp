@@ -1,7 +1,7 @@
 #include "window/SidebarView.h"
 
 #include "core/Tr.h"
-#include "engine/VolumeProbes.h"
+#include "storage/VolumeProbes.h"
 #include "engine/VM.h"
 #include "kit/EmptyLayout.h"
 #include "kit/Pill.h"

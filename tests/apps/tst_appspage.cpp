@@ -26,7 +26,7 @@
 #include "kit/PrimaryButton.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/Translations.h"
 
 #include <QCheckBox>

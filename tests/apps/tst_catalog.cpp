@@ -1,5 +1,5 @@
 #include "apps/AppCatalog.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/ScanProbes.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/LauncherEntries.h"

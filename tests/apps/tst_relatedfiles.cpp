@@ -2,7 +2,7 @@
 #include "apps/RelatedFiles.h"
 #include "apps/Uninstall.h"
 #include "core/Home.h"
-#include "engine/BasketItem.h"
+#include "storage/BasketItem.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 

@@ -5,7 +5,7 @@
 #include "fixtures/Finding.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/FittedListView.h"
-#include "platform/Reveal.h"
+#include "platform/desktop/Reveal.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

@@ -16,7 +16,7 @@
 #include "kit/PrimaryButton.h"
 #include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
 

@@ -6,7 +6,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
 #include "kit/RevealItem.h"
-#include "platform/Reveal.h"
+#include "platform/desktop/Reveal.h"
 
 #include <QMenu>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "core/FileWork.h"
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 #include "fixtures/EnvScope.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 
 #include <QFile>
 #include <QSet>

@@ -13,7 +13,7 @@
 #include "kit/RevealItem.h"
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
-#include "platform/Reveal.h"
+#include "platform/desktop/Reveal.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "engine/RecordFiles.h"
 #include "engine/SavedRecords.h"
 #include "fixtures/EnvScope.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 
 #include <QDir>
 #include <QFileInfo>

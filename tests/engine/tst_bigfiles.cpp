@@ -5,8 +5,8 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestPool.h"
-#include "platform/Clock.h"
-#include "platform/FileFacts.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/FileFacts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

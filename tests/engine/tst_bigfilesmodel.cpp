@@ -4,7 +4,7 @@
 #include "engine/RowChanges.h"
 #include "engine/Texts.h"
 #include "fixtures/EnvScope.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "core/Home.h"
-#include "engine/CleanResult.h"
-#include "engine/DeleteFailure.h"
-#include "engine/FullDiskAccess.h"
+#include "storage/CleanResult.h"
+#include "storage/DeleteFailure.h"
+#include "storage/FullDiskAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FileFlags.h"
 

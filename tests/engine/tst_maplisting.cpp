@@ -1,11 +1,11 @@
 #include "core/Home.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestPool.h"
 
-#include "platform/DiskUsage.h"
+#include "platform/files/DiskUsage.h"
 
 #include <sys/mount.h>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "fixtures/FakeDu.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
-#include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/Defaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -11,11 +11,11 @@
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
-#include "platform/Defaults.h"
-#include "platform/DriveFacts.h"
-#include "platform/Process.h"
-#include "platform/TreeCompare.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/files/Defaults.h"
+#include "platform/files/DriveFacts.h"
+#include "platform/processes/Process.h"
+#include "platform/files/TreeCompare.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>

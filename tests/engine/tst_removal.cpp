@@ -1,8 +1,8 @@
 #include "core/Home.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
-#include "engine/TrashBinPaths.h"
-#include "engine/TrashItems.h"
+#include "storage/TrashBinPaths.h"
+#include "storage/TrashItems.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
@@ -10,7 +10,7 @@
 #include "fixtures/RawNames.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
-#include "platform/SystemPaths.h"
+#include "platform/system/SystemPaths.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>

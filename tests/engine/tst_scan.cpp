@@ -3,16 +3,16 @@
 #include "engine/FullScan.h"
 #include "engine/Rule.h"
 #include "engine/Texts.h"
-#include "engine/TrashBinPaths.h"
+#include "storage/TrashBinPaths.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
-#include "platform/Clock.h"
-#include "platform/Defaults.h"
-#include "platform/SystemPaths.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/Defaults.h"
+#include "platform/system/SystemPaths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

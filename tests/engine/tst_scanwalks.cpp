@@ -1,11 +1,11 @@
 #include "core/Home.h"
 #include "engine/FullScan.h"
-#include "engine/MeasureDisk.h"
+#include "storage/MeasureDisk.h"
 #include "engine/ScanProbes.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
-#include "platform/DiskUsage.h"
-#include "platform/Process.h"
+#include "platform/files/DiskUsage.h"
+#include "platform/processes/Process.h"
 
 #include <unistd.h>
 #include <QFile>

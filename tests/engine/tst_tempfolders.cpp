@@ -2,9 +2,9 @@
 #include "engine/TempFolders.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/RawNames.h"
-#include "platform/Clock.h"
-#include "platform/DiskUsage.h"
-#include "platform/Process.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/DiskUsage.h"
+#include "platform/processes/Process.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 #include "core/Home.h"
 #include "engine/Texts.h"
 #include "fixtures/EnvScope.h"
-#include "platform/Clock.h"
-#include "platform/FileFacts.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/FileFacts.h"
 
 #include <QtTest>
 

@@ -7,8 +7,8 @@
 #include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
-#include "platform/FileFacts.h"
-#include "platform/SystemPaths.h"
+#include "platform/files/FileFacts.h"
+#include "platform/system/SystemPaths.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/TestPool.h"
-#include "platform/Clock.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/tasks/Clock.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <QDir>
 #include <QElapsedTimer>

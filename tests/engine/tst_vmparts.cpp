@@ -7,13 +7,13 @@
 #include "engine/SpaceMap.h"
 #include "engine/StatusMessage.h"
 #include "engine/TrashBins.h"
-#include "engine/TrashItems.h"
+#include "storage/TrashItems.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
-#include "platform/Defaults.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/files/Defaults.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <QSignalSpy>
 #include <QtTest>

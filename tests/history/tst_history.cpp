@@ -4,7 +4,7 @@
 #include "historystore/HistoryNotifier.h"
 #include "historystore/IsoDate.h"
 #include "historystore/ScanHistory.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <sys/stat.h>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "core/InterfaceLocale.h"
 #include "fixtures/EnvScope.h"
 #include "history/ui/HistoryTexts.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <QtTest>
 

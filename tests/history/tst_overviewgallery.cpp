@@ -14,8 +14,8 @@
 #include "history/ui/HistoryCard.h"
 #include "history/ui/HistoryChart.h"
 #include "history/ui/OverviewPage.h"
-#include "platform/Defaults.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/files/Defaults.h"
+#include "platform/system/VolumeCapacity.h"
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
 

@@ -24,9 +24,9 @@
 #include "history/ui/HistoryTexts.h"
 #include "history/ui/OverviewPage.h"
 #include "history/ui/ReportExport.h"
-#include "platform/Clock.h"
-#include "platform/Reveal.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/tasks/Clock.h"
+#include "platform/desktop/Reveal.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <QtTest>
 

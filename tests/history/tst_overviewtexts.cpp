@@ -3,7 +3,7 @@
 #include "fixtures/Finding.h"
 #include "history/HomeVolumeShare.h"
 #include "history/ui/OverviewTexts.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <QtTest>
 

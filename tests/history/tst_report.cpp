@@ -2,7 +2,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
 #include "history/Report.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

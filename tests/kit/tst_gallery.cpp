@@ -20,7 +20,7 @@
 #include "kit/Symbols.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AccessChecker.h"
 #include "shell/OpenAtLogin.h"
 #include "shell/Pref.h"

@@ -5,8 +5,8 @@
 #include "fixtures/FakeNotifications.h"
 #include "fixtures/TestPool.h"
 #include "menubar/AlertMonitor.h"
-#include "platform/Defaults.h"
-#include "platform/NotificationCenter.h"
+#include "platform/files/Defaults.h"
+#include "platform/desktop/NotificationCenter.h"
 
 #include <unistd.h>
 #include <QDBusConnection>

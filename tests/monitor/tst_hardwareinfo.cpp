@@ -1,8 +1,8 @@
 #include "core/Tr.h"
 #include "fixtures/EnvScope.h"
 #include "monitor/HardwareInfo.h"
-#include "platform/HardwareFacts.h"
-#include "platform/PowerSupplies.h"
+#include "platform/system/HardwareFacts.h"
+#include "platform/system/PowerSupplies.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "monitor/MonitorRows.h"
 #include "monitor/SystemCardTexts.h"
 #include "monitor/TrashRemeasure.h"
-#include "platform/MonotonicClock.h"
+#include "platform/tasks/MonotonicClock.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 #include "fixtures/Mounts.h"
 #include "fixtures/TestPool.h"
 #include "monitor/SystemVM.h"
-#include "platform/Eject.h"
+#include "platform/system/Eject.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

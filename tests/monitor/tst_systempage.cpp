@@ -13,7 +13,7 @@
 #include "monitor/SystemVM.h"
 #include "monitor/ui/HardwareCard.h"
 #include "monitor/ui/SystemPage.h"
-#include "platform/ProcessTable.h"
+#include "platform/processes/ProcessTable.h"
 
 #include <unistd.h>
 #include <QDir>

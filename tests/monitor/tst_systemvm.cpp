@@ -3,7 +3,7 @@
 #include "fixtures/Mounts.h"
 #include "fixtures/TestPool.h"
 #include "monitor/SystemVM.h"
-#include "platform/ProcessTable.h"
+#include "platform/processes/ProcessTable.h"
 
 #include <unistd.h>
 #include <QDir>

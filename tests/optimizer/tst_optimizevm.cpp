@@ -4,7 +4,7 @@
 #include "fixtures/TestPool.h"
 #include "optimizer/OptimizeVM.h"
 #include "optimizer/ServiceRules.h"
-#include "platform/ProcessIdentity.h"
+#include "platform/processes/ProcessIdentity.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,8 +21,8 @@
 #include "optimizer/ui/OptRowColumns.h"
 #include "optimizer/ui/OptTabButton.h"
 #include "optimizer/ui/OptimizePage.h"
-#include "platform/AutostartSettings.h"
-#include "platform/ProcessIdentity.h"
+#include "platform/desktop/AutostartSettings.h"
+#include "platform/processes/ProcessIdentity.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

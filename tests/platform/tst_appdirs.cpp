@@ -1,6 +1,6 @@
 #include "fixtures/EnvScope.h"
-#include "platform/ApplicationDirs.h"
-#include "platform/SystemPaths.h"
+#include "platform/desktop/ApplicationDirs.h"
+#include "platform/system/SystemPaths.h"
 
 #include <QDir>
 #include <QtTest>

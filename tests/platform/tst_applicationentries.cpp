@@ -1,6 +1,6 @@
 #include "fixtures/LauncherEntries.h"
 #include "fixtures/TestEnv.h"
-#include "platform/ApplicationEntries.h"
+#include "platform/desktop/ApplicationEntries.h"
 
 #include <QDir>
 #include <QFile>

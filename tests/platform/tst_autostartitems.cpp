@@ -1,5 +1,5 @@
 #include "fixtures/EnvScope.h"
-#include "platform/AutostartItems.h"
+#include "platform/desktop/AutostartItems.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 
 #include <sys/stat.h>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "platform/Autostart.h"
-#include "platform/DesktopEntry.h"
+#include "platform/desktop/Autostart.h"
+#include "platform/desktop/DesktopEntry.h"
 
 #include <QDir>
 #include <QElapsedTimer>

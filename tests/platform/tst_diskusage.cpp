@@ -1,5 +1,5 @@
 #include "fixtures/AsNobody.h"
-#include "platform/DiskUsage.h"
+#include "platform/files/DiskUsage.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>

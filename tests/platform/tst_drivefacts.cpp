@@ -1,8 +1,8 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
-#include "platform/DriveFacts.h"
-#include "platform/Volumes.h"
+#include "platform/files/DriveFacts.h"
+#include "platform/system/Volumes.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>

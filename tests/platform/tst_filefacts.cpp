@@ -1,5 +1,5 @@
 #include "fixtures/FileFlags.h"
-#include "platform/FileFacts.h"
+#include "platform/files/FileFacts.h"
 
 #include <sys/stat.h>
 #include <QDateTime>

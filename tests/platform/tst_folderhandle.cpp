@@ -1,5 +1,5 @@
 #include "fixtures/EnvScope.h"
-#include "platform/FolderHandle.h"
+#include "platform/files/FolderHandle.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

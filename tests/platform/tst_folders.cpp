@@ -1,7 +1,7 @@
 #include "fixtures/AsNobody.h"
-#include "platform/DirListing.h"
-#include "platform/FolderAccess.h"
-#include "platform/FolderWalk.h"
+#include "platform/files/DirListing.h"
+#include "platform/files/FolderAccess.h"
+#include "platform/files/FolderWalk.h"
 
 #include <fcntl.h>
 #include <unistd.h>

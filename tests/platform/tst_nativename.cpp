@@ -1,4 +1,4 @@
-#include "platform/NativeName.h"
+#include "platform/files/NativeName.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "platform/Pacer.h"
+#include "platform/tasks/Pacer.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #include "fixtures/Hooks.h"
 #include "fixtures/TestEnv.h"
-#include "platform/PackageQueries.h"
+#include "platform/desktop/PackageQueries.h"
 
 #include <QDir>
 #include <QFile>

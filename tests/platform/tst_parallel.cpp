@@ -1,4 +1,4 @@
-#include "platform/ParallelFor.h"
+#include "platform/tasks/ParallelFor.h"
 
 #include <QSemaphore>
 #include <QThread>

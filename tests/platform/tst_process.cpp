@@ -1,5 +1,5 @@
 #include "fixtures/Hooks.h"
-#include "platform/Process.h"
+#include "platform/processes/Process.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/MonotonicClock.h"
-#include "platform/ProcessCpu.h"
-#include "platform/ProcessTable.h"
+#include "platform/tasks/MonotonicClock.h"
+#include "platform/processes/ProcessCpu.h"
+#include "platform/processes/ProcessTable.h"
 
 #include <QProcess>
 #include <QtTest>

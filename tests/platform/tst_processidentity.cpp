@@ -1,4 +1,4 @@
-#include "platform/ProcessIdentity.h"
+#include "platform/processes/ProcessIdentity.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "fixtures/EnvScope.h"
-#include "platform/ProcessCpu.h"
-#include "platform/ProcessTable.h"
+#include "platform/processes/ProcessCpu.h"
+#include "platform/processes/ProcessTable.h"
 
 #include <unistd.h>
 #include <QCoreApplication>

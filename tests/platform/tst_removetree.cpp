@@ -1,7 +1,7 @@
 #include "fixtures/FileFlags.h"
 #include "fixtures/FolderChain.h"
 #include "fixtures/RawNames.h"
-#include "platform/RemoveTree.h"
+#include "platform/files/RemoveTree.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>

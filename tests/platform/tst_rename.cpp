@@ -1,5 +1,5 @@
-#include "platform/FileFacts.h"
-#include "platform/Rename.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/Rename.h"
 
 #include <QDir>
 #include <QFile>

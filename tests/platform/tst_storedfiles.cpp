@@ -1,6 +1,6 @@
 #include "fixtures/AsNobody.h"
-#include "platform/StoredFile.h"
-#include "platform/SupportFolder.h"
+#include "platform/files/StoredFile.h"
+#include "platform/files/SupportFolder.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 #include "fixtures/EnvScope.h"
-#include "platform/SystemdUnits.h"
+#include "platform/system/SystemdUnits.h"
 
 #include <QDir>
 #include <QFile>

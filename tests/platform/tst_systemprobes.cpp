@@ -1,12 +1,12 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
-#include "platform/Eject.h"
-#include "platform/EjectableVolumes.h"
-#include "platform/MemoryFacts.h"
-#include "platform/NetworkCounters.h"
-#include "platform/ProcessorHeat.h"
-#include "platform/ProcessorTicks.h"
-#include "platform/Uptime.h"
+#include "platform/system/Eject.h"
+#include "platform/system/EjectableVolumes.h"
+#include "platform/system/MemoryFacts.h"
+#include "platform/system/NetworkCounters.h"
+#include "platform/system/ProcessorHeat.h"
+#include "platform/system/ProcessorTicks.h"
+#include "platform/system/Uptime.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

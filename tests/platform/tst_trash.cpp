@@ -1,7 +1,7 @@
 #include "fixtures/EnvScope.h"
-#include "platform/Clock.h"
-#include "platform/SystemPaths.h"
-#include "platform/Trash.h"
+#include "platform/tasks/Clock.h"
+#include "platform/system/SystemPaths.h"
+#include "platform/files/Trash.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
-#include "platform/TreeCompare.h"
+#include "platform/files/TreeCompare.h"
 
 #include <fcntl.h>
 #include <stdio.h>

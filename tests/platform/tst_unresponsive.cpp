@@ -1,5 +1,5 @@
-#include "platform/ProcessIdentity.h"
-#include "platform/UnresponsiveWindows.h"
+#include "platform/processes/ProcessIdentity.h"
+#include "platform/processes/UnresponsiveWindows.h"
 
 #include <xcb/xcb.h>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "platform/UserProcesses.h"
+#include "platform/processes/UserProcesses.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
-#include "platform/VolumeCapacity.h"
-#include "platform/Volumes.h"
+#include "platform/system/VolumeCapacity.h"
+#include "platform/system/Volumes.h"
 
 #include <QDir>
 #include <QStorageInfo>

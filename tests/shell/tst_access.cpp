@@ -3,7 +3,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/TestPool.h"
 #include "kit/GhostButton.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AccessCheck.h"
 #include "shell/AccessChecker.h"
 #include "shell/PrivacyPolicy.h"

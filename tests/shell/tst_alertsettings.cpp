@@ -5,8 +5,8 @@
 #include "kit/PrimaryButton.h"
 #include "kit/Stepper.h"
 #include "kit/TextLabel.h"
-#include "platform/Autostart.h"
-#include "platform/Defaults.h"
+#include "platform/desktop/Autostart.h"
+#include "platform/files/Defaults.h"
 #include "shell/Pref.h"
 #include "shell/ui/AlertSettingsView.h"
 

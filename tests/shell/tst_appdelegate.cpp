@@ -1,6 +1,6 @@
 #include "fixtures/EnvScope.h"
-#include "platform/Defaults.h"
-#include "platform/NotificationCenter.h"
+#include "platform/files/Defaults.h"
+#include "platform/desktop/NotificationCenter.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"

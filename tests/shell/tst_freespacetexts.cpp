@@ -1,11 +1,11 @@
 #include "core/Languages.h"
-#include "engine/VolumeProbes.h"
+#include "storage/VolumeProbes.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/InterfaceLanguage.h"
 #include "fixtures/Mounts.h"
 #include "menubar/FreeSpaceAnswer.h"
-#include "platform/PlainFreeSpace.h"
-#include "platform/PlainLanguage.h"
+#include "platform/entry/PlainFreeSpace.h"
+#include "platform/entry/PlainLanguage.h"
 #include "shell/Translations.h"
 
 #include <unistd.h>

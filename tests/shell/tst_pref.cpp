@@ -1,5 +1,5 @@
 #include "fixtures/EnvScope.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/Pref.h"
 
 #include <QFile>

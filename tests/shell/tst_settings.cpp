@@ -7,7 +7,7 @@
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AccessChecker.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"

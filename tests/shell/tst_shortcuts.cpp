@@ -1,9 +1,9 @@
 #include "core/Home.h"
-#include "engine/VolumeProbes.h"
+#include "storage/VolumeProbes.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
 #include "menubar/FreeSpaceAnswer.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/SingleInstance.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

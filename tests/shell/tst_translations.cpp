@@ -1,10 +1,10 @@
 #include "core/Tr.h"
 #include "engine/CleanGroup.h"
-#include "engine/CleanResult.h"
+#include "storage/CleanResult.h"
 #include "engine/Texts.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/InterfaceLanguage.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/Translations.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "fixtures/InterfaceLanguage.h"
 #include "kit/TextLabel.h"
 #include "monitor/SystemVM.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "shell/Translations.h"
 #include "shell/ui/TrayPanel.h"

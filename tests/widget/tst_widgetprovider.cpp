@@ -3,7 +3,7 @@
 #include "OverviewLink.h"
 #include "WidgetLanguage.h"
 #include "fixtures/EnvScope.h"
-#include "platform/VolumeCapacity.h"
+#include "platform/system/VolumeCapacity.h"
 
 #include <QtTest>
 

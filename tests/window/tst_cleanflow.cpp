@@ -8,7 +8,7 @@
 #include "fixtures/WidgetQuery.h"
 #include "kit/PrimaryButton.h"
 #include "kit/SelectionCheckbox.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
 #include "window/TopBar.h"

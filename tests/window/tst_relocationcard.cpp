@@ -10,8 +10,8 @@
 #include "kit/GhostButton.h"
 #include "kit/RevealItem.h"
 #include "kit/TextLabel.h"
-#include "platform/Reveal.h"
-#include "platform/SystemPaths.h"
+#include "platform/desktop/Reveal.h"
+#include "platform/system/SystemPaths.h"
 #include "cleanup/ui/RelocationBackupsCard.h"
 
 #include <QLabel>

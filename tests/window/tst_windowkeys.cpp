@@ -6,7 +6,7 @@
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "window/MainWindow.h"
 #include "window/SidebarRows.h"

@@ -2,9 +2,9 @@
 
 #include "app/ui/FirstFrameReport.h"
 #include "kit/ControlStyle.h"
-#include "platform/Defaults.h"
-#include "platform/SingleInstance.h"
-#include "platform/StartReport.h"
+#include "platform/files/Defaults.h"
+#include "platform/desktop/SingleInstance.h"
+#include "platform/entry/StartReport.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"

@@ -10,7 +10,7 @@
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

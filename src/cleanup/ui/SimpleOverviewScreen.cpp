@@ -4,7 +4,7 @@
 #include "cleanup/ui/SimpleSteps.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Tr.h"
-#include "engine/DiskLevels.h"
+#include "storage/DiskLevels.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
 #include "kit/GhostButton.h"

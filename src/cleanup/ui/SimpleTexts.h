@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Level.h"
-#include "engine/CleanResult.h"
+#include "storage/CleanResult.h"
 #include "engine/Item.h"
 #include "kit/Theme.h"
 

@@ -6,7 +6,7 @@
 #include "core/Tr.h"
 #include "engine/Texts.h"
 #include "historystore/DiskHistory.h"
-#include "platform/Clock.h"
+#include "platform/tasks/Clock.h"
 
 #include <algorithm>
 #include <cmath>

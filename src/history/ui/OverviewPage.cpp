@@ -3,7 +3,7 @@
 #include "apps/AppsVM.h"
 #include "core/Format.h"
 #include "core/Tr.h"
-#include "engine/DiskLevels.h"
+#include "storage/DiskLevels.h"
 #include "engine/VM.h"
 #include "historystore/DiskHistory.h"
 #include "historystore/HistoryNotifier.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Item.h"
-#include "engine/Volume.h"
+#include "storage/Volume.h"
 
 #include <QDateTime>
 #include <QList>

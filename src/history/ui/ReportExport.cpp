@@ -7,8 +7,8 @@
 #include "engine/VM.h"
 #include "kit/RevealItem.h"
 #include "history/Report.h"
-#include "platform/Clock.h"
-#include "platform/StoredFile.h"
+#include "platform/tasks/Clock.h"
+#include "platform/files/StoredFile.h"
 
 #include <QPointer>
 #include <QFileInfo>

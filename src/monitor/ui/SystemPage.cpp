@@ -2,7 +2,7 @@
 
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "engine/SwapUsage.h"
+#include "storage/SwapUsage.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
 #include "kit/FittedListView.h"

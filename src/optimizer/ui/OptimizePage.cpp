@@ -21,7 +21,7 @@
 #include "optimizer/ServiceRowsModel.h"
 #include "optimizer/ui/OptRowColumns.h"
 #include "optimizer/ui/OptTabButton.h"
-#include "platform/AutostartSettings.h"
+#include "platform/desktop/AutostartSettings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -12,7 +12,7 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "kit/Toggle.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

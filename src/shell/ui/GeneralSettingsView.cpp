@@ -5,7 +5,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
-#include "platform/Defaults.h"
+#include "platform/files/Defaults.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"

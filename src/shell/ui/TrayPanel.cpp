@@ -1,10 +1,10 @@
 #include "shell/ui/TrayPanel.h"
 
 #include "core/Tr.h"
-#include "engine/DiskLevels.h"
-#include "engine/SwapUsage.h"
+#include "storage/DiskLevels.h"
+#include "storage/SwapUsage.h"
 #include "engine/VM.h"
-#include "engine/VolumeProbes.h"
+#include "storage/VolumeProbes.h"
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/ProgressBar.h"

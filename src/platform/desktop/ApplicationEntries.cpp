@@ -1,0 +1,137 @@
+#include "platform/desktop/ApplicationEntries.h"
+
+#include "platform/files/FileFacts.h"
+#include "platform/system/Home.h"
+#include "platform/tasks/ParallelFor.h"
+#include "platform/files/PathInside.h"
+#include "platform/system/SystemPaths.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace vantrel::platform {
+
+QStringList applicationFolderRoots() {
+    const QString h = userHome();
+    return {h + QStringLiteral("/Applications"), h + QStringLiteral("/.local/opt"), underRoot(QStringLiteral("/opt"))};
+}
+
+QString flatpakUserInstallation() { return userDataHome() + QStringLiteral("/flatpak"); }
+QString flatpakSystemInstallation() { return underRoot(QStringLiteral("/var/lib/flatpak")); }
+QString snapEntriesDir() { return underRoot(QStringLiteral("/var/lib/snapd/desktop/applications")); }
+
+QString entryExecutable(const QStringList& args) {
+    qsizetype i = 0;
+    if (i < args.size() && (args[i] == QLatin1String("env") || args[i] == QLatin1String("/usr/bin/env"))) {
+        ++i;
+        while (i < args.size() && (args[i].contains(QLatin1Char('=')) || args[i].startsWith(QLatin1Char('-')))) ++i;
+    }
+    if (i >= args.size() || args[i].isEmpty()) return {};
+    const QString program = args[i];
+    if (program.startsWith(QLatin1Char('/'))) return program;
+    if (program.contains(QLatin1Char('/'))) return {};  // relative to an unknown folder
+    return QStandardPaths::findExecutable(program);
+}
+
+namespace {
+
+// The top folder of a self-contained application holding `path`: the first component
+// below one of the roots; "" when the path lies in none.
+QString folderBundleOf(const QString& path) {
+    for (const QString& root : applicationFolderRoots()) {
+        if (!isInside(path, root)) continue;
+        const qsizetype slash = path.indexOf(QLatin1Char('/'), root.size() + 1);
+        // The program itself must lie inside the folder, not be the root's direct child.
+        if (slash < 0) continue;
+        return path.left(slash);
+    }
+    return {};
+}
+
+bool ownedByUser(const QString& path) {
+    const auto facts = resolvedFactsOf(path);
+    return facts && facts->isDirectory() && facts->ownerId == currentUserId();
+}
+
+}  // namespace
+
+ApplicationEntry classifyEntry(const DesktopEntryFile& file, const DesktopEntry& entry) {
+    ApplicationEntry app;
+    app.id = file.id.endsWith(QLatin1String(".desktop")) ? file.id.chopped(8) : file.id;
+    app.entryPath = file.path;
+    app.name = entry.localized(QStringLiteral("Name"), QLocale().name());
+    if (app.name.isEmpty()) app.name = app.id;
+    app.iconName = entry.value(QStringLiteral("Icon"));
+    app.categories = entry.list(QStringLiteral("Categories"));
+    app.executable = entryExecutable(entry.execArguments());
+    app.entryVersion = entry.value(QStringLiteral("X-AppImage-Version"));
+
+    const auto markBundle = [&app](const QString& bundle) {
+        app.bundle = bundle;
+        const auto facts = factsOf(bundle);
+        app.bundleIsLink = facts && facts->isLink();
+    };
+
+    if (const QString flatpak = entry.value(QStringLiteral("X-Flatpak")); !flatpak.isEmpty()) {
+        app.kind = InstallKind::flatpak;
+        app.flatpakId = flatpak;
+        // The installation that exported the entry; else the one that holds the app.
+        const QString real = realPath(file.path).value_or(file.path);
+        const QString user = flatpakUserInstallation(), system = flatpakSystemInstallation();
+        if (isInside(file.path, system) || isInside(real, system)) app.flatpakSystem = true;
+        else if (isInside(file.path, user) || isInside(real, user)) app.flatpakSystem = false;
+        else app.flatpakSystem = !resolvedFactsOf(user + QStringLiteral("/app/") + flatpak);
+        markBundle((app.flatpakSystem ? system : user) + QStringLiteral("/app/") + flatpak);
+        return app;
+    }
+    if (const QString snap = entry.value(QStringLiteral("X-SnapInstanceName")); !snap.isEmpty()) {
+        app.kind = InstallKind::snap;
+        app.snapName = snap;
+        return app;
+    }
+    if (isInside(file.path, snapEntriesDir())) {
+        app.kind = InstallKind::snap;
+        app.snapName = app.id.section(QLatin1Char('_'), 0, 0);
+        return app;
+    }
+    if (app.executable.isEmpty()) return app;
+    if (app.executable.endsWith(QLatin1String(".appimage"), Qt::CaseInsensitive)) {
+        app.kind = InstallKind::appImage;
+        markBundle(app.executable);
+        return app;
+    }
+    // The program as named, else where its links lead (a launcher link in ~/.local/bin).
+    QString folder = folderBundleOf(app.executable);
+    if (folder.isEmpty()) {
+        if (const auto real = realPath(app.executable)) folder = folderBundleOf(*real);
+    }
+    if (!folder.isEmpty() && ownedByUser(folder)) {
+        app.kind = InstallKind::folder;
+        markBundle(folder);
+    }
+    return app;
+}
+
+QList<ApplicationEntry> applicationEntries() {
+    const QList<DesktopEntryFile> files = applicationEntryFiles();
+    // Read and classified in parallel, kept in the files' order.
+    QList<std::optional<ApplicationEntry>> read(files.size());
+    parallelFor(int(files.size()), [&files, &read](int i) {
+        const auto entry = DesktopEntry::read(files[i].path);
+        if (!entry) return;
+        if (entry->value(QStringLiteral("Type")) != QLatin1String("Application")) return;
+        if (entry->boolean(QStringLiteral("NoDisplay")) || entry->boolean(QStringLiteral("Hidden"))) return;
+        if (const QString tryExec = entry->value(QStringLiteral("TryExec")); !tryExec.isEmpty()) {
+            const QString program = entryExecutable({tryExec});
+            if (program.isEmpty() || !resolvedFactsOf(program)) return;
+        }
+        read[i] = classifyEntry(files[i], *entry);
+    });
+    QList<ApplicationEntry> out;
+    for (auto& e : read)
+        if (e) out << std::move(*e);
+    return out;
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,72 @@
+#include "platform/desktop/AutostartSettings.h"
+
+#include "platform/desktop/AutostartItems.h"
+#include "platform/processes/Process.h"
+#include "platform/desktop/Reveal.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace vantrel::platform {
+
+namespace {
+
+struct KnownSettingsTool {
+    const char* desktop;  // as XDG_CURRENT_DESKTOP names it
+    const char* program;
+    QStringList args;
+};
+
+// Each desktop's own page for the programs started at login.
+const QList<KnownSettingsTool>& knownSettingsTools() {
+    static const QList<KnownSettingsTool> tools = {
+        {"KDE", "systemsettings", {QStringLiteral("kcm_autostart")}},
+        {"KDE", "systemsettings5", {QStringLiteral("kcm_autostart")}},
+        {"XFCE", "xfce4-session-settings", {}},
+        {"LXQt", "lxqt-config-session", {}},
+        {"MATE", "mate-session-properties", {}},
+        {"X-Cinnamon", "cinnamon-session-properties", {}},
+        {"GNOME", "gnome-session-properties", {}},
+    };
+    return tools;
+}
+
+}  // namespace
+
+std::optional<AutostartSettingsTool> autostartSettingsTool(const QStringList& desktops) {
+    for (const KnownSettingsTool& known : knownSettingsTools()) {
+        if (!desktops.contains(QLatin1String(known.desktop), Qt::CaseInsensitive)) continue;
+        const QString program = QStandardPaths::findExecutable(QLatin1String(known.program));
+        if (!program.isEmpty()) return AutostartSettingsTool{program, known.args};
+    }
+    return std::nullopt;
+}
+
+std::optional<AutostartSettingsTool> autostartSettingsTool() {
+    return autostartSettingsTool(
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts));
+}
+
+bool fileManagerReachable() {
+    return QDBusConnection::sessionBus().isConnected() || QFileInfo(toolPath(QStringLiteral("xdg-open"))).isExecutable();
+}
+
+std::optional<AutostartSettingsWay> autostartSettingsWay() {
+    if (autostartSettingsTool()) return AutostartSettingsWay::tool;
+    if (fileManagerReachable()) return AutostartSettingsWay::folder;
+    return std::nullopt;
+}
+
+void openAutostartSettings(std::function<void()> failed) {
+    if (const auto tool = autostartSettingsTool()) {
+        if (QProcess::startDetached(tool->program, tool->args)) return;
+    }
+    const QString folder = userAutostartFolder();
+    QDir().mkpath(folder);
+    revealInFileManager(folder, std::move(failed));
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,126 @@
+#include "platform/desktop/PackageQueries.h"
+
+#include "platform/files/FileFacts.h"
+#include "platform/processes/Process.h"
+#include "platform/system/SystemPaths.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace vantrel::platform {
+
+namespace {
+
+RawProcessResult query(const QString& tool, const QStringList& args, std::stop_token stop) {
+    return runRaw(toolPath(tool), args, RunOptions{true, packageQueryLimit, std::move(stop)});
+}
+
+bool finished(const RawProcessResult& r) { return !r.timedOut && !r.stopped && r.status != -1; }
+
+}  // namespace
+
+QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop) {
+    QHash<QString, QString> owners;
+    if (files.isEmpty()) return owners;
+    // Unowned files make dpkg-query end with status 1 and a note on its errors; the lines
+    // of the owned ones still count.
+    const RawProcessResult r = query(QStringLiteral("dpkg-query"), QStringList{QStringLiteral("-S"), QStringLiteral("--")} + files, stop);
+    if (!finished(r)) return owners;
+    const QSet<QString> asked(files.begin(), files.end());
+    for (const QByteArray& raw : r.output.split('\n')) {
+        // "pkg[:arch][, pkg2]: /path"
+        const qsizetype sep = raw.indexOf(": /");
+        if (sep <= 0) continue;
+        const QString path = QFile::decodeName(raw.mid(sep + 2));
+        if (!asked.contains(path)) continue;
+        const QString first = QString::fromUtf8(raw.left(sep)).split(QLatin1Char(',')).first().trimmed();
+        if (!first.isEmpty() && !first.contains(QLatin1Char(' '))) owners.insert(path, first);
+    }
+    return owners;
+}
+
+QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop_token stop) {
+    QHash<QString, PackageFacts> facts;
+    if (packages.isEmpty()) return facts;
+    const RawProcessResult r = query(
+        QStringLiteral("dpkg-query"),
+        QStringList{QStringLiteral("-W"), QStringLiteral("-f=${binary:Package}\t${Version}\t${Installed-Size}\t${Priority}\n"),
+                    QStringLiteral("--")} +
+            packages,
+        stop);
+    if (!finished(r)) return facts;
+    const QSet<QString> asked(packages.begin(), packages.end());
+    for (const QByteArray& raw : r.output.split('\n')) {
+        const QList<QByteArray> f = raw.split('\t');
+        if (f.size() < 4) continue;
+        QString name = QString::fromUtf8(f[0]);
+        // An answer for "pkg:amd64" belongs to the "pkg" asked, and the other way round.
+        if (!asked.contains(name)) name = name.section(QLatin1Char(':'), 0, 0);
+        if (!asked.contains(name)) continue;
+        facts.insert(name, PackageFacts{QString::fromUtf8(f[1]), f[2].trimmed().toLongLong(), QString::fromUtf8(f[3]).trimmed()});
+    }
+    return facts;
+}
+
+QHash<QString, QString> flatpakVersions(std::stop_token stop) {
+    QHash<QString, QString> versions;
+    const RawProcessResult r = query(QStringLiteral("flatpak"),
+                                     {QStringLiteral("list"), QStringLiteral("--app"),
+                                      QStringLiteral("--columns=application,version")},
+                                     stop);
+    if (!finished(r) || r.status != 0) return versions;
+    for (const QByteArray& raw : r.output.split('\n')) {
+        const QList<QByteArray> f = raw.split('\t');
+        if (f.isEmpty() || f[0].trimmed().isEmpty()) continue;
+        const QString id = QString::fromUtf8(f[0].trimmed());
+        if (!versions.contains(id)) versions.insert(id, f.size() > 1 ? QString::fromUtf8(f[1].trimmed()) : QString());
+    }
+    return versions;
+}
+
+bool flatpakInstalled(const QString& id, bool system, std::stop_token stop) {
+    const RawProcessResult r =
+        query(QStringLiteral("flatpak"),
+              {QStringLiteral("info"), system ? QStringLiteral("--system") : QStringLiteral("--user"), QStringLiteral("--"), id},
+              stop);
+    // Only a clear "not found" (a finished run with a failure status) counts as gone.
+    return !finished(r) || r.status == 0;
+}
+
+std::optional<QString> flatpakUninstall(const QString& id, bool system, std::stop_token stop) {
+    const RawProcessResult r = runRaw(toolPath(QStringLiteral("flatpak")),
+                                      {QStringLiteral("uninstall"), QStringLiteral("--noninteractive"),
+                                       system ? QStringLiteral("--system") : QStringLiteral("--user"),
+                                       QStringLiteral("--"), id},
+                                      RunOptions{false, std::chrono::minutes(10), std::move(stop)});
+    if (finished(r) && r.status == 0) return std::nullopt;
+    return QString::fromUtf8(r.output).trimmed();
+}
+
+std::optional<SnapFacts> snapFacts(const QString& name) {
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.'))) return std::nullopt;
+    const QString current = underRoot(QStringLiteral("/snap/")) + name + QStringLiteral("/current");
+    const auto revisionPath = realPath(current);
+    if (!revisionPath) return std::nullopt;
+    SnapFacts facts;
+    QFile yaml(current + QStringLiteral("/meta/snap.yaml"));
+    if (yaml.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& raw : yaml.read(1 << 20).split('\n')) {
+            if (!raw.startsWith("version:")) continue;
+            QString v = QString::fromUtf8(raw.mid(8)).trimmed();
+            if (v.size() >= 2 && (v.startsWith(QLatin1Char('\'')) || v.startsWith(QLatin1Char('"')))) v = v.mid(1, v.size() - 2);
+            facts.version = v;
+            break;
+        }
+    }
+    const QString revision = revisionPath->section(QLatin1Char('/'), -1);
+    const auto file = resolvedFactsOf(underRoot(QStringLiteral("/var/lib/snapd/snaps/")) + name + QLatin1Char('_') +
+                                      revision + QStringLiteral(".snap"));
+    if (file) facts.kb = (file->size + 1023) / 1024;
+    return facts;
+}
+
+QString packageRemovalCommand(const QString& package) { return QStringLiteral("sudo apt remove -- ") + package; }
+QString snapRemovalCommand(const QString& name) { return QStringLiteral("sudo snap remove -- ") + name; }
+
+}  // namespace vantrel::platform

@@ -1,0 +1,76 @@
+#pragma once
+#include "platform/files/FileError.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QVariantMap>
+#include <optional>
+
+namespace vantrel::platform {
+
+// The application's settings store: an INI file with registered defaults kept in memory
+// (never written). Typed reads accept INI's text forms, since INI reads numbers and
+// booleans back as strings and a one-element list as a plain string.
+//
+// The file follows the rules of every stored file. It is read once, when the store opens;
+// changes are kept in memory and written soon after (on the store's thread) or at once by
+// `sync()`, through a temporary file renamed over the name itself: a link at the name is
+// replaced, never written through. A file that does not decode, or is too large to read,
+// is moved aside as "<name>.unreadable-<time>" and the store starts empty (`keptAside()`
+// names it, for the one message that says so). A file that is there but cannot be read is
+// never overwritten: every write then fails and says why.
+class Defaults : public QObject {
+    Q_OBJECT
+public:
+    static Defaults& shared();
+
+    void registerDefaults(const QVariantMap& values);
+    bool contains(const QString& key) const;  // stored or registered
+
+    QVariant value(const QString& key) const;     // stored, else registered, else invalid
+    long long integer(const QString& key) const;  // absent or unreadable: 0
+    bool boolean(const QString& key) const;       // absent: false
+    QString string(const QString& key) const;
+    QStringList stringList(const QString& key) const;
+    QByteArray data(const QString& key) const;  // absent: empty
+    bool hasStored(const QString& key) const;
+
+    // Changes the value in memory at once and in the file soon after.
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Writes the changes not yet written. The error when the file could not be written
+    // (the changes then stay pending, and the next write tries again); none when it was
+    // written or nothing was pending.
+    std::optional<FileError> sync();
+
+    QString fileName() const;
+
+    // The settings file found unusable when the store opened, and the name it was moved to.
+    struct KeptAside {
+        QString file;
+        QString keptAs;
+    };
+    std::optional<KeptAside> keptAside() const;
+
+    // Tests point the store at a file of their own.
+    void reopenForTesting(const QString& iniPath);
+
+Q_SIGNALS:
+    void changed(const QString& key);
+
+private:
+    Defaults();
+    void open(const QString& path);  // mutex held
+    void scheduleWrite();
+
+    mutable QMutex mutex_;
+    QString path_;
+    QVariantMap stored_;
+    QVariantMap registered_;
+    std::optional<FileError> unreadable_;  // the file there could not be read: never write it
+    std::optional<KeptAside> keptAside_;
+    bool pending_ = false;
+    bool writeScheduled_ = false;
+};
+
+}  // namespace vantrel::platform

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/files/FileError.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vantrel::platform {
+
+// Told about each child that could not be removed: the error, and the child's path. The
+// path is the child's text form, for showing only (NativeName.h): never act on it.
+using RemovalErrorHandler = std::function<void(const FileError& error, const QString& child)>;
+
+// Deletes everything inside a folder for good, except the kept paths and the folders
+// that lead to them; the folder itself stays. The folder is reached as openFolder
+// (FolderHandle.h) reaches it: from the deepest trusted folder that holds it, without
+// following a link on the way (ELOOP) nor at its last name, so a folder that has become a
+// link is refused (ENOTDIR: opening with O_DIRECTORY | O_NOFOLLOW reports a link as no
+// folder). Below it, every folder is opened relative to its parent's handle and every
+// entry examined there without following a link: links are removed, never followed, at
+// any level; one that stands on the way to a kept path is refused in the same way and
+// reported. Removal never crosses into another file system mounted inside the folder
+// (EXDEV for that child). Each child that cannot be removed is reported to the handler
+// and the rest goes on. Returns the error when the folder itself cannot be opened or
+// listed; then nothing is removed.
+//
+// Names are handled as the file system's bytes throughout. The kept paths are absolute
+// paths as bytes (the folder's bytes, "/", the names below it), matched byte for byte,
+// never through their text: a kept name that is not valid UTF-8 and the valid name it
+// would decode to are two names, and only the kept one stays.
+std::optional<FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
+                                        const RemovalErrorHandler& onError);
+
+// The same for a folder already open for reading at `folderFd` (which stays open and owned
+// by the caller), shown as `folder`: kept paths and reported children are `folder` + "/" +
+// their names below it.
+std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, const QList<QByteArray>& keeping,
+                                          const RemovalErrorHandler& onError);
+
+}  // namespace vantrel::platform

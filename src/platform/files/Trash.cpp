@@ -1,0 +1,369 @@
+#include "platform/files/Trash.h"
+
+#include "platform/tasks/Clock.h"
+#include "platform/files/DirListing.h"
+#include "platform/files/FolderHandle.h"
+#include "platform/system/Home.h"
+#include "platform/files/PathInside.h"
+#include "platform/system/SystemPaths.h"
+#include "platform/system/Volumes.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+namespace vantrel::platform {
+
+namespace {
+
+constexpr char infoSuffix[] = ".trashinfo";
+constexpr qsizetype infoSuffixSize = sizeof(infoSuffix) - 1;
+
+QByteArray userIdText() { return QByteArray::number(currentUserId()); }
+
+// Whether the descriptor is a real folder of the user's own. The handle was opened without
+// following a link, so it is no link either.
+bool isUsersFolder(int fd) {
+    const auto facts = factsOfHandle(fd);
+    return facts && facts->isDirectory() && facts->ownerId == currentUserId();
+}
+
+// Opens the folder `name` in the folder at `parentFd` without following a link and checks
+// that it is the user's own; when `create` is set, makes it first (0700) if it is missing.
+OpenedFolder openOwnFolder(int parentFd, const QByteArray& name, const QString& shownPath, FolderUse use, bool create) {
+    if (create && ::mkdirat(parentFd, name.constData(), 0700) != 0 && errno != EEXIST) {
+        OpenedFolder out;
+        out.error = FileError::fromErrno(shownPath, errno);
+        return out;
+    }
+    OpenedFolder out = openFolderBelow(parentFd, name, use, shownPath);
+    if (!out.error && !isUsersFolder(out.folder.fd())) {
+        out.folder = FolderHandle();
+        out.error = FileError::fromErrno(shownPath, EPERM);
+    }
+    return out;
+}
+
+// Opens a folder of a trash folder's own: below the user's data folder, the home trash's top,
+// which is taken as its setting names it; elsewhere as openFolder reaches any folder.
+OpenedFolder openTrashPart(const QString& path, FolderUse use) {
+    const QString data = userDataHome();
+    if (isAtOrInside(path, data)) return openFolderFrom(data, path, use);
+    return openFolder(path, use);
+}
+
+// The folder that holds a path and the path's last name, as bytes.
+std::pair<QByteArray, QByteArray> splitLast(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return {QByteArray(), path};
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+// Opens a trash folder for reading when it is one: a real folder of the user's own, reached
+// without following any link; a "<uid>" folder inside ".Trash" only while that ".Trash"
+// has the sticky bit (else anyone who may write there could have put it there).
+OpenedFolder openTrashFolder(const QString& path) {
+    const auto [parentPath, name] = splitLast(QFile::encodeName(path));
+    OpenedFolder parent = openTrashPart(QFile::decodeName(parentPath), FolderUse::act);
+    if (parent.error) {
+        OpenedFolder out;
+        out.error = FileError::fromErrno(path, parent.error->posixCode);
+        return out;
+    }
+    if (name == userIdText() && splitLast(parentPath).second == ".Trash") {
+        const auto shared = factsOfHandle(parent.folder.fd());
+        if (!shared || !(shared->permissions & S_ISVTX)) {
+            OpenedFolder out;
+            out.error = FileError::fromErrno(path, EPERM);
+            return out;
+        }
+    }
+    return openOwnFolder(parent.folder.fd(), name, path, FolderUse::list, false);
+}
+
+// A trash folder ready to take an item: its handle, its "files/" and "info/", and its path.
+struct TrashPlace {
+    QString path;
+    FolderHandle files;
+    FolderHandle info;
+    std::optional<FileError> error;
+};
+
+TrashPlace failedPlace(const QString& path, int code) {
+    TrashPlace out;
+    out.error = FileError::fromErrno(path, code);
+    return out;
+}
+
+// Makes "files/" and "info/" in an open trash folder, when missing, and opens them.
+TrashPlace placeIn(const QString& path, int trashFd) {
+    TrashPlace out;
+    out.path = path;
+    OpenedFolder files = openOwnFolder(trashFd, "files", path + QStringLiteral("/files"), FolderUse::act, true);
+    if (files.error) return failedPlace(files.error->path, files.error->posixCode);
+    OpenedFolder info = openOwnFolder(trashFd, "info", path + QStringLiteral("/info"), FolderUse::act, true);
+    if (info.error) return failedPlace(info.error->path, info.error->posixCode);
+    out.files = std::move(files.folder);
+    out.info = std::move(info.folder);
+    return out;
+}
+
+// The home trash, made when missing, when it is on the item's file system; nothing when it is
+// on another one.
+std::optional<TrashPlace> homeTrashFor(quint64 device) {
+    const QString data = userDataHome();
+    const QString trash = homeTrashFolder();
+    // The data folder is the user's setting: made as named when it is missing.
+    if (!QFileInfo::exists(data)) QDir().mkpath(data);
+    OpenedFolder dataFolder = openTrashPart(data, FolderUse::act);
+    if (dataFolder.error) {
+        // Without a data folder there is no home trash; an item that would belong there is
+        // refused with the reason.
+        const auto home = resolvedFactsOf(userHome());
+        if (home && home->device == device) return failedPlace(data, dataFolder.error->posixCode);
+        return std::nullopt;
+    }
+    OpenedFolder folder = openOwnFolder(dataFolder.folder.fd(), "Trash", trash, FolderUse::act, true);
+    if (folder.error) {
+        const auto facts = factsOfHandle(dataFolder.folder.fd());
+        if (facts && facts->device == device) return failedPlace(trash, folder.error->posixCode);
+        return std::nullopt;
+    }
+    const auto facts = factsOfHandle(folder.folder.fd());
+    if (!facts || facts->device != device) return std::nullopt;
+    return placeIn(trash, folder.folder.fd());
+}
+
+// The top folder of the volume that holds the item: the entry of the volumes folder it lies
+// in, else the deepest folder where the mount table shows its file system mounted, when
+// either is on the item's file system.
+std::optional<QString> volumeTopOf(const QString& itemPath, quint64 device) {
+    const QString root = volumesRoot() + QLatin1Char('/');
+    if (itemPath.startsWith(root)) {
+        const QString top = root + itemPath.mid(root.size()).section(QLatin1Char('/'), 0, 0);
+        OpenedFolder folder = openFolder(top, FolderUse::act);
+        if (!folder.error) {
+            const auto facts = factsOfHandle(folder.folder.fd());
+            if (facts && facts->device == device) return top;
+        }
+    }
+    std::optional<QString> best;
+    for (const QString& top : volumeFoldersOf(device)) {
+        if (isInside(itemPath, top) && (!best || top.size() > best->size())) best = top;
+    }
+    return best;
+}
+
+// The volume's trash: "<top>/.Trash/<uid>" when ".Trash" is a real, sticky folder and the
+// user's folder in it is (or can be made) the user's own, else "<top>/.Trash-<uid>".
+TrashPlace volumeTrashAt(const QString& top) {
+    OpenedFolder topFolder = openFolder(top, FolderUse::act);
+    if (topFolder.error) return failedPlace(top, topFolder.error->posixCode);
+    const QByteArray uid = userIdText();
+
+    const QString shared = top + QStringLiteral("/.Trash");
+    OpenedFolder sharedFolder = openFolderBelow(topFolder.folder.fd(), ".Trash", FolderUse::act, shared);
+    if (!sharedFolder.error) {
+        const auto facts = factsOfHandle(sharedFolder.folder.fd());
+        if (facts && (facts->permissions & S_ISVTX)) {
+            const QString mine = shared + QLatin1Char('/') + QString::fromLatin1(uid);
+            OpenedFolder own = openOwnFolder(sharedFolder.folder.fd(), uid, mine, FolderUse::act, true);
+            if (!own.error) {
+                TrashPlace place = placeIn(mine, own.folder.fd());
+                if (!place.error) return place;
+            }
+        }
+    }
+    const QString single = top + QStringLiteral("/.Trash-") + QString::fromLatin1(uid);
+    OpenedFolder own = openOwnFolder(topFolder.folder.fd(), ".Trash-" + uid, single, FolderUse::act, true);
+    if (own.error) return failedPlace(own.error->path, own.error->posixCode);
+    return placeIn(single, own.folder.fd());
+}
+
+// "name", then "name 2", "name 3", … keeping an extension after the number; cut short (at a
+// character's start) where the record's name would not fit in a folder entry.
+QByteArray candidateName(const QByteArray& name, int n) {
+    const qsizetype dot = name.lastIndexOf('.');
+    QByteArray stem = dot > 0 ? name.left(dot) : name;
+    QByteArray extension = dot > 0 ? name.mid(dot) : QByteArray();
+    const QByteArray number = n <= 1 ? QByteArray() : " " + QByteArray::number(n);
+    if (extension.size() > NAME_MAX / 2) {
+        stem = name;
+        extension.clear();
+    }
+    const qsizetype room = NAME_MAX - infoSuffixSize - number.size() - extension.size();
+    if (stem.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (static_cast<uchar>(stem.at(cut)) & 0xC0) == 0x80) --cut;
+        stem.truncate(cut);
+    }
+    return stem + number + extension;
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// The record of one trashed item: its original path as the file system's bytes,
+// percent-encoded as in URLs, and the local time of the deletion.
+QByteArray trashInfo(const QByteArray& originalPath) {
+    return "[Trash Info]\nPath=" + originalPath.toPercentEncoding("/") +
+           "\nDeletionDate=" + now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss")).toLatin1() + "\n";
+}
+
+}  // namespace
+
+QString homeTrashFolder() { return userDataHome() + QStringLiteral("/Trash"); }
+
+TrashOutcome moveToTrash(const QString& path, const TrashCheck& check) {
+    TrashOutcome out;
+    QByteArray original = QFile::encodeName(path);
+    while (original.size() > 1 && original.endsWith('/')) original.chop(1);
+    const ReachedEntry item = reachEntry(original);
+    if (item.error) {
+        out.error = *item.error;
+        return out;
+    }
+    if (check && !check(QFile::decodeName(original), *item.facts)) {
+        out.refused = true;
+        return out;
+    }
+    // A mount point is a file system of its own, which no rename can take out of its folder.
+    const auto folderFacts = factsOfHandle(item.parent.fd());
+    if (!folderFacts || folderFacts->device != item.facts->device) {
+        out.error = FileError::fromErrno(path, EXDEV);
+        return out;
+    }
+
+    std::optional<TrashPlace> place = homeTrashFor(item.facts->device);
+    if (!place) {
+        const auto top = volumeTopOf(QFile::decodeName(original), item.facts->device);
+        if (!top) {
+            out.error = FileError::fromErrno(path, EXDEV);
+            return out;
+        }
+        place = volumeTrashAt(*top);
+    }
+    if (place->error) {
+        out.error = *place->error;
+        return out;
+    }
+    // An item already in a trash folder stays where it is: trashing it again would write a
+    // record whose original place lies inside the trash and leave its first record behind.
+    const QString reached = QFile::decodeName(original);
+    if (isAtOrInside(reached, place->path) || isAtOrInside(reached, homeTrashFolder())) {
+        out.error = FileError::fromErrno(path, EINVAL);
+        return out;
+    }
+
+    const QByteArray record = trashInfo(original);
+    for (int n = 1; n < 10000; ++n) {
+        const QByteArray name = candidateName(item.name, n);
+        const QByteArray infoName = name + infoSuffix;
+        const QString infoPath = place->path + QStringLiteral("/info/") + QFile::decodeName(infoName);
+        const int fd = ::openat(place->info.fd(), infoName.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            out.error = FileError::fromErrno(infoPath, errno);
+            return out;
+        }
+        const bool written = writeAll(fd, record);
+        const int writeError = errno;
+        if (::close(fd) != 0 || !written) {
+            ::unlinkat(place->info.fd(), infoName.constData(), 0);
+            out.error = FileError::fromErrno(infoPath, written ? EIO : writeError);
+            return out;
+        }
+        // Through the system call itself: older C libraries have no renameat2 wrapper.
+        if (::syscall(SYS_renameat2, item.parent.fd(), item.name.constData(), place->files.fd(), name.constData(),
+                      RENAME_NOREPLACE) == 0) {
+            out.ok = true;
+            out.destination = place->path + QStringLiteral("/files/") + QFile::decodeName(name);
+            out.infoFile = infoPath;
+            return out;
+        }
+        const int renameError = errno;
+        ::unlinkat(place->info.fd(), infoName.constData(), 0);
+        // A trashed item of that name without a record: the next name.
+        if (renameError == EEXIST) continue;
+        out.error = FileError::fromErrno(path, renameError);
+        return out;
+    }
+    out.error = FileError::fromErrno(path, EEXIST);
+    return out;
+}
+
+QList<TrashFolder> trashFolders() {
+    QList<TrashFolder> out;
+    const auto consider = [&out](const QString& path) {
+        const OpenedFolder folder = openTrashFolder(path);
+        if (folder.error) return;
+        const auto facts = factsOfHandle(folder.folder.fd());
+        if (facts) out << TrashFolder{path, facts->device, facts->inode};
+    };
+    consider(homeTrashFolder());
+
+    QStringList tops;
+    const QString root = volumesRoot();
+    QList<QString> names;
+    for (const QByteArray& n : folderEntries(root).names) names << QFile::decodeName(n);
+    std::sort(names.begin(), names.end());
+    for (const QString& name : std::as_const(names)) tops << root + QLatin1Char('/') + name;
+    for (const MountedVolume& v : mountedVolumes()) tops << v.path;
+
+    const QString uid = QString::number(currentUserId());
+    for (const QString& top : std::as_const(tops)) {
+        const QString base = top == QLatin1String("/") ? QString() : top;
+        consider(base + QStringLiteral("/.Trash/") + uid);
+        consider(base + QStringLiteral("/.Trash-") + uid);
+    }
+    return out;
+}
+
+std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QByteArray>& keeping,
+                                          const RemovalErrorHandler& onError) {
+    const OpenedFolder trash = openTrashFolder(folder);
+    if (trash.error) return trash.error;
+    for (const char* part : {"files", "info"}) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(part);
+        if (keeping.contains(path)) continue;
+        const OpenedFolder opened = openFolderBelow(trash.folder.fd(), part, FolderUse::list, path);
+        if (opened.error) {
+            if (opened.error->posixCode != ENOENT) onError(*opened.error, path);
+            continue;
+        }
+        if (auto error = removeContentsOf(opened.folder.fd(), path, keeping, onError)) onError(*error, path);
+    }
+    const QString cache = folder + QStringLiteral("/directorysizes");
+    if (!keeping.contains(cache) && ::unlinkat(trash.folder.fd(), "directorysizes", 0) != 0 && errno != ENOENT)
+        onError(FileError::fromErrno(cache, errno), cache);
+    return std::nullopt;
+}
+
+bool trashFolderHoldsEntries(const QString& folder) {
+    const OpenedFolder trash = openTrashFolder(folder);
+    if (trash.error) return false;
+    for (const char* part : {"files", "info"}) {
+        const OpenedFolder opened = openFolderBelow(trash.folder.fd(), part, FolderUse::list, folder);
+        if (!opened.error && !folderEntriesAt(opened.folder.fd(), folder).names.isEmpty()) return true;
+    }
+    return false;
+}
+
+}  // namespace vantrel::platform

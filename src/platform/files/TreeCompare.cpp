@@ -1,0 +1,204 @@
+#include "platform/files/TreeCompare.h"
+
+#include "platform/files/DirListing.h"
+#include "platform/files/FileFacts.h"
+#include "platform/files/FolderHandle.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vantrel::platform {
+
+namespace {
+
+// Contents are compared in chunks of this size, one buffer per tree.
+constexpr qsizetype chunkSize = 256 * 1024;
+// Progress is told after at least this many more bytes.
+constexpr qint64 progressStep = 8 * 1024 * 1024;
+
+// An open descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+QString joined(const QString& folder, const QByteArray& name) {
+    return folder + QLatin1Char('/') + QFile::decodeName(name);
+}
+
+enum class Verdict { same, differ, failed, stopped };
+
+struct Walker {
+    Walker(std::stop_token s, const std::function<void(qint64)>& p)
+        : stop(std::move(s)), progress(p), a(chunkSize, Qt::Uninitialized), b(chunkSize, Qt::Uninitialized) {}
+
+    std::stop_token stop;
+    const std::function<void(qint64)>& progress;
+    std::optional<FileError> error;
+    std::optional<QString> special;
+    qint64 compared = 0;
+    qint64 toldAt = 0;
+    QByteArray a;  // one chunk of each tree's file, on the heap
+    QByteArray b;
+
+    Verdict fail(const QString& path, int code) {
+        error = FileError::fromErrno(path, code != 0 ? code : EIO);
+        return Verdict::failed;
+    }
+
+    void count(qint64 bytes) {
+        compared += bytes;
+        if (progress && compared - toldAt >= progressStep) {
+            toldAt = compared;
+            progress(compared);
+        }
+    }
+
+    // Reads up to `size` bytes, going on after short reads; -1 on an error.
+    static qint64 readFully(int fd, char* into, qint64 size) {
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, into + got, static_cast<size_t>(size - got));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return -1;
+            }
+            if (n == 0) break;
+            got += n;
+        }
+        return got;
+    }
+
+    Verdict files(int folderA, int folderB, const QByteArray& name, const QString& pathA, const QString& pathB) {
+        // Not blocking: a file swapped for a named pipe since it was examined must not stop
+        // the comparison for good.
+        const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        const Descriptor fa(::openat(folderA, name.constData(), flags));
+        if (fa.fd() < 0) return fail(pathA, errno);
+        const Descriptor fb(::openat(folderB, name.constData(), flags));
+        if (fb.fd() < 0) return fail(pathB, errno);
+        // What was opened must still be the regular files examined: a file swapped for
+        // something else in between is a difference.
+        const auto factsA = factsOfHandle(fa.fd());
+        const auto factsB = factsOfHandle(fb.fd());
+        if (!factsA) return fail(pathA, errno);
+        if (!factsB) return fail(pathB, errno);
+        if (factsA->kind != FileKind::regular || factsB->kind != FileKind::regular) return Verdict::differ;
+        if (factsA->size != factsB->size) return Verdict::differ;
+        for (;;) {
+            if (stop.stop_requested()) return Verdict::stopped;
+            const qint64 na = readFully(fa.fd(), a.data(), chunkSize);
+            if (na < 0) return fail(pathA, errno);
+            const qint64 nb = readFully(fb.fd(), b.data(), chunkSize);
+            if (nb < 0) return fail(pathB, errno);
+            if (na != nb || std::memcmp(a.data(), b.data(), static_cast<size_t>(na)) != 0) return Verdict::differ;
+            if (na == 0) return Verdict::same;
+            count(na);
+        }
+    }
+
+    static std::optional<QByteArray> linkText(int folder, const QByteArray& name) {
+        QByteArray text(4096, '\0');
+        for (;;) {
+            const ssize_t n = ::readlinkat(folder, name.constData(), text.data(), static_cast<size_t>(text.size()));
+            if (n < 0) return std::nullopt;
+            if (n < text.size()) return text.left(n);
+            text.resize(text.size() * 2);
+        }
+    }
+
+    Verdict folders(int folderA, int folderB, const QString& pathA, const QString& pathB) {
+        if (stop.stop_requested()) return Verdict::stopped;
+        FolderEntries la = folderEntriesAt(folderA, pathA);
+        if (la.error) {
+            error = la.error;
+            return Verdict::failed;
+        }
+        FolderEntries lb = folderEntriesAt(folderB, pathB);
+        if (lb.error) {
+            error = lb.error;
+            return Verdict::failed;
+        }
+        std::sort(la.names.begin(), la.names.end());
+        std::sort(lb.names.begin(), lb.names.end());
+        if (la.names != lb.names) return Verdict::differ;
+        for (const QByteArray& name : std::as_const(la.names)) {
+            if (stop.stop_requested()) return Verdict::stopped;
+            const QString childA = joined(pathA, name), childB = joined(pathB, name);
+            const auto factsA = factsAt(folderA, name);
+            if (!factsA) return fail(childA, errno);
+            if (factsA->kind == FileKind::other) {
+                special = childA;
+                return Verdict::differ;
+            }
+            const auto factsB = factsAt(folderB, name);
+            if (!factsB) return fail(childB, errno);
+            if (factsA->kind != factsB->kind) return Verdict::differ;
+            Verdict v = Verdict::same;
+            switch (factsA->kind) {
+            case FileKind::symlink: {
+                const auto ta = linkText(folderA, name);
+                if (!ta) return fail(childA, errno);
+                const auto tb = linkText(folderB, name);
+                if (!tb) return fail(childB, errno);
+                if (*ta != *tb) return Verdict::differ;
+                break;
+            }
+            case FileKind::regular: v = files(folderA, folderB, name, childA, childB); break;
+            case FileKind::directory: {
+                const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+                const Descriptor da(::openat(folderA, name.constData(), flags));
+                if (da.fd() < 0) return fail(childA, errno);
+                const Descriptor db(::openat(folderB, name.constData(), flags));
+                if (db.fd() < 0) return fail(childB, errno);
+                v = folders(da.fd(), db.fd(), childA, childB);
+                break;
+            }
+            case FileKind::other: return Verdict::differ;
+            }
+            if (v != Verdict::same) return v;
+        }
+        return Verdict::same;
+    }
+};
+
+}  // namespace
+
+TreeComparison compareTrees(const QString& first, const QString& second, std::stop_token stop,
+                            const std::function<void(qint64)>& progress) {
+    TreeComparison out;
+    const OpenedFolder a = openFolder(first, FolderUse::list);
+    if (a.error) {
+        out.error = a.error;
+        return out;
+    }
+    const OpenedFolder b = openFolder(second, FolderUse::list);
+    if (b.error) {
+        out.error = b.error;
+        return out;
+    }
+    Walker walker(std::move(stop), progress);
+    switch (walker.folders(a.folder.fd(), b.folder.fd(), first, second)) {
+    case Verdict::same: out.matches = true; break;
+    case Verdict::differ: out.specialFile = walker.special; break;
+    case Verdict::failed: out.error = walker.error; break;
+    case Verdict::stopped: out.stopped = true; break;
+    }
+    return out;
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,184 @@
+#include "platform/processes/Process.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <type_traits>
+
+namespace vantrel::platform {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// How often a running child's stop and deadline are checked while waiting for its output.
+constexpr milliseconds pollSlice{50};
+// How long to wait for a killed child to be reaped.
+constexpr milliseconds reapWait{5000};
+// Limits beyond this are treated as this (a longer one would overflow the deadline's clock).
+constexpr milliseconds longestLimit = std::chrono::hours(24 * 365);
+
+// The runner a test has set. Only the pointer and the mutex live for the whole process,
+// and both are trivially destructible: a worker that runs a tool while the program exits
+// never meets a destroyed object. The runner itself is on the heap only while a test
+// has one set.
+struct Injection {
+    std::mutex mutex;
+    Runner* runner = nullptr;
+    // Calls of the runner under way: a runner is replaced only once they have returned,
+    // since it usually reaches into the test's own objects.
+    std::atomic<int> calls{0};
+};
+static_assert(std::is_trivially_destructible_v<Injection>, "read by workers during exit: must never be destroyed");
+
+Injection& injection() {
+    static constinit Injection i;
+    return i;
+}
+
+// A copy of the test's runner, counted as a call under way until it is destroyed.
+struct InjectedCall {
+    Runner runner;
+    InjectedCall() {
+        Injection& i = injection();
+        std::lock_guard lock(i.mutex);
+        if (!i.runner) return;
+        runner = *i.runner;
+        ++i.calls;
+    }
+    ~InjectedCall() {
+        if (!runner) return;
+        runner = {};
+        --injection().calls;
+    }
+    InjectedCall(const InjectedCall&) = delete;
+    InjectedCall& operator=(const InjectedCall&) = delete;
+};
+
+RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options,
+                         const std::function<void()>& whileRunning = {}) {
+    RawProcessResult result;
+    if (options.stop.stop_requested()) {
+        result.stopped = true;
+        return result;
+    }
+    const QDeadlineTimer deadline =
+        options.timeLimit == noTimeLimit
+            ? QDeadlineTimer(QDeadlineTimer::Forever)
+            : QDeadlineTimer(std::clamp(options.timeLimit, milliseconds(0), longestLimit), Qt::PreciseTimer);
+
+    QProcess p;
+    if (options.discardErrors) {
+        p.setStandardErrorFile(QProcess::nullDevice());
+    } else {
+        p.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    p.start(tool, args, QIODevice::ReadOnly);
+    if (!p.waitForStarted(-1)) return result;
+
+    // Read while it runs (its output may exceed the pipe's buffer), in slices short
+    // enough to notice a stop or the deadline promptly.
+    while (p.state() != QProcess::NotRunning) {
+        if (options.stop.stop_requested()) {
+            result.stopped = true;
+            break;
+        }
+        if (deadline.hasExpired()) {
+            result.timedOut = true;
+            break;
+        }
+        const qint64 wait =
+            deadline.isForever() ? pollSlice.count() : std::min<qint64>(deadline.remainingTime(), pollSlice.count());
+        p.waitForReadyRead(static_cast<int>(wait));
+        result.output += p.readAll();
+        if (whileRunning && p.state() != QProcess::NotRunning) whileRunning();
+    }
+    if (result.stopped || result.timedOut) {
+        p.kill();
+        p.waitForFinished(static_cast<int>(reapWait.count()));
+        result.output += p.readAll();
+        return result;
+    }
+    result.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 255;  // 255: killed by a signal
+    return result;
+}
+
+ProcessResult decoded(RawProcessResult raw) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(raw.output);
+    if (decoder.hasError()) text.clear();
+    return {raw.status, text, raw.timedOut, raw.stopped};
+}
+
+}  // namespace
+
+namespace {
+
+RawProcessResult runRawWatched(const QString& tool, const QStringList& args, const RunOptions& options,
+                               const std::function<void()>& whileRunning) {
+    if (const InjectedCall call; call.runner) {
+        if (options.stop.stop_requested()) return {.status = -1, .output = {}, .timedOut = false, .stopped = true};
+        return call.runner(tool, args, options.discardErrors);
+    }
+    return realRun(tool, args, options, whileRunning);
+}
+
+}  // namespace
+
+RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunOptions& options) {
+    return runRawWatched(tool, args, options, {});
+}
+
+RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors) {
+    RunOptions options;
+    options.discardErrors = discardErrors;
+    return runRaw(tool, args, options);
+}
+
+ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options) {
+    return decoded(runRaw(tool, args, options));
+}
+
+ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options,
+                  const std::function<void()>& whileRunning) {
+    return decoded(runRawWatched(tool, args, options, whileRunning));
+}
+
+ProcessResult run(const QString& tool, const QStringList& args) { return run(tool, args, RunOptions()); }
+
+QString toolPath(const QString& name) {
+    for (const char* dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"}) {
+        const QString p = QLatin1String(dir) + name;
+        if (QFileInfo(p).isExecutable()) return p;
+    }
+    return QStringLiteral("/usr/bin/") + name;
+}
+
+RawProcessResult runDirect(const QString& tool, const QStringList& args, bool discardErrors) {
+    RunOptions options;
+    options.discardErrors = discardErrors;
+    return realRun(tool, args, options);
+}
+
+void setRunnerForTesting(Runner runner) {
+    Runner* fresh = runner ? new Runner(std::move(runner)) : nullptr;
+    Runner* old = nullptr;
+    {
+        Injection& i = injection();
+        std::lock_guard lock(i.mutex);
+        old = i.runner;
+        i.runner = fresh;
+    }
+    delete old;  // callers copied it under the lock
+    // A task of a test's models may still be in the old runner as the test ends; wait for
+    // it (bounded, in case a runner waits for the very thread that replaces it).
+    const QDeadlineTimer bound(std::chrono::seconds(30));
+    while (injection().calls.load() > 0 && !bound.hasExpired()) QThread::msleep(1);
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,70 @@
+#include "platform/processes/ProcessIdentity.h"
+
+#include "platform/system/SystemPaths.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <csignal>
+
+namespace vantrel::platform {
+
+std::optional<ProcessStat> parseProcessStat(const QByteArray& line) {
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open <= 0 || close < open) return std::nullopt;
+    bool ok = false;
+    ProcessStat st;
+    st.pid = line.left(open).trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    st.name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+    // After the name: state (field 3), ppid (4) … starttime (22).
+    const QList<QByteArray> rest = line.mid(close + 1).simplified().split(' ');
+    if (rest.size() < 20 || rest[0].size() != 1) return std::nullopt;
+    st.state = rest[0][0];
+    st.parentPid = rest[1].toInt(&ok);
+    if (!ok) return std::nullopt;
+    st.startTime = rest[19].toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    return st;
+}
+
+std::optional<ProcessStat> processStat(int pid) {
+    if (pid <= 0) return std::nullopt;
+    QFile f(procRoot() + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/stat"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+    const auto st = parseProcessStat(f.read(4096));
+    if (!st || st->pid != pid) return std::nullopt;
+    return st;
+}
+
+std::optional<ProcessIdentity> processIdentity(int pid) {
+    const auto st = processStat(pid);
+    if (!st) return std::nullopt;
+    return ProcessIdentity{pid, st->startTime};
+}
+
+bool isAlive(const ProcessIdentity& process) {
+    const auto st = processStat(process.pid);
+    return st && st->startTime == process.startTime && st->state != 'Z' && st->state != 'X';
+}
+
+int ownPid() { return static_cast<int>(::getpid()); }
+
+SignalOutcome signalProcess(const ProcessIdentity& process, int signal) {
+    if (process.pid <= 1 || process.pid == ownPid()) return SignalOutcome::refused;
+    const long fd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(process.pid), 0u);
+    if (fd < 0) return errno == ESRCH ? SignalOutcome::gone : SignalOutcome::failed;
+    SignalOutcome outcome = SignalOutcome::gone;
+    // Read after the pidfd pins the process: a match means the pidfd holds that process.
+    if (isAlive(process)) {
+        const long r = ::syscall(SYS_pidfd_send_signal, static_cast<int>(fd), signal, nullptr, 0u);
+        outcome = r == 0 ? SignalOutcome::sent : (errno == ESRCH ? SignalOutcome::gone : SignalOutcome::failed);
+    }
+    ::close(static_cast<int>(fd));
+    return outcome;
+}
+
+}  // namespace vantrel::platform

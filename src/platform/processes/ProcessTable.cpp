@@ -1,0 +1,113 @@
+#include "platform/processes/ProcessTable.h"
+
+#include "platform/system/KernelFile.h"
+#include "platform/system/SystemPaths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
+#include <charconv>
+#include <limits>
+
+namespace vantrel::platform {
+
+namespace {
+
+qint64 pageSizeKB() {
+    static const qint64 kb = [] {
+        const long size = ::sysconf(_SC_PAGESIZE);
+        return size > 0 ? qint64(size) / 1024 : 4;
+    }();
+    return kb;
+}
+
+bool toNumber(const QByteArray& text, quint64& into) {
+    if (text.isEmpty()) return false;
+    const auto r = std::from_chars(text.constData(), text.constData() + text.size(), into);
+    return r.ec == std::errc() && r.ptr == text.constData() + text.size();
+}
+
+// "pid (name) state ppid …": the name may hold spaces and parentheses, so it runs to the
+// last ")"; the fields after it are counted from the state, which is field 3.
+bool parseStat(const QByteArray& stat, ProcessEntry& entry) {
+    const qsizetype open = stat.indexOf('(');
+    const qsizetype close = stat.lastIndexOf(')');
+    if (open < 0 || close < open) return false;
+    entry.name = QString::fromUtf8(stat.mid(open + 1, close - open - 1));
+    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
+    auto field = [&fields](int number) -> QByteArray {
+        const qsizetype i = number - 3;
+        return i < fields.size() ? fields[i] : QByteArray();
+    };
+    quint64 utime = 0, stime = 0, start = 0, rssPages = 0;
+    if (!toNumber(field(14), utime) || !toNumber(field(15), stime) || !toNumber(field(22), start) ||
+        !toNumber(field(24), rssPages))
+        return false;
+    entry.cpuTicks = utime + stime;
+    entry.startTime = start;
+    entry.rssKB = qint64(rssPages) * pageSizeKB();
+    return true;
+}
+
+}  // namespace
+
+QString appUnitOfCgroup(const QByteArray& cgroup) {
+    QByteArray path;
+    for (const QByteArray& line : cgroup.split('\n')) {
+        if (line.startsWith("0::")) {
+            path = line.mid(3);
+            break;
+        }
+        const qsizetype named = line.indexOf(":name=systemd:");
+        if (named >= 0 && path.isEmpty()) path = line.mid(named + 14);
+    }
+    const QList<QByteArray> parts = path.split('/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        if (parts[i] == "app.slice" && !parts[i + 1].isEmpty()) return QString::fromUtf8(parts[i + 1]);
+    return {};
+}
+
+QList<ProcessEntry> readProcessTable() {
+    QList<ProcessEntry> table;
+    const QByteArray root = QFile::encodeName(procRoot());
+    const int rootFd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0) return table;
+    DIR* dir = ::fdopendir(::dup(rootFd));
+    if (!dir) {
+        ::close(rootFd);
+        return table;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        quint64 pid = 0;
+        if (!toNumber(QByteArray(e->d_name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max()))
+            continue;
+        const int fd = ::openat(rootFd, e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ProcessEntry entry;
+        entry.pid = qint32(pid);
+        struct stat st {};
+        const auto stat = readKernelFileAt(fd, "stat", 64 * 1024);
+        if (::fstat(fd, &st) == 0 && stat && parseStat(*stat, entry)) {
+            entry.uid = st.st_uid;
+            if (const auto cgroup = readKernelFileAt(fd, "cgroup", 256 * 1024))
+                entry.appUnit = appUnitOfCgroup(*cgroup);
+            table << entry;
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+    ::close(rootFd);
+    return table;
+}
+
+qint64 clockTicksPerSecond() {
+    static const qint64 ticks = [] {
+        const long t = ::sysconf(_SC_CLK_TCK);
+        return t > 0 ? qint64(t) : 100;
+    }();
+    return ticks;
+}
+
+}  // namespace vantrel::platform

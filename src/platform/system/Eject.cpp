@@ -1,0 +1,119 @@
+#include "platform/system/Eject.h"
+
+#include "platform/processes/Process.h"
+#include "platform/system/Volumes.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QVariantMap>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace vantrel::platform {
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.UDisks2");
+constexpr int callTimeoutMs = 120'000;  // an unmount waits for the medium's buffers to be written
+
+std::mutex ejectorMutex;
+Ejector& testEjector() {
+    static Ejector e;
+    return e;
+}
+std::optional<QDBusConnection>& testBus() {
+    static std::optional<QDBusConnection> bus;
+    return bus;
+}
+
+QDBusConnection ejectBus() {
+    std::lock_guard lock(ejectorMutex);
+    return testBus() ? *testBus() : QDBusConnection::systemBus();
+}
+
+// Calls a method of a UDisks2 object; the error's description, or nothing.
+std::optional<QString> call(const QString& path, const QString& interface, const QString& method,
+                            const QVariantList& args, QVariant* reply = nullptr) {
+    QDBusMessage msg = QDBusMessage::createMethodCall(service, path, interface, method);
+    msg.setArguments(args);
+    const QDBusMessage answer = ejectBus().call(msg, QDBus::Block, callTimeoutMs);
+    if (answer.type() == QDBusMessage::ErrorMessage) {
+        const QString text = answer.errorMessage();
+        return text.isEmpty() ? answer.errorName() : text;
+    }
+    if (reply && !answer.arguments().isEmpty()) *reply = answer.arguments().first();
+    return std::nullopt;
+}
+
+QVariant property(const QString& path, const QString& interface, const QString& name) {
+    QVariant value;
+    if (call(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {interface, name}, &value))
+        return {};
+    return value.value<QDBusVariant>().variant();
+}
+
+std::optional<QString> unmountTool(const QString& tool, const QStringList& args) {
+    const ProcessResult r = run(toolPath(tool), args);
+    if (r.status == 0) return std::nullopt;
+    const QString text = r.output.trimmed();
+    return text.isEmpty() ? QStringLiteral("%1: %2").arg(tool).arg(r.status) : text;
+}
+
+std::optional<QString> realEject(const QString& mountPath) {
+    const auto facts = mountFactsOf(mountPath);
+    // A GVfs share is a folder inside GVfs's one FUSE mount, not a mount of its own.
+    const bool gvfsShare = facts && facts->type == QLatin1String("fuse.gvfsd-fuse");
+    if (!facts || (!gvfsShare && facts->path != QFileInfo(mountPath).absoluteFilePath()))
+        return QString::fromLocal8Bit(std::strerror(EINVAL));  // not a mount folder
+    if (gvfsShare || facts->type == QLatin1String("fuseblk") || facts->type.startsWith(QLatin1String("fuse.")))
+        return unmountTool(QStringLiteral("gio"), {QStringLiteral("mount"), QStringLiteral("-u"), QStringLiteral("--"),
+                                                   mountPath});
+    if (!facts->source.startsWith(QLatin1String("/dev/")))
+        return unmountTool(QStringLiteral("umount"), {QStringLiteral("--"), mountPath});
+
+    const QString node = QFileInfo(facts->source).canonicalFilePath();
+    const QString name = QFileInfo(node.isEmpty() ? facts->source : node).fileName();
+    const QString block = QStringLiteral("/org/freedesktop/UDisks2/block_devices/") + name;
+    if (auto failed = call(block, QStringLiteral("org.freedesktop.UDisks2.Filesystem"), QStringLiteral("Unmount"),
+                           {QVariantMap{}}))
+        return failed;
+    // Unmounted: the volume is safe to take away. Ejecting the medium or powering the
+    // drive off is a courtesy some drives refuse, which changes nothing for the user.
+    const QString drive = property(block, QStringLiteral("org.freedesktop.UDisks2.Block"), QStringLiteral("Drive"))
+                              .value<QDBusObjectPath>()
+                              .path();
+    if (drive.isEmpty() || drive == QLatin1String("/")) return std::nullopt;
+    const QString driveInterface = QStringLiteral("org.freedesktop.UDisks2.Drive");
+    if (property(drive, driveInterface, QStringLiteral("Ejectable")).toBool())
+        call(drive, driveInterface, QStringLiteral("Eject"), {QVariantMap{}});
+    else if (property(drive, driveInterface, QStringLiteral("CanPowerOff")).toBool())
+        call(drive, driveInterface, QStringLiteral("PowerOff"), {QVariantMap{}});
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ejectVolume(const QString& mountPath) {
+    Ejector e;
+    {
+        std::lock_guard lock(ejectorMutex);
+        e = testEjector();
+    }
+    return e ? e(mountPath) : realEject(mountPath);
+}
+
+void setEjectorForTesting(Ejector ejector) {
+    std::lock_guard lock(ejectorMutex);
+    testEjector() = std::move(ejector);
+}
+
+void setEjectBusForTesting(std::optional<QDBusConnection> bus) {
+    std::lock_guard lock(ejectorMutex);
+    testBus() = std::move(bus);
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,144 @@
+#include "platform/tasks/Tasks.h"
+
+#include <QDeadlineTimer>
+#include <QThreadPool>
+#include <QtDebug>
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace vantrel::platform {
+
+// The stop sources of the tasks started and not ended; shared with the tasks, which
+// remove themselves when they end, so that a task may outlive the pool.
+struct TaskPool::Running {
+    std::mutex mutex;
+    std::map<quint64, std::stop_source> tasks;
+    quint64 next = 0;
+    bool closed = false;
+};
+
+TaskPool::TaskPool(QObject* parent) : QObject(parent), running_(std::make_shared<Running>()) {}
+
+TaskPool::~TaskPool() {
+    // After a shutdown its bound was the exit's one: stop anything left, wait no more.
+    if (shutdown(shutDown_ ? std::chrono::milliseconds(0) : exitBound)) return;
+    qWarning("TaskPool: tasks ignored their stop within the exit's bound; leaving them to end on their own");
+    // Destroying a QThreadPool waits for its tasks without a bound: the threads still busy
+    // are left in place.
+    for (auto& [priority, threads] : threads_)
+        if (!threads->waitForDone(0)) static_cast<void>(threads.release());
+}
+
+QThreadPool& TaskPool::threadsFor(QThread::Priority priority) {
+    std::unique_ptr<QThreadPool>& threads = threads_[priority];
+    if (!threads) {
+        threads = std::make_unique<QThreadPool>();
+        threads->setMaxThreadCount(threadsPerPriority());
+        threads->setThreadPriority(priority);
+    }
+    return *threads;
+}
+
+int TaskPool::threadsPerPriority() { return std::max(1, QThread::idealThreadCount()); }
+
+bool TaskPool::start(std::stop_source stop, std::function<void(std::stop_token)> work, QThread::Priority priority) {
+    std::optional<quint64> id;
+    {
+        std::lock_guard lock(running_->mutex);
+        if (!running_->closed) {
+            id = running_->next++;
+            running_->tasks.emplace(*id, stop);
+        }
+    }
+    if (!id) {
+        stop.request_stop();
+        return false;
+    }
+    threadsFor(priority).start([running = running_, id = *id, stop = std::move(stop), work = std::move(work)] {
+        struct Leave {
+            Running& running;
+            quint64 id;
+            ~Leave() {
+                std::lock_guard lock(running.mutex);
+                running.tasks.erase(id);
+            }
+        } leave{*running, id};
+        work(stop.get_token());
+    });
+    return true;
+}
+
+bool TaskPool::shutdown(std::chrono::milliseconds bound) {
+    std::vector<std::stop_source> stops;
+    {
+        std::lock_guard lock(running_->mutex);
+        running_->closed = true;
+        for (const auto& [id, stop] : running_->tasks) stops.push_back(stop);
+    }
+    // Outside the lock: stop callbacks run here, and may take their time. Every task is
+    // asked to stop before any is waited for.
+    for (std::stop_source& stop : stops) stop.request_stop();
+
+    shutDown_ = true;
+    const QDeadlineTimer deadline(std::clamp(bound, std::chrono::milliseconds(0), std::chrono::milliseconds(INT_MAX)),
+                                  Qt::PreciseTimer);
+    bool all = true;
+    for (auto& [priority, threads] : threads_)
+        all = threads->waitForDone(static_cast<int>(deadline.remainingTime())) && all;
+    return all;
+}
+
+namespace detail {
+
+bool finish(SlotState& state, quint64 generation, const std::stop_token& stop) {
+    if (state.generation != generation) return false;  // superseded or cancelled
+    state.running = false;
+    return !stop.stop_requested();  // stopped by the pool's shutdown
+}
+
+namespace {
+// Ends the current request: stop, and a new generation that no task belongs to.
+void supersede(SlotState& state) {
+    state.stop.request_stop();
+    state.stop = std::stop_source(std::nostopstate);
+    ++state.generation;
+    state.running = false;
+}
+}  // namespace
+
+}  // namespace detail
+
+TaskSlot::TaskSlot(TaskPool& pool, QObject* owner, QThread::Priority priority)
+    : pool_(pool), priority_(priority), state_(std::make_shared<detail::SlotState>()) {
+    Q_ASSERT(owner);
+    state_->owner = owner;
+    // Runs in the owner's destructor, before its pending queued calls are discarded.
+    ownerGone_ = QObject::connect(owner, &QObject::destroyed, [state = state_] {
+        detail::supersede(*state);
+        std::lock_guard lock(state->mutex);
+        state->owner = nullptr;
+    });
+}
+
+TaskSlot::~TaskSlot() {
+    QObject::disconnect(ownerGone_);
+    cancel();
+    std::lock_guard lock(state_->mutex);
+    state_->owner = nullptr;
+}
+
+void TaskSlot::cancel() { detail::supersede(*state_); }
+
+TaskSlot::Request TaskSlot::begin() {
+    detail::supersede(*state_);
+    state_->stop = std::stop_source();
+    state_->running = true;
+    return {state_->generation, state_->stop};
+}
+
+void TaskSlot::launch(const Request& request, std::function<void(std::stop_token)> job) {
+    if (!pool_.start(request.stop, std::move(job), priority_)) state_->running = false;
+}
+
+}  // namespace vantrel::platform

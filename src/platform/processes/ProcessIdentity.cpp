@@ -1,10 +1,13 @@
 #include "platform/processes/ProcessIdentity.h"
 
+#include "platform/files/FileFacts.h"
+#include "platform/system/KernelFile.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <csignal>
@@ -53,13 +56,47 @@ bool isAlive(const ProcessIdentity& process) {
 
 int ownPid() { return static_cast<int>(::getpid()); }
 
+namespace {
+
+// What the pid's /proc folder says now, read through one handle: the user it runs as and
+// its stat line.
+struct ProcFolder {
+    uint owner = 0;
+    ProcessStat stat;
+};
+
+std::optional<ProcFolder> readProcFolder(int pid) {
+    const QByteArray path = QFile::encodeName(procRoot() + QLatin1Char('/') + QString::number(pid));
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<ProcFolder> out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0)
+        if (const auto line = readKernelFileAt(fd, "stat", 4096))
+            if (const auto parsed = parseProcessStat(*line); parsed && parsed->pid == pid)
+                out = ProcFolder{static_cast<uint>(st.st_uid), *parsed};
+    ::close(fd);
+    return out;
+}
+
+// The checks on a pinned process: still the one identified, and this user's.
+SignalOutcome checkPinned(const ProcessIdentity& process) {
+    const auto folder = readProcFolder(process.pid);
+    if (!folder || folder->stat.startTime != process.startTime || folder->stat.state == 'Z' ||
+        folder->stat.state == 'X')
+        return SignalOutcome::gone;
+    return folder->owner == currentUserId() ? SignalOutcome::sent : SignalOutcome::refused;
+}
+
+}  // namespace
+
 SignalOutcome signalProcess(const ProcessIdentity& process, int signal) {
     if (process.pid <= 1 || process.pid == ownPid()) return SignalOutcome::refused;
     const long fd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(process.pid), 0u);
     if (fd < 0) return errno == ESRCH ? SignalOutcome::gone : SignalOutcome::failed;
-    SignalOutcome outcome = SignalOutcome::gone;
     // Read after the pidfd pins the process: a match means the pidfd holds that process.
-    if (isAlive(process)) {
+    SignalOutcome outcome = checkPinned(process);
+    if (outcome == SignalOutcome::sent) {
         const long r = ::syscall(SYS_pidfd_send_signal, static_cast<int>(fd), signal, nullptr, 0u);
         outcome = r == 0 ? SignalOutcome::sent : (errno == ESRCH ? SignalOutcome::gone : SignalOutcome::failed);
     }

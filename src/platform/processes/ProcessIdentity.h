@@ -35,16 +35,20 @@ std::optional<ProcessIdentity> processIdentity(int pid);
 bool isAlive(const ProcessIdentity& process);
 
 enum class SignalOutcome {
-    sent,     // the signal was delivered to exactly that process
-    refused,  // pid <= 1 or this process's own pid: never signalled
+    sent,     // the signal was delivered to exactly that process (signal 0: it could be)
+    refused,  // pid <= 1, this process's own pid, or another user's process: never signalled
     gone,     // the process has ended (or its pid now names another process): nothing sent
     failed,   // the system refused (permissions, no pidfd support): nothing sent
 };
 
-// Sends `signal` to the process only when it is still the one identified: a pidfd is opened
-// for the pid first, then the start time is read again; a match proves the pidfd holds
-// that very process, and the signal goes through the pidfd, so it cannot reach a process
-// that took the pid meanwhile.
+// Sends `signal` to the process only when it is still the one identified and runs as this
+// user: a pidfd is opened for the pid first, then its /proc folder is read through one
+// handle, its owner and its start time; a matching start time proves the pidfd and the
+// folder hold that very process, and the signal goes through the pidfd, so it cannot reach
+// a process that took the pid meanwhile. The owner is the folder's (the user the process
+// runs as, as the process table reads it): a program that changed its user, or another
+// user's, is refused even where the system would let the signal through. Signal 0 sends
+// nothing and makes every check.
 SignalOutcome signalProcess(const ProcessIdentity& process, int signal);
 
 // This process's pid.

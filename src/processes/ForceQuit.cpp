@@ -1,0 +1,17 @@
+#include "processes/ForceQuit.h"
+
+#include <csignal>
+
+namespace vantrel {
+
+QuitOutcome forceQuit(const platform::ProcessIdentity& process) {
+    switch (platform::signalProcess(process, SIGKILL)) {
+    case platform::SignalOutcome::sent: return QuitOutcome::killed;
+    case platform::SignalOutcome::refused: return QuitOutcome::refused;
+    case platform::SignalOutcome::gone: return QuitOutcome::gone;
+    case platform::SignalOutcome::failed: break;
+    }
+    return QuitOutcome::failed;
+}
+
+}  // namespace vantrel

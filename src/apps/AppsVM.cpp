@@ -14,11 +14,11 @@
 #include "platform/files/FileFacts.h"
 #include "platform/desktop/PackageQueries.h"
 #include "platform/files/PathInside.h"
-#include "platform/processes/WindowClose.h"
+#include "processes/QuitProcess.h"
+#include "processes/QuitTexts.h"
 
 #include <QSet>
 #include <algorithm>
-#include <csignal>
 
 namespace vantrel {
 
@@ -34,22 +34,13 @@ QList<BasketItem> chosen(const QList<Leftover>& list) {
     return items;
 }
 
-// How a quit was asked.
-enum class QuitRequest { windows, terminate, none };
-
 }  // namespace
 
 AppsVM::AppsVM(platform::TaskPool& pool, FileWork& work, QObject* parent)
     : QObject(parent), work_(work), pool_(pool) {
     connect(&work_, &FileWork::changed, this, &AppsVM::changed);
-    quitTimer_.setInterval(std::chrono::milliseconds(250));
-    connect(&quitTimer_, &QTimer::timeout, this, [this] {
-        if (!waiting_) return;
-        const bool allGone = std::none_of(waiting_->processes.begin(), waiting_->processes.end(),
-                                          [](const platform::ProcessIdentity& p) { return platform::isAlive(p); });
-        if (allGone) return endWaiting(true);
-        if (++waiting_->polls >= quitPolls_) endWaiting(false);
-    });
+    connect(&quitWatch_, &QuitWatch::quit, this, [this] { endWaiting(true); });
+    connect(&quitWatch_, &QuitWatch::timedOut, this, [this] { endWaiting(false); });
 }
 
 AppsVM::~AppsVM() = default;
@@ -248,38 +239,25 @@ void AppsVM::waitToUninstall(const QList<platform::UserProcess>& processes, cons
     if (processing() || waitingForQuit_ || quitSlot_.running() || processes.isEmpty()) return;
     QList<platform::ProcessIdentity> ids;
     for (const platform::UserProcess& p : processes) ids << p.identity;
-    quitSlot_.start(
-        [ids](std::stop_token) {
-            QList<int> pids;
-            for (const auto& id : ids) pids << id.pid;
-            // The windows first, so the application may ask to save its documents.
-            if (platform::askWindowsToClose(pids)) return QuitRequest::windows;
-            bool sent = false;
-            for (const auto& id : ids) sent = platform::signalProcess(id, SIGTERM) == platform::SignalOutcome::sent || sent;
-            return sent ? QuitRequest::terminate : QuitRequest::none;
-        },
-        [this, ids, info, then = std::move(then)](QuitRequest request) {
-            if (request == QuitRequest::none) {
-                setMessage(Vantrel::tr("Chưa yêu cầu ứng dụng thoát được. Hãy lưu tài liệu, thoát app rồi thử lại."), true);
-                Q_EMIT changed();
-                return;
-            }
-            waitingForQuit_ = info.name;
-            waiting_ = Waiting{ids, info.path, then, 0};
-            setMessage(request == QuitRequest::windows
-                           ? Vantrel::tr("Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.")
-                                 .arg(info.name)
-                           : Vantrel::tr("Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa "
-                                         "lưu có thể mất. Đang chờ ứng dụng đóng…")
-                                 .arg(info.name),
-                       false);
-            quitTimer_.start();
-            Q_EMIT changed();
-        });
+    quitSlot_.start([ids](std::stop_token) { return askToQuit(ids); },
+                    [this, ids, info, then = std::move(then)](QuitOutcome outcome) {
+                        const QString text = quitWaitText(outcome, info.name);
+                        if (quitTextIsIssue(outcome)) {
+                            setMessage(text, true);
+                            Q_EMIT changed();
+                            return;
+                        }
+                        // Asked, or ended already (the first look finds them gone).
+                        waitingForQuit_ = info.name;
+                        waiting_ = Waiting{info.path, then};
+                        setMessage(text, false);
+                        quitWatch_.watch(ids);
+                        Q_EMIT changed();
+                    });
 }
 
 void AppsVM::endWaiting(bool quit) {
-    quitTimer_.stop();
+    quitWatch_.stop();
     const Waiting done = std::move(*waiting_);
     waiting_.reset();
     waitingForQuit_.reset();
@@ -296,16 +274,15 @@ void AppsVM::endWaiting(bool quit) {
 
 void AppsVM::cancelWaiting() {
     quitSlot_.cancel();
-    quitTimer_.stop();
+    quitWatch_.stop();
     waiting_.reset();
     waitingForQuit_.reset();
     setMessage(Vantrel::tr("Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi."), false);
     Q_EMIT changed();
 }
 
-void AppsVM::setQuitPolling(std::chrono::milliseconds interval, int count) {
-    quitTimer_.setInterval(interval);
-    quitPolls_ = count;
+void AppsVM::setQuitPolling(std::chrono::milliseconds interval, std::chrono::milliseconds timeout) {
+    quitWatch_.setPolling(interval, timeout);
 }
 
 // ---- uninstalling ----

@@ -5,12 +5,12 @@
 #include "core/FileWork.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/processes/UserProcesses.h"
+#include "processes/QuitWatch.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 #include <chrono>
 #include <functional>
@@ -84,7 +84,8 @@ public:
     // bundle (or its program itself), or, for a Flatpak, in its instance.
     QList<platform::UserProcess> running(const AppInfo& app) const;
     // Asks the processes to quit (their windows through the window manager, else SIGTERM;
-    // never SIGKILL) and waits, polling; runs `then` once they have all ended.
+    // never SIGKILL), each as `processes` identified it and checked again at the act, and
+    // waits, polling; runs `then` once they have all ended.
     void waitToUninstall(const QList<platform::UserProcess>& processes, const AppInfo& info,
                          std::function<void()> then);
     void cancelWaiting();
@@ -103,8 +104,9 @@ public:
     // The command that removes a package or a snap; "" for the other kinds.
     static QString removalCommand(const AppInfo& info);
 
-    // How often and how many times a quitting application is checked (tests shorten it).
-    void setQuitPolling(std::chrono::milliseconds interval, int count);
+    // How often a quitting application is checked and how long it is waited for (tests
+    // shorten them).
+    void setQuitPolling(std::chrono::milliseconds interval, std::chrono::milliseconds timeout);
 
 Q_SIGNALS:
     void changed();
@@ -133,16 +135,13 @@ private:
     bool fda_ = true;
     std::optional<QString> waitingForQuit_;
 
-    // The quit being awaited.
+    // The quit being awaited: the application's path and what follows it.
     struct Waiting {
-        QList<platform::ProcessIdentity> processes;
         QString path;
         std::function<void()> then;
-        int polls = 0;
     };
     std::optional<Waiting> waiting_;
-    QTimer quitTimer_;
-    int quitPolls_ = 120;
+    QuitWatch quitWatch_;
 
     platform::TaskPool& pool_;
     platform::TaskSlot loadSlot_{pool_, this, QThread::LowPriority};

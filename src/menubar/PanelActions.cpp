@@ -7,37 +7,23 @@
 #include "storage/TrashBinPaths.h"
 #include "engine/VM.h"
 #include "monitor/SystemVM.h"
-#include "platform/processes/ProcessIdentity.h"
-#include "platform/processes/WindowClose.h"
-
-#include <csignal>
 
 namespace vantrel {
 
-PanelActions::PanelActions(platform::TaskPool& pool, VM& vm, SystemVM& sys, QObject* parent)
-    : QObject(parent), pool_(pool), vm_(vm), sys_(sys) {}
+PanelActions::PanelActions(VM& vm, SystemVM& sys, QObject* parent) : QObject(parent), vm_(vm), sys_(sys) {}
 
 void PanelActions::quitConsumer(const Consumer& consumer) {
     if (!consumer.pid) return;
-    // The process is pinned by its start time at the click: a pid handed to another
-    // process while the question is open never receives the request.
-    const auto identity = platform::processIdentity(*consumer.pid);
-    if (!identity) return;
     const ConfirmQuestion question{
         .title = Vantrel::tr("Thoát %1?").arg(consumer.name),
         .message = Vantrel::tr("App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu)."),
         .confirmText = Vantrel::tr("Thoát"),
         .destructive = true,
     };
-    const platform::ProcessIdentity id = *identity;
-    Questions::confirm(this, question, [this, id](bool yes) {
-        if (!yes) return;
-        lastQuitPid_ = id.pid;
-        pool_.start(std::stop_source(), [id](std::stop_token) {
-            if (!platform::isAlive(id)) return;
-            if (platform::askWindowsToClose({id.pid})) return;
-            platform::signalProcess(id, SIGTERM);
-        });
+    // The row carries the process as its list identified it: a pid handed to another
+    // process since (while the panel was open, or the question) never receives the request.
+    Questions::confirm(this, question, [this, consumer](bool yes) {
+        if (yes) sys_.quit(consumer);
     });
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 #include "monitor/Device.h"
 #include "optimizer/Consumer.h"
-#include "platform/tasks/Tasks.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace vantrel {
 
@@ -19,11 +17,12 @@ class VM;
 class PanelActions : public QObject {
     Q_OBJECT
 public:
-    PanelActions(platform::TaskPool& pool, VM& vm, SystemVM& sys, QObject* parent = nullptr);
+    PanelActions(VM& vm, SystemVM& sys, QObject* parent = nullptr);
 
-    // Asks, then asks the application to quit: its windows are asked to close (so it may
-    // ask to save its documents), a polite stop signal only when none can be reached;
-    // never a forced end. Only the process that had the pid when the user clicked.
+    // Asks, then has the system monitor ask the application to quit: its windows are asked
+    // to close (so it may ask to save its documents), SIGTERM only when none can be
+    // reached; never a forced end. Only the process the row's list identified (its pid and
+    // start time as that list was read), never whatever holds the pid at the click.
     void quitConsumer(const Consumer& consumer);
     // Asks, then empties the trash folders that exist now (the same list shown).
     void emptyTrash();
@@ -33,14 +32,9 @@ public:
     // The emptying question's message: the folders, the home folder's shown as "~/…".
     static QString emptyTrashMessage(const QStringList& paths);
 
-    // The process identity the last quit acted on (tests).
-    std::optional<int> lastQuitPid() const { return lastQuitPid_; }
-
 private:
-    platform::TaskPool& pool_;
     VM& vm_;
     SystemVM& sys_;
-    std::optional<int> lastQuitPid_;
 };
 
 }  // namespace vantrel

@@ -6,12 +6,11 @@
 #include "optimizer/Consumers.h"
 #include "platform/system/Eject.h"
 #include "platform/files/FileFacts.h"
-#include "platform/processes/ProcessIdentity.h"
-#include "platform/processes/WindowClose.h"
+#include "processes/QuitProcess.h"
+#include "processes/QuitTexts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <csignal>
 
 namespace vantrel {
 
@@ -89,11 +88,6 @@ void SystemVM::applyProcesses(const QList<platform::ProcessEntry>& table, std::c
     // would read 0, so the list keeps its last values until the next table.
     if (processBase_) topCPU_ = top([](const Consumer& c) { return c.cpu; });
     processBase_ = true;
-    listedStarts_.clear();
-    for (const platform::ProcessEntry& entry : table)
-        for (const QList<Consumer>* list : {&topApps_, &topCPU_})
-            for (const Consumer& c : *list)
-                if (c.pid == entry.pid) listedStarts_.insert(entry.pid, entry.startTime);
 }
 
 void SystemVM::readDevices() {
@@ -129,16 +123,17 @@ void SystemVM::eject(const Device& device) {
                     });
 }
 
-void SystemVM::quit(qint32 pid) {
-    if (quitting_.running() || !listedStarts_.contains(pid)) return;
-    const platform::ProcessIdentity id{pid, listedStarts_.value(pid)};
-    quitting_.start(
-        [id](std::stop_token) {
-            if (!platform::isAlive(id)) return false;  // it has ended already
-            if (platform::askWindowsToClose({id.pid})) return true;
-            return platform::signalProcess(id, SIGTERM) == platform::SignalOutcome::sent;
-        },
-        [](bool) {});
+void SystemVM::quit(const Consumer& consumer) {
+    if (quitting_.running() || !consumer.pid) return;
+    const platform::ProcessIdentity process{*consumer.pid, consumer.startTime};
+    quitting_.start([process](std::stop_token) { return askToQuit(process); },
+                    [this, name = consumer.name](QuitOutcome outcome) {
+                        if (outcome != QuitOutcome::gone) {
+                            message_ = quitText(outcome, name);
+                            messageHasIssues_ = quitTextIsIssue(outcome);
+                        }
+                        Q_EMIT changed();
+                    });
 }
 
 }  // namespace vantrel

@@ -7,7 +7,6 @@
 #include "platform/processes/ProcessCpu.h"
 #include "platform/tasks/Tasks.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -52,7 +51,7 @@ public:
     double rx() const { return rx_; }                            // bytes per second
     double tx() const { return tx_; }
     const QList<Device>& devices() const { return devices_; }
-    const QString& message() const { return message_; }  // the outcome of the last ejection
+    const QString& message() const { return message_; }  // the outcome of the last ejection or quit
     bool messageHasIssues() const { return messageHasIssues_; }
 
     // A view begins or stops watching. The first start begins sampling at once with a
@@ -72,12 +71,15 @@ public:
     void eject(const Device& device);
     bool ejecting() const { return ejecting_.running(); }
 
-    // Asks the application of a listed heavy process to quit, politely: its windows are
-    // asked to close (so it may ask to save), a termination request only when none can be
-    // reached. Only a process of the last lists, and only while the pid still names that
-    // same process (its start time is checked). Reports nothing: a later sample shows
-    // whether it went.
-    void quit(qint32 pid);
+    // Asks the application of a row of the heavy lists to quit, politely: its windows are
+    // asked to close (so it may ask to save), SIGTERM only when none can be reached, never
+    // a forced end. The process is the one the row's list identified (pid and start time,
+    // never looked up again), checked again at the act: still that process, and this
+    // user's. The outcome goes to the message (nothing when it had ended already); a later
+    // sample shows whether it went. Ignored while a quit runs or for a row without a
+    // process.
+    void quit(const Consumer& consumer);
+    bool quitting() const { return quitting_.running(); }
 
 Q_SIGNALS:
     void changed();
@@ -111,8 +113,6 @@ private:
     int tick_ = 0;
     int users_ = 0;
     bool devicesAgain_ = false;
-    QHash<qint32, quint64> listedStarts_;  // start time of each pid the lists show
-
 
     platform::TaskSlot reading_;
     platform::TaskSlot deviceReading_;

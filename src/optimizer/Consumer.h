@@ -15,6 +15,9 @@ struct Consumer {
     // The application's first process, which the user may ask to quit: absent for a lone
     // process, for this program itself and for another user's application.
     std::optional<qint32> pid;
+    // That process's start time as the list was read: with the pid, the process the row
+    // shows, so that a pid given to another process since is never acted on. 0 without a pid.
+    quint64 startTime = 0;
 };
 
 }  // namespace vantrel

@@ -34,7 +34,10 @@ QList<Consumer> groupConsumers(const QList<platform::ProcessEntry>& table, const
     }
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const platform::ProcessEntry* oldest = first[i];
-        if (oldest && oldest->pid != ownPid && oldest->uid == ownUid) groups[i].pid = oldest->pid;
+        if (oldest && oldest->pid != ownPid && oldest->uid == ownUid) {
+            groups[i].pid = oldest->pid;
+            groups[i].startTime = oldest->startTime;
+        }
     }
     return groups;
 }

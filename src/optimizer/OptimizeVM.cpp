@@ -8,13 +8,13 @@
 #include "platform/files/FileFacts.h"
 #include "platform/tasks/MonotonicClock.h"
 #include "platform/processes/Process.h"
-#include "platform/processes/ProcessIdentity.h"
 #include "platform/processes/ProcessTable.h"
-#include "platform/processes/WindowClose.h"
+#include "processes/ForceQuit.h"
+#include "processes/QuitProcess.h"
+#include "processes/QuitTexts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <csignal>
 
 namespace vantrel {
 
@@ -30,8 +30,6 @@ struct ToggleOutcome {
     QString output;
     std::optional<QString> stateAfter;  // the unit's state read again after the command
 };
-
-enum class QuitWay { windows, terminate, kill, gone, failed };
 
 }  // namespace
 
@@ -119,8 +117,6 @@ void OptimizeVM::refresh() {
                 const QList<double> cpu = processCpu_.update(r.table, r.at);
                 consumers_ = groupConsumers(r.table, cpu, qint32(QCoreApplication::applicationPid()),
                                             platform::currentUserId());
-                consumerStarts_.clear();
-                for (const platform::ProcessEntry& p : r.table) consumerStarts_.insert(p.pid, p.startTime);
                 updateLoading();
                 Q_EMIT changed();
             });
@@ -231,56 +227,25 @@ void OptimizeVM::removeLogin(const LoginItem& item) {
     Q_EMIT changed();
 }
 
-void OptimizeVM::quit(qint32 pid, bool force) {
+void OptimizeVM::quit(const platform::ProcessIdentity& process) { endProcess(process, false); }
+
+void OptimizeVM::forceQuit(const platform::ProcessIdentity& process) { endProcess(process, true); }
+
+void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force) {
     if (actionSlot_.running()) return;
-    std::optional<platform::ProcessIdentity> target;
-    QString name;
+    std::optional<QString> name;
     for (const HungApp& app : hung_)
-        if (app.id == pid) {
-            target = platform::ProcessIdentity{pid, app.startTime};
-            name = app.name;
-        }
-    if (!target)
+        if (app.id == process.pid && app.startTime == process.startTime) name = app.name;
+    if (!force)
         for (const Consumer& c : consumers_)
-            if (c.pid == pid && consumerStarts_.contains(pid)) {
-                target = platform::ProcessIdentity{pid, consumerStarts_.value(pid)};
-                name = c.name;
-            }
-    if (!target) return;  // not a process the user was shown
-    if (name.isEmpty()) name = QStringLiteral("app");
-    const platform::ProcessIdentity id = *target;
+            if (!name && c.pid == process.pid && c.startTime == process.startTime) name = c.name;
+    if (!name) return;  // not a process the user was shown (for a forced end: not an unresponsive one)
+    if (name->isEmpty()) name = QStringLiteral("app");
     actionSlot_.start(
-        [id, force](std::stop_token) {
-            if (force) {
-                const auto outcome = platform::signalProcess(id, SIGKILL);
-                return outcome == platform::SignalOutcome::sent   ? QuitWay::kill
-                       : outcome == platform::SignalOutcome::gone ? QuitWay::gone
-                                                                  : QuitWay::failed;
-            }
-            if (!platform::isAlive(id)) return QuitWay::gone;
-            if (platform::askWindowsToClose({id.pid})) return QuitWay::windows;
-            const auto outcome = platform::signalProcess(id, SIGTERM);
-            return outcome == platform::SignalOutcome::sent   ? QuitWay::terminate
-                   : outcome == platform::SignalOutcome::gone ? QuitWay::gone
-                                                              : QuitWay::failed;
-        },
-        [this, name](QuitWay way) {
-            switch (way) {
-            case QuitWay::gone: return;  // it has ended already: nothing to report
-            case QuitWay::windows:
-                setMessage(Vantrel::tr("Đã gửi lệnh %1 tới ").arg(Vantrel::tr("thoát")) + name, false);
-                break;
-            case QuitWay::terminate:
-                setMessage(Vantrel::tr("Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa "
-                                       "lưu có thể mất.")
-                               .arg(name),
-                           false);
-                break;
-            case QuitWay::kill:
-                setMessage(Vantrel::tr("Đã gửi lệnh %1 tới ").arg(Vantrel::tr("buộc thoát")) + name, false);
-                break;
-            case QuitWay::failed: setMessage(Vantrel::tr("Không thoát được ") + name, true); break;
-            }
+        [process, force](std::stop_token) { return force ? vantrel::forceQuit(process) : askToQuit(process); },
+        [this, name = *name](QuitOutcome outcome) {
+            // Nothing to report when it had ended already; the list shows it.
+            if (outcome != QuitOutcome::gone) setMessage(quitText(outcome, name), quitTextIsIssue(outcome));
             Q_EMIT changed();
             QTimer::singleShot(quitRefreshDelay, this, [this] { refresh(); });
         });

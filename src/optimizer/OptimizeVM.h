@@ -6,9 +6,9 @@
 #include "optimizer/OptTab.h"
 #include "optimizer/Service.h"
 #include "platform/processes/ProcessCpu.h"
+#include "platform/processes/ProcessIdentity.h"
 #include "platform/tasks/Tasks.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -67,10 +67,13 @@ public:
     // Stops the login item from starting with the session (its entry file, never its name).
     void removeLogin(const LoginItem& item);
     // Asks the application of a listed process to quit (its windows are asked to close,
-    // so it may ask to save; a signal only when none can be reached), or force-quits it.
-    // Only a process of the last heavy or unresponsive list, and only while it is still
-    // that same process.
-    void quit(qint32 pid, bool force);
+    // so it may ask to save; SIGTERM only when none can be reached; never a forced end).
+    // Only a process of the last heavy or unresponsive list, as that list identified it
+    // (pid and start time), and only while it is still that same process of this user.
+    void quit(const platform::ProcessIdentity& process);
+    // Ends an unresponsive application at once (SIGKILL; unsaved work is lost): only a
+    // process of the last unresponsive list, under the same checks.
+    void forceQuit(const platform::ProcessIdentity& process);
     // Keeps the text as the last one copied (the page puts it on the clipboard).
     void copy(const QString& text);
 
@@ -82,6 +85,7 @@ Q_SIGNALS:
 
 private:
     void updateLoading();
+    void endProcess(const platform::ProcessIdentity& process, bool force);
     void setMessage(const QString& text, bool issues);
     void finishToggle(const Service& service, int status, const QString& output, bool privileged,
                       const std::optional<QString>& stateAfter);
@@ -94,7 +98,6 @@ private:
     QList<HungApp> hung_;
     bool hungCheckAvailable_ = true;
     QList<Consumer> consumers_;
-    QHash<qint32, quint64> consumerStarts_;  // the start time of each consumer's pid
     bool sortCPU_ = false;
     bool loading_ = false;
     QString message_;

@@ -77,7 +77,7 @@ void AppDelegate::resetAlertMonitor() {
 PanelActions& AppDelegate::panelActions() {
     if (!panelActions_) {
         AppModel& models = AppModel::shared();
-        panelActions_ = std::make_unique<PanelActions>(models.tasks, models.vm, models.sys);
+        panelActions_ = std::make_unique<PanelActions>(models.vm, models.sys);
     }
     return *panelActions_;
 }

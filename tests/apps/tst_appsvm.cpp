@@ -52,9 +52,9 @@ QStringList namesOf(const QList<AppInfo>& apps) {
 class AppsVMTest : public QObject {
     Q_OBJECT
 
-    // The shared fixture, polling for a quit every 20 ms.
+    // The shared fixture, polling for a quit every 20 ms for half a second.
     struct Fixture : AppsFixture {
-        Fixture() { vm.setQuitPolling(std::chrono::milliseconds(20), 25); }
+        Fixture() { vm.setQuitPolling(std::chrono::milliseconds(20), std::chrono::milliseconds(500)); }
     };
 
 private Q_SLOTS:

@@ -345,7 +345,8 @@ private Q_SLOTS:
     }
 
     // Consumers from a fixture /proc: the top 15 by memory, and a quit reaches the listed
-    // process only while its pid holds the start time seen in the list.
+    // process only while its pid holds the start time seen in the list, politely: a heavy
+    // process is never force-quit.
     void heavyConsumersAndQuitting() {
         Fixture f;
         QProcess child;
@@ -376,22 +377,34 @@ private Q_SLOTS:
         QCOMPARE(f.vm.topConsumers()[0].id, f.vm.consumers()[0].id);
 
         // The listed process (start time +7) is not the one at the pid now: nothing sent.
+        const Consumer* editor = nullptr;
+        for (const Consumer& c : f.vm.consumers())
+            if (c.name == QLatin1String("editor")) editor = &c;
+        QVERIFY(editor && editor->pid == qint32(pid));
+        QCOMPARE(editor->startTime, real->startTime + 7);
         QVERIFY(writeAt(stat, procStatLine(pid, "editor", 0, real->startTime, 1)));
-        f.vm.quit(qint32(pid), true);
+        f.vm.quit({int(pid), real->startTime + 7});
         QVERIFY(f.act());
         QVERIFY(f.vm.message().isEmpty());
-        QCOMPARE(child.state(), QProcess::Running);
-        f.vm.quit(123456, true);  // never listed
+        f.vm.quit({123456, 1});  // never listed
         QVERIFY(!f.vm.acting());
 
-        // Listed as it is: the forced quit kills it.
+        // Listed as it is: a heavy process is asked politely, and only an unresponsive one
+        // may be forced.
         QVERIFY(f.load(OptTab::heavy));
-        f.vm.quit(qint32(pid), true);
+        f.vm.forceQuit({int(pid), real->startTime});
+        QVERIFY(!f.vm.acting());
+        f.vm.quit({int(pid), real->startTime + 7});  // the identity of the older list
+        QVERIFY(!f.vm.acting());
+        QVERIFY(child.readAll().isEmpty());
+        f.vm.quit({int(pid), real->startTime});
         QVERIFY(f.act());
-        QCOMPARE(f.vm.message(), QStringLiteral("Đã gửi lệnh buộc thoát tới editor"));
+        QCOMPARE(f.vm.message(), QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
+                                                "liệu chưa lưu có thể mất."));
         QVERIFY(!f.vm.messageHasIssues());
-        QTRY_COMPARE(child.state(), QProcess::NotRunning);
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QTRY_VERIFY(child.canReadLine());
+        QCOMPARE(child.readAll(), QByteArray("term\n"));  // it traps SIGTERM and stays
+        QCOMPARE(child.state(), QProcess::Running);
     }
 
     // The polite quit with no window to ask: SIGTERM, with the wording that unsaved work
@@ -411,7 +424,7 @@ private Q_SLOTS:
         QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(pid),
                         "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor.scope\n"));
         QVERIFY(f.load(OptTab::heavy));
-        f.vm.quit(qint32(pid), false);
+        f.vm.quit({int(pid), real->startTime});
         QVERIFY(f.act());
         QCOMPARE(f.vm.message(), QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
                                                 "liệu chưa lưu có thể mất."));

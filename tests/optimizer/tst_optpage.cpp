@@ -361,7 +361,7 @@ private Q_SLOTS:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, trailCell(&list, 0, 0));
         QCOMPARE(calls, (QList<std::pair<int, bool>>{{4242, false}, {4242, true}}));
 
-        f.page->quit(4242, "editor", true);
+        f.page->quit({4242, 1}, "editor", true);
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
         QCOMPARE(f.questions.confirmations()[0].title, "Buộc thoát editor?");
         QCOMPARE(f.questions.confirmations()[0].button, "Buộc thoát");

@@ -297,8 +297,8 @@ void SystemPage::askQuit(int row) {
                        ConfirmQuestion{Vantrel::tr("Thoát %1?").arg(consumer.name),
                                        Vantrel::tr("App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu)."),
                                        Vantrel::tr("Thoát"), true},
-                       [this, pid = *consumer.pid](bool yes) {
-                           if (yes) sys_.quit(pid);
+                       [this, consumer](bool yes) {
+                           if (yes) sys_.quit(consumer);
                        });
 }
 

@@ -217,7 +217,8 @@ Card* OptimizePage::buildHungCard() {
     hungList_ = new FittedListView(c);
     auto call = [this](bool force) {
         return [this, force](const QModelIndex& index) {
-            if (const HungApp* app = hungRows_->appAt(index.row())) quit(app->id, app->name, force);
+            if (const HungApp* app = hungRows_->appAt(index.row()))
+                quit({app->id, app->startTime}, app->name, force);
         };
     };
     hungList_->setItemDelegate(new RowDelegate(hungRowColumns(call(false), call(true)), hungList_));
@@ -253,7 +254,8 @@ Card* OptimizePage::buildHeavyCard() {
     heavyList_->setItemDelegate(new RowDelegate(consumerRowColumns([this](const QModelIndex& index) {
                                                     const Consumer* consumer = consumerRows_->consumerAt(index.row());
                                                     if (consumer && consumer->pid)
-                                                        quit(*consumer->pid, consumer->name, false);
+                                                        quit({*consumer->pid, consumer->startTime},
+                                                             consumer->name, false);
                                                 }),
                                                 heavyList_));
     heavyList_->setModel(consumerRows_);
@@ -325,9 +327,13 @@ void OptimizePage::removeLogin(const LoginItem& item) {
     });
 }
 
-void OptimizePage::quit(qint32 pid, const QString& name, bool force) {
-    Questions::confirm(this, quitQuestion(name, force), [this, pid, force](bool yes) {
-        if (yes) vm_.quit(pid, force);
+void OptimizePage::quit(const platform::ProcessIdentity& process, const QString& name, bool force) {
+    Questions::confirm(this, quitQuestion(name, force), [this, process, force](bool yes) {
+        if (!yes) return;
+        if (force)
+            vm_.forceQuit(process);
+        else
+            vm_.quit(process);
     });
 }
 

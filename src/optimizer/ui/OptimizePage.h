@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/processes/ProcessIdentity.h"
+
 #include <QWidget>
 
 #include <array>
@@ -38,7 +40,8 @@ public:
     // The confirmations before the model acts.
     void toggle(const Service& service);
     void removeLogin(const LoginItem& item);
-    void quit(qint32 pid, const QString& name, bool force);
+    // The process as the row shown identified it; `force` only for an unresponsive one.
+    void quit(const platform::ProcessIdentity& process, const QString& name, bool force);
     // Puts the service's command on the clipboard and tells the model it was copied.
     void copyCommand(const Service& service);
 

@@ -23,7 +23,8 @@ class ConsumersTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Processes of one application unit make one consumer named after, and quit through,
-    // its first process; lone processes group by name and have no quit target.
+    // its first process (its pid and start time); lone processes group by name and have no
+    // quit target.
     void grouping() {
         const QList<ProcessEntry> table{
             process(300, "Web Content", "app-gnome-firefox-1.scope", 500, 100),
@@ -40,12 +41,14 @@ private Q_SLOTS:
         QCOMPARE(got[0].cpu, 4.0);
         QCOMPARE(got[0].procs, qint64(2));
         QCOMPARE(got[0].pid, std::optional<qint32>(200));
+        QCOMPARE(got[0].startTime, quint64(400));  // with the pid, the process the row acts on
         QCOMPARE(got[1].id, QStringLiteral("process:bash"));
         QCOMPARE(got[1].procs, qint64(2));
         QCOMPARE(got[1].rssKB, qint64(12));
         QCOMPARE(got[1].cpu, 10.0);
         QVERIFY(!got[1].pid);
         QCOMPARE(got[2].pid, std::optional<qint32>(250));
+        QCOMPARE(got[2].startTime, quint64(450));
     }
 
     // Never a quit target for this program itself or for another user's application.

@@ -1,6 +1,6 @@
 #pragma once
-#include "processes/QuitOutcome.h"
 #include "platform/processes/ProcessIdentity.h"
+#include "processes/QuitOutcome.h"
 
 #include <QList>
 

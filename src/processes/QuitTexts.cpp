@@ -23,8 +23,9 @@ QString quitWaitText(QuitOutcome outcome, const QString& name) {
     case QuitOutcome::windowsAsked:
         return Vantrel::tr("Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.").arg(name);
     case QuitOutcome::terminated:
-        return Vantrel::tr("Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất. "
-                           "Đang chờ ứng dụng đóng…")
+        return Vantrel::tr(
+                   "Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất. "
+                   "Đang chờ ứng dụng đóng…")
             .arg(name);
     case QuitOutcome::refused:
     case QuitOutcome::failed:

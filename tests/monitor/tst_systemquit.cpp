@@ -31,9 +31,11 @@ private Q_SLOTS:
         // It catches SIGTERM and runs on: nothing more is sent after it.
         QTest::newRow("listed, catching SIGTERM")
             << Owner::us << quint64(0)
-            << QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.")
+            << QStringLiteral(
+                   "Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.")
             << false << QByteArray("term\ndone\n");
-        QTest::newRow("pid reused since the list") << Owner::us << quint64(1) << QString() << false << QByteArray("done\n");
+        QTest::newRow("pid reused since the list")
+            << Owner::us << quint64(1) << QString() << false << QByteArray("done\n");
         QTest::newRow("another user's since the list")
             << Owner::nobodyLater << quint64(0) << QStringLiteral("Không thoát được editor") << true
             << QByteArray("done\n");

@@ -5,9 +5,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 
 using namespace vantrel;
 using Owner = SignalReporter::Owner;
@@ -21,12 +21,12 @@ enum class Target {
     pidZero,
     init,
     thisProgram,
-    nobodys,       // another user's process
-    turnedNobodys, // this user's when its identity was read, another user's at the act
-    reusedPid,     // the pid holds another start time than the one read with the list
-    ended,         // ended and reaped since it was listed
-    sleeper,       // a child of ours that ends on SIGTERM
-    stubborn,      // a child of ours that catches SIGTERM and runs on
+    nobodys,        // another user's process
+    turnedNobodys,  // this user's when its identity was read, another user's at the act
+    reusedPid,      // the pid holds another start time than the one read with the list
+    ended,          // ended and reaped since it was listed
+    sleeper,        // a child of ours that ends on SIGTERM
+    stubborn,       // a child of ours that catches SIGTERM and runs on
 };
 
 // How the row's child fares.
@@ -112,8 +112,8 @@ private Q_SLOTS:
             {"ended", Target::ended, QuitOutcome::gone, Fate::none, QuitOutcome::gone, Fate::none},
             {"ours", Target::sleeper, QuitOutcome::terminated, Fate::endedByTerm, QuitOutcome::killed,
              Fate::endedByKill},
-            {"ours, catching SIGTERM", Target::stubborn, QuitOutcome::terminated, Fate::caughtTerm,
-             QuitOutcome::killed, Fate::endedByKill},
+            {"ours, catching SIGTERM", Target::stubborn, QuitOutcome::terminated, Fate::caughtTerm, QuitOutcome::killed,
+             Fate::endedByKill},
         };
         for (const auto& r : rows) {
             QTest::addRow("quit: %s", r.name) << r.target << false << r.quit << r.quitFate;

@@ -40,16 +40,12 @@ QuitOutcome askToQuit(const QList<platform::ProcessIdentity>& processes) {
     QList<int> pids;
     for (const platform::ProcessIdentity& p : live) pids << p.pid;
     if (platform::askWindowsToClose(pids)) return QuitOutcome::windowsAsked;
-    bool sent = false;
-    bool failed = false;
-    for (const platform::ProcessIdentity& p : live) {
-        // Checked again by the signal itself: the window manager took its time.
-        const SignalOutcome outcome = platform::signalProcess(p, SIGTERM);
-        sent = sent || outcome == SignalOutcome::sent;
-        failed = failed || outcome == SignalOutcome::failed || outcome == SignalOutcome::refused;
-    }
-    if (sent) return QuitOutcome::terminated;
-    return failed ? QuitOutcome::failed : QuitOutcome::gone;
+    QList<SignalOutcome> outcomes;
+    // Each checked again by the signal itself: the window manager took its time.
+    for (const platform::ProcessIdentity& p : live) outcomes << platform::signalProcess(p, SIGTERM);
+    if (outcomes.contains(SignalOutcome::sent)) return QuitOutcome::terminated;
+    if (outcomes.contains(SignalOutcome::refused)) return QuitOutcome::refused;
+    return outcomes.contains(SignalOutcome::failed) ? QuitOutcome::failed : QuitOutcome::gone;
 }
 
 }  // namespace vantrel

@@ -3,7 +3,6 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "engine/RowChanges.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -11,13 +10,6 @@
 namespace vantrel {
 
 namespace {
-QStringList pathsOf(const QList<BasketItem>& items) {
-    QStringList paths;
-    paths.reserve(items.size());
-    for (const BasketItem& b : items) paths << b.path;
-    return paths;
-}
-
 // The advice for a folder no rule covers: the file kinds' advice, which goes by the
 // name's extension, would call it a personal file (or an archive, for "backup.zip/").
 QString folderWhy() {
@@ -30,7 +22,7 @@ bool sameRule(const std::optional<RuleMatch>& a, const std::optional<RuleMatch>&
 }
 }  // namespace
 
-BasketModel::BasketModel(QObject* parent) : QAbstractListModel(parent) {}
+BasketModel::BasketModel(QObject* parent) : ListRows(parent) {}
 
 QList<BasketItem> BasketModel::rowOrder(const QList<BasketItem>& basket) {
     QList<BasketItem> sorted = basket;
@@ -51,55 +43,18 @@ BasketModel::Row BasketModel::rowOf(const BasketItem& item) {
 }
 
 void BasketModel::setBasket(const QList<BasketItem>& basket) {
-    const QList<BasketItem> sorted = rowOrder(basket);
-    QStringList before;
-    before.reserve(rows_.size());
-    for (const Row& r : std::as_const(rows_)) before << r.item.path;
-    const RowChange change = rowChange(before, pathsOf(sorted));
-
     QList<Row> next;
-    next.reserve(sorted.size());
-    for (const BasketItem& b : sorted) next << rowOf(b);
-
-    switch (change.kind) {
-    case RowChange::replaced:
-        beginResetModel();
-        rows_ = std::move(next);
-        endResetModel();
-        return;
-    case RowChange::removed:
-        for (auto run = change.runs.crbegin(); run != change.runs.crend(); ++run) {
-            beginRemoveRows({}, run->first, run->second);
-            rows_.remove(run->first, run->second - run->first + 1);
-            endRemoveRows();
-        }
-        break;
-    case RowChange::inserted:
-        for (const auto& [first, last] : change.runs) {
-            beginInsertRows({}, first, last);
-            for (int i = first; i <= last; ++i) rows_.insert(i, next[i]);
-            endInsertRows();
-        }
-        break;
-    case RowChange::same: break;
-    }
-
-    // The rows now stand for the same entries as `next`: take over what changed in them.
-    for (qsizetype i = 0; i < rows_.size(); ++i) {
-        const Row& a = rows_[i];
-        const Row& b = next[i];
-        QList<int> roles;
-        if (a.item.kb != b.item.kb) roles << FileRow::KbRole << FileRow::SizeTextRole;
-        if (a.folder != b.folder) roles << FileRow::FolderRole << FileRow::AdviceRole;
-        if (!sameRule(a.rule, b.rule)) roles << FileRow::LevelRole << FileRow::LockedRole << FileRow::AdviceRole;
-        rows_[i] = b;
-        if (!roles.isEmpty()) Q_EMIT dataChanged(index(int(i)), index(int(i)), roles);
-    }
+    next.reserve(basket.size());
+    for (const BasketItem& b : rowOrder(basket)) next << rowOf(b);
+    const auto key = [](const Row& r) { return r.item.path; };
+    showRows(rows_, std::move(next), key, &BasketModel::changedRoles);
 }
 
-bool BasketModel::holds(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && !index.parent().isValid() && index.column() == 0 &&
-           index.row() >= 0 && index.row() < rows_.size();
+RowRoles BasketModel::changedRoles(const Row& a, const Row& b) {
+    return RoleChanges()
+        .add(a.item.kb != b.item.kb, {FileRow::KbRole, FileRow::SizeTextRole})
+        .add(a.folder != b.folder, {FileRow::FolderRole, FileRow::AdviceRole})
+        .add(!sameRule(a.rule, b.rule), {FileRow::LevelRole, FileRow::LockedRole, FileRow::AdviceRole});
 }
 
 int BasketModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }

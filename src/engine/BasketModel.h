@@ -1,10 +1,10 @@
 #pragma once
-#include "storage/BasketItem.h"
+#include "core/ListRows.h"
 #include "engine/BigFile.h"
 #include "engine/FileRowRoles.h"
 #include "engine/Rule.h"
+#include "storage/BasketItem.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <optional>
 
@@ -14,14 +14,13 @@ namespace vantrel {
 // equal size keep their basket order. The basket itself keeps its order: only the rows
 // are sorted. Each row also tells whether a folder exists at its path now, looked at
 // whenever the basket is shown again.
-class BasketModel : public QAbstractListModel {
+class BasketModel : public ListRows {
     Q_OBJECT
 public:
     explicit BasketModel(QObject* parent = nullptr);
 
-    // Shows this basket. Rows of entries still there in the same order are updated in
-    // place (only the roles that changed); a few runs of entries gone or come are removed
-    // or inserted; anything else replaces the list.
+    // Shows this basket, its rows updated in place (ListRows): entries are known by
+    // their paths.
     void setBasket(const QList<BasketItem>& basket);
 
     // The entries in the order of the rows.
@@ -42,7 +41,7 @@ private:
         bool folder;
     };
     static Row rowOf(const BasketItem& item);
-    bool holds(const QModelIndex& index) const;
+    static RowRoles changedRoles(const Row& before, const Row& after);
 
     QList<Row> rows_;
 };

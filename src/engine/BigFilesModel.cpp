@@ -2,98 +2,41 @@
 
 #include "core/Format.h"
 #include "core/Home.h"
-#include "engine/RowChanges.h"
 #include "engine/Texts.h"
 
 #include <QFileInfo>
 
 namespace vantrel {
 
-namespace {
-QList<QUuid> idsOf(const QList<BigFile>& files) {
-    QList<QUuid> ids;
-    ids.reserve(files.size());
-    for (const BigFile& f : files) ids << f.id;
-    return ids;
-}
-}  // namespace
-
-BigFilesModel::BigFilesModel(SelectHandler select, QObject* parent)
-    : QAbstractListModel(parent), select_(std::move(select)) {}
-
-template <typename Changed>
-void BigFilesModel::signalRuns(Changed changed, const QList<int>& roles) {
-    for (int first = 0, n = int(rows_.size()); first < n;) {
-        if (!changed(first)) {
-            ++first;
-            continue;
-        }
-        int last = first;
-        while (last + 1 < n && changed(last + 1)) ++last;
-        Q_EMIT dataChanged(index(first), index(last), roles);
-        first = last + 1;
-    }
-}
+BigFilesModel::BigFilesModel(SelectHandler select, QObject* parent) : ListRows(parent), select_(std::move(select)) {}
 
 void BigFilesModel::setFiles(const QList<BigFile>& files) {
-    QList<QUuid> before;
-    before.reserve(rows_.size());
-    for (const Row& r : std::as_const(rows_)) before << r.file.id;
-    const RowChange change = rowChange(before, idsOf(files));
+    QList<Row> next;
+    next.reserve(files.size());
+    for (const BigFile& f : files) next << Row{f, std::nullopt};
+    const auto key = [](const Row& r) { return r.file.id; };
+    showRows(rows_, std::move(next), key, &BigFilesModel::changedRoles);
+}
 
-    switch (change.kind) {
-    case RowChange::replaced: {
-        QList<Row> next;
-        next.reserve(files.size());
-        for (const BigFile& f : files) next << Row{f, std::nullopt};
-        beginResetModel();
-        rows_ = std::move(next);
-        endResetModel();
-        return;
-    }
-    case RowChange::removed:
-        for (auto run = change.runs.crbegin(); run != change.runs.crend(); ++run) {
-            beginRemoveRows({}, run->first, run->second);
-            rows_.remove(run->first, run->second - run->first + 1);
-            endRemoveRows();
-        }
-        break;
-    case RowChange::inserted:
-        for (const auto& [first, last] : change.runs) {
-            beginInsertRows({}, first, last);
-            for (int i = first; i <= last; ++i) rows_.insert(i, Row{files[i], std::nullopt});
-            endInsertRows();
-        }
-        break;
-    case RowChange::same: break;
-    }
-
-    // The rows now stand for the same files as `files`: take over what changed in them.
-    QList<bool> ticked(rows_.size(), false), other(rows_.size(), false);
-    for (qsizetype i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
-        const BigFile& f = files[i];
-        if (row.file.path != f.path || row.file.kb != f.kb || row.file.opened != f.opened) {
-            other[i] = true;
-            if (row.file.path != f.path) row.facts.reset();
-        } else if (row.file.selected != f.selected) {
-            ticked[i] = true;
-        }
-        row.file = f;
-    }
-    signalRuns([&](int i) { return ticked[i]; }, {Qt::CheckStateRole});
-    signalRuns([&](int i) { return other[i]; }, {});
+RowRoles BigFilesModel::changedRoles(const Row& before, Row& after) {
+    const BigFile& a = before.file;
+    const BigFile& b = after.file;
+    if (a.path == b.path) after.facts = before.facts;
+    return RoleChanges()
+        .all(a.path != b.path || a.kb != b.kb || a.opened != b.opened)
+        .add(a.selected != b.selected, {Qt::CheckStateRole});
 }
 
 void BigFilesModel::setBasket(const QList<BasketItem>& basket) {
     if (basket == basket_) return;
-    QList<bool> moved(rows_.size(), false);
+    QList<RowRoles> moved(rows_.size());
     for (qsizetype i = 0; i < rows_.size(); ++i) {
         const QString& path = rows_[i].file.path;
-        moved[i] = basketHold(basket_, path) != basketHold(basket, path);
+        if (basketHold(basket_, path) != basketHold(basket, path))
+            moved[i] = QList<int>{FileRow::BasketRole, FileRow::BasketCoverRole};
     }
     basket_ = basket;
-    signalRuns([&](int i) { return moved[i]; }, {FileRow::BasketRole, FileRow::BasketCoverRole});
+    tellChanged(moved);
 }
 
 const BigFilesModel::Facts& BigFilesModel::facts(const Row& row) const {
@@ -104,11 +47,6 @@ const BigFilesModel::Facts& BigFilesModel::facts(const Row& row) const {
                           rule && rule->level == Level::never, canBasket(path)};
     }
     return *row.facts;
-}
-
-bool BigFilesModel::holds(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && !index.parent().isValid() && index.column() == 0 &&
-           index.row() >= 0 && index.row() < rows_.size();
 }
 
 int BigFilesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }

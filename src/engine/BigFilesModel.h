@@ -1,11 +1,11 @@
 #pragma once
+#include "core/ListRows.h"
 #include "engine/BasketEdits.h"
-#include "storage/BasketItem.h"
 #include "engine/BigFile.h"
 #include "engine/FileRowRoles.h"
 #include "engine/Rule.h"
+#include "storage/BasketItem.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QUuid>
 #include <functional>
@@ -19,16 +19,15 @@ namespace vantrel {
 // change comes back through setFiles(). What a row shows beyond the file itself (its
 // rule, kind, advice, whether it may enter the basket) is worked out when first asked
 // for, so that a list of many thousand files is replaced at once.
-class BigFilesModel : public QAbstractListModel {
+class BigFilesModel : public ListRows {
     Q_OBJECT
 public:
     // Called with a row's id and the value its tick box asks for.
     using SelectHandler = std::function<void(const QUuid& id, bool on)>;
     explicit BigFilesModel(SelectHandler select, QObject* parent = nullptr);
 
-    // Shows these files, in this order. The same files in the same order are updated in
-    // place (only the rows and roles that changed); a few runs of files gone or come are
-    // removed or inserted; anything else replaces the list.
+    // Shows these files, in this order, the rows updated in place (ListRows): files are
+    // known by their ids.
     void setFiles(const QList<BigFile>& files);
     // The basket that the rows' basket buttons follow; rows whose hold changes are told.
     void setBasket(const QList<BasketItem>& basket);
@@ -54,10 +53,8 @@ private:
         mutable std::optional<Facts> facts;
     };
     const Facts& facts(const Row& row) const;
-    bool holds(const QModelIndex& index) const;
-    // Tells the views about rows [0, n) whose `changed(i)` is true, one signal per run.
-    template <typename Changed>
-    void signalRuns(Changed changed, const QList<int>& roles);
+    // What changed in a row; `after` keeps the facts of a row whose path is the same.
+    static RowRoles changedRoles(const Row& before, Row& after);
 
     SelectHandler select_;
     QList<Row> rows_;

@@ -5,44 +5,16 @@
 
 namespace vantrel {
 
-FindingsModel::FindingsModel(SelectHandler select, QObject* parent)
-    : QAbstractListModel(parent), select_(std::move(select)) {}
+FindingsModel::FindingsModel(SelectHandler select, QObject* parent) : ListRows(parent), select_(std::move(select)) {}
 
 void FindingsModel::setItems(const QList<Item>& items, const std::optional<QString>& deletingPath,
                              const QSet<QString>& deleting) {
-    bool sameRows = items.size() == rows_.size();
-    for (qsizetype i = 0; sameRows && i < items.size(); ++i) sameRows = items[i].id == rows_[i].item.id;
-
     QList<Row> next;
     next.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const Item& it = items[i];
-        // A row kept in place keeps its title while its path is the same.
-        const QString title = sameRows && rows_[i].item.path == it.path ? rows_[i].title : itemTitle(it.path);
-        next << Row{it, title, rowLead(it, leadRule_), rowTrail(it.path, deletingPath, deleting)};
-    }
-    if (!sameRows) {
-        beginResetModel();
-        rows_ = std::move(next);
-        endResetModel();
-        return;
-    }
-
-    QList<std::optional<QList<int>>> changes;
-    changes.reserve(next.size());
-    for (qsizetype i = 0; i < next.size(); ++i) changes << changedRoles(rows_[i], next[i]);
-    rows_ = std::move(next);
-    // One signal per run of neighbouring rows that changed in the same roles.
-    for (qsizetype first = 0; first < changes.size();) {
-        if (!changes[first]) {
-            ++first;
-            continue;
-        }
-        qsizetype last = first;
-        while (last + 1 < changes.size() && changes[last + 1] == changes[first]) ++last;
-        Q_EMIT dataChanged(index(int(first)), index(int(last)), *changes[first]);
-        first = last + 1;
-    }
+    for (const Item& it : items)
+        next << Row{it, itemTitle(it.path), rowLead(it, leadRule_), rowTrail(it.path, deletingPath, deleting)};
+    const auto key = [](const Row& r) { return r.item.id; };
+    showRows(rows_, std::move(next), key, &FindingsModel::changedRoles);
 }
 
 QList<Item> FindingsModel::items() const {
@@ -52,22 +24,14 @@ QList<Item> FindingsModel::items() const {
     return list;
 }
 
-std::optional<QList<int>> FindingsModel::changedRoles(const Row& before, const Row& after) {
+RowRoles FindingsModel::changedRoles(const Row& before, const Row& after) {
     const Item& a = before.item;
     const Item& b = after.item;
-    if (a.path != b.path || a.level != b.level || a.why != b.why || a.kb != b.kb || a.orphan != b.orphan ||
-        a.noDelete != b.noDelete || a.inUse != b.inUse || before.title != after.title || before.lead != after.lead)
-        return QList<int>{};
-    QList<int> roles;
-    if (a.selected != b.selected) roles << Qt::CheckStateRole;
-    if (before.trail != after.trail) roles << TrailRole;
-    if (roles.isEmpty()) return std::nullopt;
-    return roles;
-}
-
-bool FindingsModel::holds(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && !index.parent().isValid() && index.column() == 0 &&
-           index.row() >= 0 && index.row() < rows_.size();
+    return RoleChanges()
+        .all(a.path != b.path || a.level != b.level || a.why != b.why || a.kb != b.kb || a.orphan != b.orphan ||
+             a.noDelete != b.noDelete || a.inUse != b.inUse || before.title != after.title || before.lead != after.lead)
+        .add(a.selected != b.selected, {Qt::CheckStateRole})
+        .add(before.trail != after.trail, {TrailRole});
 }
 
 int FindingsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }

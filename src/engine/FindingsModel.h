@@ -1,8 +1,8 @@
 #pragma once
+#include "core/ListRows.h"
 #include "engine/FindingRow.h"
 #include "engine/Item.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QSet>
 #include <QUuid>
@@ -15,7 +15,7 @@ namespace vantrel {
 // engine model last showed and never keeps a selection of its own: ticking a row asks
 // the handler given at construction, and the change comes back through setItems(). The
 // rule for the rows' leading controls is the clean page's unless set otherwise.
-class FindingsModel : public QAbstractListModel {
+class FindingsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -38,9 +38,8 @@ public:
     explicit FindingsModel(SelectHandler select, QObject* parent = nullptr);
 
     // Shows these findings, in this order, while `deletingPath` is being removed and
-    // `deleting` wait. Rows whose findings are the same as before, in the same order, are
-    // updated in place (only the roles that changed); another set or order of findings
-    // resets the list.
+    // `deleting` wait; the rows are updated in place (ListRows): findings are known by
+    // their ids.
     void setItems(const QList<Item>& items, const std::optional<QString>& deletingPath, const QSet<QString>& deleting);
     // The rule for the leading controls of the rows set from now on.
     void setLeadRule(LeadRule rule) { leadRule_ = rule; }
@@ -61,9 +60,7 @@ private:
     };
     // The roles of `after` that differ from `before`: none when nothing shown changed,
     // an empty list when more than the tick or the trailing control changed.
-    static std::optional<QList<int>> changedRoles(const Row& before, const Row& after);
-    // A row of this list (views ask about other indexes too).
-    bool holds(const QModelIndex& index) const;
+    static RowRoles changedRoles(const Row& before, const Row& after);
 
     SelectHandler select_;
     LeadRule leadRule_ = LeadRule::cleanPage;

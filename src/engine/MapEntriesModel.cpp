@@ -8,57 +8,47 @@
 
 namespace vantrel {
 
-MapEntriesModel::MapEntriesModel(qsizetype maxRows, QObject* parent) : QAbstractListModel(parent), maxRows_(maxRows) {}
+MapEntriesModel::MapEntriesModel(qsizetype maxRows, QObject* parent) : ListRows(parent), maxRows_(maxRows) {}
 
 void MapEntriesModel::setEntries(const QList<Entry>& entries, qint64 total) {
-    const QList<Entry> shown = entries.mid(0, std::min(entries.size(), maxRows_));
     total = std::max<qint64>(total, 1);
-    // Entries carry a fresh identity per listing: the same identities in the same order
-    // are the same rows.
-    bool same = shown.size() == rows_.size();
-    for (qsizetype i = 0; same && i < shown.size(); ++i) same = shown[i].id == rows_[i].entry.id;
-    if (!same) {
-        beginResetModel();
-        rows_.clear();
-        rows_.reserve(shown.size());
-        // The protected folders are those the listing read off the main thread, and only
-        // matter when a folder is shown: files are never relocated. Before they were
-        // read, no folder is offered.
-        const bool anyFolder = std::any_of(shown.begin(), shown.end(), [](const Entry& e) { return e.isDir; });
-        const auto protectedFolders = anyFolder ? knownProtectedHomeFolders() : std::nullopt;
-        for (const Entry& e : shown)
-            rows_ << Row{e, ruleFor(e.path), canBasket(e.path),
-                         protectedFolders && canRelocate(e.path, e.isDir, *protectedFolders)};
-        total_ = total;
-        endResetModel();
-        return;
-    }
-    // The same entries, perhaps measured further: every share follows a new total, the
-    // size texts only where the size changed.
-    const bool newTotal = total != total_;
-    total_ = total;
-    for (qsizetype i = 0; i < rows_.size(); ++i) {
-        const bool resized = rows_[i].entry.kb != shown[i].kb;
-        rows_[i].entry = shown[i];
-        if (resized)
-            Q_EMIT dataChanged(index(int(i)), index(int(i)), {FileRow::KbRole, FileRow::SizeTextRole, ShareRole});
-        else if (newTotal)
-            Q_EMIT dataChanged(index(int(i)), index(int(i)), {ShareRole});
-    }
+    QList<Row> next;
+    next.reserve(std::min(entries.size(), maxRows_));
+    for (const Entry& e : entries.mid(0, std::min(entries.size(), maxRows_)))
+        next << Row{e, double(e.kb) / double(total), std::nullopt};
+    const auto key = [](const Row& r) { return r.entry.id; };
+    showRows(rows_, std::move(next), key, &MapEntriesModel::changedRoles);
+}
+
+RowRoles MapEntriesModel::changedRoles(const Row& before, Row& after) {
+    const Entry& a = before.entry;
+    const Entry& b = after.entry;
+    if (a.path == b.path) after.facts = before.facts;
+    return RoleChanges()
+        .all(a.path != b.path || a.name != b.name || a.isDir != b.isDir)
+        .add(a.kb != b.kb, {FileRow::KbRole, FileRow::SizeTextRole, ShareRole})
+        .add(before.share != after.share, {ShareRole});
 }
 
 void MapEntriesModel::setBasket(const QList<BasketItem>& basket) {
     const QList<BasketItem> before = std::exchange(basket_, basket);
+    QList<RowRoles> moved(rows_.size());
     for (qsizetype i = 0; i < rows_.size(); ++i) {
         const QString& path = rows_[i].entry.path;
         if (basketHold(before, path) != basketHold(basket_, path))
-            Q_EMIT dataChanged(index(int(i)), index(int(i)), {FileRow::BasketRole, FileRow::BasketCoverRole});
+            moved[i] = QList<int>{FileRow::BasketRole, FileRow::BasketCoverRole};
     }
+    tellChanged(moved);
 }
 
-bool MapEntriesModel::holds(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && !index.parent().isValid() && index.column() == 0 &&
-           index.row() >= 0 && index.row() < rows_.size();
+const MapEntriesModel::Facts& MapEntriesModel::facts(const Row& row) const {
+    // Relocation is offered only for a folder, once the listing has read the protected
+    // folders off the main thread (canRelocate).
+    if (!row.facts) {
+        const Entry& e = row.entry;
+        row.facts = Facts{ruleFor(e.path), canBasket(e.path), canRelocate(e.path, e.isDir)};
+    }
+    return *row.facts;
 }
 
 int MapEntriesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -74,15 +64,15 @@ QVariant MapEntriesModel::data(const QModelIndex& index, int role) const {
     case FileRow::KbRole: return row.entry.kb;
     case FileRow::FolderRole: return row.entry.isDir;
     case FileRow::LevelRole:
-        if (row.rule) return int(row.rule->level);
+        if (const auto& rule = facts(row).rule) return int(rule->level);
         return {};
     case FileRow::AdviceRole:
-        if (row.rule) return row.rule->why;
+        if (const auto& rule = facts(row).rule) return rule->why;
         return {};
-    case FileRow::BasketRole: return int(basketMark(row.allowed, basketHold(basket_, row.entry.path)));
+    case FileRow::BasketRole: return int(basketMark(facts(row).allowed, basketHold(basket_, row.entry.path)));
     case FileRow::BasketCoverRole: return basketHold(basket_, row.entry.path).by;
-    case ShareRole: return double(row.entry.kb) / double(total_);
-    case RelocatableRole: return row.relocatable;
+    case ShareRole: return row.share;
+    case RelocatableRole: return facts(row).relocatable;
     default: return {};
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include "storage/BasketItem.h"
+#include "core/ListRows.h"
 #include "engine/Entry.h"
 #include "engine/FileRowRoles.h"
 #include "engine/Rule.h"
+#include "storage/BasketItem.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <optional>
 
@@ -13,7 +13,7 @@ namespace vantrel {
 // The first children of the space map's folder (largest first) as rows of a list, with
 // the roles of FileRow (name, path, size, folder, the covering rule's level and reason,
 // what the basket button offers) and each row's share of the folder.
-class MapEntriesModel : public QAbstractListModel {
+class MapEntriesModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -22,9 +22,9 @@ public:
     };
     explicit MapEntriesModel(qsizetype maxRows, QObject* parent = nullptr);
 
-    // Shows the first entries of this listing, with their shares of `total`. The rows of
-    // the same entries (their identities, in the same order) are updated in place; other
-    // entries replace them.
+    // Shows the first entries of this listing, with their shares of `total`, the rows
+    // updated in place (ListRows): entries are known by their identities, new at every
+    // listing.
     void setEntries(const QList<Entry>& entries, qint64 total);
     // The basket that the rows' basket buttons follow; rows whose hold changes are told.
     void setBasket(const QList<BasketItem>& basket);
@@ -35,17 +35,23 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    struct Row {
-        Entry entry;
+    // What a row shows that follows from its path, worked out when first asked for.
+    struct Facts {
         std::optional<RuleMatch> rule;
         bool allowed;      // the path may enter the basket
-        bool relocatable;  // canRelocate, examined once when the row appears
+        bool relocatable;  // canRelocate, examined once
     };
-    bool holds(const QModelIndex& index) const;
+    struct Row {
+        Entry entry;
+        double share;  // of the folder's total
+        mutable std::optional<Facts> facts;
+    };
+    const Facts& facts(const Row& row) const;
+    // What changed in a row; `after` keeps the facts of a row whose path is the same.
+    static RowRoles changedRoles(const Row& before, Row& after);
 
     qsizetype maxRows_;
     QList<Row> rows_;
-    qint64 total_ = 1;
     QList<BasketItem> basket_;
 };
 

@@ -2,6 +2,7 @@
 #include "core/Home.h"
 #include "engine/BasketModel.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/ListChanges.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -64,6 +65,19 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 4);
     }
 
+    // Refreshes keep the rows a view knows on their entries, and tell every change.
+    void followsEveryChange() {
+        ListChanges<BasketItem> lists;
+        lists.rows = {entry("a", 40), entry("b", 30), entry("c", 20), entry("d", 10)};
+        lists.edited = lists.rows;
+        lists.edited[3].kb = 35;  // moves up
+        lists.edited[1].kb = 25;
+        lists.others = {entry("e", 5), entry("f", 50)};
+        runListChanges<BasketModel>([] { return std::make_unique<BasketModel>(); },
+                                    [](BasketModel& m, const QList<BasketItem>& l) { m.setBasket(l); }, lists,
+                                    ListWatch::byRoles({FileRow::PathRole}));
+    }
+
     // Adding a folder, a file outside it and then a larger file: the rows follow size,
     // largest first, whatever the order of adding; equal sizes keep the order of adding.
     void largestFirst() {
@@ -120,8 +134,8 @@ private Q_SLOTS:
     }
 
     // Entries taken out or added are told as rows removed or inserted; a size that keeps
-    // the order changes that row's size only; a new order replaces the rows; a folder that
-    // vanished from disk is told when the basket is shown again.
+    // the order changes that row's size only; a new order moves the rows in a layout
+    // change; a folder that vanished from disk is told when the basket is shown again.
     void finestSignal_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("signalled");
@@ -130,7 +144,8 @@ private Q_SLOTS:
         QTest::newRow("two neighbours taken out") << "take a b" << QStringList{"-0-1"};
         QTest::newRow("an entry added") << "add" << QStringList{"+3-3"};
         QTest::newRow("a size, same order") << "size" << QStringList{"~2-2"};
-        QTest::newRow("a size that moves the row") << "reorder" << QStringList{"reset"};
+        QTest::newRow("a size that moves the row") << "reorder" << QStringList{"layout", "~0-0"};
+        QTest::newRow("another basket") << "other" << QStringList{"reset"};
         QTest::newRow("emptied") << "empty" << QStringList{"-0-2"};
         QTest::newRow("the folder vanished") << "vanish" << QStringList{"~0-0"};
     }
@@ -149,6 +164,7 @@ private Q_SLOTS:
         if (change == "size") model.setBasket({basket[0], basket[1], {basket[2].path, 15}});
         if (change == "reorder") model.setBasket({basket[0], basket[1], {basket[2].path, 99}});
         if (change == "empty") model.setBasket({});
+        if (change == "other") model.setBasket({entry("finest/e", 5)});
         if (change == "vanish") {
             QVERIFY(QDir(folder).removeRecursively());
             model.setBasket(basket);

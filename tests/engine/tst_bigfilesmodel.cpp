@@ -1,9 +1,9 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "engine/BigFilesModel.h"
-#include "engine/RowChanges.h"
 #include "engine/Texts.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/ListChanges.h"
 #include "platform/tasks/Clock.h"
 
 #include <QAbstractItemModelTester>
@@ -11,8 +11,6 @@
 #include <QtTest>
 
 using namespace vantrel;
-
-Q_DECLARE_METATYPE(RowChange::Kind)
 
 namespace {
 
@@ -64,43 +62,6 @@ class BigFilesModelTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { env = std::make_unique<EnvScope>(); }
 
-    void rowChanges_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<RowChange::Kind>("kind");
-        QTest::addColumn<QString>("runs");
-        QTest::newRow("same") << "abcd"
-                              << "abcd" << RowChange::same << "";
-        QTest::newRow("one gone") << "abcd"
-                                  << "abd" << RowChange::removed << "2-2";
-        QTest::newRow("two runs gone") << "abcdef"
-                                       << "bcf" << RowChange::removed << "0-0 3-4";
-        QTest::newRow("all gone") << "abc"
-                                  << "" << RowChange::removed << "0-2";
-        QTest::newRow("some came") << "bd"
-                                   << "abcd" << RowChange::inserted << "0-0 2-2";
-        QTest::newRow("from nothing") << ""
-                                      << "ab" << RowChange::inserted << "0-1";
-        QTest::newRow("reordered") << "abc"
-                                   << "acb" << RowChange::replaced << "";
-        QTest::newRow("one replaced by another") << "abc"
-                                                 << "abd" << RowChange::replaced << "";
-        QTest::newRow("too many runs to tell") << "abcdefghijklmnopqrs"
-                                               << "bdfhjlnprs" << RowChange::replaced << "";
-    }
-    void rowChanges() {
-        QFETCH(QString, before);
-        QFETCH(QString, after);
-        QFETCH(RowChange::Kind, kind);
-        QFETCH(QString, runs);
-        const RowChange c =
-            rowChange(QList<QChar>(before.begin(), before.end()), QList<QChar>(after.begin(), after.end()));
-        QCOMPARE(c.kind, kind);
-        QStringList shown;
-        for (const auto& [first, last] : c.runs) shown << QStringLiteral("%1-%2").arg(first).arg(last);
-        QCOMPARE(shown.join(' '), runs);
-    }
-
     void staysConsistent() {
         auto* model = newModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -119,6 +80,21 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 0);
         model->setFiles(files);
         QCOMPARE(model->rowCount(), 4);
+    }
+
+    // Refreshes keep the rows a view knows on their files, and tell every change.
+    void followsEveryChange() {
+        ListChanges<BigFile> lists;
+        lists.rows = {bigFile("Movies/a.mov", 900'000), bigFile("Documents/b.zip", 800'000, true),
+                      bigFile("Downloads/c.dmg", 700'000), bigFile("d", 600'000)};
+        lists.edited = lists.rows;
+        lists.edited[0].selected = true;
+        lists.edited[2].kb = 650'000;
+        lists.edited[3].path = home() + QStringLiteral("/Library/Caches/d");
+        lists.others = {bigFile("e.iso", 10), bigFile("f.iso", 5)};
+        runListChanges<BigFilesModel>([] { return std::make_unique<BigFilesModel>(nullptr); },
+                                      [](BigFilesModel& m, const QList<BigFile>& l) { m.setFiles(l); }, lists,
+                                      ListWatch::byRoles({FileRow::IdRole}));
     }
 
     void roles() {
@@ -219,6 +195,7 @@ private Q_SLOTS:
         QTest::newRow("a file moved to the Trash") << "gone" << QStringList{"-2-2"};
         QTest::newRow("a filter narrows to two runs") << "narrow" << QStringList{"-3-3", "-1-1"};
         QTest::newRow("a filter widens") << "widen" << QStringList{"+1-1"};
+        QTest::newRow("sorted otherwise") << "sort" << QStringList{"layout"};
         QTest::newRow("a new search") << "search" << QStringList{"reset"};
     }
     void finestSignal() {
@@ -231,6 +208,7 @@ private Q_SLOTS:
         QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy layout(model, &QAbstractItemModel::layoutChanged);
         if (change == "same") model->setFiles(files);
         if (change == "tick") {
             for (int i : {0, 1, 3}) files[i].selected = true;
@@ -239,12 +217,15 @@ private Q_SLOTS:
         if (change == "gone") model->setFiles({files[0], files[1], files[3]});
         if (change == "narrow") model->setFiles({files[0], files[2]});
         if (change == "widen") model->setFiles(files);
+        if (change == "sort") model->setFiles({files[3], files[2], files[1], files[0]});
         if (change == "search") {
             QList<BigFile> again;
             for (const BigFile& f : files) again << bigFile(QFileInfo(f.path).fileName(), f.kb);
             model->setFiles(again);  // the same paths under new ids
         }
-        QCOMPARE(signalled(changed, inserted, removed, reset), expected);
+        QStringList seen = signalled(changed, inserted, removed, reset);
+        if (!layout.isEmpty()) seen << QStringLiteral("layout");
+        QCOMPARE(seen, expected);
         for (int r = 0; r < model->rowCount(); ++r)
             QCOMPARE(model->index(r).data(Qt::CheckStateRole).toInt() == Qt::Checked, change == "tick" && r != 2);
     }

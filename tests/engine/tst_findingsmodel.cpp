@@ -2,6 +2,7 @@
 #include "engine/FindingsModel.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
+#include "fixtures/ListChanges.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -25,6 +26,16 @@ struct StructureSpies {
           removed(m, &QAbstractItemModel::rowsRemoved),
           moved(m, &QAbstractItemModel::rowsMoved) {}
     int count() const { return int(reset.size() + layout.size() + inserted.size() + removed.size() + moved.size()); }
+    // As words: "reset", "layout", "moved", "-first-last", "+first-last".
+    QStringList seen() const {
+        QStringList out;
+        for (int i = 0; i < reset.size(); ++i) out << QStringLiteral("reset");
+        for (int i = 0; i < layout.size(); ++i) out << QStringLiteral("layout");
+        for (int i = 0; i < moved.size(); ++i) out << QStringLiteral("moved");
+        for (const auto& a : removed) out << QStringLiteral("-%1-%2").arg(a[1].toInt()).arg(a[2].toInt());
+        for (const auto& a : inserted) out << QStringLiteral("+%1-%2").arg(a[1].toInt()).arg(a[2].toInt());
+        return out;
+    }
     QSignalSpy reset, layout, inserted, removed, moved;
 };
 
@@ -86,6 +97,20 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), items.size());
     }
 
+    // Refreshes keep the rows a view knows on their findings, and tell every change.
+    void followsEveryChange() {
+        ListChanges<Item> lists;
+        lists.rows = {Finding("a").kb(61000), Finding("b").caution().kb(62000), Finding("c").never().kb(63000),
+                      Finding("d").inUse().kb(64000)};
+        lists.edited = withSelected(lists.rows, {0}, true);
+        lists.edited[1].kb = 1000;
+        lists.edited[2].why = QStringLiteral("khác");
+        lists.others = {Finding("e").kb(61000), Finding("f").kb(61000)};
+        runListChanges<FindingsModel>([] { return std::make_unique<FindingsModel>(nullptr); },
+                                      [](FindingsModel& m, const QList<Item>& l) { m.setItems(l, std::nullopt, {}); },
+                                      lists, ListWatch::byRoles({FindingsModel::IdRole}));
+    }
+
     // What a row answers for each role; the tick only on rows that have a box.
     void roles() {
         auto* model = newModel();
@@ -117,31 +142,34 @@ private Q_SLOTS:
         QVERIFY(model->index(2).data(FindingsModel::InUseRole).toBool());
     }
 
-    // Updates in place tell the views only which rows changed, and in what; a reset
-    // comes only with another set or order of findings.
+    // Updates in place tell the views only which rows changed, and in what; rows that
+    // move, go or come are told as such; a reset comes only with other findings.
     void finestSignal_data() {
         QTest::addColumn<int>("change");
         QTest::addColumn<QStringList>("signalled");  // dataChanged ranges and roles
-        QTest::addColumn<bool>("reset");
-        QTest::newRow("same findings") << 0 << QStringList{} << false;
-        QTest::newRow("selection of rows 0, 1 and 3") << 1 << QStringList{"0-1:" + kCheck, "3-3:" + kCheck} << false;
-        QTest::newRow("removal of row 2 starts") << 2 << QStringList{"2-2:" + kTrail} << false;
-        QTest::newRow("row 1 selected and waiting") << 3 << QStringList{"1-1:" + kCheck + "," + kTrail} << false;
-        QTest::newRow("size of row 3") << 4 << QStringList{"3-3:*"} << false;
-        QTest::newRow("two rows swap") << 5 << QStringList{} << true;
-        QTest::newRow("a row goes") << 6 << QStringList{} << true;
-        QTest::newRow("a finding replaced by a new one") << 7 << QStringList{} << true;
+        QTest::addColumn<QStringList>("structure");
+        QTest::newRow("same findings") << 0 << QStringList{} << QStringList{};
+        QTest::newRow("selection of rows 0, 1 and 3")
+            << 1 << QStringList{"0-1:" + kCheck, "3-3:" + kCheck} << QStringList{};
+        QTest::newRow("removal of row 2 starts") << 2 << QStringList{"2-2:" + kTrail} << QStringList{};
+        QTest::newRow("row 1 selected and waiting")
+            << 3 << QStringList{"1-1:" + kCheck + "," + kTrail} << QStringList{};
+        QTest::newRow("size of row 3") << 4 << QStringList{"3-3:*"} << QStringList{};
+        QTest::newRow("two rows swap") << 5 << QStringList{} << QStringList{"layout"};
+        QTest::newRow("a row goes") << 6 << QStringList{} << QStringList{"-2-2"};
+        QTest::newRow("a finding replaced by a new one") << 7 << QStringList{} << QStringList{"-0-0", "+0-0"};
+        QTest::newRow("other findings") << 8 << QStringList{} << QStringList{"reset"};
     }
     void finestSignal() {
         QFETCH(int, change);
         QFETCH(QStringList, signalled);
-        QFETCH(bool, reset);
+        QFETCH(QStringList, structure);
         auto* model = newModel();
         QList<Item> items{Finding("a").kb(61000), Finding("b").kb(61000), Finding("c").kb(61000),
                           Finding("d").kb(61000)};
         model->setItems(items, std::nullopt, {});
         QSignalSpy data(model, &QAbstractItemModel::dataChanged);
-        StructureSpies structure(model);
+        StructureSpies spies(model);
 
         std::optional<QString> deletingPath;
         QSet<QString> deleting;
@@ -153,12 +181,12 @@ private Q_SLOTS:
         case 5: items.swapItemsAt(1, 2); break;
         case 6: items.removeAt(2); break;
         case 7: items[0].id = QUuid::createUuid(); break;
+        case 8: items = {Finding("e").kb(61000)}; break;
         }
         model->setItems(items, deletingPath, deleting);
 
         QCOMPARE(changes(data), signalled);
-        QCOMPARE(structure.reset.size(), reset ? 1 : 0);
-        QCOMPARE(structure.count(), reset ? 1 : 0);
+        QCOMPARE(spies.seen(), structure);
         QCOMPARE(model->items().size(), items.size());
         for (int r = 0; r < items.size(); ++r) {
             QCOMPARE(model->index(r).data(FindingsModel::IdRole).toUuid(), items[r].id);

@@ -8,6 +8,7 @@
 #include "engine/RelocationRules.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/ListChanges.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
@@ -195,14 +196,42 @@ private Q_SLOTS:
         list[4].kb = 500;
         rows.setEntries(list, 2000);
         QCOMPARE(reset.size(), 0);
-        QCOMPARE(changed.size(), 14);
+        QCOMPARE(changed.size(), 3);  // the shares of rows 0-3 and 5-13, row 4's size with its share
+        QCOMPARE(changed[1].at(0).toModelIndex().row(), 4);
+        QCOMPARE(changed[1].at(1).toModelIndex().row(), 4);
+        QCOMPARE(changed[2].at(1).toModelIndex().row(), 13);
         QCOMPARE(rows.index(4).data(FileRow::SizeTextRole).toString(), fmt(500));
         QCOMPARE(rows.index(4).data(MapEntriesModel::ShareRole).toDouble(), 0.25);
         QCOMPARE(rows.index(0).data(MapEntriesModel::ShareRole).toDouble(), 0.05);
-        // Another listing replaces the rows.
+        // Entries gone and come are removed and inserted.
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
         rows.setEntries(list.mid(0, 3) << entry(h + "/new", 1), 1000);
-        QCOMPARE(reset.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(inserted.size(), 1);
         QCOMPARE(rows.rowCount(), 4);
+        QCOMPARE(rows.index(3).data(FileRow::PathRole).toString(), h + "/new");
+        // Another listing, whose entries are all new, replaces the rows.
+        rows.setEntries(sized({5, 4}), 1000);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(rows.rowCount(), 2);
+    }
+
+    // Refreshes of a listing keep the rows a view knows on their entries, and tell every
+    // change.
+    void modelFollowsEveryChange() {
+        EnvScope env;
+        const QString h = env.home();
+        ListChanges<Entry> lists;
+        lists.rows = {entry(h + "/a", 40), entry(h + "/b", 30), entry(h + "/c.txt", 20, false), entry(h + "/d", 10)};
+        lists.edited = lists.rows;
+        lists.edited[1].kb = 35;
+        lists.edited[3].kb = 15;
+        lists.others = {entry(h + "/e", 5), entry(h + "/Documents", 1)};
+        runListChanges<MapEntriesModel>([] { return std::make_unique<MapEntriesModel>(kMapRows); },
+                                        [](MapEntriesModel& m, const QList<Entry>& l) { m.setEntries(l, 200); }, lists,
+                                        ListWatch::byRoles({FileRow::IdRole}));
     }
 
     // A change of the highlight repaints the chart and the list; nothing is rebuilt.

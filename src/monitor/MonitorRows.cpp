@@ -5,26 +5,16 @@
 
 namespace vantrel {
 
-namespace {
-bool sameConsumers(const QList<Consumer>& a, const QList<Consumer>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Consumer& x, const Consumer& y) {
-        return x.id == y.id && x.name == y.name && x.rssKB == y.rssKB && x.cpu == y.cpu && x.procs == y.procs &&
-               x.pid == y.pid;
-    });
-}
-
-bool sameDevices(const QList<Device>& a, const QList<Device>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Device& x, const Device& y) {
-        return x.name == y.name && x.url == y.url && x.total == y.total && x.free == y.free;
-    });
-}
-}  // namespace
-
 void HeaviestRowsModel::setConsumers(const QList<Consumer>& consumers) {
-    if (sameConsumers(consumers, consumers_)) return;
-    beginResetModel();
-    consumers_ = consumers;
-    endResetModel();
+    const auto key = [](const Consumer& c) { return c.id; };
+    showRows(consumers_, consumers, key, [](const Consumer& a, const Consumer& b) -> RowRoles {
+        return RoleChanges()
+            .add(a.name != b.name, {Qt::DisplayRole})
+            .add(a.rssKB != b.rssKB, {SizeTextRole})
+            .add(a.procs != b.procs, {CountTextRole})
+            .add(a.cpu != b.cpu, {CpuTextRole, CpuHighRole})
+            .add(a.pid != b.pid, {QuittableRole});
+    });
 }
 
 int HeaviestRowsModel::rowCount(const QModelIndex& parent) const {
@@ -32,7 +22,7 @@ int HeaviestRowsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant HeaviestRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= consumers_.size()) return {};
+    if (!holds(index)) return {};
     const Consumer& c = consumers_[index.row()];
     switch (role) {
     case Qt::DisplayRole: return c.name;
@@ -45,21 +35,29 @@ QVariant HeaviestRowsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QHash<int, QByteArray> HeaviestRowsModel::roleNames() const {
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert({{SizeTextRole, "sizeText"},
+                  {CountTextRole, "countText"},
+                  {CpuTextRole, "cpuText"},
+                  {CpuHighRole, "cpuHigh"},
+                  {QuittableRole, "quittable"}});
+    return names;
+}
+
 void DeviceRowsModel::setDevices(const QList<Device>& devices) {
-    // A new listing gives every device a new id: rows are compared by what they show.
-    if (sameDevices(devices, devices_)) {
-        devices_ = devices;
-        return;
-    }
-    beginResetModel();
-    devices_ = devices;
-    endResetModel();
+    const auto key = [](const Device& d) { return d.url; };
+    showRows(devices_, devices, key, [](const Device& a, const Device& b) -> RowRoles {
+        return RoleChanges()
+            .add(a.name != b.name, {Qt::DisplayRole})
+            .add(a.total != b.total || a.free != b.free, {UsageTextRole, UsedFractionRole});
+    });
 }
 
 int DeviceRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(devices_.size()); }
 
 QVariant DeviceRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= devices_.size()) return {};
+    if (!holds(index)) return {};
     const Device& d = devices_[index.row()];
     switch (role) {
     case Qt::DisplayRole: return d.name;
@@ -68,6 +66,12 @@ QVariant DeviceRowsModel::data(const QModelIndex& index, int role) const {
     case UsedFractionRole: return deviceUsedFraction(d.total, d.free);
     default: return {};
     }
+}
+
+QHash<int, QByteArray> DeviceRowsModel::roleNames() const {
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert({{PathRole, "path"}, {UsageTextRole, "usageText"}, {UsedFractionRole, "usedFraction"}});
+    return names;
 }
 
 }  // namespace vantrel

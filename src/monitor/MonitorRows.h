@@ -1,14 +1,15 @@
 #pragma once
+#include "core/ListRows.h"
 #include "monitor/Device.h"
 #include "optimizer/Consumer.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace vantrel {
 
-// The heavy processes of a system card, one row each, as the page's lists paint them.
-class HeaviestRowsModel : public QAbstractListModel {
+// The heavy processes of a system card, one row each, as the page's lists paint them,
+// updated in place at every sample (ListRows): consumers are known by their grouping keys.
+class HeaviestRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -18,21 +19,22 @@ public:
         CpuHighRole,                      // bool: 50 % or more
         QuittableRole,                    // bool: it has a process the user may ask to quit
     };
-    using QAbstractListModel::QAbstractListModel;
+    using ListRows::ListRows;
 
-    // Replaces the rows; a list equal to the shown one changes nothing.
     void setConsumers(const QList<Consumer>& consumers);
     const QList<Consumer>& consumers() const { return consumers_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
 private:
     QList<Consumer> consumers_;
 };
 
-// The volumes of the devices card, one row each.
-class DeviceRowsModel : public QAbstractListModel {
+// The volumes of the devices card, one row each, updated in place (ListRows): a volume is
+// known by its mount folder, as every listing gives it a new id.
+class DeviceRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -40,13 +42,14 @@ public:
         UsageTextRole,                // "12 GB dùng · 4 GB trống", empty when the capacity is unknown
         UsedFractionRole,             // double
     };
-    using QAbstractListModel::QAbstractListModel;
+    using ListRows::ListRows;
 
     void setDevices(const QList<Device>& devices);
     const QList<Device>& devices() const { return devices_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
 private:
     QList<Device> devices_;

@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-ConsumerRowsModel::ConsumerRowsModel(QObject* parent) : QAbstractListModel(parent) {}
+ConsumerRowsModel::ConsumerRowsModel(QObject* parent) : ListRows(parent) {}
 
 double ConsumerRowsModel::fraction(const Consumer& c, bool sortCPU, double maxCpu, qint64 maxRssKB) {
     const double f = sortCPU ? c.cpu / std::max(maxCpu, 1.0) : double(c.rssKB) / double(std::max<qint64>(maxRssKB, 1));
@@ -21,38 +21,39 @@ void ConsumerRowsModel::setConsumers(const QList<Consumer>& consumers, bool sort
         maxCpu = std::max(maxCpu, c.cpu);
         maxRss = std::max(maxRss, c.rssKB);
     }
-    auto sameRow = [](const Consumer& a, const Consumer& b) { return a.id == b.id; };
-    const bool sameRows = std::equal(consumers.begin(), consumers.end(), consumers_.begin(), consumers_.end(), sameRow);
-    if (!sameRows) beginResetModel();
-    consumers_ = consumers;
-    sortCPU_ = sortCPU;
-    maxCpu_ = maxCpu;
-    maxRssKB_ = maxRss;
-    if (!sameRows) {
-        endResetModel();
-    } else if (!consumers_.isEmpty()) {
-        // The same rows with new figures: repainted in place, the list keeps its place.
-        Q_EMIT dataChanged(index(0), index(int(consumers_.size()) - 1));
-    }
+    QList<Row> next;
+    next.reserve(consumers.size());
+    for (const Consumer& c : consumers) next << Row{c, fraction(c, sortCPU, maxCpu, maxRss)};
+    const auto key = [](const Row& r) { return r.consumer.id; };
+    showRows(rows_, std::move(next), key, &ConsumerRowsModel::changedRoles);
+}
+
+RowRoles ConsumerRowsModel::changedRoles(const Row& before, const Row& after) {
+    const Consumer& a = before.consumer;
+    const Consumer& b = after.consumer;
+    return RoleChanges()
+        .add(a.name != b.name, {Qt::DisplayRole, NameRole})
+        .add(a.procs != b.procs, {ProcsTextRole})
+        .add(before.fraction != after.fraction, {FractionRole})
+        .add(a.rssKB != b.rssKB, {MemoryTextRole})
+        .add(a.cpu != b.cpu, {CpuTextRole, CpuHighRole})
+        .add(a.pid != b.pid, {PidRole, SystemTextRole});
 }
 
 const Consumer* ConsumerRowsModel::consumerAt(int row) const {
-    return row >= 0 && row < consumers_.size() ? &consumers_[row] : nullptr;
+    return row >= 0 && row < rows_.size() ? &rows_[row].consumer : nullptr;
 }
 
-int ConsumerRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(consumers_.size());
-}
+int ConsumerRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant ConsumerRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() >= consumers_.size())
-        return {};
-    const Consumer& c = consumers_[index.row()];
+    if (!holds(index)) return {};
+    const Consumer& c = rows_[index.row()].consumer;
     switch (role) {
     case Qt::DisplayRole:
     case NameRole: return c.name;
     case ProcsTextRole: return c.procs >= 2 ? Vantrel::tr("%n tiến trình", nullptr, int(c.procs)) : QString();
-    case FractionRole: return fraction(c, sortCPU_, maxCpu_, maxRssKB_);
+    case FractionRole: return rows_[index.row()].fraction;
     case MemoryTextRole: return fmt(c.rssKB);
     case CpuTextRole: return QStringLiteral("%1% CPU").arg(c.cpu, 0, 'f', 0);
     case CpuHighRole: return c.cpu > 50;

@@ -1,15 +1,15 @@
 #pragma once
+#include "core/ListRows.h"
 #include "optimizer/Consumer.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace vantrel {
 
 // The heaviest consumers as rows of one list, for a view that paints them: a copy of the
 // model's top list, with each row's bar measured against the list's heaviest by the
-// active sort.
-class ConsumerRowsModel : public QAbstractListModel {
+// active sort, updated in place (ListRows): consumers are known by their grouping keys.
+class ConsumerRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -36,10 +36,13 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    QList<Consumer> consumers_;
-    bool sortCPU_ = false;
-    double maxCpu_ = 1;
-    qint64 maxRssKB_ = 1;
+    struct Row {
+        Consumer consumer;
+        double fraction;  // its bar
+    };
+    static RowRoles changedRoles(const Row& before, const Row& after);
+
+    QList<Row> rows_;
 };
 
 }  // namespace vantrel

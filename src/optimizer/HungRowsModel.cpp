@@ -6,16 +6,13 @@
 
 namespace vantrel {
 
-HungRowsModel::HungRowsModel(QObject* parent) : QAbstractListModel(parent) {}
+HungRowsModel::HungRowsModel(QObject* parent) : ListRows(parent) {}
 
 void HungRowsModel::setApps(const QList<HungApp>& apps) {
-    auto same = [](const HungApp& a, const HungApp& b) {
-        return a.id == b.id && a.startTime == b.startTime && a.name == b.name && a.path == b.path;
-    };
-    if (std::equal(apps.begin(), apps.end(), apps_.begin(), apps_.end(), same)) return;
-    beginResetModel();
-    apps_ = apps;
-    endResetModel();
+    const auto key = [](const HungApp& a) { return std::pair(a.id, a.startTime); };
+    showRows(apps_, apps, key, [](const HungApp& a, const HungApp& b) -> RowRoles {
+        return RoleChanges().all(a.name != b.name || a.path != b.path);
+    });
 }
 
 const HungApp* HungRowsModel::appAt(int row) const { return row >= 0 && row < apps_.size() ? &apps_[row] : nullptr; }
@@ -23,7 +20,7 @@ const HungApp* HungRowsModel::appAt(int row) const { return row >= 0 && row < ap
 int HungRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(apps_.size()); }
 
 QVariant HungRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() >= apps_.size()) return {};
+    if (!holds(index)) return {};
     const HungApp& app = apps_[index.row()];
     switch (role) {
     case Qt::DisplayRole:

@@ -1,14 +1,15 @@
 #pragma once
+#include "core/ListRows.h"
 #include "optimizer/HungApps.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace vantrel {
 
 // The unresponsive applications as rows of one list, for a view that paints them: a copy
-// of the model's last list.
-class HungRowsModel : public QAbstractListModel {
+// of the model's last list, updated in place (ListRows). An application is known by its
+// process: the id and start time.
+class HungRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {

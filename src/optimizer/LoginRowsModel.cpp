@@ -4,19 +4,14 @@
 
 namespace vantrel {
 
-LoginRowsModel::LoginRowsModel(QObject* parent) : QAbstractListModel(parent) {}
+LoginRowsModel::LoginRowsModel(QObject* parent) : ListRows(parent) {}
 
 void LoginRowsModel::setItems(const QList<LoginItem>& items) {
-    auto same = [](const LoginItem& a, const LoginItem& b) {
-        return a.file == b.file && a.name == b.name && a.path == b.path && a.icon == b.icon;
-    };
-    if (std::equal(items.begin(), items.end(), items_.begin(), items_.end(), same)) {
-        items_ = items;  // the new ids: an action names the item of the last load
-        return;
-    }
-    beginResetModel();
-    items_ = items;
-    endResetModel();
+    // Every item takes its new id: an action names the item of the last load.
+    const auto key = [](const LoginItem& i) { return i.file; };
+    showRows(items_, items, key, [](const LoginItem& a, const LoginItem& b) -> RowRoles {
+        return RoleChanges().all(a.name != b.name || a.path != b.path || a.icon != b.icon);
+    });
 }
 
 const LoginItem* LoginRowsModel::itemAt(int row) const {
@@ -26,8 +21,7 @@ const LoginItem* LoginRowsModel::itemAt(int row) const {
 int LoginRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(items_.size()); }
 
 QVariant LoginRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() >= items_.size())
-        return {};
+    if (!holds(index)) return {};
     const LoginItem& item = items_[index.row()];
     switch (role) {
     case Qt::DisplayRole:

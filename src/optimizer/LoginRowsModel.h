@@ -1,14 +1,15 @@
 #pragma once
+#include "core/ListRows.h"
 #include "optimizer/LoginItems.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace vantrel {
 
 // The login items as rows of one list, for a view that paints them: a copy of the
-// model's last list.
-class LoginRowsModel : public QAbstractListModel {
+// model's last list, updated in place (ListRows). Items are known by their entry files,
+// as each load gives them new ids.
+class LoginRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {

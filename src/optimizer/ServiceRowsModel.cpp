@@ -6,40 +6,34 @@
 
 namespace vantrel {
 
-ServiceRowsModel::ServiceRowsModel(QObject* parent) : QAbstractListModel(parent) {}
+ServiceRowsModel::ServiceRowsModel(QObject* parent) : ListRows(parent) {}
 
 void ServiceRowsModel::setServices(const QList<Service>& services, const QString& copied) {
-    // Each load gives new ids: compare what is shown, so a reload with nothing new keeps
-    // the rows (and the list's place) as they are.
-    auto same = [](const Service& a, const Service& b) {
-        return a.label == b.label && a.path == b.path && a.domain == b.domain && a.state == b.state && a.pid == b.pid;
-    };
-    const bool sameRows = std::equal(services.begin(), services.end(), services_.begin(), services_.end(), same);
-    if (sameRows) {
-        services_ = services;
-        if (copied == copied_) return;
-        copied_ = copied;
-        if (!services_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(services_.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    services_ = services;
-    copied_ = copied;
-    endResetModel();
+    QList<Row> next;
+    next.reserve(services.size());
+    for (const Service& s : services) next << Row{s, !copied.isEmpty() && copied == s.sudoCommand()};
+    const auto key = [](const Row& r) { return r.service.path; };
+    showRows(rows_, std::move(next), key, &ServiceRowsModel::changedRoles);
+}
+
+RowRoles ServiceRowsModel::changedRoles(const Row& before, const Row& after) {
+    const Service& a = before.service;
+    const Service& b = after.service;
+    return RoleChanges()
+        .all(a.label != b.label || a.path != b.path || a.domain != b.domain || a.state != b.state || a.pid != b.pid)
+        .add(before.copied != after.copied, {CopyTextRole});
 }
 
 const Service* ServiceRowsModel::serviceAt(int row) const {
-    return row >= 0 && row < services_.size() ? &services_[row] : nullptr;
+    return row >= 0 && row < rows_.size() ? &rows_[row].service : nullptr;
 }
 
-int ServiceRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(services_.size());
-}
+int ServiceRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant ServiceRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() >= services_.size())
-        return {};
-    const Service& s = services_[index.row()];
+    if (!holds(index)) return {};
+    const Row& row = rows_[index.row()];
+    const Service& s = row.service;
     switch (role) {
     case Qt::DisplayRole:
     case LabelRole: return s.label;
@@ -53,9 +47,7 @@ QVariant ServiceRowsModel::data(const QModelIndex& index, int role) const {
     case SwitchableRole: return s.switchable() && serviceRule(s.ruleKey()).level != Level::never;
     case EnabledRole: return s.enabled();
     case AdminRole: return s.domain != ServiceDomain::user && serviceRule(s.ruleKey()).level != Level::never;
-    case CopyTextRole:
-        return !copied_.isEmpty() && copied_ == s.sudoCommand() ? Vantrel::tr("Đã chép lệnh")
-                                                                : Vantrel::tr("Sao chép lệnh sudo");
+    case CopyTextRole: return row.copied ? Vantrel::tr("Đã chép lệnh") : Vantrel::tr("Sao chép lệnh sudo");
     case SudoCommandRole: return s.sudoCommand();
     default: return {};
     }

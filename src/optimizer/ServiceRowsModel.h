@@ -1,14 +1,14 @@
 #pragma once
+#include "core/ListRows.h"
 #include "optimizer/Service.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace vantrel {
 
 // The services as rows of one list, for a view that paints them. It holds a copy of the
 // model's last list and of the last command copied; it changes nothing itself.
-class ServiceRowsModel : public QAbstractListModel {
+class ServiceRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -31,7 +31,9 @@ public:
 
     explicit ServiceRowsModel(QObject* parent = nullptr);
 
-    // Shows these services; `copied` is the command last put on the clipboard.
+    // Shows these services; `copied` is the command last put on the clipboard. The rows
+    // are updated in place (ListRows): services are known by their unit files, as each
+    // load gives them new ids.
     void setServices(const QList<Service>& services, const QString& copied);
     const Service* serviceAt(int row) const;
 
@@ -40,8 +42,13 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    QList<Service> services_;
-    QString copied_;
+    struct Row {
+        Service service;
+        bool copied;  // its command is the one last copied
+    };
+    static RowRoles changedRoles(const Row& before, const Row& after);
+
+    QList<Row> rows_;
 };
 
 }  // namespace vantrel

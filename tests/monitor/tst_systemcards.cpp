@@ -1,5 +1,6 @@
 #include "core/Format.h"
 #include "core/Tr.h"
+#include "fixtures/ListChanges.h"
 #include "monitor/MonitorRows.h"
 #include "monitor/SystemCardTexts.h"
 #include "monitor/TrashRemeasure.h"
@@ -181,6 +182,35 @@ private Q_SLOTS:
         QCOMPARE(row.data(DeviceRowsModel::PathRole).toString(), QStringLiteral("/media/u/Stick"));
         QTEST(row.data(DeviceRowsModel::UsageTextRole).toString(), "usage");
         QTEST(row.data(DeviceRowsModel::UsedFractionRole).toDouble(), "used");
+    }
+
+    // Each sample refreshes the lists: the rows a view knows stay on their processes and
+    // volumes (a volume listed again has a new id), and every change is told.
+    void rowsFollowEverySample() {
+        ListChanges<Consumer> heavy;
+        heavy.rows = {Consumer{"unit:a", "a", 4000, 60, 1, 10}, Consumer{"unit:b", "b", 3000, 20, 3, 11},
+                      Consumer{"process:c", "c", 2000, 5, 1, std::nullopt}, Consumer{"unit:d", "d", 1000, 1, 1, 13}};
+        heavy.edited = heavy.rows;
+        heavy.edited[0].cpu = 12;
+        heavy.edited[1].procs = 1;
+        heavy.edited[3].rssKB = 5000;
+        heavy.others = {Consumer{"unit:e", "e", 500, 2, 1, 14}};
+        runListChanges<HeaviestRowsModel>([] { return std::make_unique<HeaviestRowsModel>(); },
+                                          [](HeaviestRowsModel& m, const QList<Consumer>& l) { m.setConsumers(l); },
+                                          heavy, ListWatch::byRoles({Qt::DisplayRole}));
+        if (QTest::currentTestFailed()) return;
+
+        ListChanges<Device> devices;
+        for (const char* name : {"A", "B", "C", "D"})
+            devices.rows << Device{QUuid::createUuid(), name, QStringLiteral("/media/u/") + name, 4000, 1000};
+        devices.edited = devices.rows;
+        for (Device& d : devices.edited) d.id = QUuid::createUuid();
+        devices.edited[1].free = 500;
+        devices.edited[2].name = "Backup";
+        devices.others = {Device{QUuid::createUuid(), "E", "/media/u/E", 0, 0}};
+        runListChanges<DeviceRowsModel>([] { return std::make_unique<DeviceRowsModel>(); },
+                                        [](DeviceRowsModel& m, const QList<Device>& l) { m.setDevices(l); }, devices,
+                                        ListWatch::byRoles({DeviceRowsModel::PathRole}));
     }
 
     // Shown for 65 periods' worth of time with a rebuild every 2: measured on showing and

@@ -2,6 +2,7 @@
 #include "core/Home.h"
 #include "core/Level.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/ListChanges.h"
 #include "optimizer/ConsumerRowsModel.h"
 #include "optimizer/HungRowsModel.h"
 #include "optimizer/LoginRowsModel.h"
@@ -147,10 +148,15 @@ private Q_SLOTS:
         QCOMPARE(model.index(0).data(ServiceRowsModel::CopyTextRole).toString(), "Sao chép lệnh sudo");
         QCOMPARE(model.serviceAt(1)->id, sysAgain.id);  // actions name the last load's service
 
-        // Another state: the rows are rebuilt.
+        // Another state and a service gone: that row is told, the other removed.
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        changed.clear();
         model.setServices({unit("a.service", ServiceDomain::user, "disabled")}, QString());
-        QCOMPARE(reset.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(changed.size(), 1);
         QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0).data(ServiceRowsModel::EnabledRole).toBool(), false);
         model.setServices({}, QString());
         QCOMPARE(model.rowCount(), 0);
     }
@@ -242,20 +248,85 @@ private Q_SLOTS:
         QCOMPARE(i.data(ConsumerRowsModel::MemoryTextRole).toString(), fmt(2048));
     }
 
-    // The same consumers with new figures are repainted in place; other ones reset the rows.
+    // The same consumers with new figures are repainted in place, in the roles that
+    // changed; a new order moves the rows, and a row a view holds moves with its consumer.
     void consumerUpdatesInPlace() {
         ConsumerRowsModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setConsumers({consumer("a", 10, 1, 1, 1), consumer("b", 5, 1, 1, 2)}, false);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.setConsumers({consumer("a", 10, 1, 1, 1), consumer("b", 20, 1, 1, 2)}, false);
         QCOMPARE(reset.size(), 0);
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[0][2].value<QList<int>>(), QList<int>{ConsumerRowsModel::FractionRole});
+        QCOMPARE(changed[1][2].value<QList<int>>(),
+                 (QList<int>{ConsumerRowsModel::FractionRole, ConsumerRowsModel::MemoryTextRole}));
         QCOMPARE(model.index(0).data(ConsumerRowsModel::FractionRole).toDouble(), 0.5);
+        const QPersistentModelIndex current(model.index(0));
         model.setConsumers({consumer("b", 20, 1, 1, 2), consumer("a", 10, 1, 1, 1)}, false);
-        QCOMPARE(reset.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(layout.size(), 1);
         QCOMPARE(model.consumerAt(0)->id, "b");
+        QCOMPARE(current.row(), 1);
+        QCOMPARE(current.data(ConsumerRowsModel::NameRole).toString(), "a");
+    }
+
+    // Refreshes keep the rows a view knows on their services, login items, applications
+    // and consumers, and tell every change.
+    void rowsFollowEveryChange() {
+        ListChanges<Service> services;
+        services.rows = {unit("a.service", ServiceDomain::user, "enabled"),
+                         unit("b.service", ServiceDomain::daemons, "disabled"),
+                         unit("c.service", ServiceDomain::agents, "enabled", 12),
+                         unit("com.openssh.ssh-agent.service", ServiceDomain::user, "static")};
+        services.edited = services.rows;
+        for (Service& s : services.edited) s.id = QUuid::createUuid();  // each load gives new ids
+        services.edited[0].state = QStringLiteral("disabled");
+        services.edited[2].pid = std::nullopt;
+        services.others = {unit("d.service", ServiceDomain::user, "enabled")};
+        runListChanges<ServiceRowsModel>(
+            [] { return std::make_unique<ServiceRowsModel>(); },
+            [](ServiceRowsModel& m, const QList<Service>& l) { m.setServices(l, l.value(1).sudoCommand()); }, services,
+            ListWatch::byRoles({ServiceRowsModel::LabelRole}));
+        if (QTest::currentTestFailed()) return;
+
+        const QString autostart = home() + "/.config/autostart/";
+        ListChanges<LoginItem> logins;
+        for (const char* name : {"a", "b", "c", "d"})
+            logins.rows << LoginItem{QUuid::createUuid(), QString(name) + ".desktop", name, autostart + name, {}};
+        logins.edited = logins.rows;
+        logins.edited[1].icon = "b-icon";
+        logins.edited[2].name = "C";
+        logins.others = {LoginItem{QUuid::createUuid(), "e.desktop", "e", autostart + "e", {}}};
+        runListChanges<LoginRowsModel>([] { return std::make_unique<LoginRowsModel>(); },
+                                       [](LoginRowsModel& m, const QList<LoginItem>& l) { m.setItems(l); }, logins,
+                                       ListWatch::byRoles({LoginRowsModel::DisplayPathRole}));
+        if (QTest::currentTestFailed()) return;
+
+        ListChanges<HungApp> hung;
+        hung.rows = {HungApp{10, 1, "a", "/usr/bin/a"}, HungApp{11, 1, "b", {}}, HungApp{12, 1, "c", "/c"},
+                     HungApp{13, 1, "d", "/d"}};
+        hung.edited = hung.rows;
+        hung.edited[3].path = "/usr/bin/d";
+        hung.others = {HungApp{10, 2, "a again", "/usr/bin/a"}};  // the same id, another process
+        runListChanges<HungRowsModel>([] { return std::make_unique<HungRowsModel>(); },
+                                      [](HungRowsModel& m, const QList<HungApp>& l) { m.setApps(l); }, hung,
+                                      ListWatch::byRoles({HungRowsModel::PidRole, HungRowsModel::NameRole}));
+        if (QTest::currentTestFailed()) return;
+
+        ListChanges<Consumer> consumers;
+        consumers.rows = {consumer("a", 400, 60, 1, 1), consumer("b", 300, 20, 3, 2), consumer("c", 200, 5, 1, {}),
+                          consumer("d", 100, 1, 1, 4)};
+        consumers.edited = consumers.rows;
+        consumers.edited[0].rssKB = 800;
+        consumers.edited[2].cpu = 70;
+        consumers.others = {consumer("e", 50, 2, 1, 5)};
+        runListChanges<ConsumerRowsModel>(
+            [] { return std::make_unique<ConsumerRowsModel>(); },
+            [](ConsumerRowsModel& m, const QList<Consumer>& l) { m.setConsumers(l, false); }, consumers,
+            ListWatch::byRoles({ConsumerRowsModel::NameRole}));
     }
 
     // The questions before each action.

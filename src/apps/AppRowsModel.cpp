@@ -2,6 +2,7 @@
 
 #include "apps/AppKindTexts.h"
 #include "apps/AppPaneFigures.h"
+#include "apps/MeasuredSize.h"
 #include "apps/VendorSections.h"
 #include "core/Format.h"
 #include "core/Tr.h"
@@ -9,30 +10,50 @@
 
 namespace vantrel {
 
-AppRowsModel::AppRowsModel(QObject* parent) : ReplacedRows(parent) {}
+AppRowsModel::AppRowsModel(QObject* parent) : ListRows(parent) {}
 
 void AppRowsModel::setApps(const QList<AppInfo>& visible, bool byVendor, const std::optional<QString>& selectedID,
                            const QDateTime& now) {
     QList<Row> rows;
+    const auto appRow = [&](const AppInfo& a) {
+        return Row{RowKind::app, a, {}, 0, 0, selectedID && *selectedID == a.path, longUnused(a.lastUsed, now)};
+    };
     if (byVendor) {
         for (const VendorSection& s : vendorSections(visible)) {
             Row header{RowKind::header, {}, s.key, int(s.apps.size()), 0};
             for (const AppInfo& a : s.apps) header.kb += a.kb;
             rows << header;
-            for (const AppInfo& a : s.apps) rows << Row{RowKind::app, a, {}, 0, 0};
+            for (const AppInfo& a : s.apps) rows << appRow(a);
         }
     } else {
-        for (const AppInfo& a : visible) rows << Row{RowKind::app, a, {}, 0, 0};
+        for (const AppInfo& a : visible) rows << appRow(a);
     }
-    selectedID_ = selectedID;
-    now_ = now;
-    replaceRows(rows_, rows, [](const Row& a, const Row& b) { return a == b; });
+    showRows(rows_, std::move(rows), &AppRowsModel::keyOf, &AppRowsModel::changedRoles);
+}
+
+std::pair<int, QString> AppRowsModel::keyOf(const Row& row) {
+    return {int(row.kind), row.kind == RowKind::header ? row.key : row.app.path};
+}
+
+RowRoles AppRowsModel::changedRoles(const Row& before, const Row& after) {
+    const AppInfo& a = before.app;
+    const AppInfo& b = after.app;
+    return RoleChanges()
+        .add(before.count != after.count || before.kb != after.kb, {HeaderValueRole})
+        .add(a.name != b.name, {Qt::DisplayRole})
+        .add(a.iconName != b.iconName, {IconNameRole})
+        .add(a.kind != b.kind, {InstallRole, DetailRole})
+        .add(a.external != b.external || a.volume != b.volume, {ExternalRole})
+        .add(a.lastUsed != b.lastUsed, {LastUsedRole, DetailRole})
+        .add(a.kb != b.kb || a.measured != b.measured, {SizeTextRole, MeasuredRole})
+        .add(before.highlight != after.highlight, {HighlightRole})
+        .add(before.unused != after.unused, {UnusedRole});
 }
 
 int AppRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant AppRowsModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    if (!holds(index)) return {};
     const Row& r = rows_[index.row()];
     if (role == KindRole) return int(r.kind);
     if (r.kind == RowKind::header) {
@@ -49,22 +70,22 @@ QVariant AppRowsModel::data(const QModelIndex& index, int role) const {
     case IconNameRole: return a.iconName;
     case InstallRole: return appKindName(a.kind);
     case ExternalRole: return a.external ? Vantrel::tr("Ổ NGOÀI · %1").arg(a.volume.toUpper()) : QString();
-    case UnusedRole: return longUnused(a.lastUsed, now_);
+    case UnusedRole: return r.unused;
     case LastUsedRole: return Vantrel::tr("Mở cuối: ") + relDate(a.lastUsed);
     case DetailRole: {
         const QString used = Vantrel::tr("Mở cuối: ") + relDate(a.lastUsed);
         const QString kind = appKindName(a.kind);
         return kind.isEmpty() ? used : kind + QStringLiteral(" · ") + used;
     }
-    case SizeTextRole: return sizeText(a.kb, a.measured);
+    case SizeTextRole: return measuredSizeText(a.kb, a.measured);
     case MeasuredRole: return a.measured;
-    case HighlightRole: return selectedID_ && *selectedID_ == a.path;
+    case HighlightRole: return r.highlight;
     default: return {};
     }
 }
 
 Qt::ItemFlags AppRowsModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return Qt::NoItemFlags;
+    if (!holds(index)) return Qt::NoItemFlags;
     if (rows_[index.row()].kind == RowKind::header) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

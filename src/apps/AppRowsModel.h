@@ -1,6 +1,6 @@
 #pragma once
 #include "apps/AppInfo.h"
-#include "apps/ReplacedRows.h"
+#include "core/ListRows.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,7 +12,7 @@ namespace vantrel {
 // and on the vendor tab a header row before each vendor's applications (the largest
 // vendors first). It holds a copy of what the applications model last showed; a click
 // on a row is the view's to hand to the model.
-class AppRowsModel : public ReplacedRows {
+class AppRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -34,8 +34,8 @@ public:
     explicit AppRowsModel(QObject* parent = nullptr);
 
     // Shows `visible` flat, or grouped by vendor, with `selectedID` highlighted; `now`
-    // decides the long-disuse badge. The same rows are updated in place, others replace
-    // the list.
+    // decides the long-disuse badge. The rows are updated in place (ListRows): an
+    // application is known by its path, a header by its vendor.
     void setApps(const QList<AppInfo>& visible, bool byVendor, const std::optional<QString>& selectedID,
                  const QDateTime& now);
 
@@ -47,17 +47,17 @@ public:
 private:
     struct Row {
         RowKind kind;
-        AppInfo app;       // an application row's
-        QString key;       // a header's vendor
-        int count = 0;     // a header's number of applications
-        qint64 kb = 0;     // a header's total
-        bool operator==(const Row& other) const {
-            return kind == other.kind && key == other.key && app.path == other.app.path;
-        }
+        AppInfo app;             // an application row's
+        QString key;             // a header's vendor
+        int count = 0;           // a header's number of applications
+        qint64 kb = 0;           // a header's total
+        bool highlight = false;  // the selected application
+        bool unused = false;     // long unused
     };
+    static std::pair<int, QString> keyOf(const Row& row);
+    static RowRoles changedRoles(const Row& before, const Row& after);
+
     QList<Row> rows_;
-    std::optional<QString> selectedID_;
-    QDateTime now_;
 };
 
 }  // namespace vantrel

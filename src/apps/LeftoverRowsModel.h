@@ -1,6 +1,6 @@
 #pragma once
 #include "apps/Leftover.h"
-#include "apps/ReplacedRows.h"
+#include "core/ListRows.h"
 
 #include <QList>
 #include <functional>
@@ -11,7 +11,7 @@ namespace vantrel {
 // each for a view that paints them. It keeps no ticks of its own: ticking a row asks the
 // handler given at construction with the row's identity, and the change comes back
 // through setItems().
-class LeftoverRowsModel : public ReplacedRows {
+class LeftoverRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -27,8 +27,8 @@ public:
     // `leftovers`: the rows are data of removed applications and carry their badge.
     LeftoverRowsModel(bool leftovers, Toggle toggle, QObject* parent = nullptr);
 
-    // Shows these items. The same items are updated in place (their ticks and sizes),
-    // others replace the list.
+    // Shows these items, the rows updated in place (ListRows): items are known by their
+    // ids.
     void setItems(const QList<Leftover>& items);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -7,70 +7,71 @@
 
 namespace vantrel {
 
-DupRowsModel::DupRowsModel(Toggle toggle, QObject* parent) : QAbstractListModel(parent), toggle_(std::move(toggle)) {}
+DupRowsModel::DupRowsModel(Toggle toggle, QObject* parent) : ListRows(parent), toggle_(std::move(toggle)) {}
 
 void DupRowsModel::setGroups(const QList<DupGroup>& groups, const QSet<QString>& selected, bool processing) {
-    if (groups == groups_) {
-        if (selected == selected_ && processing == processing_) return;
-        selected_ = selected;
-        processing_ = processing;
-        if (!rows_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
-        return;
+    QList<Row> next;
+    for (int g = 0; g < groups.size(); ++g) {
+        const QList<DupFile>& files = groups[g].files;
+        if (files.isEmpty()) continue;
+        next.append({g, -1, files.first(), files.size(), false, false, !processing});
+        for (int f = 0; f < files.size(); ++f)
+            next.append(
+                {g, f, files[f], files.size(), f + 1 == files.size(), selected.contains(files[f].path), !processing});
     }
-    beginResetModel();
-    groups_ = groups;
-    selected_ = selected;
-    processing_ = processing;
-    rows_.clear();
-    for (int g = 0; g < groups_.size(); ++g) {
-        rows_.append({g, -1});
-        for (int f = 0; f < groups_[g].files.size(); ++f) rows_.append({g, f});
-    }
-    endResetModel();
+    showRows(rows_, std::move(next), &DupRowsModel::keyOf, &DupRowsModel::changedRoles);
+}
+
+std::pair<bool, QString> DupRowsModel::keyOf(const Row& row) { return {row.file >= 0, row.shown.path}; }
+
+RowRoles DupRowsModel::changedRoles(const Row& before, const Row& after) {
+    const bool header = after.file < 0;
+    return RoleChanges()
+        .all(before.enabled != after.enabled)  // the flags of every row
+        .add(header && (before.copies != after.copies || before.shown.size != after.shown.size),
+             {Qt::DisplayRole, HeaderTextRole})
+        .add(before.shown.modified != after.shown.modified, {DateTextRole})
+        .add(before.selected != after.selected, {Qt::CheckStateRole, KeepRole})
+        .add(before.last != after.last, {LastInGroupRole})
+        .add(before.group != after.group, {GroupRole});
 }
 
 int DupRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
-bool DupRowsModel::holds(const QModelIndex& index) const {
-    return index.isValid() && !index.parent().isValid() && index.column() == 0 && index.row() < rows_.size();
-}
-
 QVariant DupRowsModel::data(const QModelIndex& index, int role) const {
     if (!holds(index)) return {};
     const Row& row = rows_[index.row()];
-    const DupGroup& group = groups_[row.group];
-    const bool last = row.file + 1 == group.files.size();
     if (role == KindRole) return int(row.file < 0 ? RowKind::header : RowKind::file);
     if (role == GroupRole) return row.group;
-    if (role == LastInGroupRole) return last;
+    if (role == LastInGroupRole) return row.last;
     if (row.file < 0) {
         if (role == HeaderTextRole || role == Qt::DisplayRole)
-            return Vantrel::tr("%n bản · mỗi bản %1", nullptr, int(group.files.size())).arg(bytes(group.files.first().size));
+            return Vantrel::tr("%n bản · mỗi bản %1", nullptr, int(row.copies)).arg(bytes(row.shown.size));
         return {};
     }
-    const DupFile& file = group.files[row.file];
+    const DupFile& file = row.shown;
     switch (role) {
     case Qt::DisplayRole:
     case DisplayPathRole: return displayPath(file.path);
     case PathRole: return file.path;
     case DateTextRole: return relDate(file.modified);
-    case KeepRole: return !selected_.contains(file.path);
-    case Qt::CheckStateRole: return selected_.contains(file.path) ? Qt::Checked : Qt::Unchecked;
+    case KeepRole: return !row.selected;
+    case Qt::CheckStateRole: return row.selected ? Qt::Checked : Qt::Unchecked;
     default: return {};
     }
 }
 
 bool DupRowsModel::setData(const QModelIndex& index, const QVariant&, int role) {
-    if (!holds(index) || role != Qt::CheckStateRole || processing_) return false;
+    if (!holds(index) || role != Qt::CheckStateRole) return false;
     const Row& row = rows_[index.row()];
-    if (row.file < 0) return false;
+    if (row.file < 0 || !row.enabled) return false;
     // Whatever the box asks for, the model decides (a group's last kept file stays).
     if (toggle_) toggle_(row.group, row.file);
     return true;
 }
 
 Qt::ItemFlags DupRowsModel::flags(const QModelIndex& index) const {
-    if (!holds(index) || processing_) return Qt::NoItemFlags;
+    if (!holds(index) || !rows_[index.row()].enabled) return Qt::NoItemFlags;
     if (rows_[index.row()].file < 0) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
 }

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/ListRows.h"
 #include "duplicates/DupFile.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QSet>
 #include <functional>
@@ -13,7 +13,7 @@ namespace vantrel {
 // last showed and keeps no selection of its own: ticking a file row asks the handler given
 // at construction, and the change comes back through setGroups(). While a trashing runs
 // no row is enabled.
-class DupRowsModel : public QAbstractListModel {
+class DupRowsModel : public ListRows {
     Q_OBJECT
 public:
     enum Role {
@@ -32,8 +32,8 @@ public:
     using Toggle = std::function<void(int group, int file)>;
     explicit DupRowsModel(Toggle toggle, QObject* parent = nullptr);
 
-    // Shows these groups with this selection. The same groups are updated in place (only
-    // the file rows' ticks, keep marks and enabled state); other groups replace the list.
+    // Shows these groups with this selection, the rows updated in place (ListRows): a
+    // file row is known by its path, a header by its group's newest file.
     void setGroups(const QList<DupGroup>& groups, const QSet<QString>& selected, bool processing);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -44,15 +44,18 @@ public:
 
 private:
     struct Row {
-        int group;
-        int file;  // -1 for the header
+        int group;         // the group's index
+        int file;          // the file's index in it, -1 for the header
+        DupFile shown;     // the file, or the group's newest for the header
+        qsizetype copies;  // the group's number of files
+        bool last;         // the group's last row
+        bool selected;     // a file row's tick
+        bool enabled;      // no trashing runs
     };
-    bool holds(const QModelIndex& index) const;
+    static std::pair<bool, QString> keyOf(const Row& row);
+    static RowRoles changedRoles(const Row& before, const Row& after);
 
     Toggle toggle_;
-    QList<DupGroup> groups_;
-    QSet<QString> selected_;
-    bool processing_ = false;
     QList<Row> rows_;
 };
 

@@ -4,6 +4,7 @@
 #include "apps/LeftoverRowsModel.h"
 #include "apps/VendorSections.h"
 #include "core/Home.h"
+#include "fixtures/ListChanges.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -189,8 +190,11 @@ private Q_SLOTS:
         QVERIFY(model.index(2).data(AppRowsModel::HighlightRole).toBool());
         QVERIFY(!model.index(0).data(AppRowsModel::HighlightRole).toBool());
 
+        // Grouped by vendor: the applications move under their headers, which come in.
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         model.setApps(apps, true, writer.path, now);
-        QCOMPARE(resets.size(), 1);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(inserted.size(), 2);
         QCOMPARE(rowTexts(model), (QStringList{"# Example", "Sheets", "Writer", "# Toolbox", "Toolbox"}));
         // The section's total counts an incomplete size as it was read.
         QCOMPARE(model.index(0).data(AppRowsModel::HeaderValueRole).toString(), QStringLiteral("2 app · 2 MB"));
@@ -232,12 +236,60 @@ private Q_SLOTS:
         model.setItems({inHome, outside});
         QCOMPARE(resets.size(), 0);
         QCOMPARE(Qt::CheckState(model.index(0).data(Qt::CheckStateRole).toInt()), Qt::Checked);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         model.setItems({outside});
-        QCOMPARE(resets.size(), 1);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(model.index(0).data(LeftoverRowsModel::IdRole).toUuid(), outside.id);
 
         LeftoverRowsModel related(false, {});
         related.setItems({inHome});
         QCOMPARE(related.index(0).data(LeftoverRowsModel::BadgeRole).toString(), QString());
+    }
+
+    // Refreshes keep the rows a view knows on their applications, headers and leftovers,
+    // and tell every change, flat and grouped by vendor.
+    void rowsFollowEveryChange_data() {
+        QTest::addColumn<bool>("byVendor");
+        QTest::newRow("flat") << false;
+        QTest::newRow("by vendor") << true;
+    }
+    void rowsFollowEveryChange() {
+        QFETCH(bool, byVendor);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        ListChanges<AppInfo> apps;
+        apps.rows = {app("Writer", "com.example.Writer", 1000), app("Sheets", "com.example.Sheets", 500),
+                     app("Paint", "org.other.Paint", 300), app("Toolbox", "Toolbox", 10)};
+        apps.edited = apps.rows;
+        apps.edited[0].kb = 2000;
+        apps.edited[1].measured = false;
+        apps.edited[2].lastUsed = now.addDays(-200);
+        apps.edited[3].kind = AppKind::snap;
+        apps.others = {app("Mail", "com.example.Mail", 40)};
+        runListChanges<AppRowsModel>([] { return std::make_unique<AppRowsModel>(); },
+                                     [byVendor, now](AppRowsModel& m, const QList<AppInfo>& l) {
+                                         m.setApps(l, byVendor,
+                                                   l.isEmpty() ? std::nullopt : std::optional(l.first().path), now);
+                                     },
+                                     apps, ListWatch::byRoles({AppRowsModel::KindRole, Qt::DisplayRole}));
+        if (QTest::currentTestFailed() || byVendor) return;
+
+        ListChanges<Leftover> leftovers;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            Leftover l;
+            l.path = home() + QStringLiteral("/.cache/") + name;
+            l.kb = 100;
+            l.measured = true;
+            leftovers.rows << l;
+        }
+        leftovers.edited = leftovers.rows;
+        leftovers.edited[0].selected = true;
+        leftovers.edited[2].kb = 200;
+        leftovers.others = {Leftover{}};
+        leftovers.others[0].path = QStringLiteral("/var/tmp/e");
+        runListChanges<LeftoverRowsModel>([] { return std::make_unique<LeftoverRowsModel>(true, nullptr); },
+                                          [](LeftoverRowsModel& m, const QList<Leftover>& l) { m.setItems(l); },
+                                          leftovers, ListWatch::byRoles({LeftoverRowsModel::IdRole}));
     }
 };
 

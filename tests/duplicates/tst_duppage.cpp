@@ -6,6 +6,7 @@
 #include "duplicates/ui/DuplicatesPage.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/ListChanges.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/GhostButton.h"
@@ -71,7 +72,7 @@ private Q_SLOTS:
     }
 
     // Rows: a header per group, then its files; ticks follow the selection; nothing is
-    // enabled while trashing; other groups replace the rows.
+    // enabled while trashing; the rows of groups gone are removed.
     void rows() {
         QList<int> asked;
         DupRowsModel model([&](int g, int f) { asked << g << f; });
@@ -104,9 +105,42 @@ private Q_SLOTS:
         QVERIFY(!model.setData(model.index(1), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(asked.size(), 2);
 
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         model.setGroups({groups[1]}, {}, false);
-        QCOMPARE(reset.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 1);
         QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(1).data(DupRowsModel::PathRole).toString(), QString("/b/1"));
+        QCOMPARE(model.index(1).data(DupRowsModel::GroupRole).toInt(), 0);
+        QVERIFY(model.setData(model.index(2), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(asked.mid(2), (QList<int>{0, 1}));
+    }
+
+    // Refreshes after a trashing or a new search keep the rows a view knows on their
+    // groups and files, and tell every change.
+    void rowsFollowEveryChange() {
+        ListChanges<DupGroup> lists;
+        lists.rows = {group({"/a/1", "/a/2", "/a/3"}, 4 * MB), group({"/b/1", "/b/2"}, 3 * MB),
+                      group({"/c/1", "/c/2"}, 2 * MB), group({"/d/1", "/d/2", "/d/3"}, 1 * MB)};
+        lists.edited = lists.rows;
+        lists.edited[0].files.removeLast();  // a copy trashed
+        lists.edited[2].files[1].modified = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        lists.others = {group({"/e/1", "/e/2"}, 5 * MB)};
+        runListChanges<DupRowsModel>(
+            [] { return std::make_unique<DupRowsModel>(nullptr); },
+            [](DupRowsModel& m, const QList<DupGroup>& l) {
+                // the second file of every group ticked, trashing while two groups show
+                QSet<QString> ticked;
+                for (const DupGroup& g : l) ticked << g.files[1].path;
+                m.setGroups(l, ticked, l.size() == 2);
+            },
+            lists,
+            [](const QModelIndex& i) {
+                // a header is its group's, named by the group's newest file
+                const bool header = i.data(DupRowsModel::KindRole).toInt() == int(DupRowsModel::RowKind::header);
+                return header ? "# " + i.siblingAtRow(i.row() + 1).data(DupRowsModel::PathRole).toString()
+                              : i.data(DupRowsModel::PathRole).toString();
+            });
     }
 
     void folderLine_data() {

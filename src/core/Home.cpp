@@ -1,5 +1,6 @@
 #include "core/Home.h"
 
+#include "core/Nesting.h"
 #include "platform/system/Home.h"
 
 #include <QDir>
@@ -31,9 +32,10 @@ void resetHomeForTesting() {
 }
 
 QString displayPath(const QString& path) {
-    const QString prefix = home() + QLatin1Char('/');
-    if (path.startsWith(prefix)) return QStringLiteral("~/") + path.mid(prefix.size());
-    return path;
+    const QString h = home();
+    if (!isInside(path, h)) return path;
+    const QString rest = path.mid(h.size());  // "/…", or a name when the home is "/"
+    return rest.startsWith(QLatin1Char('/')) ? QLatin1Char('~') + rest : QStringLiteral("~/") + rest;
 }
 
 QString resolveSymlinks(const QString& path) {
@@ -56,8 +58,7 @@ QString resolveInHomeForm(const QString& path) {
     const QString& h = home();
     const QString realHome = resolveSymlinks(h);
     if (realHome != h) {
-        if (r == realHome) return h;
-        if (r.startsWith(realHome + QLatin1Char('/'))) return h + r.mid(realHome.size());
+        if (isAtOrInside(r, realHome)) return QDir::cleanPath(h + QLatin1Char('/') + r.mid(realHome.size()));
     }
     return r;
 }

@@ -116,7 +116,7 @@ bool canRelocate(const QString& path, bool isDir, const QStringList& protectedFo
     if (!facts || !facts->isDirectory()) return false;
     const QString clean = QDir::cleanPath(path);
     if (protectedFolders.contains(clean)) return false;
-    return !clean.startsWith(home() + QStringLiteral("/Library/"));
+    return !isInside(clean, home() + QStringLiteral("/Library"));
 }
 
 bool acceptedFileSystem(const QString& type) {

@@ -1,5 +1,6 @@
 #include "engine/TrashBinFindings.h"
 
+#include "core/Nesting.h"
 #include "core/Tr.h"
 #include "storage/MeasureDisk.h"
 #include "storage/TrashBinPaths.h"
@@ -19,8 +20,8 @@ QString volumeNameOfBin(const QString& bin) {
     // The volume's top: the bin without "/.Trash-<uid>" or "/.Trash/<uid>".
     QString top = bin.left(bin.lastIndexOf(QLatin1Char('/')));
     if (top.endsWith(QLatin1String("/.Trash"))) top.chop(7);
-    const QString root = platform::volumesRoot() + QLatin1Char('/');
-    if (top.startsWith(root)) return top.mid(root.size()).section(QLatin1Char('/'), 0, 0);
+    const QString volumes = platform::volumesRoot();
+    if (isInside(top, volumes)) return top.mid(volumes.size() + 1).section(QLatin1Char('/'), 0, 0);
     if (const auto volume = platform::volumeHolding(top.isEmpty() ? QStringLiteral("/") : top);
         volume && !volume->name.isEmpty())
         return volume->name;

@@ -29,8 +29,7 @@ void PanelActions::quitConsumer(const Consumer& consumer) {
 
 QString PanelActions::emptyTrashMessage(const QStringList& paths) {
     QStringList shown;
-    const QString prefix = home() + QLatin1Char('/');
-    for (const QString& p : paths) shown << (p.startsWith(prefix) ? QStringLiteral("~/") + p.mid(prefix.size()) : p);
+    for (const QString& p : paths) shown << displayPath(p);
     return Vantrel::tr("Xoá VĨNH VIỄN nội dung:\n") + shown.join(QLatin1Char('\n')) +
            Vantrel::tr("\nKhông lấy lại được.");
 }

@@ -146,8 +146,9 @@ std::optional<TrashPlace> homeTrashFor(quint64 device) {
 // in, else the deepest folder where the mount table shows its file system mounted, when
 // either is on the item's file system.
 std::optional<QString> volumeTopOf(const QString& itemPath, quint64 device) {
-    const QString root = volumesRoot() + QLatin1Char('/');
-    if (itemPath.startsWith(root)) {
+    const QString volumes = volumesRoot();
+    if (isInside(itemPath, volumes)) {
+        const QString root = volumes + QLatin1Char('/');
         const QString top = root + itemPath.mid(root.size()).section(QLatin1Char('/'), 0, 0);
         OpenedFolder folder = openFolder(top, FolderUse::act);
         if (!folder.error) {

@@ -4,9 +4,11 @@
 #include "storage/TrashBinPaths.h"
 #include "storage/TrashItems.h"
 #include "engine/VM.h"
+#include "engine/EmptyTrashBins.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Finding.h"
+#include "fixtures/FolderChain.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
@@ -467,6 +469,33 @@ private Q_SLOTS:
         QVERIFY(*vm.trash().measuredKB() < 100);  // what remains, not the earlier measurement
         QCOMPARE(vm.trash().generation(), 1);
         QVERIFY(!vm.status().hasIssues());
+    }
+
+    // A folder whose deepest paths are longer than the system takes in one call is emptied,
+    // measured before and after and credited like any other: the bin is no failure.
+    void emptyTrashDeepFolder_data() {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("1,500 levels, paths within the limit") << 1500 << QByteArray("d");
+        QTest::newRow("2,000 levels, paths beyond the limit") << 2000 << QByteArray("dd");
+    }
+    void emptyTrashDeepFolder() {
+        QFETCH(int, levels);
+        QFETCH(QByteArray, name);
+        EnvScope env;
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        const QString files = env.mkdir(QStringLiteral(".local/share/Trash/files"));
+        env.write(QStringLiteral(".local/share/Trash/info/") + QString::fromLatin1(name) + QStringLiteral(".trashinfo"),
+                  10);
+        const auto leftovers = qScopeGuard([&] { removeFolderChain(files, name); });
+        QVERIFY(makeFolderChain(files, levels, name, "leaf", 100'000));
+
+        const TrashEmptying out = emptyTrashBins({bin}, {});
+        QCOMPARE(folderChainDepth(files, name), 0);
+        QVERIFY2(out.report.result.failed.isEmpty(), qPrintable(out.report.result.failed.join(u'\n')));
+        QVERIFY(out.report.result.doneKB >= levels * 4 + 100);  // every folder takes a block, and the leaf
+        QVERIFY(!out.incomplete);
+        QVERIFY(out.remains < 100);
     }
 
     void emptyTrashRefusesOthers() {

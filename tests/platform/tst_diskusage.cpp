@@ -1,4 +1,5 @@
 #include "fixtures/AsNobody.h"
+#include "fixtures/FolderChain.h"
 #include "platform/files/DiskUsage.h"
 
 #include <sys/mount.h>
@@ -187,6 +188,28 @@ private Q_SLOTS:
         if (shape == Shape::linksAcross) QVERIFY(got.value(r).kb < got.value(r + "/a").kb + got.value(r + "/b").kb);
         if (shape == Shape::unreadable) QVERIFY(!got.value(r).complete);
         if (shape == Shape::mountInside) QVERIFY(got.value(r + "/b").kb < 1024);
+    }
+
+    // A chain of folders whose deepest paths are longer than the system takes in one call
+    // is measured whole, as du measures it.
+    void deepChainMatchesDu() {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString r = tmp.path() + QStringLiteral("/deep");
+        QVERIFY(QDir().mkpath(r));
+        const auto leftovers = qScopeGuard([&] { removeFolderChain(r, "dd"); });
+        QVERIFY(makeFolderChain(r, 2000, "dd", "leaf", 50'000));
+        const DiskUsage expected = du(r);
+        QVERIFY(expected.complete);
+        QVERIFY(expected.kb >= 2000 * 4);
+        for (const int threads : {1, 0}) {
+            UsageRequest request;
+            request.root.path = QFile::encodeName(r);
+            request.maxThreads = threads;
+            const DiskUsage walked = platform::measureUsage(request).root.usage;
+            QCOMPARE(walked.kb, expected.kb);
+            QVERIFY(walked.complete);
+        }
     }
 
     // Paths that cannot be walked into: a missing path, a file, a link, an empty folder.

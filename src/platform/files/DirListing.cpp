@@ -1,55 +1,30 @@
 #include "platform/files/DirListing.h"
 
-#include <dirent.h>
+#include "platform/files/FolderReader.h"
+
 #include <fcntl.h>
-#include <unistd.h>
 #include <QFile>
 #include <cerrno>
 
 namespace vantrel::platform {
 
-namespace {
-
-// Reads every name of the open stream and closes it.
-FolderEntries readAll(DIR* dir, const QString& shownPath) {
-    FolderEntries out;
-    out.opened = true;
-    errno = 0;
-    while (const dirent* d = ::readdir(dir)) {
-        const QByteArray n(d->d_name);
-        if (n != "." && n != "..") out.names << n;
-        errno = 0;
-    }
-    const int e = errno;
-    ::closedir(dir);
-    if (e != 0) out.error = FileError::fromErrno(shownPath, e);
-    return out;
-}
-
-FolderEntries failed(const QString& shownPath, int code) {
-    FolderEntries out;
-    out.error = FileError::fromErrno(shownPath, code);
-    return out;
-}
-
-}  // namespace
-
 FolderEntries folderEntries(const QString& path) {
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
-    if (!dir) return failed(path, errno);
-    return readAll(dir, path);
+    const FolderHandle folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
+        FolderEntries out;
+        out.error = FileError::fromErrno(path, errno);
+        return out;
+    }
+    return folderEntriesAt(folder.fd(), path);
 }
 
 FolderEntries folderEntriesAt(int folderFd, const QString& shownPath) {
-    const int dup = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (dup < 0) return failed(shownPath, errno);
-    DIR* dir = ::fdopendir(dup);
-    if (!dir) {
-        const int e = errno;
-        ::close(dup);
-        return failed(shownPath, e);
-    }
-    return readAll(dir, shownPath);
+    FolderEntries out;
+    FolderReader reader(folderFd);
+    out.opened = reader.isOpen();
+    while (const char* name = reader.next()) out.names << QByteArray(name);
+    if (reader.error() != 0) out.error = FileError::fromErrno(shownPath, reader.error());
+    return out;
 }
 
 }  // namespace vantrel::platform

@@ -1,8 +1,8 @@
 #include "platform/files/DiskUsage.h"
 
+#include "platform/files/FolderReader.h"
 #include "platform/files/PathInside.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -63,9 +63,25 @@ struct Active {
     bool pruned;  // inside another user's folder: no more blockers for this measurement
 };
 
+// The most folder descriptors a crew keeps open for the sub-folders waiting in its queue;
+// past it, a sub-folder is opened by its path when its turn comes.
+constexpr int heldFolders = 256;
+
+// A folder's descriptor, shared by the pieces of its listing and by its sub-folders waiting
+// in the queue, which are opened through it (at any depth, whatever the length of their
+// path). The crew counts them.
+struct SharedFolder {
+    SharedFolder(FolderHandle h, std::atomic<int>& count) : handle(std::move(h)), held(count) { ++held; }
+    ~SharedFolder() { --held; }
+    SharedFolder(const SharedFolder&) = delete;
+    SharedFolder& operator=(const SharedFolder&) = delete;
+    FolderHandle handle;
+    std::atomic<int>& held;
+};
+
 // A folder whose names have been read, shared by the threads that examine its entries.
 struct OpenFolder {
-    int fd = -1;
+    std::shared_ptr<SharedFolder> folder;
     QByteArray path;
     std::vector<Active> active;
     Order order;
@@ -73,18 +89,13 @@ struct OpenFolder {
     bool isRoot = false;
     std::string names;            // each name followed by a NUL
     std::vector<quint32> starts;  // where each name begins
-    OpenFolder() = default;
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    ~OpenFolder() {
-        if (fd >= 0) ::close(fd);
-    }
+    int fd() const { return folder->handle.fd(); }
 };
 
-class Walk;
+class TreeWalk;
 
 struct Task {
-    Walk* walk;
+    TreeWalk* walk;
     QByteArray path;
     dev_t dev;
     ino_t ino;
@@ -96,6 +107,9 @@ struct Task {
     std::shared_ptr<OpenFolder> folder = {};
     size_t begin = 0;
     size_t end = 0;
+    // The folder this one lies in, held open to open this one through; none for the root
+    // and when the crew holds enough descriptors already.
+    std::shared_ptr<SharedFolder> parent = {};
 };
 
 // Entries examined by one thread at a time; a larger folder is shared out in pieces.
@@ -135,6 +149,9 @@ public:
         for (std::thread& h : helpers_) h.join();
     }
 
+    // The count of folder descriptors the crew's walks keep open.
+    std::atomic<int>& held() { return held_; }
+
 private:
     void work();
 
@@ -145,14 +162,15 @@ private:
     int busy_ = 0;
     int threads_ = 1;  // the caller
     std::vector<std::thread> helpers_;
+    std::atomic<int> held_{0};
 };
 
 // One request's walk, its folders read by a crew.
-class Walk {
+class TreeWalk {
 public:
     using Finished = std::function<void(const UsageResult&)>;
 
-    Walk(const UsageRequest& request, std::stop_token stop, Crew& crew, Finished finished)
+    TreeWalk(const UsageRequest& request, std::stop_token stop, Crew& crew, Finished finished)
         : request_(request), stop_(std::move(stop)), crew_(crew), finished_(std::move(finished)) {
         needOrder_ = request.root.blockers;
         const QByteArray rootPrefix = request.root.path.endsWith('/') ? request.root.path : request.root.path + '/';
@@ -374,7 +392,7 @@ void Crew::work() {
     }
 }
 
-void Walk::read(Task& t) {
+void TreeWalk::read(Task& t) {
     if (t.folder) {
         examine(*t.folder, t.begin, t.end);
         return;
@@ -383,44 +401,36 @@ void Walk::read(Task& t) {
         release(t.active);
         return;
     }
-    const int fd = ::open(t.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Opened through the folder it lies in when that is held, else by its path.
+    FolderHandle opened = t.parent ? openChildFolder(t.parent->handle.fd(), t.path.constData() + t.path.lastIndexOf('/') + 1)
+                                   : openFolderPath(t.path);
+    t.parent.reset();
     struct stat self {};
-    const int listFd = fd >= 0 && ::fstat(fd, &self) == 0 && self.st_dev == t.dev && self.st_ino == t.ino
-                           ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0)
-                           : -1;
-    DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!dir) {
+    std::optional<FolderReader> reader;
+    if (opened.isOpen() && ::fstat(opened.fd(), &self) == 0 && self.st_dev == t.dev && self.st_ino == t.ino)
+        reader.emplace(opened.fd());
+    if (!reader || !reader->isOpen()) {
         // Not readable, or no longer the folder that was examined: its own blocks are
         // counted, its contents are not.
-        if (listFd >= 0) ::close(listFd);
-        if (fd >= 0) ::close(fd);
         failed(t.path, t.active);
         release(t.active);
         return;
     }
     auto f = std::make_shared<OpenFolder>();
-    f->fd = fd;
+    f->folder = std::make_shared<SharedFolder>(std::move(opened), crew_.held());
     f->path = std::move(t.path);
     f->active = std::move(t.active);
     f->order = std::move(t.order);
     f->partsBelow = t.partsBelow;
     f->isRoot = t.isRoot;
-    int readError = 0;
-    for (;;) {
-        errno = 0;
-        const dirent* d = ::readdir(dir);
-        if (!d) {
-            readError = errno;
-            break;
-        }
+    while (const char* name = reader->next()) {
         if (stop_.stop_requested()) break;
-        const char* name = d->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
         f->starts.push_back(static_cast<quint32>(f->names.size()));
         f->names.append(name);
         f->names.push_back('\0');
     }
-    ::closedir(dir);
+    const int readError = reader->error();
+    reader.reset();
     if (readError != 0) failed(f->path, f->active);
     const size_t n = f->starts.size();
     if (n <= piece) {
@@ -435,14 +445,14 @@ void Walk::read(Task& t) {
     release(f->active);
 }
 
-void Walk::examine(const OpenFolder& f, size_t begin, size_t end) {
+void TreeWalk::examine(const OpenFolder& f, size_t begin, size_t end) {
     std::vector<qint64> sums(f.active.size(), 0);
     std::vector<Task> children;
     for (size_t position = begin; position < end; ++position) {
         if (stop_.stop_requested()) break;
         const char* name = f.names.data() + f.starts[position];
         struct stat st {};
-        if (::fstatat(f.fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(f.fd(), name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
             failed(join(f.path, name), f.active);
             continue;
         }
@@ -479,6 +489,7 @@ void Walk::examine(const OpenFolder& f, size_t begin, size_t end) {
         if (!isDir) continue;
         if (path.isEmpty()) path = join(f.path, name);
         Task child{this, path, st.st_dev, st.st_ino, {}, {}, false, false};
+        if (crew_.held().load(std::memory_order_relaxed) < heldFolders) child.parent = f.folder;
         child.active.reserve(f.active.size() + 2);
         for (const Active& a : f.active) child.active.push_back(a);
         if (needOrder_) {
@@ -529,12 +540,12 @@ UsageMeasurer fakeMeasurer() {
 QList<UsageResult> measureUsageTogetherDirect(const QList<UsageRequest>& requests, std::stop_token stop,
                                               const WalkFinished& finished) {
     Crew crew(crewSize(requests));
-    std::vector<std::unique_ptr<Walk>> walks;
+    std::vector<std::unique_ptr<TreeWalk>> walks;
     walks.reserve(static_cast<size_t>(requests.size()));
     for (qsizetype i = 0; i < requests.size(); ++i) {
-        Walk::Finished done;
+        TreeWalk::Finished done;
         if (finished) done = [&finished, i](const UsageResult& r) { finished(i, r); };
-        walks.push_back(std::make_unique<Walk>(requests[i], stop, crew, std::move(done)));
+        walks.push_back(std::make_unique<TreeWalk>(requests[i], stop, crew, std::move(done)));
     }
     for (const auto& w : walks) w->start();
     crew.run();

@@ -1,11 +1,10 @@
 #include "platform/files/FolderWalk.h"
 
 #include "platform/files/FileFacts.h"
+#include "platform/files/FolderReader.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <QFile>
+#include <memory>
 #include <vector>
 
 namespace vantrel::platform {
@@ -13,46 +12,39 @@ namespace vantrel::platform {
 std::optional<QString> findFolderBelow(const QString& root, int maxEntries,
                                        const std::function<bool(const QString& folder)>& stopAt) {
     struct Level {
-        DIR* dir;
+        FolderHandle folder;
+        std::unique_ptr<FolderReader> reader;
         QString path;
     };
     // The open folders from the root down to the one being read; entries are read one at a
     // time, so a stop leaves the rest of a large folder unread.
     std::vector<Level> stack;
-    // Opened without following a link, so a folder swapped for a link is not entered.
-    auto enter = [&](const QString& path) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) return;
-        if (DIR* d = ::fdopendir(fd))
-            stack.push_back({d, path});
-        else
-            ::close(fd);
+    auto enter = [&](FolderHandle folder, const QString& path) {
+        if (!folder.isOpen()) return;
+        auto reader = std::make_unique<FolderReader>(folder.fd());
+        if (reader->isOpen()) stack.push_back({std::move(folder), std::move(reader), path});
     };
     int examined = 0;
-    std::optional<QString> found;
-    enter(root);
+    // The root is opened without following a link at its name; below it every folder is
+    // opened through the one above it, so a folder swapped for a link is not entered.
+    enter(openFolderPath(QFile::encodeName(root)), root);
     while (!stack.empty()) {
-        const dirent* e = ::readdir(stack.back().dir);
-        if (!e) {
-            ::closedir(stack.back().dir);
+        const char* entry = stack.back().reader->next();
+        if (!entry) {
             stack.pop_back();
             continue;
         }
-        const QByteArray name(e->d_name);
-        if (name == "." || name == "..") continue;
         if (examined == maxEntries) break;
         ++examined;
+        const QByteArray name(entry);
         const QString path = stack.back().path + QLatin1Char('/') + QFile::decodeName(name);
-        const auto facts = factsOf(path);
+        const auto facts = factsAt(stack.back().folder.fd(), name);
         if (!facts || !facts->isDirectory()) continue;
-        if (stopAt(path)) {
-            found = path;
-            break;
-        }
-        enter(path);
+        if (stopAt(path)) return path;
+        const int at = stack.back().folder.fd();
+        enter(openChildFolder(at, name.constData()), path);
     }
-    for (Level& l : stack) ::closedir(l.dir);
-    return found;
+    return std::nullopt;
 }
 
 }  // namespace vantrel::platform

@@ -1,9 +1,11 @@
 #include "platform/files/RegularFileWalk.h"
 
+#include "platform/files/FolderReader.h"
+#include "platform/files/FolderStack.h"
 #include "platform/files/NativeName.h"
 #include "platform/system/SystemPaths.h"
 
-#include <dirent.h>
+#include <dirent.h>  // the entry types
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
@@ -81,16 +83,8 @@ struct Listed {
     unsigned char type;
 };
 
-// Folders below this many levels give up their descriptor while a deeper folder is walked,
-// and are opened again through ".." on the way back: a chain of any depth is walked with
-// a bounded number of descriptors.
-constexpr qsizetype walkOpenFolders = 64;
-
-// One folder being walked, on the walker's explicit stack.
-struct WalkLevel {
-    int fd = -1;  // closed (-1) while a deeper folder is walked, past the bound above
-    dev_t device = 0;
-    ino_t inode = 0;
+// One folder being walked, on the walker's stack.
+struct WalkLevel : StackedFolder {
     QByteArray prefix;  // its path and a "/"
     std::vector<Listed> entries;
     std::size_t next = 0;
@@ -108,20 +102,20 @@ public:
         for (const QString& p : options.skipExact) skip_.insert(QFile::encodeName(p));
     }
 
-    // Walks the folder open at `fd` (owned here) whose path is `path`, depth first with an
-    // explicit stack. Returns whether every folder that could be entered was walked.
-    bool walk(int fd, const QByteArray& path) {
-        enter(fd, path);
+    // Walks the folder open at `folder` whose path is `path`, depth first with an explicit
+    // stack. Returns whether every folder that could be entered was walked.
+    bool walk(FolderHandle folder, const QByteArray& path) {
+        enter(std::move(folder), path);
         while (!stack_.empty()) {
-            WalkLevel& level = stack_.back();
+            WalkLevel& level = stack_.top();
             if (level.next < level.entries.size() && !stop_.stop_requested()) {
                 const Listed& e = level.entries[level.next++];
                 const QByteArray full = level.prefix + e.name;
                 if (skip_.count(full) || !roundTrips(e.name)) continue;
                 switch (e.type) {
-                case DT_DIR: descend(level.fd, e.name, full); break;
+                case DT_DIR: descend(level.folder.fd(), e.name, full); break;
                 case DT_REG:
-                case DT_UNKNOWN: examine(level.fd, e.name, full); break;
+                case DT_UNKNOWN: examine(level.folder.fd(), e.name, full); break;
                 default: break;  // links, devices, pipes and sockets are never candidates
                 }
                 continue;
@@ -132,74 +126,39 @@ public:
     }
 
 private:
-    // Takes the folder open at `fd` onto the stack with its entries in name order, when it
-    // may be walked; closes it otherwise.
-    void enter(int fd, const QByteArray& path) {
+    // Takes the folder open at `folder` onto the stack with its entries in name order, when
+    // it may be walked; closes it otherwise.
+    void enter(FolderHandle folder, const QByteArray& path) {
         struct stat st {};
-        if (!enterable(fd, st)) {
-            ::close(fd);
-            return;
-        }
-        // The listing reads through a second descriptor, closed with it; `fd` stays for
-        // opening the entries.
-        const int listing = ::dup(fd);
-        DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
-        if (!dir) {
-            if (listing >= 0) ::close(listing);
-            ::close(fd);
-            complete_ = false;
-            return;
-        }
+        if (!enterable(folder.fd(), st)) return;
         WalkLevel level;
-        level.fd = fd;
-        level.device = st.st_dev;
-        level.inode = st.st_ino;
-        level.prefix = path.endsWith('/') ? path : path + '/';
-        while (const dirent* e = ::readdir(dir)) {
-            const char* n = e->d_name;
-            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-            if (options_.skipHidden && n[0] == '.') continue;
-            level.entries.push_back({QByteArray(n), e->d_type});
+        {
+            FolderReader reader(folder.fd());
+            if (!reader.isOpen()) {
+                complete_ = false;
+                return;
+            }
+            unsigned char type = DT_UNKNOWN;
+            while (const char* n = reader.next(&type)) {
+                if (options_.skipHidden && n[0] == '.') continue;
+                level.entries.push_back({QByteArray(n), type});
+            }
         }
-        ::closedir(dir);
+        level.folder = std::move(folder);
+        level.device = static_cast<quint64>(st.st_dev);
+        level.inode = static_cast<quint64>(st.st_ino);
+        level.prefix = path.endsWith('/') ? path : path + '/';
         std::sort(level.entries.begin(), level.entries.end(),
                   [](const Listed& a, const Listed& b) { return a.name < b.name; });
-        // Past the bound, the folder above gives up its descriptor until this one is done.
-        if (open_ >= walkOpenFolders && !stack_.empty()) {
-            ::close(stack_.back().fd);
-            stack_.back().fd = -1;
-            --open_;
-        }
-        stack_.push_back(std::move(level));
-        ++open_;
+        stack_.push(std::move(level));
     }
 
-    // Ends the innermost folder and takes up the one above it again.
+    // Ends the innermost folder and takes up the one above it again. When that folder is
+    // not where it was, neither it nor the closed folders above it are walked further.
     void leave() {
-        WalkLevel done = std::move(stack_.back());
-        stack_.pop_back();
-        if (!stack_.empty() && stack_.back().fd < 0 && !reopenAbove(done.fd, stack_.back())) {
-            // The folder above is not where it was: neither it nor the closed folders
-            // above it are walked further.
-            complete_ = false;
-            while (!stack_.empty() && stack_.back().fd < 0) stack_.pop_back();
-        }
-        ::close(done.fd);
-        --open_;
-    }
-
-    // Opens again the folder above the one open at `child`, which must still be `above`.
-    bool reopenAbove(int child, WalkLevel& above) {
-        const int fd = ::openat(child, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) return false;
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || st.st_dev != above.device || st.st_ino != above.inode) {
-            ::close(fd);
-            return false;
-        }
-        above.fd = fd;
-        ++open_;
-        return true;
+        bool reached = true;
+        stack_.pop(reached, [](const WalkLevel&) {});
+        if (!reached) complete_ = false;
     }
 
     // Whether the folder open at `fd` may be walked: not on a pseudo file system, and not
@@ -217,9 +176,9 @@ private:
     }
 
     void descend(int at, const QByteArray& name, const QByteArray& full) {
-        const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0)
-            enter(fd, full);
+        FolderHandle folder = openChildFolder(at, name.constData());
+        if (folder.isOpen())
+            enter(std::move(folder), full);
         else if (outOfResources(errno))
             complete_ = false;
     }
@@ -256,8 +215,7 @@ private:
     std::set<std::pair<dev_t, ino_t>> folders_;
     std::set<std::pair<dev_t, quint64>> files_;
     dev_t lastDevice_ = 0;
-    std::vector<WalkLevel> stack_;
-    qsizetype open_ = 0;
+    FolderStack<WalkLevel> stack_;
     bool complete_ = true;
 };
 
@@ -268,10 +226,10 @@ bool walkRegularFiles(const QString& root, const RegularFileWalkOptions& options
     const QByteArray native = QFile::encodeName(root);
     if (native.isEmpty() || !roundTrips(native) || stop.stop_requested()) return true;
     // The root is taken as named (a link to a folder chosen by the user is followed).
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return !outOfResources(errno);
+    FolderHandle folder(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) return !outOfResources(errno);
     Walker walker(options, stop, found);
-    return walker.walk(fd, native);
+    return walker.walk(std::move(folder), native);
 }
 
 }  // namespace vantrel::platform

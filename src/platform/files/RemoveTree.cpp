@@ -2,6 +2,8 @@
 
 #include "platform/files/DirListing.h"
 #include "platform/files/FolderHandle.h"
+#include "platform/files/FolderReader.h"
+#include "platform/files/FolderStack.h"
 #include "platform/files/PathInside.h"
 
 #include <fcntl.h>
@@ -10,17 +12,12 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <vector>
 
 namespace vantrel::platform {
 
 namespace {
 
 QString join(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
-
-int openFolderAt(int parent, const QByteArray& name) {
-    return ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
 
 // The device of an open folder; removal never crosses onto another file system (a mount
 // inside the folder holds data that was never measured as part of it).
@@ -29,16 +26,8 @@ dev_t deviceOf(int fd) {
     return ::fstat(fd, &st) == 0 ? st.st_dev : 0;
 }
 
-// Folders below this many levels have their descriptor closed while their contents are
-// removed, and are opened again through ".." on the way back: a chain of any depth is
-// removed with a bounded number of descriptors.
-constexpr qsizetype removalOpenFolders = 64;
-
-// One folder being emptied, on the explicit stack of removeAt.
-struct RemovalLevel {
-    int fd = -1;  // closed (-1) while a deeper folder is worked on, past the bound above
-    dev_t device = 0;
-    ino_t inode = 0;
+// One folder being emptied, on the stack of removeAt.
+struct RemovalLevel : StackedFolder {
     QByteArray name;  // its name in the folder above
     QString path;
     QList<QByteArray> names;
@@ -53,37 +42,35 @@ struct RemovalLevel {
 // Opens the folder `name` in `parent` and lists it whole, as one level of the stack.
 // What could be read is removed even when the listing stopped early; the error stays.
 std::optional<FileError> openLevel(int parent, const QByteArray& name, const QString& path, RemovalLevel& level) {
-    const int fd = openFolderAt(parent, name);
-    if (fd < 0) return FileError::fromErrno(path, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return FileError::fromErrno(path, code);
-    }
-    level.fd = fd;
-    level.device = st.st_dev;
-    level.inode = st.st_ino;
+    level.folder = openChildFolder(parent, name.constData());
+    if (!level.folder.isOpen() || !identify(level)) return FileError::fromErrno(path, errno);
     level.name = name;
     level.path = path;
-    FolderEntries entries = folderEntriesAt(fd, path);
+    FolderEntries entries = folderEntriesAt(level.folder.fd(), path);
     level.names = std::move(entries.names);
     level.first = entries.error;
     return std::nullopt;
 }
 
-// Opens again the folder above the one open at `child`, which must still be `above`:
-// a folder moved away meanwhile is never mistaken for it.
-bool reopenAbove(int child, RemovalLevel& above) {
-    const int fd = ::openat(child, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_dev != above.device || st.st_ino != above.inode) {
-        ::close(fd);
-        return false;
+// Removes the entry `child` of the folder on top of the stack: a file at once, a folder
+// by taking it onto the stack.
+void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_t device) {
+    RemovalLevel& level = stack.top();
+    const QString childPath = join(level.path, QFile::decodeName(child));
+    struct stat cs {};
+    if (::fstatat(level.folder.fd(), child.constData(), &cs, AT_SYMLINK_NOFOLLOW) != 0) {
+        level.note(FileError::fromErrno(childPath, errno));
+    } else if (!S_ISDIR(cs.st_mode)) {
+        if (::unlinkat(level.folder.fd(), child.constData(), 0) != 0) level.note(FileError::fromErrno(childPath, errno));
+    } else if (cs.st_dev != device) {
+        level.note(FileError::fromErrno(childPath, EXDEV));
+    } else {
+        RemovalLevel deeper;
+        if (auto err = openLevel(level.folder.fd(), child, childPath, deeper))
+            level.note(err);
+        else
+            stack.push(std::move(deeper));
     }
-    above.fd = fd;
-    return true;
 }
 
 // Removes `name` inside the open folder `parent` (shown as `path`), depth first, with an
@@ -99,79 +86,40 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
     const dev_t device = parent != AT_FDCWD ? deviceOf(parent) : st.st_dev;
     if (st.st_dev != device) return FileError::fromErrno(path, EXDEV);
 
-    std::vector<RemovalLevel> stack(1);
-    if (auto err = openLevel(parent, name, path, stack.back())) return err;
-    qsizetype open = 1;
+    FolderStack<RemovalLevel> stack;
+    {
+        RemovalLevel first;
+        if (auto err = openLevel(parent, name, path, first)) return err;
+        stack.push(std::move(first));
+    }
     std::optional<FileError> result;
     while (!stack.empty()) {
-        RemovalLevel& level = stack.back();
+        RemovalLevel& level = stack.top();
         if (level.next < level.names.size()) {
-            const QByteArray child = level.names[level.next++];
-            const QString childPath = join(level.path, QFile::decodeName(child));
-            struct stat cs {};
-            if (::fstatat(level.fd, child.constData(), &cs, AT_SYMLINK_NOFOLLOW) != 0) {
-                level.note(FileError::fromErrno(childPath, errno));
-            } else if (!S_ISDIR(cs.st_mode)) {
-                if (::unlinkat(level.fd, child.constData(), 0) != 0) level.note(FileError::fromErrno(childPath, errno));
-            } else if (cs.st_dev != device) {
-                level.note(FileError::fromErrno(childPath, EXDEV));
-            } else {
-                RemovalLevel deeper;
-                if (auto err = openLevel(level.fd, child, childPath, deeper)) {
-                    level.note(err);
-                    continue;
-                }
-                // Past the bound, the folder above gives up its descriptor until the
-                // deeper one is done.
-                if (open >= removalOpenFolders) {
-                    ::close(level.fd);
-                    level.fd = -1;
-                    --open;
-                }
-                stack.push_back(std::move(deeper));
-                ++open;
-            }
+            removeEntry(stack, level.names[level.next++], device);
             continue;
         }
         // This folder's entries are done: it goes itself unless something below stayed.
-        RemovalLevel done = std::move(stack.back());
-        stack.pop_back();
-        if (stack.empty()) {
-            ::close(done.fd);
-            result = done.first;
-            if (!result && ::unlinkat(parent, done.name.constData(), AT_REMOVEDIR) != 0)
-                result = FileError::fromErrno(done.path, errno);
-            break;
-        }
-        RemovalLevel& above = stack.back();
-        if (above.fd < 0) {
-            if (!reopenAbove(done.fd, above)) {
-                // The folder above is not where it was: nothing more is removed through
-                // it, nor through the closed folders above it.
-                ::close(done.fd);
-                --open;
-                while (!stack.empty() && stack.back().fd < 0) {
-                    RemovalLevel lost = std::move(stack.back());
-                    stack.pop_back();
-                    const FileError error = FileError::fromErrno(lost.path, ESTALE);
-                    if (stack.empty())
-                        result = error;
-                    else
-                        stack.back().note(error);
-                }
-                continue;
-            }
-            ++open;
-        }
-        ::close(done.fd);
-        --open;
-        if (done.first)
-            above.note(done.first);
-        else if (::unlinkat(above.fd, done.name.constData(), AT_REMOVEDIR) != 0)
-            above.note(FileError::fromErrno(done.path, errno));
+        // When the folder above is not where it was, nothing more is removed through it,
+        // nor through the closed folders above it.
+        bool reached = true;
+        const RemovalLevel done = stack.pop(reached, [&](const RemovalLevel& lost) {
+            const FileError error = FileError::fromErrno(lost.path, ESTALE);
+            if (stack.empty())
+                result = error;
+            else
+                stack.top().note(error);
+        });
+        if (!reached) continue;
+        const int above = stack.empty() ? parent : stack.top().folder.fd();
+        std::optional<FileError> outcome = done.first;
+        if (!outcome && ::unlinkat(above, done.name.constData(), AT_REMOVEDIR) != 0)
+            outcome = FileError::fromErrno(done.path, errno);
+        if (stack.empty())
+            result = outcome;
+        else
+            stack.top().note(outcome);
     }
-    for (const RemovalLevel& level : stack)
-        if (level.fd >= 0) ::close(level.fd);
     return result;
 }
 
@@ -184,20 +132,13 @@ void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& fol
 std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QByteArray& nativeFolder,
                                           const QString& folder, const QList<QByteArray>& keeping,
                                           const RemovalErrorHandler& onError) {
-    const int fd = openFolderAt(parent, name);
-    if (fd < 0) return FileError::fromErrno(folder, errno);
-    if (deviceOf(fd) != deviceOf(parent)) {
-        ::close(fd);
-        return FileError::fromErrno(folder, EXDEV);
-    }
+    const FolderHandle opened = openChildFolder(parent, name.constData());
+    if (!opened.isOpen()) return FileError::fromErrno(folder, errno);
+    if (deviceOf(opened.fd()) != deviceOf(parent)) return FileError::fromErrno(folder, EXDEV);
     // A folder on the way to a kept path is only emptied when it could be listed whole.
-    const FolderEntries entries = folderEntriesAt(fd, folder);
-    if (entries.error) {
-        ::close(fd);
-        return entries.error;
-    }
-    removeContentsIn(fd, nativeFolder, folder, entries, keeping, onError);
-    ::close(fd);
+    const FolderEntries entries = folderEntriesAt(opened.fd(), folder);
+    if (entries.error) return entries.error;
+    removeContentsIn(opened.fd(), nativeFolder, folder, entries, keeping, onError);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files/DirListing.h"
 #include "platform/files/FileFacts.h"
 #include "platform/files/FolderHandle.h"
+#include "platform/files/FolderReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -160,11 +161,10 @@ struct Walker {
             }
             case FileKind::regular: v = files(folderA, folderB, name, childA, childB); break;
             case FileKind::directory: {
-                const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-                const Descriptor da(::openat(folderA, name.constData(), flags));
-                if (da.fd() < 0) return fail(childA, errno);
-                const Descriptor db(::openat(folderB, name.constData(), flags));
-                if (db.fd() < 0) return fail(childB, errno);
+                const FolderHandle da = openChildFolder(folderA, name.constData());
+                if (!da.isOpen()) return fail(childA, errno);
+                const FolderHandle db = openChildFolder(folderB, name.constData());
+                if (!db.isOpen()) return fail(childB, errno);
                 v = folders(da.fd(), db.fd(), childA, childB);
                 break;
             }

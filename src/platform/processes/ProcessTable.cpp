@@ -1,9 +1,9 @@
 #include "platform/processes/ProcessTable.h"
 
+#include "platform/files/FolderReader.h"
 #include "platform/system/KernelFile.h"
 #include "platform/system/SystemPaths.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,33 +72,26 @@ QString appUnitOfCgroup(const QByteArray& cgroup) {
 QList<ProcessEntry> readProcessTable() {
     QList<ProcessEntry> table;
     const QByteArray root = QFile::encodeName(procRoot());
-    const int rootFd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (rootFd < 0) return table;
-    DIR* dir = ::fdopendir(::dup(rootFd));
-    if (!dir) {
-        ::close(rootFd);
-        return table;
-    }
-    while (const dirent* e = ::readdir(dir)) {
+    const FolderHandle rootFolder(::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!rootFolder.isOpen()) return table;
+    FolderReader reader(rootFolder.fd());
+    while (const char* name = reader.next()) {
         quint64 pid = 0;
-        if (!toNumber(QByteArray(e->d_name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max()))
+        if (!toNumber(QByteArray(name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max()))
             continue;
-        const int fd = ::openat(rootFd, e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) continue;
+        const FolderHandle process = openChildFolder(rootFolder.fd(), name);
+        if (!process.isOpen()) continue;
         ProcessEntry entry;
         entry.pid = qint32(pid);
         struct stat st {};
-        const auto stat = readKernelFileAt(fd, "stat", 64 * 1024);
-        if (::fstat(fd, &st) == 0 && stat && parseStat(*stat, entry)) {
+        const auto stat = readKernelFileAt(process.fd(), "stat", 64 * 1024);
+        if (::fstat(process.fd(), &st) == 0 && stat && parseStat(*stat, entry)) {
             entry.uid = st.st_uid;
-            if (const auto cgroup = readKernelFileAt(fd, "cgroup", 256 * 1024))
+            if (const auto cgroup = readKernelFileAt(process.fd(), "cgroup", 256 * 1024))
                 entry.appUnit = appUnitOfCgroup(*cgroup);
             table << entry;
         }
-        ::close(fd);
     }
-    ::closedir(dir);
-    ::close(rootFd);
     return table;
 }
 

@@ -3282,5 +3282,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
             <numerusform>%n Ordner konnten nicht vollständig gelesen werden. Die gescannten Größen sind eventuell zu niedrig; prüfen Sie die Zugriffsrechte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden (%2); die Änderungen sind nicht gespeichert.</translation>
+    </message>
 </context>
 </TS>

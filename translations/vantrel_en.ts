@@ -3282,5 +3282,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
         <translation>Search stopped; the results below hold only the files found before it stopped.</translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Could not save the settings to %1 (%2); the changes are not saved.</translation>
+    </message>
 </context>
 </TS>

@@ -3282,5 +3282,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
             <numerusform>No se pudieron leer por completo %n carpetas. Los tamaños analizados pueden quedarse cortos; compruebe los permisos de acceso.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>No se pudieron guardar los ajustes en %1 (%2); los cambios no se han guardado.</translation>
+    </message>
 </context>
 </TS>

@@ -3282,5 +3282,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
             <numerusform>%n dossiers n'ont pas pu être lus entièrement. Les tailles analysées peuvent être sous-estimées ; vérifiez les droits d'accès.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Impossible d'enregistrer les paramètres dans %1 (%2) ; les modifications ne sont pas enregistrées.</translation>
+    </message>
 </context>
 </TS>

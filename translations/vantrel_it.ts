@@ -3282,5 +3282,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
             <numerusform>Non è stato possibile leggere completamente %n cartelle. Le dimensioni rilevate potrebbero essere inferiori al reale; controlla i permessi di accesso.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Impossibile salvare le impostazioni in %1 (%2); le modifiche non sono state salvate.</translation>
+    </message>
 </context>
 </TS>

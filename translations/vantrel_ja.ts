@@ -3217,5 +3217,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
             <numerusform>%n 個のフォルダーを完全には読み取れませんでした。スキャンしたサイズは実際より小さい可能性があります。アクセス権を確認してください。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>設定を %1 に保存できませんでした（%2）。変更は保存されていません。</translation>
+    </message>
 </context>
 </TS>

@@ -3217,5 +3217,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
             <numerusform>폴더 %n개를 전부 읽지 못했습니다. 검사한 크기가 실제보다 작을 수 있으니 접근 권한을 확인하십시오.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>설정을 %1에 저장하지 못했습니다(%2). 변경 사항이 저장되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

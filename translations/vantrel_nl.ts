@@ -3282,5 +3282,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
             <numerusform>%n mappen konden niet volledig worden gelezen. Gescande groottes kunnen te laag zijn; controleer de toegangsrechten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1 (%2); de wijzigingen zijn niet opgeslagen.</translation>
+    </message>
 </context>
 </TS>

@@ -3347,5 +3347,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
             <numerusform>Nie można w pełni odczytać %n katalogów. Zeskanowane rozmiary mogą być zaniżone; sprawdź uprawnienia dostępu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Nie udało się zapisać ustawień w %1 (%2); zmiany nie zostały zapisane.</translation>
+    </message>
 </context>
 </TS>

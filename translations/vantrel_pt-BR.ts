@@ -3282,5 +3282,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
             <numerusform>%n pastas não puderam ser lidas por completo. Os tamanhos analisados podem estar subestimados; verifique as permissões de acesso.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Não foi possível salvar as configurações em %1 (%2); as alterações não foram salvas.</translation>
+    </message>
 </context>
 </TS>

@@ -3282,5 +3282,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
             <numerusform>Não foi possível ler completamente %n pastas. Os tamanhos analisados podem estar subestimados; verifique as permissões de acesso.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Não foi possível guardar as definições em %1 (%2); as alterações não foram guardadas.</translation>
+    </message>
 </context>
 </TS>

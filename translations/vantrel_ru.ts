@@ -3347,5 +3347,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
             <numerusform>Не удалось полностью прочитать %n папок. Размеры по результатам сканирования могут быть занижены; проверьте права доступа.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Не удалось сохранить настройки в %1 (%2); изменения не сохранены.</translation>
+    </message>
 </context>
 </TS>

@@ -3282,5 +3282,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
             <numerusform>%n mappar kunde inte läsas helt. Skannade storlekar kan vara för låga; kontrollera åtkomstbehörigheterna.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Inställningarna kunde inte sparas i %1 (%2); ändringarna har inte sparats.</translation>
+    </message>
 </context>
 </TS>

@@ -3217,5 +3217,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
             <numerusform>%n klasör tam okunamadı. Taranan boyutlar düşük olabilir; erişim izinlerini kontrol edin.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>Ayarlar %1 konumuna kaydedilemedi (%2); değişiklikler kaydedilmedi.</translation>
+    </message>
 </context>
 </TS>

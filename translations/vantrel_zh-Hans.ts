@@ -3217,5 +3217,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
             <numerusform>有 %n 个文件夹无法完整读取。扫描得到的大小可能偏低；请检查访问权限。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>无法将设置保存到 %1（%2）；更改尚未保存。</translation>
+    </message>
 </context>
 </TS>

@@ -3217,5 +3217,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
             <numerusform>有 %n 個資料夾無法完整讀取。掃描所得的大小可能偏低；請檢查存取權限。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
+        <translation>無法將設定儲存到 %1（%2）；變更尚未儲存。</translation>
+    </message>
 </context>
 </TS>

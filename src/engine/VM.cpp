@@ -38,6 +38,13 @@ VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
         notices << Vantrel::tr("Không đọc được %1; tệp cũ đã được cất sang %2.")
                        .arg(displayPath(kept->file), displayPath(kept->keptAs));
     if (!notices.isEmpty()) status_.setEverywhere(notices.join(QLatin1Char(' ')), true);
+    // A settings write that failed is said once, until a write succeeds again.
+    connect(&platform::Defaults::shared(), &platform::Defaults::writeFailed, this,
+            [this](const QString& file, const QString& reason) {
+                status_.setEverywhere(
+                    Vantrel::tr("Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.").arg(displayPath(file), reason),
+                    true);
+            });
     connect(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside, this,
             [this](const QString& file, const QString& keptAs) {
                 status_.setEverywhere(Vantrel::tr("Không đọc được %1; tệp cũ đã được cất sang %2.")

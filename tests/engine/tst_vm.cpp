@@ -4,13 +4,16 @@
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/FileFlags.h"
 #include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
+#include "platform/files/Defaults.h"
 #include "platform/files/FileFacts.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,6 +39,43 @@ private Q_SLOTS:
         QVERIFY(env->isValid());
     }
     void cleanupTestCase() { env.reset(); }
+
+    // A settings write that fails while the program runs leaves the file as it was and is
+    // said in the message line, once while the writes go on failing.
+    void failedSettingsWriteIsSaidOnce() {
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->mkdir(QStringLiteral("settings-closed"));
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        const QByteArray before("[General]\nalertTrashOn=true\n");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+        }
+        d.reopenForTesting(file);
+        QVERIFY(setImmutable(folder, true));
+        const auto restore = qScopeGuard([&] {
+            setImmutable(folder, false);
+            d.reopenForTesting(env->root() + QStringLiteral("/settings.ini"));
+        });
+        VM vm(testPool());
+        QSignalSpy shown(&vm.status(), &StatusMessage::changed);
+        d.setValue(QStringLiteral("alertTrashOn"), false);  // written soon after, on this thread
+        QVERIFY(QTest::qWaitFor([&] { return vm.status().hasIssues(); }, 5000));
+        QVERIFY2(vm.status().text().contains(file.section(QLatin1Char('/'), -2)), qPrintable(vm.status().text()));
+        QCOMPARE(shown.count(), 1);
+        // Writes that fail again say nothing more.
+        d.setValue(QStringLiteral("alertTrashOn"), true);
+        QVERIFY(d.sync().has_value());
+        d.setValue(QStringLiteral("remindOn"), false);
+        QVERIFY(d.sync().has_value());
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.count(), 1);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Vantrel.ini")});
+    }
 
     void attribution_data() {
         QTest::addColumn<QStringList>("findings");

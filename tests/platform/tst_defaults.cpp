@@ -1,5 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/FileFlags.h"
 #include "platform/files/Defaults.h"
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -248,6 +250,45 @@ private Q_SLOTS:
         QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
         d.reopenForTesting(ini);
+    }
+
+    // A write into a folder where nothing can be written returns the error, leaves the
+    // file whole and is signalled once, until a write succeeds; the next failure is
+    // signalled again.
+    void failedWriteIsSignalledOnce() {
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->root() + QStringLiteral("/frozen");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        const QByteArray text("[General]\nalertFreeGB=3\n");
+        QVERIFY(writeFile(file, text));
+        d.reopenForTesting(file);
+        QSignalSpy failed(&d, &platform::Defaults::writeFailed);
+        const auto thaw = qScopeGuard([&] {
+            setImmutable(folder, false);
+            d.reopenForTesting(ini);
+        });
+        for (int round = 1; round <= 2; ++round) {
+            QVERIFY(setImmutable(folder, true));
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                d.setValue(QStringLiteral("alertFreeGB"), 9 + attempt);
+                const auto error = d.sync();
+                QVERIFY(error.has_value());
+                QCOMPARE(error->path, file);
+                QCOMPARE(error->posixCode, EPERM);
+            }
+            QCOMPARE(failed.count(), round);
+            QCOMPARE(failed.last().at(0).toString(), file);
+            QCOMPARE(contentOf(file), text);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("Vantrel.ini")});
+            QVERIFY(setImmutable(folder, false));
+            QVERIFY(!d.sync().has_value());
+            QVERIFY(contentOf(file).contains("alertFreeGB=10"));
+            QVERIFY(writeFile(file, text));
+            d.setValue(QStringLiteral("alertFreeGB"), 3);
+        }
+        QCOMPARE(failed.count(), 2);
     }
 
     // A settings file that is there but cannot be read may still hold what the user wants

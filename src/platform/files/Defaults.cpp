@@ -41,6 +41,7 @@ void Defaults::open(const QString& path) {
     unreadable_.reset();
     keptAside_.reset();
     pending_ = false;
+    failing_ = false;
 
     const StoredRead read = readStoredFile(path);
     if (read.state == StoredRead::State::missing) return;
@@ -185,8 +186,20 @@ void Defaults::scheduleWrite() {
 }
 
 std::optional<FileError> Defaults::sync() {
-    QMutexLocker lock(&mutex_);
-    if (!pending_) return std::nullopt;
+    std::optional<FileError> error;
+    bool tell = false;
+    {
+        QMutexLocker lock(&mutex_);
+        if (!pending_) return std::nullopt;
+        error = write();
+        tell = error && !failing_;
+        failing_ = error.has_value();
+    }
+    if (tell) Q_EMIT writeFailed(error->path, error->description);
+    return error;
+}
+
+std::optional<FileError> Defaults::write() {
     if (unreadable_) return unreadable_;
     const std::optional<QByteArray> text = encodeIni(stored_);
     if (!text) return FileError::fromErrno(path_, EIO);

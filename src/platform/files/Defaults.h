@@ -39,8 +39,10 @@ public:
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
     // Writes the changes not yet written. The error when the file could not be written
-    // (the changes then stay pending, and the next write tries again); none when it was
-    // written or nothing was pending.
+    // (the file is left as it was, the changes stay pending, and the next write tries
+    // again); none when it was written or nothing was pending. Whether it was asked for
+    // here or came on its own after a change, a failed write is also signalled by
+    // writeFailed, once until a write succeeds again.
     std::optional<FileError> sync();
 
     QString fileName() const;
@@ -57,11 +59,16 @@ public:
 
 Q_SIGNALS:
     void changed(const QString& key);
+    // The first write that failed after the store opened or after a write that succeeded:
+    // the file it was for and the system's description of the failure. From the writing
+    // thread.
+    void writeFailed(const QString& file, const QString& reason);
 
 private:
     Defaults();
     void open(const QString& path);  // mutex held
     void scheduleWrite();
+    std::optional<FileError> write();  // mutex held
 
     mutable QMutex mutex_;
     QString path_;
@@ -71,6 +78,7 @@ private:
     std::optional<KeptAside> keptAside_;
     bool pending_ = false;
     bool writeScheduled_ = false;
+    bool failing_ = false;  // the last write failed, and writeFailed said so
 };
 
 }  // namespace vantrel::platform

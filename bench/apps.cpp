@@ -20,6 +20,7 @@
 #include "apps/AppCatalog.h"
 #include "apps/LeftoverSearch.h"
 #include "platform/processes/Process.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,10 @@ int fail(const QString& message) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The program runs this work in a task of its one pool, whose threads its parallel loops
+    // borrow: here the main thread borrows them alike.
+    platform::TaskPool pool;
+    const platform::TaskPool::ThreadScope loops(pool);
     const QStringList args = app.arguments().mid(1);
     if (args.size() > 1) return fail(QStringLiteral("one folder at most"));
     QTemporaryDir generated;

@@ -22,6 +22,7 @@
 // Exit status 0; 2 with a message on standard error for a bad command line.
 
 #include "duplicates/DupSearch.h"
+#include "platform/tasks/Tasks.h"
 
 #include <sys/resource.h>
 #include <QCommandLineParser>
@@ -109,6 +110,10 @@ int fail(const QString& message) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The program runs this work in a task of its one pool, whose threads its parallel loops
+    // borrow: here the main thread borrows them alike.
+    platform::TaskPool pool;
+    const platform::TaskPool::ThreadScope loops(pool);
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("the folder searched"));
     const QCommandLineOption minMb(QStringLiteral("min-mb"), QStringLiteral("the floor in MB"), QStringLiteral("N"),

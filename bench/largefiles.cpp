@@ -31,6 +31,7 @@
 #include "engine/BigFileSearch.h"
 #include "core/Home.h"
 #include "engine/BigFiles.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -102,6 +103,10 @@ QJsonObject fileJson(const BigFile& f) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The program runs this work in a task of its one pool, whose threads its parallel loops
+    // borrow: here the main thread borrows them alike.
+    platform::TaskPool pool;
+    const platform::TaskPool::ThreadScope loops(pool);
     const int defaultMinMB = BigFiles().minMB();
 
     QCommandLineParser parser;

@@ -39,6 +39,7 @@
 #include "engine/FullScan.h"
 #include "engine/Rule.h"
 #include "engine/ScanResults.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -116,6 +117,10 @@ QJsonObject findingJson(const Item& it) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The program runs this work in a task of its one pool, whose threads its parallel loops
+    // borrow: here the main thread borrows them alike.
+    platform::TaskPool pool;
+    const platform::TaskPool::ThreadScope loops(pool);
     const int defaultMinMB = ScanResults().minMB();
 
     QCommandLineParser parser;

@@ -41,6 +41,7 @@
 #include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
 #include "widgetmemory.h"
+#include "platform/tasks/Tasks.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -225,6 +226,10 @@ int child(const QString& kind, const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The program runs this work in a task of its one pool, whose threads its parallel loops
+    // borrow: here the main thread borrows them alike.
+    platform::TaskPool pool;
+    const platform::TaskPool::ThreadScope loops(pool);
     const QStringList raw = app.arguments();
     if (raw.size() == 4 && raw.at(1) == QLatin1String("--child")) return child(raw.at(2), raw.at(3));
 

@@ -18,26 +18,102 @@ struct TaskPool::Running {
     bool closed = false;
 };
 
-TaskPool::TaskPool(QObject* parent) : QObject(parent), running_(std::make_shared<Running>()) {}
+namespace detail {
+
+Workers::~Workers() {
+    // Only sets with nothing to run are left: a busy one was abandoned to its threads.
+    for (auto& [priority, threads] : threads_) threads->waitForDone();
+}
+
+QThreadPool& Workers::threadsFor(QThread::Priority priority) {
+    std::unique_ptr<QThreadPool>& threads = threads_[priority];
+    if (!threads) {
+        threads = std::make_unique<QThreadPool>();
+        threads->setMaxThreadCount(TaskPool::threadsPerPriority());
+        threads->setThreadPriority(priority);
+    }
+    return *threads;
+}
+
+bool Workers::start(QRunnable* runnable, QThread::Priority priority) {
+    std::lock_guard lock(mutex_);
+    if (closed_) return false;
+    threadsFor(priority).start(runnable);
+    return true;
+}
+
+bool Workers::start(std::function<void()> job, QThread::Priority priority) {
+    std::lock_guard lock(mutex_);
+    if (closed_) return false;
+    threadsFor(priority).start(std::move(job));
+    return true;
+}
+
+bool Workers::takeBack(QRunnable* runnable, QThread::Priority priority) {
+    std::lock_guard lock(mutex_);
+    const auto it = threads_.find(priority);
+    return it != threads_.end() && it->second->tryTake(runnable);
+}
+
+bool Workers::closed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+}
+
+std::vector<QThreadPool*> Workers::close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    std::vector<QThreadPool*> out;
+    for (auto& [priority, threads] : threads_) out.push_back(threads.get());
+    return out;
+}
+
+void Workers::abandonBusy() {
+    std::lock_guard lock(mutex_);
+    // Destroying a QThreadPool waits for its tasks without a bound: the sets still busy
+    // are left in place.
+    for (auto it = threads_.begin(); it != threads_.end();) {
+        if (it->second->waitForDone(0)) {
+            ++it;
+        } else {
+            static_cast<void>(it->second.release());
+            it = threads_.erase(it);
+        }
+    }
+}
+
+}  // namespace detail
+
+namespace {
+// The worker threads and priority of the calling thread (TaskPool::currentWorkers).
+thread_local std::shared_ptr<detail::Workers> currentPoolWorkers;
+thread_local QThread::Priority currentPoolPriority = QThread::NormalPriority;
+}  // namespace
+
+std::shared_ptr<detail::Workers> TaskPool::currentWorkers() { return currentPoolWorkers; }
+
+QThread::Priority TaskPool::currentPriority() { return currentPoolPriority; }
+
+TaskPool::ThreadScope::ThreadScope(TaskPool& pool, QThread::Priority priority)
+    : ThreadScope(pool.workers_, priority) {}
+
+TaskPool::ThreadScope::ThreadScope(std::shared_ptr<detail::Workers> workers, QThread::Priority priority)
+    : previous_(std::exchange(currentPoolWorkers, std::move(workers))),
+      previousPriority_(std::exchange(currentPoolPriority, priority)) {}
+
+TaskPool::ThreadScope::~ThreadScope() {
+    currentPoolWorkers = std::move(previous_);
+    currentPoolPriority = previousPriority_;
+}
+
+TaskPool::TaskPool(QObject* parent)
+    : QObject(parent), running_(std::make_shared<Running>()), workers_(std::make_shared<detail::Workers>()) {}
 
 TaskPool::~TaskPool() {
     // After a shutdown its bound was the exit's one: stop anything left, wait no more.
     if (shutdown(shutDown_ ? std::chrono::milliseconds(0) : exitBound)) return;
     qWarning("TaskPool: tasks ignored their stop within the exit's bound; leaving them to end on their own");
-    // Destroying a QThreadPool waits for its tasks without a bound: the threads still busy
-    // are left in place.
-    for (auto& [priority, threads] : threads_)
-        if (!threads->waitForDone(0)) static_cast<void>(threads.release());
-}
-
-QThreadPool& TaskPool::threadsFor(QThread::Priority priority) {
-    std::unique_ptr<QThreadPool>& threads = threads_[priority];
-    if (!threads) {
-        threads = std::make_unique<QThreadPool>();
-        threads->setMaxThreadCount(threadsPerPriority());
-        threads->setThreadPriority(priority);
-    }
-    return *threads;
+    workers_->abandonBusy();
 }
 
 int TaskPool::threadsPerPriority() { return std::max(1, QThread::idealThreadCount()); }
@@ -55,7 +131,8 @@ bool TaskPool::start(std::stop_source stop, std::function<void(std::stop_token)>
         stop.request_stop();
         return false;
     }
-    threadsFor(priority).start([running = running_, id = *id, stop = std::move(stop), work = std::move(work)] {
+    const auto job = [workers = std::weak_ptr<detail::Workers>(workers_), priority, running = running_, id = *id,
+                      stop, work = std::move(work)] {
         struct Leave {
             Running& running;
             quint64 id;
@@ -64,12 +141,24 @@ bool TaskPool::start(std::stop_source stop, std::function<void(std::stop_token)>
                 running.tasks.erase(id);
             }
         } leave{*running, id};
+        // The task's parallel loops borrow this pool's threads.
+        const ThreadScope scope(workers.lock(), priority);
         work(stop.get_token());
-    });
-    return true;
+    };
+    if (workers_->start(job, priority)) return true;
+    // Shut down meanwhile: the task never runs.
+    {
+        std::lock_guard lock(running_->mutex);
+        running_->tasks.erase(*id);
+    }
+    stop.request_stop();
+    return false;
 }
 
 bool TaskPool::shutdown(std::chrono::milliseconds bound) {
+    // From here on nothing starts: a task or loop helper still queued runs, and leaves its
+    // work undone as its stop or the closed set tells it.
+    const std::vector<QThreadPool*> pools = workers_->close();
     std::vector<std::stop_source> stops;
     {
         std::lock_guard lock(running_->mutex);
@@ -84,8 +173,7 @@ bool TaskPool::shutdown(std::chrono::milliseconds bound) {
     const QDeadlineTimer deadline(std::clamp(bound, std::chrono::milliseconds(0), std::chrono::milliseconds(INT_MAX)),
                                   Qt::PreciseTimer);
     bool all = true;
-    for (auto& [priority, threads] : threads_)
-        all = threads->waitForDone(static_cast<int>(deadline.remainingTime())) && all;
+    for (QThreadPool* threads : pools) all = threads->waitForDone(static_cast<int>(deadline.remainingTime())) && all;
     return all;
 }
 

@@ -12,7 +12,9 @@
 #include <stop_token>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+class QRunnable;
 class QThreadPool;
 
 namespace vantrel::platform {
@@ -53,6 +55,45 @@ namespace vantrel::platform {
 // The work runs on another thread: it captures values only, never the owner's `this`, and
 // watches its stop token in long loops and waits. `done` and `progress` may use the owner.
 //
+// Parallel loops (ParallelFor.h) borrow the pool's threads: the helpers of a task's loop
+// run on the pool's worker threads, so the pool's shutdown waits for them too, and a loop
+// that starts after it runs on its caller's thread alone.
+
+namespace detail {
+
+// The pool's worker threads, one set per priority, shared with the tasks and the parallel
+// loops that run on them (a task may outlive the pool). Any thread may use it.
+class Workers {
+public:
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers();
+
+    // Queues `runnable` for a thread of `priority`; false once the pool has shut down.
+    bool start(QRunnable* runnable, QThread::Priority priority);
+    bool start(std::function<void()> job, QThread::Priority priority);
+    // Takes a queued runnable back before it starts.
+    bool takeBack(QRunnable* runnable, QThread::Priority priority);
+    bool closed() const;
+    // Starts nothing from now on; the thread sets to wait for.
+    std::vector<QThreadPool*> close();
+    // After a shutdown that timed out: the sets still busy are left to their threads.
+    void abandonBusy();
+
+private:
+    QThreadPool& threadsFor(QThread::Priority priority);  // mutex_ held
+
+    mutable std::mutex mutex_;
+    bool closed_ = false;
+    // Each thread started with its priority and never changed: on Linux a thread lowered
+    // to idle priority cannot be raised again without privileges, so lowering a shared
+    // thread for one task would slow every later one.
+    std::map<QThread::Priority, std::unique_ptr<QThreadPool>> threads_;
+};
+
+}  // namespace detail
+//
 // Both classes are used from the thread they were created on (the main thread, for models);
 // only the work runs elsewhere. The pool outlives its slots (create it before the models).
 
@@ -81,16 +122,34 @@ public:
     // The most tasks of one priority that run at once: the number of cores.
     static int threadsPerPriority();
 
+    // The worker threads of the calling thread's pool, for its parallel loops: the pool
+    // whose worker runs it, or the one a ThreadScope on it names; none on any other thread.
+    // With the priority of the calling thread's set.
+    static std::shared_ptr<detail::Workers> currentWorkers();
+    static QThread::Priority currentPriority();
+
+    // While alive, the calling thread counts as one of the pool's threads of `priority`
+    // for the parallel loops it runs: work done outside any task (a benchmark, a test)
+    // borrows the pool's threads as a task does. Scopes nest; each restores the one before.
+    class ThreadScope {
+    public:
+        explicit ThreadScope(TaskPool& pool, QThread::Priority priority = QThread::NormalPriority);
+        ThreadScope(std::shared_ptr<detail::Workers> workers, QThread::Priority priority);
+        ~ThreadScope();
+        ThreadScope(const ThreadScope&) = delete;
+        ThreadScope& operator=(const ThreadScope&) = delete;
+
+    private:
+        std::shared_ptr<detail::Workers> previous_;
+        QThread::Priority previousPriority_;
+    };
+
 private:
     struct Running;
-    QThreadPool& threadsFor(QThread::Priority priority);
 
     std::shared_ptr<Running> running_;
     bool shutDown_ = false;
-    // One set of threads per priority, each thread started with its priority and never
-    // changed: on Linux a thread lowered to idle priority cannot be raised again without
-    // privileges, so lowering a shared thread for one task would slow every later one.
-    std::map<QThread::Priority, std::unique_ptr<QThreadPool>> threads_;
+    std::shared_ptr<detail::Workers> workers_;
 };
 
 namespace detail {

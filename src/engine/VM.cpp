@@ -41,9 +41,9 @@ VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
     // A settings write that failed is said once, until a write succeeds again.
     connect(&platform::Defaults::shared(), &platform::Defaults::writeFailed, this,
             [this](const QString& file, const QString& reason) {
-                status_.setEverywhere(
-                    Vantrel::tr("Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.").arg(displayPath(file), reason),
-                    true);
+                status_.setEverywhere(Vantrel::tr("Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.")
+                                          .arg(displayPath(file), reason),
+                                      true);
             });
     connect(&HistoryNotifier::shared(), &HistoryNotifier::storedFileSetAside, this,
             [this](const QString& file, const QString& keptAs) {

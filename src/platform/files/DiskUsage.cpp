@@ -63,20 +63,23 @@ struct Active {
     bool pruned;  // inside another user's folder: no more blockers for this measurement
 };
 
-// The most folder descriptors a crew keeps open for the sub-folders waiting in its queue;
-// past it, a sub-folder is opened by its path when its turn comes.
+// The most folder descriptors the walks of the process keep open at once for the
+// sub-folders waiting in their queues; past it, a sub-folder is opened by its path when its
+// turn comes, so that walks side by side stay well below the limit of open descriptors.
 constexpr int heldFolders = 256;
+std::atomic<int> foldersHeld{0};
 
 // A folder's descriptor, shared by the pieces of its listing and by its sub-folders waiting
 // in the queue, which are opened through it (at any depth, whatever the length of their
-// path). The crew counts them.
+// path). Counted in foldersHeld.
 struct SharedFolder {
-    SharedFolder(FolderHandle h, std::atomic<int>& count) : handle(std::move(h)), held(count) { ++held; }
-    ~SharedFolder() { --held; }
+    explicit SharedFolder(FolderHandle h) : handle(std::move(h)) {
+        foldersHeld.fetch_add(1, std::memory_order_relaxed);
+    }
+    ~SharedFolder() { foldersHeld.fetch_sub(1, std::memory_order_relaxed); }
     SharedFolder(const SharedFolder&) = delete;
     SharedFolder& operator=(const SharedFolder&) = delete;
     FolderHandle handle;
-    std::atomic<int>& held;
 };
 
 // A folder whose names have been read, shared by the threads that examine its entries.
@@ -108,7 +111,7 @@ struct Task {
     size_t begin = 0;
     size_t end = 0;
     // The folder this one lies in, held open to open this one through; none for the root
-    // and when the crew holds enough descriptors already.
+    // and when the walks hold enough descriptors already.
     std::shared_ptr<SharedFolder> parent = {};
 };
 
@@ -149,9 +152,6 @@ public:
         for (std::thread& h : helpers_) h.join();
     }
 
-    // The count of folder descriptors the crew's walks keep open.
-    std::atomic<int>& held() { return held_; }
-
 private:
     void work();
 
@@ -162,7 +162,6 @@ private:
     int busy_ = 0;
     int threads_ = 1;  // the caller
     std::vector<std::thread> helpers_;
-    std::atomic<int> held_{0};
 };
 
 // One request's walk, its folders read by a crew.
@@ -402,8 +401,9 @@ void TreeWalk::read(Task& t) {
         return;
     }
     // Opened through the folder it lies in when that is held, else by its path.
-    FolderHandle opened = t.parent ? openChildFolder(t.parent->handle.fd(), t.path.constData() + t.path.lastIndexOf('/') + 1)
-                                   : openFolderPath(t.path);
+    FolderHandle opened = t.parent
+                              ? openChildFolder(t.parent->handle.fd(), t.path.constData() + t.path.lastIndexOf('/') + 1)
+                              : openFolderPath(t.path);
     t.parent.reset();
     struct stat self {};
     std::optional<FolderReader> reader;
@@ -417,7 +417,7 @@ void TreeWalk::read(Task& t) {
         return;
     }
     auto f = std::make_shared<OpenFolder>();
-    f->folder = std::make_shared<SharedFolder>(std::move(opened), crew_.held());
+    f->folder = std::make_shared<SharedFolder>(std::move(opened));
     f->path = std::move(t.path);
     f->active = std::move(t.active);
     f->order = std::move(t.order);
@@ -489,7 +489,7 @@ void TreeWalk::examine(const OpenFolder& f, size_t begin, size_t end) {
         if (!isDir) continue;
         if (path.isEmpty()) path = join(f.path, name);
         Task child{this, path, st.st_dev, st.st_ino, {}, {}, false, false};
-        if (crew_.held().load(std::memory_order_relaxed) < heldFolders) child.parent = f.folder;
+        if (foldersHeld.load(std::memory_order_relaxed) < heldFolders) child.parent = f.folder;
         child.active.reserve(f.active.size() + 2);
         for (const Active& a : f.active) child.active.push_back(a);
         if (needOrder_) {

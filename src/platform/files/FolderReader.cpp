@@ -22,7 +22,8 @@ FolderHandle openChildFolder(int parentFd, const char* name, FolderUse use) {
 }
 
 FolderHandle openFolderPath(const QByteArray& path) {
-    if (path.size() < longestPiece) return FolderHandle(::open(path.constData(), listFlags(FolderUse::list) | O_NOFOLLOW));
+    if (path.size() < longestPiece)
+        return FolderHandle(::open(path.constData(), listFlags(FolderUse::list) | O_NOFOLLOW));
     // The folders on the way, piece by piece, each piece ending at a whole name.
     FolderHandle way;
     qsizetype from = 0;

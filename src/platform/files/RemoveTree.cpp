@@ -61,7 +61,8 @@ void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_
     if (::fstatat(level.folder.fd(), child.constData(), &cs, AT_SYMLINK_NOFOLLOW) != 0) {
         level.note(FileError::fromErrno(childPath, errno));
     } else if (!S_ISDIR(cs.st_mode)) {
-        if (::unlinkat(level.folder.fd(), child.constData(), 0) != 0) level.note(FileError::fromErrno(childPath, errno));
+        if (::unlinkat(level.folder.fd(), child.constData(), 0) != 0)
+            level.note(FileError::fromErrno(childPath, errno));
     } else if (cs.st_dev != device) {
         level.note(FileError::fromErrno(childPath, EXDEV));
     } else {

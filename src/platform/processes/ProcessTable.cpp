@@ -77,8 +77,7 @@ QList<ProcessEntry> readProcessTable() {
     FolderReader reader(rootFolder.fd());
     while (const char* name = reader.next()) {
         quint64 pid = 0;
-        if (!toNumber(QByteArray(name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max()))
-            continue;
+        if (!toNumber(QByteArray(name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max())) continue;
         const FolderHandle process = openChildFolder(rootFolder.fd(), name);
         if (!process.isOpen()) continue;
         ProcessEntry entry;

@@ -94,8 +94,7 @@ std::shared_ptr<detail::Workers> TaskPool::currentWorkers() { return currentPool
 
 QThread::Priority TaskPool::currentPriority() { return currentPoolPriority; }
 
-TaskPool::ThreadScope::ThreadScope(TaskPool& pool, QThread::Priority priority)
-    : ThreadScope(pool.workers_, priority) {}
+TaskPool::ThreadScope::ThreadScope(TaskPool& pool, QThread::Priority priority) : ThreadScope(pool.workers_, priority) {}
 
 TaskPool::ThreadScope::ThreadScope(std::shared_ptr<detail::Workers> workers, QThread::Priority priority)
     : previous_(std::exchange(currentPoolWorkers, std::move(workers))),
@@ -131,8 +130,8 @@ bool TaskPool::start(std::stop_source stop, std::function<void(std::stop_token)>
         stop.request_stop();
         return false;
     }
-    const auto job = [workers = std::weak_ptr<detail::Workers>(workers_), priority, running = running_, id = *id,
-                      stop, work = std::move(work)] {
+    const auto job = [workers = std::weak_ptr<detail::Workers>(workers_), priority, running = running_, id = *id, stop,
+                      work = std::move(work)] {
         struct Leave {
             Running& running;
             quint64 id;

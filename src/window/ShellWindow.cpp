@@ -8,8 +8,8 @@
 #include "shell/AppModel.h"
 #include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
-#include "shell/ui/TrayIcon.h"
-#include "shell/ui/TrayPanel.h"
+#include "menubar/ui/TrayIcon.h"
+#include "menubar/ui/TrayPanel.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -92,7 +92,17 @@ void ShellWindow::preparePopover() {
     // built anew at each opening from the models as they stand.
     tray_->setPopoverFactory([this]() -> QWidget* {
         AppModel& models = AppModel::shared();
-        return new TrayPanel(delegate_, models.sys, models.vm);
+        const QPointer<AppDelegate> delegate = delegate_;
+        PanelExits exits{
+            [delegate](std::optional<Page> page) {
+                if (delegate) delegate->show(page);
+            },
+            [delegate] {
+                if (delegate) delegate->terminate();
+            },
+            [delegate]() -> PanelActions* { return delegate ? &delegate->panelActions() : nullptr; },
+        };
+        return new TrayPanel(models.sys, models.vm, std::move(exits));
     });
 }
 

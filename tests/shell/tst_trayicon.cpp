@@ -3,7 +3,7 @@
 #include "shell/AppModel.h"
 #include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
-#include "shell/ui/TrayIcon.h"
+#include "menubar/ui/TrayIcon.h"
 #include "window/MainWindow.h"
 #include "window/ShellWindow.h"
 #include "window/SidebarView.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/TrayPanel.h"
+#include "menubar/ui/TrayPanel.h"
 
 #include "core/Tr.h"
 #include "storage/DiskLevels.h"
@@ -14,16 +14,14 @@
 #include "kit/Theme.h"
 #include "menubar/PanelActions.h"
 #include "menubar/PanelTexts.h"
+#include "menubar/ui/PanelCpuChart.h"
 #include "monitor/MonitorTexts.h"
 #include "monitor/SystemVM.h"
-#include "shell/AppDelegate.h"
-#include "shell/ui/PanelCpuChart.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,9 +113,9 @@ GhostButton* panelSmallButton(const QString& title, std::function<void()> action
 
 }  // namespace
 
-TrayPanel::TrayPanel(AppDelegate* delegate, SystemVM& sys, VM& vm, QWidget* parent)
+TrayPanel::TrayPanel(SystemVM& sys, VM& vm, PanelExits exits, QWidget* parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint),
-      delegate_(delegate),
+      exits_(std::move(exits)),
       sys_(sys),
       vm_(vm),
       volumeName_(startupVolumeName()) {
@@ -194,13 +192,12 @@ void TrayPanel::rebuild() {
     auto* v = new QVBoxLayout(content_);
     v->setContentsMargins(16, 16, 16, 16);
     v->setSpacing(12);
-    QPointer<AppDelegate> delegate(delegate_);
-    const auto show = [this, delegate](std::optional<Page> page) {
-        closeThen([delegate, page] {
-            if (delegate) delegate->show(page);
+    const auto show = [this, showWindow = exits_.showWindow](std::optional<Page> page) {
+        closeThen([showWindow, page] {
+            if (showWindow) showWindow(page);
         });
     };
-    const auto actions = [delegate]() -> PanelActions* { return delegate ? &delegate->panelActions() : nullptr; };
+    const auto actions = [find = exits_.actions]() -> PanelActions* { return find ? find() : nullptr; };
 
     // The disk card.
     const HomeDisk disk{vm_.disk().free(), vm_.disk().total(), vm_.disk().purgeable()};
@@ -352,9 +349,9 @@ void TrayPanel::rebuild() {
         h->addStretch(1);
         h->addWidget(new PlainButton(
             QString(), Vantrel::tr("Thoát hẳn"), textFont(TextStyle::caption), Theme::secondary,
-            [this, delegate] {
-                closeThen([delegate] {
-                    if (delegate) delegate->terminate();
+            [this, quit = exits_.quit] {
+                closeThen([quit] {
+                    if (quit) quit();
                 });
             },
             line));

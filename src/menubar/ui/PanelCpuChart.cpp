@@ -1,4 +1,4 @@
-#include "shell/ui/PanelCpuChart.h"
+#include "menubar/ui/PanelCpuChart.h"
 
 #include "kit/ChartPath.h"
 #include "kit/Theme.h"

@@ -9,7 +9,7 @@
 #include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "shell/Translations.h"
-#include "shell/ui/TrayPanel.h"
+#include "menubar/ui/TrayPanel.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -45,7 +45,7 @@ private Q_SLOTS:
     // While shown, the panel keeps the monitor sampling; once closed, it lets it stop.
     void watchesWhileShown() {
         SystemVM& sys = AppModel::shared().sys;
-        QPointer<TrayPanel> panel = new TrayPanel(nullptr, sys, AppModel::shared().vm);
+        QPointer<TrayPanel> panel = new TrayPanel(sys, AppModel::shared().vm);
         QCOMPARE(panel->width(), TrayPanel::panelWidth);
         panel->show();
         QVERIFY(sys.sampling());
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(chosen.loaded(), language);
         SystemVM& sys = AppModel::shared().sys;
         VM& vm = AppModel::shared().vm;
-        auto* panel = new TrayPanel(nullptr, sys, vm);
+        auto* panel = new TrayPanel(sys, vm);
         applyAppearance(panel, dark);
         QSignalSpy sampled(&sys, &SystemVM::sampled);
         panel->show();

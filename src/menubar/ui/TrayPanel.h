@@ -1,14 +1,27 @@
 #pragma once
+#include "engine/Page.h"
+
 #include <QFrame>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 class QVBoxLayout;
 
 namespace vantrel {
 
-class AppDelegate;
+class PanelActions;
 class SystemVM;
 class VM;
+
+// Where the panel's ways out lead: the main window (on a page, or as it was left), the end
+// of the program, and the actions that change the system (none while there is nobody to
+// run them). Each is called once the panel has closed; an empty one does nothing.
+struct PanelExits {
+    std::function<void(std::optional<Page>)> showWindow;
+    std::function<void()> quit;
+    std::function<PanelActions*()> actions;
+};
 
 // The panel of a left click on the tray icon: one column, 340 wide, with the home
 // volume's free space, memory, processor, network, the trash, the devices the user may
@@ -21,7 +34,7 @@ class TrayPanel : public QFrame {
 public:
     static constexpr int panelWidth = 340;
 
-    TrayPanel(AppDelegate* delegate, SystemVM& sys, VM& vm, QWidget* parent = nullptr);
+    TrayPanel(SystemVM& sys, VM& vm, PanelExits exits = {}, QWidget* parent = nullptr);
     ~TrayPanel() override;
 
     // Lays the content out again from the models.
@@ -37,7 +50,7 @@ private:
     // Closes the panel, then runs the action (which may open the main window or a question).
     void closeThen(std::function<void()> action);
 
-    AppDelegate* delegate_;
+    PanelExits exits_;
     SystemVM& sys_;
     VM& vm_;
     QString volumeName_;  // read once per opening, not at every rebuild

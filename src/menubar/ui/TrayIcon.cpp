@@ -1,4 +1,4 @@
-#include "shell/ui/TrayIcon.h"
+#include "menubar/ui/TrayIcon.h"
 
 #include "kit/Theme.h"
 

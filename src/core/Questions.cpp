@@ -41,6 +41,20 @@ void Questions::confirm(QObject* context, const ConfirmQuestion& question, std::
                    [question](QuestionPort& port, std::function<void(bool)> a) { port.confirm(question, std::move(a)); });
 }
 
+void Questions::informAlert(QObject* context, const InfoQuestion& question, std::function<void()> acknowledged) {
+    // Asked as a question whose only answer is "read", so that it opens and is guarded as
+    // every other one.
+    askLater<bool>(
+        context,
+        [acknowledged = std::move(acknowledged)](bool) {
+            if (acknowledged) acknowledged();
+        },
+        true,
+        [question](QuestionPort& port, std::function<void(bool)> a) {
+            port.informAlert(question, [a = std::move(a)] { a(true); });
+        });
+}
+
 void Questions::chooseFolder(QObject* context, const FolderQuestion& question,
                              std::function<void(std::optional<QString>)> answer) {
     askLater<std::optional<QString>>(

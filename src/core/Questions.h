@@ -19,6 +19,14 @@ struct ConfirmQuestion {
     QString cancelText = Vantrel::tr("Huỷ");
 };
 
+// A message to acknowledge before going on: the title, the explanation under it and the
+// one button that closes it.
+struct InfoQuestion {
+    QString title;
+    QString message;
+    QString buttonText = Vantrel::tr("OK");
+};
+
 // The choice of a folder, starting at `startFolder`, with `acceptText` on the button
 // that chooses (the chooser's own wording when empty).
 struct FolderQuestion {
@@ -42,6 +50,7 @@ class QuestionPort {
 public:
     virtual ~QuestionPort() = default;
     virtual void confirm(const ConfirmQuestion& question, std::function<void(bool)> answer) = 0;
+    virtual void informAlert(const InfoQuestion& question, std::function<void()> acknowledged) = 0;
     virtual void chooseFolder(const FolderQuestion& question, std::function<void(std::optional<QString>)> answer) = 0;
     virtual void chooseSaveFile(const SaveQuestion& question, std::function<void(std::optional<QString>)> answer) = 0;
 };
@@ -51,13 +60,15 @@ public:
 // its answer reaches `context`'s thread through `answer`, and is dropped when `context`
 // has gone meanwhile. The asker checks its state again once answered: much may have
 // happened while the question was open. With no port installed every question is
-// declined (false, nothing chosen).
+// declined (false, nothing chosen) and every message taken as read.
 class Questions {
 public:
     // Installed once by the window, and by tests; null removes the port.
     static void install(std::shared_ptr<QuestionPort> port);
 
     static void confirm(QObject* context, const ConfirmQuestion& question, std::function<void(bool)> answer);
+    // `acknowledged` (when given) runs once the message was closed.
+    static void informAlert(QObject* context, const InfoQuestion& question, std::function<void()> acknowledged = {});
     static void chooseFolder(QObject* context, const FolderQuestion& question,
                              std::function<void(std::optional<QString>)> answer);
     static void chooseSaveFile(QObject* context, const SaveQuestion& question,

@@ -10,6 +10,12 @@ void DialogQuestions::confirm(const ConfirmQuestion& q, std::function<void(bool)
     answer(ConfirmSheet::ask(q.title, q.message, q.confirmText, q.destructive, q.cancelText));
 }
 
+void DialogQuestions::informAlert(const InfoQuestion& q, std::function<void()> acknowledged) {
+    // The sheet without a cancel button: Return and Escape both close it.
+    ConfirmSheet::ask(q.title, q.message, q.buttonText, false, QString());
+    acknowledged();
+}
+
 void DialogQuestions::chooseFolder(const FolderQuestion& q, std::function<void(std::optional<QString>)> answer) {
     answer(vantrel::chooseFolder(q.title, q.startFolder, q.acceptText));
 }

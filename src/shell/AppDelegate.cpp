@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.h"
 
+#include "core/Questions.h"
 #include "core/Settings.h"
 #include "core/Tr.h"
 #include "menubar/AlertMonitor.h"
@@ -131,7 +132,8 @@ void AppDelegate::applicationDidBecomeActive() {
 
 bool AppDelegate::applicationShouldTerminate() {
     if (!AppModel::shared().busy()) return true;
-    ui_.inform(Vantrel::tr("Đang xử lý dữ liệu"), Vantrel::tr("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."));
+    Questions::informAlert(
+        this, {Vantrel::tr("Đang xử lý dữ liệu"), Vantrel::tr("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel.")});
     return false;
 }
 

@@ -4,8 +4,8 @@
 namespace vantrel {
 
 // The desktop side of the application's frame, as the delegate drives it: the status
-// item with its menu and panel, the main window, the settings window, the one modal
-// message and quitting. The desktop build draws it with widgets; tests record it.
+// item with its menu and panel, the main window, the settings window and quitting (its
+// messages go through the question port). The desktop build draws it with widgets; tests record it.
 class ShellUi {
 public:
     enum class MenuItem { openMain, checkForUpdates, settings, separator, quit };
@@ -31,9 +31,6 @@ public:
     virtual bool hasVisibleWindows() const = 0;
 
     virtual void openSettings() = 0;
-
-    // A modal message with one button.
-    virtual void inform(const QString& title, const QString& text) = 0;
 
     // Ends the program (after the quit guard let it).
     virtual void quit() = 0;

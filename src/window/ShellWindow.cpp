@@ -6,7 +6,6 @@
 #include "kit/DialogQuestions.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
-#include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "menubar/ui/TrayIcon.h"
 #include "menubar/ui/TrayPanel.h"
@@ -153,8 +152,6 @@ void ShellWindow::openSettings() {
     settingsWindow_->raise();
     settingsWindow_->activateWindow();
 }
-
-void ShellWindow::inform(const QString& title, const QString& text) { informAlert(title, text); }
 
 void ShellWindow::quit() {
     tray_->closePopover();

@@ -37,7 +37,6 @@ public:
     bool hasMainWindow() const override;
     bool hasVisibleWindows() const override;
     void openSettings() override;
-    void inform(const QString& title, const QString& text) override;
     void quit() override;
 
     TrayIcon* tray() const { return tray_; }

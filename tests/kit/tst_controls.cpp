@@ -631,6 +631,37 @@ private Q_SLOTS:
         QVERIFY(*answer);
         QCOMPARE(seen, (QStringList{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), QStringLiteral("C")}));
     }
+
+    // A message to acknowledge is the sheet with its one button, "OK"; Return closes it,
+    // and only then does the asker hear that it was read.
+    void dialogPortShowsAMessageWithOneButton() {
+        Questions::install(std::make_shared<DialogQuestions>());
+        const auto uninstall = qScopeGuard([] { Questions::install(nullptr); });
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList seen;
+        bool read = false;
+        QTimer answering;
+        answering.setInterval(10);
+        connect(&answering, &QTimer::timeout, this, [&] {
+            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
+            if (!sheet) return;
+            answering.stop();
+            seen << sheet->title() << sheet->message();
+            for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>()) seen << b->text();
+            QVERIFY(!read);
+            QTest::keyClick(sheet, Qt::Key_Return);
+        });
+        answering.start();
+        Questions::informAlert(&window, {QStringLiteral("Đang xử lý dữ liệu"), QStringLiteral("Hãy đợi.")},
+                               [&] { read = true; });
+        QTRY_VERIFY(read);
+        QCOMPARE(seen, (QStringList{QStringLiteral("Đang xử lý dữ liệu"), QStringLiteral("Hãy đợi."),
+                                    QStringLiteral("OK")}));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 };
 
 QTEST_MAIN(ControlsTest)

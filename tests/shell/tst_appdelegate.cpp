@@ -1,4 +1,5 @@
 #include "fixtures/EnvScope.h"
+#include "fixtures/QuestionRecorder.h"
 #include "platform/files/Defaults.h"
 #include "platform/desktop/NotificationCenter.h"
 #include "shell/AppDelegate.h"
@@ -12,11 +13,17 @@
 using namespace vantrel;
 
 namespace {
+// The messages shown through the question port, each as "title | message".
+QStringList messages(const QuestionRecorder& questions) {
+    QStringList out;
+    for (const AskedQuestion& a : questions.alerts()) out << a.title + " | " + a.message;
+    return out;
+}
+
 // Records what the delegate asks of the desktop, with what had happened by then.
 class RecordingUi : public ShellUi {
 public:
     QStringList log;
-    QStringList messages;
     bool visibleWindows = false;
     bool prefRegisteredAtStatusItem = false;
     int categoriesAtPopover = -1;
@@ -46,7 +53,6 @@ public:
     bool hasMainWindow() const override { return visibleWindows; }
     bool hasVisibleWindows() const override { return visibleWindows; }
     void openSettings() override { log << "settings"; }
-    void inform(const QString& title, const QString& text) override { messages << title + " | " + text; }
     void quit() override { log << "quit"; }
 };
 
@@ -163,13 +169,16 @@ private Q_SLOTS:
         if (workers.contains(busy)) lease = model.files.begin(workers[busy]);
         RecordingUi ui;
         AppDelegate delegate(ui);
+        QuestionRecorder questions;
         delegate.quitAll();
         if (busy.isEmpty()) {
             QCOMPARE(ui.log, QStringList{"quit"});
-            QVERIFY(ui.messages.isEmpty());
+            QCoreApplication::processEvents();
+            QVERIFY(questions.asked.isEmpty());
         } else {
             QVERIFY(ui.log.isEmpty());
-            QCOMPARE(ui.messages, QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
+            QTRY_COMPARE(messages(questions),
+                         QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
             // Nothing is queued: once the work is over, quitting must be asked for again.
             lease.finish();
             QCoreApplication::processEvents();
@@ -201,14 +210,16 @@ private Q_SLOTS:
         RecordingUi ui;
         ui.tray = tray;
         AppDelegate delegate(ui);
+        QuestionRecorder questions;
         QCOMPARE(delegate.mainWindowShouldClose(), closes);
         if (closes) delegate.mainWindowDidClose();
         QCOMPARE(ui.log, log);
+        QCoreApplication::processEvents();
         if (!closes)
-            QCOMPARE(ui.messages,
-                     QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
+            QTRY_COMPARE(messages(questions),
+                         QStringList{"Đang xử lý dữ liệu | Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."});
         else
-            QVERIFY(ui.messages.isEmpty());
+            QVERIFY(questions.asked.isEmpty());
     }
 
     // Responses to a notice, as the notification center hands them over after launch.

@@ -6,7 +6,6 @@
 #include "shell/LanguageMenu.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
-#include "shell/ui/InfoAlertView.h"
 #include "shell/ui/LanguageRelaunchView.h"
 
 #include <QDBusConnection>
@@ -63,7 +62,6 @@ private Q_SLOTS:
     }
     void cleanup() {
         setBusy(false);
-        setInformHandlerForTesting({});
         env.reset();
     }
 
@@ -240,15 +238,16 @@ private Q_SLOTS:
             setBusy(busyWhileAsked);
             return agree;
         };
-        QStringList shown;
-        setInformHandlerForTesting([&](const QString& t, const QString& x) { shown << t + " | " + x; });
         QObject context;
         offerLanguageRelaunch(&context);
-        // The question opens from a queued call and its answer arrives queued as well.
+        // The question opens from a queued call and its answer arrives queued as well, and
+        // so does the message after it.
         QTRY_COMPARE(recorder.confirmations().size(), questions);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCOMPARE(this->steps, steps);
+        QStringList shown;
+        for (const AskedQuestion& a : recorder.alerts()) shown << a.title + " | " + a.message;
         QCOMPARE(shown, messages);
         QCOMPARE(chosenLanguage(), code("fr"));  // the choice stays stored in every case
     }

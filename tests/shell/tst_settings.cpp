@@ -4,7 +4,6 @@
 #include "fixtures/InterfaceLanguage.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
-#include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/Theme.h"
 #include "platform/files/Defaults.h"
@@ -14,11 +13,9 @@
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
 #include "shell/ui/GeneralSettingsView.h"
-#include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/UpdateSettingsView.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
@@ -239,26 +236,6 @@ private Q_SLOTS:
         QCOMPARE(questions, 0);
         QVERIFY(!defaults().hasStored(QStringLiteral("AppleLanguages")));
         QVERIFY(!view.showsPendingNote());
-    }
-
-    // A message to acknowledge is the kit's sheet with its one button; Return closes it.
-    void informIsTheKitsSheet() {
-        QString title;
-        QStringList buttons;
-        QTimer::singleShot(0, this, [&] {
-            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
-            if (!sheet) return;
-            title = sheet->title();
-            for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>()) buttons << b->text();
-            QTest::keyClick(sheet, Qt::Key_Return);
-        });
-        QTimer::singleShot(5000, this, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();  // never hangs the run
-        });
-        informAlert(QStringLiteral("Đang xử lý dữ liệu"),
-                    QStringLiteral("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel."));
-        QCOMPARE(title, QStringLiteral("Đang xử lý dữ liệu"));
-        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     }
 
     // At the window's smallest size, in either language, no tab is wider than the window

@@ -1,7 +1,7 @@
 #include "fixtures/EnvScope.h"
+#include "fixtures/QuestionRecorder.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
-#include "shell/ui/InfoAlertView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "menubar/ui/TrayIcon.h"
 #include "window/MainWindow.h"
@@ -131,9 +131,13 @@ private Q_SLOTS:
         ui.setDelegate(&delegate);
         delegate.applicationDidFinishLaunching();
         QVERIFY(!ui.showsStatusItem());
-        QStringList told;
-        setInformHandlerForTesting([&told](const QString& title, const QString&) { told << title; });
-        const auto restore = qScopeGuard([] { setInformHandlerForTesting({}); });
+        // In place of the kit's dialogs the window installed.
+        QuestionRecorder questions;
+        const auto told = [&questions] {
+            QStringList titles;
+            for (const AskedQuestion& a : questions.alerts()) titles << a.title;
+            return titles;
+        };
         QPointer<MainWindow> window = ui.mainWindow();
         QVERIFY(window && window->isVisible());
 
@@ -141,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(lease);
         window->close();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(told, QStringList{"Đang xử lý dữ liệu"});
+        QTRY_COMPARE(told(), QStringList{"Đang xử lý dữ liệu"});
         lease.finish();
 
         // The program's loop runs until something ends it: the close, or the time limit.
@@ -154,7 +158,7 @@ private Q_SLOTS:
         limit.stop();
         QCOMPARE(status, 0);
         QVERIFY(window.isNull() || !window->isVisible());
-        QCOMPARE(told.size(), 1);
+        QCOMPARE(told().size(), 1);
     }
 
     // A dark appearance swaps the picture without a restart.

@@ -93,8 +93,7 @@ int main(int argc, char** argv) {
     t.start();
     auto* page = new LargeFilesPage(vm, &window);
     column->addWidget(page, 1);
-    column->addWidget(new LargeActionsBar(
-        vm, [] {}, &window));
+    column->addWidget(new LargeActionsBar(vm, &window));
     window.resize(1240, 820);
     window.show();
     QCoreApplication::processEvents();

@@ -114,6 +114,21 @@ public:
     // own form.
     void trashRelocationBackup(const RelocationBackup& record);
 
+    // ---- the pages' file changes, each asked first through the question port ----
+    // Each asks nothing while its action could not run, and checks the model again once
+    // answered: much may have changed while the question was open. The answer reaches the
+    // model even when the page that asked has gone meanwhile.
+    // Removes the selected findings; asks nothing while none is selected, a scan runs or
+    // files change, and removes nothing when that holds at the answer.
+    void confirmClean();
+    // Empties the trash bins that exist when asked (those the question names).
+    void confirmEmptyTrash();
+    // Moves the whole basket to the Trash, as it stands when the answer comes.
+    void confirmMoveBasket();
+    // Moves the selected large files on show to the Trash: those of them the question
+    // named that are still selected and on show at the answer.
+    void confirmTrashBig();
+
 Q_SIGNALS:
     void changed();
 

@@ -18,7 +18,7 @@
 
 namespace vantrel {
 
-BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) : QWidget(parent), vm_(vm) {
+BasketPage::BasketPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(28, 0, 28, 24);
     page->setSpacing(16);
@@ -42,7 +42,7 @@ BasketPage::BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent) :
         Vantrel::tr("Bỏ hết"), QStringLiteral("xmark"), [this] { vm_.records().clearBasket(); }, s);
     line->addWidget(removeAll_);
     moveAll_ = new PrimaryButton(Vantrel::tr("Chuyển vào Thùng rác"), QStringLiteral("trash"), Theme::red, true,
-                                 std::move(moveAll), s);
+                                 [this] { vm_.confirmMoveBasket(); }, s);
     line->addWidget(moveAll_);
     page->addWidget(summary);
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QWidget>
-#include <functional>
 
 namespace vantrel {
 
@@ -21,8 +20,8 @@ class VM;
 class BasketPage : public QWidget {
     Q_OBJECT
 public:
-    // `moveAll` asks and then moves the whole basket to the Trash.
-    BasketPage(VM& vm, std::function<void()> moveAll, QWidget* parent = nullptr);
+    // Its move button asks the model to ask, then move the whole basket to the Trash.
+    explicit BasketPage(VM& vm, QWidget* parent = nullptr);
 
     void refresh();
 

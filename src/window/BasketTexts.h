@@ -1,8 +1,4 @@
 #pragma once
-#include "storage/BasketItem.h"
-#include "window/Confirmations.h"
-
-#include <QList>
 #include <QString>
 
 namespace vantrel {
@@ -13,11 +9,5 @@ namespace vantrel {
 QString basketSummary(qsizetype count, qint64 kb);
 QString basketNote();
 QString basketEmptyText();
-
-// The question before the whole basket goes to the Trash: the count and size in the
-// title; the first `basketPathsListed` entries in basket order, in "~/" form, one a
-// line, "…" under them when there are more; then that the Trash gives them back.
-inline constexpr int basketPathsListed = 12;
-Confirmation basketConfirmation(const QList<BasketItem>& basket, qint64 kb);
 
 }  // namespace vantrel

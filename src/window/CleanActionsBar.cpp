@@ -15,7 +15,7 @@
 
 namespace vantrel {
 
-CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* parent)
+CleanActionsBar::CleanActionsBar(VM& vm, QWidget* parent)
     : Card(18, Card::fillingBox(), parent), vm_(vm) {
     // Taller than its one-line size when the totals wrap in a narrow window.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -38,7 +38,7 @@ CleanActionsBar::CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* p
     line->addWidget(new GhostButton(
         Vantrel::tr("Bỏ chọn"), std::nullopt, [this] { vm_.results().setItemsSelected(clearTargets(vm_.results().items()), false); },
         content()));
-    clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, std::move(clean), content());
+    clean_ = new PrimaryButton(QString(), QStringLiteral("bolt.fill"), Theme::blue, true, [this] { vm_.confirmClean(); }, content());
     // As wide as its title can get, so neither it nor the buttons beside it move as the
     // selected size changes.
     clean_->setTitlesToFit({cleanButtonTitle(0), cleanButtonTitle(kWidestFmtKB)});

@@ -1,7 +1,6 @@
 #pragma once
 #include "kit/Card.h"
 
-#include <functional>
 
 namespace vantrel {
 
@@ -16,8 +15,8 @@ class VM;
 class CleanActionsBar : public Card {
     Q_OBJECT
 public:
-    // `clean` asks and then removes the selection.
-    CleanActionsBar(VM& vm, std::function<void()> clean, QWidget* parent = nullptr);
+    // Its clean button asks the model to ask, then remove the selection.
+    explicit CleanActionsBar(VM& vm, QWidget* parent = nullptr);
 
     void refresh();
 

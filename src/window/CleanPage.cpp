@@ -35,8 +35,7 @@ GroupCard::Style styleOf(const CleanSection& s) {
 
 }  // namespace
 
-CleanPage::CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent)
-    : QWidget(parent), vm_(vm), emptyTrash_(std::move(emptyTrash)) {
+CleanPage::CleanPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(16);
@@ -83,9 +82,8 @@ void CleanPage::refresh() {
         if (!card) {
             QWidget* extra = nullptr;
             if (s.kind == CleanSection::group && s.cleanGroup == CleanGroup::trash)
-                extra = new GhostButton(Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"), [this] {
-                    if (emptyTrash_) emptyTrash_();
-                });
+                extra = new GhostButton(Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"),
+                                        [this] { vm_.confirmEmptyTrash(); });
             card = new GroupCard(vm_, styleOf(s), extra, this);
         }
         layout_->insertWidget(index++, card);

@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QList>
 #include <QWidget>
-#include <functional>
 
 class QVBoxLayout;
 
@@ -21,15 +20,14 @@ class VM;
 class CleanPage : public QWidget {
     Q_OBJECT
 public:
-    // `emptyTrash` asks and then empties the trash bins (the trash card's own button).
-    CleanPage(VM& vm, std::function<void()> emptyTrash, QWidget* parent = nullptr);
+    // The trash card's own button asks the model to ask, then empty the trash bins.
+    explicit CleanPage(VM& vm, QWidget* parent = nullptr);
 
     void refresh();
 
 private:
     QList<int> order_;  // the cards' section keys, in page order
     VM& vm_;
-    std::function<void()> emptyTrash_;
     QVBoxLayout* layout_;
     TextLabel* lastScan_;
     QWidget* progress_;

@@ -4,10 +4,8 @@
 #include "cleanup/ui/ReviewActionsBar.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Home.h"
-#include "core/Questions.h"
 #include "core/Settings.h"
 #include "duplicates/ui/DuplicatesPage.h"
-#include "storage/TrashBinPaths.h"
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/EmptyLayout.h"
@@ -25,14 +23,10 @@
 #include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/PrivacyView.h"
 #include "window/BasketPage.h"
-#include "window/BasketTexts.h"
 #include "window/CleanActionsBar.h"
 #include "window/CleanPage.h"
-#include "window/CleanSections.h"
-#include "window/Confirmations.h"
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
-#include "window/LargeFilesTexts.h"
 #include "window/MapPage.h"
 #include "window/ModeRules.h"
 #include "window/PlaceholderPage.h"
@@ -215,58 +209,6 @@ void ContentView::startFirstScan() {
     if (start.big) vm_.loadBig();
 }
 
-namespace {
-// Asks through the question port; the answer reaches the model even should the window
-// close while the question is open, and the model refuses then what it may no longer do.
-void askThenRun(VM& vm, const Confirmation& c, std::function<void()> run) {
-    Questions::confirm(&vm, ConfirmQuestion{c.title, c.message, c.button, true}, [run = std::move(run)](bool yes) {
-        if (yes) run();
-    });
-}
-}  // namespace
-
-void ContentView::confirmClean() {
-    VM& vm = vm_;
-    // The bar shows the model a turn late: a click on a button that still looked usable
-    // asks nothing the button would not offer now.
-    if (!cleanButtonEnabled(vm.results().deletable().isEmpty(), vm.results().scanning(), vm.changingFiles())) return;
-    askThenRun(vm, cleanConfirmation(vm.results().deletable(), vm.results().selectedKB()), [&vm] { vm.deleteSelected(); });
-}
-
-void ContentView::confirmEmptyTrash() {
-    VM& vm = vm_;
-    const QStringList bins = trashBinPaths();
-    if (vm.changingFiles() || bins.isEmpty()) return;
-    askThenRun(vm, emptyTrashConfirmation(bins), [&vm, bins] { vm.emptyTrash(bins); });
-}
-
-void ContentView::confirmMoveBasket() {
-    VM& vm = vm_;
-    if (vm.changingFiles() || vm.records().basket().isEmpty()) return;
-    // The whole basket as it stands when the question closes.
-    askThenRun(vm, basketConfirmation(vm.records().basket(), vm.records().basketKB()), [&vm] { vm.moveToTrash(vm.records().basket()); });
-}
-
-void ContentView::confirmTrashBig() {
-    VM& vm = vm_;
-    const QList<BigFile> asked = vm.big().trashable();
-    if (vm.changingFiles() || asked.isEmpty()) return;
-    QSet<QString> named;
-    QStringList paths;
-    for (const BigFile& f : asked) {
-        named.insert(f.path);
-        paths << f.path;
-    }
-    askThenRun(vm, trashBigConfirmation(paths), [&vm, named] {
-        // Only files the question counted go: a search that ended meanwhile may have
-        // brought a hidden selected file into view, and files that went since stay out.
-        QList<BasketItem> entries;
-        for (const BigFile& f : vm.big().trashable())
-            if (named.contains(f.path)) entries << BasketItem{f.path, f.kb};
-        vm.moveToTrash(entries);
-    });
-}
-
 void ContentView::refreshWhileVisible() {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (w->isVisible() && w->isExposed()) {
@@ -320,15 +262,15 @@ void ContentView::refreshMessage() {
 
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {
-    case Page::clean: return new CleanPage(vm_, [this] { confirmEmptyTrash(); });
-    case Page::basket: return new BasketPage(vm_, [this] { confirmMoveBasket(); });
+    case Page::clean: return new CleanPage(vm_);
+    case Page::basket: return new BasketPage(vm_);
     case Page::large: return new LargeFilesPage(vm_);
     case Page::dupes: return new DuplicatesPage(model_.dupes);
     case Page::apps: return new AppsPage(model_.apps);
     case Page::map: return new MapPage(vm_);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
-    case Page::system: return new SystemPage(model_.sys, vm_, [this] { confirmEmptyTrash(); }, new AlertSettingsView(model_.login));
+    case Page::system: return new SystemPage(model_.sys, vm_, new AlertSettingsView(model_.login));
     case Page::optimize: return new OptimizePage(model_.opt);
     default: return new PlaceholderPage(page);
     }
@@ -367,15 +309,13 @@ void ContentView::buildBottomBar(const BottomBarContent& content) {
     emptyLayout(bottomLayout_);
     switch (content.kind) {
     case BottomBarContent::cleanActions:
-        bottomLayout_->addWidget(new CleanActionsBar(
-            vm_, [this] { confirmClean(); }, bottomBar_));
+        bottomLayout_->addWidget(new CleanActionsBar(vm_, bottomBar_));
         break;
     case BottomBarContent::reviewActions:
         bottomLayout_->addWidget(new ReviewActionsBar(vm_, {content.level, content.trashOnly}, bottomBar_));
         break;
     case BottomBarContent::largeActions:
-        bottomLayout_->addWidget(new LargeActionsBar(
-            vm_, [this] { confirmTrashBig(); }, bottomBar_));
+        bottomLayout_->addWidget(new LargeActionsBar(vm_, bottomBar_));
         break;
     case BottomBarContent::nothing: break;
     }

@@ -23,8 +23,8 @@ class VM;
 // The main window's content: the sidebar, and a column with the top bar, the warning
 // about an incomplete scan, the page area with its bottom bar, the relocation progress
 // and the message line. It keeps the disk figures fresh while it exists, applies the
-// rules of the simple and in-depth modes, shows the page the model names, and asks, through
-// the question port, before files are removed or moved to the Trash.
+// rules of the simple and in-depth modes and shows the page the model names (whose actions
+// the models ask about first).
 class ContentView : public QWidget {
     Q_OBJECT
 public:
@@ -47,17 +47,6 @@ public:
     // Measures the disk and the volumes; in in-depth mode it also starts whichever first
     // result (scan, space map, large files) is still missing.
     void startFirstScan();
-    // Asks, then removes the selected findings; asks nothing while the clean button would
-    // be disabled (nothing selected, a scan running, files changing).
-    void confirmClean();
-    // Asks, then empties the trash bins; asks nothing while files change or without bins.
-    void confirmEmptyTrash();
-    // Asks, then moves the whole basket to the Trash; asks nothing while files change or
-    // with an empty basket.
-    void confirmMoveBasket();
-    // Asks, then moves the selected large files on show to the Trash (those of them the
-    // question named); asks nothing while files change or without such files.
-    void confirmTrashBig();
 
     // The area that holds the page and the bar under it; both take no input while files
     // are being changed.

@@ -12,7 +12,7 @@
 
 namespace vantrel {
 
-LargeActionsBar::LargeActionsBar(VM& vm, std::function<void()> trash, QWidget* parent)
+LargeActionsBar::LargeActionsBar(VM& vm, QWidget* parent)
     : Card(12, Card::fillingBox(), parent), vm_(vm) {
     auto* line = new QHBoxLayout(content());
     line->setContentsMargins(0, 0, 0, 0);
@@ -22,7 +22,7 @@ LargeActionsBar::LargeActionsBar(VM& vm, std::function<void()> trash, QWidget* p
         new TextLabel(bigSelectionNote(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, content()));
     line->addStretch(1);
     trash_ = new PrimaryButton(Vantrel::tr("Chuyển vào Thùng rác"), QStringLiteral("trash"), Theme::red, true,
-                               std::move(trash), content());
+                               [this] { vm_.confirmTrashBig(); }, content());
     line->addWidget(trash_);
     later_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.big(), &BigFiles::changed, later_, &RefreshLater::request);

@@ -1,7 +1,6 @@
 #pragma once
 #include "kit/Card.h"
 
-#include <functional>
 
 namespace vantrel {
 
@@ -16,8 +15,8 @@ class VM;
 class LargeActionsBar : public Card {
     Q_OBJECT
 public:
-    // `trash` asks and then moves the selection to the Trash.
-    LargeActionsBar(VM& vm, std::function<void()> trash, QWidget* parent = nullptr);
+    // Its button asks the model to ask, then move the selection to the Trash.
+    explicit LargeActionsBar(VM& vm, QWidget* parent = nullptr);
 
     void refresh();
 

@@ -1,7 +1,6 @@
 #include "window/LargeFilesTexts.h"
 
 #include "core/Format.h"
-#include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/Texts.h"
 
@@ -76,11 +75,5 @@ QString bigSelectionTitle(qsizetype count, qint64 kb) {
 }
 
 QString bigSelectionNote() { return Vantrel::tr("(chỉ tính tệp đang hiện theo bộ lọc)"); }
-
-Confirmation trashBigConfirmation(const QStringList& paths) {
-    return {paths.size() == 1 ? Vantrel::tr("Chuyển “%1” vào Thùng rác?").arg(displayPath(paths.first()))
-                              : Vantrel::tr("Chuyển %n tệp vào Thùng rác?", nullptr, int(paths.size())),
-            Vantrel::tr("Vẫn lấy lại được cho tới khi bạn dọn Thùng rác."), Vantrel::tr("Chuyển")};
-}
 
 }  // namespace vantrel

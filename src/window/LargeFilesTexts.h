@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/BigFile.h"
-#include "window/Confirmations.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -40,9 +39,5 @@ int bigListStateMargin(BigListState state);
 // The bottom bar: the files that would go and their size.
 QString bigSelectionTitle(qsizetype count, qint64 kb);
 QString bigSelectionNote();
-
-// The question before the selection (the files at `paths`) goes to the Trash; it names
-// the file when there is one.
-Confirmation trashBigConfirmation(const QStringList& paths);
 
 }  // namespace vantrel

@@ -96,7 +96,7 @@ private Q_SLOTS:
     // sample; shown again, it watches again. Another watcher keeps the sampling going.
     void watchesOnlyWhileShown() {
         SystemVM s(testPool());
-        SystemPage page(s, *vm, {});
+        SystemPage page(s, *vm);
         QCOMPARE(s.watchers(), 0);
         page.show();
         QCOMPARE(s.watchers(), 1);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         page.show();
         QCOMPARE(s.watchers(), 1);
         {
-            SystemPage gone(s, *vm, {});
+            SystemPage gone(s, *vm);
             gone.show();
             QCOMPARE(s.watchers(), 2);
         }
@@ -123,7 +123,7 @@ private Q_SLOTS:
     void beforeTheFirstSample() {
         SystemVM s(testPool());
         QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw"}));
-        SystemPage page(s, *vm, {});
+        SystemPage page(s, *vm);
         page.refresh();
         QVERIFY(showsText(&page, Vantrel::tr("Đang đọc…")));
         QVERIFY(showsText(&page, Vantrel::tr("Không có ổ tháo được nào.")));
@@ -135,7 +135,7 @@ private Q_SLOTS:
     void asksBeforeQuitAndEject() {
         QVERIFY(machine(0));
         SystemVM s(testPool());
-        SystemPage page(s, *vm, {});
+        SystemPage page(s, *vm);
         QVERIFY(sampleOnce(s));
         advance(2s);
         QVERIFY(machine(1));
@@ -183,7 +183,7 @@ private Q_SLOTS:
     void failedEjectShowsBanner() {
         QVERIFY(machine(0));
         SystemVM s(testPool());
-        SystemPage page(s, *vm, {});
+        SystemPage page(s, *vm);
         QVERIFY(sampleOnce(s));
         QTRY_COMPARE(s.devices().size(), 1);
         QuestionRecorder questions;
@@ -213,7 +213,7 @@ private Q_SLOTS:
         SystemVM s(testPool());
         QScrollArea area;
         area.setWidgetResizable(true);
-        auto* page = new SystemPage(s, *vm, {});
+        auto* page = new SystemPage(s, *vm);
         area.setWidget(page);
         area.resize(1000, 2000);
         area.show();

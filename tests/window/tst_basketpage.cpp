@@ -16,6 +16,7 @@
 #include "shell/AppModel.h"
 #include "window/BasketButton.h"
 #include "window/BasketPage.h"
+#include "engine/Confirmations.h"
 #include "window/BasketTexts.h"
 #include "window/ContentView.h"
 #include "window/FileRowDelegate.h"
@@ -152,7 +153,7 @@ private Q_SLOTS:
     // can be used, and the list card shows the empty text.
     void emptyPage() {
         VM vm(testPool());
-        BasketPage page(vm, [] {});
+        BasketPage page(vm);
         page.resize(1000, 600);
         page.show();
         QVERIFY(named<TextLabel>(&page, basketSummary(0, 0)));
@@ -170,8 +171,7 @@ private Q_SLOTS:
         const QString big = env->write(QStringLiteral("Tải về/máy ảo.qcow2"), 10);
         VM vm(testPool());
         vm.records().setBasket({{folder, 500}, {small, 20}, {big, 900}});
-        int asks = 0;
-        BasketPage page(vm, [&] { ++asks; });
+        BasketPage page(vm);
         page.resize(1000, 600);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -197,8 +197,8 @@ private Q_SLOTS:
         auto* trash = named<PrimaryButton>(&page, QStringLiteral("Chuyển vào Thùng rác"));
         QVERIFY(trash->isEnabled());
         trash->click();
-        QCOMPARE(asks, 1);
-        QCOMPARE(vm.records().basket().size(), 2);  // the page only asks
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(vm.records().basket().size(), 2);  // declined: nothing moved
 
         auto* removeAll = named<GhostButton>(&page, QStringLiteral("Bỏ hết"));
         QVERIFY(removeAll->isEnabled());
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTRY_VERIFY(named<TextLabel>(&page, basketEmptyText()));
         QVERIFY(!named<PrimaryButton>(&page, QStringLiteral("Chuyển vào Thùng rác"))->isEnabled());
         QVERIFY(!removeAll->isEnabled());
-        QVERIFY(asked.isEmpty());
+        QCOMPARE(asked.size(), 1);  // only the move to the Trash asked
     }
 
     // A long basket scrolls inside its card; every row is as wide as the list shows it
@@ -218,7 +218,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i) basket << BasketItem{env->write(QStringLiteral("dài/%1.bin").arg(i), 1), 1000 - i};
         VM vm(testPool());
         vm.records().setBasket(basket);
-        BasketPage page(vm, [] {});
+        BasketPage page(vm);
         page.resize(1000, 600);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -333,10 +333,10 @@ private Q_SLOTS:
 
         // Nothing is asked while files change, nor with an empty basket.
         FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
-        view.confirmMoveBasket();
+        vm.confirmMoveBasket();
         other.finish();
         vm.records().setBasket({});
-        view.confirmMoveBasket();
+        vm.confirmMoveBasket();
         QCOMPARE(asked.size(), 2);
     }
 };

@@ -43,7 +43,7 @@ private Q_SLOTS:
         const QList<Item> items = {Finding(QStringLiteral("Library/Caches/Yarn")).kb(90'000),
                                    Finding(QStringLiteral("Downloads")).caution().kb(70'000)};
         VMTestAccess::setItems(vm, items);
-        CleanPage page(vm, {});
+        CleanPage page(vm);
         page.resize(900, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -75,7 +75,7 @@ private Q_SLOTS:
         const QList<Item> items = {Finding(QStringLiteral("Library/Caches/Yarn")).kb(90'000),
                                    Finding(QStringLiteral("Library/Logs")).kb(50'000)};
         VMTestAccess::setItems(vm, items);
-        CleanPage page(vm, {});
+        CleanPage page(vm);
         page.resize(900, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -388,10 +388,10 @@ private Q_SLOTS:
 
         // Nothing is asked while files are changing, nor without a trash folder.
         otherChange = vm().fileWork().begin(FileWorker::duplicates);
-        v.confirmEmptyTrash();
+        vm().confirmEmptyTrash();
         otherChange.finish();
         QVERIFY(QDir(bin).removeRecursively());
-        v.confirmEmptyTrash();
+        vm().confirmEmptyTrash();
         QCOMPARE(asked.size(), 1);
     }
 

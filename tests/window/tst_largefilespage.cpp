@@ -20,6 +20,7 @@
 #include "window/FilterChip.h"
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
+#include "engine/Confirmations.h"
 #include "window/LargeFilesTexts.h"
 
 #include <fcntl.h>

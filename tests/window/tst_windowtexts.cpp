@@ -2,7 +2,7 @@
 #include "core/Home.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
-#include "window/Confirmations.h"
+#include "engine/Confirmations.h"
 #include "window/StatusLines.h"
 
 #include <QtTest>

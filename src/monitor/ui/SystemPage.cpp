@@ -55,8 +55,8 @@ FittedListView* rowList(HeaviestRowsModel* rows, RowColumns columns, QWidget* pa
 
 }  // namespace
 
-SystemPage::SystemPage(SystemVM& sys, VM& vm, std::function<void()> emptyTrash, QWidget* alertSettings, QWidget* parent)
-    : QWidget(parent), sys_(sys), vm_(vm), emptyTrash_(std::move(emptyTrash)) {
+SystemPage::SystemPage(SystemVM& sys, VM& vm, QWidget* alertSettings, QWidget* parent)
+    : QWidget(parent), sys_(sys), vm_(vm) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);  // the window's page area pads it
     page->setSpacing(16);
@@ -234,10 +234,7 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     line->addStretch(1);
     emptyButton_ = new GhostButton(
         Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"),
-        [this] {
-            if (emptyTrash_) emptyTrash_();
-        },
-        c);
+        [this] { vm_.confirmEmptyTrash(); }, c);
     line->addWidget(emptyButton_);
     trash->addLayout(line);
     trash->addStretch(1);

@@ -1,6 +1,5 @@
 #pragma once
 #include <QWidget>
-#include <functional>
 
 class QVBoxLayout;
 
@@ -33,8 +32,7 @@ class VM;
 class SystemPage : public QWidget {
     Q_OBJECT
 public:
-    SystemPage(SystemVM& sys, VM& vm, std::function<void()> emptyTrash, QWidget* alertSettings = nullptr,
-               QWidget* parent = nullptr);
+    SystemPage(SystemVM& sys, VM& vm, QWidget* alertSettings = nullptr, QWidget* parent = nullptr);
     ~SystemPage() override;
 
     void refresh();
@@ -58,7 +56,6 @@ private:
 
     SystemVM& sys_;
     VM& vm_;
-    std::function<void()> emptyTrash_;
     bool watching_ = false;
     RefreshLater* refreshSoon_ = nullptr;
     TrashRemeasure* trashTimer_ = nullptr;

@@ -1,8 +1,10 @@
-#include "window/Confirmations.h"
+#include "engine/Confirmations.h"
 
 #include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -30,6 +32,25 @@ Confirmation emptyTrashConfirmation(const QStringList& bins) {
     const QString message = Vantrel::tr("Xoá VĨNH VIỄN nội dung %n thùng rác:\n", nullptr, int(bins.size())) +
                             shown.join(QLatin1Char('\n')) + Vantrel::tr("\nKhông lấy lại được.");
     return {Vantrel::tr("Dọn sạch Thùng rác?"), message, Vantrel::tr("Xoá vĩnh viễn")};
+}
+
+Confirmation basketConfirmation(const QList<BasketItem>& basket, qint64 kb) {
+    QStringList shown;
+    for (const BasketItem& b : basket.first(std::min<qsizetype>(basket.size(), basketPathsListed)))
+        shown << displayPath(b.path);
+    QString message = shown.join(QLatin1Char('\n'));
+    if (basket.size() > basketPathsListed) message += QStringLiteral("\n…");
+    message += Vantrel::tr("\nVẫn lấy lại được cho tới khi bạn dọn Thùng rác.");
+    const QString title =
+        basket.size() == 1 ? Vantrel::tr("Chuyển “%1” (%2) vào Thùng rác?").arg(displayPath(basket.first().path), fmt(kb))
+                           : Vantrel::tr("Chuyển %n mục (%1) vào Thùng rác?", nullptr, int(basket.size())).arg(fmt(kb));
+    return {title, message, Vantrel::tr("Chuyển")};
+}
+
+Confirmation trashBigConfirmation(const QStringList& paths) {
+    return {paths.size() == 1 ? Vantrel::tr("Chuyển “%1” vào Thùng rác?").arg(displayPath(paths.first()))
+                              : Vantrel::tr("Chuyển %n tệp vào Thùng rác?", nullptr, int(paths.size())),
+            Vantrel::tr("Vẫn lấy lại được cho tới khi bạn dọn Thùng rác."), Vantrel::tr("Chuyển")};
 }
 
 }  // namespace vantrel

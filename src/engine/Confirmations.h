@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Item.h"
+#include "storage/BasketItem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vantrel {
+
+// The wording of the engine model's questions before files are removed or moved to the
+// Trash.
+struct Confirmation {
+    QString title;
+    QString message;
+    QString button;
+};
+
+// Cleaning the selection: how many safe findings are emptied for good and, when there
+// are any, how many findings to be weighed go to the Trash; titled with the size.
+Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB);
+
+// Emptying the trash bins: how many there are, each in "~/" form, and that it is final.
+Confirmation emptyTrashConfirmation(const QStringList& bins);
+
+// Moving the whole basket to the Trash: the count and size in the title; the first
+// `basketPathsListed` entries in basket order, in "~/" form, one a line, "…" under them
+// when there are more; then that the Trash gives them back.
+inline constexpr int basketPathsListed = 12;
+Confirmation basketConfirmation(const QList<BasketItem>& basket, qint64 kb);
+
+// Moving the selected large files (the files at `paths`) to the Trash; it names the file
+// when there is one.
+Confirmation trashBigConfirmation(const QStringList& paths);
+
+}  // namespace vantrel

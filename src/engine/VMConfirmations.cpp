@@ -1,0 +1,62 @@
+#include "core/Questions.h"
+#include "engine/Confirmations.h"
+#include "engine/VM.h"
+#include "storage/TrashBinPaths.h"
+
+#include <QSet>
+
+namespace vantrel {
+
+namespace {
+
+// Asks through the question port, with the action's button in red; `run` follows a yes.
+// The model is the asker, so the answer comes whatever became of the page meanwhile.
+void askThenRun(VM& vm, const Confirmation& c, std::function<void()> run) {
+    Questions::confirm(&vm, ConfirmQuestion{c.title, c.message, c.button, true}, [run = std::move(run)](bool yes) {
+        if (yes) run();
+    });
+}
+
+}  // namespace
+
+void VM::confirmClean() {
+    // Nothing is deletable while a scan runs.
+    if (results_.deletable().isEmpty() || changingFiles()) return;
+    // The removal takes the selection as it stands at the answer, and none while a scan
+    // or another file change started meanwhile.
+    askThenRun(*this, cleanConfirmation(results_.deletable(), results_.selectedKB()), [this] { deleteSelected(); });
+}
+
+void VM::confirmEmptyTrash() {
+    const QStringList bins = trashBinPaths();
+    if (changingFiles() || bins.isEmpty()) return;
+    // The emptying itself keeps only the bins that are still trash bins then.
+    askThenRun(*this, emptyTrashConfirmation(bins), [this, bins] { emptyTrash(bins); });
+}
+
+void VM::confirmMoveBasket() {
+    if (changingFiles() || records_.basket().isEmpty()) return;
+    askThenRun(*this, basketConfirmation(records_.basket(), records_.basketKB()),
+               [this] { moveToTrash(records_.basket()); });
+}
+
+void VM::confirmTrashBig() {
+    const QList<BigFile> asked = big_.trashable();
+    if (changingFiles() || asked.isEmpty()) return;
+    QSet<QString> named;
+    QStringList paths;
+    for (const BigFile& f : asked) {
+        named.insert(f.path);
+        paths << f.path;
+    }
+    askThenRun(*this, trashBigConfirmation(paths), [this, named] {
+        // Only files the question counted go: a search that ended meanwhile may have
+        // brought a hidden selected file into view, and files that went since stay out.
+        QList<BasketItem> entries;
+        for (const BigFile& f : big_.trashable())
+            if (named.contains(f.path)) entries << BasketItem{f.path, f.kb};
+        moveToTrash(entries);
+    });
+}
+
+}  // namespace vantrel

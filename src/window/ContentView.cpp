@@ -54,14 +54,19 @@ QWidget* clearBox(QWidget* parent) {
 }  // namespace
 
 ContentView::ContentView(AppModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), vm_(model.vm), advanced_(advanced()), lastPage_(model.vm.navigation().page()) {
+    : QWidget(parent),
+      model_(model),
+      vm_(model.vm),
+      advanced_(model.vm.navigation().advanced()),
+      lastPage_(model.vm.navigation().page()) {
     setMinimumSize(1100, 760);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    sidebar_ = new SidebarView(vm_, *this, this);
-    row->addWidget(sidebar_);
+    auto* sidebar = new SidebarView(vm_, this);
+    connect(sidebar, &SidebarView::settingsRequested, this, &ContentView::settingsRequested);
+    row->addWidget(sidebar);
 
     auto* column = new QVBoxLayout();
     column->setContentsMargins(0, 0, 0, 0);
@@ -101,8 +106,8 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     relocationLine->addWidget(relocationText_, 1);
     column->addWidget(relocation_);
 
-    // Everything shown follows the five models and the stored mode; of the engine model,
-    // each line follows only the parts it shows (the sidebar and the top bar follow theirs).
+    // Everything shown follows the five models; of the engine model, each line follows
+    // only the parts it shows (the sidebar and the top bar follow theirs).
     // The page follows the navigation at once, and the page and its bar stop taking input
     // the moment files start changing; the lines and the rest are shown once per turn of
     // the event loop, however many changes it brought.
@@ -118,7 +123,6 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     connect(&model.opt, &OptimizeVM::changed, refreshLater, &RefreshLater::request);
     connect(&model.dupes, &DupVM::changed, refreshLater, &RefreshLater::request);
     connect(&model.sys, &SystemVM::changed, refreshLater, &RefreshLater::request);
-    connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, &ContentView::settingChanged);
 
     // Fresh disk figures while the window exists: a light reading every 5 s while any
     // window of the program can be seen, a full one whenever the program becomes active,
@@ -137,19 +141,15 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     refresh();
 }
 
-bool ContentView::advanced() const { return settings::boolean(settings::advancedMode); }
-
-void ContentView::setAdvanced(bool on) { platform::Defaults::shared().setValue(settings::advancedMode.name, on); }
-
 bool ContentView::treemap() const { return settings::boolean(settings::mapTreemap); }
 
 void ContentView::setTreemap(bool on) { platform::Defaults::shared().setValue(settings::mapTreemap.name, on); }
 
-void ContentView::setShowPrivacy(bool on) {
-    if (on == showPrivacy_) return;
-    showPrivacy_ = on;
+void ContentView::refreshPrivacy() {
+    const bool on = vm_.navigation().showPrivacy();
+    if (on == (privacySheet_ && privacySheet_->isVisible())) return;
     if (!on) {
-        if (privacySheet_) privacySheet_->close();
+        privacySheet_->close();
         return;
     }
     auto* sheet = new QDialog(this, Qt::Sheet);
@@ -160,7 +160,7 @@ void ContentView::setShowPrivacy(bool on) {
     auto* privacy = new PrivacyView(sheet);
     layout->addWidget(privacy);
     connect(privacy, &PrivacyView::closeRequested, sheet, &QDialog::close);
-    connect(sheet, &QDialog::finished, this, [this] { showPrivacy_ = false; });
+    connect(sheet, &QDialog::finished, this, [this] { vm_.navigation().setShowPrivacy(false); });
     privacySheet_ = sheet;
     sheet->open();
 }
@@ -178,19 +178,22 @@ void ContentView::showEvent(QShowEvent* event) {
 }
 
 void ContentView::modelChanged() {
+    refreshPrivacy();
+    if (vm_.navigation().advanced() != advanced_) {
+        modeChanged();
+        return;
+    }
     const Page page = vm_.navigation().page();
     const bool moved = page != lastPage_;
     lastPage_ = page;
     // Any page other than the cleanup page, asked for while the window is shown, turns
     // in-depth mode on; the stored mode then runs its own rule.
-    if (appeared_ && moved && pageTurnsOnInDepth(advanced_, page)) setAdvanced(true);
+    if (appeared_ && moved && pageTurnsOnInDepth(advanced_, page)) vm_.navigation().setAdvanced(true);
     refreshPage();
 }
 
-void ContentView::settingChanged(const QString& key) {
-    if (key != settings::advancedMode.name) return;
-    const bool now = advanced();
-    if (now == advanced_) return;
+void ContentView::modeChanged() {
+    const bool now = vm_.navigation().advanced();
     advanced_ = now;
     if (appeared_) {
         vm_.navigation().setPage(pageAfterModeSwitch(now, vm_.navigation().page()));
@@ -219,7 +222,6 @@ void ContentView::refreshWhileVisible() {
 }
 
 void ContentView::refresh() {
-    sidebar_->refresh();
     topBar_->refresh();
     refreshIncomplete();
     refreshPage();

@@ -15,7 +15,6 @@ namespace vantrel {
 
 class AppModel;
 
-class SidebarView;
 class TextLabel;
 class TopBar;
 class VM;
@@ -23,27 +22,17 @@ class VM;
 // The main window's content: the sidebar, and a column with the top bar, the warning
 // about an incomplete scan, the page area with its bottom bar, the relocation progress
 // and the message line. It keeps the disk figures fresh while it exists, applies the
-// rules of the simple and in-depth modes and shows the page the model names (whose actions
-// the models ask about first).
+// rules of the simple and in-depth modes the navigation holds, shows the page the
+// navigation names (whose actions the models ask about first) and the privacy statement
+// when the navigation says so.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
     explicit ContentView(AppModel& model, QWidget* parent = nullptr);
 
-    // In-depth mode, stored under settings::advancedMode (simple mode when absent). The sidebar's
-    // switch and the settings window write the same setting.
-    bool advanced() const;
-    void setAdvanced(bool on);
     // The space map drawn as tiles, stored under settings::mapTreemap (tiles when absent).
     bool treemap() const;
     void setTreemap(bool on);
-    // The privacy statement shown as a sheet over the window.
-    bool showPrivacy() const { return showPrivacy_; }
-    void setShowPrivacy(bool on);
-    // Asks the frame for the settings window (the sidebar's settings button), so the
-    // settings are reachable from the window on a desktop without a tray.
-    void openSettings() { Q_EMIT settingsRequested(); }
-
     // Measures the disk and the volumes; in in-depth mode it also starts whichever first
     // result (scan, space map, large files) is still missing.
     void startFirstScan();
@@ -54,6 +43,8 @@ public:
     QWidget* bottomBar() const { return bottomBar_; }
 
 Q_SIGNALS:
+    // The frame is asked for the settings window (the sidebar's settings button), so the
+    // settings are reachable from the window on a desktop without a tray.
     void settingsRequested();
 
 protected:
@@ -62,7 +53,9 @@ protected:
 
 private:
     void modelChanged();
-    void settingChanged(const QString& key);
+    void modeChanged();
+    // Opens or closes the privacy sheet as the navigation says.
+    void refreshPrivacy();
     void refresh();
     void refreshIncomplete();
     void refreshPage();
@@ -77,12 +70,10 @@ private:
     VM& vm_;
     bool appeared_ = false;
     bool advanced_ = false;  // the mode the rules last acted on
-    bool showPrivacy_ = false;
     Page lastPage_;
     std::optional<Page> builtPage_;
     std::optional<BottomBarContent> builtBar_;
 
-    SidebarView* sidebar_;
     TopBar* topBar_;
     TextLabel* incomplete_;
     QWidget* pageArea_;

@@ -14,7 +14,6 @@
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "shell/ui/LanguageRelaunchView.h"
-#include "window/ContentView.h"
 #include "window/LanguageMenuView.h"
 #include "window/SidebarRows.h"
 
@@ -143,7 +142,7 @@ QFont bold(QFont f) {
 
 }  // namespace
 
-SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget(parent), vm_(vm), window_(window) {
+SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     setFixedWidth(250);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(14, 14, 14, 14);
@@ -195,8 +194,8 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
     // Mode switch.
     stack->addSpacing(4);
     mode_ = new SegmentedPicker(
-        {Vantrel::tr("Đơn giản"), Vantrel::tr("Chuyên sâu")}, 0, [this](int index) { window_.setAdvanced(index == 1); },
-        this);
+        {Vantrel::tr("Đơn giản"), Vantrel::tr("Chuyên sâu")}, 0,
+        [this](int index) { vm_.navigation().setAdvanced(index == 1); }, this);
     stack->addWidget(mode_);
 
     // Privacy, and beside it the way to the settings (which a tray menu may not offer).
@@ -206,11 +205,11 @@ SidebarView::SidebarView(VM& vm, ContentView& window, QWidget* parent) : QWidget
     footer->setSpacing(12);
     footer->addWidget(new PlainButton(
         QStringLiteral("hand.raised"), Vantrel::tr("Chính sách riêng tư"), textFont(TextStyle::caption),
-        Theme::secondary, [this] { window_.setShowPrivacy(true); }, this));
+        Theme::secondary, [this] { vm_.navigation().setShowPrivacy(true); }, this));
     footer->addStretch(1);
     settings_ = new PlainButton(
         QStringLiteral("gearshape"), Vantrel::tr("Cài đặt"), textFont(TextStyle::caption), Theme::secondary,
-        [this] { window_.openSettings(); }, this);
+        [this] { Q_EMIT settingsRequested(); }, this);
     footer->addWidget(settings_);
     stack->addLayout(footer);
 
@@ -279,7 +278,8 @@ void SidebarView::stepPage(int by) {
 
 void SidebarView::refresh() {
     // The rows are built again only when what they show changed.
-    const QList<SidebarRow> rows = sidebarRows(window_.advanced(), vm_.navigation().page(), int(vm_.records().basket().size()));
+    const QList<SidebarRow> rows =
+        sidebarRows(vm_.navigation().advanced(), vm_.navigation().page(), int(vm_.records().basket().size()));
     if (rows != rowsShown_) {
         rowsShown_ = rows;
         rebuildRows(rows);
@@ -294,7 +294,7 @@ void SidebarView::refresh() {
     bar_->setFraction(disk.fraction);
     used_->setText(disk.used);
     free_->setText(disk.free);
-    mode_->setCurrent(window_.advanced() ? 1 : 0);
+    mode_->setCurrent(vm_.navigation().advanced() ? 1 : 0);
 }
 
 void SidebarView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Theme::side.resolve(this)); }

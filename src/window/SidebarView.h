@@ -9,7 +9,6 @@ class QVBoxLayout;
 
 namespace vantrel {
 
-class ContentView;
 class LanguageMenu;
 class ProgressBar;
 
@@ -19,15 +18,20 @@ class VM;
 
 // The fixed left column of the main window: the brand, the pages of the mode, the home
 // volume's figures, the mode switch, the privacy button and the language menu. It keeps
-// nothing of its own; it reads the model and the window's settings at every change.
+// nothing of its own; it reads the model (the mode and the privacy statement are the
+// navigation's) at every change.
 class SidebarView : public QWidget {
     Q_OBJECT
 public:
-    SidebarView(VM& vm, ContentView& window, QWidget* parent = nullptr);
+    explicit SidebarView(VM& vm, QWidget* parent = nullptr);
 
     void refresh();
     // The footer's button that opens the settings window.
     QAbstractButton* settingsButton() const { return settings_; }
+
+Q_SIGNALS:
+    // The footer's settings button was pressed.
+    void settingsRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +42,6 @@ private:
     void stepPage(int by);
 
     VM& vm_;
-    ContentView& window_;
     QVBoxLayout* rows_;
     QList<SidebarRow> rowsShown_;
     TextLabel* volumeName_;

@@ -165,6 +165,16 @@ private Q_SLOTS:
                 return &p.navigation;
             },
             [](PartSet& p) { p.navigation.setSimpleStep(SimpleStep::reviewOf(Level::caution)); });
+        setterRows(
+            "Navigation::setAdvanced",
+            [](PartSet& p) {
+                p.navigation.setAdvanced(false);
+                return &p.navigation;
+            },
+            [](PartSet& p) { p.navigation.setAdvanced(true); });
+        setterRows(
+            "Navigation::setShowPrivacy", [](PartSet& p) { return &p.navigation; },
+            [](PartSet& p) { p.navigation.setShowPrivacy(true); });
         QTest::newRow("Navigation::setSimpleStep, level of a step without one")
             << Arrange([](PartSet& p) { return &p.navigation; }) << Step([](PartSet& p) {
                    p.navigation.setSimpleStep({SimpleStep::overview, Level::never});

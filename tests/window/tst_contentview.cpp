@@ -130,7 +130,7 @@ private Q_SLOTS:
     void firstLaunchIsSimpleAndMeasuresOnlyTheDisk() {
         ContentView& v = open();
         QCOMPARE(vm().navigation().page(), Page::simple);
-        QVERIFY(!v.advanced());
+        QVERIFY(!vm().navigation().advanced());
         QVERIFY(!platform::Defaults::shared().hasStored(QStringLiteral("advancedMode")));
         QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
         QTRY_VERIFY(vm().disk().total() > 0);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(vm().navigation().page(), Page::simple);
         vm().navigation().setPage(Page::dupes);  // as a link would
         QCOMPARE(vm().navigation().page(), Page::dupes);
-        QVERIFY(v.advanced());
+        QVERIFY(vm().navigation().advanced());
         QCOMPARE(platform::Defaults::shared().string(QStringLiteral("advancedMode")), QStringLiteral("true"));
         QVERIFY(vm().results().scanning() || vm().results().lastScan());  // the first results were started
         QCOMPARE(sidebarPages(v), (QList<Page>{Page::overview, Page::map, Page::large, Page::dupes, Page::clean,
@@ -157,7 +157,7 @@ private Q_SLOTS:
         // The mode switch back: the cleanup page, nothing started.
         v.findChild<SegmentedPicker*>()->pick(0);
         QCOMPARE(vm().navigation().page(), Page::simple);
-        QVERIFY(!v.advanced());
+        QVERIFY(!vm().navigation().advanced());
         QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
         QVERIFY(!vm().results().scanning());
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void presetPageKeepsSimpleMode() {
         ContentView& v = open(Page::clean);
         QCOMPARE(vm().navigation().page(), Page::clean);
-        QVERIFY(!v.advanced());
+        QVERIFY(!vm().navigation().advanced());
         QVERIFY(v.findChild<CleanPage*>());
         QCOMPARE(sidebarPages(v), QList<Page>{Page::simple});
         // The top bar carries the scan controls on this page.
@@ -620,11 +620,11 @@ private Q_SLOTS:
         ContentView& v = open(Page::simple);
         auto* sidebar = v.findChild<SidebarView*>();
         named<PlainButton>(sidebar, QStringLiteral("Chính sách riêng tư"))->click();
-        QVERIFY(v.showPrivacy());
+        QVERIFY(vm().navigation().showPrivacy());
         auto* sheet = v.findChild<QDialog*>();
         QVERIFY(sheet && sheet->isVisible() && sheet->findChild<PrivacyView*>());
         Q_EMIT sheet->findChild<PrivacyView*>()->closeRequested();
-        QTRY_VERIFY(!v.showPrivacy());
+        QTRY_VERIFY(!vm().navigation().showPrivacy());
 
         auto* language = sidebar->findChild<QToolButton*>();
         QCOMPARE(language->text(), QStringLiteral("Ngôn ngữ"));

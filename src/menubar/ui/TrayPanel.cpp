@@ -182,6 +182,18 @@ void TrayPanel::closeThen(std::function<void()> action) {
     action();
 }
 
+void TrayPanel::showWindow(std::optional<Page> page) {
+    closeThen([showWindow = exits_.showWindow, page] {
+        if (showWindow) showWindow(page);
+    });
+}
+
+void TrayPanel::closeThenAct(std::function<void(PanelActions&)> action) {
+    closeThen([find = exits_.actions, action = std::move(action)] {
+        if (PanelActions* a = find ? find() : nullptr) action(*a);
+    });
+}
+
 void TrayPanel::rebuild() {
     if (content_) {
         outer_->removeWidget(content_);
@@ -192,174 +204,150 @@ void TrayPanel::rebuild() {
     auto* v = new QVBoxLayout(content_);
     v->setContentsMargins(16, 16, 16, 16);
     v->setSpacing(12);
-    const auto show = [this, showWindow = exits_.showWindow](std::optional<Page> page) {
-        closeThen([showWindow, page] {
-            if (showWindow) showWindow(page);
-        });
-    };
-    const auto actions = [find = exits_.actions]() -> PanelActions* { return find ? find() : nullptr; };
-
-    // The disk card.
-    const HomeDisk disk{vm_.disk().free(), vm_.disk().total(), vm_.disk().purgeable()};
-    const Theme::Color levelColor = panelLevelColor(diskLevel(disk.free, disk.total));
-    {
-        auto* card = new PanelCardButton(content_);
-        card->setCursor(Qt::PointingHandCursor);
-        connect(card, &QAbstractButton::clicked, this, [show] { show(Page::clean); });
-        auto* h = new QVBoxLayout(card);
-        h->setContentsMargins(0, 0, 0, 0);
-        QVBoxLayout* lines = nullptr;
-        QWidget* section = panelSection(volumeName_, levelColor, QStringLiteral("internaldrive"), card, lines);
-        lines->addWidget(panelText(PanelTexts::diskLine(disk), panelBold(), std::nullopt, card));
-        if (const auto note = purgeableNote(disk.purgeable))
-            lines->addWidget(panelText(*note, textFont(TextStyle::caption), Theme::secondary, card));
-        lines->addWidget(progressBar(PanelTexts::usedFraction(disk), levelColor, 6, card));
-        section->setAttribute(Qt::WA_TransparentForMouseEvents);
-        h->addWidget(section);
-        v->addWidget(card);
-    }
+    v->addWidget(diskCard());
     v->addWidget(panelDivider(content_));
-
-    const auto consumerLine = [&](const Consumer& c, const QString& text, QWidget* parent) {
-        auto* label = panelText(text, textFont(TextStyle::caption), std::nullopt, parent);
-        QWidget* button = nullptr;
-        if (PanelTexts::canQuit(c))
-            button = panelSmallButton(
-                Vantrel::tr("Thoát"),
-                [this, actions, c] {
-                    closeThen([actions, c] {
-                        if (PanelActions* a = actions()) a->quitConsumer(c);
-                    });
-                },
-                parent);
-        return panelLine(label, button, parent);
-    };
-
-    // Memory.
-    {
-        QVBoxLayout* lines = nullptr;
-        QWidget* s = panelSection(Vantrel::tr("Bộ nhớ"), Theme::purple, QStringLiteral("memorychip"), content_, lines);
-        lines->addWidget(
-            panelText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure), panelBold(), std::nullopt, s));
-        if (const auto swap = PanelTexts::swapLine(diskSwapInUse()))
-            lines->addWidget(panelText(*swap, textFont(TextStyle::caption), Theme::yellow, s));
-        if (!sys_.topApps().isEmpty())
-            lines->addWidget(
-                consumerLine(sys_.topApps().first(), PanelTexts::consumerMemoryLine(sys_.topApps().first()), s));
-        v->addWidget(s);
-    }
-
-    // Processor.
-    {
-        QVBoxLayout* lines = nullptr;
-        QWidget* s = panelSection(QStringLiteral("CPU"), Theme::blue, QStringLiteral("cpu"), content_, lines);
-        auto* header = new QWidget(s);
-        auto* h = new QHBoxLayout(header);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(panelText(PanelTexts::loadText(sys_.cpu()), panelBold(), std::nullopt, header));
-        const ToneText temp = PanelTexts::temperatureText(sys_.temp());
-        h->addWidget(panelText(temp.text, sys_.temp() ? panelBold() : textFont(TextStyle::body),
-                               panelToneColor(temp.tone), header));
-        h->addStretch(1);
-        h->addWidget(panelText(PanelTexts::userSystemText(sys_.cpuUser(), sys_.cpuSystem()),
-                               textFont(TextStyle::caption), Theme::secondary, header));
-        lines->addWidget(header);
-        lines->addWidget(new PanelCpuChart(PanelTexts::chartPoints(sys_.history()), PanelTexts::chartCapacity, s));
-        if (!sys_.topCPU().isEmpty())
-            lines->addWidget(
-                consumerLine(sys_.topCPU().first(), PanelTexts::consumerCpuLine(sys_.topCPU().first()), s));
-        if (const auto up = PanelTexts::uptimeLine(sys_.upSeconds())) {
-            const std::optional<Theme::Color> color =
-                up->advised ? std::optional(panelToneColor(uptimeAdvice(sys_.upSeconds()).tone)) : Theme::secondary;
-            lines->addWidget(panelText(up->text, textFont(TextStyle::caption), color, s));
-        }
-        v->addWidget(s);
-    }
-
-    // Network.
-    {
-        QVBoxLayout* lines = nullptr;
-        QWidget* s = panelSection(Vantrel::tr("Mạng"), Theme::green, QStringLiteral("network"), content_, lines);
-        lines->addWidget(panelText(PanelTexts::networkLine(sys_.rx(), sys_.tx()), panelBold(), std::nullopt, s));
-        v->addWidget(s);
-    }
-
-    // Trash.
-    {
-        QVBoxLayout* lines = nullptr;
-        QWidget* s = panelSection(Vantrel::tr("Thùng rác"), Theme::gray, QStringLiteral("trash"), content_, lines);
-        const TrashBins& trash = vm_.trash();
-        auto* label = panelText(PanelTexts::trashText(trash.emptying(), trash.measurementFailed(), trash.measuredKB()),
-                                panelBold(), std::nullopt, s);
-        QWidget* button = nullptr;
-        if (PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.changingFiles()))
-            button = panelSmallButton(
-                Vantrel::tr("Dọn Thùng rác"),
-                [this, actions] {
-                    closeThen([actions] {
-                        if (PanelActions* a = actions()) a->emptyTrash();
-                    });
-                },
-                s);
-        lines->addWidget(panelLine(label, button, s));
-        v->addWidget(s);
-    }
-
+    v->addWidget(memorySection());
+    v->addWidget(processorSection());
+    v->addWidget(networkSection());
+    v->addWidget(trashSection());
     // Devices, only when there are some.
-    if (!sys_.devices().isEmpty()) {
-        QVBoxLayout* lines = nullptr;
-        QWidget* s = panelSection(Vantrel::tr("Thiết bị kết nối"), Theme::lightBlue, QStringLiteral("externaldrive"),
-                                  content_, lines);
-        for (const Device& d : sys_.devices()) {
-            auto* label = panelText(d.name, textFont(TextStyle::caption), std::nullopt, s);
-            auto* eject = new PlainButton(
-                QStringLiteral("arrow.up"), QString(), textFont(TextStyle::caption), std::nullopt,
-                [this, actions, d] {
-                    closeThen([actions, d] {
-                        if (PanelActions* a = actions()) a->eject(d);
-                    });
-                },
-                s);
-            eject->setAccessibleName(QStringLiteral("Eject"));
-            lines->addWidget(panelLine(label, eject, s));
-        }
-        v->addWidget(s);
-    }
+    if (!sys_.devices().isEmpty()) v->addWidget(devicesSection());
     v->addWidget(panelDivider(content_));
-
-    // Summary.
-    {
-        const ScanResults& results = vm_.results();
-        auto* label = panelText(
-            PanelTexts::summaryText(results.lastScan(), results.total(Level::safe), results.total(CleanGroup::trash)),
-            panelBold(TextStyle::callout), std::nullopt, content_);
-        auto* open = new QPushButton(Vantrel::tr("Mở Vantrel"), content_);
-        connect(open, &QPushButton::clicked, this, [show] { show(std::nullopt); });
-        v->addWidget(panelLine(label, open, content_));
-    }
-
-    // Settings and quit.
-    {
-        auto* line = new QWidget(content_);
-        auto* h = new QHBoxLayout(line);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new PlainButton(
-            QStringLiteral("bell"), Vantrel::tr("Cài đặt cảnh báo"), textFont(TextStyle::caption), std::nullopt,
-            [show] { show(Page::system); }, line));
-        h->addStretch(1);
-        h->addWidget(new PlainButton(
-            QString(), Vantrel::tr("Thoát hẳn"), textFont(TextStyle::caption), Theme::secondary,
-            [this, quit = exits_.quit] {
-                closeThen([quit] {
-                    if (quit) quit();
-                });
-            },
-            line));
-        v->addWidget(line);
-    }
-
+    v->addWidget(summaryLine());
+    v->addWidget(footerLine());
     outer_->addWidget(content_);
     adjustSize();
+}
+
+QWidget* TrayPanel::diskCard() {
+    const HomeDisk disk{vm_.disk().free(), vm_.disk().total(), vm_.disk().purgeable()};
+    const Theme::Color levelColor = panelLevelColor(diskLevel(disk.free, disk.total));
+    auto* card = new PanelCardButton(content_);
+    card->setCursor(Qt::PointingHandCursor);
+    connect(card, &QAbstractButton::clicked, this, [this] { showWindow(Page::clean); });
+    auto* h = new QVBoxLayout(card);
+    h->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* lines = nullptr;
+    QWidget* section = panelSection(volumeName_, levelColor, QStringLiteral("internaldrive"), card, lines);
+    lines->addWidget(panelText(PanelTexts::diskLine(disk), panelBold(), std::nullopt, card));
+    if (const auto note = purgeableNote(disk.purgeable))
+        lines->addWidget(panelText(*note, textFont(TextStyle::caption), Theme::secondary, card));
+    lines->addWidget(progressBar(PanelTexts::usedFraction(disk), levelColor, 6, card));
+    section->setAttribute(Qt::WA_TransparentForMouseEvents);
+    h->addWidget(section);
+    return card;
+}
+
+QWidget* TrayPanel::consumerLine(const Consumer& c, const QString& text, QWidget* parent) {
+    auto* label = panelText(text, textFont(TextStyle::caption), std::nullopt, parent);
+    QWidget* button = nullptr;
+    if (PanelTexts::canQuit(c))
+        button = panelSmallButton(
+            Vantrel::tr("Thoát"), [this, c] { closeThenAct([c](PanelActions& a) { a.quitConsumer(c); }); }, parent);
+    return panelLine(label, button, parent);
+}
+
+QWidget* TrayPanel::memorySection() {
+    QVBoxLayout* lines = nullptr;
+    QWidget* s = panelSection(Vantrel::tr("Bộ nhớ"), Theme::purple, QStringLiteral("memorychip"), content_, lines);
+    lines->addWidget(
+        panelText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure), panelBold(), std::nullopt, s));
+    if (const auto swap = PanelTexts::swapLine(diskSwapInUse()))
+        lines->addWidget(panelText(*swap, textFont(TextStyle::caption), Theme::yellow, s));
+    if (!sys_.topApps().isEmpty())
+        lines->addWidget(
+            consumerLine(sys_.topApps().first(), PanelTexts::consumerMemoryLine(sys_.topApps().first()), s));
+    return s;
+}
+
+QWidget* TrayPanel::processorSection() {
+    QVBoxLayout* lines = nullptr;
+    QWidget* s = panelSection(QStringLiteral("CPU"), Theme::blue, QStringLiteral("cpu"), content_, lines);
+    auto* header = new QWidget(s);
+    auto* h = new QHBoxLayout(header);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(panelText(PanelTexts::loadText(sys_.cpu()), panelBold(), std::nullopt, header));
+    const ToneText temp = PanelTexts::temperatureText(sys_.temp());
+    h->addWidget(
+        panelText(temp.text, sys_.temp() ? panelBold() : textFont(TextStyle::body), panelToneColor(temp.tone), header));
+    h->addStretch(1);
+    h->addWidget(panelText(PanelTexts::userSystemText(sys_.cpuUser(), sys_.cpuSystem()), textFont(TextStyle::caption),
+                           Theme::secondary, header));
+    lines->addWidget(header);
+    lines->addWidget(new PanelCpuChart(PanelTexts::chartPoints(sys_.history()), PanelTexts::chartCapacity, s));
+    if (!sys_.topCPU().isEmpty())
+        lines->addWidget(consumerLine(sys_.topCPU().first(), PanelTexts::consumerCpuLine(sys_.topCPU().first()), s));
+    if (const auto up = PanelTexts::uptimeLine(sys_.upSeconds())) {
+        const std::optional<Theme::Color> color =
+            up->advised ? std::optional(panelToneColor(uptimeAdvice(sys_.upSeconds()).tone)) : Theme::secondary;
+        lines->addWidget(panelText(up->text, textFont(TextStyle::caption), color, s));
+    }
+    return s;
+}
+
+QWidget* TrayPanel::networkSection() {
+    QVBoxLayout* lines = nullptr;
+    QWidget* s = panelSection(Vantrel::tr("Mạng"), Theme::green, QStringLiteral("network"), content_, lines);
+    lines->addWidget(panelText(PanelTexts::networkLine(sys_.rx(), sys_.tx()), panelBold(), std::nullopt, s));
+    return s;
+}
+
+QWidget* TrayPanel::trashSection() {
+    QVBoxLayout* lines = nullptr;
+    QWidget* s = panelSection(Vantrel::tr("Thùng rác"), Theme::gray, QStringLiteral("trash"), content_, lines);
+    const TrashBins& trash = vm_.trash();
+    auto* label = panelText(PanelTexts::trashText(trash.emptying(), trash.measurementFailed(), trash.measuredKB()),
+                            panelBold(), std::nullopt, s);
+    QWidget* button = nullptr;
+    if (PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.changingFiles()))
+        button = panelSmallButton(
+            Vantrel::tr("Dọn Thùng rác"), [this] { closeThenAct([](PanelActions& a) { a.emptyTrash(); }); }, s);
+    lines->addWidget(panelLine(label, button, s));
+    return s;
+}
+
+QWidget* TrayPanel::devicesSection() {
+    QVBoxLayout* lines = nullptr;
+    QWidget* s = panelSection(Vantrel::tr("Thiết bị kết nối"), Theme::lightBlue, QStringLiteral("externaldrive"),
+                              content_, lines);
+    for (const Device& d : sys_.devices()) {
+        auto* label = panelText(d.name, textFont(TextStyle::caption), std::nullopt, s);
+        auto* eject = new PlainButton(
+            QStringLiteral("arrow.up"), QString(), textFont(TextStyle::caption), std::nullopt,
+            [this, d] { closeThenAct([d](PanelActions& a) { a.eject(d); }); }, s);
+        eject->setAccessibleName(QStringLiteral("Eject"));
+        lines->addWidget(panelLine(label, eject, s));
+    }
+    return s;
+}
+
+QWidget* TrayPanel::summaryLine() {
+    const ScanResults& results = vm_.results();
+    auto* label = panelText(
+        PanelTexts::summaryText(results.lastScan(), results.total(Level::safe), results.total(CleanGroup::trash)),
+        panelBold(TextStyle::callout), std::nullopt, content_);
+    auto* open = new QPushButton(Vantrel::tr("Mở Vantrel"), content_);
+    connect(open, &QPushButton::clicked, this, [this] { showWindow(std::nullopt); });
+    return panelLine(label, open, content_);
+}
+
+QWidget* TrayPanel::footerLine() {
+    auto* line = new QWidget(content_);
+    auto* h = new QHBoxLayout(line);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new PlainButton(
+        QStringLiteral("bell"), Vantrel::tr("Cài đặt cảnh báo"), textFont(TextStyle::caption), std::nullopt,
+        [this] { showWindow(Page::system); }, line));
+    h->addStretch(1);
+    h->addWidget(new PlainButton(
+        QString(), Vantrel::tr("Thoát hẳn"), textFont(TextStyle::caption), Theme::secondary,
+        [this] {
+            closeThen([quit = exits_.quit] {
+                if (quit) quit();
+            });
+        },
+        line));
+    return line;
 }
 
 }  // namespace vantrel

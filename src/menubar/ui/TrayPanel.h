@@ -12,6 +12,7 @@ namespace vantrel {
 
 class PanelActions;
 class SystemVM;
+struct Consumer;
 class VM;
 
 // Where the panel's ways out lead: the main window (on a page, or as it was left), the end
@@ -49,6 +50,22 @@ private:
     void rebuildSoon();
     // Closes the panel, then runs the action (which may open the main window or a question).
     void closeThen(std::function<void()> action);
+    // Closes the panel, then shows the main window (on `page` when one is given).
+    void showWindow(std::optional<Page> page);
+    // Closes the panel, then runs `action` on the system actions, when there are any.
+    void closeThenAct(std::function<void(PanelActions&)> action);
+
+    // The content's parts, top to bottom, each built from the models as they stand.
+    QWidget* diskCard();
+    QWidget* memorySection();
+    QWidget* processorSection();
+    QWidget* networkSection();
+    QWidget* trashSection();
+    QWidget* devicesSection();
+    QWidget* summaryLine();
+    QWidget* footerLine();
+    // A process's line, with a button that asks it to quit when it may.
+    QWidget* consumerLine(const Consumer& consumer, const QString& text, QWidget* parent);
 
     PanelExits exits_;
     SystemVM& sys_;

@@ -160,8 +160,21 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(18);
+    page->addWidget(compositionCard());
+    // The last scan and the quick free-up, side by side.
+    auto* pair = new QHBoxLayout();
+    pair->setSpacing(18);
+    pair->addWidget(lastScanCard(), 1);
+    pair->addWidget(quickCard(), 1);
+    page->addLayout(pair);
+    page->addWidget(volumesCard());
+    addHistoryCards(page);
+    followHistory();
+    followModels();
+    refresh();
+}
 
-    // ---- composition card ----
+QWidget* OverviewPage::compositionCard() {
     auto* composition = new Card(18, Card::fillingBox(), this);
     QWidget* c = composition->content();
     auto* cColumn = new QVBoxLayout(c);
@@ -202,12 +215,10 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
         legend->addStretch(1);
     }
     cColumn->addLayout(legend);
-    page->addWidget(composition);
+    return composition;
+}
 
-    // ---- last scan and quick free-up, side by side ----
-    auto* pair = new QHBoxLayout();
-    pair->setSpacing(18);
-
+QWidget* OverviewPage::lastScanCard() {
     auto* scanCard = new Card(18, Card::fillingBox(), this);
     scanCard->setMinimumHeight(200 + 36);
     QWidget* s = scanCard->content();
@@ -228,11 +239,13 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
         Vantrel::tr("Bắt đầu quét"), QStringLiteral("play.fill"), Theme::blue, vm_.results().scanning(), [this] { vm_.scan(); },
         s);
     sColumn->addWidget(scanButton_, 0, Qt::AlignLeft);
-    pair->addWidget(scanCard, 1);
+    return scanCard;
+}
 
-    auto* quickCard = new Card(18, Card::fillingBox(), this);
-    quickCard->setMinimumHeight(200 + 36);
-    QWidget* q = quickCard->content();
+QWidget* OverviewPage::quickCard() {
+    auto* card = new Card(18, Card::fillingBox(), this);
+    card->setMinimumHeight(200 + 36);
+    QWidget* q = card->content();
     auto* qColumn = new QVBoxLayout(q);
     qColumn->setContentsMargins(0, 0, 0, 0);
     qColumn->setSpacing(10);
@@ -260,12 +273,12 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     goRow->addWidget(new GhostButton(
         Vantrel::tr("Xem & dọn ngay"), QStringLiteral("sparkles"), [this] { vm_.navigation().setPage(Page::clean); }, q));
     qColumn->addLayout(goRow);
-    pair->addWidget(quickCard, 1);
-    page->addLayout(pair);
+    return card;
+}
 
-    // ---- volumes ----
-    auto* volumesCard = new Card(18, Card::fillingBox(), this);
-    QWidget* v = volumesCard->content();
+QWidget* OverviewPage::volumesCard() {
+    auto* card = new Card(18, Card::fillingBox(), this);
+    QWidget* v = card->content();
     auto* vColumn = new QVBoxLayout(v);
     vColumn->setContentsMargins(0, 0, 0, 0);
     vColumn->setSpacing(12);
@@ -281,16 +294,19 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     volumeRows_ = new QVBoxLayout();
     volumeRows_->setSpacing(0);
     vColumn->addLayout(volumeRows_);
-    page->addWidget(volumesCard);
+    return card;
+}
 
-    // ---- history ----
+void OverviewPage::addHistoryCards(QVBoxLayout* page) {
     historyCard_ = new HistoryCard(
         30, [this] { askExport(); }, this);
     page->addWidget(historyCard_);
     growthCard_ = new GrowthCard(7, this);
     page->addWidget(growthCard_);
     connect(growthCard_, &GrowthCard::revealFailed, this, [this](const QString& m) { vm_.status().set(m, true); });
+}
 
+void OverviewPage::followHistory() {
     // The feed outlives the page: what it read before the page came is shown at once.
     // Until the feed's first reading has answered, a card would tell "no data" about a
     // file not read yet: it stays hidden until then.
@@ -306,13 +322,14 @@ OverviewPage::OverviewPage(VM& vm, AppsVM& apps, HistoryFeed& feed, HomeSharePro
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && isVisible()) feed_.reloadPoints();
     });
-    connect(&share_, &HomeShareProbe::changed, this, &OverviewPage::refreshComposition);
+}
 
+void OverviewPage::followModels() {
+    connect(&share_, &HomeShareProbe::changed, this, &OverviewPage::refreshComposition);
     refreshLater_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.results(), &ScanResults::changed, this, &OverviewPage::resultsChanged);
     connect(&vm_.disk(), &DiskSpace::changed, refreshLater_, &RefreshLater::request);
     connect(&vm_.disk(), &DiskSpace::changed, this, &OverviewPage::probeHomeVolume);
-    refresh();
 }
 
 OverviewPage::~OverviewPage() = default;

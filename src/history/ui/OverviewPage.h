@@ -48,6 +48,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The page's cards, top to bottom.
+    QWidget* compositionCard();
+    QWidget* lastScanCard();
+    QWidget* quickCard();
+    QWidget* volumesCard();
+    void addHistoryCards(QVBoxLayout* page);
+    // What the history cards show follows the feed; the rest follows the engine model.
+    void followHistory();
+    void followModels();
+
     void refresh();
     void refreshComposition();
     void refreshLastScan();

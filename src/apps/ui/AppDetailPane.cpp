@@ -58,23 +58,7 @@ AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent),
     auto* holder = new QWidget(this);
     auto* holderColumn = new QVBoxLayout(holder);
     holderColumn->setContentsMargins(0, 0, 0, 0);
-
-    // The placeholder.
-    placeholder_ = new Card(18, Card::fillingBox(), holder);
-    {
-        QWidget* c = placeholder_->content();
-        auto* column = new QVBoxLayout(c);
-        column->setContentsMargins(40, 40, 40, 40);
-        column->setSpacing(10);
-        column->addWidget(new SymbolIcon(QStringLiteral("square.grid.2x2"), Theme::secondary, 40, c), 0,
-                          Qt::AlignHCenter);
-        column->addWidget(new TextLabel(Vantrel::tr("Chọn một ứng dụng để xem tệp liên quan và gỡ sạch."),
-                                        textFont(TextStyle::body), Theme::secondary, std::nullopt, c),
-                          0, Qt::AlignHCenter);
-        column->addWidget(new TextLabel(Vantrel::tr("App của Apple được ẩn (không gỡ được)."),
-                                        textFont(TextStyle::caption), Theme::secondary, std::nullopt, c),
-                          0, Qt::AlignHCenter);
-    }
+    placeholder_ = placeholderCard(holder);
     holderColumn->addWidget(placeholder_);
 
     detail_ = new Card(18, Card::fillingBox(), holder);
@@ -82,7 +66,34 @@ AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent),
     auto* column = new QVBoxLayout(c);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
+    addHeader(column, c);
+    addFigures(column, c);
+    addRelatedFiles(column, c);
+    addFooter(column, c);
+    holderColumn->addWidget(detail_);
+    holderColumn->addStretch(1);
+    setWidget(holder);
+    holder->setAutoFillBackground(false);
+    refresh();
+}
 
+Card* AppDetailPane::placeholderCard(QWidget* parent) {
+    auto* card = new Card(18, Card::fillingBox(), parent);
+    QWidget* c = card->content();
+    auto* column = new QVBoxLayout(c);
+    column->setContentsMargins(40, 40, 40, 40);
+    column->setSpacing(10);
+    column->addWidget(new SymbolIcon(QStringLiteral("square.grid.2x2"), Theme::secondary, 40, c), 0, Qt::AlignHCenter);
+    column->addWidget(new TextLabel(Vantrel::tr("Chọn một ứng dụng để xem tệp liên quan và gỡ sạch."),
+                                    textFont(TextStyle::body), Theme::secondary, std::nullopt, c),
+                      0, Qt::AlignHCenter);
+    column->addWidget(new TextLabel(Vantrel::tr("App của Apple được ẩn (không gỡ được)."), textFont(TextStyle::caption),
+                                    Theme::secondary, std::nullopt, c),
+                      0, Qt::AlignHCenter);
+    return card;
+}
+
+void AppDetailPane::addHeader(QVBoxLayout* column, QWidget* c) {
     auto* header = new QHBoxLayout();
     header->setSpacing(14);
     icon_ = new QLabel(c);
@@ -110,7 +121,9 @@ AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent),
     reveal->setAccessibleName(Vantrel::tr("Mở trong Finder"));
     header->addWidget(reveal, 0, Qt::AlignVCenter);
     column->addLayout(header);
+}
 
+void AppDetailPane::addFigures(QVBoxLayout* column, QWidget* c) {
     auto* sizes = new QHBoxLayout();
     appSize_ = new Pill(QString(), Theme::blue, c);
     relatedSize_ = new Pill(QString(), Theme::purple, c);
@@ -126,7 +139,9 @@ AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent),
     advice->addWidget(lastUsed_);
     column->addLayout(advice);
     column->addWidget(new DetailRule(c));
+}
 
+void AppDetailPane::addRelatedFiles(QVBoxLayout* column, QWidget* c) {
     warning_ = new TextLabel(Vantrel::tr("Một số dung lượng chưa đo đầy đủ. Tổng hiển thị có thể thiếu."),
                              textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), c);
     column->addWidget(warning_);
@@ -154,7 +169,9 @@ AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent),
     list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     column->addWidget(list_);
+}
 
+void AppDetailPane::addFooter(QVBoxLayout* column, QWidget* c) {
     auto* footer = new QHBoxLayout();
     footer->setContentsMargins(0, 6, 0, 0);
     total_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
@@ -173,11 +190,6 @@ AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent),
         c);
     footer->addWidget(uninstall_, 0, Qt::AlignVCenter);
     column->addLayout(footer);
-    holderColumn->addWidget(detail_);
-    holderColumn->addStretch(1);
-    setWidget(holder);
-    holder->setAutoFillBackground(false);
-    refresh();
 }
 
 QSize AppDetailPane::sizeHint() const {

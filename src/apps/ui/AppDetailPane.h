@@ -2,6 +2,7 @@
 #include <QScrollArea>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace vantrel {
 
@@ -39,6 +40,16 @@ Q_SIGNALS:
     void revealFailed(const QString& message);
 
 private:
+    // The card shown without a selection.
+    Card* placeholderCard(QWidget* parent);
+    // The selected application's card, top to bottom, in its `column` on `c`: the
+    // header with its facts and reveal button, the sizes and advice, the related files,
+    // and the total with the uninstall button.
+    void addHeader(QVBoxLayout* column, QWidget* c);
+    void addFigures(QVBoxLayout* column, QWidget* c);
+    void addRelatedFiles(QVBoxLayout* column, QWidget* c);
+    void addFooter(QVBoxLayout* column, QWidget* c);
+
     AppsVM& vm_;
     Card* placeholder_;
     Card* detail_;

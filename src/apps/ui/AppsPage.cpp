@@ -36,90 +36,11 @@ AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(16);
-
-    // The access banner. The desktop has no settings pane that grants such access, so the
-    // banner offers no button to open one.
-    banner_ = new Card(12, Card::fillingBox(), this);
-    {
-        QWidget* c = banner_->content();
-        auto* row = new QHBoxLayout(c);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new SymbolIcon(QStringLiteral("lock.shield"), Theme::yellow, 22, c), 0, Qt::AlignVCenter);
-        auto* texts = new QVBoxLayout();
-        texts->addWidget(new TextLabel(Vantrel::tr("Thiếu quyền Full Disk Access"), boldBody(), std::nullopt,
-                                       std::nullopt, c));
-        texts->addWidget(new TextLabel(Vantrel::tr("Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần "
-                                                   "quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app."),
-                                       textFont(TextStyle::caption), Theme::secondary, std::nullopt, c));
-        row->addLayout(texts, 1);
-    }
+    buildBanner();
     page->addWidget(banner_);
-
-    header_ = new Card(12, Card::fillingBox(), this);
-    {
-        QWidget* c = header_->content();
-        auto* column = new QVBoxLayout(c);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(10);
-        auto* tabRow = new QHBoxLayout();
-        for (AppTab tab : allAppTabs()) {
-            auto* chip = new AppChip(
-                appTabTitle(tab), std::nullopt, Theme::blue, 12, 6,
-                [this, tab] {
-                    vm_.setTab(tab);
-                    if (tab == AppTab::leftovers && vm_.leftovers().isEmpty()) vm_.loadLeftovers();
-                },
-                c);
-            tabs_ << chip;
-            tabRow->addWidget(chip);
-        }
-        tabRow->addStretch(1);
-        column->addLayout(tabRow);
-
-        auto* searchRow = new QHBoxLayout();
-        search_ = new QLineEdit(c);
-        search_->setPlaceholderText(Vantrel::tr("Tìm theo tên / bundle id"));
-        search_->setClearButtonEnabled(true);
-        connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (text != vm_.query()) vm_.setQuery(text);
-        });
-        searchRow->addWidget(search_, 1);
-        refreshButton_ = new GhostButton(
-            Vantrel::tr("Làm mới"), QStringLiteral("arrow.clockwise"),
-            [this] {
-                if (vm_.tab() == AppTab::leftovers) vm_.loadLeftovers();
-                else vm_.load();
-            },
-            c);
-        searchRow->addWidget(refreshButton_);
-        column->addLayout(searchRow);
-
-        auto* drives = new QScrollArea(c);
-        drives->setFrameShape(QFrame::NoFrame);
-        drives->setWidgetResizable(true);
-        drives->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        drives->viewport()->setAutoFillBackground(false);
-        auto* chipBox = new QWidget(drives);
-        chipBox->setAutoFillBackground(false);
-        chipRow_ = new QHBoxLayout(chipBox);
-        chipRow_->setContentsMargins(0, 0, 0, 0);
-        drives->setWidget(chipBox);
-        chipBox->setAutoFillBackground(false);
-        driveRow_ = drives;
-        column->addWidget(drives);
-    }
-    header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    buildHeader();
     page->addWidget(header_);
-
-    messageCard_ = new Card(12, Card::fillingBox(), this);
-    {
-        auto* column = new QVBoxLayout(messageCard_->content());
-        column->setContentsMargins(0, 0, 0, 0);
-        message_ = new TextLabel(QString(), textFont(TextStyle::body), Theme::lightBlue, QStringLiteral("info.circle"),
-                                 messageCard_->content());
-        message_->setSelectable(true);
-        column->addWidget(message_);
-    }
+    buildMessageCard();
     page->addWidget(messageCard_);
 
     processing_ = labelledActivity(Vantrel::tr("Đang xử lý…"), this);
@@ -128,6 +49,99 @@ AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
         Vantrel::tr("Dừng chờ"), QStringLiteral("xmark"), [this] { vm_.cancelWaiting(); }, this);
     page->addWidget(stopWaiting_, 0, Qt::AlignHCenter);
 
+    buildContent();
+    page->addWidget(content_);
+
+    refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
+    connect(&vm_, &AppsVM::changed, refreshSoon_, &RefreshLater::request);
+    refresh();
+}
+
+void AppsPage::buildBanner() {
+    // The access banner. The desktop has no settings pane that grants such access, so the
+    // banner offers no button to open one.
+    banner_ = new Card(12, Card::fillingBox(), this);
+    QWidget* c = banner_->content();
+    auto* row = new QHBoxLayout(c);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new SymbolIcon(QStringLiteral("lock.shield"), Theme::yellow, 22, c), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout();
+    texts->addWidget(
+        new TextLabel(Vantrel::tr("Thiếu quyền Full Disk Access"), boldBody(), std::nullopt, std::nullopt, c));
+    texts->addWidget(new TextLabel(Vantrel::tr("Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần "
+                                               "quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app."),
+                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, c));
+    row->addLayout(texts, 1);
+}
+
+void AppsPage::buildHeader() {
+    header_ = new Card(12, Card::fillingBox(), this);
+    QWidget* c = header_->content();
+    auto* column = new QVBoxLayout(c);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* tabRow = new QHBoxLayout();
+    for (AppTab tab : allAppTabs()) {
+        auto* chip = new AppChip(
+            appTabTitle(tab), std::nullopt, Theme::blue, 12, 6,
+            [this, tab] {
+                vm_.setTab(tab);
+                if (tab == AppTab::leftovers && vm_.leftovers().isEmpty()) vm_.loadLeftovers();
+            },
+            c);
+        tabs_ << chip;
+        tabRow->addWidget(chip);
+    }
+    tabRow->addStretch(1);
+    column->addLayout(tabRow);
+
+    auto* searchRow = new QHBoxLayout();
+    search_ = new QLineEdit(c);
+    search_->setPlaceholderText(Vantrel::tr("Tìm theo tên / bundle id"));
+    search_->setClearButtonEnabled(true);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != vm_.query()) vm_.setQuery(text);
+    });
+    searchRow->addWidget(search_, 1);
+    refreshButton_ = new GhostButton(
+        Vantrel::tr("Làm mới"), QStringLiteral("arrow.clockwise"),
+        [this] {
+            if (vm_.tab() == AppTab::leftovers)
+                vm_.loadLeftovers();
+            else
+                vm_.load();
+        },
+        c);
+    searchRow->addWidget(refreshButton_);
+    column->addLayout(searchRow);
+
+    auto* drives = new QScrollArea(c);
+    drives->setFrameShape(QFrame::NoFrame);
+    drives->setWidgetResizable(true);
+    drives->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    drives->viewport()->setAutoFillBackground(false);
+    auto* chipBox = new QWidget(drives);
+    chipBox->setAutoFillBackground(false);
+    chipRow_ = new QHBoxLayout(chipBox);
+    chipRow_->setContentsMargins(0, 0, 0, 0);
+    drives->setWidget(chipBox);
+    chipBox->setAutoFillBackground(false);
+    driveRow_ = drives;
+    column->addWidget(drives);
+    header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+void AppsPage::buildMessageCard() {
+    messageCard_ = new Card(12, Card::fillingBox(), this);
+    auto* column = new QVBoxLayout(messageCard_->content());
+    column->setContentsMargins(0, 0, 0, 0);
+    message_ = new TextLabel(QString(), textFont(TextStyle::body), Theme::lightBlue, QStringLiteral("info.circle"),
+                             messageCard_->content());
+    message_->setSelectable(true);
+    column->addWidget(message_);
+}
+
+void AppsPage::buildContent() {
     content_ = new QWidget(this);
     auto* contentColumn = new QVBoxLayout(content_);
     contentColumn->setContentsMargins(0, 0, 0, 0);
@@ -145,17 +159,12 @@ AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     contentColumn->addWidget(panes_);
     leftovers_ = new LeftoversTab(vm_, content_);
     contentColumn->addWidget(leftovers_);
-    page->addWidget(content_);
     // A reveal nobody answered is said in the page's own message line, the one the
     // page's outcomes use, so the page never shows two messages at once.
     const auto tell = [this](const QString& m) { vm_.tellRevealFailed(m); };
     connect(list_, &AppListPane::revealFailed, this, tell);
     connect(detail_, &AppDetailPane::revealFailed, this, tell);
     connect(leftovers_, &LeftoversTab::revealFailed, this, tell);
-
-    refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
-    connect(&vm_, &AppsVM::changed, refreshSoon_, &RefreshLater::request);
-    refresh();
 }
 
 AppsPage::~AppsPage() {

@@ -59,6 +59,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page's parts, top to bottom: the access banner, the header card (tabs, search,
+    // refresh and the drive chips), the result card, and the content.
+    void buildBanner();
+    void buildHeader();
+    void buildMessageCard();
+    void buildContent();
+
     void rebuildChips();
     void applyPaneHeight();
 

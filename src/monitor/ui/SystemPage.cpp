@@ -109,10 +109,17 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     row->addLayout(left, 1);
     row->addLayout(right, 1);
     page->addLayout(row);
+    addProcessorCard(left);
+    addHeaviestCard(left);
+    left->addStretch(1);
+    addMemoryCard(right);
+    addNetworkCard(right);
+    right->addStretch(1);
+}
 
-    // Processor.
+void SystemPage::addProcessorCard(QVBoxLayout* column) {
     Card* card = nullptr;
-    QVBoxLayout* cpu = addCard(left, 10, 230, &card);
+    QVBoxLayout* cpu = addCard(column, 10, 230, &card);
     QWidget* c = card->content();
     cpu->addLayout(cardHeading(QStringLiteral("cpu"), QStringLiteral("CPU"), Theme::blue, c));
     auto* figures = new QHBoxLayout();
@@ -142,10 +149,12 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     thermalNote_ = caption(QString(), c, TextStyle::caption2);
     cpu->addWidget(thermalNote_);
     cpu->addStretch(1);
+}
 
-    // Heaviest processes.
-    QVBoxLayout* top = addCard(left, 8, 200, &card);
-    c = card->content();
+void SystemPage::addHeaviestCard(QVBoxLayout* column) {
+    Card* card = nullptr;
+    QVBoxLayout* top = addCard(column, 8, 200, &card);
+    QWidget* c = card->content();
     top->addLayout(cardHeading(QStringLiteral("flame"), Vantrel::tr("Dùng nhiều CPU nhất"), Theme::orange, c));
     auto* header = new QHBoxLayout();
     header->addWidget(caption(Vantrel::tr("Ứng dụng / tiến trình"), c));
@@ -163,11 +172,12 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
                                        "nhật 6 giây/lần."),
                            c, TextStyle::caption2));
     top->addStretch(1);
-    left->addStretch(1);
+}
 
-    // Memory.
-    QVBoxLayout* mem = addCard(right, 10, 230, &card);
-    c = card->content();
+void SystemPage::addMemoryCard(QVBoxLayout* column) {
+    Card* card = nullptr;
+    QVBoxLayout* mem = addCard(column, 10, 230, &card);
+    QWidget* c = card->content();
     mem->addLayout(cardHeading(QStringLiteral("memorychip"), Vantrel::tr("Bộ nhớ (RAM)"), Theme::purple, c));
     auto* memFigures = new QHBoxLayout();
     available_ = new TextLabel(QString(), figureFont(28), std::nullopt, std::nullopt, c);
@@ -189,10 +199,12 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
     swapAdvice_ = caption(QString(), c, TextStyle::caption2);
     mem->addWidget(swapAdvice_);
     mem->addStretch(1);
+}
 
-    // Network.
-    QVBoxLayout* net = addCard(right, 12, 150, &card);
-    c = card->content();
+void SystemPage::addNetworkCard(QVBoxLayout* column) {
+    Card* card = nullptr;
+    QVBoxLayout* net = addCard(column, 12, 150, &card);
+    QWidget* c = card->content();
     net->addLayout(cardHeading(QStringLiteral("network"), Vantrel::tr("Mạng"), Theme::green, c));
     auto* rates = new QHBoxLayout();
     rates->setSpacing(30);
@@ -211,7 +223,6 @@ void SystemPage::buildFirstRow(QVBoxLayout* page) {
                                        "ra ngoài."),
                            c, TextStyle::caption2));
     net->addStretch(1);
-    right->addStretch(1);
 }
 
 void SystemPage::buildSecondRow(QVBoxLayout* page) {

@@ -47,7 +47,13 @@ protected:
 
 private:
     QVBoxLayout* addCard(QVBoxLayout* into, int spacing, int minimumHeight, Card** card = nullptr);
+    // The first row: the processor and the heaviest processes on the left, memory and the
+    // network on the right, each card added to its column.
     void buildFirstRow(QVBoxLayout* page);
+    void addProcessorCard(QVBoxLayout* column);
+    void addHeaviestCard(QVBoxLayout* column);
+    void addMemoryCard(QVBoxLayout* column);
+    void addNetworkCard(QVBoxLayout* column);
     void buildSecondRow(QVBoxLayout* page);
     void buildDevices(QVBoxLayout* page);
     void refreshMemory();

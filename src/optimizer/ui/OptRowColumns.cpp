@@ -93,22 +93,21 @@ QList<RowPill> servicePills(const QModelIndex& index) {
     return pills;
 }
 
-}  // namespace
+RowCell serviceStatusCell() {
+    return paintedCell(9, 14, 12,
+                       [](QPainter& painter, const QRect& rect, const QModelIndex& index, const RowPaint& rp) {
+                           // The running process is asked first: a switched-off unit that still runs is green.
+                           std::optional<Theme::Color> fill;
+                           if (index.data(ServiceRowsModel::RunningRole).toBool())
+                               fill = Theme::green;
+                           else if (index.data(ServiceRowsModel::EnabledRole).toBool())
+                               fill = Theme::gray;
+                           paintStatusDot(painter, QRectF(rect.x(), rect.y() + 5, 9, 9), fill, rp.dark);
+                       });
+}
 
-RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
-    RowColumns c = dividedRows(RowAlign::top, 3);
-    c.lead << paintedCell(9, 14, 12, [](QPainter& painter, const QRect& rect, const QModelIndex& index,
-                                        const RowPaint& rp) {
-        // The running process is asked first: a switched-off unit that still runs is green.
-        std::optional<Theme::Color> fill;
-        if (index.data(ServiceRowsModel::RunningRole).toBool())
-            fill = Theme::green;
-        else if (index.data(ServiceRowsModel::EnabledRole).toBool())
-            fill = Theme::gray;
-        paintStatusDot(painter, QRectF(rect.x(), rect.y() + 5, 9, 9), fill, rp.dark);
-    });
-
-    // The switch, or the lock of a unit that must stay.
+// The switch, or the lock of a unit that must stay.
+RowCell serviceSwitchCell(OptRowCall toggle) {
     RowCell control;
     control.width = switchSize.width();
     control.height = switchSize.height();
@@ -129,9 +128,11 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
     };
     control.action.kind = RowAction::Kind::call;
     control.action.call = std::move(toggle);
-    c.trail << control;
+    return control;
+}
 
-    // The command for a terminal, for system units.
+// The command for a terminal, for system units.
+RowCell serviceCopyCell(OptRowCall copy) {
     RowCell copyCell;
     const QFont small = textFont(TextStyle::caption2);
     const QFontMetrics fm(small);
@@ -152,8 +153,10 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
     };
     copyCell.action.kind = RowAction::Kind::call;
     copyCell.action.call = std::move(copy);
-    c.trail << copyCell;
+    return copyCell;
+}
 
+RowLine serviceTitleLine() {
     RowLine title;
     title.text = roleText(ServiceRowsModel::LabelRole);
     title.font = textFont(TextStyle::callout, FontDesign::monospaced);
@@ -161,18 +164,22 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
     title.pillGap = 6;
     title.reservePill = true;
     title.tip = true;
-    c.lines << title;
+    return title;
+}
 
+RowLine serviceAdviceLine() {
     RowLine advice;
     advice.text = roleText(ServiceRowsModel::AdviceRole);
     advice.font = textFont(TextStyle::caption);
     advice.color = Theme::secondary;
     advice.fit = RowLine::Fit::wrap;
     advice.marks = RowLine::Marks::text;
-    c.lines << advice;
+    return advice;
+}
 
-    c.lines << secondaryPathLine(ServiceRowsModel::DisplayPathRole, textFont(TextStyle::caption2));
-
+// That the unit needs an administrator, with a shield.
+RowLine serviceAdminLine() {
+    const QFont small = textFont(TextStyle::caption2);
     RowLine admin;
     admin.text = [](const QModelIndex& index) {
         return index.data(ServiceRowsModel::AdminRole).toBool()
@@ -196,14 +203,27 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
         painter.restore();
         Q_UNUSED(index);
     };
-    c.lines << admin;
-    c.accessibleText = [](const QModelIndex& index) {
-        QStringList parts{index.data(ServiceRowsModel::LabelRole).toString()};
-        for (const RowPill& p : servicePills(index)) parts << p.text;
-        parts << index.data(ServiceRowsModel::AdviceRole).toString()
-              << index.data(ServiceRowsModel::DisplayPathRole).toString();
-        return parts.join(QStringLiteral(", "));
-    };
+    return admin;
+}
+
+QString serviceAccessibleText(const QModelIndex& index) {
+    QStringList parts{index.data(ServiceRowsModel::LabelRole).toString()};
+    for (const RowPill& p : servicePills(index)) parts << p.text;
+    parts << index.data(ServiceRowsModel::AdviceRole).toString()
+          << index.data(ServiceRowsModel::DisplayPathRole).toString();
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
+    RowColumns c = dividedRows(RowAlign::top, 3);
+    c.lead << serviceStatusCell();
+    c.trail << serviceSwitchCell(std::move(toggle)) << serviceCopyCell(std::move(copy));
+    c.lines << serviceTitleLine() << serviceAdviceLine()
+            << secondaryPathLine(ServiceRowsModel::DisplayPathRole, textFont(TextStyle::caption2))
+            << serviceAdminLine();
+    c.accessibleText = serviceAccessibleText;
     return c;
 }
 

@@ -133,11 +133,12 @@ void sortByName(QList<AppInfo>& apps) {
                      [&collator](const AppInfo& a, const AppInfo& b) { return collator.compare(a.name, b.name) < 0; });
 }
 
-QList<AppInfo> loadCatalog(std::stop_token stop) {
-    const QList<ApplicationEntry> entries = platform::applicationEntries();
+namespace {
 
-    // The package manager is asked once for every entry that nothing else installed, and
-    // once more for the facts of the packages that own them.
+// One record per bundle, in the entries' order: the first entry that reaches it. The
+// package manager is asked once for every entry that nothing else installed, and once
+// more for the facts of the packages that own them.
+QList<AppInfo> catalogRecords(const QList<ApplicationEntry>& entries, std::stop_token stop) {
     QStringList unclaimed;
     bool anyFlatpak = false;
     for (const ApplicationEntry& e : entries) {
@@ -151,7 +152,6 @@ QList<AppInfo> loadCatalog(std::stop_token stop) {
     const QHash<QString, platform::PackageFacts> facts = platform::packageFacts(packages, stop);
     const QHash<QString, QString> flatpaks = anyFlatpak ? platform::flatpakVersions(stop) : QHash<QString, QString>();
 
-    // One record per bundle: the first entry that reaches it.
     QList<AppInfo> records;
     QSet<QString> paths;
     for (const ApplicationEntry& e : entries) {
@@ -173,14 +173,19 @@ QList<AppInfo> loadCatalog(std::stop_token stop) {
         }
         records << app;
     }
+    return records;
+}
 
-    // Sizes and access times, in parallel; then the volume and the access-time policy once
-    // per file system.
-    struct Facts {
-        std::optional<QDateTime> accessed;
-        std::optional<quint64> bundleDevice, witnessDevice;
-    };
-    QList<Facts> found(records.size());
+// What is read of each record's files off the main thread.
+struct RecordFacts {
+    std::optional<QDateTime> accessed;
+    std::optional<quint64> bundleDevice, witnessDevice;
+};
+
+// Sizes and access times, in parallel: a record's size is filled in, its access time and
+// devices returned, one entry per record.
+QList<RecordFacts> measureRecords(QList<AppInfo>& records, std::stop_token stop) {
+    QList<RecordFacts> found(records.size());
     platform::parallelFor(int(records.size()), [&records, &found, &stop](int i) {
         AppInfo& app = records[i];
         if (stop.stop_requested()) return;
@@ -214,11 +219,16 @@ QList<AppInfo> loadCatalog(std::stop_token stop) {
         const QString witness = usageWitness(app);
         found[i] = {platform::accessTime(witness), platform::deviceOf(app.path), platform::deviceOf(witness)};
     });
+    return found;
+}
+
+// The volume and the access-time policy, read once per file system.
+void placeRecords(QList<AppInfo>& records, const QList<RecordFacts>& found) {
     QHash<quint64, VolumePlace> volumes;
     QHash<quint64, bool> recordsReads;
     for (qsizetype i = 0; i < records.size(); ++i) {
         AppInfo& app = records[i];
-        const Facts& f = found[i];
+        const RecordFacts& f = found[i];
         if (f.bundleDevice) {
             if (!volumes.contains(*f.bundleDevice)) volumes.insert(*f.bundleDevice, volumeOf(app.path));
             const VolumePlace& v = volumes[*f.bundleDevice];
@@ -234,6 +244,13 @@ QList<AppInfo> loadCatalog(std::stop_token stop) {
             if (recordsReads[*f.witnessDevice]) app.lastUsed = f.accessed;
         }
     }
+}
+
+}  // namespace
+
+QList<AppInfo> loadCatalog(std::stop_token stop) {
+    QList<AppInfo> records = catalogRecords(platform::applicationEntries(), stop);
+    placeRecords(records, measureRecords(records, stop));
     sortByName(records);
     return records;
 }

@@ -49,85 +49,99 @@ QStringList listed(const QString& folder) {
 
 bool containsKey(const QStringList& keys, const QString& key) { return keys.contains(key, Qt::CaseInsensitive); }
 
-}  // namespace
+// The reasons shown beside the kinds of file found in more than one place.
+struct Reasons {
+    QString support = Vantrel::tr("Dữ liệu & cài đặt của app; mất khi gỡ (cài lại sẽ như mới).");
+    QString cache = Vantrel::tr("Cache của app; xoá được khi đã gỡ app.");
+    QString log = Vantrel::tr("Log của app.");
+    QString sandbox = Vantrel::tr("Dữ liệu sandbox của app — có thể chứa tài liệu tạo trong app, hãy kiểm tra.");
+    QString agent = Vantrel::tr("Tiến trình nền tự chạy khi đăng nhập của app; nên gỡ cùng app.");
+};
 
-QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& othersKeys, std::stop_token stop) {
-    const QString& id = app.bundleID;
-    if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String("..") || id.contains(QLatin1Char('/'))) return {};
-    const QString idLower = id.toLower();
-    const QStringList keys = relatedKeys(app);
-    const QString library = home() + QStringLiteral("/Library/");
-    const QString h = home() + QLatin1Char('/');
+// A lower-cased entry name that belongs to the application of a lower-cased identifier.
+using NameMatch = std::function<bool(const QString& lowerName, const QString& idLower)>;
 
-    const QString whySupport = Vantrel::tr("Dữ liệu & cài đặt của app; mất khi gỡ (cài lại sẽ như mới).");
-    const QString whyCache = Vantrel::tr("Cache của app; xoá được khi đã gỡ app.");
-    const QString whyLog = Vantrel::tr("Log của app.");
-    const QString whySandbox =
-        Vantrel::tr("Dữ liệu sandbox của app — có thể chứa tài liệu tạo trong app, hãy kiểm tra.");
-    const QString whyAgent = Vantrel::tr("Tiến trình nền tự chạy khi đăng nhập của app; nên gỡ cùng app.");
+bool startsWithDot(const QString& low, const QString& i) { return low.startsWith(i + QLatin1Char('.')); }
+bool groupMatch(const QString& low, const QString& i) { return low == i || low.endsWith(QLatin1Char('.') + i); }
+bool startsWith(const QString& low, const QString& i) { return low.startsWith(i); }
+bool autostartMatch(const QString& low, const QString& i) {
+    return low.startsWith(i) && low.endsWith(QLatin1String(".desktop"));
+}
 
-    QList<Candidate> candidates;
-    const auto byKey = [&candidates](const QString& path, const QString& why, const QString& key) {
-        candidates << Candidate{path, why, [key](const QStringList& other) { return containsKey(other, key); }};
-    };
+// The places where an application's files may be, in the order they are looked at.
+class Candidates {
+public:
+    // A path named by one of the application's keys; shared when another application
+    // has the same key.
+    void byKey(const QString& path, const QString& why, const QString& key) {
+        list << Candidate{path, why, [key](const QStringList& other) { return containsKey(other, key); }};
+    }
     // Entries of a folder whose lower-cased names pass `match`; shared when they pass it
     // for another application's identifier too.
-    const auto byPattern = [&candidates](const QString& folder, const QString& why,
-                                         const std::function<bool(const QString& lowerName, const QString& idLower)>& match,
-                                         const QString& ownId) {
+    void byPattern(const QString& folder, const QString& why, const NameMatch& match, const QString& ownId) {
         for (const QString& entry : listed(folder)) {
             const QString low = entry.toLower();
             if (!match(low, ownId)) continue;
-            candidates << Candidate{folder + QLatin1Char('/') + entry, why, [low, match](const QStringList& other) {
-                                        return !other.isEmpty() && match(low, other.first().toLower());
-                                    }};
+            list << Candidate{folder + QLatin1Char('/') + entry, why, [low, match](const QStringList& other) {
+                                  return !other.isEmpty() && match(low, other.first().toLower());
+                              }};
         }
-    };
-    const auto startsWithDot = [](const QString& low, const QString& i) { return low.startsWith(i + QLatin1Char('.')); };
-    const auto groupMatch = [](const QString& low, const QString& i) {
-        return low == i || low.endsWith(QLatin1Char('.') + i);
-    };
-    const auto startsWith = [](const QString& low, const QString& i) { return low.startsWith(i); };
-    const auto autostartMatch = [](const QString& low, const QString& i) {
-        return low.startsWith(i) && low.endsWith(QLatin1String(".desktop"));
-    };
-
-    for (const QString& key : keys) {
-        byKey(library + QStringLiteral("Application Support/") + key, whySupport, key);
-        byKey(library + QStringLiteral("Caches/") + key, whyCache, key);
-        byKey(library + QStringLiteral("Logs/") + key, whyLog, key);
     }
-    byKey(library + QStringLiteral("Preferences/") + id + QStringLiteral(".plist"),
-          Vantrel::tr("Tệp cài đặt của app; chỉ có ích nếu cài lại."), id);
-    byPattern(library + QStringLiteral("Preferences/ByHost"), Vantrel::tr("Cài đặt theo máy của app."), startsWithDot,
-              idLower);
-    byKey(library + QStringLiteral("Containers/") + id, whySandbox, id);
-    byPattern(library + QStringLiteral("Group Containers"),
-              Vantrel::tr("Dữ liệu dùng chung giữa các app cùng hãng; bỏ chọn nếu còn app khác của hãng này."),
-              groupMatch, idLower);
-    byKey(library + QStringLiteral("Saved Application State/") + id + QStringLiteral(".savedState"),
-          Vantrel::tr("Trạng thái cửa sổ đã lưu."), id);
-    byPattern(library + QStringLiteral("LaunchAgents"), whyAgent, startsWith, idLower);
-    byKey(library + QStringLiteral("HTTPStorages/") + id, Vantrel::tr("Cookie/dữ liệu web của app."), id);
-    byKey(library + QStringLiteral("WebKit/") + id, Vantrel::tr("Dữ liệu WebKit của app."), id);
-    byKey(library + QStringLiteral("Cookies/") + id + QStringLiteral(".binarycookies"), Vantrel::tr("Cookie của app."),
-          id);
 
-    // The same kinds in their Linux places.
+    QList<Candidate> list;
+};
+
+// The application's places under ~/Library.
+void addLibraryPlaces(Candidates& c, const AppInfo& app, const QStringList& keys, const Reasons& why) {
+    const QString& id = app.bundleID;
+    const QString idLower = id.toLower();
+    const QString library = home() + QStringLiteral("/Library/");
     for (const QString& key : keys) {
-        byKey(h + QStringLiteral(".config/") + key, whySupport, key);
-        byKey(h + QStringLiteral(".local/share/") + key, whySupport, key);
-        byKey(h + QStringLiteral(".cache/") + key, whyCache, key);
-        byKey(h + QStringLiteral(".local/state/") + key, whyLog, key);
+        c.byKey(library + QStringLiteral("Application Support/") + key, why.support, key);
+        c.byKey(library + QStringLiteral("Caches/") + key, why.cache, key);
+        c.byKey(library + QStringLiteral("Logs/") + key, why.log, key);
+    }
+    c.byKey(library + QStringLiteral("Preferences/") + id + QStringLiteral(".plist"),
+            Vantrel::tr("Tệp cài đặt của app; chỉ có ích nếu cài lại."), id);
+    c.byPattern(library + QStringLiteral("Preferences/ByHost"), Vantrel::tr("Cài đặt theo máy của app."), startsWithDot,
+                idLower);
+    c.byKey(library + QStringLiteral("Containers/") + id, why.sandbox, id);
+    c.byPattern(library + QStringLiteral("Group Containers"),
+                Vantrel::tr("Dữ liệu dùng chung giữa các app cùng hãng; bỏ chọn nếu còn app khác của hãng này."),
+                groupMatch, idLower);
+    c.byKey(library + QStringLiteral("Saved Application State/") + id + QStringLiteral(".savedState"),
+            Vantrel::tr("Trạng thái cửa sổ đã lưu."), id);
+    c.byPattern(library + QStringLiteral("LaunchAgents"), why.agent, startsWith, idLower);
+    c.byKey(library + QStringLiteral("HTTPStorages/") + id, Vantrel::tr("Cookie/dữ liệu web của app."), id);
+    c.byKey(library + QStringLiteral("WebKit/") + id, Vantrel::tr("Dữ liệu WebKit của app."), id);
+    c.byKey(library + QStringLiteral("Cookies/") + id + QStringLiteral(".binarycookies"),
+            Vantrel::tr("Cookie của app."), id);
+}
+
+// The same kinds in their Linux places.
+void addLinuxPlaces(Candidates& c, const AppInfo& app, const QStringList& keys, const Reasons& why) {
+    const QString& id = app.bundleID;
+    const QString h = home() + QLatin1Char('/');
+    for (const QString& key : keys) {
+        c.byKey(h + QStringLiteral(".config/") + key, why.support, key);
+        c.byKey(h + QStringLiteral(".local/share/") + key, why.support, key);
+        c.byKey(h + QStringLiteral(".cache/") + key, why.cache, key);
+        c.byKey(h + QStringLiteral(".local/state/") + key, why.log, key);
     }
     if (app.kind == AppKind::flatpak && !app.package.isEmpty())
-        byKey(h + QStringLiteral(".var/app/") + app.package, whySandbox, app.package);
+        c.byKey(h + QStringLiteral(".var/app/") + app.package, why.sandbox, app.package);
     else
-        byKey(h + QStringLiteral(".var/app/") + id, whySandbox, id);
+        c.byKey(h + QStringLiteral(".var/app/") + id, why.sandbox, id);
     if (app.kind == AppKind::snap && !app.package.isEmpty() && !app.package.contains(QLatin1Char('/')))
-        byKey(h + QStringLiteral("snap/") + app.package, whySandbox, app.package);
-    byPattern(h + QStringLiteral(".config/autostart"), whyAgent, autostartMatch, idLower);
+        c.byKey(h + QStringLiteral("snap/") + app.package, why.sandbox, app.package);
+    c.byPattern(h + QStringLiteral(".config/autostart"), why.agent, autostartMatch, id.toLower());
+}
 
+// The candidates that exist, each once, measured: none that a rule of the scan covers,
+// that touches a never-delete location or that another application claims. Nothing when
+// stopped.
+QList<Leftover> existingLeftovers(const QList<Candidate>& candidates, const QList<QStringList>& othersKeys,
+                                  std::stop_token stop) {
     QSet<QString> rulePaths;
     for (const Rule& r : rules())
         for (const QString& rel : r.rels()) rulePaths.insert(home() + QLatin1Char('/') + rel);
@@ -150,6 +164,21 @@ QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& other
         l.measured = m.complete;
         out << l;
     }
+    return out;
+}
+
+}  // namespace
+
+QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& othersKeys, std::stop_token stop) {
+    const QString& id = app.bundleID;
+    if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String("..") || id.contains(QLatin1Char('/')))
+        return {};
+    const QStringList keys = relatedKeys(app);
+    const Reasons why;
+    Candidates candidates;
+    addLibraryPlaces(candidates, app, keys, why);
+    addLinuxPlaces(candidates, app, keys, why);
+    QList<Leftover> out = existingLeftovers(candidates.list, othersKeys, stop);
     std::stable_sort(out.begin(), out.end(), [](const Leftover& a, const Leftover& b) { return a.kb > b.kb; });
     return out;
 }

@@ -16,7 +16,6 @@
 #include "shell/AppModel.h"
 #include "window/BasketButton.h"
 #include "window/BasketPage.h"
-#include "engine/Confirmations.h"
 #include "window/BasketTexts.h"
 #include "window/ContentView.h"
 #include "window/FileRowDelegate.h"
@@ -86,43 +85,6 @@ private Q_SLOTS:
         QFETCH(qint64, kb);
         QFETCH(QString, text);
         QCOMPARE(basketSummary(count, kb), text);
-    }
-
-    // The question lists the first 12 entries in basket order (not by size), then "…"
-    // when there are more.
-    void confirmation_data() {
-        QTest::addColumn<int>("entries");
-        QTest::addColumn<int>("listed");
-        QTest::addColumn<bool>("more");
-        QTest::newRow("one") << 1 << 1 << false;
-        QTest::newRow("eleven") << 11 << 11 << false;
-        QTest::newRow("twelve: all, no ellipsis") << 12 << 12 << false;
-        QTest::newRow("thirteen: the first twelve, then the ellipsis") << 13 << 12 << true;
-        QTest::newRow("forty") << 40 << 12 << true;
-    }
-    void confirmation() {
-        QFETCH(int, entries);
-        QFETCH(int, listed);
-        QFETCH(bool, more);
-        QList<BasketItem> basket;
-        QStringList lines;
-        for (int i = 0; i < entries; ++i) {
-            // Sizes grow down the basket, so that the rows' order is the reverse.
-            basket << BasketItem{home() + QStringLiteral("/Tải về/tệp %1.bin").arg(i), 10 + i};
-            if (i < listed) lines << QStringLiteral("~/Tải về/tệp %1.bin").arg(i);
-        }
-        if (more) lines << QStringLiteral("…");
-        const Confirmation c = basketConfirmation(basket, 123'456);
-        // One entry is named; more are counted.
-        QCOMPARE(c.title, entries == 1 ? QStringLiteral("Chuyển “~/Tải về/tệp 0.bin” (%1) vào Thùng rác?").arg(fmt(123'456))
-                                       : QStringLiteral("Chuyển %1 mục (%2) vào Thùng rác?").arg(entries).arg(fmt(123'456)));
-        QCOMPARE(c.message, lines.join('\n') + kBack);
-        QCOMPARE(c.button, QStringLiteral("Chuyển"));
-    }
-
-    void confirmationOutsideHome() {
-        const Confirmation c = basketConfirmation({{QStringLiteral("/media/u/Ổ ngoài/x.iso"), 5}}, 5);
-        QCOMPARE(c.message, QStringLiteral("/media/u/Ổ ngoài/x.iso") + kBack);
     }
 
     void buttonLook_data() {

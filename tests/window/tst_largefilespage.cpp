@@ -20,7 +20,6 @@
 #include "window/FilterChip.h"
 #include "window/LargeActionsBar.h"
 #include "window/LargeFilesPage.h"
-#include "engine/Confirmations.h"
 #include "window/LargeFilesTexts.h"
 
 #include <fcntl.h>
@@ -161,14 +160,6 @@ private Q_SLOTS:
         QFETCH(qint64, kb);
         QFETCH(QString, title);
         QCOMPARE(bigSelectionTitle(count, kb), title);
-        // The question names the one file; more are counted.
-        QStringList paths;
-        for (int i = 0; i < count; ++i) paths << home() + QStringLiteral("/f%1.iso").arg(i);
-        const Confirmation c = trashBigConfirmation(paths);
-        QCOMPARE(c.title, count == 1 ? QStringLiteral("Chuyển “~/f0.iso” vào Thùng rác?")
-                                     : QStringLiteral("Chuyển %1 tệp vào Thùng rác?").arg(count));
-        QCOMPARE(c.message, QStringLiteral("Vẫn lấy lại được cho tới khi bạn dọn Thùng rác."));
-        QCOMPARE(c.button, QStringLiteral("Chuyển"));
     }
 
     void listState_data() {

@@ -37,6 +37,28 @@ using namespace vantrel;
 Q_DECLARE_METATYPE(Theme::Color)
 
 namespace {
+// The kit's dialogs installed as the question port over a window on show, and the first
+// sheet that opens answered by `answer` once it shows (a question opens from a queued
+// call, so the sheet is looked for rather than waited on).
+struct DialogPortScope {
+    QWidget window;
+    QTimer answering;
+    explicit DialogPortScope(std::function<void(ConfirmSheet*)> answer) {
+        Questions::install(std::make_shared<DialogQuestions>());
+        window.show();
+        window.activateWindow();
+        answering.setInterval(10);
+        QObject::connect(&answering, &QTimer::timeout, &window, [this, answer = std::move(answer)] {
+            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
+            if (!sheet) return;
+            answering.stop();
+            answer(sheet);
+        });
+        answering.start();
+    }
+    ~DialogPortScope() { Questions::install(nullptr); }
+};
+
 // A widget shown inside a host of the given appearance, and what it looks like.
 struct Hosted {
     std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
@@ -604,29 +626,18 @@ private Q_SLOTS:
     // The program's questions reach the sheet through the kit's port with their texts,
     // and the answer comes back through the callback.
     void dialogPortAsksWithTheSheet() {
-        Questions::install(std::make_shared<DialogQuestions>());
-        const auto uninstall = qScopeGuard([] { Questions::install(nullptr); });
-        QWidget window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         QStringList seen;
-        // The question opens from a queued call: the sheet is answered once it shows.
-        QTimer answering;
-        answering.setInterval(10);
-        connect(&answering, &QTimer::timeout, this, [&] {
-            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
-            if (!sheet) return;
-            answering.stop();
+        DialogPortScope port([&](ConfirmSheet* sheet) {
             seen << sheet->title() << sheet->message() << sheet->actionButton()->text()
                  << sheet->cancelButton()->text();
             sheet->actionButton()->click();
         });
-        answering.start();
+        QVERIFY(QTest::qWaitForWindowActive(&port.window));
         std::optional<bool> answer;
-        Questions::confirm(&window, ConfirmQuestion{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), false,
-                                                    QStringLiteral("C")},
-                           [&](bool yes) { answer = yes; });
+        Questions::confirm(
+            &port.window,
+            ConfirmQuestion{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), false, QStringLiteral("C")},
+            [&](bool yes) { answer = yes; });
         QTRY_VERIFY(answer.has_value());
         QVERIFY(*answer);
         QCOMPARE(seen, (QStringList{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), QStringLiteral("C")}));
@@ -635,27 +646,16 @@ private Q_SLOTS:
     // A message to acknowledge is the sheet with its one button, "OK"; Return closes it,
     // and only then does the asker hear that it was read.
     void dialogPortShowsAMessageWithOneButton() {
-        Questions::install(std::make_shared<DialogQuestions>());
-        const auto uninstall = qScopeGuard([] { Questions::install(nullptr); });
-        QWidget window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         QStringList seen;
         bool read = false;
-        QTimer answering;
-        answering.setInterval(10);
-        connect(&answering, &QTimer::timeout, this, [&] {
-            auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget());
-            if (!sheet) return;
-            answering.stop();
+        DialogPortScope port([&](ConfirmSheet* sheet) {
             seen << sheet->title() << sheet->message();
             for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>()) seen << b->text();
             QVERIFY(!read);
             QTest::keyClick(sheet, Qt::Key_Return);
         });
-        answering.start();
-        Questions::informAlert(&window, {QStringLiteral("Đang xử lý dữ liệu"), QStringLiteral("Hãy đợi.")},
+        QVERIFY(QTest::qWaitForWindowActive(&port.window));
+        Questions::informAlert(&port.window, {QStringLiteral("Đang xử lý dữ liệu"), QStringLiteral("Hãy đợi.")},
                                [&] { read = true; });
         QTRY_VERIFY(read);
         QCOMPARE(seen, (QStringList{QStringLiteral("Đang xử lý dữ liệu"), QStringLiteral("Hãy đợi."),

@@ -718,6 +718,10 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
         <translation>Papierkorb wird geleert …</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Eine andere Änderung an Dateien läuft gerade; versuchen Sie es erneut, wenn sie beendet ist.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Sonstiges (%1)</translation>
     </message>

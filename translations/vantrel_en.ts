@@ -542,6 +542,10 @@
         <translation>Emptying the Trash…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Another change to files is running; try again when it ends.</translation>
+    </message>
+    <message>
         <source>Ổ khởi động</source>
         <translation>Startup disk</translation>
     </message>

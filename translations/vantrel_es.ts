@@ -718,6 +718,10 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
         <translation>Vaciando la papelera…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Hay otro cambio de archivos en curso; inténtelo de nuevo cuando termine.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Otros (%1)</translation>
     </message>

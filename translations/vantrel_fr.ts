@@ -718,6 +718,10 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
         <translation>Vidage de la corbeille…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Une autre modification de fichiers est en cours ; réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Autre (%1)</translation>
     </message>

@@ -718,6 +718,10 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
         <translation>Svuotamento del cestino…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>È in corso un'altra modifica ai file; riprova quando sarà terminata.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Altro (%1)</translation>
     </message>

@@ -704,6 +704,10 @@
         <translation>ゴミ箱を空にしています…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>別のファイル変更を実行中です。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>その他 (%1)</translation>
     </message>

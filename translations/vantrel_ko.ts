@@ -704,6 +704,10 @@
         <translation>휴지통을 비우는 중…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>다른 파일 변경이 진행 중입니다. 끝난 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>기타(%1)</translation>
     </message>

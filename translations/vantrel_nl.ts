@@ -718,6 +718,10 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>Prullenbak legen…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Er loopt al een andere wijziging aan bestanden; probeer het opnieuw wanneer die klaar is.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Overig (%1)</translation>
     </message>

@@ -732,6 +732,10 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
         <translation>Opróżnianie kosza…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Trwa inna zmiana plików; spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Inne (%1)</translation>
     </message>

@@ -718,6 +718,10 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
         <translation>Esvaziando a lixeira…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Outra alteração de arquivos está em andamento; tente de novo quando ela terminar.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Outros (%1)</translation>
     </message>

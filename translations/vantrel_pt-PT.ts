@@ -718,6 +718,10 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
         <translation>A esvaziar o Lixo…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Está em curso outra alteração de ficheiros; tente novamente quando terminar.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Outros (%1)</translation>
     </message>

@@ -732,6 +732,10 @@
         <translation>Очистка корзины…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Выполняется другое изменение файлов; повторите попытку, когда оно завершится.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Другое (%1)</translation>
     </message>

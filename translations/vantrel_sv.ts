@@ -718,6 +718,10 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
         <translation>Tömmer papperskorgen…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>En annan ändring av filer pågår; försök igen när den är klar.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Övrigt (%1)</translation>
     </message>

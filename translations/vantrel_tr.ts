@@ -704,6 +704,10 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
         <translation>Çöp Kutusu boşaltılıyor…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Dosyalarda başka bir değişiklik sürüyor; bittiğinde yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>Diğer (%1)</translation>
     </message>

@@ -704,6 +704,10 @@
         <translation>正在清空回收站…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>另一项文件更改正在进行；请在它结束后重试。</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>其他（%1）</translation>
     </message>

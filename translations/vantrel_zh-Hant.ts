@@ -704,6 +704,10 @@
         <translation>正在清空垃圾桶…</translation>
     </message>
     <message>
+        <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>另一項檔案變更正在進行；請在它結束後再試一次。</translation>
+    </message>
+    <message>
         <source>Khác (%1)</source>
         <translation>其他（%1）</translation>
     </message>

@@ -36,9 +36,8 @@ QList<BasketItem> chosen(const QList<Leftover>& list) {
 
 }  // namespace
 
-AppsVM::AppsVM(platform::TaskPool& pool, FileWork& work, QObject* parent)
-    : QObject(parent), work_(work), pool_(pool) {
-    connect(&work_, &FileWork::changed, this, &AppsVM::changed);
+AppsVM::AppsVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent) : QObject(parent), jobs_(jobs), pool_(pool) {
+    connect(&jobs_, &FileJobs::changed, this, &AppsVM::changed);
     connect(&quitWatch_, &QuitWatch::quit, this, [this] { endWaiting(true); });
     connect(&quitWatch_, &QuitWatch::timedOut, this, [this] { endWaiting(false); });
 }
@@ -155,7 +154,7 @@ int AppsVM::hiddenSelectedCount() const {
 // ---- loading ----
 
 void AppsVM::load() {
-    if (loading_ || processing() || waitingForQuit_) return;
+    if (loading_ || jobs_.owner() == FileWorker::uninstaller || waitingForQuit_) return;
     loading_ = true;
     fda_ = hasFullDiskAccess();
     Q_EMIT changed();
@@ -171,7 +170,7 @@ void AppsVM::load() {
 }
 
 void AppsVM::select(const AppInfo& app) {
-    if (processing() || waitingForQuit_) return;
+    if (jobs_.owner() == FileWorker::uninstaller || waitingForQuit_) return;
     selectedID_ = app.path;
     related_.clear();
     relatedLoading_ = true;
@@ -192,7 +191,7 @@ void AppsVM::select(const AppInfo& app) {
 }
 
 void AppsVM::loadLeftovers() {
-    if (leftLoading_ || processing()) return;
+    if (leftLoading_ || jobs_.owner() == FileWorker::uninstaller) return;
     leftLoading_ = true;
     Q_EMIT changed();
     leftSlot_.start([](std::stop_token stop) { return findLeftovers(stop); },
@@ -236,7 +235,8 @@ QList<platform::UserProcess> AppsVM::running(const AppInfo& app) const {
 
 void AppsVM::waitToUninstall(const QList<platform::UserProcess>& processes, const AppInfo& info,
                              std::function<void()> then) {
-    if (processing() || waitingForQuit_ || quitSlot_.running() || processes.isEmpty()) return;
+    if (jobs_.owner() == FileWorker::uninstaller || waitingForQuit_ || quitSlot_.running() || processes.isEmpty())
+        return;
     QList<platform::ProcessIdentity> ids;
     for (const platform::UserProcess& p : processes) ids << p.identity;
     quitSlot_.start([ids](std::stop_token) { return askToQuit(ids); },
@@ -342,71 +342,75 @@ void AppsVM::askUninstall(const AppInfo& info) {
 }
 
 void AppsVM::uninstall(const AppInfo& info) {
-    if (processing() || waitingForQuit_ || relatedLoading_) return;
+    if (jobs_.owner() == FileWorker::uninstaller || waitingForQuit_ || relatedLoading_) return;
     if (!selectedID_ || *selectedID_ != info.path) return;
-    if (work_.busy() || info.system || !bundleMayMove(info)) return;
+    if (info.system || !bundleMayMove(info)) return;
     if (!running(info).isEmpty()) return;
     const QList<BasketItem> related = chosen(related_);
-    FileWork::Lease lease = work_.begin(FileWorker::uninstaller);
-    if (!lease) return;
-    setMessage(info.kind == AppKind::flatpak ? Vantrel::tr("Đang gỡ %1…").arg(info.name)
-                                             : Vantrel::tr("Đang chuyển %1 vào Thùng rác…").arg(info.name),
-               false);
+    const bool started = jobs_.start(
+        FileWorker::uninstaller, removeSlot_,
+        [info, related](std::stop_token stop) { return uninstallApp(info, related, stop); },
+        [this, info](const UninstallOutcome& out) { return finishUninstall(info, out); });
+    if (started)
+        setMessage(info.kind == AppKind::flatpak ? Vantrel::tr("Đang gỡ %1…").arg(info.name)
+                                                 : Vantrel::tr("Đang chuyển %1 vào Thùng rác…").arg(info.name),
+                   false);
+    else
+        setMessage(FileJobs::refusal(), true);
     Q_EMIT changed();
-    removeSlot_.start([info, related](std::stop_token stop) { return uninstallApp(info, related, stop); },
-                      [this, info, lease](UninstallOutcome out) mutable {
-                          if (out.appError) {
-                              lease.finish();
-                              setMessage(info.kind == AppKind::flatpak
-                                             ? Vantrel::tr("Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị "
-                                                           "thay đổi. %2")
-                                                   .arg(info.name, *out.appError)
-                                             : Vantrel::tr("Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy "
-                                                           "mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2")
-                                                   .arg(info.name, *out.appError),
-                                         true);
-                              Q_EMIT changed();
-                              return;
-                          }
-                          const qsizetype moved = out.related.moved.size();
-                          const qsizetype failed = out.related.result.failed.size();
-                          QString text;
-                          if (!out.appRemoved) {
-                              text = Vantrel::tr("Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng "
-                                                 "vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).",
-                                                 nullptr, int(moved))
-                                         .arg(info.name, removalCommand(info));
-                          } else if (info.kind == AppKind::flatpak) {
-                              text = Vantrel::tr("Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.", nullptr,
-                                                 int(moved))
-                                         .arg(info.name);
-                          } else if (info.viaLink) {
-                              text = Vantrel::tr("Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên "
-                                                 "kết được chuyển, thư mục thật %2 vẫn giữ nguyên.",
-                                                 nullptr, int(moved))
-                                         .arg(info.path, info.linkTarget);
-                          } else {
-                              text = Vantrel::tr("Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ "
-                                                 "sau khi dọn Thùng rác.",
-                                                 nullptr, int(moved))
-                                         .arg(info.name);
-                          }
-                          if (failed > 0) text += Vantrel::tr(" %n mục chưa xử lý được.", nullptr, int(failed));
-                          setMessage(text, failed > 0);
-                          QStringList changedPaths(out.related.moved.cbegin(), out.related.moved.cend());
-                          if (out.appRemoved) {
-                              changedPaths << info.path;
-                              apps_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
-                              installed_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
-                              selectedID_.reset();
-                              related_.clear();
-                          } else {
-                              related_.removeIf(
-                                  [&out](const Leftover& l) { return out.related.moved.contains(l.path); });
-                          }
-                          lease.finish(changedPaths);
-                          Q_EMIT changed();
-                      });
+}
+
+QStringList AppsVM::finishUninstall(const AppInfo& info, const UninstallOutcome& out) {
+    if (out.appError) {
+        setMessage(info.kind == AppKind::flatpak
+                       ? Vantrel::tr("Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị "
+                                     "thay đổi. %2")
+                             .arg(info.name, *out.appError)
+                       : Vantrel::tr("Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy "
+                                     "mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2")
+                             .arg(info.name, *out.appError),
+                   true);
+        Q_EMIT changed();
+        return {};
+    }
+    const qsizetype moved = out.related.moved.size();
+    const qsizetype failed = out.related.result.failed.size();
+    QString text;
+    if (!out.appRemoved) {
+        text = Vantrel::tr(
+                   "Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng "
+                   "vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).",
+                   nullptr, int(moved))
+                   .arg(info.name, removalCommand(info));
+    } else if (info.kind == AppKind::flatpak) {
+        text = Vantrel::tr("Đã gỡ %1 và chuyển %n mục liên quan vào Thùng rác.", nullptr, int(moved)).arg(info.name);
+    } else if (info.viaLink) {
+        text = Vantrel::tr(
+                   "Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên "
+                   "kết được chuyển, thư mục thật %2 vẫn giữ nguyên.",
+                   nullptr, int(moved))
+                   .arg(info.path, info.linkTarget);
+    } else {
+        text = Vantrel::tr(
+                   "Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ "
+                   "sau khi dọn Thùng rác.",
+                   nullptr, int(moved))
+                   .arg(info.name);
+    }
+    if (failed > 0) text += Vantrel::tr(" %n mục chưa xử lý được.", nullptr, int(failed));
+    setMessage(text, failed > 0);
+    QStringList changedPaths(out.related.moved.cbegin(), out.related.moved.cend());
+    if (out.appRemoved) {
+        changedPaths << info.path;
+        apps_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
+        installed_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
+        selectedID_.reset();
+        related_.clear();
+    } else {
+        related_.removeIf([&out](const Leftover& l) { return out.related.moved.contains(l.path); });
+    }
+    Q_EMIT changed();
+    return changedPaths;
 }
 
 void AppsVM::confirmLeftovers() {
@@ -425,25 +429,28 @@ void AppsVM::confirmLeftovers() {
 }
 
 void AppsVM::trashLeftovers() {
-    if (processing() || work_.busy()) return;
     const QList<BasketItem> items = chosen(visibleLeftovers());
     if (items.isEmpty()) return;
-    FileWork::Lease lease = work_.begin(FileWorker::uninstaller);
-    if (!lease) return;
-    setMessage(Vantrel::tr("Đang chuyển dữ liệu còn sót vào Thùng rác…"), false);
+    const bool started = jobs_.start(
+        FileWorker::uninstaller, removeSlot_,
+        [items](std::stop_token stop) { return processTrashItems(items, relatedMayMove, stop); },
+        [this](const TrashItemsOutcome& out) {
+            leftovers_.removeIf([&out](const Leftover& l) { return out.moved.contains(l.path); });
+            const qsizetype failed = out.result.failed.size();
+            QString text = Vantrel::tr(
+                "Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn "
+                "Thùng rác.",
+                nullptr, int(out.moved.size()));
+            if (failed > 0) text += Vantrel::tr(" %n mục lỗi, vẫn giữ trong danh sách.", nullptr, int(failed));
+            setMessage(text, failed > 0);
+            Q_EMIT changed();
+            return QStringList(out.moved.cbegin(), out.moved.cend());
+        });
+    if (started)
+        setMessage(Vantrel::tr("Đang chuyển dữ liệu còn sót vào Thùng rác…"), false);
+    else
+        setMessage(FileJobs::refusal(), true);
     Q_EMIT changed();
-    removeSlot_.start([items](std::stop_token) { return processTrashItems(items, relatedMayMove); },
-                      [this, lease](TrashItemsOutcome out) mutable {
-                          leftovers_.removeIf([&out](const Leftover& l) { return out.moved.contains(l.path); });
-                          const qsizetype failed = out.result.failed.size();
-                          QString text = Vantrel::tr("Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn "
-                                                     "Thùng rác.",
-                                                     nullptr, int(out.moved.size()));
-                          if (failed > 0) text += Vantrel::tr(" %n mục lỗi, vẫn giữ trong danh sách.", nullptr, int(failed));
-                          setMessage(text, failed > 0);
-                          lease.finish(QStringList(out.moved.cbegin(), out.moved.cend()));
-                          Q_EMIT changed();
-                      });
 }
 
 }  // namespace vantrel

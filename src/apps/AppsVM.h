@@ -2,7 +2,7 @@
 #include "apps/AppInfo.h"
 #include "apps/AppTab.h"
 #include "apps/Leftover.h"
-#include "core/FileWork.h"
+#include "core/FileJobs.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/processes/UserProcesses.h"
 #include "processes/QuitWatch.h"
@@ -18,6 +18,8 @@
 
 namespace vantrel {
 
+struct UninstallOutcome;
+
 // One volume of the application list with its applications' count and size.
 struct VolumeStat {
     QString name;
@@ -31,12 +33,13 @@ struct VolumeStat {
 // filter, the selected application with its related files, the leftover search, and the
 // outcome of quitting, uninstalling and moving leftovers. It starts no work when created;
 // every change is told by changed(). Lists load on the task pool and publish on the main
-// thread. Questions go through the question port; files move under the program's
-// file-work lock (whose announcement refreshes the other models' figures).
+// thread. Questions go through the question port; files move as the program's file jobs
+// (whose announcement refreshes the other models' figures), and a move refused because
+// another change runs says so in the message line.
 class AppsVM : public QObject {
     Q_OBJECT
 public:
-    AppsVM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
+    AppsVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent = nullptr);
     ~AppsVM() override;
 
     // ---- state ----
@@ -55,8 +58,9 @@ public:
     const QString& message() const { return message_; }
     bool messageHasIssues() const { return messageHasIssues_; }
     bool fda() const { return fda_; }
-    // An application or leftovers are being removed.
-    bool processing() const { return work_.owner() == FileWorker::uninstaller; }
+    // The program's file changes: the uninstaller's own (FileWorker::uninstaller) removes
+    // an application or leftovers.
+    const FileJobs& fileJobs() const { return jobs_; }
     const std::optional<QString>& waitingForQuit() const { return waitingForQuit_; }
 
     void setTab(AppTab tab);
@@ -114,9 +118,11 @@ Q_SIGNALS:
 private:
     friend struct AppsVMTestAccess;
     void endWaiting(bool quit);
+    // Publishes an uninstall's outcome; returns the paths it changed.
+    QStringList finishUninstall(const AppInfo& info, const UninstallOutcome& out);
     void setMessage(const QString& text, bool issues);
 
-    FileWork& work_;
+    FileJobs& jobs_;
     QList<AppInfo> installed_;  // every application of the last load, system ones included
     QList<AppInfo> apps_;
     std::optional<QDateTime> loadedAt_;

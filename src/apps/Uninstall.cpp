@@ -65,7 +65,7 @@ UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& relat
     case AppKind::snap: break;
     case AppKind::other: out.appError = Vantrel::tr("Không rõ ứng dụng được cài bằng cách nào."); return out;
     }
-    out.related = processTrashItems(related, relatedMayMove);
+    out.related = processTrashItems(related, relatedMayMove, stop);
     return out;
 }
 

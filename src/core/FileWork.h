@@ -25,6 +25,7 @@ enum class FileWorker {
 //
 // Lives on one thread (the main thread, for the program's instance); a lease may be
 // dropped on any thread, and its release then reaches the lock through a queued call.
+// Only the runner of file jobs (FileJobs) takes the lock: every change goes through it.
 class FileWork : public QObject {
     Q_OBJECT
 public:
@@ -50,9 +51,6 @@ public:
     using QObject::QObject;
     ~FileWork() override;
 
-    // Takes the lock for `who`; an empty lease while another change holds it.
-    [[nodiscard]] Lease begin(FileWorker who);
-
     bool busy() const { return owner_.has_value(); }
     const std::optional<FileWorker>& owner() const { return owner_; }
 
@@ -63,6 +61,11 @@ Q_SIGNALS:
     void pathsChanged(const QStringList& paths);
 
 private:
+    friend class FileJobs;
+    friend struct FileWorkTestAccess;
+
+    // Takes the lock for `who`; an empty lease while another change holds it.
+    [[nodiscard]] Lease begin(FileWorker who);
     void release(quint64 serial, const QStringList& changed);
 
     std::optional<FileWorker> owner_;

@@ -11,9 +11,9 @@
 
 namespace vantrel {
 
-DupVM::DupVM(platform::TaskPool& pool, FileWork& work, QObject* parent)
-    : QObject(parent), work_(work), root_(home()), pool_(pool) {
-    connect(&work_, &FileWork::changed, this, &DupVM::changed);
+DupVM::DupVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent)
+    : QObject(parent), jobs_(jobs), root_(home()), pool_(pool) {
+    connect(&jobs_, &FileJobs::changed, this, &DupVM::changed);
 }
 
 DupVM::~DupVM() = default;
@@ -26,7 +26,7 @@ void DupVM::setMinMB(int mb) {
 }
 
 void DupVM::setRoot(const QString& path) {
-    if (scanning_ || processing()) return;
+    if (scanning_ || jobs_.owner() == FileWorker::duplicates) return;
     root_ = path;
     groups_.clear();
     selected_.clear();
@@ -49,7 +49,7 @@ qint64 DupVM::totalWasted() const {
 }
 
 void DupVM::chooseFolder() {
-    if (scanning_ || processing()) return;
+    if (scanning_ || jobs_.owner() == FileWorker::duplicates) return;
     Questions::chooseFolder(this, FolderQuestion{QString(), root_, Vantrel::tr("Chọn")},
                             [this](const std::optional<QString>& chosen) {
                                 if (chosen) setRoot(*chosen);  // refused while busy
@@ -57,7 +57,7 @@ void DupVM::chooseFolder() {
 }
 
 void DupVM::scan() {
-    if (scanning_ || processing()) return;
+    if (scanning_ || jobs_.owner() == FileWorker::duplicates) return;
     scanning_ = true;
     scanned_ = false;
     say(QString());
@@ -121,7 +121,7 @@ void DupVM::toggle(const DupFile& file, const DupGroup& group) {
 }
 
 void DupVM::trashSelected() {
-    if (work_.busy()) return;
+    if (jobs_.changingFiles()) return;
     const qsizetype n = selected_.size();
     if (n == 0) return;
     const ConfirmQuestion question{
@@ -147,19 +147,16 @@ void DupVM::say(QString text, bool warns) {
 }
 
 void DupVM::startTrashing() {
-    // The application may have started other file work while the question was open.
     if (selected_.isEmpty()) return;
-    FileWork::Lease lease = work_.begin(FileWorker::duplicates);
-    if (!lease) return;
-    say(Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
-    Q_EMIT changed();
-
     const QStringList asked(selected_.cbegin(), selected_.cend());
-    trashing_.start(
+    // The application may have started other file work while the question was open: the
+    // runner then refuses, and the message line says so.
+    const bool started = jobs_.start(
+        FileWorker::duplicates, trashing_,
         [groups = groups_, selected = selected_](std::stop_token stop) {
             return trashVerified(groups, selected, stop);
         },
-        [this, lease, asked](DupTrashingOutcome outcome) mutable {
+        [this, asked](DupTrashingOutcome outcome) {
             groups_ = std::move(outcome.remaining);
             selected_.clear();
             QString text = Vantrel::tr("Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.",
@@ -168,9 +165,14 @@ void DupVM::startTrashing() {
                 text += Vantrel::tr(" Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.", nullptr,
                                 int(outcome.skipped));
             say(std::move(text));
-            lease.finish(asked);
             Q_EMIT changed();
+            return asked;
         });
+    if (started)
+        say(Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
+    else
+        say(FileJobs::refusal(), true);
+    Q_EMIT changed();
 }
 
 }  // namespace vantrel

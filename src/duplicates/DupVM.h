@@ -1,5 +1,5 @@
 #pragma once
-#include "core/FileWork.h"
+#include "core/FileJobs.h"
 #include "duplicates/DupFile.h"
 #include "platform/tasks/Tasks.h"
 
@@ -20,14 +20,15 @@ namespace vantrel {
 // change is told by changed(). It starts no work when created.
 //
 // It asks the user through the question port (the confirmation before trashing, the
-// folder chooser), and trashes under the program's file-work lock, whose announcement
-// lets the other models' lists and figures follow.
+// folder chooser), and trashes as one of the program's file jobs, whose announcement lets
+// the other models' lists and figures follow; a trashing refused because another change
+// runs says so in the message line.
 class DupVM : public QObject {
     Q_OBJECT
 public:
-    // `work` is the program's file-work lock: other file changes and trashing exclude
-    // each other. The work runs on `pool`, which outlives the model.
-    DupVM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
+    // `jobs` runs the program's file changes: other changes and trashing exclude each
+    // other. The work runs on `pool`, which outlives the model.
+    DupVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent = nullptr);
     ~DupVM() override;
 
     // ---- state ----
@@ -41,8 +42,9 @@ public:
     bool progressWarns() const { return progressWarns_; }
     const QSet<QString>& selected() const { return selected_; }
     bool scanned() const { return scanned_; }
-    // True from a confirmed request to trash copies until the trashing has finished.
-    bool processing() const { return work_.owner() == FileWorker::duplicates; }
+    // The program's file changes: trashing copies is FileWorker::duplicates's, from the
+    // confirmed request until it has finished.
+    const FileJobs& fileJobs() const { return jobs_; }
     // Whether a search runs that stopScan() can stop.
     bool hasScanTask() const { return scanning_; }
 
@@ -75,7 +77,7 @@ private:
     // Puts a text in the message line (without announcing it).
     void say(QString text, bool warns = false);
 
-    FileWork& work_;
+    FileJobs& jobs_;
 
     QString root_;
     int minMB_ = 1;

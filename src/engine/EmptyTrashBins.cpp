@@ -20,7 +20,8 @@ TrashEmptying emptyTrashBins(const QStringList& targets, std::stop_token stop) {
         // trash folder that has become a link, or lies behind one, is refused whole.
         const auto openError = platform::emptyTrashFolder(
             target, {},
-            [&](const platform::FileError& e, const QString& child) { result.failed << deleteFailure(e, child); });
+            [&](const platform::FileError& e, const QString& child) { result.failed << deleteFailure(e, child); },
+            stop);
         if (openError) result.failed << deleteFailure(*openError, target);
         const DiskMeasurement after = measureDisk(target, stop);
         if (before.complete && after.complete) {

@@ -11,7 +11,7 @@ namespace vantrel {
 // The removal of findings or of basket entries in progress (the paths still waiting and
 // the one being removed now), the report of the last clean, and whether any change to
 // files has removed something since the program started. Whether files are changing
-// at all is the file-work lock's to say (FileWork).
+// at all is the runner of file jobs' to say (FileJobs).
 class RemovalRun : public QObject {
     Q_OBJECT
 public:

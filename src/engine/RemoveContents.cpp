@@ -8,8 +8,8 @@
 namespace vantrel {
 
 std::optional<platform::FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
-                                                  const RemovalErrorHandler& onError) {
-    return platform::removeContents(folder, keeping, onError);
+                                                  const RemovalErrorHandler& onError, std::stop_token stop) {
+    return platform::removeContents(folder, keeping, onError, std::move(stop));
 }
 
 KeptSize measureKept(const QList<QByteArray>& kept, std::stop_token stop) {

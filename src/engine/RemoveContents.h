@@ -16,9 +16,9 @@ using RemovalErrorHandler = platform::RemovalErrorHandler;
 // that lead to them; links are never followed and no other file system is entered.
 // The kept paths are the file system's bytes, matched byte for byte (never through their
 // text, which can name a different file). The engine's name for platform::removeContents,
-// whose header has the full rules.
+// whose header has the full rules (a stop among them).
 std::optional<platform::FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
-                                                  const RemovalErrorHandler& onError);
+                                                  const RemovalErrorHandler& onError, std::stop_token stop);
 
 // The size in KB of the paths a removal keeps, each measured by du (completeness ignored:
 // other users' folders are seldom readable whole). du takes a path as text, so a kept path

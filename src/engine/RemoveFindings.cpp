@@ -120,8 +120,8 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
             if (errors++ == 0) firstLine = deleteFailure(e, child);
         };
         // A trash bin keeps its "files/" and "info/" and loses what they hold.
-        const auto openError = bins.contains(path) ? platform::emptyTrashFolder(path, it.foreign, onError)
-                                                   : removeContents(path, it.foreign, onError);
+        const auto openError = bins.contains(path) ? platform::emptyTrashFolder(path, it.foreign, onError, stop)
+                                                   : removeContents(path, it.foreign, onError, stop);
         if (openError) {
             if (errors++ == 0) firstLine = deleteFailure(*openError, path);
         }

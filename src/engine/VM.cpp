@@ -7,10 +7,10 @@
 
 namespace vantrel {
 
-VM::VM(platform::TaskPool& pool, QObject* parent) : VM(pool, *new FileWork, parent) { ownWork_.reset(&work_); }
+VM::VM(platform::TaskPool& pool, QObject* parent) : VM(pool, *new FileJobs, parent) { ownJobs_.reset(&jobs_); }
 
-VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
-    : QObject(parent), work_(work), pool_(pool), map_(home()) {
+VM::VM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent)
+    : QObject(parent), jobs_(jobs), pool_(pool), map_(home()) {
     connect(&results_, &ScanResults::changed, this, &VM::changed);
     connect(&removal_, &RemovalRun::changed, this, &VM::changed);
     connect(&trash_, &TrashBins::changed, this, &VM::changed);
@@ -24,7 +24,7 @@ VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
     connect(&navigation_, &Navigation::changed, &status_, [this] { status_.showPage(navigation_.page()); });
     connect(&status_, &StatusMessage::changed, this, &VM::changed);
     connect(&relocation_, &Relocation::changed, this, &VM::changed);
-    connect(&work_, &FileWork::changed, this, &VM::changed);
+    connect(&jobs_, &FileJobs::changed, this, &VM::changed);
     followFileChanges();
 
     // A stored list that did not decode was kept aside before starting afresh: said once,
@@ -55,27 +55,29 @@ VM::VM(platform::TaskPool& pool, FileWork& work, QObject* parent)
 
 VM::~VM() = default;
 
+void VM::sayRefused() { status_.set(FileJobs::refusal(), true); }
+
 void VM::followFileChanges() {
     // Any change moves the free space and may move files into or out of the trash bins.
-    connect(&work_, &FileWork::pathsChanged, &disk_, [this] {
+    connect(&jobs_, &FileJobs::pathsChanged, &disk_, [this] {
         disk_.refreshHomeDisk(true);
         disk_.refreshVolumes();
     });
-    connect(&work_, &FileWork::pathsChanged, this, [this] { remeasureTrash(); });
+    connect(&jobs_, &FileJobs::pathsChanged, this, [this] { remeasureTrash(); });
     // The space map is listed again when a change reached what it shows. The findings are
     // not: a full scan is long, and only a removal of findings or an emptied trash starts
     // one (a move of basket entries or large files to the Trash leaves the findings as
     // they are).
-    connect(&work_, &FileWork::pathsChanged, this, [this](const QStringList& paths) {
+    connect(&jobs_, &FileJobs::pathsChanged, this, [this](const QStringList& paths) {
         if (map_.shows(paths)) loadMap(map_.path());
     });
     // Something changed on disk: the simple page no longer says nothing was removed.
-    connect(&work_, &FileWork::pathsChanged, &removal_, [this](const QStringList& paths) {
+    connect(&jobs_, &FileJobs::pathsChanged, &removal_, [this](const QStringList& paths) {
         if (!paths.isEmpty()) removal_.noteRemoved();
     });
     // Files that left their place leave the large-file list and the basket.
-    connect(&work_, &FileWork::pathsChanged, &big_, &BigFiles::forgetGone);
-    connect(&work_, &FileWork::pathsChanged, &records_, &SavedRecords::forgetGone);
+    connect(&jobs_, &FileJobs::pathsChanged, &big_, &BigFiles::forgetGone);
+    connect(&jobs_, &FileJobs::pathsChanged, &records_, &SavedRecords::forgetGone);
 }
 
 }  // namespace vantrel

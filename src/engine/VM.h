@@ -1,5 +1,5 @@
 #pragma once
-#include "core/FileWork.h"
+#include "core/FileJobs.h"
 #include "storage/BasketItem.h"
 #include "engine/BigFile.h"
 #include "engine/BigFiles.h"
@@ -42,21 +42,22 @@ namespace vantrel {
 // the parts it shows and reads and writes them directly); the model runs the work that
 // spans parts and emits changed() whenever any part changes. Lives on the main thread.
 //
-// Its file changes (removal, moves to the Trash, emptying, relocation) take the program's
-// file-work lock and announce what they changed there; the parts that show those paths
-// refresh themselves from the announcement, whoever made the change.
+// Its file changes (removal, moves to the Trash, emptying, relocation) run as the program's
+// file jobs (FileJobs), which announce what they changed; the parts that show those paths
+// refresh themselves from the announcement, whoever made the change. A change asked for
+// while another runs is refused with the runner's text on the message line.
 class VM : public QObject {
     Q_OBJECT
 public:
-    // Its background work runs on `pool`, which outlives it; with a file-work lock of its
-    // own (tests), or sharing the program's.
+    // Its background work runs on `pool`, which outlives it; with a runner of file jobs of
+    // its own (tests), or sharing the program's.
     explicit VM(platform::TaskPool& pool, QObject* parent = nullptr);
-    VM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
+    VM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent = nullptr);
     ~VM() override;
 
     // ---- the parts ----
-    FileWork& fileWork() { return work_; }
-    const FileWork& fileWork() const { return work_; }
+    FileJobs& fileJobs() { return jobs_; }
+    const FileJobs& fileJobs() const { return jobs_; }
     ScanResults& results() { return results_; }
     const ScanResults& results() const { return results_; }
     RemovalRun& removal() { return removal_; }
@@ -77,9 +78,6 @@ public:
     const StatusMessage& status() const { return status_; }
     Relocation& relocation() { return relocation_; }
     const Relocation& relocation() const { return relocation_; }
-
-    // Whether a change to files is running: other changes and the pages' actions wait.
-    bool changingFiles() const { return work_.busy(); }
 
     // ---- full scan ----
     void scan();
@@ -105,19 +103,21 @@ public:
     // another drive: asks, lets the user choose (both through the question port), checks
     // the destination (a refusal is reported in the message line), then copies, verifies,
     // renames and links in the background while relocating() holds; the outcome is
-    // reported in the message line and a success adds a kept backup. Refuses silently
-    // while files are changing, before the questions and again after each answer.
+    // reported in the message line and a success adds a kept backup. Asks nothing while
+    // files are changing; a change begun while a question was open refuses the relocation
+    // aloud after the answer.
     void relocateToExternal(const QString& path, qint64 kb);
     // Moves a kept backup to the Trash after asking, once its link and copy are checked
-    // again; the record leaves the list on success. Refuses silently while files are
-    // changing (before and after the question) and for a record not of the relocation's
-    // own form.
+    // again; the record leaves the list on success. Asks nothing while files are changing,
+    // refuses aloud when a change began while the question was open, and refuses silently
+    // a record not of the relocation's own form.
     void trashRelocationBackup(const RelocationBackup& record);
 
     // ---- the pages' file changes, each asked first through the question port ----
     // Each asks nothing while its action could not run, and checks the model again once
-    // answered: much may have changed while the question was open. The answer reaches the
-    // model even when the page that asked has gone meanwhile.
+    // answered: much may have changed while the question was open (a change to files begun
+    // meanwhile refuses the action aloud). The answer reaches the model even when the page
+    // that asked has gone meanwhile.
     // Removes the selected findings; asks nothing while none is selected, a scan runs or
     // files change, and removes nothing when that holds at the answer.
     void confirmClean();
@@ -147,10 +147,12 @@ private:
     // The relocation's and the backup cleaning's work, once the user has answered.
     void startRelocation(const QString& source, const QString& picked, qint64 kb);
     void startBackupCleaning(const RelocationBackup& record);
+    // The runner's refusal on the message line.
+    void sayRefused();
 
-    // The lock of file changes, the model's own when none was given.
-    std::unique_ptr<FileWork> ownWork_;
-    FileWork& work_;
+    // The runner of file changes, the model's own when none was given.
+    std::unique_ptr<FileJobs> ownJobs_;
+    FileJobs& jobs_;
 
     // The program's pool, shared with the other models; it outlives the model. Going, the
     // model stops its requests and waits for none of them.
@@ -168,8 +170,8 @@ private:
     Relocation relocation_;
 
     // One slot per kind of request: a new request supersedes the slot's previous one,
-    // whose result is then dropped. File changes never overlap (the file-work lock refuses
-    // a second one), so their slot never supersedes a run.
+    // whose result is then dropped. File changes never overlap (the runner refuses a second
+    // one), so their slot never supersedes a run.
     platform::TaskSlot scanning_{pool_, this};
     platform::TaskSlot fileChanges_{pool_, this};
     platform::TaskSlot trashMeasurement_{pool_, this, QThread::LowPriority};

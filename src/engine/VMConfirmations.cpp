@@ -21,28 +21,28 @@ void askThenRun(VM& vm, const Confirmation& c, std::function<void()> run) {
 
 void VM::confirmClean() {
     // Nothing is deletable while a scan runs.
-    if (results_.deletable().isEmpty() || changingFiles()) return;
-    // The removal takes the selection as it stands at the answer, and none while a scan
-    // or another file change started meanwhile.
+    if (results_.deletable().isEmpty() || jobs_.changingFiles()) return;
+    // The removal takes the selection as it stands at the answer, none while a scan
+    // started meanwhile, and a file change started meanwhile refuses it aloud.
     askThenRun(*this, cleanConfirmation(results_.deletable(), results_.selectedKB()), [this] { deleteSelected(); });
 }
 
 void VM::confirmEmptyTrash() {
     const QStringList bins = trashBinPaths();
-    if (changingFiles() || bins.isEmpty()) return;
+    if (jobs_.changingFiles() || bins.isEmpty()) return;
     // The emptying itself keeps only the bins that are still trash bins then.
     askThenRun(*this, emptyTrashConfirmation(bins), [this, bins] { emptyTrash(bins); });
 }
 
 void VM::confirmMoveBasket() {
-    if (changingFiles() || records_.basket().isEmpty()) return;
+    if (jobs_.changingFiles() || records_.basket().isEmpty()) return;
     askThenRun(*this, basketConfirmation(records_.basket(), records_.basketKB()),
                [this] { moveToTrash(records_.basket()); });
 }
 
 void VM::confirmTrashBig() {
     const QList<BigFile> asked = big_.trashable();
-    if (changingFiles() || asked.isEmpty()) return;
+    if (jobs_.changingFiles() || asked.isEmpty()) return;
     QSet<QString> named;
     QStringList paths;
     for (const BigFile& f : asked) {

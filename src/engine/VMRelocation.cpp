@@ -15,18 +15,19 @@ namespace vantrel {
 
 void VM::relocateToExternal(const QString& path, qint64 kb) {
     const QString source = QDir::cleanPath(path);
-    const auto admissible = [this, source] { return !changingFiles() && canRelocate(source, true); };
-    if (!admissible()) return;
+    if (jobs_.changingFiles() || !canRelocate(source, true)) return;
     const QString name = QFileInfo(source).fileName();
 
     const ConfirmQuestion question = relocationQuestion(name);
-    Questions::confirm(this, question, [this, source, kb, admissible](bool confirmed) {
-        // Each question may stay open for minutes while other work goes on: the engine
-        // and the folder are examined again after each answer.
-        if (!confirmed || !admissible()) return;
+    Questions::confirm(this, question, [this, source, kb](bool confirmed) {
+        // Each question may stay open for minutes while other work goes on: the folder and
+        // the engine are examined again after each answer, and a change to files begun
+        // meanwhile refuses the relocation aloud.
+        if (!confirmed || !canRelocate(source, true)) return;
+        if (jobs_.changingFiles()) return sayRefused();
         const FolderQuestion where = relocationDestinationQuestion();
-        Questions::chooseFolder(this, where, [this, source, kb, admissible](const std::optional<QString>& picked) {
-            if (!picked || picked->isEmpty() || !admissible()) return;
+        Questions::chooseFolder(this, where, [this, source, kb](const std::optional<QString>& picked) {
+            if (!picked || picked->isEmpty() || !canRelocate(source, true)) return;
             startRelocation(source, *picked, kb);
         });
     });
@@ -42,12 +43,11 @@ void VM::startRelocation(const QString& source, const QString& picked, qint64 kb
         status_.set(Vantrel::tr("Không đọc được thông tin ổ đích."), true);
         return;
     }
+    if (jobs_.changingFiles()) return sayRefused();
     if (const auto refusal = destinationRefusal(source, chosen, kb)) {
         status_.set(*refusal, true);
         return;
     }
-    FileWork::Lease lease = work_.begin(FileWorker::relocation);
-    if (!lease) return;
 
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     RelocationJob job;
@@ -56,19 +56,16 @@ void VM::startRelocation(const QString& source, const QString& picked, qint64 kb
     job.target = chosen + QLatin1Char('/') + name;
     job.backup = source + QLatin1String(backupPrefix) + id;
     job.kb = kb;
-    relocation_.setRelocating(true);
-    relocation_.setStatus(Vantrel::tr("Đang sao chép sang ổ ngoài…"));
 
-    fileChanges_.start(
+    const bool started = jobs_.start(
+        FileWorker::relocation, fileChanges_,
         [job, hook = relocation_.stepHook()](std::stop_token stop, const std::function<void(QString)>& report) {
             return relocateFolder(job, stop, report, hook);
         },
         [this](const QString& status) { relocation_.setStatus(status); },
-        [this, job, lease](const std::optional<QString>& failure) mutable {
+        [this, job](const std::optional<QString>& failure) {
             relocation_.setRelocating(false);
             relocation_.setStatus(QString());
-            // Whatever the outcome, the source's place and the drive may have changed.
-            lease.finish({job.source, job.backup, job.target});
             if (failure) {
                 status_.set(*failure + Vantrel::tr(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
                                                    "không tự xoá bản sao đó.")
@@ -83,35 +80,35 @@ void VM::startRelocation(const QString& source, const QString& picked, qint64 kb
                                         "tra ứng dụng trước khi dọn backup bên dưới."),
                             false);
             }
+            // Whatever the outcome, the source's place and the drive may have changed.
+            return QStringList{job.source, job.backup, job.target};
         });
+    if (!started) return sayRefused();
+    relocation_.setRelocating(true);
+    relocation_.setStatus(Vantrel::tr("Đang sao chép sang ổ ngoài…"));
 }
 
 void VM::trashRelocationBackup(const RelocationBackup& record) {
-    const auto admissible = [this, record] {
-        return !changingFiles() && isOwnBackupForm(record) && canBasket(record.backup);
-    };
-    if (!admissible()) return;
+    const auto admissible = [record] { return isOwnBackupForm(record) && canBasket(record.backup); };
+    if (jobs_.changingFiles() || !admissible()) return;
     const ConfirmQuestion question = backupCleaningQuestion(record.backup);
     Questions::confirm(this, question, [this, record, admissible](bool confirmed) {
-        // Examined again: the question may have stayed open while other work started.
+        // Examined again: the question may have stayed open while other work started,
+        // which refuses the cleaning aloud.
         if (confirmed && admissible()) startBackupCleaning(record);
     });
 }
 
 void VM::startBackupCleaning(const RelocationBackup& record) {
-    FileWork::Lease lease = work_.begin(FileWorker::relocation);
-    if (!lease) return;
-    relocation_.setRelocating(true);
-    relocation_.setStatus(Vantrel::tr("Đang kiểm tra backup và bản sao…"));
-    fileChanges_.start(
+    const bool started = jobs_.start(
+        FileWorker::relocation, fileChanges_,
         [record](std::stop_token stop, const std::function<void(QString)>& report) {
             return cleanBackup(record, stop, report);
         },
         [this](const QString& status) { relocation_.setStatus(status); },
-        [this, record, lease](const std::optional<QString>& failure) mutable {
+        [this, record](const std::optional<QString>& failure) {
             relocation_.setRelocating(false);
             relocation_.setStatus(QString());
-            lease.finish({record.backup});
             if (failure) {
                 status_.set(*failure, true);
             } else {
@@ -124,7 +121,11 @@ void VM::startBackupCleaning(const RelocationBackup& record) {
                     Vantrel::tr("Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng."),
                     false);
             }
+            return QStringList{record.backup};
         });
+    if (!started) return sayRefused();
+    relocation_.setRelocating(true);
+    relocation_.setStatus(Vantrel::tr("Đang kiểm tra backup và bản sao…"));
 }
 
 }  // namespace vantrel

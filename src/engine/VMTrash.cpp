@@ -42,27 +42,25 @@ void VM::measureTrash() {
 }
 
 void VM::emptyTrash(const QStringList& paths) {
-    if (changingFiles()) return;
     const QStringList bins = trashBinPaths();
     QStringList targets;
     for (const QString& p : paths)
         if (bins.contains(p) && !targets.contains(p)) targets << p;
     std::sort(targets.begin(), targets.end());
     if (targets.isEmpty()) return;
-    FileWork::Lease lease = work_.begin(FileWorker::trashEmptying);
-    if (!lease) return;
-
-    trash_.beginEmptying();
-    status_.setProgress(Vantrel::tr("Đang dọn Thùng rác…"));
 
     const auto work = [targets](std::stop_token stop) { return emptyTrashBins(targets, stop); };
-    fileChanges_.start(work, [this, lease, targets](const TrashEmptying& out) mutable {
-        trash_.finishEmptying(out.remains, out.incomplete);
-        lease.finish(targets);
-        scan();  // clears the message line as it starts: the summary follows it
-        status_.set(out.report.result.summary(out.report.freeBefore, out.report.freeAfter),
-                    !out.report.result.failed.isEmpty());
-    });
+    const bool started =
+        jobs_.start(FileWorker::trashEmptying, fileChanges_, work, [this, targets](const TrashEmptying& out) {
+            trash_.finishEmptying(out.remains, out.incomplete);
+            scan();  // clears the message line as it starts: the summary follows it
+            status_.set(out.report.result.summary(out.report.freeBefore, out.report.freeAfter),
+                        !out.report.result.failed.isEmpty());
+            return targets;
+        });
+    if (!started) return sayRefused();
+    trash_.beginEmptying();
+    status_.setProgress(Vantrel::tr("Đang dọn Thùng rác…"));
 }
 
 }  // namespace vantrel

@@ -33,9 +33,9 @@ struct ToggleOutcome {
 
 }  // namespace
 
-OptimizeVM::OptimizeVM(platform::TaskPool& pool, FileWork& work, QObject* parent)
+OptimizeVM::OptimizeVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent)
     : QObject(parent),
-      work_(work),
+      jobs_(jobs),
       agentsSlot_(pool, this, QThread::LowPriority),
       loginSlot_(pool, this, QThread::LowPriority),
       hungSlot_(pool, this, QThread::LowPriority),
@@ -207,23 +207,24 @@ void OptimizeVM::finishToggle(const Service& service, int status, const QString&
 
 void OptimizeVM::removeLogin(const LoginItem& item) {
     if (actionSlot_.running()) return;
-    FileWork::Lease lease = work_.begin(FileWorker::optimizer);
-    if (!lease) return;  // files are changing elsewhere: the page shows it and takes no input
     const QString file = item.file;
     const QString name = item.name;
-    actionSlot_.start([file](std::stop_token) { return platform::hideAutostartItem(file); },
-                      [this, lease, name](platform::AutostartRemoval removal) mutable {
-                          if (removal.error) {
-                              lease.finish();
-                              setMessage(Vantrel::tr("Gỡ lỗi: %1 — dùng System Settings → Login Items.")
-                                             .arg(*removal.error),
-                                         true);
-                          } else {
-                              lease.finish({removal.path});
-                              setMessage(Vantrel::tr("Đã gỡ %1 khỏi Login Items (app vẫn còn).").arg(name), false);
-                          }
-                          refresh();
-                      });
+    const bool started = jobs_.start(
+        FileWorker::optimizer, actionSlot_, [file](std::stop_token) { return platform::hideAutostartItem(file); },
+        [this, name](const platform::AutostartRemoval& removal) {
+            QStringList changed;
+            if (removal.error) {
+                setMessage(Vantrel::tr("Gỡ lỗi: %1 — dùng System Settings → Login Items.").arg(*removal.error), true);
+            } else {
+                changed << removal.path;
+                setMessage(Vantrel::tr("Đã gỡ %1 khỏi Login Items (app vẫn còn).").arg(name), false);
+            }
+            refresh();
+            return changed;
+        });
+    // Files are changing elsewhere: the page offered the action a moment ago, and the
+    // user learns why nothing happened.
+    if (!started) setMessage(FileJobs::refusal(), true);
     Q_EMIT changed();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/FileWork.h"
+#include "core/FileJobs.h"
 #include "optimizer/Consumer.h"
 #include "optimizer/HungApps.h"
 #include "optimizer/LoginItems.h"
@@ -29,7 +29,7 @@ namespace vantrel {
 class OptimizeVM : public QObject {
     Q_OBJECT
 public:
-    OptimizeVM(platform::TaskPool& pool, FileWork& work, QObject* parent = nullptr);
+    OptimizeVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent = nullptr);
     ~OptimizeVM() override;
 
     // ---- state ----
@@ -47,6 +47,9 @@ public:
     const QString& copied() const { return copied_; }
     bool timerActive() const { return timer_.isActive(); }
     bool acting() const { return actionSlot_.running(); }  // an action is under way
+    // The program's file changes: removing a login item is one of them (the page offers
+    // it only while no change runs).
+    const FileJobs& fileJobs() const { return jobs_; }
 
     // At most 15 consumers, heaviest first by processor use (sortCPU) or resident memory;
     // equal ones in the order of consumers().
@@ -64,7 +67,8 @@ public:
     // Switches a service of the sessions' or the system's folder, through the
     // administrator's consent.
     void togglePrivileged(const Service& service);
-    // Stops the login item from starting with the session (its entry file, never its name).
+    // Stops the login item from starting with the session (its entry file, never its name),
+    // as one of the program's file jobs: refused aloud while another change to files runs.
     void removeLogin(const LoginItem& item);
     // Asks the application of a listed process to quit (its windows are asked to close,
     // so it may ask to save; SIGTERM only when none can be reached; never a forced end).
@@ -90,7 +94,7 @@ private:
     void finishToggle(const Service& service, int status, const QString& output, bool privileged,
                       const std::optional<QString>& stateAfter);
 
-    FileWork& work_;
+    FileJobs& jobs_;
     OptTab tab_ = OptTab::agents;
     QList<Service> services_;
     QList<LoginItem> logins_;

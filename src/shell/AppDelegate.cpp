@@ -131,7 +131,7 @@ void AppDelegate::applicationDidBecomeActive() {
 }
 
 bool AppDelegate::applicationShouldTerminate() {
-    if (!AppModel::shared().busy()) return true;
+    if (!AppModel::shared().files.changingFiles()) return true;
     Questions::informAlert(
         this, {Vantrel::tr("Đang xử lý dữ liệu"), Vantrel::tr("Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel.")});
     return false;

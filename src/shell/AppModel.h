@@ -1,6 +1,6 @@
 #pragma once
 #include "apps/AppsVM.h"
-#include "core/FileWork.h"
+#include "core/FileJobs.h"
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
 #include "monitor/SystemVM.h"
@@ -16,8 +16,8 @@
 
 namespace vantrel {
 
-// The program's models, all bound to the program's one task pool and sharing one
-// file-work lock. Views receive their models from here; they never create one.
+// The program's models, all bound to the program's one task pool and sharing one runner
+// of file jobs. Views receive their models from here; they never create one.
 class AppModel {
 public:
     // The models while a Lifetime is in place, created at the first call (so that the
@@ -51,8 +51,9 @@ public:
 
     // The program's one task pool, for work started outside the models.
     platform::TaskPool& tasks;
-    // Declared first among the models: they use it to their end.
-    FileWork files;
+    // Declared first among the models: they use it to their end. While it says files are
+    // changing, quitting and relaunching wait.
+    FileJobs files;
     VM vm;
     AppsVM apps;
     OptimizeVM opt;
@@ -65,9 +66,6 @@ public:
     AccessChecker access;
     // The settings' opening at login.
     OpenAtLogin login;
-
-    // True while files are being changed anywhere: quitting and relaunching wait.
-    bool busy() const { return files.busy(); }
 
 private:
     explicit AppModel(platform::TaskPool& pool);

@@ -18,7 +18,7 @@ void LanguageState::setDesiredChoice(const std::optional<QString>& code) {
     Q_EMIT changed();
 }
 
-bool languageRelaunchBusy() { return AppModel::shared().busy(); }
+bool languageRelaunchBusy() { return AppModel::shared().files.changingFiles(); }
 
 bool relaunchApp() {
     if (languageRelaunchBusy()) return false;

@@ -18,10 +18,14 @@ qint64 movedKB(const platform::TrashOutcome& moved, std::stop_token stop) {
 }
 
 TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
-                                    const std::function<bool(const QString&)>& allowed, const TrashMove& move,
-                                    const std::function<void(const QString&)>& progress) {
+                                    const std::function<bool(const QString&)>& allowed, std::stop_token stop,
+                                    const TrashMove& move, const std::function<void(const QString&)>& progress) {
     TrashItemsOutcome out;
     for (const BasketItem& e : entries) {
+        if (stop.stop_requested()) {
+            out.stopped = true;
+            break;
+        }
         if (progress) progress(e.path);
         if (!allowed(e.path)) {
             out.result.failed << displayPath(e.path);
@@ -38,7 +42,7 @@ TrashItemsOutcome processTrashItems(const QList<BasketItem>& entries,
                 continue;
             }
             if (!moved.ok) err = moved.error;
-            kb = movedKB(moved);
+            kb = movedKB(moved, stop);
         }
         if (err) {
             out.result.failed << deleteFailure(*err, e.path);

@@ -47,7 +47,7 @@ CleanActionsBar::CleanActionsBar(VM& vm, QWidget* parent)
     connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
     connect(&vm_.removal(), &RemovalRun::changed, later_, &RefreshLater::request);
     connect(&vm_.trash(), &TrashBins::changed, later_, &RefreshLater::request);
-    connect(&vm_.fileWork(), &FileWork::changed, later_, &RefreshLater::request);
+    connect(&vm_.fileJobs(), &FileJobs::changed, later_, &RefreshLater::request);
     refresh();
 }
 
@@ -55,7 +55,8 @@ void CleanActionsBar::refresh() {
     title_->setText(selectedTitle(vm_.results().selectedKB()));
     totals_->setText(referenceTotals(vm_.results().recreatableKB(), vm_.results().total(CleanGroup::trash), vm_.results().total(Level::caution)));
     clean_->setTitle(cleanButtonTitle(vm_.results().selectedKB()));
-    clean_->setDisabled(!cleanButtonEnabled(vm_.results().deletable().isEmpty(), vm_.results().scanning(), vm_.changingFiles()));
+    clean_->setDisabled(!cleanButtonEnabled(vm_.results().deletable().isEmpty(), vm_.results().scanning(),
+                                            vm_.fileJobs().changingFiles()));
 }
 
 }  // namespace vantrel

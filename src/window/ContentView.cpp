@@ -116,7 +116,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     auto* refreshLater = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_.navigation(), &Navigation::changed, this, &ContentView::modelChanged);
     connect(&vm_.results(), &ScanResults::changed, incompleteLater, &RefreshLater::request);
-    connect(&vm_.fileWork(), &FileWork::changed, this, &ContentView::refreshChanging);
+    connect(&vm_.fileJobs(), &FileJobs::changed, this, &ContentView::refreshChanging);
     connect(&vm_.relocation(), &Relocation::changed, this, &ContentView::refreshChanging);
     connect(&vm_.status(), &StatusMessage::changed, messageLater, &RefreshLater::request);
     connect(&model.apps, &AppsVM::changed, refreshLater, &RefreshLater::request);
@@ -244,7 +244,7 @@ void ContentView::refreshPage() {
 void ContentView::refreshChanging() {
     // While files change, the page and its bar take no input; the sidebar and the top
     // bar stay usable. The page's scroll view keeps scrolling.
-    const bool changing = vm_.changingFiles();
+    const bool changing = vm_.fileJobs().changingFiles();
     if (page_) page_->setEnabled(!changing);
     bottomBar_->setEnabled(!changing);
 

@@ -258,7 +258,7 @@ void MapPage::connectModel() {
     connect(&vm_.map(), &SpaceMap::changed, this, &MapPage::mapChanged);
     connect(&vm_.records(), &SavedRecords::changed, refreshSoon_, &RefreshLater::request);
     connect(&vm_.removal(), &RemovalRun::changed, refreshSoon_, &RefreshLater::request);
-    connect(&vm_.fileWork(), &FileWork::changed, refreshSoon_, &RefreshLater::request);
+    connect(&vm_.fileJobs(), &FileJobs::changed, refreshSoon_, &RefreshLater::request);
     connect(&vm_.relocation(), &Relocation::changed, refreshSoon_, &RefreshLater::request);
     connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == settings::mapTreemap.name) refreshSoon_->request();

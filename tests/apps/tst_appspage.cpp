@@ -7,7 +7,8 @@
 #include "apps/ui/AppsPage.h"
 #include "apps/ui/LeftoverRowDelegate.h"
 #include "apps/ui/LeftoversTab.h"
-#include "core/FileWork.h"
+#include "core/FileJobs.h"
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Format.h"
 #include "core/Home.h"
 #include "fixtures/Appearance.h"
@@ -96,7 +97,7 @@ class AppsPageTest : public QObject {
 
     // A page on a model with fixture applications, shown (so it acts as in the window).
     struct Shown {
-        FileWork work;
+        FileJobs work;
         AppsVM vm{testPool(), work};
         std::unique_ptr<AppsPage> page;
         explicit Shown(const QList<AppInfo>& apps) {
@@ -296,6 +297,13 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("~/.config/com.acme.tool"), QStringLiteral("/var/tmp/com.acme.tool")}));
         QVERIFY(!texts.contains(QStringLiteral("Không tìm thấy tệp liên quan.")));
         QVERIFY(!pane->uninstallButton()->isDisabled());
+
+        // Another subsystem changing files: the button waits for its end.
+        {
+            const FileWork::Lease other = FileWorkTestAccess::hold(s.work, FileWorker::removal);
+            QTRY_VERIFY(!pane->uninstallButton()->isEnabled());
+        }
+        QTRY_VERIFY(pane->uninstallButton()->isEnabled());
 
         // While the related files load: no rows, no empty text, the button disabled.
         AppsVMTestAccess::setSelection(s.vm, tool.path, {}, true);
@@ -550,7 +558,7 @@ private Q_SLOTS:
         AppInfo tools = fixtureApp("Tools", "", 5'000);
         tools.kind = AppKind::other;
 
-        FileWork work;
+        FileJobs work;
         AppsVM vm(testPool(), work);
         AppsVMTestAccess::setApps(vm, {gimp, paint, player, editor, tools});
         AppsVMTestAccess::setSelection(

@@ -1,5 +1,6 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "apps/AppsVM.h"
-#include "core/FileWork.h"
+#include "core/FileJobs.h"
 #include "core/Home.h"
 #include "fixtures/AppsFixture.h"
 #include "fixtures/AppsVMTestAccess.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
         Hooks hooks;
         const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000);
         hooks.clockAt(now);
-        FileWork work;
+        FileJobs work;
         AppsVM vm(testPool(), work);
         AppInfo fox = info(QStringLiteral("Firefox"), QStringLiteral("org.mozilla.firefox"));
         fox.lastUsed = now.addDays(-181);
@@ -88,7 +89,7 @@ private Q_SLOTS:
     }
 
     void leftoverFilters() {
-        FileWork work;
+        FileJobs work;
         AppsVM vm(testPool(), work);
         AppsVMTestAccess::setLeftovers(vm, {leftover(QStringLiteral("/h/.cache/org.a.Big"), 1024, true),
                                             leftover(QStringLiteral("/h/.cache/org.b.Small"), 1023, true),
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
         QCOMPARE(f.vm.related().size(), 2);
         f.selectAllRelated();
-        QSignalSpy announced(&f.work, &FileWork::pathsChanged);
+        QSignalSpy announced(&f.work, &FileJobs::pathsChanged);
 
         f.questions.confirmWith(true);
         f.vm.askUninstall(*f.vm.selected());
@@ -328,9 +329,11 @@ private Q_SLOTS:
         for (const Leftover& l : f.vm.leftovers()) f.vm.setLeftoverSelected(l.id, true);
         QCOMPARE(f.vm.hiddenSelectedCount(), 1);
 
-        FileWork::Lease other = f.work.begin(FileWorker::removal);
+        FileWork::Lease other = FileWorkTestAccess::hold(f.work, FileWorker::removal);
         f.vm.trashLeftovers();
-        QVERIFY(!f.vm.processing());
+        QCOMPARE(f.work.owner(), std::optional(FileWorker::removal));
+        QCOMPARE(f.vm.message(), FileJobs::refusal());
+        QVERIFY(QFileInfo::exists(big));
         other.finish();
 
         f.questions.confirmWith(true);

@@ -252,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(h + QStringLiteral("/Documents"), h + QStringLiteral("/.cache/org.example.Docs")));
         const QString path = item.startsWith(QLatin1Char('@')) ? h + item.mid(1) : h + QLatin1Char('/') + item;
         QCOMPARE(relatedMayMove(path), moves);
-        const TrashItemsOutcome out = processTrashItems({BasketItem{path, 4}}, relatedMayMove);
+        const TrashItemsOutcome out = processTrashItems({BasketItem{path, 4}}, relatedMayMove, {});
         QCOMPARE(out.moved.contains(path), moves);
         QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !moves);
         QVERIFY(QFileInfo::exists(outside.path()));

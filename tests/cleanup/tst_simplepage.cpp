@@ -56,7 +56,7 @@ bool press(QWidget* root, const QString& title) {
 
 bool idle() {
     return QTest::qWaitFor(
-        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().changingFiles(); }, 60000);
+        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().fileJobs().changingFiles(); }, 60000);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "cleanup/ui/SimpleSteps.h"
 #include "core/Home.h"
 #include "engine/VM.h"
@@ -117,9 +118,9 @@ private Q_SLOTS:
         if (meanwhile == "scan") VMTestAccess::setScanning(vm, true);
         if (meanwhile == "deselected") vm.results().setItemsSelected({vm.results().items()[0].id, vm.results().items()[1].id}, false);
         FileWork::Lease other;  // files changed elsewhere meanwhile
-        if (meanwhile == "external") other = vm.fileWork().begin(FileWorker::duplicates);
+        if (meanwhile == "external") other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::duplicates);
         if (meanwhile == "removal") {
-            other = vm.fileWork().begin(FileWorker::removal);
+            other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::removal);
             VMTestAccess::setDeleting(vm, {home() + QStringLiteral("/Elsewhere")});
         }
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(vm.navigation().simpleStep(), kResult);
         QVERIFY(vm.removal().deleting().contains(folder));
         du.release();
-        QTRY_VERIFY_WITH_TIMEOUT(vm.removal().lastReport().has_value() && !vm.changingFiles(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(vm.removal().lastReport().has_value() && !vm.fileJobs().changingFiles(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!vm.results().scanning(), 60000);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/a.bin")));
         QCOMPARE(vm.navigation().simpleStep(), kResult);

@@ -1,4 +1,5 @@
 #include "core/FileWork.h"
+#include "fixtures/FileWorkTestAccess.h"
 #include "platform/tasks/Tasks.h"
 
 #include <QSignalSpy>
@@ -28,13 +29,13 @@ private Q_SLOTS:
         QVERIFY(!work.busy());
         QCOMPARE(work.owner(), std::nullopt);
 
-        FileWork::Lease held = work.begin(FileWorker(first));
+        FileWork::Lease held = FileWorkTestAccess::begin(work, FileWorker(first));
         QVERIFY(held.held());
         QVERIFY(work.busy());
         QCOMPARE(work.owner(), std::optional(FileWorker(first)));
         QCOMPARE(changed.count(), 1);
 
-        FileWork::Lease refused = work.begin(FileWorker(second));
+        FileWork::Lease refused = FileWorkTestAccess::begin(work, FileWorker(second));
         QVERIFY(!refused.held());
         QCOMPARE(work.owner(), std::optional(FileWorker(first)));
         QCOMPARE(changed.count(), 1);
@@ -44,7 +45,7 @@ private Q_SLOTS:
         held.finish();
         QVERIFY(!work.busy());
         QCOMPARE(changed.count(), 2);
-        QVERIFY(work.begin(FileWorker(second)).held());
+        QVERIFY(FileWorkTestAccess::begin(work, FileWorker(second)).held());
     }
 
     // The end of a change announces its paths once, after the lock is free; a change that
@@ -55,7 +56,7 @@ private Q_SLOTS:
         bool freeWhenAnnounced = false;
         connect(&work, &FileWork::pathsChanged, this, [&] { freeWhenAnnounced = !work.busy(); });
 
-        FileWork::Lease lease = work.begin(FileWorker::removal);
+        FileWork::Lease lease = FileWorkTestAccess::begin(work, FileWorker::removal);
         FileWork::Lease copy = lease;
         copy.finish({QStringLiteral("/h/a"), QStringLiteral("/h/b")});
         QVERIFY(!lease.held());
@@ -65,7 +66,7 @@ private Q_SLOTS:
         lease.finish({QStringLiteral("/h/c")});
         QCOMPARE(announced.count(), 1);
 
-        work.begin(FileWorker::trashMove).finish();
+        FileWorkTestAccess::begin(work, FileWorker::trashMove).finish();
         QCOMPARE(announced.count(), 1);
     }
 
@@ -75,7 +76,7 @@ private Q_SLOTS:
         FileWork work;
         QSignalSpy announced(&work, &FileWork::pathsChanged);
         {
-            FileWork::Lease lease = work.begin(FileWorker::relocation);
+            FileWork::Lease lease = FileWorkTestAccess::begin(work, FileWorker::relocation);
             FileWork::Lease copy = lease;
             lease = FileWork::Lease();
             QVERIFY(work.busy());
@@ -83,9 +84,9 @@ private Q_SLOTS:
         QVERIFY(!work.busy());
         QCOMPARE(announced.count(), 0);
 
-        FileWork::Lease first = work.begin(FileWorker::removal);
+        FileWork::Lease first = FileWorkTestAccess::begin(work, FileWorker::removal);
         first.finish();
-        FileWork::Lease second = work.begin(FileWorker::duplicates);
+        FileWork::Lease second = FileWorkTestAccess::begin(work, FileWorker::duplicates);
         first.finish({QStringLiteral("/h/a")});
         first = FileWork::Lease();
         QCOMPARE(work.owner(), std::optional(FileWorker::duplicates));
@@ -108,7 +109,7 @@ private Q_SLOTS:
         auto started = std::make_shared<std::atomic<bool>>(false);
         auto go = std::make_shared<std::atomic<bool>>(false);
         bool delivered = false;
-        FileWork::Lease lease = work.begin(FileWorker::removal);
+        FileWork::Lease lease = FileWorkTestAccess::begin(work, FileWorker::removal);
         slot.start(
             [started, go](std::stop_token stop) {
                 started->store(true);

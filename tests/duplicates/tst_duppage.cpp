@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Format.h"
 #include "core/Home.h"
 #include "duplicates/DupRowsModel.h"
@@ -63,7 +64,7 @@ private Q_SLOTS:
         resetHomeForTesting();
         folder_ = env_->mkdir("docs");
         vm_ = std::make_unique<VM>(testPool());
-        dupes_ = std::make_unique<DupVM>(testPool(), vm_->fileWork());
+        dupes_ = std::make_unique<DupVM>(testPool(), vm_->fileJobs());
     }
     void cleanup() {
         dupes_.reset();
@@ -207,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(dupes_->selected().size(), 2);
 
         // While trashing no row reacts and nothing can be started.
-        FileWork::Lease trashing = vm_->fileWork().begin(FileWorker::duplicates);
+        FileWork::Lease trashing = FileWorkTestAccess::hold(vm_->fileJobs(), FileWorker::duplicates);
         QTRY_COMPARE(checkableRows(&page), 0);
         QVERIFY(named<PrimaryButton>(&page, "Tìm trùng lặp")->isDisabled());
         QVERIFY(named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(4 * MB) + ")")->isDisabled());
@@ -215,6 +216,15 @@ private Q_SLOTS:
         QVERIFY(!dupes_->selected().contains(folder_ + "/old.bin"));
         trashing.finish();
         QTRY_COMPARE(checkableRows(&page), 5);
+
+        // Another subsystem changing files: the rows stay as they are, and the trash button
+        // waits for its end.
+        FileWork::Lease removal = FileWorkTestAccess::hold(vm_->fileJobs(), FileWorker::removal);
+        const QString trashTitle = "Chuyển vào Thùng rác (" + bytes(4 * MB) + ")";
+        QTRY_VERIFY(named<PrimaryButton>(&page, trashTitle)->isDisabled());
+        QCOMPARE(checkableRows(&page), 5);
+        removal.finish();
+        QTRY_VERIFY(!named<PrimaryButton>(&page, trashTitle)->isDisabled());
     }
 
     // A row's reveal button that no file manager answers says so in the page's one

@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Home.h"
 #include "duplicates/DupTrashing.h"
 #include "duplicates/DupVM.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
         folder_ = env_->mkdir("pics");
         vm_ = std::make_unique<VM>(testPool());
         // The two models share one file-work lock, as in the program.
-        dupes_ = std::make_unique<DupVM>(testPool(), vm_->fileWork());
+        dupes_ = std::make_unique<DupVM>(testPool(), vm_->fileJobs());
         asked_ = 0;
         answer_ = [] { return true; };
         questions_ = std::make_unique<QuestionRecorder>();
@@ -109,8 +110,8 @@ private Q_SLOTS:
             return q.destructive && answer_();
         };
         questions_->afterAnswer = [this] {
-            processingAfter_ = dupes_->processing();
-            changingAfter_ = vm_->changingFiles();
+            processingAfter_ = (dupes_->fileJobs().owner() == FileWorker::duplicates);
+            changingAfter_ = vm_->fileJobs().changingFiles();
             progressAfter_ = dupes_->progress();
         };
     }
@@ -125,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(dupes_->root(), home());
         QCOMPARE(dupes_->minMB(), 1);
         QVERIFY(dupes_->groups().isEmpty());
-        QVERIFY(!dupes_->scanning() && !dupes_->scanned() && !dupes_->processing());
+        QVERIFY(!dupes_->scanning() && !dupes_->scanned() && dupes_->fileJobs().owner() != FileWorker::duplicates);
         QVERIFY(dupes_->progress().isEmpty());
         QVERIFY(dupes_->selected().isEmpty());
     }
@@ -232,7 +233,7 @@ private Q_SLOTS:
         search();
         trash();
         QCOMPARE(asked_, 0);
-        QVERIFY(!dupes_->processing());
+        QVERIFY(dupes_->fileJobs().owner() != FileWorker::duplicates);
     }
 
     void answeredNo_data() {
@@ -249,15 +250,16 @@ private Q_SLOTS:
         const QSet<QString> selected = dupes_->selected();
         FileWork::Lease other;  // the other change to files
         answer_ = [&] {
-            if (meanwhile == "deleting") other = vm_->fileWork().begin(FileWorker::removal);
-            if (meanwhile == "emptying") other = vm_->fileWork().begin(FileWorker::trashEmptying);
+            if (meanwhile == "deleting") other = FileWorkTestAccess::hold(vm_->fileJobs(), FileWorker::removal);
+            if (meanwhile == "emptying") other = FileWorkTestAccess::hold(vm_->fileJobs(), FileWorker::trashEmptying);
             return !meanwhile.isEmpty();
         };
         trash();
         QCOMPARE(asked_, 1);
-        QVERIFY(!dupes_->processing());
-        QVERIFY(vm_->fileWork().owner() != FileWorker::duplicates);
-        QVERIFY(dupes_->progress().isEmpty());
+        QVERIFY(vm_->fileJobs().owner() != FileWorker::duplicates);
+        // A yes that finds another change running is refused aloud.
+        QCOMPARE(dupes_->progress(), meanwhile.isEmpty() ? QString() : FileJobs::refusal());
+        QCOMPARE(dupes_->progressWarns(), !meanwhile.isEmpty());
         QCOMPARE(dupes_->selected(), selected);
         QVERIFY(trashed().isEmpty());
         QVERIFY(QFile::exists(file(4, 0)));
@@ -267,10 +269,10 @@ private Q_SLOTS:
         writeGroups();
         search();
         dupes_->selectAllButNewest();
-        const FileWork::Lease emptying = vm_->fileWork().begin(FileWorker::trashEmptying);
+        const FileWork::Lease emptying = FileWorkTestAccess::hold(vm_->fileJobs(), FileWorker::trashEmptying);
         trash();
         QCOMPARE(asked_, 0);
-        QVERIFY(!dupes_->processing());
+        QCOMPARE(vm_->fileJobs().owner(), std::optional(FileWorker::trashEmptying));
     }
 
     void trashingAllButTheNewest() {
@@ -284,8 +286,8 @@ private Q_SLOTS:
         QVERIFY(processingAfter_);
         QVERIFY(changingAfter_);
         QCOMPARE(progressAfter_, QString("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
-        QVERIFY(!vm_->changingFiles());
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
+        QVERIFY(!vm_->fileJobs().changingFiles());
         QCOMPARE(dupes_->progress(),
                  QString("Đã chuyển 6 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
         QVERIFY(dupes_->groups().isEmpty());
@@ -311,7 +313,7 @@ private Q_SLOTS:
         const DupGroup pair = dupes_->groups().last();
         dupes_->toggle(pair.files[0], pair);
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
         QVERIFY(!QFile::exists(file(2, 1)));
         QVERIFY(QFile::exists(file(2, 0)));
         QCOMPARE(dupes_->groups().size(), 2);
@@ -340,7 +342,7 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 20000);
         QVERIFY(timer.elapsed() < 20000);
         QCOMPARE(dupes_->progress(),
                  QString("Đã chuyển 2 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác. Bỏ qua 4 tệp vì dữ "
@@ -370,7 +372,7 @@ private Q_SLOTS:
         const QByteArray content = read(file(2, 0));
 
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
         QCOMPARE(read(file(2, 0)), content);
         QCOMPARE(trashed().size(), 5);
     }
@@ -421,7 +423,7 @@ private Q_SLOTS:
         dupes_->selectAllButNewest();
         QVERIFY(QFile::remove(file(3, 2)));
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
         QVERIFY(QFile::exists(file(3, 0)) && QFile::exists(file(3, 1)));
         QCOMPARE(trashed().size(), 4);
         QVERIFY(dupes_->progress().endsWith(" Bỏ qua 2 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền."));
@@ -449,10 +451,10 @@ private Q_SLOTS:
             found.files << f;
         }
         vm_->big().finish(found, 1, QDateTime::currentDateTimeUtc());
-        QSignalSpy announced(&vm_->fileWork(), &FileWork::pathsChanged);
+        QSignalSpy announced(&vm_->fileJobs(), &FileJobs::pathsChanged);
         dupes_->selectAllButNewest();
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->processing(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
         QCOMPARE(announced.count(), 1);
         QVERIFY(announced[0][0].toStringList().contains(moved));
         QTRY_VERIFY_WITH_TIMEOUT(!vm_->trash().measuring() && vm_->trash().measuredKB().value_or(0) >= before + 6 * 976,
@@ -472,7 +474,7 @@ private Q_SLOTS:
         dupes_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(asked_, 0);
-        QVERIFY(!vm_->changingFiles());
+        QVERIFY(!vm_->fileJobs().changingFiles());
         QVERIFY(trashed().isEmpty());
     }
 };

@@ -282,7 +282,7 @@ private Q_SLOTS:
         for (const BigFile& f : vm.big().files()) vm.big().setSelected(f.id, true);
         QCOMPARE(paths(vm.big().trashable()), QStringList{dl});
         vm.trashBig();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.big().files().size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles() && vm.big().files().size() == 1; }, 30000));
         QVERIFY(QFile::exists(doc));
         QVERIFY(!QFile::exists(dl));
     }

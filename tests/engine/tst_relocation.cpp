@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Home.h"
 #include "core/Settings.h"
 #include "engine/RecordFiles.h"
@@ -127,7 +128,7 @@ private:
     void answerAll(VM& vm, const std::function<void()>& request) {
         recorder.afterAnswer = [this, &vm] {
             relocatingAfter = vm.relocation().relocating();
-            changingAfter = vm.changingFiles();
+            changingAfter = vm.fileJobs().changingFiles();
         };
         request();
         for (qsizetype before = -1; before != recorder.asked.size();) {
@@ -410,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(vm.status().text(), message);
         QVERIFY(vm.status().hasIssues());
         QCOMPARE(relocationSpy.count(), 0);  // relocating was never set
-        QVERIFY(!vm.changingFiles());
+        QVERIFY(!vm.fileJobs().changingFiles());
         QCOMPARE(namesIn(chosen), before);
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(backupsOf(source).isEmpty());
@@ -427,7 +428,6 @@ private Q_SLOTS:
         QTest::newRow("declined") << "declined" << 1 << 0;
         QTest::newRow("chooser cancelled") << "cancelled" << 1 << 1;
         QTest::newRow("files changing before") << "changing before" << 0 << 0;
-        QTest::newRow("files started changing while the chooser was open") << "changing during" << 1 << 1;
         QTest::newRow("folder became a link while the chooser was open") << "link during" << 1 << 1;
         QTest::newRow("a file") << "file" << 0 << 0;
         QTest::newRow("a protected folder") << "protected" << 0 << 0;
@@ -445,9 +445,7 @@ private Q_SLOTS:
         if (situation == "declined") answers.confirm = false;
         if (situation == "cancelled") answers.chosen = std::nullopt;
         FileWork::Lease other;  // another change to files
-        if (situation == "changing before") other = vm.fileWork().begin(FileWorker::removal);
-        if (situation == "changing during")
-            answers.whileOpen = [&] { other = vm.fileWork().begin(FileWorker::removal); };
+        if (situation == "changing before") other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::removal);
         if (situation == "link during")
             answers.whileOpen = [&] {
                 QVERIFY(QDir().rename(source, moved));
@@ -465,6 +463,43 @@ private Q_SLOTS:
         QVERIFY(namesIn(chosen).isEmpty());
         QVERIFY(backupsOf(source).isEmpty());
         QVERIFY(vm.records().relocationBackups().isEmpty());
+    }
+
+    // Another change to files begun while a question was open: the confirmed relocation is
+    // refused aloud, nothing is copied and the other change goes on.
+    void refusedAloudWhenFilesStartChanging_data() {
+        QTest::addColumn<bool>("duringChooser");
+        QTest::addColumn<int>("choosers");
+        QTest::newRow("while the confirmation was open") << false << 0;
+        QTest::newRow("while the chooser was open") << true << 1;
+    }
+    void refusedAloudWhenFilesStartChanging() {
+        QFETCH(bool, duringChooser);
+        QFETCH(int, choosers);
+        VM vm(testPool());
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        Answers answers;
+        answers.chosen = chosen;
+        FileWork::Lease other;
+        const auto begin = [&] { other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::removal); };
+        if (duringChooser) {
+            answers.whileOpen = begin;
+        } else {
+            answers.recorder.onConfirm = [&](const AskedQuestion&) {
+                begin();
+                return true;
+            };
+        }
+        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
+        answers.relocate(vm, source, 400);
+        QCOMPARE(answers.chooserOpened, choosers);
+        QCOMPARE(vm.status().text(), FileJobs::refusal());
+        QVERIFY(vm.status().hasIssues());
+        QCOMPARE(relocationSpy.count(), 0);
+        QVERIFY(namesIn(chosen).isEmpty());
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QVERIFY(other.held());
     }
 
     // A copy that cannot be made (a file the user may not read) removes the incoming
@@ -730,22 +765,21 @@ private Q_SLOTS:
     }
 
     // The question may stay open while another change starts: the cleaning then stays
-    // out of its way.
-    void cleaningWaitsForNothingStartedMeanwhile() {
+    // out of its way and says so.
+    void cleaningRefusedAloudWhenAChangeStartedMeanwhile() {
         VM vm(testPool());
         const auto record = relocateOne(vm);
         QVERIFY(record);
         Answers answers;
         FileWork::Lease other;
         answers.recorder.onConfirm = [&](const AskedQuestion&) {
-            other = vm.fileWork().begin(FileWorker::removal);
+            other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::removal);
             return true;
         };
         QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
-        const QString before = vm.status().text();
         answers.clean(vm, *record);
         QCOMPARE(relocationSpy.count(), 0);
-        QCOMPARE(vm.status().text(), before);
+        QCOMPARE(vm.status().text(), FileJobs::refusal());
         QVERIFY(QFileInfo(record->backup).isDir());
     }
 

@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Home.h"
 #include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
@@ -35,7 +36,7 @@ namespace {
 bool removeFindings(VM& vm, const QList<Item>& items) {
     VMTestAccess::setItems(vm, items);
     vm.deleteSelected();
-    return QTest::qWaitFor([&] { return vm.removal().lastReport().has_value() && !vm.changingFiles(); }, 60000);
+    return QTest::qWaitFor([&] { return vm.removal().lastReport().has_value() && !vm.fileJobs().changingFiles(); }, 60000);
 }
 
 bool chattr(const QString& flag, const QString& path) {
@@ -118,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(!id.isNull());
         vm.results().setItemsSelected({id}, true);
         vm.deleteSelected();
-        QVERIFY(QTest::qWaitFor([&] { return vm.removal().lastReport().has_value() && !vm.changingFiles(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return vm.removal().lastReport().has_value() && !vm.fileJobs().changingFiles(); }, 60000));
 
         QVERIFY(existsAt(foreign + "/theirs.log"));
         QVERIFY(!existsAt(own));
@@ -170,7 +171,7 @@ private Q_SLOTS:
         const QString inTrash = home() + QStringLiteral("/.local/share/Trash/files/old");
         CleanResult result;
         if (viaBasket) {
-            result = processTrashItems({BasketItem{folder, listedKB}}, canBasket).result;
+            result = processTrashItems({BasketItem{folder, listedKB}}, canBasket, {}).result;
         } else {
             VM vm(testPool());
             QVERIFY(removeFindings(vm, {Finding(folder).caution().kb(listedKB).selected()}));
@@ -421,7 +422,7 @@ private Q_SLOTS:
         env.write(QStringLiteral("Library/Caches/Yarn/a"), 10);
         VM vm(testPool());
         VMTestAccess::setItems(vm, {Finding(cache).kb(100).selected()});
-        const FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
+        const FileWork::Lease other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::duplicates);
         QSignalSpy removal(&vm.removal(), &RemovalRun::changed);
         vm.deleteSelected();
         vm.moveToTrash({BasketItem{cache, 100}});
@@ -437,7 +438,7 @@ private Q_SLOTS:
         VM vm(testPool());
         vm.records().setBasket({BasketItem{ok, 4}, BasketItem{refused, 4}});
         vm.moveToTrash(vm.records().basket());
-        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles() && vm.records().basket().size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles() && vm.records().basket().size() == 1; }, 30000));
         QCOMPARE(vm.records().basket().first().path, refused);
         QVERIFY(QFile::exists(refused));
         QVERIFY(!QFile::exists(ok));
@@ -552,7 +553,7 @@ private Q_SLOTS:
         for (int round = 0; round < 1000 && QFileInfo(precious).size() == 7; ++round) {
             const int fd = ::openat(real, "f.txt", O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
             if (fd >= 0) ::close(fd);
-            moved += processTrashItems({BasketItem{entry, 1}}, canBasket).moved.size();
+            moved += processTrashItems({BasketItem{entry, 1}}, canBasket, {}).moved.size();
         }
         stop = true;
         swapper.join();

@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
 #include "engine/Page.h"
@@ -293,8 +294,8 @@ private Q_SLOTS:
         VM vm(testPool());
         VMTestAccess::setScanning(vm, scanning);
         FileWork::Lease lease;
-        if (holder >= 0) lease = vm.fileWork().begin(FileWorker(holder));
-        QCOMPARE(vm.changingFiles(), changing);
+        if (holder >= 0) lease = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker(holder));
+        QCOMPARE(vm.fileJobs().changingFiles(), changing);
     }
 
     // A second listing of the folder on show supersedes the first, which is dropped

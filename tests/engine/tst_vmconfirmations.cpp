@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/Finding.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
         VMTestAccess::setItems(vm, {Finding(env->mkdir(QStringLiteral("Library/Caches/Yarn"))).kb(900).selected(selected)});
         VMTestAccess::setScanning(vm, scanning);
         FileWork::Lease other;
-        if (changing) other = vm.fileWork().begin(FileWorker::duplicates);
+        if (changing) other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::duplicates);
         QuestionRecorder questions;
         questions.confirmWith(true);
         vm.confirmClean();
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QuestionRecorder questions;
         questions.onConfirm = [&](const AskedQuestion&) {
             if (whileAsked == 1) VMTestAccess::setScanning(vm, true);
-            if (whileAsked == 2) other = vm.fileWork().begin(FileWorker::duplicates);
+            if (whileAsked == 2) other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::duplicates);
             if (whileAsked == 3) VMTestAccess::setItems(vm, {Finding(cache).kb(900)});
             return yes;
         };
@@ -89,8 +90,10 @@ private Q_SLOTS:
         QCOMPARE(questions.asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(900)));
         QVERIFY(questions.asked[0].destructive);
         QCOMPARE(removing, removes);
+        // A change to files begun meanwhile refuses the removal aloud.
+        QCOMPARE(vm.status().text() == FileJobs::refusal(), whileAsked == 2);
         other.finish();
-        QTRY_VERIFY(!vm.changingFiles());
+        QTRY_VERIFY(!vm.fileJobs().changingFiles());
     }
 
     // Only the large files the question named go, and of them only those still selected
@@ -119,7 +122,7 @@ private Q_SLOTS:
         QTRY_COMPARE(questions.confirmations().size(), 1);
         QCOMPARE(questions.asked[0].title, QStringLiteral("Chuyển 2 tệp vào Thùng rác?"));
         QCOMPARE(moving, QSet<QString>{files[0].path});
-        QTRY_VERIFY(!vm.changingFiles());
+        QTRY_VERIFY(!vm.fileJobs().changingFiles());
         QVERIFY(!QFileInfo::exists(files[0].path));
         QVERIFY(QFileInfo::exists(files[1].path) && QFileInfo::exists(files[2].path));
     }

@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "engine/BigFiles.h"
 #include "engine/Navigation.h"
 #include "engine/Relocation.h"
@@ -267,16 +268,16 @@ private Q_SLOTS:
     // and end reach them there, and the model republishes both.
     void relocationReachesChangingFilesListeners() {
         VM vm(testPool());
-        QSignalSpy spy(&vm.fileWork(), &FileWork::changed);
+        QSignalSpy spy(&vm.fileJobs(), &FileJobs::changed);
         QSignalSpy model(&vm, &VM::changed);
-        FileWork::Lease lease = vm.fileWork().begin(FileWorker::relocation);
+        FileWork::Lease lease = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::relocation);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(model.count(), 1);
-        QVERIFY(vm.changingFiles());
+        QVERIFY(vm.fileJobs().changingFiles());
         lease.finish();
         QCOMPARE(spy.count(), 2);
         QCOMPARE(model.count(), 2);
-        QVERIFY(!vm.changingFiles());
+        QVERIFY(!vm.fileJobs().changingFiles());
     }
 
     // Partial results arriving when no scan runs (none begun, or after its end) change nothing.
@@ -507,7 +508,7 @@ private Q_SLOTS:
         QCOMPARE(records.basketKB(), most);
 
         const TrashItemsOutcome out = processTrashItems(
-            records.basket(), [](const QString&) { return true; },
+            records.basket(), [](const QString&) { return true; }, {},
             [](const QString&) { return std::optional<platform::FileError>(); });
         QCOMPARE(out.result.trashedKB, most);
     }

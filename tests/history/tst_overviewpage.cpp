@@ -38,7 +38,7 @@ class OverviewPageTest : public QObject {
     Q_OBJECT
     std::unique_ptr<EnvScope> env;
     std::unique_ptr<VM> vm;
-    FileWork files;  // the uninstaller's file-work lock
+    FileJobs files;  // the uninstaller's file-work lock
     std::unique_ptr<AppsVM> apps;
     std::unique_ptr<HistoryFeed> feed;
     std::unique_ptr<HomeShareProbe> share;

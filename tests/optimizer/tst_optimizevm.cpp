@@ -24,7 +24,7 @@ class OptimizeVMTest : public QObject {
 
     struct Fixture {
         EnvScope env;
-        FileWork work;
+        FileJobs work;
         OptimizeVM vm{testPool(), work};
         FakeServiceManager manager;
         Fixture() {
@@ -67,7 +67,7 @@ private Q_SLOTS:
     }
 
     void newModelHasNothingLoaded() {
-        FileWork work;
+        FileJobs work;
         OptimizeVM vm(testPool(), work);
         QCOMPARE(vm.tab(), OptTab::agents);
         QVERIFY(vm.services().isEmpty());
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(!f.vm.loginError());
         const LoginItem second = f.vm.logins()[1];
         QCOMPARE(second.file, QStringLiteral("two.desktop"));
-        QSignalSpy announced(&f.work, &FileWork::pathsChanged);
+        QSignalSpy announced(&f.work, &FileJobs::pathsChanged);
         f.vm.removeLogin(second);
         QVERIFY(f.act());
         QCOMPARE(f.vm.message(), QStringLiteral("Đã gỡ Same khỏi Login Items (app vẫn còn)."));

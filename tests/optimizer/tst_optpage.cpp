@@ -3,6 +3,7 @@
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeServiceManager.h"
+#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/ProcFiles.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/QuestionRecorder.h"
@@ -61,7 +62,7 @@ class OptPageTest : public QObject {
     // /proc of a few applications, an optimizer model over it, and its page on screen.
     struct Fixture {
         EnvScope env;
-        FileWork work;
+        FileJobs work;
         FakeServiceManager units;
         std::unique_ptr<OptimizeVM> vm;
         std::unique_ptr<OptimizePage> page;
@@ -296,6 +297,17 @@ private Q_SLOTS:
         QCOMPARE(f.questions.confirmations()[0].button, "Gỡ");
         QVERIFY(f.settled());
         QCOMPARE(f.vm->logins().size(), 2);
+
+        // While another subsystem changes files the remove buttons take no click, and they
+        // come back when it ends.
+        {
+            FileWork::Lease other = FileWorkTestAccess::hold(f.work, FileWorker::removal);
+            QTRY_VERIFY(!list->isEnabled());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, notes, 0));
+            QVERIFY(f.settled());
+            QCOMPARE(f.questions.confirmations().size(), 1);
+        }
+        QTRY_VERIFY(list->isEnabled());
 
         f.questions.confirmWith(true);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, notes, 0));

@@ -68,6 +68,21 @@ class RemoveTreeTest : public QObject {
     QString in(const QString& rel) const { return folder + QLatin1Char('/') + rel; }
 
 private Q_SLOTS:
+    // A stop obeyed before the first entry: everything stays, and the folder is reported
+    // once as cancelled.
+    void stoppedBeforeItBegins() {
+        QVERIFY(makeFile(in(QStringLiteral("a/b/c"))) && makeFile(in(QStringLiteral("d"))));
+        std::stop_source stop;
+        stop.request_stop();
+        const auto error = platform::removeContents(
+            folder, {}, [this](const platform::FileError& e, const QString& child) { reported.append({e.path, e.posixCode, child}); },
+            stop.get_token());
+        QVERIFY(!error);
+        QCOMPARE(tree(folder), (QStringList{"a", "a/b", "a/b/c", "d"}));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0].code, ECANCELED);
+    }
+
     void init() {
         reported.clear();
         dir = std::make_unique<QTemporaryDir>();

@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
 #include "platform/files/Defaults.h"
@@ -166,7 +167,7 @@ private Q_SLOTS:
                                                 {"dupes", FileWorker::duplicates},
                                                 {"apps", FileWorker::uninstaller}};
         FileWork::Lease lease;
-        if (workers.contains(busy)) lease = model.files.begin(workers[busy]);
+        if (workers.contains(busy)) lease = FileWorkTestAccess::hold(model.files, workers[busy]);
         RecordingUi ui;
         AppDelegate delegate(ui);
         QuestionRecorder questions;
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         QFETCH(QStringList, log);
         FileWork::Lease lease;
-        if (busy) lease = AppModel::shared().files.begin(FileWorker::removal);
+        if (busy) lease = FileWorkTestAccess::hold(AppModel::shared().files, FileWorker::removal);
         RecordingUi ui;
         ui.tray = tray;
         AppDelegate delegate(ui);

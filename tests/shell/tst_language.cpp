@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
 #include "platform/files/Defaults.h"
@@ -29,7 +30,7 @@ void restart() {
 void setBusy(bool on) {
     static FileWork::Lease busy;
     if (on && !busy)
-        busy = AppModel::shared().files.begin(FileWorker::removal);
+        busy = FileWorkTestAccess::hold(AppModel::shared().files, FileWorker::removal);
     else if (!on)
         busy.finish();
 }

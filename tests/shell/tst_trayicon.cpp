@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/QuestionRecorder.h"
 #include "shell/AppDelegate.h"
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QPointer<MainWindow> window = ui.mainWindow();
         QVERIFY(window && window->isVisible());
 
-        FileWork::Lease lease = AppModel::shared().files.begin(FileWorker::removal);
+        FileWork::Lease lease = FileWorkTestAccess::hold(AppModel::shared().files, FileWorker::removal);
         QVERIFY(lease);
         window->close();
         QVERIFY(window && window->isVisible());

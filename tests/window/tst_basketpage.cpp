@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Format.h"
 #include "core/Home.h"
 #include "engine/BasketModel.h"
@@ -277,14 +278,14 @@ private Q_SLOTS:
         QCOMPARE(asked[0].title, QStringLiteral("Chuyển 3 mục (%1) vào Thùng rác?").arg(fmt(600)));
         QCOMPARE(asked[0].message, QStringLiteral("~/Dự án/cũ\n~/Tải về/đã xoá.iso\n~/Tải về/bộ cài.deb") + kBack);
         QVERIFY(asked[0].destructive);
-        QVERIFY(!vm.changingFiles());
+        QVERIFY(!vm.fileJobs().changingFiles());
         QCOMPARE(vm.records().basket().size(), 3);
 
         QVERIFY(QFile::remove(vanished));
         answer = true;
         trash->click();
         QTRY_COMPARE(asked.size(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles(); }, 30000));
         QCOMPARE(vm.records().basket(), (QList<BasketItem>{{vanished, 200}}));
         QCOMPARE(decodeBasket(stored()), std::optional(vm.records().basket()));
         QVERIFY(!QFileInfo::exists(folder));
@@ -294,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(named<TextLabel>(page, basketSummary(1, 200)));
 
         // Nothing is asked while files change, nor with an empty basket.
-        FileWork::Lease other = vm.fileWork().begin(FileWorker::duplicates);
+        FileWork::Lease other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::duplicates);
         vm.confirmMoveBasket();
         other.finish();
         vm.records().setBasket({});

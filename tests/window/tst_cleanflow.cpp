@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(size));
         QCOMPARE(asked[0].message.contains(QStringLiteral("Mục cần cân nhắc (1)")), toTrash);
-        QVERIFY(QTest::qWaitFor([] { return vm().removal().lastReport().has_value() && !vm().changingFiles(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return vm().removal().lastReport().has_value() && !vm().fileJobs().changingFiles(); }, 60000));
         QVERIFY(QTest::qWaitFor([] { return !vm().results().scanning(); }, 60000));  // the rescan after removal
 
         QVERIFY(!QFile::exists(file));

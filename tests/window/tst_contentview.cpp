@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "cleanup/ui/FindingDelegate.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Format.h"
@@ -71,7 +72,7 @@ QList<Page> sidebarPages(ContentView& view) {
 
 bool idle() {
     return QTest::qWaitFor(
-        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().changingFiles(); }, 60000);
+        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().fileJobs().changingFiles(); }, 60000);
 }
 
 }  // namespace
@@ -203,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(pageButtons >= 6);  // three rows, three card boxes, the trash card's button...
         QVERIFY(clickable(v.bottomBar()) == 3);
 
-        otherChange = vm().fileWork().begin(FileWorker::duplicates);
+        otherChange = FileWorkTestAccess::hold(vm().fileJobs(), FileWorker::duplicates);
         QCOMPARE(clickable(v.pageArea()), 0);
         QCOMPARE(clickable(v.bottomBar()), 0);
         QVERIFY(clickRowLead<FindingDelegate>(v.pageArea(), QStringLiteral("Yarn")));
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().results().selectedKB())));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
         QVERIFY(asked[0].destructive);
-        QVERIFY(!vm().changingFiles());
+        QVERIFY(!vm().fileJobs().changingFiles());
         QCOMPARE(vm().results().items().size(), 7);
     }
 
@@ -363,7 +364,7 @@ private Q_SLOTS:
 
         du->hold();  // a scan started here stays running
         if (change == QLatin1String("scan")) vm().scan();
-        if (change == QLatin1String("changing")) otherChange = vm().fileWork().begin(FileWorker::duplicates);
+        if (change == QLatin1String("changing")) otherChange = FileWorkTestAccess::hold(vm().fileJobs(), FileWorker::duplicates);
         if (change == QLatin1String("unselect")) vm().results().setItemsSelected({vm().results().items().value(0).id}, false);
         clean->click();
         settle();
@@ -387,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(bin + QStringLiteral("/files/old.bin")));
 
         // Nothing is asked while files are changing, nor without a trash folder.
-        otherChange = vm().fileWork().begin(FileWorker::duplicates);
+        otherChange = FileWorkTestAccess::hold(vm().fileJobs(), FileWorker::duplicates);
         vm().confirmEmptyTrash();
         otherChange.finish();
         QVERIFY(QDir(bin).removeRecursively());
@@ -429,7 +430,7 @@ private Q_SLOTS:
         QVERIFY(asked.isEmpty());
         QTRY_COMPARE(asked.size(), 1);
         QVERIFY(gone);
-        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().fileJobs().changingFiles(); }, 60000));
         QVERIFY(idle());
         // The question's answer did what the button asked for, and only that.
         QCOMPARE(QFile::exists(cached), !inBottomBar);

@@ -472,12 +472,12 @@ private Q_SLOTS:
         QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Chuyển 2 tệp vào Thùng rác?"));
         QVERIFY(asked[0].destructive);
-        QVERIFY(!vm.changingFiles());
+        QVERIFY(!vm.fileJobs().changingFiles());
 
         answer = true;
         trash->click();
         QTRY_COMPARE(asked.size(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return !vm.changingFiles(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles(); }, 30000));
         QVERIFY(!QFileInfo::exists(photos));
         QVERIFY(!QFileInfo::exists(data));
         QVERIFY(QFileInfo::exists(movie));

@@ -1,3 +1,4 @@
+#include "fixtures/FileWorkTestAccess.h"
 #include "core/Format.h"
 #include "engine/RelocationRules.h"
 #include "engine/VM.h"
@@ -87,7 +88,7 @@ private Q_SLOTS:
         window.show();
         QCOMPARE(shown<GhostButton>(card).size(), 3);
         for (GhostButton* b : shown<GhostButton>(card)) QVERIFY(b->isEnabled());
-        FileWork::Lease other = vm.fileWork().begin(FileWorker::removal);
+        FileWork::Lease other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::removal);
         QTRY_VERIFY(!shown<GhostButton>(card).first()->isEnabled());
         for (GhostButton* b : shown<GhostButton>(card)) QVERIFY(!b->isEnabled());
         other.finish();

@@ -190,7 +190,7 @@ private Q_SLOTS:
             pick({QStringLiteral("Yarn")});
             continueToConfirm(vm(), {Level::safe, false});
             QVERIFY(confirmRemoval(vm()));
-            QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().results().scanning(); }, 60000));
+            QVERIFY(QTest::qWaitFor([] { return !vm().fileJobs().changingFiles() && !vm().results().scanning(); }, 60000));
         }
         ContentView view(AppModel::shared());
         if (screen == "overview-open") {
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([] { return vm().removal().deletingPath().has_value(); }, 10000));
         save(view, QStringLiteral("window-simple-removing-light.png"), false, {1240, 820});
         du->release();
-        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().results().scanning(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().fileJobs().changingFiles() && !vm().results().scanning(); }, 60000));
         vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::overview));
     }
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(!view.findChild<CleanPage*>()->isEnabled());
         QVERIFY(!view.bottomBar()->isEnabled());
         du->release();
-        QVERIFY(QTest::qWaitFor([] { return !vm().changingFiles() && !vm().results().scanning(); }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return !vm().fileJobs().changingFiles() && !vm().results().scanning(); }, 60000));
     }
 
     void overview() {

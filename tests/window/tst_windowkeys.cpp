@@ -25,7 +25,7 @@ VM& vm() { return AppModel::shared().vm; }
 
 bool idle() {
     return QTest::qWaitFor(
-        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().changingFiles(); },
+        [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().fileJobs().changingFiles(); },
         60000);
 }
 

@@ -54,6 +54,8 @@ AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 
     refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_, &AppsVM::changed, refreshSoon_, &RefreshLater::request);
+    // The uninstall and remove buttons wait while any change to files runs.
+    connect(&vm_.fileJobs(), &FileJobs::changed, refreshSoon_, &RefreshLater::request);
     refresh();
 }
 
@@ -254,7 +256,8 @@ void AppsPage::rebuildChips() {
 
 void AppsPage::refresh() {
     refreshSoon_->cancel();
-    const bool busy = vm_.processing() || vm_.waitingForQuit().has_value();
+    const bool removing = vm_.fileJobs().owner() == FileWorker::uninstaller;
+    const bool busy = removing || vm_.waitingForQuit().has_value();
     const AppTab tab = vm_.tab();
     banner_->setVisible(!vm_.fda());
 
@@ -277,13 +280,13 @@ void AppsPage::refresh() {
     message_->setSymbol(vm_.messageHasIssues() ? QStringLiteral("exclamationmark.triangle.fill")
                                                : QStringLiteral("info.circle"));
     message_->setColor(vm_.messageHasIssues() ? Theme::yellow : Theme::lightBlue);
-    processing_->setVisible(vm_.processing());
+    processing_->setVisible(removing);
     stopWaiting_->setVisible(vm_.waitingForQuit().has_value());
 
     const bool leftovers = tab == AppTab::leftovers;
     panes_->setVisible(!leftovers);
     leftovers_->setVisible(leftovers);
-    content_->setEnabled(!busy);
+    content_->setEnabled(!busy && !vm_.fileJobs().changingFiles());
     applyPaneHeight();
     if (leftovers) leftovers_->refresh();
     else {

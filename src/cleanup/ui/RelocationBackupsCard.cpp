@@ -48,7 +48,7 @@ void RelocationBackupsCard::refresh() {
     // backup's path survives the model's other changes.
     if (vm_.records().relocationBackups() != shown_) rebuild();
     setVisible(!shown_.isEmpty());
-    const bool changing = vm_.changingFiles();
+    const bool changing = vm_.fileJobs().changingFiles();
     for (const QPointer<GhostButton>& b : std::as_const(buttons_))
         if (b) b->setEnabled(!changing);
 }

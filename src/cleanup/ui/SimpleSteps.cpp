@@ -41,9 +41,9 @@ void backToReview(VM& vm, ListScope scope) {
 }
 
 bool confirmRemoval(VM& vm) {
-    // deleteSelected() starts nothing while files change; when it starts, the paths it
-    // removes are being changed from the moment it returns.
-    const bool busyBefore = vm.changingFiles();
+    // deleteSelected() starts nothing while files change (it says so on the message line);
+    // when it starts, the paths it removes are being changed from the moment it returns.
+    const bool busyBefore = vm.fileJobs().changingFiles();
     vm.deleteSelected();
     if (busyBefore || vm.removal().deleting().isEmpty()) return false;
     vm.navigation().setSimpleStep(SimpleStep::of(SimpleStep::result));

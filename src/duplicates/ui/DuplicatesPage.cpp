@@ -119,13 +119,15 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
 
     refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_, &DupVM::changed, refreshSoon_, &RefreshLater::request);
+    // The trash button waits while any change to files runs.
+    connect(&vm_.fileJobs(), &FileJobs::changed, refreshSoon_, &RefreshLater::request);
     refresh();
 }
 
 void DuplicatesPage::refresh() {
     refreshSoon_->cancel();
     const bool scanning = vm_.scanning();
-    const bool processing = vm_.processing();
+    const bool processing = vm_.fileJobs().owner() == FileWorker::duplicates;
     const bool busy = scanning || processing;
     root_->setText(displayPath(vm_.root()));
     chooseFolder_->setEnabled(!busy);
@@ -147,7 +149,7 @@ void DuplicatesPage::refresh() {
         Vantrel::tr("%n nhóm · có thể giải phóng %1", nullptr, int(vm_.groups().size())).arg(bytes(vm_.totalWasted())));
     selectAll_->setEnabled(!processing);
     trash_->setTitle(dupTrashTitle(vm_.selectedBytes()));
-    trash_->setDisabled(vm_.selected().isEmpty() || processing);
+    trash_->setDisabled(vm_.selected().isEmpty() || vm_.fileJobs().changingFiles());
     rows_->setGroups(vm_.groups(), vm_.selected(), processing);
     list_->setVisible(results);
     none_->setVisible(!results && vm_.scanned() && !scanning);

@@ -131,6 +131,7 @@ TrayPanel::TrayPanel(SystemVM& sys, VM& vm, PanelExits exits, QWidget* parent)
     connect(&refresh_, &QTimer::timeout, this, &TrayPanel::refreshFigures);
     connect(&sys_, &SystemVM::changed, this, &TrayPanel::rebuildSoon);
     connect(&vm_, &VM::changed, this, &TrayPanel::rebuildSoon);
+    connect(&vm_.fileJobs(), &FileJobs::changed, this, &TrayPanel::rebuildSoon);
     connect(&vm_.disk(), &DiskSpace::changed, this, &TrayPanel::rebuildSoon);
     connect(&vm_.trash(), &TrashBins::changed, this, &TrayPanel::rebuildSoon);
     rebuild();
@@ -299,7 +300,7 @@ QWidget* TrayPanel::trashSection() {
     auto* label = panelText(PanelTexts::trashText(trash.emptying(), trash.measurementFailed(), trash.measuredKB()),
                             panelBold(), std::nullopt, s);
     QWidget* button = nullptr;
-    if (PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.changingFiles()))
+    if (PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.fileJobs().changingFiles()))
         button = panelSmallButton(
             Vantrel::tr("Dọn Thùng rác"), [this] { closeThenAct([](PanelActions& a) { a.emptyTrash(); }); }, s);
     lines->addWidget(panelLine(label, button, s));

@@ -382,7 +382,7 @@ void SystemPage::refreshCards() {
     upload_->setText(rate(sys_.tx()));
 
     const TrashCardState trash = trashCardState(vm_.trash().emptying(), vm_.trash().measurementFailed(),
-                                                vm_.trash().measuredKB(), vm_.changingFiles());
+                                                vm_.trash().measuredKB(), vm_.fileJobs().changingFiles());
     trashSize_->setText(trash.size);
     emptyButton_->setVisible(trash.canEmpty);
 

@@ -100,6 +100,8 @@ OptimizePage::OptimizePage(OptimizeVM& vm, QWidget* parent) : QWidget(parent), v
 
     refreshSoon_ = new RefreshLater([this] { refresh(); }, this);
     connect(&vm_, &OptimizeVM::changed, refreshSoon_, &RefreshLater::request);
+    // The login items' remove buttons wait while any change to files runs.
+    connect(&vm_.fileJobs(), &FileJobs::changed, refreshSoon_, &RefreshLater::request);
     refresh();
 }
 
@@ -286,6 +288,7 @@ void OptimizePage::refresh() {
     loginNone_->setVisible(!error && vm_.logins().isEmpty() && !vm_.loading());
     loginRows_->setItems(vm_.logins());
     loginList_->setVisible(!vm_.logins().isEmpty());
+    loginList_->setEnabled(!vm_.fileJobs().changingFiles());
 
     hungCard_->setVisible(tab == OptTab::hung);
     if (!vm_.hungCheckAvailable()) {

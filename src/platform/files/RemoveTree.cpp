@@ -77,7 +77,8 @@ void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_
 // Removes `name` inside the open folder `parent` (shown as `path`), depth first, with an
 // explicit stack: the depth of the tree is bounded by neither the thread's stack nor the
 // number of descriptors a process may hold.
-std::optional<FileError> removeAt(int parent, const QByteArray& name, const QString& path) {
+std::optional<FileError> removeAt(int parent, const QByteArray& name, const QString& path,
+                                  const std::stop_token& stop) {
     struct stat st {};
     if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return FileError::fromErrno(path, errno);
     if (!S_ISDIR(st.st_mode)) {
@@ -96,6 +97,12 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
     std::optional<FileError> result;
     while (!stack.empty()) {
         RemovalLevel& level = stack.top();
+        if (level.next < level.names.size() && stop.stop_requested()) {
+            // Stopped: this folder keeps what it still holds, and so do those above it.
+            level.note(FileError::fromErrno(level.path, ECANCELED));
+            level.next = level.names.size();
+            continue;
+        }
         if (level.next < level.names.size()) {
             removeEntry(stack, level.names[level.next++], device);
             continue;
@@ -128,32 +135,38 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
 // folders that lead to them. `nativeFolder` is the folder's path as bytes, which the kept
 // paths are compared with; `folder` is its text form, for the reports only.
 void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& folder, const FolderEntries& entries,
-                      const QList<QByteArray>& keeping, const RemovalErrorHandler& onError);
+                      const QList<QByteArray>& keeping, const RemovalErrorHandler& onError,
+                      const std::stop_token& stop);
 
 std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QByteArray& nativeFolder,
                                           const QString& folder, const QList<QByteArray>& keeping,
-                                          const RemovalErrorHandler& onError) {
+                                          const RemovalErrorHandler& onError, const std::stop_token& stop) {
     const FolderHandle opened = openChildFolder(parent, name.constData());
     if (!opened.isOpen()) return FileError::fromErrno(folder, errno);
     if (deviceOf(opened.fd()) != deviceOf(parent)) return FileError::fromErrno(folder, EXDEV);
     // A folder on the way to a kept path is only emptied when it could be listed whole.
     const FolderEntries entries = folderEntriesAt(opened.fd(), folder);
     if (entries.error) return entries.error;
-    removeContentsIn(opened.fd(), nativeFolder, folder, entries, keeping, onError);
+    removeContentsIn(opened.fd(), nativeFolder, folder, entries, keeping, onError, stop);
     return std::nullopt;
 }
 
 void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& folder, const FolderEntries& entries,
-                      const QList<QByteArray>& keeping, const RemovalErrorHandler& onError) {
+                      const QList<QByteArray>& keeping, const RemovalErrorHandler& onError,
+                      const std::stop_token& stop) {
     for (const QByteArray& n : entries.names) {
+        if (stop.stop_requested()) {
+            onError(FileError::fromErrno(folder, ECANCELED), folder);
+            return;
+        }
         const QByteArray nativeChild = nativeFolder + '/' + n;
         if (keeping.contains(nativeChild)) continue;
         const bool leadsToKept =
             std::any_of(keeping.begin(), keeping.end(), [&](const QByteArray& k) { return isInside(k, nativeChild); });
         const QString child = join(folder, QFile::decodeName(n));
         if (leadsToKept) {
-            if (auto err = removeContentsAt(fd, n, nativeChild, child, keeping, onError)) onError(*err, child);
-        } else if (auto err = removeAt(fd, n, child)) {
+            if (auto err = removeContentsAt(fd, n, nativeChild, child, keeping, onError, stop)) onError(*err, child);
+        } else if (auto err = removeAt(fd, n, child, stop)) {
             onError(*err, child);
         }
     }
@@ -162,17 +175,17 @@ void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& fol
 }  // namespace
 
 std::optional<FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
-                                        const RemovalErrorHandler& onError) {
+                                        const RemovalErrorHandler& onError, std::stop_token stop) {
     const OpenedFolder opened = openFolder(folder, FolderUse::list);
     if (opened.error) return opened.error;
-    return removeContentsOf(opened.folder.fd(), folder, keeping, onError);
+    return removeContentsOf(opened.folder.fd(), folder, keeping, onError, std::move(stop));
 }
 
 std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, const QList<QByteArray>& keeping,
-                                          const RemovalErrorHandler& onError) {
+                                          const RemovalErrorHandler& onError, std::stop_token stop) {
     const FolderEntries entries = folderEntriesAt(folderFd, folder);
     if (entries.error) return entries.error;
-    removeContentsIn(folderFd, QFile::encodeName(folder), folder, entries, keeping, onError);
+    removeContentsIn(folderFd, QFile::encodeName(folder), folder, entries, keeping, onError, stop);
     return std::nullopt;
 }
 

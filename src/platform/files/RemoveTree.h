@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace vantrel::platform {
 
@@ -30,13 +31,16 @@ using RemovalErrorHandler = std::function<void(const FileError& error, const QSt
 // paths as bytes (the folder's bytes, "/", the names below it), matched byte for byte,
 // never through their text: a kept name that is not valid UTF-8 and the valid name it
 // would decode to are two names, and only the kept one stays.
+//
+// A stop is obeyed between two entries: what is left stays, each folder that still holds
+// something is reported once with ECANCELED, and nothing more is removed.
 std::optional<FileError> removeContents(const QString& folder, const QList<QByteArray>& keeping,
-                                        const RemovalErrorHandler& onError);
+                                        const RemovalErrorHandler& onError, std::stop_token stop = {});
 
 // The same for a folder already open for reading at `folderFd` (which stays open and owned
 // by the caller), shown as `folder`: kept paths and reported children are `folder` + "/" +
 // their names below it.
 std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, const QList<QByteArray>& keeping,
-                                          const RemovalErrorHandler& onError);
+                                          const RemovalErrorHandler& onError, std::stop_token stop = {});
 
 }  // namespace vantrel::platform

@@ -338,7 +338,7 @@ QList<TrashFolder> trashFolders() {
 }
 
 std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QByteArray>& keeping,
-                                          const RemovalErrorHandler& onError) {
+                                          const RemovalErrorHandler& onError, std::stop_token stop) {
     const OpenedFolder trash = openTrashFolder(folder);
     if (trash.error) return trash.error;
     for (const char* part : {"files", "info"}) {
@@ -349,7 +349,7 @@ std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QBy
             if (opened.error->posixCode != ENOENT) onError(*opened.error, path);
             continue;
         }
-        if (auto error = removeContentsOf(opened.folder.fd(), path, keeping, onError)) onError(*error, path);
+        if (auto error = removeContentsOf(opened.folder.fd(), path, keeping, onError, stop)) onError(*error, path);
     }
     const QString cache = folder + QStringLiteral("/directorysizes");
     if (!keeping.contains(cache) && ::unlinkat(trash.folder.fd(), "directorysizes", 0) != 0 && errno != ENOENT)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace vantrel::platform {
 
@@ -66,9 +67,9 @@ QList<TrashFolder> trashFolders();
 // is opened as trashFolders() accepts it, and each part relative to it without following a
 // link. A part that cannot be opened, and each child that cannot be removed, is told to the
 // handler. Returns the error when the trash folder itself cannot be opened; then nothing is
-// removed.
+// removed. A stop is obeyed between two entries, as removeContents obeys it.
 std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QByteArray>& keeping,
-                                          const RemovalErrorHandler& onError);
+                                          const RemovalErrorHandler& onError, std::stop_token stop = {});
 
 // Whether a trash folder holds any entry in "files/" or "info/". An emptied one does not,
 // although its folders still take up a few blocks.

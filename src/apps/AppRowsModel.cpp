@@ -6,7 +6,7 @@
 #include "apps/VendorSections.h"
 #include "core/Format.h"
 #include "core/Tr.h"
-#include "engine/Texts.h"
+#include "core/RelativeDate.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "engine/Texts.h"
+#include "core/RelativeDate.h"
 
 namespace vantrel {
 

@@ -9,7 +9,7 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
-#include "engine/Texts.h"
+#include "core/RelativeDate.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
 #include "kit/FittedListView.h"

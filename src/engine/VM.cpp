@@ -23,7 +23,6 @@ VM::VM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent)
     status_.showPage(navigation_.page());
     connect(&navigation_, &Navigation::changed, &status_, [this] { status_.showPage(navigation_.page()); });
     connect(&status_, &StatusMessage::changed, this, &VM::changed);
-    connect(&relocation_, &Relocation::changed, this, &VM::changed);
     connect(&jobs_, &FileJobs::changed, this, &VM::changed);
     followFileChanges();
 

@@ -10,8 +10,6 @@
 #include "engine/Item.h"
 #include "engine/Navigation.h"
 #include "engine/Page.h"
-#include "engine/Relocation.h"
-#include "engine/RelocationBackup.h"
 #include "engine/RemovalRun.h"
 #include "engine/SavedRecords.h"
 #include "engine/ScanResults.h"
@@ -37,12 +35,13 @@ namespace vantrel {
 
 // The engine's one model: the findings of the last scan, removal in progress, the trash
 // measurement, the home-disk figures, the volume list, the space map, the large-file
-// search, the basket, the relocation state, the page on show and the last outcome text.
+// search, the basket and the kept relocation backups, the page on show and the last
+// outcome text.
 // Each concern's state lives in a part with its own changed() signal (a view connects to
 // the parts it shows and reads and writes them directly); the model runs the work that
 // spans parts and emits changed() whenever any part changes. Lives on the main thread.
 //
-// Its file changes (removal, moves to the Trash, emptying, relocation) run as the program's
+// Its file changes (removal, moves to the Trash, emptying) run as the program's
 // file jobs (FileJobs), which announce what they changed; the parts that show those paths
 // refresh themselves from the announcement, whoever made the change. A change asked for
 // while another runs is refused with the runner's text on the message line.
@@ -76,8 +75,6 @@ public:
     const Navigation& navigation() const { return navigation_; }
     StatusMessage& status() { return status_; }
     const StatusMessage& status() const { return status_; }
-    Relocation& relocation() { return relocation_; }
-    const Relocation& relocation() const { return relocation_; }
 
     // ---- full scan ----
     void scan();
@@ -97,21 +94,6 @@ public:
 
     // ---- space map ----
     void loadMap(const QString& path);
-
-    // ---- relocation to an external drive and its kept backups ----
-    // Moves a folder of the home volume (canRelocate) to a folder the user chooses on
-    // another drive: asks, lets the user choose (both through the question port), checks
-    // the destination (a refusal is reported in the message line), then copies, verifies,
-    // renames and links in the background while relocating() holds; the outcome is
-    // reported in the message line and a success adds a kept backup. Asks nothing while
-    // files are changing; a change begun while a question was open refuses the relocation
-    // aloud after the answer.
-    void relocateToExternal(const QString& path, qint64 kb);
-    // Moves a kept backup to the Trash after asking, once its link and copy are checked
-    // again; the record leaves the list on success. Asks nothing while files are changing,
-    // refuses aloud when a change began while the question was open, and refuses silently
-    // a record not of the relocation's own form.
-    void trashRelocationBackup(const RelocationBackup& record);
 
     // ---- the pages' file changes, each asked first through the question port ----
     // Each asks nothing while its action could not run, and checks the model again once
@@ -144,9 +126,6 @@ private:
     // Measures the trash bins again, superseding a measurement begun before a change.
     void remeasureTrash();
     void measureTrash();
-    // The relocation's and the backup cleaning's work, once the user has answered.
-    void startRelocation(const QString& source, const QString& picked, qint64 kb);
-    void startBackupCleaning(const RelocationBackup& record);
     // The runner's refusal on the message line.
     void sayRefused();
 
@@ -167,7 +146,6 @@ private:
     SavedRecords records_;
     Navigation navigation_;
     StatusMessage status_;
-    Relocation relocation_;
 
     // One slot per kind of request: a new request supersedes the slot's previous one,
     // whose result is then dropped. File changes never overlap (the runner refuses a second

@@ -10,7 +10,7 @@ AppModel::Lifetime* current = nullptr;
 }  // namespace
 
 AppModel::AppModel(platform::TaskPool& pool)
-    : tasks(pool), vm(pool, files), apps(pool, files), opt(pool, files), dupes(pool, files), sys(pool), history(pool), homeShare(pool), access(pool), login(pool) {}
+    : tasks(pool), vm(pool, files), reloc(pool, vm), apps(pool, files), opt(pool, files), dupes(pool, files), sys(pool), history(pool), homeShare(pool), access(pool), login(pool) {}
 
 AppModel& AppModel::shared() {
     if (!current) qFatal("AppModel::shared: the program's models are used outside an AppModel::Lifetime");

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/AppsVM.h"
+#include "cleanup/RelocationVM.h"
 #include "core/FileJobs.h"
 #include "duplicates/DupVM.h"
 #include "engine/VM.h"
@@ -55,6 +56,8 @@ public:
     // changing, quitting and relaunching wait.
     FileJobs files;
     VM vm;
+    // Works with the engine model's parts: declared after it, so that it goes first.
+    RelocationVM reloc;
     AppsVM apps;
     OptimizeVM opt;
     DupVM dupes;

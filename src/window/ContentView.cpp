@@ -117,7 +117,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     connect(&vm_.navigation(), &Navigation::changed, this, &ContentView::modelChanged);
     connect(&vm_.results(), &ScanResults::changed, incompleteLater, &RefreshLater::request);
     connect(&vm_.fileJobs(), &FileJobs::changed, this, &ContentView::refreshChanging);
-    connect(&vm_.relocation(), &Relocation::changed, this, &ContentView::refreshChanging);
+    connect(&model.reloc, &RelocationVM::changed, this, &ContentView::refreshChanging);
     connect(&vm_.status(), &StatusMessage::changed, messageLater, &RefreshLater::request);
     connect(&model.apps, &AppsVM::changed, refreshLater, &RefreshLater::request);
     connect(&model.opt, &OptimizeVM::changed, refreshLater, &RefreshLater::request);
@@ -248,8 +248,8 @@ void ContentView::refreshChanging() {
     if (page_) page_->setEnabled(!changing);
     bottomBar_->setEnabled(!changing);
 
-    relocation_->setVisible(!vm_.relocation().status().isEmpty());
-    relocationText_->setText(vm_.relocation().status());
+    relocation_->setVisible(!model_.reloc.status().isEmpty());
+    relocationText_->setText(model_.reloc.status());
 }
 
 void ContentView::refreshMessage() {
@@ -269,7 +269,7 @@ QWidget* ContentView::pageBody(Page page) {
     case Page::large: return new LargeFilesPage(vm_);
     case Page::dupes: return new DuplicatesPage(model_.dupes);
     case Page::apps: return new AppsPage(model_.apps);
-    case Page::map: return new MapPage(vm_);
+    case Page::map: return new MapPage(vm_, model_.reloc);
     case Page::simple: return new SimplePage(vm_);
     case Page::overview: return new OverviewPage(vm_, model_.apps, model_.history, model_.homeShare);
     case Page::system: return new SystemPage(model_.sys, vm_, new AlertSettingsView(model_.login));

@@ -1,5 +1,6 @@
 #include "window/MapPage.h"
 
+#include "cleanup/RelocationVM.h"
 #include "cleanup/ui/TreemapView.h"
 #include "core/Format.h"
 #include "core/Settings.h"
@@ -91,13 +92,13 @@ QWidget* clearBox(QWidget* parent) {
 
 }  // namespace
 
-MapPage::MapPage(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+MapPage::MapPage(VM& vm, RelocationVM& reloc, QWidget* parent) : QWidget(parent), vm_(vm), reloc_(reloc) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(18);
     buildNotices(page);
     // The relocation backups' card; it hides itself while no backup is kept.
-    backups_ = new RelocationBackupsCard(vm_, this);
+    backups_ = new RelocationBackupsCard(vm_, reloc_, this);
     page->addWidget(backups_);
 
     // The path bar, and under it the warning about a folder not read in full, whose room
@@ -203,7 +204,7 @@ Card* MapPage::buildChartCard() {
         const QString path = entry.path;
         const qint64 kb = entry.kb;
         menu.addAction(Vantrel::tr("Chuyển sang ổ ngoài…"), this,
-                       [this, path, kb] { vm_.relocateToExternal(path, kb); });
+                       [this, path, kb] { reloc_.relocateToExternal(path, kb); });
     });
     treemap_->setFixedHeight(420);
     treemapLayout->addWidget(treemap_);
@@ -246,7 +247,7 @@ Card* MapPage::buildListCard() {
         },
         list_));
     static_cast<MapRowDelegate*>(list_->itemDelegate())->setRelocate([this](const QModelIndex& index) {
-        vm_.relocateToExternal(index.data(FileRow::PathRole).toString(), index.data(FileRow::KbRole).toLongLong());
+        reloc_.relocateToExternal(index.data(FileRow::PathRole).toString(), index.data(FileRow::KbRole).toLongLong());
     });
     list_->setModel(rows_);
     listStack->addWidget(list_);
@@ -259,7 +260,7 @@ void MapPage::connectModel() {
     connect(&vm_.records(), &SavedRecords::changed, refreshSoon_, &RefreshLater::request);
     connect(&vm_.removal(), &RemovalRun::changed, refreshSoon_, &RefreshLater::request);
     connect(&vm_.fileJobs(), &FileJobs::changed, refreshSoon_, &RefreshLater::request);
-    connect(&vm_.relocation(), &Relocation::changed, refreshSoon_, &RefreshLater::request);
+    connect(&reloc_, &RelocationVM::changed, refreshSoon_, &RefreshLater::request);
     connect(&platform::Defaults::shared(), &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == settings::mapTreemap.name) refreshSoon_->request();
     });
@@ -291,8 +292,8 @@ void MapPage::refresh() {
     shownLoading_ = vm_.map().loading();
     shownReadIssue_ = vm_.map().readIssue();
 
-    relocation_->setVisible(!vm_.relocation().status().isEmpty());
-    relocationText_->setText(vm_.relocation().status());
+    relocation_->setVisible(!reloc_.status().isEmpty());
+    relocationText_->setText(reloc_.status());
     readWarning_->setVisible(shownReadIssue_);
 
     if (shownPath_ != builtPath_) rebuildPath();

@@ -18,6 +18,7 @@ class FittedListView;
 class MapEntriesModel;
 class Pill;
 class RefreshLater;
+class RelocationVM;
 class RingChart;
 class SegmentedPicker;
 class TextLabel;
@@ -38,7 +39,7 @@ class VM;
 class MapPage : public QWidget {
     Q_OBJECT
 public:
-    explicit MapPage(VM& vm, QWidget* parent = nullptr);
+    MapPage(VM& vm, RelocationVM& reloc, QWidget* parent = nullptr);
     ~MapPage() override;
 
     void refresh();
@@ -68,6 +69,7 @@ private:
     void hoverRow(const std::optional<QString>& path);
 
     VM& vm_;
+    RelocationVM& reloc_;
     RefreshLater* refreshSoon_ = nullptr;
 
     QWidget* relocation_;

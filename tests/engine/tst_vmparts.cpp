@@ -1,7 +1,6 @@
 #include "fixtures/FileWorkTestAccess.h"
 #include "engine/BigFiles.h"
 #include "engine/Navigation.h"
-#include "engine/Relocation.h"
 #include "engine/RemovalRun.h"
 #include "engine/SavedRecords.h"
 #include "engine/ScanResults.h"
@@ -33,7 +32,6 @@ struct PartSet {
     StatusMessage status;
     SpaceMap map{QStringLiteral("/m")};
     SavedRecords records;
-    Relocation relocation;
 };
 
 // Puts a part into its state before the step under test and names the part to watch.
@@ -143,12 +141,6 @@ private Q_SLOTS:
                                                            << 0;
 
         setterRows(
-            "Relocation::setRelocating", [](PartSet& p) { return &p.relocation; },
-            [](PartSet& p) { p.relocation.setRelocating(true); });
-        setterRows(
-            "Relocation::setStatus", [](PartSet& p) { return &p.relocation; },
-            [](PartSet& p) { p.relocation.setStatus(QStringLiteral("Đang sao chép")); });
-        setterRows(
             "RemovalRun::setLastReport, cleared",
             [](PartSet& p) {
                 p.removal.setLastReport(CleanReport{});
@@ -242,8 +234,6 @@ private Q_SLOTS:
         QTest::addColumn<Poke>("poke");
         QTest::newRow("scan results") << Poke([](VM& vm) { vm.results().setMinMB(70); });
         QTest::newRow("removal run") << Poke([](VM& vm) { vm.removal().setCurrent(QStringLiteral("/m/a")); });
-        QTest::newRow("relocation") << Poke([](VM& vm) { vm.relocation().setRelocating(true); });
-        QTest::newRow("relocation status") << Poke([](VM& vm) { vm.relocation().setStatus(QStringLiteral("…")); });
         QTest::newRow("trash bins") << Poke([](VM& vm) { vm.trash().beginEmptying(); });
         QTest::newRow("disk space") << Poke([](VM& vm) { vm.disk().refreshHomeDisk(false); });
         QTest::newRow("space map") << Poke([](VM& vm) { vm.map().setHighlightedPath(QStringLiteral("/m/a")); });

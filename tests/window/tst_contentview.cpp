@@ -647,9 +647,9 @@ private Q_SLOTS:
         QVERIFY(!lineShowing(QStringLiteral("Đã dọn 5 MB")));
         vm().status().set(QStringLiteral("Đã dọn 5 MB"), false);
         QVERIFY(lineShowing(QStringLiteral("Đã dọn 5 MB")));
-        vm().relocation().setStatus(QStringLiteral("Đang chép 40%"));
+        AppModel::shared().reloc.setStatus(QStringLiteral("Đang chép 40%"));
         QVERIFY(lineShowing(QStringLiteral("Đang chép 40%")));
-        vm().relocation().setStatus(QString());
+        AppModel::shared().reloc.setStatus(QString());
         QVERIFY(!lineShowing(QStringLiteral("Đang chép 40%")));
     }
 

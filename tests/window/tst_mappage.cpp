@@ -1,3 +1,4 @@
+#include "cleanup/RelocationVM.h"
 #include "cleanup/TreemapTiles.h"
 #include "cleanup/ui/TreemapView.h"
 #include "core/Format.h"
@@ -238,9 +239,10 @@ private Q_SLOTS:
     void hoverOnlyRepaints() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -259,9 +261,10 @@ private Q_SLOTS:
     void rowHover() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -292,10 +295,11 @@ private Q_SLOTS:
         QFETCH(bool, other);
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         show(vm, h, {entry(h + "/a", 30), entry(h + "/b", 20)});
         platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), true);
-        auto page = std::make_unique<MapPage>(vm);
+        auto page = std::make_unique<MapPage>(vm, reloc);
         page->resize(1200, 900);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
@@ -318,8 +322,9 @@ private Q_SLOTS:
     void backupsCard() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         show(vm, env.home(), {});
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -340,13 +345,14 @@ private Q_SLOTS:
     void relocateButton() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         env.mkdir("Projects");
         env.mkdir("Documents");
         env.write("notes.txt", 10);
         refreshProtectedHomeFolders();  // as the space map's listing does
         show(vm, h, {entry(h + "/Projects", 30), entry(h + "/Documents", 25), entry(h + "/notes.txt", 20, false)});
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -386,12 +392,13 @@ private Q_SLOTS:
     void relocateMenuItem() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         env.mkdir("Projects");
         env.write("notes.txt", 10);
         refreshProtectedHomeFolders();  // as the space map's listing does
         show(vm, h, {entry(h + "/Projects", 30), entry(h + "/notes.txt", 20, false)});
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         auto lastItem = [&](qsizetype i) {
             std::unique_ptr<QMenu> menu(page.treemap()->menuFor(i, &page));
             const auto actions = menu->actions();
@@ -432,8 +439,9 @@ private Q_SLOTS:
     void pathBarReadsTheRootOnce() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         show(vm, "/tmp", {});
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -461,8 +469,9 @@ private Q_SLOTS:
     void pathBar() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         show(vm, "/", {});
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -495,13 +504,14 @@ private Q_SLOTS:
     void rowClicks() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         env.mkdir("Projects");
         env.write("notes.txt", 10);
         show(vm, h, {entry(h + "/Projects", 30), entry(h + "/notes.txt", 20, false)});
         QStringList revealed;
         env.revealer([&](const QString& p) { revealed << p; });
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -525,11 +535,12 @@ private Q_SLOTS:
     void readWarningMovesNothing() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         const QList<Entry> list{entry(h + "/a", 30), entry(h + "/b", 20)};
         show(vm, h, list);
         platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), true);
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -561,10 +572,11 @@ private Q_SLOTS:
     void chartState() {
         EnvScope env;
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString h = env.home();
         show(vm, h, {}, true);
         platform::Defaults::shared().setValue(QStringLiteral("mapTreemap"), false);
-        MapPage page(vm);
+        MapPage page(vm, reloc);
         page.resize(1200, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

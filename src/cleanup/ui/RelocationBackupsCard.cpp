@@ -1,5 +1,6 @@
 #include "cleanup/ui/RelocationBackupsCard.h"
 
+#include "cleanup/RelocationVM.h"
 #include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
@@ -19,7 +20,8 @@
 
 namespace vantrel {
 
-RelocationBackupsCard::RelocationBackupsCard(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+RelocationBackupsCard::RelocationBackupsCard(VM& vm, RelocationVM& reloc, QWidget* parent)
+    : QWidget(parent), vm_(vm), reloc_(reloc) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* card = new Card(18, Card::fillingBox(), this);
@@ -91,7 +93,7 @@ void RelocationBackupsCard::rebuild() {
                 row),
             new GhostButton(
                 Vantrel::tr("Dọn backup…"), QStringLiteral("trash"),
-                [this, record] { vm_.trashRelocationBackup(record); }, row),
+                [this, record] { reloc_.trashRelocationBackup(record); }, row),
         };
         for (GhostButton* b : all) {
             buttons->addWidget(b);

@@ -11,6 +11,7 @@ namespace vantrel {
 
 class GhostButton;
 class RefreshLater;
+class RelocationVM;
 class VM;
 
 // The kept backups of relocated folders, on the space map: a card with one entry per
@@ -20,7 +21,7 @@ class VM;
 class RelocationBackupsCard : public QWidget {
     Q_OBJECT
 public:
-    explicit RelocationBackupsCard(VM& vm, QWidget* parent = nullptr);
+    RelocationBackupsCard(VM& vm, RelocationVM& reloc, QWidget* parent = nullptr);
 
 private:
     void refresh();
@@ -28,6 +29,7 @@ private:
     void reveal(const QString& path);
 
     VM& vm_;
+    RelocationVM& reloc_;
     QVBoxLayout* rows_;
     QList<RelocationBackup> shown_;  // the records the entries were built for
     QList<QPointer<GhostButton>> buttons_;

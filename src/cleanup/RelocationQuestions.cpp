@@ -1,4 +1,4 @@
-#include "engine/RelocationQuestions.h"
+#include "cleanup/RelocationQuestions.h"
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "platform/system/SystemPaths.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/Relocation.h"
 #include "engine/RelocationBackup.h"
 #include "platform/processes/Process.h"
 
@@ -9,6 +8,14 @@
 #include <stop_token>
 
 namespace vantrel {
+
+// The points of a relocation's work where tests may step in (on the worker thread).
+enum class RelocationStep {
+    copied,      // the copy into the incoming folder has ended
+    placed,      // the copy has its final name on the drive
+    sourceKept,  // the source folder has its backup name
+};
+using RelocationStepHook = std::function<void(RelocationStep)>;
 
 // One relocation's places on disk, fixed before its work starts.
 struct RelocationJob {
@@ -30,7 +37,7 @@ using StatusReport = std::function<void(const QString& status)>;
 // removed when a step before its rename fails. Returns the text of the failure, nothing
 // on success. `status` receives each new progress text.
 std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
-                                      const Relocation::StepHook& hook = {});
+                                      const RelocationStepHook& hook = {});
 
 // The cleaning of a kept backup, off the main thread: the link at the record's source
 // must still hold exactly the record's destination, and the backup must still match the

@@ -1,4 +1,4 @@
-#include "engine/RelocationWork.h"
+#include "cleanup/RelocationWork.h"
 
 #include "core/Home.h"
 #include "core/Tr.h"
@@ -93,7 +93,7 @@ CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusRepo
 }
 
 std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
-                                      const Relocation::StepHook& hook) {
+                                      const RelocationStepHook& hook) {
     const auto step = [&](RelocationStep s) {
         if (hook) hook(s);
     };

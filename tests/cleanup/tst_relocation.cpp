@@ -1,9 +1,10 @@
 #include "fixtures/FileWorkTestAccess.h"
+#include "cleanup/RelocationVM.h"
+#include "cleanup/RelocationWork.h"
 #include "core/Home.h"
 #include "core/Settings.h"
 #include "engine/RecordFiles.h"
 #include "engine/RelocationRules.h"
-#include "engine/RelocationWork.h"
 #include "engine/VM.h"
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
@@ -113,21 +114,21 @@ struct Answers {
     }
     QList<AskedQuestion> asked() const { return recorder.confirmations(); }
 
-    void relocate(VM& vm, const QString& source, qint64 kb) {
+    void relocate(VM& vm, RelocationVM& reloc, const QString& source, qint64 kb) {
         // The space map's listing reads the protected folders before a folder is offered.
         refreshProtectedHomeFolders();
-        answerAll(vm, [&] { vm.relocateToExternal(source, kb); });
+        answerAll(vm, reloc, [&] { reloc.relocateToExternal(source, kb); });
     }
-    void clean(VM& vm, const RelocationBackup& record) {
-        answerAll(vm, [&] { vm.trashRelocationBackup(record); });
+    void clean(VM& vm, RelocationVM& reloc, const RelocationBackup& record) {
+        answerAll(vm, reloc, [&] { reloc.trashRelocationBackup(record); });
     }
 
 private:
     // Makes the request, then lets each question it asks open (from its queued call) and
     // be answered, until a turn asks nothing more.
-    void answerAll(VM& vm, const std::function<void()>& request) {
-        recorder.afterAnswer = [this, &vm] {
-            relocatingAfter = vm.relocation().relocating();
+    void answerAll(VM& vm, RelocationVM& reloc, const std::function<void()>& request) {
+        recorder.afterAnswer = [this, &vm, &reloc] {
+            relocatingAfter = reloc.relocating();
             changingAfter = vm.fileJobs().changingFiles();
         };
         request();
@@ -139,8 +140,8 @@ private:
     }
 };
 
-bool settled(VM& vm) {
-    return QTest::qWaitFor([&] { return !vm.relocation().relocating(); }, 60000);
+bool settled(RelocationVM& reloc) {
+    return QTest::qWaitFor([&] { return !reloc.relocating(); }, 60000);
 }
 
 }  // namespace
@@ -174,13 +175,13 @@ class RelocationTest : public QObject {
     }
 
     // Relocates a fresh source into a fresh folder of the drive; the record made.
-    std::optional<RelocationBackup> relocateOne(VM& vm, LoopMount* onto = nullptr) {
+    std::optional<RelocationBackup> relocateOne(VM& vm, RelocationVM& reloc, LoopMount* onto = nullptr) {
         const QString source = makeSource();
         const QString chosen = (onto ? onto->path() : makeChosen());
         Answers answers;
         answers.chosen = chosen;
-        answers.relocate(vm, source, 400);
-        if (!settled(vm) || vm.status().hasIssues() || vm.records().relocationBackups().isEmpty()) return std::nullopt;
+        answers.relocate(vm, reloc, source, 400);
+        if (!settled(reloc) || vm.status().hasIssues() || vm.records().relocationBackups().isEmpty()) return std::nullopt;
         return vm.records().relocationBackups().last();
     }
 
@@ -219,24 +220,25 @@ private Q_SLOTS:
     // whole beside it under the backup name, and one record says so.
     void relocatesBehindALink() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         QStringList statuses;
-        connect(&vm.relocation(), &Relocation::changed, this, [&] {
-            if (!vm.relocation().status().isEmpty() && (statuses.isEmpty() || statuses.last() != vm.relocation().status()))
-                statuses << vm.relocation().status();
+        connect(&reloc, &RelocationVM::changed, this, [&] {
+            if (!reloc.status().isEmpty() && (statuses.isEmpty() || statuses.last() != reloc.status()))
+                statuses << reloc.status();
         });
         Answers answers;
         answers.chosen = chosen;
-        answers.relocate(vm, source, 400);
+        answers.relocate(vm, reloc, source, 400);
         QVERIFY(answers.relocatingAfter);
         QVERIFY(answers.changingAfter);
-        QVERIFY(settled(vm));
+        QVERIFY(settled(reloc));
 
         QCOMPARE(vm.status().text(), relocated);
         QVERIFY(!vm.status().hasIssues());
-        QVERIFY(vm.relocation().status().isEmpty());
+        QVERIFY(reloc.status().isEmpty());
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked()[0].title,
                  QStringLiteral("Chuyển “%1” sang ổ ngoài?").arg(QFileInfo(source).fileName()));
@@ -269,14 +271,15 @@ private Q_SLOTS:
     // copy and the record name the place itself.
     void chosenThroughALinkIsUsedByItsRealPath() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString shortcut = env->root() + QLatin1Char('/') + fresh(QStringLiteral("shortcut"));
         QVERIFY(QFile::link(chosen, shortcut));
         Answers answers;
         answers.chosen = shortcut;
-        answers.relocate(vm, source, 400);
-        QVERIFY(settled(vm));
+        answers.relocate(vm, reloc, source, 400);
+        QVERIFY(settled(reloc));
         QCOMPARE(vm.status().text(), relocated);
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         QCOMPARE(platform::linkText(source), std::optional<QString>(target));
@@ -361,6 +364,7 @@ private Q_SLOTS:
         QFETCH(qint64, kb);
         QFETCH(QString, message);
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString name = QFileInfo(source).fileName();
         QString chosen;
@@ -399,12 +403,12 @@ private Q_SLOTS:
         const QStringList before = namesIn(chosen);
         Answers answers;
         answers.chosen = chosen;
-        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
+        QSignalSpy relocationSpy(&reloc, &RelocationVM::changed);
         if (where == "top as nobody") {
             asNobody = std::make_unique<AsNobody>();
             QVERIFY(asNobody->isValid());
         }
-        answers.relocate(vm, source, kb);
+        answers.relocate(vm, reloc, source, kb);
         asNobody.reset();
         env->capacity({});
 
@@ -437,6 +441,7 @@ private Q_SLOTS:
         QFETCH(int, questions);
         QFETCH(int, choosers);
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         QString source = makeSource();
         const QString chosen = makeChosen();
         Answers answers;
@@ -453,9 +458,9 @@ private Q_SLOTS:
             };
         if (situation == "file") source = env->write(fresh(QStringLiteral("file")), 10);
         if (situation == "protected") source = env->mkdir(QStringLiteral(".cache"));
-        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
+        QSignalSpy relocationSpy(&reloc, &RelocationVM::changed);
 
-        answers.relocate(vm, source, 400);
+        answers.relocate(vm, reloc, source, 400);
         QCOMPARE(answers.asked().size(), questions);
         QCOMPARE(answers.chooserOpened, choosers);
         QCOMPARE(relocationSpy.count(), 0);
@@ -477,6 +482,7 @@ private Q_SLOTS:
         QFETCH(bool, duringChooser);
         QFETCH(int, choosers);
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
         Answers answers;
@@ -491,8 +497,8 @@ private Q_SLOTS:
                 return true;
             };
         }
-        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
-        answers.relocate(vm, source, 400);
+        QSignalSpy relocationSpy(&reloc, &RelocationVM::changed);
+        answers.relocate(vm, reloc, source, 400);
         QCOMPARE(answers.chooserOpened, choosers);
         QCOMPARE(vm.status().text(), FileJobs::refusal());
         QVERIFY(vm.status().hasIssues());
@@ -506,6 +512,7 @@ private Q_SLOTS:
     // folder and leaves the source as it was.
     void unreadableSourceFileFailsTheCopy() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString secret = source + QStringLiteral("/secret");
@@ -529,8 +536,8 @@ private Q_SLOTS:
         });
         Answers answers;
         answers.chosen = chosen;
-        answers.relocate(vm, source, 400);
-        QVERIFY(settled(vm));
+        answers.relocate(vm, reloc, source, 400);
+        QVERIFY(settled(reloc));
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         QCOMPARE(vm.status().text(),
                  copyFailed + QStringLiteral(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
@@ -547,6 +554,7 @@ private Q_SLOTS:
     // A source that changed while it was copied fails the verification.
     void writerDuringTheCopyFailsTheVerification() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString appended = source + QStringLiteral("/a.txt");
@@ -559,8 +567,8 @@ private Q_SLOTS:
         });
         Answers answers;
         answers.chosen = chosen;
-        answers.relocate(vm, source, 400);
-        QVERIFY(settled(vm));
+        answers.relocate(vm, reloc, source, 400);
+        QVERIFY(settled(reloc));
         QVERIFY(vm.status().text().startsWith(copyDiffers + QLatin1Char(' ')));
         QVERIFY(vm.status().hasIssues());
         QVERIFY(namesIn(chosen).isEmpty());
@@ -580,14 +588,15 @@ private Q_SLOTS:
     void specialFileIsNamed() {
         QFETCH(uint, type);
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString special = source + QStringLiteral("/nested/endpoint");
         QVERIFY2(::mknod(QFile::encodeName(special).constData(), type | 0644, 0) == 0, strerror(errno));
         Answers answers;
         answers.chosen = chosen;
-        answers.relocate(vm, source, 400);
-        QVERIFY(settled(vm));
+        answers.relocate(vm, reloc, source, 400);
+        QVERIFY(settled(reloc));
         const QString text = vm.status().text();
         QVERIFY2(text.startsWith(QStringLiteral("Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “")),
                  qPrintable(text));
@@ -602,6 +611,7 @@ private Q_SLOTS:
     // The source cannot move aside: the copy stays on the drive, the source where it was.
     void immutableParentKeepsTheSource() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString parent = env->mkdir(fresh(QStringLiteral("fixed")));
         const QString source = parent + QStringLiteral("/Data");
         fillFolder(source);
@@ -610,8 +620,8 @@ private Q_SLOTS:
         auto release = qScopeGuard([&] { setImmutable(parent, false); });
         Answers answers;
         answers.chosen = chosen;
-        answers.relocate(vm, source, 400);
-        QVERIFY(settled(vm));
+        answers.relocate(vm, reloc, source, 400);
+        QVERIFY(settled(reloc));
         const QString target = chosen + QStringLiteral("/Data");
         QVERIFY2(vm.status().text().startsWith(QStringLiteral("Không chuyển được “%1”").arg(displayPath(source))),
                  qPrintable(vm.status().text()));
@@ -628,15 +638,16 @@ private Q_SLOTS:
     // the way back: the data stays whole at the backup path, and the message names both.
     void folderRecreatedAtTheSourceKeepsTheBackup() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
-        vm.relocation().setStepHookForTesting([source](RelocationStep step) {
+        reloc.setStepHookForTesting([source](RelocationStep step) {
             if (step == RelocationStep::sourceKept) QDir().mkdir(source);
         });
         Answers answers;
         answers.chosen = chosen;
-        answers.relocate(vm, source, 400);
-        QVERIFY(settled(vm));
+        answers.relocate(vm, reloc, source, 400);
+        QVERIFY(settled(reloc));
         const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
         const QStringList backups = backupsOf(source);
         QCOMPARE(backups.size(), 1);
@@ -655,12 +666,13 @@ private Q_SLOTS:
     // the copy stay.
     void cleansAnIntactBackup() {
         VM vm(testPool());
-        const auto record = relocateOne(vm);
+        RelocationVM reloc(testPool(), vm);
+        const auto record = relocateOne(vm, reloc);
         QVERIFY(record);
         Answers answers;
-        answers.clean(vm, *record);
+        answers.clean(vm, reloc, *record);
         QVERIFY(answers.relocatingAfter);
-        QVERIFY(settled(vm));
+        QVERIFY(settled(reloc));
         QCOMPARE(vm.status().text(), backupTrashed);
         QVERIFY(!vm.status().hasIssues());
         QCOMPARE(answers.asked().size(), 1);
@@ -691,6 +703,7 @@ private Q_SLOTS:
         QFETCH(QString, change);
         QFETCH(QString, message);
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         std::unique_ptr<LoopMount> pulled;
         if (change == "unmounted") {
             const QString r = env->root();
@@ -698,7 +711,7 @@ private Q_SLOTS:
                                                  QStringLiteral("ext4"), 8);
             QVERIFY2(pulled->isValid(), qPrintable(pulled->error()));
         }
-        const auto record = relocateOne(vm, pulled.get());
+        const auto record = relocateOne(vm, reloc, pulled.get());
         QVERIFY(record);
         if (change == "changed") {
             QFile f(record->destination + QStringLiteral("/nested/deeper/big.bin"));
@@ -715,8 +728,8 @@ private Q_SLOTS:
             QVERIFY(pulled->unmount());
         }
         Answers answers;
-        answers.clean(vm, *record);
-        QVERIFY(settled(vm));
+        answers.clean(vm, reloc, *record);
+        QVERIFY(settled(reloc));
         QVERIFY2(vm.status().text().startsWith(message), qPrintable(vm.status().text()));
         QVERIFY(vm.status().hasIssues());
         QVERIFY(QFileInfo(record->backup + QStringLiteral("/a.txt")).isFile());
@@ -736,7 +749,8 @@ private Q_SLOTS:
     void refusesARecordOfAnotherForm() {
         QFETCH(QString, form);
         VM vm(testPool());
-        const auto made = relocateOne(vm);
+        RelocationVM reloc(testPool(), vm);
+        const auto made = relocateOne(vm, reloc);
         QVERIFY(made);
         RelocationBackup record = *made;
         const QString parent = QFileInfo(record.source).path();
@@ -757,9 +771,9 @@ private Q_SLOTS:
         QVERIFY(!isOwnBackupForm(record));
         vm.records().setRelocationBackups({record});
         Answers answers;
-        answers.clean(vm, record);
+        answers.clean(vm, reloc, record);
         QVERIFY(answers.asked().isEmpty());
-        QVERIFY(!vm.relocation().relocating());
+        QVERIFY(!reloc.relocating());
         QVERIFY(QFileInfo::exists(record.backup) || form == "slash");
         QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{record});
     }
@@ -768,7 +782,8 @@ private Q_SLOTS:
     // out of its way and says so.
     void cleaningRefusedAloudWhenAChangeStartedMeanwhile() {
         VM vm(testPool());
-        const auto record = relocateOne(vm);
+        RelocationVM reloc(testPool(), vm);
+        const auto record = relocateOne(vm, reloc);
         QVERIFY(record);
         Answers answers;
         FileWork::Lease other;
@@ -776,8 +791,8 @@ private Q_SLOTS:
             other = FileWorkTestAccess::hold(vm.fileJobs(), FileWorker::removal);
             return true;
         };
-        QSignalSpy relocationSpy(&vm.relocation(), &Relocation::changed);
-        answers.clean(vm, *record);
+        QSignalSpy relocationSpy(&reloc, &RelocationVM::changed);
+        answers.clean(vm, reloc, *record);
         QCOMPARE(relocationSpy.count(), 0);
         QCOMPARE(vm.status().text(), FileJobs::refusal());
         QVERIFY(QFileInfo(record->backup).isDir());
@@ -786,14 +801,15 @@ private Q_SLOTS:
     // Cleaning drops every record of the same backup.
     void cleaningDropsEveryRecordOfTheBackup() {
         VM vm(testPool());
-        const auto record = relocateOne(vm);
+        RelocationVM reloc(testPool(), vm);
+        const auto record = relocateOne(vm, reloc);
         QVERIFY(record);
         RelocationBackup other = *record;
         other.backup += QStringLiteral("1");
         vm.records().setRelocationBackups({*record, other, *record});
         Answers answers;
-        answers.clean(vm, *record);
-        QVERIFY(settled(vm));
+        answers.clean(vm, reloc, *record);
+        QVERIFY(settled(reloc));
         QCOMPARE(vm.status().text(), backupTrashed);
         QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{other});
         QCOMPARE(storedRecords(), QList<RelocationBackup>{other});

@@ -1,10 +1,15 @@
-#include "core/Home.h"
+#include "cleanup/RelocationVM.h"
+
+#include "cleanup/RelocationQuestions.h"
+#include "cleanup/RelocationWork.h"
+#include "core/Assign.h"
+#include "core/FileJobs.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "engine/RelocationQuestions.h"
 #include "engine/RelocationRules.h"
-#include "engine/RelocationWork.h"
 #include "engine/Rule.h"
+#include "engine/SavedRecords.h"
+#include "engine/StatusMessage.h"
 #include "engine/VM.h"
 
 #include <QDir>
@@ -13,7 +18,25 @@
 
 namespace vantrel {
 
-void VM::relocateToExternal(const QString& path, qint64 kb) {
+RelocationVM::RelocationVM(platform::TaskPool& pool, VM& vm, QObject* parent)
+    : QObject(parent), jobs_(vm.fileJobs()), message_(vm.status()), records_(vm.records()), work_(pool, this) {}
+
+void RelocationVM::setRelocating(bool on) {
+    if (assign(relocating_, on)) Q_EMIT changed();
+}
+
+void RelocationVM::setStatus(const QString& text) {
+    if (assign(status_, text)) Q_EMIT changed();
+}
+
+void RelocationVM::sayRefused() { message_.set(FileJobs::refusal(), true); }
+
+void RelocationVM::finished() {
+    setRelocating(false);
+    setStatus(QString());
+}
+
+void RelocationVM::relocateToExternal(const QString& path, qint64 kb) {
     const QString source = QDir::cleanPath(path);
     if (jobs_.changingFiles() || !canRelocate(source, true)) return;
     const QString name = QFileInfo(source).fileName();
@@ -33,19 +56,19 @@ void VM::relocateToExternal(const QString& path, qint64 kb) {
     });
 }
 
-void VM::startRelocation(const QString& source, const QString& picked, qint64 kb) {
+void RelocationVM::startRelocation(const QString& source, const QString& picked, qint64 kb) {
     const QString name = QFileInfo(source).fileName();
     // The chosen folder by its real path, links resolved: the copy, the link's text and
     // the record then name the place itself, which is reached later without following
     // any link.
     const QString chosen = QFileInfo(picked).canonicalFilePath();
     if (chosen.isEmpty()) {
-        status_.set(Vantrel::tr("Không đọc được thông tin ổ đích."), true);
+        message_.set(Vantrel::tr("Không đọc được thông tin ổ đích."), true);
         return;
     }
     if (jobs_.changingFiles()) return sayRefused();
     if (const auto refusal = destinationRefusal(source, chosen, kb)) {
-        status_.set(*refusal, true);
+        message_.set(*refusal, true);
         return;
     }
 
@@ -58,16 +81,15 @@ void VM::startRelocation(const QString& source, const QString& picked, qint64 kb
     job.kb = kb;
 
     const bool started = jobs_.start(
-        FileWorker::relocation, fileChanges_,
-        [job, hook = relocation_.stepHook()](std::stop_token stop, const std::function<void(QString)>& report) {
+        FileWorker::relocation, work_,
+        [job, hook = stepHook_](std::stop_token stop, const std::function<void(QString)>& report) {
             return relocateFolder(job, stop, report, hook);
         },
-        [this](const QString& status) { relocation_.setStatus(status); },
+        [this](const QString& status) { setStatus(status); },
         [this, job](const std::optional<QString>& failure) {
-            relocation_.setRelocating(false);
-            relocation_.setStatus(QString());
+            finished();
             if (failure) {
-                status_.set(*failure + Vantrel::tr(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
+                message_.set(*failure + Vantrel::tr(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
                                                    "không tự xoá bản sao đó.")
                                            .arg(job.target),
                             true);
@@ -76,7 +98,7 @@ void VM::startRelocation(const QString& source, const QString& picked, qint64 kb
                 list << RelocationBackup{job.source, job.target, job.backup, job.kb};
                 records_.setRelocationBackups(list);
                 records_.saveRelocationBackups();
-                status_.set(Vantrel::tr("Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm "
+                message_.set(Vantrel::tr("Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm "
                                         "tra ứng dụng trước khi dọn backup bên dưới."),
                             false);
             }
@@ -84,11 +106,11 @@ void VM::startRelocation(const QString& source, const QString& picked, qint64 kb
             return QStringList{job.source, job.backup, job.target};
         });
     if (!started) return sayRefused();
-    relocation_.setRelocating(true);
-    relocation_.setStatus(Vantrel::tr("Đang sao chép sang ổ ngoài…"));
+    setRelocating(true);
+    setStatus(Vantrel::tr("Đang sao chép sang ổ ngoài…"));
 }
 
-void VM::trashRelocationBackup(const RelocationBackup& record) {
+void RelocationVM::trashRelocationBackup(const RelocationBackup& record) {
     const auto admissible = [record] { return isOwnBackupForm(record) && canBasket(record.backup); };
     if (jobs_.changingFiles() || !admissible()) return;
     const ConfirmQuestion question = backupCleaningQuestion(record.backup);
@@ -99,33 +121,32 @@ void VM::trashRelocationBackup(const RelocationBackup& record) {
     });
 }
 
-void VM::startBackupCleaning(const RelocationBackup& record) {
+void RelocationVM::startBackupCleaning(const RelocationBackup& record) {
     const bool started = jobs_.start(
-        FileWorker::relocation, fileChanges_,
+        FileWorker::relocation, work_,
         [record](std::stop_token stop, const std::function<void(QString)>& report) {
             return cleanBackup(record, stop, report);
         },
-        [this](const QString& status) { relocation_.setStatus(status); },
+        [this](const QString& status) { setStatus(status); },
         [this, record](const std::optional<QString>& failure) {
-            relocation_.setRelocating(false);
-            relocation_.setStatus(QString());
+            finished();
             if (failure) {
-                status_.set(*failure, true);
+                message_.set(*failure, true);
             } else {
                 QList<RelocationBackup> kept;
                 for (const RelocationBackup& r : records_.relocationBackups())
                     if (r.backup != record.backup) kept << r;
                 records_.setRelocationBackups(kept);
                 records_.saveRelocationBackups();
-                status_.set(
+                message_.set(
                     Vantrel::tr("Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng."),
                     false);
             }
             return QStringList{record.backup};
         });
     if (!started) return sayRefused();
-    relocation_.setRelocating(true);
-    relocation_.setStatus(Vantrel::tr("Đang kiểm tra backup và bản sao…"));
+    setRelocating(true);
+    setStatus(Vantrel::tr("Đang kiểm tra backup và bản sao…"));
 }
 
 }  // namespace vantrel

@@ -1,4 +1,6 @@
 #include "fixtures/FileWorkTestAccess.h"
+#include "cleanup/RelocationVM.h"
+#include "cleanup/ui/RelocationBackupsCard.h"
 #include "core/Format.h"
 #include "engine/RelocationRules.h"
 #include "engine/VM.h"
@@ -13,7 +15,6 @@
 #include "kit/TextLabel.h"
 #include "platform/desktop/Reveal.h"
 #include "platform/system/SystemPaths.h"
-#include "cleanup/ui/RelocationBackupsCard.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -56,8 +57,9 @@ private Q_SLOTS:
     // "~/" form inside the home folder and whole outside it.
     void listsEachRecord() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         QWidget window;
-        auto* card = new RelocationBackupsCard(vm, &window);
+        auto* card = new RelocationBackupsCard(vm, reloc, &window);
         window.show();
         QVERIFY(!card->isVisibleTo(&window));
 
@@ -82,9 +84,10 @@ private Q_SLOTS:
     // The buttons wait while files are changing.
     void buttonsWaitWhileFilesChange() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         vm.records().setRelocationBackups({inHome(QStringLiteral("Projects"))});
         QWidget window;
-        auto* card = new RelocationBackupsCard(vm, &window);
+        auto* card = new RelocationBackupsCard(vm, reloc, &window);
         window.show();
         QCOMPARE(shown<GhostButton>(card).size(), 3);
         for (GhostButton* b : shown<GhostButton>(card)) QVERIFY(b->isEnabled());
@@ -98,11 +101,12 @@ private Q_SLOTS:
     // Showing the backup and the copy reveals them; cleaning asks first, naming the backup.
     void buttonsAct() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const RelocationBackup record = inHome(QStringLiteral("Projects"));
         QDir().mkpath(record.backup);
         vm.records().setRelocationBackups({record});
         QWidget window;
-        auto* card = new RelocationBackupsCard(vm, &window);
+        auto* card = new RelocationBackupsCard(vm, reloc, &window);
         window.show();
         QStringList revealed;
         env->revealer([&](const QString& path) { revealed << path; });
@@ -121,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(asked[0].title, QStringLiteral("Bạn đã kiểm tra ứng dụng hoạt động bình thường?"));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Backup ~/Projects.vantrel-backup-AB12 sẽ được chuyển")));
         QVERIFY(asked[0].destructive);
-        QVERIFY(!vm.relocation().relocating());
+        QVERIFY(!reloc.relocating());
         QVERIFY(QFileInfo(record.backup).isDir());
         QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{record});
     }
@@ -138,10 +142,11 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, copy);
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const RelocationBackup record = inHome(QStringLiteral("Projects"));
         vm.records().setRelocationBackups({record});
         QWidget window;
-        auto* card = new RelocationBackupsCard(vm, &window);
+        auto* card = new RelocationBackupsCard(vm, reloc, &window);
         window.show();
         env->answeringRevealer([](const QString&, const std::function<void()>& failed) {
             QTimer::singleShot(0, failed);  // later, as the desktop answers
@@ -155,6 +160,7 @@ private Q_SLOTS:
     // volumes folder, and its answer is checked.
     void relocationUsesTheKitDialogs() {
         VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
         const QString source = env->mkdir(QStringLiteral("Projects"));
         const QString elsewhere = env->mkdir(QStringLiteral("Elsewhere"));
         QList<AskedQuestion> asked;
@@ -168,7 +174,7 @@ private Q_SLOTS:
             return std::optional<QString>(elsewhere);
         };
         refreshProtectedHomeFolders();  // as the space map's listing does
-        vm.relocateToExternal(source, 10);
+        reloc.relocateToExternal(source, 10);
         QVERIFY(asked.isEmpty());
         QTRY_COMPARE(openedAt, QStringList{platform::volumesRoot()});
         QCOMPARE(asked.size(), 1);

@@ -1,5 +1,7 @@
 #include "cleanup/RelocationVM.h"
 
+#include "cleanup/RelocationDestination.h"
+#include "cleanup/RelocationNames.h"
 #include "cleanup/RelocationQuestions.h"
 #include "cleanup/RelocationWork.h"
 #include "core/Assign.h"

@@ -1,12 +1,14 @@
 #pragma once
-#include "engine/RelocationBackup.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace vantrel {
+
+// Which folders of the home volume may be moved to an external drive: what the space map's
+// lists offer. The relocation's own checks (the drive that receives a folder, the names it
+// gives) are the cleanup subsystem's.
 
 // Whether a folder may be moved to an external drive: a folder (isDir), one the basket
 // would take (canBasket), on the home folder's volume, a real folder (not a symbolic link,
@@ -33,26 +35,5 @@ std::optional<QStringList> knownProtectedHomeFolders();
 // The folders a user-dirs.dirs file names, "$HOME/" written as `home` + "/"; values that
 // are neither "$HOME/…" nor absolute, and the home folder itself, are left out.
 QStringList userDirsIn(const QByteArray& userDirsFile, const QString& home);
-
-// Whether a file-system type (as mountinfo names it) keeps the permissions and links a
-// relocated folder needs: ext2/3/4, xfs, btrfs, f2fs, apfs and hfs.
-bool acceptedFileSystem(const QString& type);
-
-// Bytes a destination must have available for a folder of `kb` KB: its size with 10 %
-// headroom (integer division), held at the largest value rather than wrapping round.
-qint64 roomNeeded(qint64 kb);
-
-// Why the chosen folder cannot receive the source folder, as the text to show; nothing
-// when every check passes. Examines the disk.
-std::optional<QString> destinationRefusal(const QString& source, const QString& chosen, qint64 kb);
-
-// Whether a stored record names a backup of the relocation's own form: absolute, clean
-// paths, the backup beside the source as its name + ".vantrel-backup-" + an identifier
-// that holds no "/". A stored record is outside input: any other is never acted on.
-bool isOwnBackupForm(const RelocationBackup& record);
-
-// The names the relocation gives on disk.
-inline constexpr char incomingPrefix[] = ".vantrel-incoming-";
-inline constexpr char backupPrefix[] = ".vantrel-backup-";
 
 }  // namespace vantrel

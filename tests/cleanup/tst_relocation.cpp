@@ -1,4 +1,5 @@
 #include "fixtures/FileWorkTestAccess.h"
+#include "cleanup/RelocationNames.h"
 #include "cleanup/RelocationVM.h"
 #include "cleanup/RelocationWork.h"
 #include "core/Home.h"

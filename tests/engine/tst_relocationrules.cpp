@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QtTest>
 #include <atomic>
-#include <limits>
 #include <thread>
 
 using namespace vantrel;
@@ -133,71 +132,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, dirs);
         QCOMPARE(vantrel::userDirsIn(file, QStringLiteral("/h")), dirs);
-    }
-
-    void roomNeeded_data() {
-        QTest::addColumn<qint64>("kb");
-        QTest::addColumn<qint64>("bytes");
-        QTest::newRow("a million KB") << qint64(1'000'000) << qint64(1'126'400'000);
-        QTest::newRow("one KB") << qint64(1) << qint64(1126);
-        QTest::newRow("nothing") << qint64(0) << qint64(0);
-        QTest::newRow("too large to hold")
-            << std::numeric_limits<qint64>::max() / 1024 << std::numeric_limits<qint64>::max();
-    }
-    void roomNeeded() {
-        QFETCH(qint64, kb);
-        QFETCH(qint64, bytes);
-        QCOMPARE(vantrel::roomNeeded(kb), bytes);
-    }
-
-    void acceptedFileSystem_data() {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<bool>("accepted");
-        for (const char* t : {"ext2", "ext3", "ext4", "xfs", "btrfs", "f2fs", "apfs", "hfs"})
-            QTest::newRow(t) << QString::fromLatin1(t) << true;
-        for (const char* t : {"vfat", "msdos", "exfat", "ntfs", "ntfs3", "fuseblk", "fuse.sshfs", "nfs", "nfs4", "cifs",
-                              "smb3", "tmpfs", "overlay", "squashfs", "iso9660", "hfsplus", "EXT4", ""})
-            QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
-    }
-    void acceptedFileSystem() {
-        QFETCH(QString, type);
-        QFETCH(bool, accepted);
-        QCOMPARE(vantrel::acceptedFileSystem(type), accepted);
-    }
-
-    void isOwnBackupForm_data() {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("backup");
-        QTest::addColumn<bool>("own");
-        const QString id = QStringLiteral("0B6E-42");
-        QTest::newRow("beside its source") << "/h/Data"
-                                           << "/h/Data.vantrel-backup-" + id << true;
-        QTest::newRow("in another folder") << "/h/Data"
-                                           << "/h/x/Data.vantrel-backup-" + id << false;
-        QTest::newRow("identifier holding a slash") << "/h/Data"
-                                                    << "/h/Data.vantrel-backup-x/../../etc" << false;
-        QTest::newRow("identifier ending in a slash") << "/h/Data"
-                                                      << "/h/Data.vantrel-backup-x/" << false;
-        QTest::newRow("no identifier") << "/h/Data"
-                                       << "/h/Data.vantrel-backup-" << false;
-        QTest::newRow("another name") << "/h/Data"
-                                      << "/h/Other.vantrel-backup-" + id << false;
-        QTest::newRow("another prefix") << "/h/Data"
-                                        << "/h/Data.vantrel-incoming-" + id << false;
-        QTest::newRow("source not clean") << "/h/./Data"
-                                          << "/h/./Data.vantrel-backup-" + id << false;
-        QTest::newRow("source with a parent step") << "/h/x/../Data"
-                                                   << "/h/x/../Data.vantrel-backup-" + id << false;
-        QTest::newRow("relative") << "Data"
-                                  << "Data.vantrel-backup-" + id << false;
-        QTest::newRow("the root") << "/"
-                                  << "/.vantrel-backup-" + id << false;
-    }
-    void isOwnBackupForm() {
-        QFETCH(QString, source);
-        QFETCH(QString, backup);
-        QFETCH(bool, own);
-        QCOMPARE(vantrel::isOwnBackupForm({source, QStringLiteral("/media/u/D/Data"), backup, 10}), own);
     }
 };
 

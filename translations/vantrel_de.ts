@@ -272,6 +272,10 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
         <translation>Kopieren fehlgeschlagen; das Original ist unverändert.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Kopieren angehalten; das Original ist unverändert. Der bereits kopierte Teil liegt noch unter „%1“.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>Die Kopie stimmt nicht überein oder die Originaldaten ändern sich gerade. Das Original bleibt unverändert.</translation>
     </message>

@@ -1322,6 +1322,10 @@ You can still get them back until you empty the Trash.</translation>
         <translation>Copying failed; the original is unchanged.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Copying stopped; the original is unchanged. The part already copied is still at “%1”.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>The copy does not match, or the original data is changing. The original is kept as it is.</translation>
     </message>

@@ -272,6 +272,10 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
         <translation>Falló la copia; el original no ha cambiado.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Copia detenida; el original no ha cambiado. La parte ya copiada sigue en «%1».</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>La copia no coincide o los datos originales están cambiando. El original se conserva tal cual.</translation>
     </message>

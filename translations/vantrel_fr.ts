@@ -272,6 +272,10 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
         <translation>La copie a échoué ; l'original est inchangé.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Copie arrêtée ; l'original est inchangé. La partie déjà copiée se trouve toujours dans « %1 ».</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>La copie ne correspond pas, ou les données d'origine sont en train de changer. L'original est conservé tel quel.</translation>
     </message>

@@ -272,6 +272,10 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
         <translation>Copia non riuscita; l'originale non è stato modificato.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Copia interrotta; l'originale non è stato modificato. La parte già copiata si trova ancora in «%1».</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>La copia non corrisponde, oppure i dati originali stanno cambiando. L'originale viene mantenuto così com'è.</translation>
     </message>

@@ -272,6 +272,10 @@
         <translation>コピーに失敗しました。元のデータは変更されていません。</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>コピーを中止しました。元のデータは変更されていません。コピー済みの部分は「%1」に残っています。</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>コピーが一致しないか、元のデータが変更されています。元のデータはそのまま残しました。</translation>
     </message>

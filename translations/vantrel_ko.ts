@@ -272,6 +272,10 @@
         <translation>복사하지 못했습니다. 원본은 변경되지 않았습니다.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>복사를 중단했습니다. 원본은 변경되지 않았습니다. 이미 복사된 부분은 “%1”에 남아 있습니다.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>사본이 일치하지 않거나 원본 데이터가 변경되고 있습니다. 원본은 그대로 보관했습니다.</translation>
     </message>

@@ -272,6 +272,10 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
         <translation>Kopiëren mislukt; het origineel is ongewijzigd.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Kopiëren gestopt; het origineel is ongewijzigd. Het al gekopieerde deel staat nog in “%1”.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>De kopie komt niet overeen, of de oorspronkelijke gegevens veranderen. Het origineel blijft ongewijzigd bewaard.</translation>
     </message>

@@ -272,6 +272,10 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
         <translation>Kopiowanie nie powiodło się; oryginał pozostał bez zmian.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Kopiowanie zatrzymane; oryginał pozostał bez zmian. Już skopiowana część nadal znajduje się w „%1”.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>Kopia się nie zgadza albo oryginalne dane się zmieniają. Oryginał pozostaje bez zmian.</translation>
     </message>

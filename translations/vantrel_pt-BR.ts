@@ -272,6 +272,10 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
         <translation>A cópia falhou; o original não foi alterado.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Cópia interrompida; o original não foi alterado. A parte já copiada continua em “%1”.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>A cópia não confere ou os dados originais estão mudando. O original é mantido como está.</translation>
     </message>

@@ -272,6 +272,10 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
         <translation>A cópia falhou; o original não foi alterado.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Cópia interrompida; o original não foi alterado. A parte já copiada continua em “%1”.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>A cópia não corresponde ou os dados originais estão a mudar. O original é mantido tal como está.</translation>
     </message>

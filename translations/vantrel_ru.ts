@@ -272,6 +272,10 @@
         <translation>Копирование не удалось; оригинал не изменён.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Копирование остановлено; оригинал не изменён. Уже скопированная часть осталась в «%1».</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>Копия не совпадает, или исходные данные изменяются. Оригинал оставлен как есть.</translation>
     </message>

@@ -272,6 +272,10 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
         <translation>Kopieringen misslyckades; originalet är oförändrat.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Kopieringen stoppades; originalet är oförändrat. Den del som redan kopierats finns kvar i ”%1”.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>Kopian stämmer inte, eller så ändras originaldata. Originalet behålls som det är.</translation>
     </message>

@@ -272,6 +272,10 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
         <translation>Kopyalama başarısız oldu; özgün veriler değişmedi.</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>Kopyalama durduruldu; özgün veriler değişmedi. Kopyalanmış kısım hâlâ “%1” konumunda.</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>Kopya eşleşmiyor veya özgün veriler değişiyor. Özgün veriler olduğu gibi korundu.</translation>
     </message>

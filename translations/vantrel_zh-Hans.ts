@@ -272,6 +272,10 @@
         <translation>复制失败；原数据未更改。</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>复制已停止；原数据未更改。已复制的部分仍在“%1”。</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>副本不一致，或原数据正在变化。原数据保持不变。</translation>
     </message>

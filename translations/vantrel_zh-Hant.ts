@@ -272,6 +272,10 @@
         <translation>複製失敗；原始資料未變更。</translation>
     </message>
     <message>
+        <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
+        <translation>複製已停止；原始資料未變更。已複製的部分仍在「%1」。</translation>
+    </message>
+    <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
         <translation>複本不一致，或原始資料正在變動。原始資料保持原樣。</translation>
     </message>

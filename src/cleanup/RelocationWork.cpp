@@ -19,6 +19,10 @@ namespace vantrel {
 namespace {
 
 QString copyFailed() { return Vantrel::tr("Sao chép thất bại; bản gốc chưa thay đổi."); }
+QString copyStopped(const QString& incoming) {
+    return Vantrel::tr("Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.")
+        .arg(displayPath(incoming));
+}
 QString copyDiffers() {
     return Vantrel::tr("Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.");
 }
@@ -57,10 +61,15 @@ std::optional<QString> verify(const QString& first, const QString& second, qint6
 }
 
 // Removes the incoming folder and what it holds, ignoring every failure: only the copy is
-// there. A link or anything but a folder at its name is left alone.
-void removeIncoming(const QString& incoming) {
-    const auto opened = platform::removeContents(incoming, {}, [](const platform::FileError&, const QString&) {});
+// there. A link or anything but a folder at its name is left alone. Returns `failure`, or,
+// when a stop (the program's end) ended the removal between two entries and left the
+// rest as it was, the text that says where that rest is.
+QString withoutIncoming(const QString& incoming, const std::stop_token& stop, const QString& failure) {
+    const auto opened =
+        platform::removeContents(incoming, {}, [](const platform::FileError&, const QString&) {}, stop);
     if (!opened) QDir().rmdir(incoming);
+    if (stop.stop_requested() && platform::factsOf(incoming)) return copyStopped(incoming);
+    return failure;
 }
 
 }  // namespace
@@ -106,25 +115,18 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
         {QStringLiteral("-a"), QStringLiteral("-T"), QStringLiteral("--"), job.source, job.incoming}, run.options,
         run.whileRunning);
     step(RelocationStep::copied);
-    if (copy.status != 0) {
-        removeIncoming(job.incoming);
-        return copyFailed();
-    }
+    if (copy.status != 0) return withoutIncoming(job.incoming, stop, copyFailed());
 
     // Verify: the copy must hold what the source holds, byte for byte.
     if (auto failure = verify(job.source, job.incoming, job.kb, stop, status,
-                              Vantrel::tr("Đang kiểm tra nội dung bản sao…"), copyDiffers(), true)) {
-        removeIncoming(job.incoming);
-        return failure;
-    }
+                              Vantrel::tr("Đang kiểm tra nội dung bản sao…"), copyDiffers(), true))
+        return withoutIncoming(job.incoming, stop, *failure);
 
     // Move the copy to the target, the source to its backup, then link the source to the
     // target; each move refuses to replace anything.
     status(Vantrel::tr("Đang cập nhật liên kết và giữ backup…"));
-    if (const auto e = platform::renameNoReplace(job.incoming, job.target)) {
-        removeIncoming(job.incoming);
-        return notMoved(*e);
-    }
+    if (const auto e = platform::renameNoReplace(job.incoming, job.target))
+        return withoutIncoming(job.incoming, stop, notMoved(*e));
     step(RelocationStep::placed);
     // From here the copy stays at the target whatever happens: the user decides about it.
     if (const auto e = platform::renameNoReplace(job.source, job.backup)) return notMoved(*e);

@@ -34,8 +34,9 @@ using StatusReport = std::function<void(const QString& status)>;
 // every rename refuses to replace anything. Each step runs only after the previous one
 // succeeded; the data is always whole at the source path, or (when the link cannot be
 // made and the source cannot be moved back) at the backup path. The incoming folder is
-// removed when a step before its rename fails. Returns the text of the failure, nothing
-// on success. `status` receives each new progress text.
+// removed when a step before its rename fails; a stop ends that removal too, between two
+// entries, and what it has not removed stays, which the failure's text then names. Returns
+// the text of the failure, nothing on success. `status` receives each new progress text.
 std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
                                       const RelocationStepHook& hook = {});
 

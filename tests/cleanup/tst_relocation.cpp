@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -36,6 +37,8 @@ namespace {
 
 // The relocation's texts, as the user sees them (the tests run untranslated).
 const QString copyFailed = QStringLiteral("Sao chép thất bại; bản gốc chưa thay đổi.");
+const QString copyStopped =
+    QStringLiteral("Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.");
 const QString copyDiffers =
     QStringLiteral("Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.");
 const QString backupChanged =
@@ -507,6 +510,89 @@ private Q_SLOTS:
         QVERIFY(namesIn(chosen).isEmpty());
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(other.held());
+    }
+
+    // A stop during the copy (the program's end) leaves what was copied so far where it
+    // is, instead of holding up the end for its removal, and the outcome names that place;
+    // the source stays as it was.
+    void stoppedCopyLeavesWhatWasCopied() {
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        RelocationJob job;
+        job.source = source;
+        job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
+        job.target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        job.backup = source + QStringLiteral(".vantrel-backup-X");
+        job.kb = 400;
+        std::stop_source stop;
+        Hooks hooks;
+        hooks.runner([&stop](const QString& tool, const QStringList& args, bool discardErrors) {
+            // The copy has come this far when the program ends and kills it.
+            platform::runDirect(tool, args, discardErrors);
+            stop.request_stop();
+            platform::RawProcessResult killed;
+            killed.stopped = true;
+            return killed;
+        });
+        const auto failure = relocateFolder(job, stop.get_token(), [](const QString&) {});
+        QCOMPARE(failure, std::optional<QString>(copyStopped.arg(displayPath(job.incoming))));
+        QVERIFY(sameTrees(source, job.incoming));
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QVERIFY(!QFileInfo::exists(job.target));
+        QVERIFY(backupsOf(source).isEmpty());
+    }
+
+    // Quitting while a large folder is being copied: the pool's shutdown ends the copy
+    // within its exit bound, whatever the copy holds so far, which stays on the drive; the
+    // source, the records and the lock are as before.
+    void quittingDuringALargeCopyEndsWithinTheExitBound() {
+        const QString r = env->root();
+        LoopMount large(r + QStringLiteral("/large.img"), r + QStringLiteral("/large"), QStringLiteral("ext4"), 256);
+        QVERIFY2(large.isValid(), qPrintable(large.error()));
+        const QString chosen = large.path();
+        const QString source = env->home() + QLatin1Char('/') + fresh(QStringLiteral("Large"));
+        constexpr int folders = 200;
+        for (int d = 0; d < folders; ++d) {
+            const QString folder = source + QStringLiteral("/d%1").arg(d);
+            QVERIFY(QDir().mkpath(folder));
+            for (int f = 0; f < 50; ++f) {
+                QFile file(folder + QStringLiteral("/f%1").arg(f));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("x");
+            }
+        }
+        platform::TaskPool pool;
+        FileJobs jobs;
+        VM vm(pool, jobs);
+        RelocationVM reloc(pool, vm);
+        Answers answers;
+        answers.chosen = chosen;
+        answers.relocate(vm, reloc, source, 40'000);
+        QVERIFY(reloc.relocating());
+        // A good part of the folder is on the drive, and the copy goes on.
+        QString incoming;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QString& n : namesIn(chosen))
+                    if (n.startsWith(QStringLiteral(".vantrel-incoming-"))) incoming = chosen + QLatin1Char('/') + n;
+                return !incoming.isEmpty() && namesIn(incoming).size() >= folders / 10;
+            },
+            60000));
+        const qsizetype copied = namesIn(incoming).size();
+        QVERIFY(copied < folders);
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(pool.shutdown(platform::TaskPool::exitBound));
+        QVERIFY(clock.elapsed() < std::chrono::milliseconds(platform::TaskPool::exitBound).count());
+        QTRY_VERIFY(!jobs.changingFiles());
+        // What was copied stays (a stop is obeyed between two entries of the removal).
+        QVERIFY2(namesIn(incoming).size() >= copied - 1, qPrintable(QString::number(namesIn(incoming).size())));
+        QVERIFY(!QFileInfo::exists(chosen + QLatin1Char('/') + QFileInfo(source).fileName()));
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QCOMPARE(namesIn(source).size(), folders);
+        QVERIFY(backupsOf(source).isEmpty());
+        QVERIFY(storedRecords().isEmpty());
     }
 
     // A copy that cannot be made (a file the user may not read) removes the incoming

@@ -1,7 +1,7 @@
 #pragma once
 #include "storage/HomeDisk.h"
 #include "monitor/ProcessorLoad.h"
-#include "monitor/Tone.h"
+#include "core/Tone.h"
 #include "optimizer/Consumer.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 #include "monitor/ThermalState.h"
-#include "monitor/Tone.h"
+#include "core/Tone.h"
 
 #include <QString>
 

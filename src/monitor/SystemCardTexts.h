@@ -1,6 +1,6 @@
 #pragma once
 #include "monitor/MemInfo.h"
-#include "monitor/Tone.h"
+#include "core/Tone.h"
 
 #include <QString>
 #include <array>

@@ -155,8 +155,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("tone");
-        const int secondary = int(ChangeTile::Tone::secondary), primary = int(ChangeTile::Tone::primary),
-                  warning = int(ChangeTile::Tone::warning);
+        // The value's tone; -1: none, the text's own colour.
+        const int secondary = int(Tone::secondary), primary = -1, warning = int(Tone::yellow);
         QTest::newRow("no samples") << Points{} << 1 << QStringLiteral("24 giờ") << QStringLiteral("Chưa đủ dữ liệu")
                                     << secondary;
         QTest::newRow("one sample") << Points{at(-60, 5)} << 7 << QStringLiteral("7 ngày")
@@ -184,7 +184,7 @@ private Q_SLOTS:
         const ChangeTile t = changeTile(points, days);
         QCOMPARE(t.label, label);
         QCOMPARE(t.value, value);
-        QCOMPARE(int(t.tone), tone);
+        QCOMPARE(t.tone ? int(*t.tone) : -1, tone);
     }
 
     void window() {

@@ -6,6 +6,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "kit/ToneColor.h"
 #include "history/ui/HistoryChart.h"
 #include "history/ui/HistoryTexts.h"
 
@@ -89,11 +90,7 @@ void HistoryCard::refresh() {
         const ChangeTile tile = changeTile(points_, spans[i]);
         tileLabels_[i]->setText(tile.label);
         tileValues_[i]->setText(tile.value);
-        switch (tile.tone) {
-        case ChangeTile::Tone::secondary: tileValues_[i]->setColor(Theme::secondary); break;
-        case ChangeTile::Tone::primary: tileValues_[i]->setColor(std::nullopt); break;
-        case ChangeTile::Tone::warning: tileValues_[i]->setColor(Theme::yellow); break;
-        }
+        tileValues_[i]->setColor(tile.tone ? std::optional(toneColor(*tile.tone)) : std::nullopt);
     }
     count_->setText(pointCountText(shown.size()));
 }

@@ -128,11 +128,11 @@ ChangeTile changeTile(const QList<DiskPoint>& points, int days) {
     const std::optional<qint64> c = DiskHistory::change(points, days);
     if (!c) {
         tile.value = Vantrel::tr("Chưa đủ dữ liệu");
-        tile.tone = ChangeTile::Tone::secondary;
+        tile.tone = Tone::secondary;
         return tile;
     }
     tile.value = signedBytes(*c);
-    tile.tone = *c < warnDrop ? ChangeTile::Tone::warning : ChangeTile::Tone::primary;
+    tile.tone = *c < warnDrop ? std::optional(Tone::yellow) : std::nullopt;
     return tile;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Tone.h"
 #include "historystore/DiskPoint.h"
 #include "historystore/ScanHistory.h"
 
@@ -48,10 +49,11 @@ QList<DiskPoint> shownPoints(const QList<DiskPoint>& points, int days);
 
 // The change of free space over 1, 7 or 30 days, as a tile shows it.
 struct ChangeTile {
-    enum class Tone { secondary, primary, warning };
     QString label;  // "24 giờ", "7 ngày", "30 ngày"
     QString value;  // "Chưa đủ dữ liệu", "+1.20 GB", "−6.00 GB"
-    Tone tone = Tone::secondary;
+    // The value's colour: secondary without data, yellow for a large drop, else none
+    // (the text's own colour).
+    std::optional<Tone> tone = Tone::secondary;
 };
 ChangeTile changeTile(const QList<DiskPoint>& points, int days);
 

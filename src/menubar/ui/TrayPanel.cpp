@@ -12,6 +12,7 @@
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
+#include "kit/ToneColor.h"
 #include "menubar/PanelActions.h"
 #include "menubar/PanelTexts.h"
 #include "menubar/ui/PanelCpuChart.h"
@@ -28,16 +29,6 @@
 namespace vantrel {
 
 namespace {
-
-Theme::Color panelToneColor(Tone tone) {
-    switch (tone) {
-    case Tone::green: return Theme::green;
-    case Tone::yellow: return Theme::yellow;
-    case Tone::orange: return Theme::orange;
-    case Tone::red: break;
-    }
-    return Theme::red;
-}
 
 Theme::Color panelLevelColor(int level) { return level >= 2 ? Theme::red : level == 1 ? Theme::yellow : Theme::blue; }
 
@@ -270,7 +261,7 @@ QWidget* TrayPanel::processorSection() {
     h->addWidget(panelText(PanelTexts::loadText(sys_.cpu()), panelBold(), std::nullopt, header));
     const ToneText temp = PanelTexts::temperatureText(sys_.temp());
     h->addWidget(
-        panelText(temp.text, sys_.temp() ? panelBold() : textFont(TextStyle::body), panelToneColor(temp.tone), header));
+        panelText(temp.text, sys_.temp() ? panelBold() : textFont(TextStyle::body), toneColor(temp.tone), header));
     h->addStretch(1);
     h->addWidget(panelText(PanelTexts::userSystemText(sys_.cpuUser(), sys_.cpuSystem()), textFont(TextStyle::caption),
                            Theme::secondary, header));
@@ -280,7 +271,7 @@ QWidget* TrayPanel::processorSection() {
         lines->addWidget(consumerLine(sys_.topCPU().first(), PanelTexts::consumerCpuLine(sys_.topCPU().first()), s));
     if (const auto up = PanelTexts::uptimeLine(sys_.upSeconds())) {
         const std::optional<Theme::Color> color =
-            up->advised ? std::optional(panelToneColor(uptimeAdvice(sys_.upSeconds()).tone)) : Theme::secondary;
+            up->advised ? std::optional(toneColor(uptimeAdvice(sys_.upSeconds()).tone)) : Theme::secondary;
         lines->addWidget(panelText(up->text, textFont(TextStyle::caption), color, s));
     }
     return s;

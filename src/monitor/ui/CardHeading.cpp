@@ -25,14 +25,4 @@ QFont figureFont(int pixels) {
     return font;
 }
 
-Theme::Color toneColor(Tone tone) {
-    switch (tone) {
-    case Tone::green: return Theme::green;
-    case Tone::yellow: return Theme::yellow;
-    case Tone::orange: return Theme::orange;
-    case Tone::red: break;
-    }
-    return Theme::red;
-}
-
 }  // namespace vantrel

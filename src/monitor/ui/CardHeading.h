@@ -1,6 +1,5 @@
 #pragma once
 #include "kit/Theme.h"
-#include "monitor/Tone.h"
 
 #include <QFont>
 #include <QString>
@@ -16,8 +15,5 @@ QHBoxLayout* cardHeading(const QString& symbol, const QString& text, Theme::Colo
 
 // The large bold figures of the cards, `pixels` high.
 QFont figureFont(int pixels);
-
-// The theme colour of a monitor text's tone.
-Theme::Color toneColor(Tone tone);
 
 }  // namespace vantrel

@@ -13,6 +13,7 @@
 #include "kit/RowDelegate.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
+#include "kit/ToneColor.h"
 #include "monitor/MonitorRows.h"
 #include "monitor/MonitorTexts.h"
 #include "monitor/SystemCardTexts.h"

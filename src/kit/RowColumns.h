@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QModelIndex>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -27,6 +28,11 @@ struct RowPaint {
     bool dark = false;
     bool enabled = true;
     QColor ink;  // the palette's text colour, dimmed on a disabled row
+    // The cell being painted, when it is a control: the pointer rests on it, a press is
+    // held on it, the keyboard is on it (shown while the list has the focus).
+    bool hovered = false;
+    bool pressed = false;
+    bool focused = false;
 };
 
 // A colour of a row's part: a theme colour, or none for the palette's text colour.
@@ -47,12 +53,17 @@ struct RowLook {
     // A symbol's (or the indicator's) side, centred in the cell (at its top in rows whose
     // cells sit at the top); 0 draws it as large as the cell.
     int side = 0;
-    RowPainter paint;  // custom: draws into the cell
+    RowPainter paint;  // custom: draws into the cell (its control's area, where it has one)
     // Shown while the pointer rests on what is drawn; empty: no tip there; none: the tip
     // of the line or row beneath.
     std::optional<QString> tip;
     bool acts = false;   // a click on it runs the cell's action (a tick box's: when the row is checkable)
     bool holds = false;  // a click on it does nothing else, even when it does not act
+    // A custom look's control (a button, a switch): its size, centred in the cell; it takes
+    // the clicks and shows the tip there. Empty: the whole cell.
+    QSize area;
+    // What a screen reader calls the control; empty: its text, else its tip.
+    QString label;
 };
 
 // The common looks: a text, a symbol (`side` 0: as large as the cell), a tick box.

@@ -7,10 +7,13 @@
 #include "kit/RowTip.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -41,11 +44,21 @@ RowDelegate::RowDelegate(RowColumns columns, QAbstractItemView* view)
     : QAbstractItemDelegate(view), columns_(std::move(columns)), view_(view) {
     spin_.setInterval(50);
     connect(&spin_, &QTimer::timeout, this, &RowDelegate::turn);
+    // The pointer's moves reach the viewport without a button held: controls show it.
+    view_->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
+    view_->installEventFilter(this);
 }
 
 QString RowDelegate::accessibleText(const QModelIndex& index) const {
-    if (columns_.accessibleText) return columns_.accessibleText(index);
+    QString keyed;
+    if (keyed_.on(index) && view_->currentIndex() == index) keyed = controlLabel(*keyed_.cell, index);
+    if (columns_.accessibleText) {
+        const QString text = columns_.accessibleText(index);
+        return keyed.isEmpty() ? text : keyed + QStringLiteral(", ") + text;
+    }
     QStringList parts;
+    if (!keyed.isEmpty()) parts << keyed;
     auto add = [&](const QString& text) {
         if (!text.isEmpty()) parts << text;
     };
@@ -75,7 +88,110 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         return;
     }
     const RowPlaces places = placeRow(columns_, option.rect, index, measures_);
-    if (paintRow(*painter, option, index, columns_, places, angle_) && !spin_.isActive()) spin_.start();
+    RowCellStates states;
+    if (hovered_.on(index)) states.hovered = hovered_.cell;
+    // Held down while the pointer stays on it, as a button is.
+    if (pressed_.on(index) && pressed_ == hovered_) states.pressed = pressed_.cell;
+    if (keyed_.on(index) && view_->currentIndex() == index && view_->hasFocus()) states.focused = keyed_.cell;
+    if (paintRow(*painter, option, index, columns_, places, angle_, states) && !spin_.isActive()) spin_.start();
+}
+
+RowDelegate::Control RowDelegate::controlAt(const QPoint& at) const {
+    const QModelIndex index = view_->indexAt(at);
+    if (!index.isValid() || isWhole(index) || !(index.flags() & Qt::ItemIsEnabled)) return {};
+    const RowPlaces places = placeRow(columns_, view_->visualRect(index), index, measures_);
+    for (const PlacedCell& cell : places.cells)
+        if (cell.look.kind != RowLook::Kind::none && cell.look.acts && !isTick(cell.cell->action) &&
+            cell.hit().contains(at))
+            return {index, cell.cell};
+    return {};
+}
+
+QList<const RowCell*> RowDelegate::controlsOf(const QModelIndex& index) const {
+    const RowPlaces places = placeRow(columns_, view_->visualRect(index), index, measures_);
+    QList<const PlacedCell*> placed;
+    for (const PlacedCell& cell : places.cells)
+        if (cell.look.kind != RowLook::Kind::none && cell.look.acts && !isTick(cell.cell->action)) placed << &cell;
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const PlacedCell* a, const PlacedCell* b) { return a->rect.x() < b->rect.x(); });
+    QList<const RowCell*> controls;
+    for (const PlacedCell* cell : placed) controls << cell->cell;
+    return controls;
+}
+
+QString RowDelegate::controlLabel(const RowCell& cell, const QModelIndex& index) const {
+    if (!cell.look) return {};
+    const RowLook look = cell.look(index);
+    if (!look.label.isEmpty()) return look.label;
+    if (look.kind == RowLook::Kind::text) return look.name;
+    return look.tip.value_or(QString());
+}
+
+void RowDelegate::setControl(Control& which, Control now) {
+    if (which == now) return;
+    const Control was = std::exchange(which, std::move(now));
+    if (was.row.isValid()) view_->update(was.row);
+    if (which.row.isValid()) view_->update(which.row);
+}
+
+bool RowDelegate::keyPress(const QKeyEvent& key) {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || isWhole(current) || !(current.flags() & Qt::ItemIsEnabled)) return false;
+    const QList<const RowCell*> controls = controlsOf(current);
+    const qsizetype at = keyed_.on(current) ? controls.indexOf(keyed_.cell) : -1;
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (controls.isEmpty()) return false;
+        const bool right = key.key() == Qt::Key_Right;
+        const qsizetype next = at < 0 ? (right ? 0 : controls.size() - 1)
+                                      : std::clamp<qsizetype>(at + (right ? 1 : -1), 0, controls.size() - 1);
+        setControl(keyed_, {current, controls[next]});
+        QAccessibleEvent spoken(view_, QAccessible::NameChanged);
+        spoken.setChild(current.row());
+        QAccessible::updateAccessibility(&spoken);
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (at < 0) return false;
+        setControl(keyed_, {});
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (at < 0) return false;
+        if (!key.isAutoRepeat()) act(controls[at]->action, view_->model(), current);
+        return true;
+    default: return false;
+    }
+}
+
+bool RowDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress) return keyPress(*static_cast<QKeyEvent*>(event));
+    if (watched != view_->viewport()) return false;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        setControl(hovered_, controlAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        break;
+    case QEvent::Leave: setControl(hovered_, {}); break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            const Control at = controlAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            setControl(hovered_, at);
+            setControl(pressed_, at);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            released_ = pressed_;
+            setControl(pressed_, {});
+        }
+        break;
+    default: break;
+    }
+    return false;
 }
 
 int RowDelegate::rowHeight(int width, const QModelIndex& index) const {
@@ -146,8 +262,16 @@ bool RowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QS
         for (const PlacedCell& cell : places.cells) {
             if (cell.look.kind == RowLook::Kind::none || !cell.rect.contains(at)) continue;
             const RowAction& action = cell.cell->action;
+            const bool control = !isTick(action) && cell.look.acts;
+            if (control && !cell.hit().contains(at)) {
+                if (cell.look.holds) return true;
+                continue;
+            }
             if (isTick(action) ? checkable : cell.look.acts) {
-                if (release && enabled) act(action, model, index);
+                // A control acts when the press began on it.
+                const bool pressedHere = !control || released_ == Control{index, cell.cell};
+                if (release && enabled && pressedHere) act(action, model, index);
+                if (release) released_ = {};
                 return true;
             }
             if (cell.look.holds) return true;
@@ -179,7 +303,7 @@ bool RowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QS
     for (const PlacedCell& cell : places.cells) {
         // A button's tip shows over all of it; a sign's over what is drawn.
         const bool button = cell.look.acts || cell.look.holds || isTick(cell.cell->action);
-        const QRect over = button && cell.look.kind != RowLook::Kind::none ? cell.rect : cell.drawn;
+        const QRect over = button && cell.look.kind != RowLook::Kind::none ? cell.hit() : cell.drawn;
         if (cell.look.tip && over.contains(at)) return showRowTip(event, view, *cell.look.tip, over);
     }
     for (const PlacedLine& line : places.lines)

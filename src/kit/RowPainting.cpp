@@ -41,9 +41,19 @@ void paintTick(QPainter& painter, const QStyleOptionViewItem& option, const QMod
 }
 
 bool paintCell(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-               const RowColumns& columns, const PlacedCell& cell, const RowPaint& rp, int angle) {
+               const RowColumns& columns, const PlacedCell& cell, const RowPaint& rowPaint, int angle,
+               const RowCellStates& states) {
     using K = RowLook::Kind;
     const RowLook& look = cell.look;
+    RowPaint rp = rowPaint;
+    rp.hovered = states.hovered == cell.cell;
+    rp.pressed = states.pressed == cell.cell;
+    rp.focused = states.focused == cell.cell;
+    if (rp.focused && look.kind != K::custom && look.kind != K::none) {
+        // Around a text with room to spare; inside a symbol's or tick box's cell.
+        const QRectF around = QRectF(cell.hit()).adjusted(-4, -2, 4, 2);
+        paintFocusRing(painter, look.kind == K::text ? around : QRectF(cell.hit()), rp.dark);
+    }
     switch (look.kind) {
     case K::none: break;
     case K::tick:
@@ -60,7 +70,7 @@ bool paintCell(QPainter& painter, const QStyleOptionViewItem& option, const QMod
     case K::custom:
         if (look.paint) {
             painter.save();
-            look.paint(painter, cell.rect, index, rp);
+            look.paint(painter, cell.drawn, index, rp);
             painter.restore();
         }
         break;
@@ -96,6 +106,16 @@ void paintLine(QPainter& painter, const QModelIndex& index, const PlacedLine& p,
 
 }  // namespace
 
+void paintFocusRing(QPainter& painter, const QRectF& rect, bool dark) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Theme::blue.opacity(0.6).resolve(dark), 2));
+    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 7, 7);
+    painter.restore();
+}
+
 RowPaint rowPaintOf(const QStyleOptionViewItem& option) {
     const bool enabled = option.state & QStyle::State_Enabled;
     return {option, Theme::isDark(option.palette), enabled,
@@ -103,7 +123,7 @@ RowPaint rowPaintOf(const QStyleOptionViewItem& option) {
 }
 
 bool paintRow(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-              const RowColumns& columns, const RowPlaces& places, int angle) {
+              const RowColumns& columns, const RowPlaces& places, int angle, const RowCellStates& states) {
     const RowPaint rp = rowPaintOf(option);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -114,7 +134,7 @@ bool paintRow(QPainter& painter, const QStyleOptionViewItem& option, const QMode
     }
     bool turning = false;
     for (const PlacedCell& cell : places.cells)
-        turning = paintCell(painter, option, index, columns, cell, rp, angle) || turning;
+        turning = paintCell(painter, option, index, columns, cell, rp, angle, states) || turning;
     for (const PlacedLine& line : places.lines) paintLine(painter, index, line, rp);
 
     const bool last = index.row() + 1 >= index.model()->rowCount(index.parent());

@@ -31,6 +31,11 @@ bool isText(const RowLook& look) { return look.kind == RowLook::Kind::text; }
 QRect drawnIn(const QRect& cell, const RowLook& look, bool centred) {
     using K = RowLook::Kind;
     if (look.kind == K::none) return {};
+    if (look.kind == K::custom && !look.area.isEmpty()) {
+        const QSize a = look.area;
+        return {cell.x() + (cell.width() - a.width()) / 2, cell.y() + (cell.height() - a.height()) / 2, a.width(),
+                a.height()};
+    }
     if ((look.kind != K::symbol && look.kind != K::spinner) || look.side <= 0) return cell;
     const int s = look.side;
     return {cell.x() + (cell.width() - s) / 2, centred ? cell.y() + (cell.height() - s) / 2 : cell.y(), s, s};

@@ -15,7 +15,9 @@ struct PlacedCell {
     const RowCell* cell = nullptr;
     RowLook look;
     QRect rect;   // the cell
-    QRect drawn;  // what is drawn in it (a symbol may be smaller); empty when nothing
+    QRect drawn;  // what is drawn in it (a symbol, a control may be smaller); empty when nothing
+    // Where a click on it, or the pointer, meets it: a control's area, else the whole cell.
+    QRect hit() const { return look.kind == RowLook::Kind::custom && !look.area.isEmpty() ? drawn : rect; }
 };
 
 struct PlacedLine {

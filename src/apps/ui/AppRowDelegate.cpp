@@ -1,11 +1,10 @@
 #include "apps/ui/AppRowDelegate.h"
 
 #include "apps/AppRowsModel.h"
-#include "apps/ui/AppIcons.h"
 #include "core/Tr.h"
+#include "kit/AppIcon.h"
 #include "kit/Pill.h"
 #include "kit/RowMeasures.h"
-#include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 
 #include <QFontMetrics>
@@ -75,22 +74,6 @@ void paintHighlight(QPainter& painter, const QRect& row, const QModelIndex& inde
     painter.restore();
 }
 
-RowLook iconLook(const QModelIndex& index) {
-    RowLook look;
-    look.kind = RowLook::Kind::custom;
-    const QIcon icon = appIcon(index.data(AppRowsModel::IconNameRole).toString());
-    look.paint = [icon](QPainter& painter, const QRect& cell, const QModelIndex&, const RowPaint& rp) {
-        if (!icon.isNull()) {
-            icon.paint(&painter, cell, Qt::AlignCenter, rp.enabled ? QIcon::Normal : QIcon::Disabled);
-            return;
-        }
-        const QRectF symbol(cell.center().x() + 0.5 - kSymbol / 2.0, cell.center().y() + 0.5 - kSymbol / 2.0, kSymbol,
-                            kSymbol);
-        paintSymbol(painter, symbol, QStringLiteral("app"), rp.ink);
-    };
-    return look;
-}
-
 }  // namespace
 
 RowColumns appRowColumns(std::function<void(const QString& path)> choose) {
@@ -110,7 +93,10 @@ RowColumns appRowColumns(std::function<void(const QString& path)> choose) {
     icon.width = kIcon;
     icon.height = kIcon;
     icon.gap = kGap;
-    icon.look = iconLook;
+    icon.look = [](const QModelIndex& index) {
+        return appIconLook(index.data(AppRowsModel::IconNameRole).toString(), QStringLiteral("app"), kSymbol,
+                           std::nullopt);
+    };
     c.lead << icon;
 
     RowCell size;

@@ -1,13 +1,12 @@
 #include "monitor/ui/MonitorRowDelegates.h"
 
 #include "core/Tr.h"
-#include "kit/ButtonLabel.h"
+#include "kit/RowButton.h"
 #include "kit/TextStyle.h"
 #include "monitor/MonitorRows.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vantrel {
 
@@ -21,27 +20,10 @@ QFont boldOf(TextStyle style) {
     return font;
 }
 
-// The kit's light button drawn in a cell: the title (and symbol) on faint ink.
-RowLook ghostLook(const QString& title, std::optional<QString> icon) {
-    RowLook look;
-    look.kind = RowLook::Kind::custom;
-    look.acts = true;
-    look.holds = true;
-    look.tip = QString();
-    look.paint = [title, icon](QPainter& painter, const QRect& cell, const QModelIndex&, const RowPaint& rp) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(cell), 8, 8);
-        painter.fillPath(shape, Theme::ink.opacity(0.07).resolve(rp.dark));
-        ButtonLabel{title, icon, textFont(TextStyle::body), 8, 4}.paint(painter, cell, rp.ink);
-        painter.restore();
-    };
-    return look;
-}
-
-int ghostWidth(const QString& title, const std::optional<QString>& icon) {
-    return ButtonLabel{title, icon, textFont(TextStyle::body), 8, 4}.size().width() + 16;
+// The kit's light button in a row, 26 high: in the whole width of its cell, or as wide as
+// its label with 16 beside it.
+RowButton lightButton(const QString& title, std::optional<QString> icon, int width = 0) {
+    return RowButton{title, std::move(icon), RowButton::Kind::ghost, Theme::blue, 16, QSize(width, kButtonHeight)};
 }
 
 }  // namespace
@@ -80,7 +62,7 @@ RowColumns processorRowColumns(std::function<void(const QModelIndex&)> quit) {
     action.look = [](const QModelIndex& index) {
         if (!index.data(HeaviestRowsModel::QuittableRole).toBool())
             return textLook(Vantrel::tr("hệ thống"), Theme::secondary);
-        return ghostLook(Vantrel::tr("Thoát"), std::nullopt);
+        return rowButtonLook(lightButton(Vantrel::tr("Thoát"), std::nullopt, 80));
     };
     action.gap = 8;
     action.action = {RowAction::Kind::call, 0, std::move(quit)};
@@ -123,14 +105,8 @@ RowColumns deviceRowColumns(std::function<void(const QModelIndex&)> eject) {
     icon.look = [](const QModelIndex&) { return symbolLook(QStringLiteral("externaldrive"), Theme::lightBlue); };
     c.lead << icon;
 
-    const QString title = QStringLiteral("Eject");
-    const std::optional<QString> symbol = QStringLiteral("eject");
-    RowCell button;
-    button.width = ghostWidth(title, symbol);
-    button.height = kButtonHeight;
-    button.gap = 12;
-    button.look = [title, symbol](const QModelIndex&) { return ghostLook(title, symbol); };
-    button.action = {RowAction::Kind::call, 0, std::move(eject)};
+    const RowCell button = rowButtonCell(lightButton(QStringLiteral("Eject"), QStringLiteral("eject")), 12,
+                                         std::move(eject));
     RowCell usage;
     usage.width = 180;
     usage.height = QFontMetrics(textFont(TextStyle::caption)).height() + 10;

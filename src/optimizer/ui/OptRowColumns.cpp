@@ -3,9 +3,12 @@
 #include "core/Level.h"
 #include "core/Tr.h"
 #include "engine/Texts.h"
+#include "kit/AppIcon.h"
 #include "kit/LevelColor.h"
 #include "kit/ProgressBar.h"
+#include "kit/RowButton.h"
 #include "kit/RowCells.h"
+#include "kit/RowSwitch.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
 #include "optimizer/ConsumerRowsModel.h"
@@ -25,33 +28,15 @@ namespace {
 constexpr int kIcon = 28;
 constexpr int kFigureW = 80;
 
-// A button's look: it acts on a click and shows no tip of its own.
-RowLook optButtonLook(const RowButton& button) {
-    RowLook look = paintedLook([button](QPainter& painter, const QRect& rect, const QModelIndex&, const RowPaint& rp) {
-        button.paint(painter, rect, rp.ink, rp.dark);
-    });
-    look.acts = true;
-    look.tip = QString();
-    return look;
-}
-
-RowCell optButtonCell(const RowButton& button, OptRowCall call) {
-    RowCell cell;
-    cell.width = button.size().width();
-    cell.height = button.size().height();
-    cell.gap = 8;
-    cell.look = [look = optButtonLook(button)](const QModelIndex&) { return look; };
-    cell.action.kind = RowAction::Kind::call;
-    cell.action.call = std::move(call);
-    return cell;
-}
-
 RowCell optIconCell(int iconRole, const QString& fallback) {
-    return paintedCell(kIcon, kIcon, 12,
-                       [iconRole, fallback](QPainter& painter, const QRect& rect, const QModelIndex& index,
-                                            const RowPaint& rp) {
-                           paintAppIcon(painter, rect, index.data(iconRole).toString(), fallback, rp.dark);
-                       });
+    RowCell cell;
+    cell.width = kIcon;
+    cell.height = kIcon;
+    cell.gap = 12;
+    cell.look = [iconRole, fallback](const QModelIndex& index) {
+        return appIconLook(index.data(iconRole).toString(), fallback, kIcon - 4, Theme::secondary);
+    };
+    return cell;
 }
 
 // The frame of the lists of units and login items: a padded row under a full-width
@@ -108,27 +93,15 @@ RowCell serviceStatusCell() {
 
 // The switch, or the lock of a unit that must stay.
 RowCell serviceSwitchCell(OptRowCall toggle) {
-    RowCell control;
-    control.width = switchSize.width();
-    control.height = switchSize.height();
-    control.gap = 8;
-    control.look = [](const QModelIndex& index) {
-        if (!index.data(ServiceRowsModel::HasSwitchRole).toBool()) {
-            RowLook lock = symbolLook(QStringLiteral("lock.fill"), Theme::secondary, 14);
-            return lock;
-        }
-        RowLook look = paintedLook([](QPainter& painter, const QRect& rect, const QModelIndex& i, const RowPaint& rp) {
-            paintSwitch(painter, rect, i.data(ServiceRowsModel::EnabledRole).toBool(),
-                        rp.enabled && i.data(ServiceRowsModel::SwitchableRole).toBool(), rp.dark);
-        });
-        look.acts = index.data(ServiceRowsModel::SwitchableRole).toBool();
-        look.holds = true;
-        look.tip = index.data(ServiceRowsModel::LabelRole).toString();
+    return rowSwitchCell(8, [](const QModelIndex& index) {
+        if (!index.data(ServiceRowsModel::HasSwitchRole).toBool())
+            return symbolLook(QStringLiteral("lock.fill"), Theme::secondary, 14);
+        RowLook look = rowSwitchLook(index.data(ServiceRowsModel::EnabledRole).toBool(),
+                                     index.data(ServiceRowsModel::SwitchableRole).toBool(),
+                                     index.data(ServiceRowsModel::LabelRole).toString());
+        look.tip = look.label;
         return look;
-    };
-    control.action.kind = RowAction::Kind::call;
-    control.action.call = std::move(toggle);
-    return control;
+    }, std::move(toggle));
 }
 
 // The command for a terminal, for system units.
@@ -139,7 +112,7 @@ RowCell serviceCopyCell(OptRowCall copy) {
     copyCell.width = std::max(fm.horizontalAdvance(Vantrel::tr("Sao chép lệnh sudo")),
                               fm.horizontalAdvance(Vantrel::tr("Đã chép lệnh"))) +
                      2;
-    copyCell.height = switchSize.height();
+    copyCell.height = rowSwitchSize.height();
     copyCell.gap = 8;
     copyCell.keepsRoom = false;
     copyCell.font = small;
@@ -230,7 +203,7 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
 RowColumns loginRowColumns(OptRowCall remove) {
     RowColumns c = dividedRows(RowAlign::centre, 2);
     c.lead << optIconCell(LoginRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
-    c.trail << optButtonCell(RowButton{Vantrel::tr("Gỡ khỏi danh sách"), QStringLiteral("minus.circle")},
+    c.trail << rowButtonCell(RowButton{Vantrel::tr("Gỡ khỏi danh sách"), QStringLiteral("minus.circle")}, 8,
                              std::move(remove));
 
     RowLine name;
@@ -260,9 +233,9 @@ RowColumns loginRowColumns(OptRowCall remove) {
 RowColumns hungRowColumns(OptRowCall quit, OptRowCall forceQuit) {
     RowColumns c = spacedRows(4);
     c.lead << optIconCell(HungRowsModel::IconRole, QStringLiteral("square.grid.2x2"));
-    c.trail << optButtonCell(RowButton{Vantrel::tr("Buộc thoát"), std::nullopt, RowButtonKind::primary, Theme::red},
-                             std::move(forceQuit))
-            << optButtonCell(RowButton{Vantrel::tr("Thoát"), std::nullopt}, std::move(quit));
+    c.trail << rowButtonCell(RowButton{Vantrel::tr("Buộc thoát"), std::nullopt, RowButton::Kind::primary, Theme::red},
+                             8, std::move(forceQuit))
+            << rowButtonCell(RowButton{Vantrel::tr("Thoát"), std::nullopt}, 8, std::move(quit));
 
     RowLine name;
     name.text = roleText(HungRowsModel::NameRole);
@@ -289,7 +262,7 @@ RowColumns consumerRowColumns(OptRowCall quit) {
     action.gap = 12;
     action.font = textFont(TextStyle::caption);
     action.align = Qt::AlignCenter;
-    action.look = [button = optButtonLook(quitButton)](const QModelIndex& index) {
+    action.look = [button = rowButtonLook(quitButton)](const QModelIndex& index) {
         if (!index.data(ConsumerRowsModel::PidRole).isValid())
             return textLook(index.data(ConsumerRowsModel::SystemTextRole).toString(), Theme::secondary);
         return button;

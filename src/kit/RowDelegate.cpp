@@ -276,6 +276,8 @@ bool RowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QS
             }
             if (cell.look.holds) return true;
         }
+        // A press that began on a control and was let go elsewhere does nothing.
+        if (release && std::exchange(released_, {}).cell) return true;
         if (columns_.rowAction.kind == RowAction::Kind::none) return false;
         if (release && enabled) act(columns_.rowAction, model, index);
         return true;

@@ -15,6 +15,7 @@
 #include "kit/RowPlacement.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/TextLabel.h"
+#include "optimizer/Consumer.h"
 #include "optimizer/ConsumerRowsModel.h"
 #include "optimizer/HungRowsModel.h"
 #include "optimizer/OptimizeVM.h"
@@ -377,6 +378,78 @@ private Q_SLOTS:
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
         QCOMPARE(f.questions.confirmations()[0].title, "Buộc thoát editor?");
         QCOMPARE(f.questions.confirmations()[0].button, "Buộc thoát");
+    }
+
+    // A row's buttons as buttons: Left and Right put the keyboard on them, Space and Enter
+    // press the one it is on; a press let go on another button presses neither; in the
+    // heavy list's column, only the quit button itself takes a click, not the room beside it.
+    void rowButtonsAsButtons() {
+        HungRowsModel hung;
+        hung.setApps({HungApp{4242, 1, "editor", "/usr/bin/editor"}});
+        QList<std::pair<int, bool>> calls;
+        const auto call = [&](bool force) {
+            return [&calls, force](const QModelIndex& i) { calls << std::pair{i.data(HungRowsModel::PidRole).toInt(), force}; };
+        };
+        FittedListView list;
+        list.setItemDelegate(new RowDelegate(hungRowColumns(call(false), call(true)), &list));
+        list.setModel(&hung);
+        list.resize(600, 80);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        settle();
+        list.setFocus();
+        list.setCurrentIndex(list.model()->index(0, 0));
+        QTest::keyClick(&list, Qt::Key_Right);  // "Thoát", the leftmost
+        QTest::keyClick(&list, Qt::Key_Space);
+        QTest::keyClick(&list, Qt::Key_Right);  // "Buộc thoát"
+        QTest::keyClick(&list, Qt::Key_Return);
+        QCOMPARE(calls, (QList<std::pair<int, bool>>{{4242, false}, {4242, true}}));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, trailCell(&list, 0, 1));
+        QTest::mouseMove(list.viewport(), trailCell(&list, 0, 0));
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, trailCell(&list, 0, 0));
+        QCOMPARE(calls.size(), 2);
+
+        ConsumerRowsModel consumers;
+        consumers.setConsumers({Consumer{"unit:app-ed.scope", "editor", 1000, 1, 1, 4242, 7}}, false);
+        QList<int> quits;
+        FittedListView heavy;
+        auto* delegate = new RowDelegate(consumerRowColumns([&quits](const QModelIndex& i) {
+            quits << i.data(ConsumerRowsModel::PidRole).toInt();
+        }), &heavy);
+        heavy.setItemDelegate(delegate);
+        heavy.setModel(&consumers);
+        heavy.resize(600, 80);
+        heavy.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&heavy));
+        settle();
+        const QRect column = cellRect(delegate->columns(), heavy.visualRect(heavy.model()->index(0, 0)), false, 0);
+        QTest::mouseClick(heavy.viewport(), Qt::LeftButton, {}, QPoint(column.left() + 1, column.center().y()));
+        QTest::mouseClick(heavy.viewport(), Qt::LeftButton, {}, QPoint(column.right() - 1, column.center().y()));
+        QVERIFY(quits.isEmpty());
+        QTest::mouseClick(heavy.viewport(), Qt::LeftButton, {}, column.center());
+        QCOMPARE(quits, QList<int>{4242});
+    }
+
+    // A login item whose icon names a file that holds no picture shows our symbol in its
+    // place, as one whose icon the theme does not know.
+    void loginIconFallback() {
+        Fixture f;
+        const QString notAPicture = f.env.home() + "/chat-icon.png";
+        QVERIFY(writeAt(notAPicture, "not a picture\n"));
+        QVERIFY(writeAt(f.env.home() + "/.config/autostart/chat.desktop",
+                        "[Desktop Entry]\nName=Chat\nExec=chat\nIcon=" + notAPicture.toUtf8() + "\n"));
+        QVERIFY(f.show(OptTab::login));
+        FittedListView* list = f.page->loginList();
+        auto* delegate = static_cast<RowDelegate*>(list->itemDelegate());
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0));
+            const QRect icon = cellRect(delegate->columns(), rect, true, 0);
+            const QImage shot = list->viewport()->grab(icon).toImage();
+            int inked = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) inked += shot.pixelColor(x, y) != shot.pixelColor(0, 0);
+            QVERIFY2(inked > 20, qPrintable(list->model()->index(row, 0).data().toString()));
+        }
     }
 
     // Heavy consumers from the fixture processes: one row per application, the sort picker

@@ -29,7 +29,7 @@ RowLook appIconLook(const QString& iconName, const QString& fallback, int side, 
     RowLook look;
     look.kind = RowLook::Kind::custom;
     look.paint = [icon = appIcon(iconName), fallback, side, color](QPainter& painter, const QRect& cell,
-                                                                    const QModelIndex&, const RowPaint& rp) {
+                                                                   const QModelIndex&, const RowPaint& rp) {
         if (!icon.isNull()) {
             icon.paint(&painter, cell, Qt::AlignCenter, rp.enabled ? QIcon::Normal : QIcon::Disabled);
             return;

@@ -23,8 +23,8 @@ struct RowButton {
     std::optional<QString> icon;
     Kind kind = Kind::ghost;
     Theme::Color color = Theme::blue;  // the filled one's
-    int padX = 0;  // beside the label; 0: 12 on the light one, 16 on the filled one
-    QSize fixed = {};  // a side above 0 takes the place of the label's with its padding
+    int padX = 0;                      // beside the label; 0: 12 on the light one, 16 on the filled one
+    QSize fixed = {};                  // a side above 0 takes the place of the label's with its padding
 
     QFont font() const;  // 13 pixels, semibold on the filled one
     QSize size() const;

@@ -87,7 +87,9 @@ class RowControlsTest : public QObject {
     RowDelegate* delegate = nullptr;
     QStringList calls;
 
-    QRect cell(const ListRow& row, bool lead, int i) const { return cellRect(delegate->columns(), row.rect(), lead, i); }
+    QRect cell(const ListRow& row, bool lead, int i) const {
+        return cellRect(delegate->columns(), row.rect(), lead, i);
+    }
     // Where a control is drawn in its cell.
     QRect control(const ListRow& row, bool lead, int i) const {
         RowMeasures measures;
@@ -132,17 +134,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("press");    // where the press begins
         QTest::addColumn<QString>("release");  // where it is let go
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("light button") << "alpha" << "quit" << "quit" << QStringList{"quit:alpha"};
-        QTest::newRow("filled button") << "alpha" << "force" << "force" << QStringList{"force:alpha"};
-        QTest::newRow("button in a wider column") << "alpha" << "wide" << "wide" << QStringList{"wide:alpha"};
-        QTest::newRow("beside it in its column") << "alpha" << "beside" << "beside" << QStringList{};
-        QTest::newRow("switch") << "alpha" << "switch" << "switch" << QStringList{"switch:alpha"};
-        QTest::newRow("switch that cannot act") << "beta" << "switch" << "switch" << QStringList{};
-        QTest::newRow("the row elsewhere") << "alpha" << "title" << "title" << QStringList{"row:alpha"};
-        QTest::newRow("disabled row") << "gamma" << "quit" << "quit" << QStringList{};
-        QTest::newRow("pressed on one, let go on another") << "alpha" << "quit" << "force" << QStringList{};
-        QTest::newRow("pressed beside, let go on it") << "alpha" << "title" << "quit" << QStringList{};
-        QTest::newRow("pressed on it, let go on the row") << "alpha" << "quit" << "title" << QStringList{};
+        QTest::newRow("light button") << "alpha"
+                                      << "quit"
+                                      << "quit" << QStringList{"quit:alpha"};
+        QTest::newRow("filled button") << "alpha"
+                                       << "force"
+                                       << "force" << QStringList{"force:alpha"};
+        QTest::newRow("button in a wider column") << "alpha"
+                                                  << "wide"
+                                                  << "wide" << QStringList{"wide:alpha"};
+        QTest::newRow("beside it in its column") << "alpha"
+                                                 << "beside"
+                                                 << "beside" << QStringList{};
+        QTest::newRow("switch") << "alpha"
+                                << "switch"
+                                << "switch" << QStringList{"switch:alpha"};
+        QTest::newRow("switch that cannot act") << "beta"
+                                                << "switch"
+                                                << "switch" << QStringList{};
+        QTest::newRow("the row elsewhere") << "alpha"
+                                           << "title"
+                                           << "title" << QStringList{"row:alpha"};
+        QTest::newRow("disabled row") << "gamma"
+                                      << "quit"
+                                      << "quit" << QStringList{};
+        QTest::newRow("pressed on one, let go on another") << "alpha"
+                                                           << "quit"
+                                                           << "force" << QStringList{};
+        QTest::newRow("pressed beside, let go on it") << "alpha"
+                                                      << "title"
+                                                      << "quit" << QStringList{};
+        QTest::newRow("pressed on it, let go on the row") << "alpha"
+                                                          << "quit"
+                                                          << "title" << QStringList{};
     }
     void clicks() {
         QFETCH(QString, title);

@@ -105,8 +105,8 @@ RowColumns deviceRowColumns(std::function<void(const QModelIndex&)> eject) {
     icon.look = [](const QModelIndex&) { return symbolLook(QStringLiteral("externaldrive"), Theme::lightBlue); };
     c.lead << icon;
 
-    const RowCell button = rowButtonCell(lightButton(QStringLiteral("Eject"), QStringLiteral("eject")), 12,
-                                         std::move(eject));
+    const RowCell button =
+        rowButtonCell(lightButton(QStringLiteral("Eject"), QStringLiteral("eject")), 12, std::move(eject));
     RowCell usage;
     usage.width = 180;
     usage.height = QFontMetrics(textFont(TextStyle::caption)).height() + 10;

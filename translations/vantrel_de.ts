@@ -3294,5 +3294,17 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden (%2); die Änderungen sind nicht gespeichert.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Ob %1 läuft, lässt sich nicht feststellen; beenden Sie die Anwendung selbst, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>Der Paketname „%1“ von %2 ist ungültig; Vantrel deinstalliert diese Anwendung nicht und nennt keinen Befehl zum Entfernen.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Der Starter der App kommt ebenfalls in den Papierkorb: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -3294,5 +3294,17 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Could not save the settings to %1 (%2); the changes are not saved.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> It cannot be told whether %1 is running; quit the application yourself before you continue.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>The package name “%1” of %2 is not valid; Vantrel does not uninstall this application and gives no removal command.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -3294,5 +3294,17 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>No se pudieron guardar los ajustes en %1 (%2); los cambios no se han guardado.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> No se puede saber si %1 se está ejecutando; cierre usted mismo la aplicación antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>El nombre de paquete «%1» de %2 no es válido; Vantrel no desinstala esta aplicación ni ofrece un comando para quitarla.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> El lanzador de la app también va a la papelera: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -3294,5 +3294,17 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Impossible d'enregistrer les paramètres dans %1 (%2) ; les modifications ne sont pas enregistrées.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Impossible de savoir si %1 est en cours d&apos;exécution ; quittez vous-même l&apos;application avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>Le nom de paquet « %1 » de %2 n&apos;est pas valide ; Vantrel ne désinstalle pas cette application et ne propose aucune commande de suppression.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Le lanceur de l&apos;app va aussi dans la corbeille : %1.</translation>
+    </message>
 </context>
 </TS>

@@ -3294,5 +3294,17 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Impossibile salvare le impostazioni in %1 (%2); le modifiche non sono state salvate.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Non è possibile sapere se %1 è in esecuzione; chiudi tu stesso l&apos;applicazione prima di continuare.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>Il nome del pacchetto «%1» di %2 non è valido; Vantrel non disinstalla questa applicazione e non fornisce alcun comando di rimozione.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Anche il lanciatore dell&apos;app va nel Cestino: %1.</translation>
+    </message>
 </context>
 </TS>

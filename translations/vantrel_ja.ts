@@ -3229,5 +3229,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>設定を %1 に保存できませんでした（%2）。変更は保存されていません。</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> %1 が実行中かどうか判別できません。続行する前にアプリを自分で終了してください。</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>%2 のパッケージ名「%1」は無効です。Vantrel はこのアプリをアンインストールせず、削除コマンドも示しません。</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> アプリのランチャーもゴミ箱に移動します: %1。</translation>
+    </message>
 </context>
 </TS>

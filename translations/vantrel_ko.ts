@@ -3229,5 +3229,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>설정을 %1에 저장하지 못했습니다(%2). 변경 사항이 저장되지 않았습니다.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> %1이(가) 실행 중인지 알 수 없습니다. 계속하기 전에 앱을 직접 종료하세요.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>%2의 패키지 이름 “%1”이(가) 올바르지 않습니다. Vantrel은 이 앱을 제거하지 않으며 제거 명령도 제시하지 않습니다.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> 앱의 실행 항목도 휴지통으로 이동합니다: %1.</translation>
+    </message>
 </context>
 </TS>

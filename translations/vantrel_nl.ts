@@ -3294,5 +3294,17 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>De instellingen konden niet worden opgeslagen in %1 (%2); de wijzigingen zijn niet opgeslagen.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Niet vast te stellen of %1 actief is; sluit de app zelf af voordat je doorgaat.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>De pakketnaam ‘%1’ van %2 is ongeldig; Vantrel verwijdert deze app niet en geeft geen verwijderopdracht.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
+    </message>
 </context>
 </TS>

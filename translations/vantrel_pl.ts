@@ -3359,5 +3359,17 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Nie udało się zapisać ustawień w %1 (%2); zmiany nie zostały zapisane.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Nie można ustalić, czy %1 jest uruchomiona; zamknij aplikację samodzielnie, zanim przejdziesz dalej.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>Nazwa pakietu „%1” aplikacji %2 jest nieprawidłowa; Vantrel nie odinstalowuje tej aplikacji i nie podaje polecenia usunięcia.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Skrót aplikacji również trafi do Kosza: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -3294,5 +3294,17 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Não foi possível salvar as configurações em %1 (%2); as alterações não foram salvas.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Não é possível saber se %1 está em execução; feche você mesmo o aplicativo antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>O nome de pacote “%1” de %2 não é válido; o Vantrel não desinstala este aplicativo nem oferece um comando de remoção.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> O atalho do app também vai para a Lixeira: %1.</translation>
+    </message>
 </context>
 </TS>

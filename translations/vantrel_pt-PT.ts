@@ -3294,5 +3294,17 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Não foi possível guardar as definições em %1 (%2); as alterações não foram guardadas.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Não é possível saber se %1 está em execução; feche a aplicação antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>O nome de pacote “%1” de %2 não é válido; o Vantrel não desinstala esta aplicação nem indica um comando de remoção.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
+    </message>
 </context>
 </TS>

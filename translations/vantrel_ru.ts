@@ -3359,5 +3359,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Не удалось сохранить настройки в %1 (%2); изменения не сохранены.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Невозможно определить, запущено ли %1; закройте приложение сами, прежде чем продолжить.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>Имя пакета «%1» приложения %2 недопустимо; Vantrel не удаляет это приложение и не предлагает команду удаления.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Ярлык приложения тоже отправится в Корзину: %1.</translation>
+    </message>
 </context>
 </TS>

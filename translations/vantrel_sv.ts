@@ -3294,5 +3294,17 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Inställningarna kunde inte sparas i %1 (%2); ändringarna har inte sparats.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> Det går inte att avgöra om %1 körs; avsluta programmet själv innan du fortsätter.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>Paketnamnet ”%1” för %2 är ogiltigt; Vantrel avinstallerar inte programmet och visar inget kommando för att ta bort det.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Appens startare flyttas också till papperskorgen: %1.</translation>
+    </message>
 </context>
 </TS>

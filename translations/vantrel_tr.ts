@@ -3229,5 +3229,17 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>Ayarlar %1 konumuna kaydedilemedi (%2); değişiklikler kaydedilmedi.</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> %1 uygulamasının çalışıp çalışmadığı anlaşılamıyor; devam etmeden önce uygulamayı kendiniz kapatın.</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>%2 uygulamasının “%1” paket adı geçersiz; Vantrel bu uygulamayı kaldırmaz ve kaldırma komutu vermez.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Uygulamanın başlatıcısı da Çöp Kutusu&apos;na gider: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -3229,5 +3229,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>无法将设置保存到 %1（%2）；更改尚未保存。</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> 无法确定 %1 是否正在运行；请先自行退出该应用再继续。</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>%2 的软件包名称“%1”无效；Vantrel 不会卸载此应用，也不提供卸载命令。</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> 应用的启动器也会移到废纸篓：%1。</translation>
+    </message>
 </context>
 </TS>

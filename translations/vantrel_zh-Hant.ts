@@ -3229,5 +3229,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
         <translation>無法將設定儲存到 %1（%2）；變更尚未儲存。</translation>
     </message>
+    <message>
+        <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
+        <translation> 無法確定 %1 是否正在執行；請先自行結束該應用程式再繼續。</translation>
+    </message>
+    <message>
+        <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
+        <translation>%2 的套件名稱「%1」無效；Vantrel 不會解除安裝此應用程式，也不提供移除指令。</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> 應用程式的啟動項目也會移到垃圾桶：%1。</translation>
+    </message>
 </context>
 </TS>

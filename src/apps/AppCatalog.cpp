@@ -1,5 +1,7 @@
 #include "apps/AppCatalog.h"
 
+#include "apps/GenericLaunchers.h"
+
 #include "storage/MeasureDisk.h"
 #include "platform/files/FileFacts.h"
 #include "platform/files/LastAccess.h"
@@ -31,7 +33,10 @@ QStringList keysOf(const QString& id, AppKind kind, const QString& executable, c
     if (usableKey(id)) keys << id;
     QString second;
     if (kind == AppKind::snap) second = package;
-    else if (kind != AppKind::flatpak && !executable.isEmpty()) second = QFileInfo(executable).fileName();
+    // The program's name only when it is the application's own: a launcher's or an
+    // interpreter's name (flatpak, sh, python3) names other applications' files too.
+    else if (kind != AppKind::flatpak && !executable.isEmpty() && !isGenericLauncher(executable))
+        second = QFileInfo(executable).fileName();
     if (usableKey(second) && !keys.contains(second)) keys << second;
     if (kind == AppKind::flatpak && usableKey(package) && !keys.contains(package)) keys << package;
     return keys;

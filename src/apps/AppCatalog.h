@@ -32,7 +32,8 @@ bool isSystemEntry(const QString& priority, const QStringList& categories);
 QSet<QString> installedBundleIDs(const QList<platform::ApplicationEntry>& entries);
 
 // The names by which an application's files are found in the home folder: the identifier
-// and the program's file name (the snap name for a snap; Flatpaks go by their ID alone).
+// and the program's file name unless it is a generic launcher (the snap name for a snap;
+// Flatpaks go by their ID alone).
 // Names that cannot form a path ("", ".", "..", with "/") are left out.
 QStringList relatedKeys(const AppInfo& app);
 QStringList relatedKeys(const platform::ApplicationEntry& entry);

@@ -1,6 +1,7 @@
 #include "apps/AppKindTexts.h"
 
 #include "apps/AppsVM.h"
+#include "apps/PackageNames.h"
 #include "core/Tr.h"
 
 namespace vantrel {
@@ -18,6 +19,7 @@ QString appKindName(AppKind kind) {
 }
 
 QString appKindDetail(const AppInfo& app) {
+    if (!validPackageName(app)) return AppsVM::invalidNameText(app);
     switch (app.kind) {
     case AppKind::appImage: return Vantrel::tr("Tệp AppImage: gỡ = chuyển tệp vào Thùng rác.");
     case AppKind::folder: return Vantrel::tr("Thư mục ứng dụng: gỡ = chuyển cả thư mục vào Thùng rác.");

@@ -1,8 +1,11 @@
 #include "apps/AppsVM.h"
 
 #include "apps/AppCatalog.h"
+#include "apps/LauncherFiles.h"
 #include "apps/LeftoverSearch.h"
+#include "apps/PackageNames.h"
 #include "apps/RelatedFiles.h"
+#include "apps/RunningApp.h"
 #include "apps/Uninstall.h"
 #include "core/Format.h"
 #include "core/Home.h"
@@ -214,23 +217,7 @@ void AppsVM::clearLeftoverSelection() {
 // ---- quitting ----
 
 QList<platform::UserProcess> AppsVM::running(const AppInfo& app) const {
-    QList<platform::UserProcess> out;
-    // /proc names the program file itself, links resolved.
-    const QString program = app.executable.isEmpty() ? QString() : platform::realPath(app.executable).value_or(app.executable);
-    for (const platform::UserProcess& p : platform::userProcesses()) {
-        if (p.executable.isEmpty() && p.flatpakId.isEmpty()) continue;  // nothing to compare
-        bool match = false;
-        if (app.kind == AppKind::flatpak) match = !app.package.isEmpty() && p.flatpakId == app.package;
-        else if (app.kind == AppKind::appImage) match = p.executable == app.path || (!app.linkTarget.isEmpty() && p.executable == app.linkTarget);
-        else if (app.kind == AppKind::folder)
-            match = (!app.path.isEmpty() && platform::isAtOrInside(p.executable, app.path)) ||
-                    (!app.linkTarget.isEmpty() && platform::isAtOrInside(p.executable, app.linkTarget));
-        else if (app.kind == AppKind::snap)
-            match = !app.package.isEmpty() && platform::isInside(p.executable, QStringLiteral("/snap/") + app.package);
-        else match = !program.isEmpty() && p.executable == program;
-        if (match) out << p;
-    }
-    return out;
+    return processesOf(app, platform::userProcesses());
 }
 
 void AppsVM::waitToUninstall(const QList<platform::UserProcess>& processes, const AppInfo& info,
@@ -288,12 +275,25 @@ void AppsVM::setQuitPolling(std::chrono::milliseconds interval, std::chrono::mil
 // ---- uninstalling ----
 
 QString AppsVM::removalCommand(const AppInfo& info) {
-    if (info.kind == AppKind::package) return platform::packageRemovalCommand(info.package);
-    if (info.kind == AppKind::snap) return platform::snapRemovalCommand(info.package);
+    if (!validPackageName(info)) return {};
+    if (info.kind == AppKind::package) return platform::packageRemovalCommand(shellQuoted(info.package));
+    if (info.kind == AppKind::snap) return platform::snapRemovalCommand(shellQuoted(info.package));
     return {};
 }
 
+QString AppsVM::invalidNameText(const AppInfo& info) {
+    return Vantrel::tr("Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.")
+        .arg(info.package, info.name);
+}
+
 void AppsVM::askUninstall(const AppInfo& info) {
+    // A name that fails its grammar came from a hostile entry or tool: nothing is built
+    // from it, no command is shown.
+    if (!validPackageName(info)) {
+        setMessage(invalidNameText(info), true);
+        Q_EMIT changed();
+        return;
+    }
     if (const QList<platform::UserProcess> procs = running(info); !procs.isEmpty()) {
         const ConfirmQuestion q{Vantrel::tr("%1 đang chạy").arg(info.name),
                                 Vantrel::tr("Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng "
@@ -334,8 +334,18 @@ void AppsVM::askUninstall(const AppInfo& info) {
             q.message += Vantrel::tr(" %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ "
                                      "nguyên và không giải phóng chỗ.")
                              .arg(info.path, info.linkTarget);
+        if (const QStringList launcher = launcherFiles(info, installed_); !launcher.isEmpty()) {
+            QStringList shown;
+            for (const QString& f : launcher) shown << displayPath(f);
+            q.message += Vantrel::tr(" Lối tắt của app cũng vào Thùng rác: %1.").arg(shown.join(QStringLiteral(", ")));
+        }
         break;
     }
+    // Its entry starts a shell or an interpreter: no process can be shown to be it, so none
+    // is offered to quit, and the user is told that it may still run.
+    if (runningUnknowable(info))
+        q.message += Vantrel::tr(" Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.")
+                         .arg(info.name);
     Questions::confirm(this, q, [this, info](bool yes) {
         if (yes) uninstall(info);
     });
@@ -344,12 +354,13 @@ void AppsVM::askUninstall(const AppInfo& info) {
 void AppsVM::uninstall(const AppInfo& info) {
     if (jobs_.owner() == FileWorker::uninstaller || waitingForQuit_ || relatedLoading_) return;
     if (!selectedID_ || *selectedID_ != info.path) return;
-    if (info.system || !bundleMayMove(info)) return;
+    if (info.system || !bundleMayMove(info) || !validPackageName(info)) return;
     if (!running(info).isEmpty()) return;
     const QList<BasketItem> related = chosen(related_);
+    const QStringList launcher = launcherFiles(info, installed_);
     const bool started = jobs_.start(
         FileWorker::uninstaller, removeSlot_,
-        [info, related](std::stop_token stop) { return uninstallApp(info, related, stop); },
+        [info, related, launcher](std::stop_token stop) { return uninstallApp(info, related, stop, launcher); },
         [this, info](const UninstallOutcome& out) { return finishUninstall(info, out); });
     if (started)
         setMessage(info.kind == AppKind::flatpak ? Vantrel::tr("Đang gỡ %1…").arg(info.name)
@@ -374,7 +385,7 @@ QStringList AppsVM::finishUninstall(const AppInfo& info, const UninstallOutcome&
         return {};
     }
     const qsizetype moved = out.related.moved.size();
-    const qsizetype failed = out.related.result.failed.size();
+    const qsizetype failed = out.related.result.failed.size() + out.launcher.result.failed.size();
     QString text;
     if (!out.appRemoved) {
         text = Vantrel::tr(
@@ -402,6 +413,7 @@ QStringList AppsVM::finishUninstall(const AppInfo& info, const UninstallOutcome&
     QStringList changedPaths(out.related.moved.cbegin(), out.related.moved.cend());
     if (out.appRemoved) {
         changedPaths << info.path;
+        for (const QString& p : out.launcher.moved) changedPaths << p;
         apps_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
         installed_.removeIf([&info](const AppInfo& a) { return a.path == info.path; });
         selectedID_.reset();

@@ -84,8 +84,7 @@ public:
     void clearLeftoverSelection();
 
     // ---- quitting and uninstalling ----
-    // This user's processes of the application: running its program from inside the
-    // bundle (or its program itself), or, for a Flatpak, in its instance.
+    // This user's processes that are shown to be the application (see isProcessOf).
     QList<platform::UserProcess> running(const AppInfo& app) const;
     // Asks the processes to quit (their windows through the window manager, else SIGTERM;
     // never SIGKILL), each as `processes` identified it and checked again at the act, and
@@ -105,8 +104,11 @@ public:
     // line, in place of what it said before.
     void tellRevealFailed(const QString& message);
 
-    // The command that removes a package or a snap; "" for the other kinds.
+    // The command that removes a package or a snap, its name shell-quoted; "" for the
+    // other kinds and for a name that fails its grammar (validPackageName).
     static QString removalCommand(const AppInfo& info);
+    // What is said of an application whose package name fails its grammar.
+    static QString invalidNameText(const AppInfo& info);
 
     // How often a quitting application is checked and how long it is waited for (tests
     // shorten them).

@@ -1,6 +1,7 @@
 #include "apps/LeftoverSearch.h"
 
 #include "apps/AppCatalog.h"
+#include "apps/SharedPlaces.h"
 #include "apps/RelatedFiles.h"
 #include "core/Home.h"
 #include "core/Tr.h"
@@ -150,7 +151,8 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
 
     // A candidate that holds a never-level location is not offered either.
     const NeverLocations never;
-    candidates.removeIf([&never](const Candidate& c) { return never.touches(c.path); });
+    const SharedPlaces shared;
+    candidates.removeIf([&never, &shared](const Candidate& c) { return never.touches(c.path) || shared.covers(c.path); });
 
     QList<Leftover> out;
     std::mutex lock;

@@ -1,6 +1,7 @@
 #include "apps/RelatedFiles.h"
 
 #include "apps/AppCatalog.h"
+#include "apps/SharedPlaces.h"
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "storage/MeasureDisk.h"
@@ -138,7 +139,8 @@ void addLinuxPlaces(Candidates& c, const AppInfo& app, const QStringList& keys, 
 }
 
 // The candidates that exist, each once, measured: none that a rule of the scan covers,
-// that touches a never-delete location or that another application claims. Nothing when
+// that touches a never-delete location, that is a shared place of the desktop, or that
+// another application claims. Nothing when
 // stopped.
 QList<Leftover> existingLeftovers(const QList<Candidate>& candidates, const QList<QStringList>& othersKeys,
                                   std::stop_token stop) {
@@ -147,12 +149,13 @@ QList<Leftover> existingLeftovers(const QList<Candidate>& candidates, const QLis
         for (const QString& rel : r.rels()) rulePaths.insert(home() + QLatin1Char('/') + rel);
 
     const NeverLocations never;
+    const SharedPlaces shared;
     QList<Leftover> out;
     QSet<QString> taken;
     for (const Candidate& c : candidates) {
         if (stop.stop_requested()) return {};
         if (taken.contains(c.path) || rulePaths.contains(c.path) || !QFileInfo::exists(c.path)) continue;
-        if (never.touches(c.path)) continue;
+        if (never.touches(c.path) || shared.covers(c.path)) continue;
         if (std::any_of(othersKeys.begin(), othersKeys.end(), [&c](const QStringList& k) { return c.claimedBy(k); }))
             continue;
         taken.insert(c.path);

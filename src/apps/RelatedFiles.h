@@ -15,7 +15,8 @@ namespace vantrel {
 // ~/.cache, ~/.local/state under each key; ~/.var/app/<Flatpak ID>; ~/snap/<name>;
 // ~/.config/autostart/<ID>*.desktop). Keys are relatedKeys(app). A candidate is left out
 // when it does not exist (links followed), is a cleaning rule's own path, was found
-// before, lies at or inside a never-level location (or holds one), or is shared: another
+// before, lies at or inside a never-level location (or holds one), is one of the desktop's
+// shared places (SharedPlaces), or is shared: another
 // installed application (`othersKeys`, one list of keys each) would claim it too. Each is
 // measured, one after another, unselected; the list is sorted largest first (stable).
 QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& othersKeys, std::stop_token stop = {});

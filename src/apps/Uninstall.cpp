@@ -9,12 +9,30 @@
 #include "platform/desktop/PackageQueries.h"
 #include "platform/files/PathInside.h"
 
+#include <QDir>
+#include <algorithm>
+
 namespace vantrel {
+
+namespace {
+
+// A bundle path that names more than one application's files: not in canonical form (".",
+// "..", "//" could make the text name another folder than the one reached), or the home
+// folder or an application folder, or a folder that holds one of them.
+bool widePlace(const QString& path) {
+    if (path.isEmpty() || path != QDir::cleanPath(path)) return true;
+    QStringList places = platform::applicationFolderRoots();
+    places << home();
+    return std::any_of(places.begin(), places.end(), [&path](const QString& p) { return platform::isAtOrInside(p, path); });
+}
+
+}  // namespace
 
 bool bundleMayMove(const AppInfo& app) {
     switch (app.kind) {
     case AppKind::folder:
     case AppKind::appImage: {
+        if (widePlace(app.path)) return false;
         for (const QString& root : platform::applicationFolderRoots())
             if (platform::isInside(app.path, root)) return true;
         return app.kind == AppKind::appImage && platform::isInside(app.path, home()) &&
@@ -33,7 +51,8 @@ bool relatedMayMove(const QString& path) {
     return platform::isInside(resolved, home()) && !touchesNeverLocation(path) && !touchesNeverLocation(resolved);
 }
 
-UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& related, std::stop_token stop) {
+UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& related, std::stop_token stop,
+                              const QStringList& launcher) {
     UninstallOutcome out;
     switch (app.kind) {
     case AppKind::appImage:
@@ -47,6 +66,9 @@ UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& relat
             return out;
         }
         out.appRemoved = true;
+        QList<BasketItem> files;
+        for (const QString& f : launcher) files << BasketItem{f, 0};
+        out.launcher = processTrashItems(files, relatedMayMove, stop);
         break;
     }
     case AppKind::flatpak: {

@@ -25,6 +25,7 @@ struct UninstallOutcome {
     std::optional<QString> appError;  // why the application was not removed; then no
                                       // related file was touched
     TrashItemsOutcome related;
+    TrashItemsOutcome launcher;  // the application's own launcher files (LauncherFiles.h)
 };
 
 // Removes the application as its kind allows and then moves the related files (in order,
@@ -32,7 +33,9 @@ struct UninstallOutcome {
 // or folder goes to the Trash (a link there moves itself, never its target); a Flatpak is
 // removed with `flatpak uninstall` and counts as removed only once `flatpak info` no
 // longer finds it; packages and snaps are left to the user's package manager, so only
-// their related files move.
-UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& related, std::stop_token stop = {});
+// their related files move. Once the bundle has gone, its `launcher` files follow it
+// (admitted as related files are).
+UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& related, std::stop_token stop = {},
+                              const QStringList& launcher = {});
 
 }  // namespace vantrel

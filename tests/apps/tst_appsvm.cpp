@@ -1,5 +1,7 @@
 #include "fixtures/FileWorkTestAccess.h"
 #include "apps/AppsVM.h"
+#include "apps/PackageNames.h"
+#include "apps/Uninstall.h"
 #include "core/FileJobs.h"
 #include "core/Home.h"
 #include "fixtures/AppsFixture.h"
@@ -185,6 +187,96 @@ private Q_SLOTS:
         QVERIFY(announced[0][0].toStringList().contains(image));
     }
 
+    // The user's own launcher entry and its icon go to the Trash with the AppImage, named
+    // in the question, so the application does not come back at the next load; an icon
+    // that another entry names too stays.
+    void theLauncherGoesWithTheApplication() {
+        Fixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        const QString entry = writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"),
+                                         QStringLiteral("Name=Tool\nExec=%1\nIcon=tool").arg(image));
+        const QString icon = f.env.write(QStringLiteral(".local/share/icons/hicolor/48x48/apps/tool.png"), 10);
+        const QString shared = writeProgram(f.env.home() + QStringLiteral("/Apps/Pair.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Pair.desktop"),
+                   QStringLiteral("Name=Pair\nExec=%1\nIcon=pair").arg(shared));
+        writeEntry(f.apps, QStringLiteral("org.example.Pair2.desktop"),
+                   QStringLiteral("Name=Pair two\nExec=%1 --two\nIcon=pair").arg(writeProgram(f.env.home() + QStringLiteral("/Apps/Pair2.AppImage"))));
+        const QString pairIcon = f.env.write(QStringLiteral(".local/share/icons/hicolor/48x48/apps/pair.png"), 10);
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(f.questions.confirmations()[0].message.contains(displayPath(entry)));
+        QVERIFY(f.idle());
+        QVERIFY(!QFileInfo::exists(image) && !QFileInfo::exists(entry) && !QFileInfo::exists(icon));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("org.example.Tool.desktop"))));
+        QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("tool.png"))));
+
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Pair")));
+        QCOMPARE(namesOf(f.vm.apps()), (QStringList{QStringLiteral("Pair"), QStringLiteral("Pair two")}));
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), 2);
+        QVERIFY(f.idle());
+        QVERIFY(!QFileInfo::exists(shared));
+        QVERIFY(QFileInfo::exists(pairIcon));  // Pair two still shows it
+    }
+
+    // Answering no to the uninstall question changes nothing.
+    void aDeclinedUninstallMovesNothing() {
+        Fixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"), QStringLiteral("Name=Tool\nExec=%1").arg(image));
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        QSignalSpy announced(&f.work, &FileJobs::pathsChanged);
+        QSignalSpy changed(&f.vm, &AppsVM::changed);
+        f.questions.confirmWith(false);
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QCOMPARE(f.questions.confirmations()[0].title, QStringLiteral("Gỡ Tool?"));
+        QVERIFY(!f.work.changingFiles());
+        QVERIFY(QFileInfo::exists(image));
+        QVERIFY(!QFileInfo::exists(f.env.dataHome() + QStringLiteral("/Trash/files")) ||
+                QDir(f.env.dataHome() + QStringLiteral("/Trash/files")).isEmpty());
+        QCOMPARE(announced.size(), 0);
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(f.vm.message().isEmpty());
+        QCOMPARE(f.vm.apps().size(), 1);
+        QCOMPARE(f.vm.selectedID(), std::optional<QString>(image));
+    }
+
+    // Where a bundle may be moved from, checked when the uninstall is offered and again
+    // at the move itself.
+    void bundlePlaces_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("place");  // below the fixture's root
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("AppImage in ~/Applications") << false << "home/Applications/T.AppImage" << true;
+        QTest::newRow("folder in ~/Applications") << true << "home/Applications/T" << true;
+        QTest::newRow("AppImage beside the home") << false << "homex/T.AppImage" << false;
+        QTest::newRow("AppImage on the Desktop") << false << "home/Desktop/T.AppImage" << false;
+        QTest::newRow("folder outside the application folders") << true << "home/Tools/T" << false;
+        QTest::newRow("the applications folder") << true << "home/Applications" << false;
+        QTest::newRow("dot-dot to the applications folder") << true << "home/Applications/T/.." << false;
+        QTest::newRow("double slash") << true << "home/Applications//T" << false;
+    }
+    void bundlePlaces() {
+        QFETCH(bool, folder);
+        QFETCH(QString, place);
+        QFETCH(bool, moves);
+        EnvScope env;
+        const QString path = env.root() + QLatin1Char('/') + place;
+        const QString file = folder ? QDir::cleanPath(path) + QStringLiteral("/T/run") : path;
+        writeProgram(file);
+        AppInfo app;
+        app.name = QStringLiteral("T");
+        app.path = path;
+        app.kind = folder ? AppKind::folder : AppKind::appImage;
+        QCOMPARE(bundleMayMove(app), moves);
+        const UninstallOutcome out = uninstallApp(app, {});
+        QCOMPARE(out.appRemoved, moves);
+        QCOMPARE(QFileInfo::exists(file), !moves);
+    }
+
     // A folder application reached through a link: only the link moves, and both the
     // question and the outcome say so.
     void onlyTheLinkOfALinkedFolderMoves() {
@@ -233,6 +325,61 @@ private Q_SLOTS:
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);  // ended by SIGTERM
         QVERIFY(!QFileInfo::exists(bundle));
         QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("Sleeper")) + QStringLiteral("/sleep")));
+    }
+
+    // Only processes shown to be the application are taken for it and asked to quit: the
+    // program an AppImage link leads to, or the shell an entry starts, also runs processes
+    // of nobody's application, and those are left alone. An AppImage's own processes carry
+    // its path in their environment.
+    void unrelatedProcessesAreLeftAlone_data() {
+        QTest::addColumn<bool>("viaShell");
+        QTest::newRow("AppImage link to a program") << false;
+        QTest::newRow("package started through sh -c") << true;
+    }
+    void unrelatedProcessesAreLeftAlone() {
+        QFETCH(bool, viaShell);
+        Fixture f;
+        const QString sleeper = f.env.root() + QStringLiteral("/bin/sleeper");
+        QVERIFY(QDir().mkpath(f.env.root() + QStringLiteral("/bin")));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), sleeper));
+        const QString image = f.env.home() + QStringLiteral("/Apps/Tool.AppImage");
+        QProcess unrelated, own;
+        if (viaShell) {
+            const QString entry = writeEntry(f.env.dataDirs() + QStringLiteral("/applications"),
+                                             QStringLiteral("org.example.Tool.desktop"),
+                                             QStringLiteral("Name=Tool\nExec=sh -c \"exec tool\""));
+            f.pm.owners = {{entry, QStringLiteral("tool")}};
+            f.pm.packages = {{QStringLiteral("tool"), {QStringLiteral("1"), 10, QStringLiteral("optional")}}};
+            unrelated.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 60; :")});
+        } else {
+            QVERIFY(QDir().mkpath(f.env.home() + QStringLiteral("/Apps")));
+            QVERIFY(QFile::link(sleeper, image));
+            writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"), QStringLiteral("Name=Tool\nExec=%1").arg(image));
+            unrelated.start(sleeper, {QStringLiteral("60")});
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("APPIMAGE"), image);
+            own.setProcessEnvironment(env);
+            own.start(sleeper, {QStringLiteral("60")});
+            QVERIFY(own.waitForStarted());
+        }
+        QVERIFY(unrelated.waitForStarted());
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        QList<int> pids;
+        for (const platform::UserProcess& p : f.vm.running(*f.vm.selected())) pids << p.identity.pid;
+        QCOMPARE(pids, viaShell ? QList<int>() : QList<int>{int(own.processId())});
+
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), viaShell ? 1 : 2);
+        const AskedQuestion last = f.questions.confirmations().last();
+        QCOMPARE(last.title, QStringLiteral("Gỡ Tool?"));
+        // Nothing can tell whether a shell runs the application: the user is told so.
+        QCOMPARE(last.message.contains(QStringLiteral("Không biết chắc Tool có đang chạy không")), viaShell);
+        QVERIFY(f.idle());
+        if (!viaShell) QTRY_COMPARE(own.state(), QProcess::NotRunning);
+        QCOMPARE(unrelated.state(), QProcess::Running);
+        unrelated.kill();
+        QVERIFY(unrelated.waitForFinished(5000));
     }
 
     // An application that ignores the request is waited for, then given up on: nothing
@@ -286,6 +433,55 @@ private Q_SLOTS:
         QVERIFY(f.vm.message().contains(QStringLiteral("sudo apt remove -- gimp")));
         QCOMPARE(f.vm.apps().size(), 1);
         QVERIFY(f.vm.related().isEmpty());
+    }
+
+    // A name from an entry that fails its grammar is refused aloud: no question is asked
+    // and no command is built from it, so nothing can be pasted.
+    void aHostileSnapNameIsRefused() {
+        Fixture f;
+        writeEntry(f.apps, QStringLiteral("x.desktop"),
+                   QStringLiteral("Name=X\nExec=/bin/true\nX-SnapInstanceName=x;touch${IFS}/tmp/PWNED;#"));
+        QVERIFY(f.loadAndSelect(QStringLiteral("x")));
+        const AppInfo app = *f.vm.selected();
+        QCOMPARE(app.kind, AppKind::snap);
+        QCOMPARE(AppsVM::removalCommand(app), QString());
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(app);
+        QVERIFY(f.questions.confirmations().isEmpty());
+        QCOMPARE(f.vm.message(), QStringLiteral("Tên gói “x;touch${IFS}/tmp/PWNED;#” của X không hợp lệ; Vantrel không gỡ "
+                                                "ứng dụng này và không đưa ra lệnh gỡ."));
+        QVERIFY(f.vm.messageHasIssues());
+        QVERIFY(!f.work.changingFiles());
+    }
+
+    void packageNameGrammar_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("command");  // "" when refused
+        const int deb = int(AppKind::package), snap = int(AppKind::snap);
+        QTest::newRow("package") << deb << "libreoffice-calc" << "sudo apt remove -- libreoffice-calc";
+        QTest::newRow("package with + and .") << deb << "g++-12.x" << "sudo apt remove -- g++-12.x";
+        QTest::newRow("package upper case") << deb << "Gimp" << "";
+        QTest::newRow("package one letter") << deb << "a" << "";
+        QTest::newRow("package option") << deb << "-y" << "";
+        QTest::newRow("package with space") << deb << "gimp vlc" << "";
+        QTest::newRow("snap instance") << snap << "vlc_beta2" << "sudo snap remove -- vlc_beta2";
+        QTest::newRow("snap shell code") << snap << "x;touch${IFS}/tmp/PWNED;#" << "";
+        QTest::newRow("snap command substitution") << snap << "$(id)" << "";
+        QTest::newRow("snap trailing dash") << snap << "vlc-" << "";
+        QTest::newRow("flatpak id") << int(AppKind::flatpak) << "org.gimp.GIMP" << "";
+    }
+    void packageNameGrammar() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, command);
+        AppInfo app;
+        app.kind = AppKind(kind);
+        app.package = name;
+        QCOMPARE(AppsVM::removalCommand(app), command);
+        QCOMPARE(validPackageName(app), kind == int(AppKind::flatpak) || !command.isEmpty());
+        QCOMPARE(validFlatpakId(name), kind == int(AppKind::flatpak));
+        QCOMPARE(shellQuoted(QStringLiteral("a b'c")), QStringLiteral("'a b'\"'\"'c'"));
     }
 
     // A Flatpak counts as removed only once flatpak no longer finds it; else nothing of its

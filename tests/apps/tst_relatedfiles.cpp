@@ -152,6 +152,34 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("snap/vlc")});
     }
 
+    // The desktop's shared folders are nobody's related files: neither under a launcher's
+    // or an interpreter's name nor under an identifier that happens to name one.
+    void sharedFoldersAreNoOnesFiles_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("shared");
+        QTest::addColumn<QString>("own");  // the application's own folder, still found
+        QTest::newRow("flatpak run launcher")
+            << "org.gimp.GIMP" << "/usr/bin/flatpak" << ".local/share/flatpak" << ".cache/org.gimp.GIMP";
+        QTest::newRow("python script")
+            << "org.example.Script" << "/usr/bin/python3" << ".cache/python3" << ".cache/org.example.Script";
+        QTest::newRow("program named gtk-3.0")
+            << "org.example.Gtk" << "/opt/G/gtk-3.0" << ".local/share/gtk-3.0" << ".cache/org.example.Gtk";
+        QTest::newRow("id keyrings") << "keyrings" << "/opt/K/k" << ".local/share/keyrings" << ".cache/k";
+        QTest::newRow("id thumbnails") << "thumbnails" << "/opt/T/t" << ".cache/thumbnails" << ".cache/t";
+    }
+    void sharedFoldersAreNoOnesFiles() {
+        QFETCH(QString, id);
+        QFETCH(QString, program);
+        QFETCH(QString, shared);
+        QFETCH(QString, own);
+        EnvScope env;
+        FakeDu du;
+        du.set(env.mkdir(shared), 1000);
+        du.set(env.mkdir(own), 10);
+        QCOMPARE(relPaths(relatedFiles(app(id, program, AppKind::package), {}), env.home()), QStringList{own});
+    }
+
     // The leftover search: what no installed application owns any more.
     void findsLeftovers() {
         EnvScope env;

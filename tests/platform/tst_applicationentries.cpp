@@ -124,6 +124,44 @@ private Q_SLOTS:
         QCOMPARE(platform::classifyEntry(file, *entry).kind, InstallKind::other);
     }
 
+    // The program's path is read as the system reaches it, so ".", ".." and "//" never make
+    // a wider folder, or another application's, the bundle; nor is any folder a bundle
+    // that is the home, holds an application folder or holds another entry's bundle.
+    void bundlesAreOneApplicationsOwn_data() {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("bundle");  // home-relative; "" for no bundle
+        QTest::newRow("dot-dot out of another app") << "~/Applications/Innocent/../../Documents/prog" << "";
+        QTest::newRow("double slash") << "~/Applications//prog" << "";
+        QTest::newRow("dot") << "~/Applications/./prog" << "";
+        QTest::newRow("dot-dot to the home") << "~/Applications/../prog" << "";
+        QTest::newRow("dot-dot inside the app") << "~/Applications/Innocent/./bin/../prog" << "Applications/Innocent";
+        QTest::newRow("link to the home") << "~/Applications/Home/prog" << "";
+        QTest::newRow("holds another bundle") << "~/Applications/Suite/prog" << "";
+        QTest::newRow("plain") << "~/Applications/Innocent/prog" << "Applications/Innocent";
+    }
+    void bundlesAreOneApplicationsOwn() {
+        QFETCH(QString, exec);
+        QFETCH(QString, bundle);
+        TestEnv env;
+        const QString h = env.home();
+        const QString userApps = env.dataHome() + QStringLiteral("/applications");
+        writeProgram(h + QStringLiteral("/Applications/Innocent/prog"));
+        writeProgram(h + QStringLiteral("/Applications/Innocent/bin/x"));
+        writeProgram(h + QStringLiteral("/Documents/prog"));
+        writeProgram(h + QStringLiteral("/prog"));
+        writeProgram(h + QStringLiteral("/Applications/Suite/prog"));
+        const QString inner = writeProgram(h + QStringLiteral("/Applications/Suite/Inner.AppImage"));
+        writeEntry(userApps, QStringLiteral("inner.desktop"), QStringLiteral("Name=Inner\nExec=%1").arg(inner));
+        QVERIFY(QFile::link(h, h + QStringLiteral("/Applications/Home")));
+        writeEntry(userApps, QStringLiteral("t.desktop"), QStringLiteral("Name=T\nExec=%1").arg(QString(exec).replace(QStringLiteral("~"), h)));
+        const QList<platform::ApplicationEntry> all = platform::applicationEntries();
+        const auto* t = byId(all, QStringLiteral("t"));
+        QVERIFY(t);
+        QCOMPARE(t->kind, bundle.isEmpty() ? InstallKind::other : InstallKind::folder);
+        QCOMPARE(t->bundle, bundle.isEmpty() ? QString() : h + QLatin1Char('/') + bundle);
+        QVERIFY(!t->executable.contains(QStringLiteral("/.")) && !t->executable.contains(QStringLiteral("//")));
+    }
+
     void findsTheProgram_data() {
         QTest::addColumn<QStringList>("exec");
         QTest::addColumn<QString>("program");
@@ -134,6 +172,7 @@ private Q_SLOTS:
         QTest::newRow("on PATH") << QStringList{QStringLiteral("sh"), QStringLiteral("-c")}
                                  << QStandardPaths::findExecutable(QStringLiteral("sh"));
         QTest::newRow("relative") << QStringList{QStringLiteral("bin/run")} << "";
+        QTest::newRow("dots") << QStringList{QStringLiteral("/opt//x/./y/../run")} << "/opt/x/run";
         QTest::newRow("empty") << QStringList{} << "";
     }
     void findsTheProgram() {

@@ -26,8 +26,17 @@ private Q_SLOTS:
         QCOMPARE(platform::flatpakIdInCgroup(cgroup), id);
     }
 
+    void environmentEntries() {
+        const QByteArray env("PATH=/bin\0APPIMAGE_X=/no\0APPIMAGE=/h/A b.AppImage\0APPIMAGE=/second\0", 67);
+        QCOMPARE(platform::environmentEntry(env, "APPIMAGE"), QStringLiteral("/h/A b.AppImage"));
+        QCOMPARE(platform::environmentEntry(env, "HOME"), QString());
+    }
+
     void findsAChildWithItsProgram() {
         QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("APPIMAGE"), QStringLiteral("/home/u/Tool.AppImage"));
+        child.setProcessEnvironment(env);
         child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
         QVERIFY(child.waitForStarted());
         const int pid = int(child.processId());
@@ -38,6 +47,7 @@ private Q_SLOTS:
             found = true;
             QCOMPARE(p.executable, QFileInfo(QStringLiteral("/bin/sleep")).canonicalFilePath());
             QCOMPARE(p.identity, *platform::processIdentity(pid));
+            QCOMPARE(p.appImage, QStringLiteral("/home/u/Tool.AppImage"));
         }
         QVERIFY(found);
         child.kill();

@@ -6,6 +6,7 @@
 #include "platform/files/PathInside.h"
 #include "platform/system/SystemPaths.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
@@ -21,6 +22,21 @@ QString flatpakUserInstallation() { return userDataHome() + QStringLiteral("/fla
 QString flatpakSystemInstallation() { return underRoot(QStringLiteral("/var/lib/flatpak")); }
 QString snapEntriesDir() { return underRoot(QStringLiteral("/var/lib/snapd/desktop/applications")); }
 
+QString canonicalEntryPath(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    if (!path.split(QLatin1Char('/')).contains(QStringLiteral(".."))) return clean;
+    // The system resolves each ".." after the links before it: the parent as it reaches it.
+    const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString name = clean.mid(slash + 1);
+    const QString rawParent = path.left(path.lastIndexOf(QLatin1Char('/')));
+    if (name.isEmpty() || path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1String("/..")) ||
+        path.endsWith(QLatin1String("/.")))
+        return realPath(path).value_or(clean);
+    if (const auto parent = realPath(rawParent.isEmpty() ? QStringLiteral("/") : rawParent))
+        return QDir::cleanPath(*parent + QLatin1Char('/') + name);
+    return clean;
+}
+
 QString entryExecutable(const QStringList& args) {
     qsizetype i = 0;
     if (i < args.size() && (args[i] == QLatin1String("env") || args[i] == QLatin1String("/usr/bin/env"))) {
@@ -29,7 +45,7 @@ QString entryExecutable(const QStringList& args) {
     }
     if (i >= args.size() || args[i].isEmpty()) return {};
     const QString program = args[i];
-    if (program.startsWith(QLatin1Char('/'))) return program;
+    if (program.startsWith(QLatin1Char('/'))) return canonicalEntryPath(program);
     if (program.contains(QLatin1Char('/'))) return {};  // relative to an unknown folder
     return QStandardPaths::findExecutable(program);
 }
@@ -113,6 +129,50 @@ ApplicationEntry classifyEntry(const DesktopEntryFile& file, const DesktopEntry&
     return app;
 }
 
+namespace {
+
+// Whether a folder bundle is wider than one application: the home folder or an
+// application folder (or a folder holding one), or a folder that holds another entry's
+// bundle. Tested on the path as reached and where it leads.
+bool wideBundle(const ApplicationEntry& e, const QList<ApplicationEntry>& all) {
+    const QString real = realPath(e.bundle).value_or(e.bundle);
+    const auto holds = [&e, &real](const QString& path, bool strictly) {
+        if (strictly) return isInside(path, e.bundle) || isInside(path, real);
+        return isAtOrInside(path, e.bundle) || isAtOrInside(path, real);
+    };
+    QStringList places = applicationFolderRoots();
+    places << userHome();
+    for (const QString& place : places)
+        if (holds(place, false) || holds(realPath(place).value_or(place), false)) return true;
+    for (const ApplicationEntry& o : all) {
+        if (o.bundle.isEmpty() || o.bundle == e.bundle || o.kind == InstallKind::flatpak) continue;
+        if (holds(o.bundle, true) || holds(realPath(o.bundle).value_or(o.bundle), true)) return true;
+    }
+    return false;
+}
+
+// An AppImage bundle must be a file and a folder bundle one application's own folder;
+// an entry whose bundle is neither names no bundle.
+void dropWideBundles(QList<ApplicationEntry>& entries) {
+    QList<bool> wide(entries.size(), false);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ApplicationEntry& e = entries[i];
+        if (e.kind == InstallKind::folder) wide[i] = wideBundle(e, entries);
+        if (e.kind == InstallKind::appImage) {
+            const auto facts = resolvedFactsOf(e.bundle);
+            wide[i] = facts && facts->isDirectory();
+        }
+    }
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!wide[i]) continue;
+        entries[i].kind = InstallKind::other;
+        entries[i].bundle.clear();
+        entries[i].bundleIsLink = false;
+    }
+}
+
+}  // namespace
+
 QList<ApplicationEntry> applicationEntries() {
     const QList<DesktopEntryFile> files = applicationEntryFiles();
     // Read and classified in parallel, kept in the files' order.
@@ -131,6 +191,7 @@ QList<ApplicationEntry> applicationEntries() {
     QList<ApplicationEntry> out;
     for (auto& e : read)
         if (e) out << std::move(*e);
+    dropWideBundles(out);
     return out;
 }
 

@@ -58,7 +58,13 @@ QList<ApplicationEntry> applicationEntries();
 ApplicationEntry classifyEntry(const DesktopEntryFile& file, const DesktopEntry& entry);
 
 // The program an Exec line starts: a leading "env" and its NAME=value settings skipped, a
-// name without "/" searched on PATH. "" when there is none.
+// name without "/" searched on PATH, an absolute path made canonical (canonicalEntryPath).
+// "" when there is none.
 QString entryExecutable(const QStringList& execArguments);
+
+// An absolute path from an entry, made canonical without following its last link: ".",
+// ".." and repeated "/" resolved by the text; where a ".." comes after a link, the folder
+// the system reaches (the link's target's parent) holds the last name instead.
+QString canonicalEntryPath(const QString& path);
 
 }  // namespace vantrel::platform

@@ -23,6 +23,13 @@ QString flatpakIdInCgroup(const QByteArray& cgroup) {
     return QString::fromUtf8(rest.left(dash));
 }
 
+QString environmentEntry(const QByteArray& environment, const QByteArray& name) {
+    const QByteArray prefix = name + '=';
+    for (const QByteArray& entry : environment.split('\0'))
+        if (entry.startsWith(prefix)) return QString::fromLocal8Bit(entry.mid(prefix.size()));
+    return {};
+}
+
 QList<UserProcess> userProcesses() {
     const QString proc = procRoot();
     const uint me = currentUserId();
@@ -47,6 +54,14 @@ QList<UserProcess> userProcesses() {
         p.executable = QFile::symLinkTarget(dir + QStringLiteral("/exe"));
         QFile cgroup(dir + QStringLiteral("/cgroup"));
         if (cgroup.open(QIODevice::ReadOnly)) p.flatpakId = flatpakIdInCgroup(cgroup.read(65536));
+        // Readable for this user's own processes; an entry cut off by the bound is not
+        // taken, since a partial path could name another file.
+        QFile envFile(dir + QStringLiteral("/environ"));
+        if (envFile.open(QIODevice::ReadOnly)) {
+            QByteArray text = envFile.read(maxEnvironmentBytes + 1);
+            if (text.size() > maxEnvironmentBytes) text.truncate(qMax<qsizetype>(0, text.lastIndexOf('\0', maxEnvironmentBytes)));
+            p.appImage = environmentEntry(text, "APPIMAGE");
+        }
         out << p;
     }
     return out;

@@ -3,6 +3,9 @@
 #include "apps/LeftoverRowsModel.h"
 #include "apps/ui/AppChip.h"
 #include "apps/ui/AppDetailPane.h"
+#include <QGuiApplication>
+#include <QClipboard>
+#include "kit/PlainButton.h"
 #include "apps/ui/AppListPane.h"
 #include "apps/ui/AppsPage.h"
 #include "apps/ui/LeftoverRowDelegate.h"
@@ -315,6 +318,27 @@ private Q_SLOTS:
         Q_EMIT s.vm.changed();
         settle();
         QVERIFY(shownTexts(pane).contains(QStringLiteral("Không tìm thấy tệp liên quan.")));
+    }
+
+    // A package's removal command is copied exactly, by its own button; an application
+    // with no command shows no button.
+    void copiesTheRemovalCommand() {
+        AppInfo gimp = fixtureApp("GIMP", "gimp", 1000, "Home", false);
+        gimp.kind = AppKind::package;
+        gimp.package = QStringLiteral("gimp");
+        AppInfo tool = fixtureApp("Tool", "com.acme.tool", 1000, "Home", false);
+        Shown s({gimp, tool});
+        AppsVMTestAccess::setSelection(s.vm, gimp.path, {});
+        Q_EMIT s.vm.changed();
+        AppDetailPane* pane = s.page->detailPane();
+        auto* copy = named<PlainButton>(pane, QStringLiteral("Sao chép lệnh sudo"));
+        QVERIFY(copy);
+        QGuiApplication::clipboard()->clear();
+        copy->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("sudo apt remove -- gimp"));
+        AppsVMTestAccess::setSelection(s.vm, tool.path, {});
+        Q_EMIT s.vm.changed();
+        QVERIFY(!named<PlainButton>(pane, QStringLiteral("Sao chép lệnh sudo")));
     }
 
     // Ticks on the leftovers tab: the button's total counts ticked visible items only, the

@@ -22,6 +22,8 @@
 #include "kit/ThinScrollBar.h"
 
 #include <QHBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -111,6 +113,11 @@ void AppDetailPane::addHeader(QVBoxLayout* column, QWidget* c) {
     for (QWidget* w : {static_cast<QWidget*>(name_), static_cast<QWidget*>(version_), static_cast<QWidget*>(volume_),
                        static_cast<QWidget*>(path_), static_cast<QWidget*>(kind_)})
         facts->addWidget(w);
+    // Copies exactly the removal command, without the sentence around it.
+    copyCommand_ = new PlainButton(
+        QStringLiteral("doc.on.doc"), Vantrel::tr("Sao chép lệnh sudo"), textFont(TextStyle::caption), Theme::blue,
+        [this] { QGuiApplication::clipboard()->setText(command_); }, c);
+    facts->addWidget(copyCommand_, 0, Qt::AlignLeft);
     header->addLayout(facts, 1);
     auto* reveal = new PlainButton(
         QStringLiteral("folder"), QString(), textFont(TextStyle::body), Theme::secondary,
@@ -222,6 +229,8 @@ void AppDetailPane::refresh() {
     }
     path_->setText(displayPath(info->path));
     kind_->setText(appKindDetail(*info));
+    command_ = AppsVM::removalCommand(*info);
+    copyCommand_->setVisible(!command_.isEmpty());
 
     const QList<Leftover>& related = vm_.related();
     qint64 selectedKB = 0;

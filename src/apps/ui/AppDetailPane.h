@@ -12,6 +12,7 @@ class Card;
 class FittedListView;
 class LeftoverRowsModel;
 class Pill;
+class PlainButton;
 class PrimaryButton;
 class TextLabel;
 
@@ -59,6 +60,8 @@ private:
     TextLabel* volume_;
     TextLabel* path_;
     TextLabel* kind_;
+    PlainButton* copyCommand_;  // copies command_; shown while there is one
+    QString command_;           // the shown application's removal command, "" for none
     Pill* appSize_;
     Pill* relatedSize_;
     TextLabel* lastUsed_;

@@ -16,10 +16,12 @@ struct HungApp {
 };
 
 // The unresponsive applications of this user, or nothing when they cannot be checked on
-// this system (no X11 display). Waits about a second for the windows' answers; meant for
-// a worker.
+// this system (no X11 display). Returns once every window has answered; an application
+// is listed only when its window stayed silent for hungAnswerWait (a live one answers
+// within a fraction of a second; window managers themselves give five seconds). Meant
+// for a worker.
 std::optional<QList<HungApp>> findHungApps(std::stop_token stop = {});
 
-inline constexpr std::chrono::milliseconds hungAnswerWait{1000};
+inline constexpr std::chrono::milliseconds hungAnswerWait{5000};
 
 }  // namespace vantrel

@@ -97,6 +97,10 @@ void OptimizeVM::refresh() {
                          });
         break;
     case OptTab::hung:
+        // A check waits up to hungAnswerWait for a silent window, longer than the refresh
+        // interval: a running one is left to end rather than superseded, or a hung window
+        // would never be found.
+        if (hungSlot_.running()) break;
         hungSlot_.start([](std::stop_token stop) { return findHungApps(stop); },
                         [this](std::optional<QList<HungApp>> found) {
                             hungCheckAvailable_ = found.has_value();

@@ -2,9 +2,13 @@
 #include "platform/processes/UnresponsiveWindows.h"
 
 #include <xcb/xcb.h>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -19,6 +23,85 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     std::free(r);
     return a;
 }
+
+// The windows of the window manager's client list whose _NET_WM_PID is `pid`.
+QList<xcb_window_t> windowsOf(xcb_connection_t* c, qint64 pid) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t clients = atom(c, "_NET_CLIENT_LIST"), wmPid = atom(c, "_NET_WM_PID");
+    auto values = [c](xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
+        QList<quint32> list;
+        xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 4096), nullptr);
+        if (r) {
+            const auto* v = static_cast<const quint32*>(xcb_get_property_value(r));
+            for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) list << v[i];
+        }
+        std::free(r);
+        return list;
+    };
+    QList<xcb_window_t> found;
+    for (const quint32 w : values(root, clients, XCB_ATOM_WINDOW))
+        if (values(w, wmPid, XCB_ATOM_CARDINAL).value(0) == quint32(pid)) found << w;
+    return found;
+}
+
+// A private X server (Xvfb on a display number of its own, no TCP) with openbox managing
+// its windows; both end with the object.
+class PrivateDesktop {
+public:
+    bool start() {
+        for (int n = 100 + int(QCoreApplication::applicationPid() % 700), tries = 0; tries < 20; ++n, ++tries) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+            display_ = QByteArray(":") + QByteArray::number(n);
+            server_.start(QStringLiteral("Xvfb"), {QString::fromLatin1(display_), QStringLiteral("-nolisten"),
+                                                   QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                                   QStringLiteral("0"), QStringLiteral("640x480x24")});
+            if (!server_.waitForStarted()) return false;
+            if (QTest::qWaitFor([this] { return connects() || server_.state() != QProcess::Running; }, 15000) &&
+                server_.state() == QProcess::Running)
+                break;
+            server_.kill();
+            server_.waitForFinished();
+        }
+        if (server_.state() != QProcess::Running) return false;
+        qputenv("DISPLAY", display_);
+        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        return manager_.waitForStarted() && QTest::qWaitFor([this] { return managed(); }, 15000);
+    }
+    ~PrivateDesktop() {
+        for (QProcess* p : {&manager_, &server_}) {
+            p->terminate();
+            if (!p->waitForFinished(5000)) p->kill();
+            p->waitForFinished();
+        }
+    }
+    const QByteArray& display() const { return display_; }
+
+private:
+    bool connects() const {
+        xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
+        const bool ok = c && !xcb_connection_has_error(c);
+        xcb_disconnect(c);
+        return ok;
+    }
+    // The window manager has announced itself on the root window.
+    bool managed() const {
+        xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return false;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+        const bool ok = r && xcb_get_property_value_length(r) == 4;
+        std::free(r);
+        xcb_disconnect(c);
+        return ok;
+    }
+
+    QByteArray display_;
+    QProcess server_, manager_;
+};
 
 }  // namespace
 
@@ -39,6 +122,9 @@ private Q_SLOTS:
     void cannotCheckWithoutX11() {
         qunsetenv("DISPLAY");
         QVERIFY(!platform::findUnresponsive(std::chrono::milliseconds(100)));
+        qputenv("WAYLAND_DISPLAY", "wayland-0");  // a Wayland session without X
+        QVERIFY(!platform::findUnresponsive(std::chrono::milliseconds(100)));
+        qunsetenv("WAYLAND_DISPLAY");
         qputenv("DISPLAY", ":4242");  // no such server
         QVERIFY(!platform::findUnresponsive(std::chrono::milliseconds(100)));
     }
@@ -114,6 +200,51 @@ private Q_SLOTS:
         QCOMPARE(found->at(0).pid, qint32(hungPid));
         QCOMPARE(found->at(0).name, QStringLiteral("sleep"));
         QVERIFY(found->at(0).startTime > 0);
+    }
+
+    // Under a real window manager: a running Qt application and a running plain X11
+    // application answer (each toolkit sends its answer with other event masks), a stopped
+    // one cannot, and only the stopped one is listed.
+    void onlyTheStoppedApplicationIsListed() {
+        QVERIFY2(QFileInfo(QStringLiteral("/usr/bin/Xvfb")).isExecutable(), "Xvfb is not installed");
+        QVERIFY2(QFileInfo(QStringLiteral("/usr/bin/openbox")).isExecutable(), "openbox is not installed");
+        PrivateDesktop desktop;
+        QVERIFY2(desktop.start(), "Xvfb with openbox did not start");
+
+        QProcess qt, plain, stopped;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(desktop.display()));
+        for (QProcess* p : {&qt, &plain, &stopped}) p->setProcessEnvironment(env);
+        const auto end = qScopeGuard([&] {
+            for (QProcess* p : {&qt, &plain, &stopped}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        qt.start(QStringLiteral(PING_QT_BINARY), {});
+        plain.start(QStringLiteral(PING_XCB_BINARY), {});
+        stopped.start(QStringLiteral(PING_XCB_BINARY), {});
+        QVERIFY(qt.waitForStarted() && plain.waitForStarted() && stopped.waitForStarted());
+
+        xcb_connection_t* c = xcb_connect(desktop.display().constData(), nullptr);
+        QVERIFY(c && !xcb_connection_has_error(c));
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return !windowsOf(c, qt.processId()).isEmpty() && !windowsOf(c, plain.processId()).isEmpty() &&
+                       !windowsOf(c, stopped.processId()).isEmpty();
+            },
+            20000);
+        xcb_disconnect(c);
+        QVERIFY2(shown, "the three windows were not managed");
+        QCOMPARE(::kill(pid_t(stopped.processId()), SIGSTOP), 0);
+
+        const auto found = platform::findUnresponsive(std::chrono::seconds(5));
+        ::kill(pid_t(stopped.processId()), SIGCONT);
+        QVERIFY(found);
+        QCOMPARE(found->size(), 1);
+        QCOMPARE(found->at(0).pid, qint32(stopped.processId()));
+        QCOMPARE(found->at(0).path, QFileInfo(QStringLiteral(PING_XCB_BINARY)).canonicalFilePath());
     }
 };
 

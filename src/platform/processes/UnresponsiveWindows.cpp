@@ -57,6 +57,49 @@ struct Pinged {
     QString title;
 };
 
+// A time of the server's clock, for the pings: the time of a property change on a window of
+// our own (a ping carries a server time, not "now").
+xcb_timestamp_t serverTime(xcb_connection_t* c, xcb_window_t root, xcb_atom_t anyAtom) {
+    const xcb_window_t own = xcb_generate_id(c);
+    const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, 0, own, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, own, anyAtom, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    while (xcb_generic_event_t* raw = xcb_wait_for_event(c)) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(raw, &std::free);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+        if (notify->window != own) continue;
+        time = notify->time;
+        break;
+    }
+    xcb_destroy_window(c, own);
+    return time;
+}
+
+// Collects the windows that answered a ping until every one has, the time is up or a stop
+// is requested; false when the connection broke.
+bool collectAnswers(xcb_connection_t* c, xcb_atom_t protocols, xcb_atom_t ping, qsizetype expected,
+                    std::chrono::milliseconds wait, const std::stop_token& stop, QSet<quint32>& answered) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < wait.count() && !stop.stop_requested() && answered.size() < expected) {
+        while (xcb_generic_event_t* raw = xcb_poll_for_event(c)) {
+            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(raw, &std::free);
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            // Any answer of the window counts, to our ping or to the window manager's.
+            if (message->format == 32 && message->type == protocols && message->data.data32[0] == ping)
+                answered.insert(message->data.data32[2]);
+        }
+        if (xcb_connection_has_error(c)) return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<QList<UnresponsiveProcess>> findUnresponsive(std::chrono::milliseconds wait, std::stop_token stop) {
@@ -77,9 +120,13 @@ std::optional<QList<UnresponsiveProcess>> findUnresponsive(std::chrono::millisec
     const xcb_atom_t utf8 = internAtom(c, "UTF8_STRING");
     if (!clientList || !wmPid || !protocols || !ping) return std::nullopt;
 
-    // The answers come back to the root window: listen there.
-    const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    // The answers come back to the root window, sent with the event masks of the
+    // application's toolkit: Qt's with StructureNotify (and SubstructureRedirect, which the
+    // window manager holds), GTK's and most others' with SubstructureNotify. Listening for
+    // one of them only takes every application of the other kind for hung.
+    const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_timestamp_t time = serverTime(c, root, ping);
 
     const int own = ownPid();
     QList<Pinged> pinged;
@@ -95,25 +142,15 @@ std::optional<QList<UnresponsiveProcess>> findUnresponsive(std::chrono::millisec
         event.window = window;
         event.type = protocols;
         event.data.data32[0] = ping;
-        event.data.data32[1] = XCB_CURRENT_TIME;
+        event.data.data32[1] = time;
         event.data.data32[2] = window;
         xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     }
     xcb_flush(c);
 
     QSet<quint32> answered;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < wait.count() && !stop.stop_requested() && answered.size() < pinged.size()) {
-        while (xcb_generic_event_t* raw = xcb_poll_for_event(c)) {
-            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(raw, &std::free);
-            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
-            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
-            if (message->type == protocols && message->data.data32[0] == ping) answered.insert(message->data.data32[2]);
-        }
-        if (xcb_connection_has_error(c)) return std::nullopt;
-        QThread::msleep(10);
-    }
+    if (!collectAnswers(c, protocols, ping, pinged.size(), wait, stop, answered)) return std::nullopt;
+    // Stopped before the time was up: a window that had no time to answer is no evidence.
     if (stop.stop_requested()) return QList<UnresponsiveProcess>();
 
     QList<UnresponsiveProcess> found;
@@ -125,7 +162,7 @@ std::optional<QList<UnresponsiveProcess>> findUnresponsive(std::chrono::millisec
         const QFileInfo folder(proc);
         if (!folder.exists() || folder.ownerId() != me) continue;  // another user's program: never acted on
         const std::optional<ProcessStat> stat = processStat(p.pid);
-        if (!stat) continue;
+        if (!stat || stat->state == 'Z' || stat->state == 'X') continue;  // ended meanwhile
         listed.insert(p.pid);
         found << UnresponsiveProcess{p.pid, stat->startTime, p.title.isEmpty() ? stat->name : p.title,
                                     QFileInfo(proc + QStringLiteral("/exe")).symLinkTarget()};

@@ -1,4 +1,5 @@
 #include "fixtures/EnvScope.h"
+#include "fixtures/ProcFiles.h"
 #include "platform/processes/ProcessCpu.h"
 #include "platform/processes/ProcessTable.h"
 
@@ -25,6 +26,12 @@ QByteArray statLine(int pid, const QByteArray& name, quint64 utime, quint64 stim
     f[22 - 3] = QByteArray::number(start);
     f[24 - 3] = QByteArray::number(rssPages);
     return QByteArray::number(pid) + " (" + name + ") " + f.join(' ') + "\n";
+}
+
+// The bytes of a literal, NULs inside it included.
+template <std::size_t N>
+QByteArray bytes(const char (&text)[N]) {
+    return QByteArray(text, qsizetype(N - 1));
 }
 
 ProcessEntry entry(qint32 pid, quint64 start, quint64 ticks) {
@@ -85,6 +92,55 @@ private Q_SLOTS:
         QCOMPARE(table[2].appUnit, QString());
     }
 
+    // The name shown for a process: the program file's name, else the command line's first
+    // word, else the kernel's 15-byte name; hostile files fall through to the next.
+    void programNames_data() {
+        QTest::addColumn<QByteArray>("exe");  // the exe link's target; none when empty
+        QTest::addColumn<QByteArray>("cmdline");
+        QTest::addColumn<QString>("name");
+        const QByteArray kernel = "gnome-terminal-";
+        QTest::newRow("program file") << bytes("/usr/libexec/gnome-terminal-server")
+                                      << bytes("/usr/libexec/gnome-terminal-server\0") << "gnome-terminal-server";
+        QTest::newRow("deleted program file")
+            << bytes("/usr/bin/updated-program (deleted)") << QByteArray() << "updated-program";
+        QTest::newRow("no link: first word") << QByteArray()
+                                             << bytes("/usr/libexec/gnome-terminal-server\0--app-id\0x\0")
+                                             << "gnome-terminal-server";
+        QTest::newRow("no link: bare word") << QByteArray() << bytes("gnome-terminal-server\0") << "gnome-terminal-server";
+        QTest::newRow("rewritten command line") << QByteArray() << bytes("sshd: alice [priv]\0\0\0") << "sshd";
+        QTest::newRow("empty command line") << QByteArray() << QByteArray() << QString::fromLatin1(kernel);
+        QTest::newRow("only NULs") << QByteArray() << QByteArray(64, '\0') << QString::fromLatin1(kernel);
+        QTest::newRow("huge command line") << QByteArray()
+                                           << bytes("/usr/bin/long-program-name\0") + QByteArray(1 << 20, 'x')
+                                           << "long-program-name";
+        QTest::newRow("first word past the bound") << QByteArray() << bytes("/usr/bin/") + QByteArray(1 << 20, 'y')
+                                                   << QString::fromLatin1(kernel);
+        QTest::newRow("invalid UTF-8 link, valid command line")
+            << bytes("/usr/bin/bad\xff\xfe") << bytes("/usr/bin/good-program-name\0")
+            << "good-program-name";
+        QTest::newRow("invalid UTF-8 everywhere")
+            << bytes("/usr/bin/bad\xff") << bytes("/usr/bin/\xc3\x28name\0") << QString::fromLatin1(kernel);
+        QTest::newRow("line feed in the word") << QByteArray() << bytes("/tmp/two\nlines\0")
+                                               << QString::fromLatin1(kernel);
+        QTest::newRow("Vietnamese name") << bytes("/opt/tr\xc3\xacnh-xem-\xe1\xba\xa3nh") << QByteArray()
+                                         << QString::fromUtf8("trình-xem-ảnh");
+    }
+    void programNames() {
+        QFETCH(QByteArray, exe);
+        QFETCH(QByteArray, cmdline);
+        QFETCH(QString, name);
+        EnvScope env;
+        QVERIFY(env.isValid());
+        const QString folder = env.system() + "/proc/4242";
+        QVERIFY(writeAt(folder + "/stat", procStatLine(4242, "gnome-terminal-", 1, 100, 10)));
+        QVERIFY(writeAt(folder + "/cmdline", cmdline));
+        if (!exe.isEmpty())
+            QVERIFY(::symlink(exe.constData(), QFile::encodeName(folder + "/exe").constData()) == 0);
+        const QList<ProcessEntry> table = platform::readProcessTable();
+        QCOMPARE(table.size(), 1);
+        QCOMPARE(table[0].name, name);
+    }
+
     // This process is in the real table with its own figures.
     void readLiveTable() {
         const QList<ProcessEntry> table = platform::readProcessTable();
@@ -93,8 +149,8 @@ private Q_SLOTS:
         QVERIFY(self != table.cend());
         QVERIFY(self->rssKB > 0);
         QVERIFY(self->startTime > 0);
-        // The test program's file name, of which the kernel keeps 15 bytes.
-        QCOMPARE(self->name, QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15));
+        // The test program's file name, whole (the kernel keeps 15 bytes of it).
+        QCOMPARE(self->name, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         QVERIFY(table.size() > 1);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/processes/ProcessTable.h"
 
 #include "platform/files/FolderReader.h"
+#include "platform/processes/ProcessName.h"
 #include "platform/system/KernelFile.h"
 #include "platform/system/SystemPaths.h"
 
@@ -86,6 +87,7 @@ QList<ProcessEntry> readProcessTable() {
         const auto stat = readKernelFileAt(process.fd(), "stat", 64 * 1024);
         if (::fstat(process.fd(), &st) == 0 && stat && parseStat(*stat, entry)) {
             entry.uid = st.st_uid;
+            entry.name = readProgramName(process.fd(), entry.name);
             if (const auto cgroup = readKernelFileAt(process.fd(), "cgroup", 256 * 1024))
                 entry.appUnit = appUnitOfCgroup(*cgroup);
             table << entry;

@@ -11,7 +11,7 @@ struct ProcessEntry {
     // Clock ticks from boot to the process's start: with the pid, it tells this process
     // from a later one that was given the same pid.
     quint64 startTime = 0;
-    QString name;          // the kernel's short command name (at most 15 bytes), as /proc/<pid>/stat gives it
+    QString name;          // the program's name (see programName), else the kernel's short one
     qint64 rssKB = 0;      // resident memory, KB of 1024 bytes
     quint64 cpuTicks = 0;  // user and system time used so far, clock ticks
     quint32 uid = 0;       // the user the process runs as (owner of its /proc folder)
@@ -23,7 +23,7 @@ struct ProcessEntry {
 
 // Every process of /proc (placed under VANTREL_ROOT when that is set), in the order the
 // folder lists them. A process that ends while it is read, or whose stat cannot be read
-// or parsed, is left out. Reads two small files per process and starts no child.
+// or parsed, is left out. Reads a few small files per process and starts no child.
 QList<ProcessEntry> readProcessTable();
 
 // The application unit named by the text of a /proc/<pid>/cgroup file (the unified

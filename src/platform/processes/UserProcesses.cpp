@@ -1,6 +1,7 @@
 #include "platform/processes/UserProcesses.h"
 
 #include "platform/files/FileFacts.h"
+#include "platform/processes/ProcessName.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ QList<UserProcess> userProcesses() {
         if (!st || st->state == 'Z' || st->state == 'X') continue;
         UserProcess p;
         p.identity = {pid, st->startTime};
-        p.name = st->name;
+        p.name = readProgramName(dir, st->name);
         p.executable = QFile::symLinkTarget(dir + QStringLiteral("/exe"));
         QFile cgroup(dir + QStringLiteral("/cgroup"));
         if (cgroup.open(QIODevice::ReadOnly)) p.flatpakId = flatpakIdInCgroup(cgroup.read(65536));

@@ -9,7 +9,7 @@ namespace vantrel::platform {
 // One running process of this user.
 struct UserProcess {
     ProcessIdentity identity;
-    QString name;        // the short name from its stat line
+    QString name;        // the program's name (see programName)
     QString executable;  // the program file it runs ("" when it cannot be read)
     QString flatpakId;   // the Flatpak application it belongs to, from its control group
     QString appImage;    // the AppImage that started it: its APPIMAGE environment entry

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QtTest>
 #include <atomic>
 #include <csignal>
@@ -49,23 +51,44 @@ QList<xcb_window_t> windowsOf(xcb_connection_t* c, qint64 pid) {
 class PrivateDesktop {
 public:
     bool start() {
-        for (int n = 100 + int(QCoreApplication::applicationPid() % 700), tries = 0; tries < 20; ++n, ++tries) {
+        manager_.setProcessChannelMode(QProcess::MergedChannels);
+        // A free number is taken at random; the server names its display on standard output
+        // once it is ready (so a server of another test on the same number is never used).
+        int n = 100 + int(QRandomGenerator::global()->bounded(800));
+        for (int tries = 0; tries < 20; ++n, ++tries) {
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
             display_ = QByteArray(":") + QByteArray::number(n);
-            server_.start(QStringLiteral("Xvfb"), {QString::fromLatin1(display_), QStringLiteral("-nolisten"),
-                                                   QStringLiteral("tcp"), QStringLiteral("-screen"),
-                                                   QStringLiteral("0"), QStringLiteral("640x480x24")});
+            server_.start(QStringLiteral("Xvfb"),
+                          {QString::fromLatin1(display_), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                           QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("640x480x24")});
             if (!server_.waitForStarted()) return false;
-            if (QTest::qWaitFor([this] { return connects() || server_.state() != QProcess::Running; }, 15000) &&
-                server_.state() == QProcess::Running)
-                break;
+            const bool said = QTest::qWaitFor([this] { return server_.canReadLine(); }, 15000);
+            if (said && server_.state() == QProcess::Running && server_.readLine().trimmed() == display_.mid(1)) break;
+            errors_ += server_.readAllStandardError();
             server_.kill();
             server_.waitForFinished();
         }
         if (server_.state() != QProcess::Running) return false;
         qputenv("DISPLAY", display_);
-        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        return manager_.waitForStarted() && QTest::qWaitFor([this] { return managed(); }, 15000);
+        // The window manager is started again when it could not open the display (seen when
+        // many servers start at once).
+        int starts = 0;
+        return QTest::qWaitFor(
+            [&] {
+                if (manager_.state() == QProcess::NotRunning && starts < 5) {
+                    ++starts;
+                    manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+                    manager_.waitForStarted();
+                }
+                return managed();
+            },
+            20000);
+    }
+    // What the server and the window manager said, for a failure's message.
+    QByteArray output() {
+        return "display " + display_ + "; Xvfb (" + QByteArray::number(int(server_.state())) + "): " + errors_ + server_.readAllStandardError() + "; openbox (" +
+               QByteArray::number(int(manager_.state())) + "): " + manager_.readAll();
     }
     ~PrivateDesktop() {
         for (QProcess* p : {&manager_, &server_}) {
@@ -77,12 +100,6 @@ public:
     const QByteArray& display() const { return display_; }
 
 private:
-    bool connects() const {
-        xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
-        const bool ok = c && !xcb_connection_has_error(c);
-        xcb_disconnect(c);
-        return ok;
-    }
     // The window manager has announced itself on the root window.
     bool managed() const {
         xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
@@ -100,6 +117,7 @@ private:
     }
 
     QByteArray display_;
+    QByteArray errors_;
     QProcess server_, manager_;
 };
 
@@ -131,7 +149,7 @@ private Q_SLOTS:
 
     // On a private X server, this test plays the window manager and the applications: two
     // windows of two child processes answer pings, one of them does not; a window of this
-    // process itself is never listed.
+    // process itself and one shown from another machine are never listed.
     void listsTheWindowThatDoesNotAnswer() {
         QProcess server;
         server.start("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
@@ -139,10 +157,11 @@ private Q_SLOTS:
         const QByteArray display = ":" + server.readAllStandardOutput().trimmed();
         qputenv("DISPLAY", display);
 
-        QProcess answering, hung;
+        QProcess answering, hung, remote;
         answering.start("/bin/sleep", {"30"});
         hung.start("/bin/sleep", {"30"});
-        QVERIFY(answering.waitForStarted() && hung.waitForStarted());
+        remote.start("/bin/sleep", {"30"});
+        QVERIFY(answering.waitForStarted() && hung.waitForStarted() && remote.waitForStarted());
         const qint64 hungPid = hung.processId();
 
         xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
@@ -151,13 +170,19 @@ private Q_SLOTS:
         const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), ping = atom(c, "_NET_WM_PING"),
                          wmPid = atom(c, "_NET_WM_PID"), clients = atom(c, "_NET_CLIENT_LIST");
         QList<xcb_window_t> windows;
-        for (qint64 pid : {answering.processId(), hung.processId(), qint64(platform::ownPid())}) {
+        // The last window is shown from another machine: its pid is no process of this one.
+        const QByteArray here = QSysInfo::machineHostName().toLocal8Bit();
+        const QList<QByteArray> machines{here, here, here, "another-machine.example"};
+        for (qint64 pid : {answering.processId(), hung.processId(), qint64(platform::ownPid()), remote.processId()}) {
             const xcb_window_t w = xcb_generate_id(c);
             xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                               XCB_COPY_FROM_PARENT, 0, nullptr);
             const quint32 p = quint32(pid);
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, wmPid, XCB_ATOM_CARDINAL, 32, 1, &p);
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32, 1, &ping);
+            const QByteArray& machine = machines[windows.size()];
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
+                                quint32(machine.size()), machine.constData());
             windows << w;
         }
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, clients, XCB_ATOM_WINDOW, 32, quint32(windows.size()),
@@ -188,10 +213,10 @@ private Q_SLOTS:
         }
         check.join();
         xcb_disconnect(c);
-        answering.kill();
-        hung.kill();
-        answering.waitForFinished();
-        hung.waitForFinished();
+        for (QProcess* p : {&answering, &hung, &remote}) {
+            p->kill();
+            p->waitForFinished();
+        }
         server.terminate();
         server.waitForFinished();
 
@@ -209,7 +234,7 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(QStringLiteral("/usr/bin/Xvfb")).isExecutable(), "Xvfb is not installed");
         QVERIFY2(QFileInfo(QStringLiteral("/usr/bin/openbox")).isExecutable(), "openbox is not installed");
         PrivateDesktop desktop;
-        QVERIFY2(desktop.start(), "Xvfb with openbox did not start");
+        QVERIFY2(desktop.start(), "Xvfb with openbox did not start: " + desktop.output());
 
         QProcess qt, plain, stopped;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSysInfo>
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
@@ -129,10 +130,15 @@ std::optional<QList<UnresponsiveProcess>> findUnresponsive(std::chrono::millisec
     const xcb_timestamp_t time = serverTime(c, root, ping);
 
     const int own = ownPid();
+    const QByteArray host = QSysInfo::machineHostName().toLocal8Bit();
     QList<Pinged> pinged;
     for (const quint32 window : words(property(c, root, clientList, XCB_ATOM_WINDOW))) {
         const QList<quint32> pid = words(property(c, window, wmPid, XCB_ATOM_CARDINAL));
         if (pid.isEmpty() || qint32(pid.first()) <= 1 || qint32(pid.first()) == own) continue;
+        // The pid of a program shown from another machine names a process there, not here.
+        QByteArray machine = property(c, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING);
+        while (machine.endsWith('\0')) machine.chop(1);
+        if (!machine.isEmpty() && machine != host) continue;
         if (!words(property(c, window, protocols, XCB_ATOM_ATOM)).contains(ping)) continue;
         pinged << Pinged{window, qint32(pid.first()), QString::fromUtf8(property(c, window, wmName, utf8))};
 

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -19,6 +20,11 @@ namespace vantrel {
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Vantrel"));
     pressButtonsWithEnter();
+    // Ctrl+W closes the window, as it closes every other window of the program (Esc does
+    // not here: it goes back a step in the pages).
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new ContentView(AppModel::shared(), this);
@@ -41,13 +47,13 @@ void MainWindow::fitToScreen() {
                                                                        : QGuiApplication::primaryScreen();
     if (!screen) return;
     // Neither the smallest size nor the first one asks for more than the screen leaves
-    // beside its panels (a 1366 × 768 screen with a panel is smaller than the usual
+    // beside its panels (a screen smaller than 1366 × 768 is smaller than the usual
     // minimum); the pages then make do with the room there is. The frame is known once
     // the window is shown.
     const QRect room = screen->availableGeometry();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize inside = room.size().shrunkBy(frame);
-    content_->setMinimumSize(QSize(1100, 760).boundedTo(inside));
+    content_->setMinimumSize(ContentView::smallest.boundedTo(inside));
     if (layout()) layout()->activate();
     resize(size().boundedTo(inside));
     if (!isVisible()) return;

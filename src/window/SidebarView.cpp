@@ -18,7 +18,6 @@
 #include "window/SidebarRows.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,22 +26,69 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace vantrel {
 
 namespace {
 
-// One page of the list: symbol, title, and the basket's count; tinted when shown.
+// The page list: one stop of the Tab chain, as a file manager's places list. Up and Down
+// (Home and End) show the page above or below (the first, the last); the focus ring is
+// drawn around the row of the page shown.
+class PageList : public QWidget {
+public:
+    PageList(std::function<void(int)> step, QWidget* parent) : QWidget(parent), step_(std::move(step)) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() & ~Qt::KeypadModifier) return QWidget::keyPressEvent(event);
+        switch (event->key()) {
+        case Qt::Key_Up: step_(-1); break;
+        case Qt::Key_Down: step_(1); break;
+        case Qt::Key_Home: step_(std::numeric_limits<int>::min()); break;
+        case Qt::Key_End: step_(std::numeric_limits<int>::max()); break;
+        // The page of the row is already shown: Enter and Space have nothing left to open.
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: break;
+        default: return QWidget::keyPressEvent(event);
+        }
+        event->accept();
+    }
+    // The ring follows the list's focus.
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        repaintRows();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        repaintRows();
+    }
+
+private:
+    void repaintRows() {
+        for (QWidget* row : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) row->update();
+    }
+    std::function<void(int)> step_;
+};
+
+// One page of the list: symbol, title, and the basket's count; tinted when shown. A click
+// shows the page and gives the keyboard to the list.
 class PageRow : public QAbstractButton {
 public:
-    PageRow(const SidebarRow& row, std::function<void()> action, std::function<void(int)> step, QWidget* parent)
-        : QAbstractButton(parent), current_(row.current), step_(std::move(step)) {
+    PageRow(const SidebarRow& row, std::function<void()> action, QWidget* list)
+        : QAbstractButton(list), current_(row.current) {
         setText(pageTitle(row.page));
         setAccessibleName(text());
-        setFocusPolicy(Qt::TabFocus);
+        setFocusPolicy(Qt::NoFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto* line = new QHBoxLayout(this);
-        line->setContentsMargins(12, 7, 12, 7);
+        line->setContentsMargins(12, 5, 12, 5);
         line->setSpacing(10);
         auto* iconColumn = new QWidget(this);
         iconColumn->setFixedWidth(20);
@@ -64,20 +110,11 @@ public:
             badge->setFixedHeight(std::min(badge->sizeHint().height(), plain - m.top() - m.bottom()));
             line->addWidget(badge, 0, Qt::AlignVCenter);
         }
+        connect(this, &QAbstractButton::pressed, list, [list] { list->setFocus(Qt::MouseFocusReason); });
         connect(this, &QAbstractButton::clicked, this, std::move(action));
     }
-    bool isCurrent() const { return current_; }
 
 protected:
-    // Up and Down show the page above or below, as in a list.
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!(event->modifiers() & ~Qt::KeypadModifier) &&
-            (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-            step_(event->key() == Qt::Key_Up ? -1 : 1);
-            return;
-        }
-        QAbstractButton::keyPressEvent(event);
-    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -86,7 +123,7 @@ protected:
             shape.addRoundedRect(QRectF(rect()), 9, 9);
             p.fillPath(shape, Theme::ink.opacity(0.09).resolve(this));
         }
-        if (hasFocus()) {
+        if (current_ && parentWidget()->hasFocus()) {
             p.setPen(QPen(Theme::blue.opacity(0.6).resolve(this), 2));
             p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
         }
@@ -95,13 +132,12 @@ protected:
 
 private:
     bool current_;
-    std::function<void(int)> step_;
 };
 
 QWidget* brandHeader(QWidget* parent) {
     auto* header = new QWidget(parent);
     auto* line = new QHBoxLayout(header);
-    line->setContentsMargins(0, 22, 0, 14);
+    line->setContentsMargins(0, 12, 0, 8);
     line->setSpacing(10);
     auto* icon = new QLabel(header);
     QIcon appIcon = QGuiApplication::windowIcon();
@@ -152,12 +188,14 @@ SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     // The page list takes the height left over and scrolls when it must.
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
-    // Its rows take the focus; the scroller itself is no stop of its own.
+    // The list takes the focus; the scroller itself is no stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    auto* list = new QWidget(scroll);
+    auto* list = new PageList([this](int by) { stepPage(by); }, scroll);
+    list_ = list;
+    scroll_ = scroll;
     scroll->viewport()->setAutoFillBackground(false);
     rows_ = new QVBoxLayout(list);
     rows_->setContentsMargins(0, 0, 0, 0);
@@ -192,7 +230,6 @@ SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     stack->addWidget(panel);
 
     // Mode switch.
-    stack->addSpacing(4);
     mode_ = new SegmentedPicker(
         {Vantrel::tr("Đơn giản"), Vantrel::tr("Chuyên sâu")}, 0,
         [this](int index) { vm_.navigation().setAdvanced(index == 1); }, this);
@@ -226,53 +263,35 @@ SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 }
 
 void SidebarView::rebuildRows(const QList<SidebarRow>& rows) {
-    // A row with the keyboard focus hands it to the current row of the new list.
-    bool rowHadFocus = false;
-    for (const QWidget* w = QApplication::focusWidget(); w && !rowHadFocus; w = w->parentWidget())
-        rowHadFocus = dynamic_cast<const PageRow*>(w) != nullptr;
     emptyLayout(rows_, 1);
-    QList<QWidget*> newRows;
     int at = 0;
     for (const SidebarRow& row : rows) {
         if (!row.heading.isEmpty()) {
             QFont semibold = textFont(TextStyle::caption2);
             semibold.setWeight(QFont::DemiBold);
-            auto* heading = new TextLabel(row.heading, semibold, Theme::secondary, std::nullopt, rows_->parentWidget());
-            heading->setContentsMargins(12, 8, 0, 0);
+            auto* heading = new TextLabel(row.heading, semibold, Theme::secondary, std::nullopt, list_);
+            heading->setContentsMargins(12, 4, 0, 0);
             rows_->insertWidget(at++, heading);
         }
         const Page page = row.page;
-        auto* pageRow = new PageRow(
-            row, [this, page] { vm_.navigation().setPage(page); }, [this](int by) { stepPage(by); },
-            rows_->parentWidget());
+        auto* pageRow = new PageRow(row, [this, page] { vm_.navigation().setPage(page); }, list_);
         rows_->insertWidget(at++, pageRow);
-        newRows << pageRow;
-        if (row.current && rowHadFocus) {
-            // Shown now rather than at the layout's next turn: a hidden row cannot take
-            // the focus.
-            pageRow->show();
-            pageRow->setFocus(Qt::TabFocusReason);
-        }
+        if (!row.current) continue;
+        // A screen reader names the list after the page shown; the scroller keeps its row
+        // in sight once the new rows are laid out.
+        list_->setAccessibleName(pageTitle(page));
+        QTimer::singleShot(0, pageRow, [this, pageRow] { scroll_->ensureWidgetVisible(pageRow, 0, 0); });
     }
-    // New widgets join the end of the window's tab chain; the rows go back to their place
-    // on screen, first in the sidebar, before its disk panel and footer. setTabOrder moves
-    // only widgets that take the focus, so their holder takes it while they are placed.
-    QWidget* holder = rows_->parentWidget();
-    holder->setFocusPolicy(Qt::TabFocus);
-    QWidget* before = holder;
-    for (QWidget* row : std::as_const(newRows)) {
-        QWidget::setTabOrder(before, row);
-        before = row;
-    }
-    holder->setFocusPolicy(Qt::NoFocus);
 }
 
 void SidebarView::stepPage(int by) {
     qsizetype at = -1;
     for (qsizetype i = 0; i < rowsShown_.size(); ++i)
         if (rowsShown_[i].current) at = i;
-    const qsizetype next = at + by;
-    if (at < 0 || next < 0 || next >= rowsShown_.size()) return;
+    if (at < 0) return;
+    // A step past either end stops at that end.
+    const qsizetype next = std::clamp<qint64>(qint64(at) + by, 0, rowsShown_.size() - 1);
+    if (next == at) return;
     vm_.navigation().setPage(rowsShown_[next].page);
 }
 

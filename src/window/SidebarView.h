@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace vantrel {
@@ -38,10 +39,13 @@ protected:
 
 private:
     void rebuildRows(const QList<SidebarRow>& rows);
-    // Shows the page `by` rows below the current one (above, when negative), if any.
+    // Shows the page `by` rows below the current one (above, when negative), stopping at
+    // the first and the last.
     void stepPage(int by);
 
     VM& vm_;
+    QWidget* list_;  // the page rows' holder, the list's one focus stop
+    QScrollArea* scroll_;
     QVBoxLayout* rows_;
     QList<SidebarRow> rowsShown_;
     TextLabel* volumeName_;

@@ -20,7 +20,9 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -641,6 +643,47 @@ private Q_SLOTS:
         QTRY_VERIFY(answer.has_value());
         QVERIFY(*answer);
         QCOMPARE(seen, (QStringList{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), QStringLiteral("C")}));
+    }
+
+    // Once a question closes, whichever way, the keyboard is back on the widget that had it
+    // when the question opened (not on the window's first control), already when the
+    // asker hears the answer.
+    void dialogPortGivesTheFocusBack_data() {
+        QTest::addColumn<bool>("message");  // a message to acknowledge rather than a yes or no
+        QTest::addColumn<int>("key");
+        QTest::newRow("confirmed with Return") << false << int(Qt::Key_Return);
+        QTest::newRow("cancelled with Esc") << false << int(Qt::Key_Escape);
+        QTest::newRow("message read") << true << int(Qt::Key_Return);
+    }
+    void dialogPortGivesTheFocusBack() {
+        QFETCH(bool, message);
+        QFETCH(int, key);
+        DialogPortScope port([&](ConfirmSheet* sheet) { QTest::keyClick(sheet, Qt::Key(key)); });
+        auto* line = new QVBoxLayout(&port.window);
+        auto* first = new QPushButton(QStringLiteral("first"), &port.window);
+        auto* list = new QListWidget(&port.window);
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        line->addWidget(first);
+        line->addWidget(list);
+        QVERIFY(QTest::qWaitForWindowActive(&port.window));
+        list->setFocus(Qt::TabFocusReason);
+        QVERIFY(list->hasFocus());
+        QPointer<QWidget> focusAtAnswer;
+        bool answered = false;
+        const auto heard = [&] {
+            focusAtAnswer = port.window.focusWidget();
+            answered = true;
+        };
+        if (message)
+            Questions::informAlert(&port.window, {QStringLiteral("T"), QStringLiteral("M")}, heard);
+        else
+            Questions::confirm(&port.window,
+                               ConfirmQuestion{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"), true,
+                                               QStringLiteral("C")},
+                               [&](bool) { heard(); });
+        QTRY_VERIFY(answered);
+        QCOMPARE(focusAtAnswer.data(), list);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
     }
 
     // A message to acknowledge is the sheet with its one button, "OK"; Return closes it,

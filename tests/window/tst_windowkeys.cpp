@@ -112,8 +112,10 @@ private Q_SLOTS:
         QCOMPARE(vm().navigation().simpleStep(), expected);
     }
 
-    // Up and Down on a sidebar row show the page above or below and keep the keyboard on
-    // the row of the page shown, so the next press goes on from there.
+    // A click on a sidebar row shows its page and gives the keyboard to the list; Up and
+    // Down (Home and End) then show the page above or below (the first, the last), and the
+    // list keeps the keyboard, named after the page shown, so the next press goes on from
+    // there.
     void sidebarArrows_data() {
         QTest::addColumn<int>("from");  // row index; -1 for the last
         QTest::addColumn<QList<int>>("keys");
@@ -123,6 +125,8 @@ private Q_SLOTS:
         QTest::newRow("up") << 2 << QList<int>{Qt::Key_Up} << 1;
         QTest::newRow("up from the first stays") << 0 << QList<int>{Qt::Key_Up} << 0;
         QTest::newRow("down from the last stays") << -1 << QList<int>{Qt::Key_Down} << -1;
+        QTest::newRow("End") << 1 << QList<int>{Qt::Key_End} << -1;
+        QTest::newRow("Home") << -1 << QList<int>{Qt::Key_Home} << 0;
     }
     void sidebarArrows() {
         QFETCH(int, from);
@@ -131,46 +135,64 @@ private Q_SLOTS:
         const QList<Page> pages = sidebarPages();
         QVERIFY(pages.size() > 3);
         const auto at = [&](int i) { return pages[i < 0 ? pages.size() - 1 : i]; };
-        vm().navigation().setPage(at(from));
+        vm().navigation().setPage(at(from == 0 ? 1 : 0));
         MainWindow& w = open(true);
-        auto* row = named<QAbstractButton>(w.findChild<SidebarView*>(), pageTitle(at(from)));
+        auto* sidebar = w.findChild<SidebarView*>();
+        auto* row = named<QAbstractButton>(sidebar, pageTitle(at(from)));
         QVERIFY(row);
-        row->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(row, Qt::LeftButton);
+        QCOMPARE(vm().navigation().page(), at(from));
+        QWidget* list = QApplication::focusWidget();
+        QVERIFY2(list && sidebar->isAncestorOf(list), list ? list->metaObject()->className() : "no focus");
         for (int key : keys) {
-            QWidget* focused = QApplication::focusWidget();
-            QVERIFY(focused);
-            QTest::keyClick(focused, Qt::Key(key));
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         }
         QCOMPARE(vm().navigation().page(), at(to));
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY(focused);
-        QCOMPARE(focused->accessibleName(), pageTitle(at(to)));
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->accessibleName(), pageTitle(at(to)));
     }
 
-    // Tab from the window's start reaches the sidebar's page rows first, and every stop it
-    // makes in the sidebar is a control that is on show.
+    // Tab from the window's start reaches the sidebar's page list first, and the list is
+    // one stop, as a file manager's places list: Tab goes on from it to the controls
+    // below, every one of which is on show.
     void sidebarTabOrder() {
         vm().navigation().setPage(Page::overview);
         MainWindow& w = open(true);
         auto* sidebar = w.findChild<SidebarView*>();
         QVERIFY(sidebar);
         const QList<Page> pages = sidebarPages();
+        auto* lastRow = named<QAbstractButton>(sidebar, pageTitle(pages.last()));
+        QVERIFY(lastRow);
+        QWidget* list = lastRow->parentWidget();
         // From no focus at all, as Tab starts in a window nothing in which has the focus.
         if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
-        QWidget* first = nullptr;
-        QStringList sidebarStops;
+        QList<QWidget*> stops;
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
             QWidget* f = QApplication::focusWidget();
             QVERIFY(f);
-            if (!first) first = f;
+            stops << f;
             if (!sidebar->isAncestorOf(f)) continue;
             QVERIFY2(f->isVisible() && f->width() > 0 && f->height() > 0, f->metaObject()->className());
-            QVERIFY2(qobject_cast<QAbstractButton*>(f), f->metaObject()->className());
-            sidebarStops << f->accessibleName();
+            QVERIFY2(f == list || !list->isAncestorOf(f), qPrintable(f->accessibleName()));
         }
-        QCOMPARE(first->accessibleName(), pageTitle(pages.first()));
-        QVERIFY(sidebarStops.contains(pageTitle(pages.last())));
+        QCOMPARE(stops.first(), list);
+        QCOMPARE(stops.first()->accessibleName(), pageTitle(pages.first()));
+        // The next stop is already past the list.
+        QVERIFY(stops[1] != list);
+        QVERIFY(stops.count(list) >= 1);
+    }
+
+    // Ctrl+W closes the main window, wherever in it the keyboard is.
+    void ctrlWCloses() {
+        vm().navigation().setPage(Page::overview);
+        MainWindow& w = open(true);
+        QSignalSpy closing(&w, &MainWindow::closing);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_W,
+                        Qt::ControlModifier);
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(!w.isVisible());
     }
 
     // On the space map Backspace and Alt+Up go up one folder, as in file managers.

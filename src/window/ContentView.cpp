@@ -59,7 +59,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
       vm_(model.vm),
       advanced_(model.vm.navigation().advanced()),
       lastPage_(model.vm.navigation().page()) {
-    setMinimumSize(1100, 760);
+    setMinimumSize(smallest);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -30,6 +30,10 @@ class ContentView : public QWidget {
 public:
     explicit ContentView(AppModel& model, QWidget* parent = nullptr);
 
+    // The smallest the content is laid out for: with a title bar and a desktop panel of
+    // 32 px it still fits a 1366 × 768 screen; the pages scroll where they need more.
+    static constexpr QSize smallest{1100, 680};
+
     // The space map drawn as tiles, stored under settings::mapTreemap (tiles when absent).
     bool treemap() const;
     void setTreemap(bool on);

@@ -505,16 +505,16 @@ private Q_SLOTS:
     }
 
     // The window asks for no more than the screen's available area, however small: the
-    // offscreen screen (800 × 600) is smaller than the usual minimum of 1100 × 760.
+    // offscreen screen (800 × 600) is smaller than the usual minimum of 1100 × 680.
     void windowFitsTheScreen() {
         MainWindow window;
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(room.width() < 1100 || room.height() < 760);
+        QVERIFY(room.width() < ContentView::smallest.width() || room.height() < ContentView::smallest.height());
         window.layout()->activate();
         QVERIFY2(room.contains(QRect(room.topLeft(), window.minimumSize())),
                  qPrintable(QStringLiteral("%1x%2").arg(window.minimumWidth()).arg(window.minimumHeight())));
         QVERIFY(room.contains(QRect(room.topLeft(), window.size())));
-        QCOMPARE(window.minimumSize(), QSize(1100, 760).boundedTo(room.size()));
+        QCOMPARE(window.minimumSize(), ContentView::smallest.boundedTo(room.size()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect at = window.frameGeometry();
@@ -528,7 +528,7 @@ private Q_SLOTS:
     // ends above the disk box.
     void sidebarRowsHoldStill_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("minimum") << QSize(1100, 760);
+        QTest::newRow("minimum") << ContentView::smallest;
         QTest::newRow("roomy") << QSize(1240, 820);
     }
     void sidebarRowsHoldStill() {

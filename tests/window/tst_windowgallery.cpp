@@ -71,6 +71,11 @@ class WindowGalleryTest : public QObject {
         view.resize(size);
         const QImage image = saveToGallery(&view, name);
         QVERIFY(!image.isNull());
+        // Nothing in the window is squeezed below its own smallest size: the pages scroll
+        // rather than cut their bars or the message line.
+        const QSize needed = view.layout()->totalMinimumSize();
+        QVERIFY2(needed.height() <= size.height() && needed.width() <= size.width(),
+                 qPrintable(QStringLiteral("%1: needs %2x%3").arg(name).arg(needed.width()).arg(needed.height())));
         // The window's background is the theme's of that appearance, the sidebar's its own.
         QVERIFY(near(image.pixelColor(image.width() - 3, image.height() - 3), Theme::bg.resolve(dark), 2));
         QVERIFY(near(image.pixelColor(3, image.height() / 2), Theme::side.resolve(dark), 2));
@@ -292,7 +297,7 @@ private Q_SLOTS:
         QTest::addColumn<Page>("page");
         for (const char* language : {"vi", "en"})
             for (bool dark : {false, true})
-                for (QSize size : {QSize(1100, 760), QSize(1680, 1050)})
+                for (QSize size : {ContentView::smallest, QSize(1680, 1050)})
                     for (Page page :
                          {Page::simple, Page::overview, Page::clean, Page::large, Page::basket, Page::map, Page::dupes})
                         QTest::addRow("%s, %s, %dx%d, %s", language, dark ? "dark" : "light", size.width(),
@@ -301,8 +306,8 @@ private Q_SLOTS:
         // The scripts and the longest words of the other languages, on the clean page at the
         // smallest size.
         for (const char* language : {"ja", "ko", "de", "ru"})
-            QTest::addRow("%s, light, 1100x760, clean", language)
-                << QString::fromLatin1(language) << false << QSize(1100, 760) << Page::clean;
+            QTest::addRow("%s, light, 1100x680, clean", language)
+                << QString::fromLatin1(language) << false << ContentView::smallest << Page::clean;
     }
     void languagesAndSizes() {
         QFETCH(QString, language);
@@ -325,7 +330,7 @@ private Q_SLOTS:
                  .arg(size.width())
                  .arg(size.height()),
              dark, size);
-        QCOMPARE(view.minimumSize(), QSize(1100, 760));
+        QCOMPARE(view.minimumSize(), ContentView::smallest);
         vm().records().setBasket({});
     }
 
@@ -343,7 +348,7 @@ private Q_SLOTS:
         platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
         vm().navigation().setPage(Page::clean);
         ContentView view(AppModel::shared());
-        view.resize(1100, 760);
+        view.resize(ContentView::smallest);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto* sidebar = view.findChild<SidebarView*>();

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "platform/files/Defaults.h"
 #include "shell/LanguageState.h"
+#include "shell/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -44,6 +45,8 @@ QString interfaceLanguage(const std::optional<QString>& chosen, const QStringLis
 
 QString installTranslator(QCoreApplication& app) {
     const QString language = interfaceLanguage(chosenLanguage(), QLocale::system().uiLanguages());
+    // Qt's own dialogs and buttons speak the same language.
+    installQtTranslator(app, language);
     // Every other language replaces every text; the Vietnamese file only rewords, for Linux,
     // the source texts that name the other platform, and the others show as they are written.
     auto* translator = new QTranslator(&app);

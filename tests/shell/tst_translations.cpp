@@ -5,9 +5,11 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/InterfaceLanguage.h"
 #include "platform/files/Defaults.h"
+#include "shell/QtTranslations.h"
 #include "shell/Translations.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSet>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -297,6 +299,53 @@ private Q_SLOTS:
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY2(missing.isEmpty(), qPrintable(name + ": lacks " + QStringList(missing.values()).join(QLatin1String(" | "))));
+    }
+
+    // Qt's own texts (the file dialogs' labels) follow the interface language, from Qt's
+    // own file under the name Qt gives that language; a language Qt has no file for keeps
+    // Qt's English texts and is no error.
+    void qtTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("qtName");  // empty where Qt ships no file
+        QTest::newRow("de") << "de" << "de";
+        QTest::newRow("ja") << "ja" << "ja";
+        QTest::newRow("zh-Hans") << "zh-Hans" << "zh_CN";
+        QTest::newRow("zh-Hant") << "zh-Hant" << "zh_TW";
+        QTest::newRow("pt-BR") << "pt-BR" << "pt_BR";
+        QTest::newRow("sv, no file") << "sv" << "";
+        QTest::newRow("vi, no file") << "vi" << "";
+    }
+    void qtTextsFollowTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, qtName);
+        if (!qtName.isEmpty()) QCOMPARE(qtTranslationName(code), qtName);
+        EnvScope env;
+        removeTranslators();
+        platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{code});
+        QCOMPARE(installTranslator(*QCoreApplication::instance()), code);
+        const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+        if (qtName.isEmpty()) {
+            QCOMPARE(lookIn, QStringLiteral("Look in:"));
+        } else {
+            QTranslator qt;
+            QVERIFY2(qt.load(QStringLiteral("qtbase_") + qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                     "Qt's translations are not installed (scripts/install-deps installs them)");
+            QVERIFY(lookIn != QStringLiteral("Look in:"));
+            QCOMPARE(lookIn, qt.translate("QFileDialog", "Look in:"));
+        }
+        removeTranslators();
+    }
+    void qtTranslationNames_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("qtName");
+        QTest::newRow("pt-PT") << "pt-PT" << "pt";
+        QTest::newRow("en") << "en" << "en";
+        QTest::newRow("ko") << "ko" << "ko";
+    }
+    void qtTranslationNames() {
+        QFETCH(QString, code);
+        QFETCH(QString, qtName);
+        QCOMPARE(qtTranslationName(code), qtName);
     }
 
     // Choosing a language shows the window's texts in it: the page titles of the sidebar and

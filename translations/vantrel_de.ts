@@ -3306,5 +3306,13 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Der Starter der App kommt ebenfalls in den Papierkorb: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Mittel</translation>
+    </message>
 </context>
 </TS>

@@ -3306,5 +3306,13 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Medium</translation>
+    </message>
 </context>
 </TS>

@@ -3306,5 +3306,13 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> El lanzador de la app también va a la papelera: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Mediano</translation>
+    </message>
 </context>
 </TS>

@@ -3306,5 +3306,13 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Le lanceur de l&apos;app va aussi dans la corbeille : %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Moyen</translation>
+    </message>
 </context>
 </TS>

@@ -3306,5 +3306,13 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Anche il lanciatore dell&apos;app va nel Cestino: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Medio</translation>
+    </message>
 </context>
 </TS>

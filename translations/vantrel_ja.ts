@@ -3241,5 +3241,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> アプリのランチャーもゴミ箱に移動します: %1。</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>小サイズ</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>中サイズ</translation>
+    </message>
 </context>
 </TS>

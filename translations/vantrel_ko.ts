@@ -3241,5 +3241,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 앱의 실행 항목도 휴지통으로 이동합니다: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>작은 크기</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>중간 크기</translation>
+    </message>
 </context>
 </TS>

@@ -3306,5 +3306,13 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Middel</translation>
+    </message>
 </context>
 </TS>

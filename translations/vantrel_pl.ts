@@ -3371,5 +3371,13 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Skrót aplikacji również trafi do Kosza: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Mały</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Średni</translation>
+    </message>
 </context>
 </TS>

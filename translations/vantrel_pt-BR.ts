@@ -3306,5 +3306,13 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho do app também vai para a Lixeira: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Médio</translation>
+    </message>
 </context>
 </TS>

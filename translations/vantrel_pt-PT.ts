@@ -3306,5 +3306,13 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Médio</translation>
+    </message>
 </context>
 </TS>

@@ -3371,5 +3371,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Ярлык приложения тоже отправится в Корзину: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Маленький</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Средний</translation>
+    </message>
 </context>
 </TS>

@@ -3306,5 +3306,13 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Appens startare flyttas också till papperskorgen: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Liten</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Mellan</translation>
+    </message>
 </context>
 </TS>

@@ -3241,5 +3241,13 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Uygulamanın başlatıcısı da Çöp Kutusu&apos;na gider: %1.</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>Küçük</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>Orta</translation>
+    </message>
 </context>
 </TS>

@@ -3241,5 +3241,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 應用程式的啟動項目也會移到垃圾桶：%1。</translation>
     </message>
+    <message>
+        <source>Cỡ nhỏ</source>
+        <translation>小尺寸</translation>
+    </message>
+    <message>
+        <source>Cỡ vừa</source>
+        <translation>中尺寸</translation>
+    </message>
 </context>
 </TS>

@@ -49,6 +49,12 @@ void DiskWidgetView::setEntry(const DiskEntry& entry) {
     update();
 }
 
+void DiskWidgetView::setFamily(Family family) {
+    family_ = family;
+    updateGeometry();
+    update();
+}
+
 QSize DiskWidgetView::sizeHint() const { return familySize(family_); }
 
 QRect DiskWidgetView::contentRect() const { return rect().adjusted(padding, padding, -padding, -padding); }

@@ -17,6 +17,8 @@ public:
     void setEntry(const DiskEntry& entry);
     const DiskEntry& entry() const { return entry_; }
     Family family() const { return family_; }
+    // Draws the entry in the other size (the window's size is its holder's to set).
+    void setFamily(Family family);
 
     // The pixel size the large figure is drawn in: the family's size, shrunk (to 0.6 of it
     // at most) until the text fits the width.

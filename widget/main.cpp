@@ -1,8 +1,10 @@
 // vantrel-widget: the free space of the home folder's disk in a small window on the desktop.
 //   vantrel-widget [--family small|medium]
+// Without --family it comes in the size last chosen in its menu (small at first).
 
 #include "OverviewLink.h"
 #include "WidgetLanguage.h"
+#include "WidgetPlace.h"
 #include "WidgetWindow.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QDesktopServices>
 #include <QIcon>
 #include <QProcess>
+#include <QSettings>
 
 #include <cstdio>
 
@@ -29,7 +32,10 @@ int main(int argc, char** argv) {
                                           QStringLiteral("family"), QStringLiteral("small"));
     parser.addOption(familyOption);
     parser.process(app);
-    const auto family = familyNamed(parser.value(familyOption));
+    // Its own settings file, apart from the application's.
+    QSettings settings;
+    const auto family = parser.isSet(familyOption) ? familyNamed(parser.value(familyOption))
+                                                   : std::optional(storedFamily(settings).value_or(Family::small));
     if (!family) {
         std::fprintf(stderr, "vantrel-widget: --family is small or medium\n");
         return 2;
@@ -39,7 +45,8 @@ int main(int argc, char** argv) {
                         LinkOpener{[](const QUrl& link) { return QDesktopServices::openUrl(link); },
                                    [](const QString& program, const QStringList& arguments) {
                                        return QProcess::startDetached(program, arguments);
-                                   }});
+                                   }},
+                        &settings);
     window.show();
     return app.exec();
 }

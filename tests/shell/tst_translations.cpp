@@ -306,25 +306,29 @@ private Q_SLOTS:
     // Qt's English texts and is no error.
     void qtTextsFollowTheLanguage_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("qtName");  // empty where Qt ships no file
-        QTest::newRow("de") << "de" << "de";
-        QTest::newRow("ja") << "ja" << "ja";
-        QTest::newRow("zh-Hans") << "zh-Hans" << "zh_CN";
-        QTest::newRow("zh-Hant") << "zh-Hant" << "zh_TW";
-        QTest::newRow("pt-BR") << "pt-BR" << "pt_BR";
-        QTest::newRow("sv, no file") << "sv" << "";
-        QTest::newRow("vi, no file") << "vi" << "";
+        QTest::addColumn<QString>("qtName");
+        QTest::addColumn<bool>("qtHasFile");
+        QTest::newRow("de") << "de" << "de" << true;
+        QTest::newRow("ja") << "ja" << "ja" << true;
+        QTest::newRow("ko") << "ko" << "ko" << true;
+        QTest::newRow("zh-Hans") << "zh-Hans" << "zh_CN" << true;
+        QTest::newRow("zh-Hant") << "zh-Hant" << "zh_TW" << true;
+        QTest::newRow("pt-BR") << "pt-BR" << "pt_BR" << true;
+        QTest::newRow("pt-PT, no file") << "pt-PT" << "pt" << false;
+        QTest::newRow("sv, no file") << "sv" << "sv" << false;
+        QTest::newRow("vi, no file") << "vi" << "vi" << false;
     }
     void qtTextsFollowTheLanguage() {
         QFETCH(QString, code);
         QFETCH(QString, qtName);
-        if (!qtName.isEmpty()) QCOMPARE(qtTranslationName(code), qtName);
+        QFETCH(bool, qtHasFile);
+        QCOMPARE(qtTranslationName(code), qtName);
         EnvScope env;
         removeTranslators();
         platform::Defaults::shared().setValue(QStringLiteral("AppleLanguages"), QStringList{code});
         QCOMPARE(installTranslator(*QCoreApplication::instance()), code);
         const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
-        if (qtName.isEmpty()) {
+        if (!qtHasFile) {
             QCOMPARE(lookIn, QStringLiteral("Look in:"));
         } else {
             QTranslator qt;
@@ -334,18 +338,6 @@ private Q_SLOTS:
             QCOMPARE(lookIn, qt.translate("QFileDialog", "Look in:"));
         }
         removeTranslators();
-    }
-    void qtTranslationNames_data() {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("qtName");
-        QTest::newRow("pt-PT") << "pt-PT" << "pt";
-        QTest::newRow("en") << "en" << "en";
-        QTest::newRow("ko") << "ko" << "ko";
-    }
-    void qtTranslationNames() {
-        QFETCH(QString, code);
-        QFETCH(QString, qtName);
-        QCOMPARE(qtTranslationName(code), qtName);
     }
 
     // Choosing a language shows the window's texts in it: the page titles of the sidebar and

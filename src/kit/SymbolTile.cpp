@@ -12,6 +12,11 @@ SymbolTile::SymbolTile(const QString& symbol, Theme::Color color, QWidget* paren
     setFixedSize(30, 30);
 }
 
+void SymbolTile::setColor(Theme::Color color) {
+    color_ = color;
+    update();
+}
+
 void SymbolTile::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -9,6 +9,7 @@ namespace vantrel {
 class SymbolTile : public QWidget {
 public:
     SymbolTile(const QString& symbol, Theme::Color color, QWidget* parent = nullptr);
+    void setColor(Theme::Color color);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -9,9 +9,13 @@
 #include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "shell/Translations.h"
+#include "menubar/ui/PanelCpuChart.h"
 #include "menubar/ui/TrayPanel.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -54,6 +58,56 @@ private Q_SLOTS:
         QTRY_VERIFY(!panel);
         QCOMPARE(sys.watchers(), 0);
         QVERIFY(!sys.sampling());
+    }
+
+    // A click whose press and release straddle a change of the models still arrives: the
+    // panel sets its widgets in place instead of building new ones.
+    void clickSurvivesRefresh() {
+        SystemVM& sys = AppModel::shared().sys;
+        int opened = 0;
+        PanelExits exits;
+        exits.showWindow = [&opened](std::optional<Page>) { ++opened; };
+        auto* panel = new TrayPanel(sys, AppModel::shared().vm, exits);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QPushButton* found = nullptr;
+        for (QPushButton* b : panel->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Mở Vantrel")) found = b;
+        QPointer<QPushButton> open = found;
+        QVERIFY(open);
+        QTest::mousePress(open, Qt::LeftButton);
+        Q_EMIT sys.changed();
+        Q_EMIT AppModel::shared().vm.changed();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(open && open->isVisible(), "the button was replaced while pressed");
+        QTest::mouseRelease(open, Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        if (panel) panel->close();
+    }
+
+    // The processor block draws the first share the monitor publishes: a chart of one
+    // sample is a level line, not an empty box.
+    void processorFromFirstReading() {
+        // The fixture system's /proc is the real one.
+        const QString proc = env->system() + QStringLiteral("/proc");
+        QVERIFY(QDir().mkpath(env->system()));
+        QVERIFY(QFile::link(QStringLiteral("/proc"), proc));
+        const auto unlink = qScopeGuard([proc] { QFile::remove(proc); });
+        SystemVM& sys = AppModel::shared().sys;
+        QPointer<TrayPanel> panel = new TrayPanel(sys, AppModel::shared().vm);
+        panel->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!sys.history().isEmpty(), 10'000);
+        QCOMPARE(sys.history().size(), 1);
+        QCoreApplication::processEvents();  // the panel's coalesced refresh
+        auto* chart = panel->findChild<PanelCpuChart*>();
+        QVERIFY(chart && chart->isVisible());
+        const CpuChartShape shape = chart->shape();
+        QCOMPARE(shape.total.size(), 2);
+        QCOMPARE(shape.total.last().x(), double(chart->width()));
+        QVERIFY(shape.total.first().x() < shape.total.last().x());
+        panel->close();
+        QTRY_VERIFY(!panel);
     }
 
     void gallery_data() {

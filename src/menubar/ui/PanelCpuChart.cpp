@@ -2,7 +2,6 @@
 
 #include "kit/ChartPath.h"
 #include "kit/Theme.h"
-#include "monitor/CpuChartShape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,11 +14,23 @@ PanelCpuChart::PanelCpuChart(QList<CpuShare> points, int capacity, QWidget* pare
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void PanelCpuChart::setPoints(QList<CpuShare> points) {
+    points_ = std::move(points);
+    update();
+}
+
+CpuChartShape PanelCpuChart::shape() const {
+    // One sample has no curve of its own: drawn as the same value one step earlier.
+    QList<CpuShare> drawn = points_;
+    if (drawn.size() == 1) drawn.prepend(drawn.first());
+    return cpuChartShape(drawn, capacity_, false, QSizeF(size()));
+}
+
 void PanelCpuChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(rect());
-    const CpuChartShape shape = cpuChartShape(points_, capacity_, false, QSizeF(size()));
+    const CpuChartShape shape = this->shape();
     p.fillPath(chartPath(shape.totalArea, true), Theme::blue.opacity(0.25).resolve(this));
     p.fillPath(chartPath(shape.systemArea, true), Theme::red.opacity(0.25).resolve(this));
     p.setBrush(Qt::NoBrush);

@@ -43,8 +43,13 @@ TextLabel* panelText(const QString& text, const QFont& font, std::optional<Theme
 }
 
 // One section: a tinted symbol tile, then the title and the section's own lines.
-QWidget* panelSection(const QString& title, Theme::Color color, const QString& symbol, QWidget* parent,
-                      QVBoxLayout*& lines) {
+struct PanelSection {
+    QWidget* row;
+    QVBoxLayout* lines;
+    SymbolTile* tile;
+};
+
+PanelSection panelSection(const QString& title, Theme::Color color, const QString& symbol, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -53,12 +58,12 @@ QWidget* panelSection(const QString& title, Theme::Color color, const QString& s
     tile->setFixedSize(26, 26);
     h->addWidget(tile, 0, Qt::AlignTop);
     auto* column = new QWidget(row);
-    lines = new QVBoxLayout(column);
+    auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
     lines->addWidget(panelText(title, textFont(TextStyle::caption), Theme::secondary, column));
     h->addWidget(column, 1);
-    return row;
+    return {row, lines, tile};
 }
 
 // A line: a text, a flexible space, then the button when there is one.
@@ -115,17 +120,28 @@ TrayPanel::TrayPanel(SystemVM& sys, VM& vm, PanelExits exits, QWidget* parent)
     setFixedWidth(panelWidth);
     setAutoFillBackground(true);
     setFrameShape(QFrame::StyledPanel);
-    outer_ = new QVBoxLayout(this);
-    outer_->setContentsMargins(0, 0, 0, 0);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(16, 16, 16, 16);
+    v->setSpacing(12);
+    v->addWidget(buildDiskCard(this));
+    v->addWidget(panelDivider(this));
+    v->addWidget(buildMemory(this));
+    v->addWidget(buildProcessor(this));
+    v->addWidget(buildNetwork(this));
+    v->addWidget(buildTrash(this));
+    v->addWidget(buildDevices(this));
+    v->addWidget(panelDivider(this));
+    v->addWidget(buildSummary(this));
+    v->addWidget(buildFooter(this));
     refresh_.setInterval(std::chrono::seconds(30));
     refresh_.setTimerType(Qt::PreciseTimer);
     connect(&refresh_, &QTimer::timeout, this, &TrayPanel::refreshFigures);
-    connect(&sys_, &SystemVM::changed, this, &TrayPanel::rebuildSoon);
-    connect(&vm_, &VM::changed, this, &TrayPanel::rebuildSoon);
-    connect(&vm_.fileJobs(), &FileJobs::changed, this, &TrayPanel::rebuildSoon);
-    connect(&vm_.disk(), &DiskSpace::changed, this, &TrayPanel::rebuildSoon);
-    connect(&vm_.trash(), &TrashBins::changed, this, &TrayPanel::rebuildSoon);
-    rebuild();
+    connect(&sys_, &SystemVM::changed, this, &TrayPanel::refreshSoon);
+    connect(&vm_, &VM::changed, this, &TrayPanel::refreshSoon);
+    connect(&vm_.fileJobs(), &FileJobs::changed, this, &TrayPanel::refreshSoon);
+    connect(&vm_.disk(), &DiskSpace::changed, this, &TrayPanel::refreshSoon);
+    connect(&vm_.trash(), &TrashBins::changed, this, &TrayPanel::refreshSoon);
+    refresh();
 }
 
 TrayPanel::~TrayPanel() {
@@ -157,14 +173,14 @@ void TrayPanel::refreshFigures() {
     vm_.refreshTrash();
 }
 
-void TrayPanel::rebuildSoon() {
-    if (rebuildPending_) return;
-    rebuildPending_ = true;
+void TrayPanel::refreshSoon() {
+    if (refreshPending_) return;
+    refreshPending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            rebuildPending_ = false;
-            rebuild();
+            refreshPending_ = false;
+            refresh();
         },
         Qt::QueuedConnection);
 }
@@ -186,145 +202,200 @@ void TrayPanel::closeThenAct(std::function<void(PanelActions&)> action) {
     });
 }
 
-void TrayPanel::rebuild() {
-    if (content_) {
-        outer_->removeWidget(content_);
-        content_->hide();
-        content_->deleteLater();
-    }
-    content_ = new QWidget(this);
-    auto* v = new QVBoxLayout(content_);
-    v->setContentsMargins(16, 16, 16, 16);
-    v->setSpacing(12);
-    v->addWidget(diskCard());
-    v->addWidget(panelDivider(content_));
-    v->addWidget(memorySection());
-    v->addWidget(processorSection());
-    v->addWidget(networkSection());
-    v->addWidget(trashSection());
-    // Devices, only when there are some.
-    if (!sys_.devices().isEmpty()) v->addWidget(devicesSection());
-    v->addWidget(panelDivider(content_));
-    v->addWidget(summaryLine());
-    v->addWidget(footerLine());
-    outer_->addWidget(content_);
+void TrayPanel::refresh() {
+    showDisk();
+    showMemory();
+    showProcessor();
+    network_->setText(PanelTexts::networkLine(sys_.rx(), sys_.tx()));
+    showTrash();
+    showDevices();
+    const ScanResults& results = vm_.results();
+    summary_->setText(
+        PanelTexts::summaryText(results.lastScan(), results.total(Level::safe), results.total(CleanGroup::trash)));
     adjustSize();
 }
 
-QWidget* TrayPanel::diskCard() {
-    const HomeDisk disk{vm_.disk().free(), vm_.disk().total(), vm_.disk().purgeable()};
-    const Theme::Color levelColor = panelLevelColor(diskLevel(disk.free, disk.total));
-    auto* card = new PanelCardButton(content_);
+QWidget* TrayPanel::buildDiskCard(QWidget* parent) {
+    auto* card = new PanelCardButton(parent);
     card->setCursor(Qt::PointingHandCursor);
     connect(card, &QAbstractButton::clicked, this, [this] { showWindow(Page::clean); });
     auto* h = new QVBoxLayout(card);
     h->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* lines = nullptr;
-    QWidget* section = panelSection(volumeName_, levelColor, QStringLiteral("internaldrive"), card, lines);
-    lines->addWidget(panelText(PanelTexts::diskLine(disk), panelBold(), std::nullopt, card));
-    if (const auto note = purgeableNote(disk.purgeable))
-        lines->addWidget(panelText(*note, textFont(TextStyle::caption), Theme::secondary, card));
-    lines->addWidget(progressBar(PanelTexts::usedFraction(disk), levelColor, 6, card));
-    section->setAttribute(Qt::WA_TransparentForMouseEvents);
-    h->addWidget(section);
+    const PanelSection s = panelSection(volumeName_, Theme::blue, QStringLiteral("internaldrive"), card);
+    diskTile_ = s.tile;
+    diskLine_ = panelText(QString(), panelBold(), std::nullopt, s.row);
+    purgeable_ = panelText(QString(), textFont(TextStyle::caption), Theme::secondary, s.row);
+    diskBar_ = progressBar(0, Theme::blue, 6, s.row);
+    s.lines->addWidget(diskLine_);
+    s.lines->addWidget(purgeable_);
+    s.lines->addWidget(diskBar_);
+    s.row->setAttribute(Qt::WA_TransparentForMouseEvents);
+    h->addWidget(s.row);
     return card;
 }
 
-QWidget* TrayPanel::consumerLine(const Consumer& c, const QString& text, QWidget* parent) {
-    auto* label = panelText(text, textFont(TextStyle::caption), std::nullopt, parent);
-    QWidget* button = nullptr;
-    if (PanelTexts::canQuit(c))
-        button = panelSmallButton(
-            Vantrel::tr("Thoát"), [this, c] { closeThenAct([c](PanelActions& a) { a.quitConsumer(c); }); }, parent);
-    return panelLine(label, button, parent);
+void TrayPanel::showDisk() {
+    const HomeDisk disk{vm_.disk().free(), vm_.disk().total(), vm_.disk().purgeable()};
+    const Theme::Color levelColor = panelLevelColor(diskLevel(disk.free, disk.total));
+    diskTile_->setColor(levelColor);
+    diskLine_->setText(PanelTexts::diskLine(disk));
+    const auto note = purgeableNote(disk.purgeable);
+    purgeable_->setText(note.value_or(QString()));
+    purgeable_->setVisible(note.has_value());
+    diskBar_->setFraction(PanelTexts::usedFraction(disk));
+    diskBar_->setColor(levelColor);
 }
 
-QWidget* TrayPanel::memorySection() {
-    QVBoxLayout* lines = nullptr;
-    QWidget* s = panelSection(Vantrel::tr("Bộ nhớ"), Theme::purple, QStringLiteral("memorychip"), content_, lines);
-    lines->addWidget(
-        panelText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure), panelBold(), std::nullopt, s));
-    if (const auto swap = PanelTexts::swapLine(diskSwapInUse()))
-        lines->addWidget(panelText(*swap, textFont(TextStyle::caption), Theme::yellow, s));
-    if (!sys_.topApps().isEmpty())
-        lines->addWidget(
-            consumerLine(sys_.topApps().first(), PanelTexts::consumerMemoryLine(sys_.topApps().first()), s));
-    return s;
+void TrayPanel::buildConsumerLine(ConsumerLine& line, QWidget* parent) {
+    line.text = panelText(QString(), textFont(TextStyle::caption), std::nullopt, parent);
+    // The button quits the process the line shows when it is pressed.
+    line.quit = panelSmallButton(
+        Vantrel::tr("Thoát"),
+        [this, &line] { closeThenAct([c = line.consumer](PanelActions& a) { a.quitConsumer(c); }); }, parent);
+    line.line = panelLine(line.text, line.quit, parent);
 }
 
-QWidget* TrayPanel::processorSection() {
-    QVBoxLayout* lines = nullptr;
-    QWidget* s = panelSection(QStringLiteral("CPU"), Theme::blue, QStringLiteral("cpu"), content_, lines);
-    auto* header = new QWidget(s);
+void TrayPanel::showConsumer(ConsumerLine& line, const QList<Consumer>& list, const QString& text) {
+    line.line->setVisible(!list.isEmpty());
+    if (list.isEmpty()) return;
+    line.consumer = list.first();
+    line.text->setText(text);
+    line.quit->setVisible(PanelTexts::canQuit(line.consumer));
+}
+
+QWidget* TrayPanel::buildMemory(QWidget* parent) {
+    const PanelSection s = panelSection(Vantrel::tr("Bộ nhớ"), Theme::purple, QStringLiteral("memorychip"), parent);
+    memoryLine_ = panelText(QString(), panelBold(), std::nullopt, s.row);
+    swapLine_ = panelText(QString(), textFont(TextStyle::caption), Theme::yellow, s.row);
+    buildConsumerLine(topApp_, s.row);
+    s.lines->addWidget(memoryLine_);
+    s.lines->addWidget(swapLine_);
+    s.lines->addWidget(topApp_.line);
+    return s.row;
+}
+
+void TrayPanel::showMemory() {
+    memoryLine_->setText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure));
+    const auto swap = PanelTexts::swapLine(diskSwapInUse());
+    swapLine_->setText(swap.value_or(QString()));
+    swapLine_->setVisible(swap.has_value());
+    showConsumer(topApp_, sys_.topApps(),
+                 sys_.topApps().isEmpty() ? QString() : PanelTexts::consumerMemoryLine(sys_.topApps().first()));
+}
+
+QWidget* TrayPanel::buildProcessor(QWidget* parent) {
+    const PanelSection s = panelSection(QStringLiteral("CPU"), Theme::blue, QStringLiteral("cpu"), parent);
+    auto* header = new QWidget(s.row);
     auto* h = new QHBoxLayout(header);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(panelText(PanelTexts::loadText(sys_.cpu()), panelBold(), std::nullopt, header));
-    const ToneText temp = PanelTexts::temperatureText(sys_.temp());
-    h->addWidget(
-        panelText(temp.text, sys_.temp() ? panelBold() : textFont(TextStyle::body), toneColor(temp.tone), header));
+    load_ = panelText(QString(), panelBold(), std::nullopt, header);
+    temperature_ = panelText(QString(), panelBold(), std::nullopt, header);
+    thermal_ = panelText(QString(), textFont(TextStyle::body), std::nullopt, header);
+    userSystem_ = panelText(QString(), textFont(TextStyle::caption), Theme::secondary, header);
+    h->addWidget(load_);
+    h->addWidget(temperature_);
+    h->addWidget(thermal_);
     h->addStretch(1);
-    h->addWidget(panelText(PanelTexts::userSystemText(sys_.cpuUser(), sys_.cpuSystem()), textFont(TextStyle::caption),
-                           Theme::secondary, header));
-    lines->addWidget(header);
-    lines->addWidget(new PanelCpuChart(PanelTexts::chartPoints(sys_.history()), PanelTexts::chartCapacity, s));
-    if (!sys_.topCPU().isEmpty())
-        lines->addWidget(consumerLine(sys_.topCPU().first(), PanelTexts::consumerCpuLine(sys_.topCPU().first()), s));
-    if (const auto up = PanelTexts::uptimeLine(sys_.upSeconds())) {
-        const std::optional<Theme::Color> color =
-            up->advised ? std::optional(toneColor(uptimeAdvice(sys_.upSeconds()).tone)) : Theme::secondary;
-        lines->addWidget(panelText(up->text, textFont(TextStyle::caption), color, s));
-    }
-    return s;
+    h->addWidget(userSystem_);
+    chart_ = new PanelCpuChart({}, PanelTexts::chartCapacity, s.row);
+    buildConsumerLine(topCpu_, s.row);
+    uptime_ = panelText(QString(), textFont(TextStyle::caption), Theme::secondary, s.row);
+    s.lines->addWidget(header);
+    s.lines->addWidget(chart_);
+    s.lines->addWidget(topCpu_.line);
+    s.lines->addWidget(uptime_);
+    return s.row;
 }
 
-QWidget* TrayPanel::networkSection() {
-    QVBoxLayout* lines = nullptr;
-    QWidget* s = panelSection(Vantrel::tr("Mạng"), Theme::green, QStringLiteral("network"), content_, lines);
-    lines->addWidget(panelText(PanelTexts::networkLine(sys_.rx(), sys_.tx()), panelBold(), std::nullopt, s));
-    return s;
+void TrayPanel::showProcessor() {
+    load_->setText(PanelTexts::loadText(sys_.cpu()));
+    const ToneText temp = PanelTexts::temperatureText(sys_.temp());
+    TextLabel* shown = sys_.temp() ? temperature_ : thermal_;
+    shown->setText(temp.text);
+    shown->setColor(toneColor(temp.tone));
+    temperature_->setVisible(shown == temperature_);
+    thermal_->setVisible(shown == thermal_);
+    userSystem_->setText(PanelTexts::userSystemText(sys_.cpuUser(), sys_.cpuSystem()));
+    chart_->setPoints(PanelTexts::chartPoints(sys_.history()));
+    showConsumer(topCpu_, sys_.topCPU(),
+                 sys_.topCPU().isEmpty() ? QString() : PanelTexts::consumerCpuLine(sys_.topCPU().first()));
+    const auto up = PanelTexts::uptimeLine(sys_.upSeconds());
+    uptime_->setVisible(up.has_value());
+    if (!up) return;
+    uptime_->setText(up->text);
+    uptime_->setColor(up->advised ? std::optional(toneColor(uptimeAdvice(sys_.upSeconds()).tone))
+                                  : std::optional(Theme::secondary));
 }
 
-QWidget* TrayPanel::trashSection() {
-    QVBoxLayout* lines = nullptr;
-    QWidget* s = panelSection(Vantrel::tr("Thùng rác"), Theme::gray, QStringLiteral("trash"), content_, lines);
+QWidget* TrayPanel::buildNetwork(QWidget* parent) {
+    const PanelSection s = panelSection(Vantrel::tr("Mạng"), Theme::green, QStringLiteral("network"), parent);
+    network_ = panelText(QString(), panelBold(), std::nullopt, s.row);
+    s.lines->addWidget(network_);
+    return s.row;
+}
+
+QWidget* TrayPanel::buildTrash(QWidget* parent) {
+    const PanelSection s = panelSection(Vantrel::tr("Thùng rác"), Theme::gray, QStringLiteral("trash"), parent);
+    trashText_ = panelText(QString(), panelBold(), std::nullopt, s.row);
+    emptyTrash_ = panelSmallButton(
+        Vantrel::tr("Dọn Thùng rác"), [this] { closeThenAct([](PanelActions& a) { a.emptyTrash(); }); }, s.row);
+    s.lines->addWidget(panelLine(trashText_, emptyTrash_, s.row));
+    return s.row;
+}
+
+void TrayPanel::showTrash() {
     const TrashBins& trash = vm_.trash();
-    auto* label = panelText(PanelTexts::trashText(trash.emptying(), trash.measurementFailed(), trash.measuredKB()),
-                            panelBold(), std::nullopt, s);
-    QWidget* button = nullptr;
-    if (PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.fileJobs().changingFiles()))
-        button = panelSmallButton(
-            Vantrel::tr("Dọn Thùng rác"), [this] { closeThenAct([](PanelActions& a) { a.emptyTrash(); }); }, s);
-    lines->addWidget(panelLine(label, button, s));
-    return s;
+    trashText_->setText(PanelTexts::trashText(trash.emptying(), trash.measurementFailed(), trash.measuredKB()));
+    emptyTrash_->setVisible(PanelTexts::canEmptyTrash(trash.measuredKB(), vm_.fileJobs().changingFiles()));
 }
 
-QWidget* TrayPanel::devicesSection() {
-    QVBoxLayout* lines = nullptr;
-    QWidget* s = panelSection(Vantrel::tr("Thiết bị kết nối"), Theme::lightBlue, QStringLiteral("externaldrive"),
-                              content_, lines);
-    for (const Device& d : sys_.devices()) {
-        auto* label = panelText(d.name, textFont(TextStyle::caption), std::nullopt, s);
+QWidget* TrayPanel::buildDevices(QWidget* parent) {
+    const PanelSection s =
+        panelSection(Vantrel::tr("Thiết bị kết nối"), Theme::lightBlue, QStringLiteral("externaldrive"), parent);
+    devices_ = s.row;
+    deviceLines_ = s.lines;
+    return s.row;
+}
+
+TrayPanel::DeviceLine& TrayPanel::deviceLine(int index) {
+    // Lines are made as more devices come and hidden, never deleted, when fewer are left.
+    while (deviceRows_.size() <= index) {
+        const int at = int(deviceRows_.size());
+        DeviceLine row;
+        row.name = panelText(QString(), textFont(TextStyle::caption), std::nullopt, devices_);
         auto* eject = new PlainButton(
             QStringLiteral("arrow.up"), QString(), textFont(TextStyle::caption), std::nullopt,
-            [this, d] { closeThenAct([d](PanelActions& a) { a.eject(d); }); }, s);
+            [this, at] { closeThenAct([d = deviceRows_[at].device](PanelActions& a) { a.eject(d); }); }, devices_);
         eject->setAccessibleName(QStringLiteral("Eject"));
-        lines->addWidget(panelLine(label, eject, s));
+        row.line = panelLine(row.name, eject, devices_);
+        deviceLines_->addWidget(row.line);
+        deviceRows_ << row;
     }
-    return s;
+    return deviceRows_[index];
 }
 
-QWidget* TrayPanel::summaryLine() {
-    const ScanResults& results = vm_.results();
-    auto* label = panelText(
-        PanelTexts::summaryText(results.lastScan(), results.total(Level::safe), results.total(CleanGroup::trash)),
-        panelBold(TextStyle::callout), std::nullopt, content_);
-    auto* open = new QPushButton(Vantrel::tr("Mở Vantrel"), content_);
+void TrayPanel::showDevices() {
+    // Only when there are some.
+    const QList<Device>& devices = sys_.devices();
+    devices_->setVisible(!devices.isEmpty());
+    for (int i = 0; i < devices.size(); ++i) {
+        DeviceLine& row = deviceLine(i);
+        row.device = devices[i];
+        row.name->setText(row.device.name);
+        row.line->setVisible(true);
+    }
+    for (qsizetype i = devices.size(); i < deviceRows_.size(); ++i) deviceRows_[i].line->setVisible(false);
+}
+
+QWidget* TrayPanel::buildSummary(QWidget* parent) {
+    summary_ = panelText(QString(), panelBold(TextStyle::callout), std::nullopt, parent);
+    auto* open = new QPushButton(Vantrel::tr("Mở Vantrel"), parent);
     connect(open, &QPushButton::clicked, this, [this] { showWindow(std::nullopt); });
-    return panelLine(label, open, content_);
+    return panelLine(summary_, open, parent);
 }
 
-QWidget* TrayPanel::footerLine() {
-    auto* line = new QWidget(content_);
+QWidget* TrayPanel::buildFooter(QWidget* parent) {
+    auto* line = new QWidget(parent);
     auto* h = new QHBoxLayout(line);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new PlainButton(

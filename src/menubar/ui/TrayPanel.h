@@ -1,18 +1,25 @@
 #pragma once
 #include "engine/Page.h"
+#include "monitor/Device.h"
+#include "optimizer/Consumer.h"
 
 #include <QFrame>
+#include <QList>
 #include <QTimer>
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QVBoxLayout;
 
 namespace vantrel {
 
 class PanelActions;
+class PanelCpuChart;
+class ProgressBar;
+class SymbolTile;
 class SystemVM;
-struct Consumer;
+class TextLabel;
 class VM;
 
 // Where the panel's ways out lead: the main window (on a page, or as it was left), the end
@@ -29,7 +36,8 @@ struct PanelExits {
 // take away, and the ways into the main window and out of the program. It shows the
 // models as they stand when it opens (no reading on the click), asks the system monitor
 // to sample while it is shown, reads the disk figures and the trash again when it appears
-// and every 30 seconds, and is rebuilt from the models at each of their changes.
+// and every 30 seconds. Its widgets are built once; each change of the models sets their
+// texts, values and visibility in place, so a click in progress is never cut off.
 class TrayPanel : public QFrame {
     Q_OBJECT
 public:
@@ -38,16 +46,29 @@ public:
     TrayPanel(SystemVM& sys, VM& vm, PanelExits exits = {}, QWidget* parent = nullptr);
     ~TrayPanel() override;
 
-    // Lays the content out again from the models.
-    void rebuild();
+    // Sets every part from the models as they stand.
+    void refresh();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A process's line, with a button that asks it to quit when it may.
+    struct ConsumerLine {
+        QWidget* line = nullptr;
+        TextLabel* text = nullptr;
+        QAbstractButton* quit = nullptr;
+        Consumer consumer;
+    };
+    struct DeviceLine {
+        QWidget* line = nullptr;
+        TextLabel* name = nullptr;
+        Device device;
+    };
+
     void refreshFigures();
-    void rebuildSoon();
+    void refreshSoon();
     // Closes the panel, then runs the action (which may open the main window or a question).
     void closeThen(std::function<void()> action);
     // Closes the panel, then shows the main window (on `page` when one is given).
@@ -55,27 +76,55 @@ private:
     // Closes the panel, then runs `action` on the system actions, when there are any.
     void closeThenAct(std::function<void(PanelActions&)> action);
 
-    // The content's parts, top to bottom, each built from the models as they stand.
-    QWidget* diskCard();
-    QWidget* memorySection();
-    QWidget* processorSection();
-    QWidget* networkSection();
-    QWidget* trashSection();
-    QWidget* devicesSection();
-    QWidget* summaryLine();
-    QWidget* footerLine();
-    // A process's line, with a button that asks it to quit when it may.
-    QWidget* consumerLine(const Consumer& consumer, const QString& text, QWidget* parent);
+    // The content's parts, top to bottom, built once.
+    QWidget* buildDiskCard(QWidget* parent);
+    QWidget* buildMemory(QWidget* parent);
+    QWidget* buildProcessor(QWidget* parent);
+    QWidget* buildNetwork(QWidget* parent);
+    QWidget* buildTrash(QWidget* parent);
+    QWidget* buildDevices(QWidget* parent);
+    QWidget* buildSummary(QWidget* parent);
+    QWidget* buildFooter(QWidget* parent);
+    void buildConsumerLine(ConsumerLine& line, QWidget* parent);
+    DeviceLine& deviceLine(int index);
+
+    // The same parts set from the models.
+    void showDisk();
+    void showMemory();
+    void showProcessor();
+    void showTrash();
+    void showDevices();
+    static void showConsumer(ConsumerLine& line, const QList<Consumer>& list, const QString& text);
 
     PanelExits exits_;
     SystemVM& sys_;
     VM& vm_;
-    QString volumeName_;  // read once per opening, not at every rebuild
-    QVBoxLayout* outer_;
-    QWidget* content_ = nullptr;
+    QString volumeName_;  // read once per opening
     QTimer refresh_;
     bool watching_ = false;
-    bool rebuildPending_ = false;
+    bool refreshPending_ = false;
+
+    SymbolTile* diskTile_ = nullptr;
+    TextLabel* diskLine_ = nullptr;
+    TextLabel* purgeable_ = nullptr;
+    ProgressBar* diskBar_ = nullptr;
+    TextLabel* memoryLine_ = nullptr;
+    TextLabel* swapLine_ = nullptr;
+    ConsumerLine topApp_;
+    TextLabel* load_ = nullptr;
+    TextLabel* temperature_ = nullptr;  // bold, with a reading
+    TextLabel* thermal_ = nullptr;      // the thermal state's name, without one
+    TextLabel* userSystem_ = nullptr;
+    PanelCpuChart* chart_ = nullptr;
+    ConsumerLine topCpu_;
+    TextLabel* uptime_ = nullptr;
+    TextLabel* network_ = nullptr;
+    TextLabel* trashText_ = nullptr;
+    QAbstractButton* emptyTrash_ = nullptr;
+    QWidget* devices_ = nullptr;
+    QVBoxLayout* deviceLines_ = nullptr;
+    QList<DeviceLine> deviceRows_;
+    TextLabel* summary_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -4,7 +4,10 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/InterfaceLanguage.h"
+#include "fixtures/QuestionRecorder.h"
+#include "kit/GhostButton.h"
 #include "kit/TextLabel.h"
+#include "menubar/PanelActions.h"
 #include "monitor/SystemVM.h"
 #include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
@@ -13,6 +16,7 @@
 #include "menubar/ui/TrayPanel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -143,6 +147,54 @@ private Q_SLOTS:
         QVERIFY(!image.isNull());
         QCOMPARE(image.width() / image.devicePixelRatio(), double(TrayPanel::panelWidth));
         panel->close();
+    }
+
+    // The panel's "empty the trash": asked first; a no removes nothing and starts nothing,
+    // a yes empties the fixture Trash. (After the gallery, which shows the trash's size.)
+    void emptyTrashAsksFirst_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void emptyTrashAsksFirst() {
+        QFETCH(bool, yes);
+        VM& vm = AppModel::shared().vm;
+        const QString file = env->write(QStringLiteral(".local/share/Trash/files/kept.iso"), 1'000'000);
+        vm.refreshTrash();
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.trash().measuring() && vm.trash().measuredKB().value_or(0) > 0, 10'000);
+        PanelActions actions(vm, AppModel::shared().sys);
+        PanelExits exits;
+        exits.actions = [&actions] { return &actions; };
+        QPointer<TrayPanel> panel = new TrayPanel(AppModel::shared().sys, vm, exits);
+        panel->show();
+        QuestionRecorder questions;
+        questions.confirmWith(yes);
+        bool answered = false;
+        bool changingAtAnswer = false;
+        questions.afterAnswer = [&] {
+            answered = true;
+            changingAtAnswer = vm.fileJobs().changingFiles();
+        };
+        GhostButton* empty = nullptr;
+        for (GhostButton* b : panel->findChildren<GhostButton*>())
+            if (b->text() == QStringLiteral("Dọn Thùng rác")) empty = b;
+        QVERIFY(empty && empty->isVisible());
+        QTest::mouseClick(empty, Qt::LeftButton);
+        QTRY_VERIFY(answered);
+        QCOMPARE(questions.confirmations().size(), 1);
+        QVERIFY(questions.confirmations()[0].title.startsWith(QStringLiteral("Dọn sạch Thùng rác")));
+        QVERIFY(questions.confirmations()[0].destructive);
+        QCOMPARE(changingAtAnswer, yes);
+        if (yes) {
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(file), 10'000);
+        } else {
+            QVERIFY(!vm.fileJobs().changingFiles());
+            QVERIFY(!vm.trash().emptying());
+            QVERIFY(QFileInfo::exists(file));
+            QVERIFY(QFileInfo::exists(env->home() + QStringLiteral("/.local/share/Trash/files/old.iso")));
+        }
+        QTRY_VERIFY(!vm.fileJobs().changingFiles());
+        QTRY_VERIFY(!panel);
     }
 };
 

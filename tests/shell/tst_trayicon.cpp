@@ -162,6 +162,56 @@ private Q_SLOTS:
         QCOMPARE(told().size(), 1);
     }
 
+    // The panel's quit goes through the quit guard: while files are changing the user is
+    // told to wait and the program keeps running (its window stays); once they are not,
+    // the program ends.
+    void panelQuitKeepsRunningWhileFilesChange() {
+        EnvScope env;
+        ShellWindow ui;
+        AppDelegate delegate(ui);
+        ui.setDelegate(&delegate);
+        delegate.applicationDidFinishLaunching();
+        QuestionRecorder questions;
+        QPointer<MainWindow> window = ui.mainWindow();
+        QVERIFY(window && window->isVisible());
+        // The settings window closes only when the program ends (it has no guard of its own).
+        ui.openSettings();
+        QPointer<SettingsWindow> settings = ui.settingsWindow();
+        QVERIFY(settings && settings->isVisible());
+        const auto clickQuit = [&ui] {
+            click(ui.tray());
+            QWidget* panel = ui.tray()->popover();
+            QVERIFY(panel && panel->isVisible());
+            QAbstractButton* quit = nullptr;
+            for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+                if (b->accessibleName() == QStringLiteral("Thoát hẳn")) quit = b;
+            QVERIFY(quit);
+            QTest::mouseClick(quit, Qt::LeftButton);
+        };
+
+        FileWork::Lease lease = FileWorkTestAccess::hold(AppModel::shared().files, FileWorker::removal);
+        QVERIFY(lease);
+        clickQuit();
+        QTRY_COMPARE(questions.alerts().size(), 1);
+        QCOMPARE(questions.alerts()[0].title, QStringLiteral("Đang xử lý dữ liệu"));
+        QVERIFY(window && window->isVisible());
+        QVERIFY(settings && settings->isVisible());
+        lease.finish();
+
+        // The program's loop runs until something ends it: the quit, or the time limit. The
+        // panel opens again once the icon's guard against a closing click has passed.
+        QTimer::singleShot(300, &ui, [&clickQuit] { clickQuit(); });
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        limit.start(20000);
+        const int status = QCoreApplication::exec();
+        limit.stop();
+        QCOMPARE(status, 0);
+        QVERIFY(window.isNull() || !window->isVisible());
+        QCOMPARE(questions.alerts().size(), 1);
+    }
+
     // A dark appearance swaps the picture without a restart.
     void iconFollowsAppearance() {
         const QPalette light = QApplication::palette();

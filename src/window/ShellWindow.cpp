@@ -6,6 +6,7 @@
 #include "kit/DialogQuestions.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
+#include "shell/UpdateManager.h"
 #include "shell/ui/SettingsWindow.h"
 #include "menubar/ui/TrayIcon.h"
 #include "menubar/ui/TrayPanel.h"
@@ -56,6 +57,10 @@ QAction* ShellWindow::actionFor(MenuItem item) {
         connect(action, &QAction::triggered, this, [this] {
             if (delegate_) delegate_->checkForUpdates();
         });
+        // Offered only while the updater can check, as the settings' button is.
+        action->setEnabled(UpdateManager::shared().configured());
+        connect(&UpdateManager::shared(), &UpdateManager::changed, action,
+                [action] { action->setEnabled(UpdateManager::shared().configured()); });
         break;
     case MenuItem::settings:
         action->setText(Vantrel::tr("Cài đặt…"));

@@ -3,6 +3,7 @@
 #include "fixtures/QuestionRecorder.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
+#include "shell/UpdateManager.h"
 #include "shell/ui/SettingsWindow.h"
 #include "menubar/ui/TrayIcon.h"
 #include "window/MainWindow.h"
@@ -52,6 +53,11 @@ private Q_SLOTS:
         for (const QAction* a : bar->trayIcon()->contextMenu()->actions())
             texts << (a->isSeparator() ? "—" : a->text());
         QCOMPARE(texts, (QStringList{"Mở Vantrel", "Kiểm tra cập nhật…", "Cài đặt…", "—", "Thoát hẳn"}));
+        // The updater is not configured in this build: its item is disabled, as the button
+        // in the settings is.
+        const QAction* updates = bar->trayIcon()->contextMenu()->actions().at(1);
+        QVERIFY(!UpdateManager::shared().configured());
+        QVERIFY(!updates->isEnabled());
         QCOMPARE(bar->currentIconName(), QStringLiteral("MenuBarBlack"));
 
         MainWindow* window = ui.mainWindow();

@@ -75,6 +75,10 @@ inline const Key lastFullScan{
 // When the last rescan reminder was shown, as an ISO-8601 date in UTC.
 inline const Key lastRemind{
     .name = QStringLiteral("lastRemind"), .type = Type::text, .fallback = {}, .registered = false};
+// The last low-space notice, as a JSON object: "at" (ISO-8601 date in UTC), "level" (1 or
+// 2) and "free" (bytes free then); absent while no such notice is outstanding.
+inline const Key lastDiskNotice{
+    .name = QStringLiteral("lastDiskNotice"), .type = Type::text, .fallback = {}, .registered = false};
 // The basket, as a JSON array.
 inline const Key basket{.name = QStringLiteral("basket"), .type = Type::bytes, .fallback = {}, .registered = false};
 // The kept relocation backups, as a JSON array.
@@ -91,7 +95,7 @@ inline const QList<const Key*>& all() {
         &tempYellow,      &tempRed,      &alertTrashOn,  &trashGB,           &remindOn,
         &remindDays,      &advancedMode, &mapTreemap,    &updateAutoCheck,   &appleLanguages,
         &privacySiteRoot, &lastFullScan, &basket,        &relocationBackups, &mainWindowFrame,
-        &lastRemind,
+        &lastRemind,      &lastDiskNotice,
     };
     return keys;
 }

@@ -13,9 +13,12 @@
 #include "platform/files/Defaults.h"
 #include "platform/system/ProcessorHeat.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QUuid>
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
 
@@ -64,6 +67,13 @@ AlertMonitor::Probes AlertMonitor::systemProbes() {
 
 AlertMonitor::AlertMonitor(platform::TaskPool& pool, Probes probes, QObject* parent)
     : QObject(parent), probes_(std::move(probes)), trashSlot_(pool, this, QThread::LowPriority) {
+    // Read as hostile: a value that does not decode, a level out of range or a negative
+    // size is no notice.
+    const QJsonObject o =
+        QJsonDocument::fromJson(platform::Defaults::shared().string(settings::lastDiskNotice.name).toUtf8()).object();
+    StoredDiskNotice n{QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODate),
+                       o.value(QStringLiteral("level")).toInteger(0), o.value(QStringLiteral("free")).toInteger(-1)};
+    if (n.at.isValid() && n.level >= 1 && n.level <= 2 && n.free >= 0) earlierDiskNotice_ = n;
     timer_.setInterval(interval);
     // A coarse timer lets the system gather wake-ups; a minute give or take a few seconds
     // does not matter here.
@@ -81,6 +91,9 @@ void AlertMonitor::start() {
 void AlertMonitor::resetNotifications() {
     diskLvl_ = 0;
     diskNotifiedFree_ = std::numeric_limits<qint64>::max();
+    // A notice stored by an earlier run still counts: the first permission answer after
+    // a launch resets the monitor too. This run's own notices are forgotten.
+    diskNoticeRestored_ = false;
     trashNotifiedKB_ = 0;
     lastTrashCheck_.reset();
     lastTempNotify_.reset();
@@ -112,9 +125,14 @@ void AlertMonitor::checkDisk() {
         diskLvl_ = 0;
         return;
     }
+    const QDateTime now = probes_.now();
+    if (!std::exchange(diskNoticeRestored_, true)) restoreDiskNotice(now);
     const HomeDisk d = probes_.disk();
     const int level = diskLevel(d.free, d.total);
     if (level == 0) {
+        if (diskNotifiedFree_ != std::numeric_limits<qint64>::max() || earlierDiskNotice_)
+            platform::Defaults::shared().remove(settings::lastDiskNotice.name);
+        earlierDiskNotice_.reset();
         diskNotifiedFree_ = std::numeric_limits<qint64>::max();
     } else {
         const bool told = diskLvl_ >= level && d.free >= diskNotifiedFree_ - 2'000'000'000;
@@ -127,9 +145,27 @@ void AlertMonitor::checkDisk() {
                        .arg(probes_.volumeName(), bytes(d.free), QString::number(pct)),
                    pageRawValue(Page::clean));
             diskNotifiedFree_ = d.free;
+            storeDiskNotice(now, level, d.free);
         }
     }
     diskLvl_ = level;
+}
+
+void AlertMonitor::restoreDiskNotice(const QDateTime& now) {
+    if (!earlierDiskNotice_) return;
+    const StoredDiskNotice& n = *earlierDiskNotice_;
+    const qint64 period = std::max<long long>(alertNumber(settings::remindDays), 1) * 86'400;
+    if (n.at > now || n.at.secsTo(now) >= period) return;
+    diskLvl_ = std::max(diskLvl_, n.level);
+    diskNotifiedFree_ = std::min(diskNotifiedFree_, n.free);
+}
+
+void AlertMonitor::storeDiskNotice(const QDateTime& now, int level, qint64 free) {
+    const QJsonObject o{{QStringLiteral("at"), now.toUTC().toString(Qt::ISODate)},
+                        {QStringLiteral("level"), level},
+                        {QStringLiteral("free"), free}};
+    platform::Defaults::shared().setValue(settings::lastDiskNotice.name,
+                                          QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
 }
 
 void AlertMonitor::checkTrash() {

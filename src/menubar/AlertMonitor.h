@@ -58,6 +58,11 @@ public:
 
 private:
     void checkDisk();
+    // The low-space notice outlives the process: the last one is stored, and the one an
+    // earlier run stored counts as told (also after a reset) while it is younger than the
+    // reminder period, so a restart does not tell a lasting condition again.
+    void restoreDiskNotice(const QDateTime& now);
+    void storeDiskNotice(const QDateTime& now, int level, qint64 free);
     void checkTrash();
     void trashMeasured(qint64 kb);
     void checkRemind();
@@ -70,6 +75,13 @@ private:
     QTimer timer_;
     qint64 diskLvl_ = 0;
     qint64 diskNotifiedFree_ = std::numeric_limits<qint64>::max();
+    struct StoredDiskNotice {
+        QDateTime at;
+        qint64 level = 0;
+        qint64 free = 0;
+    };
+    std::optional<StoredDiskNotice> earlierDiskNotice_;  // as an earlier run left it
+    bool diskNoticeRestored_ = false;
     qint64 trashNotifiedKB_ = 0;
     std::optional<QDateTime> lastTrashCheck_;  // none: the distant past
     qint64 hot_ = 0;

@@ -107,6 +107,58 @@ private Q_SLOTS:
         }
     }
 
+    // A restart does not tell a lasting low-space condition again while the last notice is
+    // younger than the reminder period (30 days by default); a fall of more than 2 GB, a
+    // rise to critical, an older notice or a stored value that does not decode is told.
+    void diskNoticeAcrossRestarts_data() {
+        QTest::addColumn<double>("freeAfterGB");
+        QTest::addColumn<qint64>("laterSeconds");
+        QTest::addColumn<QString>("stored");  // replaces the stored notice when not empty
+        QTest::addColumn<bool>("toldAgain");
+        QTest::newRow("same condition, next day") << 13.5 << qint64(86'400) << QString() << false;
+        QTest::newRow("2 GB lower") << 11.9 << qint64(60) << QString() << true;
+        QTest::newRow("critical now") << 9.0 << qint64(60) << QString() << true;
+        QTest::newRow("a period later") << 13.5 << qint64(30 * 86'400) << QString() << true;
+        QTest::newRow("stored value unreadable") << 13.5 << qint64(60) << QStringLiteral("{\"at\":") << true;
+        QTest::newRow("stored date after now")
+            << 13.5 << qint64(60) << QStringLiteral(R"({"at":"2027-01-01T00:00:00Z","level":1,"free":14000000000})")
+            << true;
+    }
+    void diskNoticeAcrossRestarts() {
+        QFETCH(double, freeAfterGB);
+        QFETCH(qint64, laterSeconds);
+        QFETCH(QString, stored);
+        QFETCH(bool, toldAgain);
+        Rig rig;
+        rig.disk.free = 14 * GB;
+        {
+            AlertMonitor first(testPool(), rig.probes());
+            first.check();
+            QCOMPARE(rig.posted.size(), 1);
+        }
+        if (!stored.isEmpty()) setSetting(settings::lastDiskNotice, stored);
+        rig.now = rig.now.addSecs(laterSeconds);
+        rig.disk.free = qint64(freeAfterGB * double(GB));
+        AlertMonitor second(testPool(), rig.probes());
+        // The launch's permission answer resets the monitor: the stored notice still counts.
+        second.resetNotifications();
+        second.check();
+        QCOMPARE(rig.posted.size(), toldAgain ? 2 : 1);
+    }
+
+    // Recovered space clears the stored notice: the next low-space condition is told.
+    void recoveryForgetsStoredNotice() {
+        Rig rig;
+        rig.disk.free = 14 * GB;
+        AlertMonitor(testPool(), rig.probes()).check();
+        rig.disk.free = 20 * GB;
+        AlertMonitor(testPool(), rig.probes()).check();
+        QVERIFY(!platform::Defaults::shared().contains(settings::lastDiskNotice.name));
+        rig.disk.free = 14 * GB;
+        AlertMonitor(testPool(), rig.probes()).check();
+        QCOMPARE(rig.posted.size(), 2);
+    }
+
     // The notice's words and where a click on it leads; the percentage is truncated.
     void diskNoticeContent() {
         Rig rig;

@@ -96,6 +96,11 @@ void AppDelegate::show(std::optional<Page> page) {
     ui_.showMainWindow();
 }
 
+void AppDelegate::showAlertSettings() {
+    show(Page::system);
+    ui_.revealAlertSettings();
+}
+
 void AppDelegate::checkForUpdates() { UpdateManager::shared().checkNow(); }
 
 QStringList AppDelegate::linksIn(const QStringList& arguments) {

@@ -35,6 +35,8 @@ public:
 
     // Menu actions.
     void openMain() { show(); }
+    // The main window on the system page, scrolled to its alert settings, which take the focus.
+    void showAlertSettings();
     void checkForUpdates();
     void quitAll() { terminate(); }
     // Closing the main window. With a tray it only closes the window; without one it is

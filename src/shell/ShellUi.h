@@ -31,6 +31,9 @@ public:
     virtual bool hasVisibleWindows() const = 0;
 
     virtual void openSettings() = 0;
+    // Brings the alert settings on the shown page into view and gives them the focus;
+    // nothing where there are none.
+    virtual void revealAlertSettings() {}
 
     // Ends the program (after the quit guard let it).
     virtual void quit() = 0;

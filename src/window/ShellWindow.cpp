@@ -7,6 +7,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/UpdateManager.h"
+#include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "menubar/ui/TrayIcon.h"
 #include "menubar/ui/TrayPanel.h"
@@ -15,6 +16,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QSystemTrayIcon>
 
 namespace vantrel {
@@ -105,6 +109,9 @@ void ShellWindow::preparePopover() {
                 if (delegate) delegate->terminate();
             },
             [delegate]() -> PanelActions* { return delegate ? &delegate->panelActions() : nullptr; },
+            [delegate] {
+                if (delegate) delegate->showAlertSettings();
+            },
         };
         return new TrayPanel(models.sys, models.vm, std::move(exits));
     });
@@ -156,6 +163,28 @@ void ShellWindow::openSettings() {
     settingsWindow_->show();
     settingsWindow_->raise();
     settingsWindow_->activateWindow();
+}
+
+void ShellWindow::revealAlertSettings() {
+    // Once the page just shown is laid out: scrolled to the alert settings, whose first
+    // control takes the focus.
+    QTimer::singleShot(0, this, [window = mainWindow_] {
+        AlertSettingsView* alerts = window ? window->findChild<AlertSettingsView*>() : nullptr;
+        if (!alerts) return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* w = alerts->parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                // Their top at the top of the view, as far as the page goes.
+                scroll->verticalScrollBar()->setValue(alerts->mapTo(scroll->widget(), QPoint(0, 0)).y() - 24);
+                break;
+            }
+        for (QWidget* w : alerts->findChildren<QWidget*>())
+            if (w->isVisibleTo(alerts) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        alerts->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ShellWindow::quit() {

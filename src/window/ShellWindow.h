@@ -37,6 +37,7 @@ public:
     bool hasMainWindow() const override;
     bool hasVisibleWindows() const override;
     void openSettings() override;
+    void revealAlertSettings() override;
     void quit() override;
 
     TrayIcon* tray() const { return tray_; }

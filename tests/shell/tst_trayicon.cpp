@@ -4,6 +4,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/UpdateManager.h"
+#include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/SettingsWindow.h"
 #include "menubar/ui/TrayIcon.h"
 #include "window/MainWindow.h"
@@ -17,6 +18,8 @@
 #include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -216,6 +219,38 @@ private Q_SLOTS:
         QCOMPARE(status, 0);
         QVERIFY(window.isNull() || !window->isVisible());
         QCOMPARE(questions.alerts().size(), 1);
+    }
+
+    // The panel's "alert settings" opens the system page scrolled to the alert settings,
+    // which take the focus.
+    void panelAlertSettingsInView() {
+        EnvScope env;
+        ShellWindow ui;
+        AppDelegate delegate(ui);
+        ui.setDelegate(&delegate);
+        delegate.applicationDidFinishLaunching();
+        MainWindow* window = ui.mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        click(ui.tray());
+        QWidget* panel = ui.tray()->popover();
+        QVERIFY(panel);
+        QAbstractButton* alertsButton = nullptr;
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (b->accessibleName() == QStringLiteral("Cài đặt cảnh báo")) alertsButton = b;
+        QVERIFY(alertsButton);
+        QTest::mouseClick(alertsButton, Qt::LeftButton);
+        QTRY_VERIFY(!ui.tray()->popover());
+        QCOMPARE(AppModel::shared().vm.navigation().page(), Page::system);
+        QTRY_VERIFY(window->findChild<AlertSettingsView*>());
+        auto* alerts = window->findChild<AlertSettingsView*>();
+        QTRY_VERIFY(QApplication::focusWidget() && alerts->isAncestorOf(QApplication::focusWidget()));
+        QScrollArea* scroll = nullptr;
+        for (QWidget* w = alerts->parentWidget(); w && !scroll; w = w->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(w);
+        QVERIFY(scroll);
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        const QRect shown(alerts->mapTo(scroll->viewport(), QPoint(0, 0)), alerts->size());
+        QVERIFY(shown.top() >= 0 && shown.top() < scroll->viewport()->height() / 2);
     }
 
     // A dark appearance swaps the picture without a restart.

@@ -400,7 +400,11 @@ QWidget* TrayPanel::buildFooter(QWidget* parent) {
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new PlainButton(
         QStringLiteral("bell"), Vantrel::tr("Cài đặt cảnh báo"), textFont(TextStyle::caption), std::nullopt,
-        [this] { showWindow(Page::system); }, line));
+        [this] {
+            if (!exits_.alertSettings) return showWindow(Page::system);
+            closeThen(exits_.alertSettings);
+        },
+        line));
     h->addStretch(1);
     h->addWidget(new PlainButton(
         QString(), Vantrel::tr("Thoát hẳn"), textFont(TextStyle::caption), Theme::secondary,

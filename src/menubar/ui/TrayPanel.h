@@ -29,6 +29,8 @@ struct PanelExits {
     std::function<void(std::optional<Page>)> showWindow;
     std::function<void()> quit;
     std::function<PanelActions*()> actions;
+    // The main window at its alert settings; without it, the page that holds them.
+    std::function<void()> alertSettings;
 };
 
 // The panel of a left click on the tray icon: one column, 340 wide, with the home

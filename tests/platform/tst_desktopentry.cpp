@@ -157,6 +157,26 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{QStringLiteral("b.desktop=home b"), QStringLiteral("a.desktop=sys1 a"),
                                     QStringLiteral("kde-c.desktop=sys2 c")}));
     }
+
+    // Links back to the folder itself or to a folder above: each folder is entered once,
+    // so every entry is listed once instead of once per path through the links.
+    void folderLinksListEachEntryOnce() {
+        QTemporaryDir apps;
+        QVERIFY(apps.isValid());
+        QVERIFY(put(apps.filePath(QStringLiteral("a.desktop")), "[Desktop Entry]\nName=A\n"));
+        QVERIFY(put(apps.filePath(QStringLiteral("sub/b.desktop")), "[Desktop Entry]\nName=B\n"));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(QFile::link(QStringLiteral("."), apps.filePath(QStringLiteral("self%1").arg(i))));
+        QVERIFY(QFile::link(QStringLiteral(".."), apps.filePath(QStringLiteral("sub/up"))));
+        QVERIFY(QFile::link(apps.path(), apps.filePath(QStringLiteral("sub/root"))));
+        QElapsedTimer clock;
+        clock.start();
+        QStringList ids;
+        for (const auto& f : platform::desktopEntryFilesIn(apps.path())) ids << f.id;
+        ids.sort();
+        QCOMPARE(ids, (QStringList{QStringLiteral("a.desktop"), QStringLiteral("sub-b.desktop")}));
+        QVERIFY(clock.elapsed() < 5000);
+    }
 };
 
 QTEST_GUILESS_MAIN(DesktopEntryTest)

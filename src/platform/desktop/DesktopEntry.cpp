@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopEntry.h"
 
+#include "platform/files/FileFacts.h"
 #include "platform/system/Home.h"
 
 #include <QDir>
@@ -225,16 +226,25 @@ QStringList applicationEntryDirs() {
 
 namespace {
 
-void collectEntries(const QString& folder, const QString& idPrefix, int depth, QList<DesktopEntryFile>& out) {
-    // A bounded depth keeps a link loop among sub-folders from running on.
+// Each folder is entered once, known by its device and inode: links to "." or to a folder
+// above (a loop) would otherwise list the same entries again under ever longer IDs.
+using FolderKeys = QSet<QPair<quint64, quint64>>;
+
+void collectEntries(const QString& folder, const QString& idPrefix, int depth, FolderKeys& entered,
+                    QList<DesktopEntryFile>& out) {
     if (depth > 8) return;
+    const auto facts = resolvedFactsOf(folder);
+    if (!facts || !facts->isDirectory()) return;
+    const QPair<quint64, quint64> key{facts->device, facts->inode};
+    if (entered.contains(key)) return;
+    entered.insert(key);
     const QDir dir(folder);
     const QFileInfoList infos =
         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo& info : infos) {
         const QString name = info.fileName();
         if (info.isDir()) {
-            collectEntries(info.filePath(), idPrefix + name + QLatin1Char('-'), depth + 1, out);
+            collectEntries(info.filePath(), idPrefix + name + QLatin1Char('-'), depth + 1, entered, out);
         } else if (name.endsWith(QLatin1String(".desktop"))) {
             out << DesktopEntryFile{idPrefix + name, info.filePath()};
         }
@@ -245,7 +255,8 @@ void collectEntries(const QString& folder, const QString& idPrefix, int depth, Q
 
 QList<DesktopEntryFile> desktopEntryFilesIn(const QString& folder) {
     QList<DesktopEntryFile> out;
-    collectEntries(folder, QString(), 0, out);
+    FolderKeys entered;
+    collectEntries(folder, QString(), 0, entered, out);
     return out;
 }
 

@@ -187,7 +187,14 @@ QString reportCell(const QString& text) {
 
 QString buildReport(const ReportInput& input) { return Writer(input).build(); }
 
-ReportApps reportApps(const AppsVM&) { return {}; }
+ReportApps reportApps(const AppsVM& apps) {
+    ReportApps out;
+    out.loading = apps.loading();
+    out.loadedAt = apps.loadedAt();
+    out.fda = apps.fda();
+    for (const AppInfo& a : apps.apps()) out.apps << ReportApp{a.name, a.kb, a.lastUsed, a.measured};
+    return out;
+}
 
 ReportInput reportInput(const VM& vm, const AppsVM& apps) {
     ReportInput in;

@@ -81,8 +81,9 @@ QString reportCell(const QString& text);
 // reasons, file, application and basket names) goes through reportCell.
 QString buildReport(const ReportInput& input);
 
-// The application list of the model, for the report. The applications model holds no
-// list yet, so this reads as "not read".
+// The application list of the model as it stands, for the report: its applications (the
+// desktop's own left out, as the page lists them), whether a load runs, when the list was
+// last read and whether protected data could be read.
 ReportApps reportApps(const AppsVM& apps);
 
 // The report's input from the models as they stand, the free-space history file and the

@@ -1,4 +1,5 @@
 #include "apps/AppsVM.h"
+#include "fixtures/LauncherEntries.h"
 #include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
@@ -379,6 +380,25 @@ private Q_SLOTS:
         if (separateHome) expected << reportCell(env->system());
         expected << reportCell(env->system() + QStringLiteral("/media/u/USB"));
         QCOMPARE(listed, expected);
+    }
+
+    // The report reads the application list the page loaded: before a load it says the
+    // list was not read, after one it counts the applications (the desktop's own left out).
+    void reportReadsTheApplicationList() {
+        FakePackages pm;
+        env->runner(pm.runner());
+        const QString program = writeProgram(env->home() + QStringLiteral("/Applications/Tool.AppImage"), 8192);
+        writeEntry(env->dataHome() + QStringLiteral("/applications"), QStringLiteral("tool.desktop"),
+                   QStringLiteral("Name=Tool\nExec=") + program);
+        QVERIFY(buildReport(reportInput(*vm, *apps)).contains(QStringLiteral("\n## Ứng dụng\nChưa đọc danh sách.\n")));
+        apps->load();
+        QVERIFY(apps->loading());
+        QVERIFY(buildReport(reportInput(*vm, *apps)).contains(QStringLiteral("Đang đọc lại")));
+        QTRY_VERIFY(!apps->loading());
+        const QString report = buildReport(reportInput(*vm, *apps));
+        QVERIFY2(!report.contains(QStringLiteral("Chưa đọc danh sách.")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("Đọc danh sách: ")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("- 1 app (không tính app Apple), tổng ")), qPrintable(report));
     }
 
     void quickFreeUpOpensTheCleanPage() {

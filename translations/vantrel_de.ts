@@ -3305,6 +3305,40 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Der Starter der App kommt ebenfalls in den Papierkorb: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 wurde angehalten, bevor es fertig war.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 wurde nicht in der erlaubten Zeit fertig und wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 hat zu viel ausgegeben und wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>%1 konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>VORSICHT · ENTFERNT DURCH FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>MIT DER PAKETVERWALTUNG ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>NICHT DEINSTALLIERBAR</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Deinstallieren = Flatpak entfernt die App, gewählte Dateien in den Papierkorb. Gesamt ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>Die Schaltfläche verschiebt nur die gewählten Dateien in den Papierkorb (~%1); das Paket entfernen Sie mit dem Befehl oben.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

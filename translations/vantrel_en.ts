@@ -3305,6 +3305,40 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 was stopped before it finished.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 did not finish within the allowed time and was stopped.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 printed too much output and was stopped.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>Could not run %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>CAUTION · REMOVED BY FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>REMOVED WITH THE PACKAGE MANAGER</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>CANNOT BE UNINSTALLED</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Uninstall = Flatpak removes the app, chosen files go to the Trash. Total ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>The Uninstall button only moves the chosen files to the Trash (~%1); remove the package with the command above.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

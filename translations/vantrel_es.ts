@@ -3305,6 +3305,40 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> El lanzador de la app también va a la papelera: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 se detuvo antes de terminar.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 no terminó en el tiempo permitido y se detuvo.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 produjo demasiada salida y se detuvo.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>No se pudo ejecutar %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>PRECAUCIÓN · LO QUITA FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>SE QUITA CON EL GESTOR DE PAQUETES</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>NO SE PUEDE DESINSTALAR</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Desinstalar = Flatpak quita la app, los archivos elegidos van a la papelera. Total ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>El botón Desinstalar solo mueve los archivos elegidos a la papelera (~%1); quite el paquete con el comando de arriba.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3305,6 +3305,40 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Le lanceur de l&apos;app va aussi dans la corbeille : %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 a été arrêté avant d’avoir terminé.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 n’a pas terminé dans le temps permis et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 a produit trop de sortie et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>Impossible d’exécuter %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>PRUDENCE · SUPPRIMÉ PAR FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>À SUPPRIMER AVEC LE GESTIONNAIRE DE PAQUETS</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>DÉSINSTALLATION IMPOSSIBLE</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Désinstaller = Flatpak supprime l’app, les fichiers choisis vont à la corbeille. Total ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>Le bouton Désinstaller ne déplace que les fichiers choisis vers la corbeille (~%1) ; supprimez le paquet avec la commande ci-dessus.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3305,6 +3305,40 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Anche il lanciatore dell&apos;app va nel Cestino: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 è stato interrotto prima di finire.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 non ha finito nel tempo consentito ed è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 ha prodotto troppo output ed è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>Impossibile eseguire %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>ATTENZIONE · RIMOSSA DA FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>DA RIMUOVERE CON IL GESTORE DEI PACCHETTI</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>NON DISINSTALLABILE</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Disinstalla = Flatpak rimuove l’app, i file scelti vanno nel cestino. Totale ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>Il pulsante Disinstalla sposta solo i file scelti nel cestino (~%1); rimuovi il pacchetto con il comando sopra.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3240,6 +3240,40 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> アプリのランチャーもゴミ箱に移動します: %1。</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 は完了する前に停止されました。</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 が制限時間内に終わらなかったため停止しました。</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 の出力が多すぎたため停止しました。</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>%1 を実行できませんでした。</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>注意 · FLATPAK で削除</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>パッケージマネージャーで削除</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>アンインストールできません</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>アンインストール = Flatpak がアプリを削除し、選択したファイルはゴミ箱へ。合計 ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>アンインストールボタンは選択したファイルをゴミ箱に移すだけです（~%1）。パッケージは上のコマンドで削除してください。</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

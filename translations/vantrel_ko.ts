@@ -3240,6 +3240,40 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 앱의 실행 항목도 휴지통으로 이동합니다: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1이(가) 끝나기 전에 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1이(가) 허용 시간 안에 끝나지 않아 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1의 출력이 너무 많아 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>%1을(를) 실행할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>주의 · FLATPAK으로 제거</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>패키지 관리자로 제거</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>제거할 수 없음</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>제거 = Flatpak이 앱을 제거하고 선택한 파일은 휴지통으로. 합계 ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>제거 버튼은 선택한 파일만 휴지통으로 옮깁니다(~%1). 패키지는 위의 명령으로 제거하세요.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3305,6 +3305,40 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 is gestopt voordat het klaar was.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 was niet binnen de toegestane tijd klaar en is gestopt.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 gaf te veel uitvoer en is gestopt.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>%1 kon niet worden uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>LET OP · VERWIJDERD DOOR FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>VERWIJDEREN MET DE PAKKETBEHEERDER</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>KAN NIET WORDEN VERWIJDERD</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Verwijderen = Flatpak verwijdert de app, gekozen bestanden naar de prullenbak. Totaal ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>De knop Verwijderen verplaatst alleen de gekozen bestanden naar de prullenbak (~%1); verwijder het pakket met de opdracht hierboven.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

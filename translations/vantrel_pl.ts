@@ -3370,6 +3370,40 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Skrót aplikacji również trafi do Kosza: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 zatrzymano przed zakończeniem.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 nie zakończył się w dozwolonym czasie i został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 wypisał zbyt dużo danych i został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>Nie udało się uruchomić %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>UWAGA · USUWA FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>USUWANE MENEDŻEREM PAKIETÓW</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>NIE MOŻNA ODINSTALOWAĆ</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Odinstaluj = Flatpak usuwa aplikację, wybrane pliki trafiają do Kosza. Razem ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>Przycisk Odinstaluj przenosi do Kosza tylko wybrane pliki (~%1); pakiet usuń poleceniem powyżej.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3305,6 +3305,40 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho do app também vai para a Lixeira: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 foi interrompido antes de terminar.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 não terminou no tempo permitido e foi interrompido.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 produziu saída demais e foi interrompido.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>Não foi possível executar %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>CUIDADO · REMOVIDO PELO FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>REMOVER COM O GERENCIADOR DE PACOTES</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>NÃO PODE SER DESINSTALADO</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Desinstalar = o Flatpak remove o app, os arquivos escolhidos vão para a Lixeira. Total ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>O botão Desinstalar só move os arquivos escolhidos para a Lixeira (~%1); remova o pacote com o comando acima.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3370,6 +3370,40 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Ярлык приложения тоже отправится в Корзину: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 остановлен до завершения.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 не завершился за отведённое время и был остановлен.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 вывел слишком много текста и был остановлен.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>Не удалось запустить %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>ОСТОРОЖНО · УДАЛЯЕТ FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>УДАЛЯЕТСЯ МЕНЕДЖЕРОМ ПАКЕТОВ</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>НЕЛЬЗЯ УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Удалить = Flatpak удаляет приложение, выбранные файлы — в корзину. Всего ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>Кнопка «Удалить» только перемещает выбранные файлы в корзину (~%1); пакет удаляется командой выше.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3305,6 +3305,40 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Appens startare flyttas också till papperskorgen: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 stoppades innan det var klart.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 blev inte klart inom den tillåtna tiden och stoppades.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 skrev ut för mycket och stoppades.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>Det gick inte att köra %1.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>FÖRSIKTIGHET · TAS BORT AV FLATPAK</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>TAS BORT MED PAKETHANTERAREN</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>KAN INTE AVINSTALLERAS</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Avinstallera = Flatpak tar bort appen, valda filer till papperskorgen. Totalt ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>Knappen Avinstallera flyttar bara de valda filerna till papperskorgen (~%1); ta bort paketet med kommandot ovan.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3240,6 +3240,40 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Uygulamanın başlatıcısı da Çöp Kutusu&apos;na gider: %1.</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 bitmeden durduruldu.</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 izin verilen sürede bitmediği için durduruldu.</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 çok fazla çıktı verdiği için durduruldu.</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>%1 çalıştırılamadı.</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>DİKKAT · FLATPAK İLE KALDIRILIR</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>PAKET YÖNETİCİSİYLE KALDIRILIR</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>KALDIRILAMAZ</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>Kaldır = Flatpak uygulamayı kaldırır, seçilen dosyalar Çöp Kutusu'na. Toplam ~%1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>Kaldır düğmesi yalnızca seçilen dosyaları Çöp Kutusu'na taşır (~%1); paketi yukarıdaki komutla kaldırın.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3240,6 +3240,40 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 应用的启动器也会移到废纸篓：%1。</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 在完成前已被停止。</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 未在允许的时间内完成，已被停止。</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 输出的内容过多，已被停止。</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>无法运行 %1。</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>注意 · 由 FLATPAK 卸载</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>用软件包管理器卸载</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>无法卸载</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>卸载 = 由 Flatpak 卸载应用，所选文件移到废纸篓。共约 %1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>卸载按钮只会把所选文件移到废纸篓（约 %1）；软件包请用上面的命令卸载。</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

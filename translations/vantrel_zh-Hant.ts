@@ -3240,6 +3240,40 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 應用程式的啟動項目也會移到垃圾桶：%1。</translation>
+        <source>%1 đã bị dừng trước khi xong.</source>
+        <translation>%1 在完成前已被停止。</translation>
+    </message>
+    <message>
+        <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
+        <translation>%1 未在允許的時間內完成，已被停止。</translation>
+    </message>
+    <message>
+        <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
+        <translation>%1 輸出的內容過多，已被停止。</translation>
+    </message>
+    <message>
+        <source>Không chạy được %1.</source>
+        <translation>無法執行 %1。</translation>
+    </message>
+    <message>
+        <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
+        <translation>注意 · 由 FLATPAK 解除安裝</translation>
+    </message>
+    <message>
+        <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
+        <translation>用套件管理程式解除安裝</translation>
+    </message>
+    <message>
+        <source>KHÔNG GỠ ĐƯỢC</source>
+        <translation>無法解除安裝</translation>
+    </message>
+    <message>
+        <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
+        <translation>解除安裝 = 由 Flatpak 移除 App，所選檔案移到垃圾桶。共約 %1</translation>
+    </message>
+    <message>
+        <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
+        <translation>解除安裝按鈕只會把所選檔案移到垃圾桶（約 %1）；套件請用上方的指令移除。</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3,11 +3,13 @@
 #include "apps/AppCatalog.h"
 #include "apps/SharedPlaces.h"
 #include "apps/RelatedFiles.h"
+#include "apps/SharedPlaces.h"
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
+#include "platform/desktop/PackageQueries.h"
 #include "platform/files/DirListing.h"
 #include "platform/tasks/ParallelFor.h"
 
@@ -31,9 +33,17 @@ InstalledSet InstalledSet::of(const QList<platform::ApplicationEntry>& entries) 
     return s;
 }
 
+InstalledSet InstalledSet::read(std::stop_token stop) {
+    InstalledSet s = of(platform::applicationEntries());
+    for (const QSet<QString>& names :
+         {platform::installedPackageNames(stop), platform::installedSnapNames(), platform::commandsOnPath()})
+        for (const QString& n : names) s.programs.insert(n.toLower());
+    return s;
+}
+
 bool InstalledSet::owns(const QString& name) const {
     const QString low = name.toLower();
-    if (ids.contains(low) || keys.contains(low) || idPrefixes.contains(low)) return true;
+    if (ids.contains(low) || keys.contains(low) || idPrefixes.contains(low) || programs.contains(low)) return true;
     for (qsizetype dot = low.indexOf(QLatin1Char('.')); dot > 0; dot = low.indexOf(QLatin1Char('.'), dot + 1))
         if (ids.contains(low.left(dot))) return true;
     return matcher.matches(name);
@@ -112,6 +122,7 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
         QString folder;
         QString suffix;
         QString why;
+        bool anyName = false;  // a Linux place of application data: plain names count too
     };
     const QString whyCache = Vantrel::tr("Cache của app không còn cài.");
     const QString whyPrefs = Vantrel::tr("Tệp cài đặt của app không còn cài.");
@@ -122,19 +133,18 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
         {library + QStringLiteral("Containers"), QString(), whySandbox},
         {library + QStringLiteral("Saved Application State"), QStringLiteral(".savedState"),
          Vantrel::tr("Trạng thái cửa sổ của app không còn cài.")},
-        {h + QStringLiteral(".config"), QString(), whyPrefs},
-        {h + QStringLiteral(".cache"), QString(), whyCache},
-        {h + QStringLiteral(".local/share"), QString(), whySupport},
+        {h + QStringLiteral(".config"), QString(), whyPrefs, true},
+        {h + QStringLiteral(".cache"), QString(), whyCache, true},
+        {h + QStringLiteral(".local/share"), QString(), whySupport, true},
     };
     for (const Place& p : places) {
         if (stop.stop_requested()) return {};
-        // Nothing inside a never-level location is offered: such a folder is not listed.
-        if (const auto m = ruleFor(p.folder); m && m->level == Level::never) continue;
         for (const QString& e : listed(p.folder)) {
             if (!p.suffix.isEmpty() && !e.endsWith(p.suffix)) continue;
             const QString base = p.suffix.isEmpty() ? e : e.chopped(p.suffix.size());
             const QString path = p.folder + QLatin1Char('/') + e;
-            if (!reverseDns(base) || skipped(base, path)) continue;
+            if (p.anyName ? SharedPlaces::sharedName(base) : !reverseDns(base)) continue;
+            if (skipped(base, path)) continue;
             candidates << Candidate{path, p.why};
         }
     }
@@ -149,7 +159,7 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
         }
     }
 
-    // A candidate that holds a never-level location is not offered either.
+    // Nor is a candidate at, inside or holding a never-level location.
     const NeverLocations never;
     const SharedPlaces shared;
     candidates.removeIf([&never, &shared](const Candidate& c) { return never.touches(c.path) || shared.covers(c.path); });
@@ -172,8 +182,6 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
     return out;
 }
 
-QList<Leftover> findLeftovers(std::stop_token stop) {
-    return findLeftovers(InstalledSet::of(platform::applicationEntries()), stop);
-}
+QList<Leftover> findLeftovers(std::stop_token stop) { return findLeftovers(InstalledSet::read(stop), stop); }
 
 }  // namespace vantrel

@@ -17,22 +17,30 @@ struct InstalledSet {
     QSet<QString> ids;        // lower-cased identifiers
     QSet<QString> keys;       // lower-cased related keys (identifiers, program and snap names)
     QSet<QString> idPrefixes; // every identifier's leading dot-separated parts ("a.b" of "a.b.c")
+    QSet<QString> programs;   // lower-cased names of installed packages, snaps and commands on PATH
 
+    // From the launcher's entries alone (no packages or commands).
     static InstalledSet of(const QList<platform::ApplicationEntry>& entries);
+    // Everything installed, read now: the launcher's entries, the distribution's packages,
+    // the snaps and the commands on PATH.
+    static InstalledSet read(std::stop_token stop = {});
 
     // Whether an installed application owns data under this name: an identifier equals it,
-    // begins with it and a dot, or it begins with an identifier and a dot; a key equals it;
-    // or the name matches an installed name (matchesInstalled).
+    // begins with it and a dot, or it begins with an identifier and a dot; a key, a
+    // package, a snap or a command equals it (any case); or the name matches an installed
+    // name (matchesInstalled).
     bool owns(const QString& name) const;
 };
 
 // Data that no installed application owns any more: the Library's Application Support
 // (any name) and its Caches, Preferences (".plist"), Containers and Saved Application State
-// (".savedState") with reverse-DNS names; in the Linux places, reverse-DNS names in
-// ~/.config, ~/.cache and ~/.local/share, and every entry of ~/.var/app and ~/snap. Names
-// beginning with "." or with Apple's prefixes, names in skipAppSupport, the cleaning rules'
-// own paths, never-level locations and owned names are left out. Measured in parallel,
-// unselected, largest first (stable among equal sizes, in the order measured).
+// (".savedState") with reverse-DNS names; the Linux places of application data, ~/.config,
+// ~/.local/share and ~/.cache, with any name; every entry of ~/.var/app and ~/snap. Names
+// beginning with "." or with Apple's prefixes, names in skipAppSupport, the desktop's
+// shared folders (SharedPlaces::sharedName), the cleaning rules' own paths, what lies at or
+// inside or holds a never-level location (the settings folders excepted, see
+// NeverLocations) and owned names are left out. Measured in parallel, unselected, largest
+// first (stable among equal sizes, in the order measured).
 QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token stop = {});
 
 // The same with the installed applications read now.

@@ -17,8 +17,13 @@
 namespace vantrel {
 
 NeverLocations::NeverLocations() {
+    // The folders where every application keeps its settings are never cleaned as a whole,
+    // but an application's own entry inside them is its data: those rows cover only
+    // themselves.
+    const QStringList settingsFolders{QStringLiteral(".config"), QStringLiteral("Library/Preferences")};
     for (const Rule& r : rules())
-        for (const QString& rel : r.rels()) places_.push_back({home() + QLatin1Char('/') + rel, r.level == Level::never});
+        for (const QString& rel : r.rels())
+            places_.push_back({home() + QLatin1Char('/') + rel, r.level == Level::never, !settingsFolders.contains(rel)});
 }
 
 bool NeverLocations::touches(const QString& path) const {
@@ -27,7 +32,8 @@ bool NeverLocations::touches(const QString& path) const {
     const Place* closest = nullptr;
     for (const Place& p : places_) {
         if (p.never && platform::isInside(p.path, path)) return true;
-        if (platform::isAtOrInside(path, p.path) && (!closest || p.path.size() > closest->path.size())) closest = &p;
+        const bool covers = p.coversInside ? platform::isAtOrInside(path, p.path) : path == p.path;
+        if (covers && (!closest || p.path.size() > closest->path.size())) closest = &p;
     }
     return closest && closest->never;
 }

@@ -23,7 +23,9 @@ QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& other
 
 // Whether the path lies at or inside a never-level location of the cleaning rules (the
 // row that covers it most closely is a never row), or holds one: nothing there is ever
-// offered. The table is read once, for callers that test many paths.
+// offered. The settings folders (~/.config, ~/Library/Preferences) are never-level
+// themselves but hold each application's own settings: they cover only their own path,
+// not the entries inside them. The table is read once, for callers that test many paths.
 class NeverLocations {
 public:
     NeverLocations();
@@ -33,6 +35,7 @@ private:
     struct Place {
         QString path;
         bool never;
+        bool coversInside;  // false: the row covers its own path only
     };
     QList<Place> places_;  // every row's locations, in table order
 };

@@ -1,6 +1,7 @@
 #include "apps/Uninstall.h"
 
 #include "apps/RelatedFiles.h"
+#include "apps/ToolFailure.h"
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/Rule.h"
@@ -73,7 +74,7 @@ UninstallOutcome uninstallApp(const AppInfo& app, const QList<BasketItem>& relat
     }
     case AppKind::flatpak: {
         if (const auto failed = platform::flatpakUninstall(app.package, app.flatpakSystem, stop)) {
-            out.appError = *failed;
+            out.appError = toolFailureText(QStringLiteral("Flatpak"), *failed);
             return out;
         }
         if (platform::flatpakInstalled(app.package, app.flatpakSystem, stop)) {

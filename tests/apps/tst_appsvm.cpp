@@ -484,18 +484,25 @@ private Q_SLOTS:
         QCOMPARE(shellQuoted(QStringLiteral("a b'c")), QStringLiteral("'a b'\"'\"'c'"));
     }
 
-    // A Flatpak counts as removed only once flatpak no longer finds it; else nothing of its
-    // data moves.
+    // A Flatpak counts as removed only once flatpak no longer finds it, and only when its
+    // run stayed within bounds; else nothing of its data moves.
     void flatpakRemovalIsChecked_data() {
         QTest::addColumn<bool>("removes");
-        QTest::newRow("removed") << true;
-        QTest::newRow("still there") << false;
+        QTest::addColumn<qint64>("prints");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("removed") << true << qint64(0) << QString();
+        QTest::newRow("still there") << false << qint64(0) << QString();
+        QTest::newRow("endless output") << true << qint64(20 * 1024 * 1024) << QStringLiteral("quá nhiều");
     }
     void flatpakRemovalIsChecked() {
         QFETCH(bool, removes);
+        QFETCH(qint64, prints);
+        QFETCH(QString, says);
         Fixture f;
         f.pm.flatpaks.insert(QStringLiteral("org.example.Flat"), QStringLiteral("1"));
         f.pm.flatpakUninstallRemoves = removes;
+        f.pm.flatpakUninstallPrints = prints;
+        if (prints > 0) removes = false;  // the run failed, whatever it did
         QVERIFY(QDir().mkpath(f.env.dataHome() + QStringLiteral("/flatpak/app/org.example.Flat")));
         writeEntry(f.apps, QStringLiteral("org.example.Flat.desktop"),
                    QStringLiteral("Name=Flat\nExec=/usr/bin/flatpak run org.example.Flat\nX-Flatpak=org.example.Flat"));
@@ -511,6 +518,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(f.env.home() + QStringLiteral("/.var/app/org.example.Flat")), !removes);
         QCOMPARE(f.vm.apps().isEmpty(), removes);
         QCOMPARE(f.vm.messageHasIssues(), !removes);
+        QVERIFY2(f.vm.message().contains(says), qPrintable(f.vm.message()));
     }
 
     // Only the selected rows the filters show move; refused while other file work runs.

@@ -5,6 +5,7 @@
 #include "storage/BasketItem.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
+#include "fixtures/LauncherEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,10 +88,13 @@ private Q_SLOTS:
             QStringLiteral("Library/HTTPStorages/com.example.app"),
             QStringLiteral("Library/LaunchAgents/com.example.apphelper.plist"),
             QStringLiteral("Library/Logs/com.example.app"),
+            QStringLiteral("Library/Preferences/ByHost/COM.EXAMPLE.APP.1234.plist"),
+            QStringLiteral("Library/Preferences/com.example.app.plist"),
             QStringLiteral("Library/Saved Application State/com.example.app.savedState"),
             QStringLiteral("Library/WebKit/com.example.app"),
         };
-        // Library/Preferences is a never-level location: nothing in it is offered.
+        // Library/Preferences is never cleaned as a whole, but the application's own files
+        // inside it are its settings.
         want.sort();
         QCOMPARE(got, want);
         for (const Leftover& l : found) QVERIFY(!l.selected);
@@ -110,8 +114,9 @@ private Q_SLOTS:
         QVERIFY(relatedFiles(app(id, QStringLiteral("/usr/bin/tool")), {}).isEmpty());
     }
 
-    // The Linux places, measured and sorted largest first; the rules' own paths, the
-    // never-level ~/.config and what another application claims are left out.
+    // The Linux places, measured and sorted largest first, the application's own entry in
+    // ~/.config included (so its settings can go with it); the rules' own paths and what
+    // another application claims are left out.
     void findsTheLinuxPlaces() {
         EnvScope env;
         FakeDu du;
@@ -120,7 +125,7 @@ private Q_SLOTS:
         put(QStringLiteral(".local/share/editor"), 900);
         put(QStringLiteral(".local/state/org.example.Editor"), 20);
         put(QStringLiteral(".var/app/org.example.Editor"), 700);
-        put(QStringLiteral(".config/editor"), 100);               // inside ~/.config: never offered
+        put(QStringLiteral(".config/editor"), 100);               // its settings
         put(QStringLiteral(".config/autostart"), 1);
         env.write(QStringLiteral(".config/autostart/org.example.Editor.desktop"), 10);
         put(QStringLiteral(".cache/shared-tool"), 50);            // another application has this key
@@ -130,8 +135,9 @@ private Q_SLOTS:
         QList<Leftover> found = relatedFiles(editor, others);
         QCOMPARE(relPaths(found, env.home()),
                  (QStringList{QStringLiteral(".local/share/editor"), QStringLiteral(".var/app/org.example.Editor"),
-                              QStringLiteral(".cache/org.example.Editor"),
-                              QStringLiteral(".local/state/org.example.Editor")}));
+                              QStringLiteral(".cache/org.example.Editor"), QStringLiteral(".config/editor"),
+                              QStringLiteral(".local/state/org.example.Editor"),
+                              QStringLiteral(".config/autostart/org.example.Editor.desktop")}));
         QCOMPARE(found[0].kb, qint64(900));
         QVERIFY(found[0].measured);
         QCOMPARE(found[1].why,
@@ -190,6 +196,11 @@ private Q_SLOTS:
             QStringLiteral("Library/Application Support/OrphanData"),
             QStringLiteral(".cache/org.gone.Thing"),
             QStringLiteral(".local/share/org.gone.Thing"),
+            QStringLiteral(".config/org.gone.Thing"),                      // a settings folder's entry
+            QStringLiteral(".config/gonetool"),                            // plain names count here
+            QStringLiteral(".cache/gonetool"),
+            QStringLiteral(".local/share/GoneTool"),
+            QStringLiteral("Library/Preferences/org.gone.Thing.plist"),
             QStringLiteral(".var/app/org.gone.Thing"),
             QStringLiteral("snap/gonesnap"),
         };
@@ -204,13 +215,18 @@ private Q_SLOTS:
             QStringLiteral("Library/Application Support/Google"),          // skipAppSupport
             QStringLiteral("Library/Application Support/.hidden"),
             QStringLiteral("Library/Application Support/Editor-Data"),     // matches an installed name
-            QStringLiteral(".config/org.gone.Thing"),                      // never-level place
-            QStringLiteral(".cache/fontconfig"),                           // no reverse-DNS name
+            QStringLiteral(".config/editor"),                              // an installed program's key
+            QStringLiteral(".config/git"),                                 // an installed package
+            QStringLiteral(".cache/fontconfig"),                           // shared by the desktop
+            QStringLiteral(".local/share/gtk-4.0"),
+            QStringLiteral(".config/user-dirs.dirs"),
+            QStringLiteral(".local/share/Trash"),
+            QStringLiteral(".cache/godot"),                                // a rule's own path
             QStringLiteral(".var/app/org.owned.app.Viewer"),               // installed Flatpak
             QStringLiteral("snap/vlc"),                                    // installed snap
         };
         for (const QString& p : shouldFind + shouldNot) env.mkdir(p);
-        env.write(QStringLiteral("Library/Preferences/com.example.tool.plist"), 10);  // never-level folder
+        env.write(QStringLiteral("Library/Preferences/com.example.tool.plist"), 10);  // owned
 
         platform::ApplicationEntry viewer = entry(QStringLiteral("org.owned.app.Viewer"));
         viewer.flatpakId = viewer.id;
@@ -220,10 +236,11 @@ private Q_SLOTS:
         vlc.snapName = QStringLiteral("vlc");
         viewer.name = QStringLiteral("Viewer");
         vlc.name = QStringLiteral("VLC");
-        const InstalledSet installed =
+        InstalledSet installed =
             InstalledSet::of({entry(QStringLiteral("com.example.tool.agent"), {}, QStringLiteral("Agent")),
                               entry(QStringLiteral("editor"), QStringLiteral("/opt/e/editor"), QStringLiteral("Editor")),
                               viewer, vlc});
+        installed.programs = {QStringLiteral("git")};
         const QList<Leftover> found = findLeftovers(installed);
         QStringList got = relPaths(found, env.home());
         got.sort();
@@ -231,6 +248,36 @@ private Q_SLOTS:
         want.sort();
         QCOMPARE(got, want);
         for (const Leftover& l : found) QVERIFY(!l.selected);
+    }
+
+    // What counts as installed on Linux, read now: launcher entries, the distribution's
+    // packages, snaps and the commands on PATH each keep their plain-named settings, while
+    // those of a removed application are offered.
+    void leftoversOfAnOrdinaryHome() {
+        EnvScope env;
+        FakePackages pm;
+        pm.packages.insert(QStringLiteral("libreoffice-core"), {});
+        pm.packages.insert(QStringLiteral("gitk:amd64"), {});
+        env.runner(pm.runner());
+        QTemporaryDir bin;
+        QVERIFY(!writeProgram(bin.filePath(QStringLiteral("mytool"))).isEmpty());
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":relative");
+        QVERIFY(QDir().mkpath(env.system() + QStringLiteral("/snap/spotifyx/current")));
+        writeEntry(env.dataHome() + QStringLiteral("/applications"), QStringLiteral("org.keep.Writer.desktop"),
+                   QStringLiteral("Name=Writer\nExec=/opt/writer/writerapp %F"));
+        const QStringList kept{".config/libreoffice-core", ".config/gitk", ".config/mytool", ".cache/spotifyx",
+                               ".config/writerapp", ".local/share/org.keep.Writer"};
+        const QStringList offered{".config/discord", ".local/share/discord", ".cache/discord"};
+        for (const QString& p : kept + offered) env.mkdir(p);
+        const QList<Leftover> found = findLeftovers();
+        qputenv("PATH", oldPath);
+        QStringList got = relPaths(found, env.home());
+        got.sort();
+        QStringList want = offered;
+        want.sort();
+        QCOMPARE(got, want);
+        QVERIFY(pm.calls().contains(QStringLiteral("dpkg-query -W -f=${Package}\n")));
     }
 
     // Ownership through identifiers, as a table.

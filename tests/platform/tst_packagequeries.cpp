@@ -92,7 +92,7 @@ private Q_SLOTS:
         const auto versions = platform::flatpakVersions();
         QCOMPARE(versions.value(QStringLiteral("org.a.A")), QStringLiteral("1.2"));
         QVERIFY(versions.contains(QStringLiteral("org.b.B")));
-        QCOMPARE(platform::flatpakUninstall(QStringLiteral("org.a.A"), true), std::nullopt);
+        QVERIFY(!platform::flatpakUninstall(QStringLiteral("org.a.A"), true));
         QVERIFY(!platform::flatpakInstalled(QStringLiteral("org.a.A"), true));
         QCOMPARE(calls[1], (QStringList{QStringLiteral("flatpak"), QStringLiteral("uninstall"),
                                         QStringLiteral("--noninteractive"), QStringLiteral("--system"),

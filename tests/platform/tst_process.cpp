@@ -147,6 +147,42 @@ private Q_SLOTS:
         QVERIFY(!r.stopped && !r.timedOut);
     }
 
+    // Output beyond the call's bound is not read: the child is killed, the result says
+    // "too long" with status -1 and keeps exactly the bound's bytes; on every path in,
+    // the default bound included.
+    void outputBeyondBoundFails_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<qint64>("limit");
+        const QStringList endless = script("exec /usr/bin/yes 0123456789abcdef");
+        QTest::newRow("endless, small bound") << "options" << endless << qint64(100000);
+        QTest::newRow("endless, default bound") << "default" << endless << platform::defaultOutputLimit;
+        QTest::newRow("finite, one byte over")
+            << "options" << script("/usr/bin/head -c 65537 /dev/zero") << qint64(65536);
+        QTest::newRow("injected runner") << "injected" << QStringList() << qint64(1000);
+    }
+    void outputBeyondBoundFails() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, args);
+        QFETCH(qint64, limit);
+        platform::RunOptions options;
+        options.timeLimit = 60s;
+        if (path != "default") options.outputLimit = limit;
+        Hooks hooks;
+        if (path == "injected")
+            hooks.runner([](const QString&, const QStringList&, bool) {
+                return platform::RawProcessResult{0, QByteArray(5000, 'x'), false, false, false};
+            });
+        QElapsedTimer clock;
+        clock.start();
+        const platform::RawProcessResult r = platform::runRaw(shell, args, options);
+        QCOMPARE(r.status, -1);
+        QVERIFY(r.tooLong);
+        QVERIFY(!r.timedOut && !r.stopped);
+        QCOMPARE(qint64(r.output.size()), limit);
+        QVERIFY(clock.elapsed() < 30000);
+    }
+
     void exitStatus_data() {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("args");

@@ -4,6 +4,7 @@
 #include "platform/processes/Process.h"
 #include "platform/system/SystemPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -62,6 +63,36 @@ QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop
     return facts;
 }
 
+QSet<QString> installedPackageNames(std::stop_token stop) {
+    QSet<QString> names;
+    const RawProcessResult r =
+        query(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Package}\n")}, stop);
+    if (!finished(r)) return names;
+    for (const QByteArray& raw : r.output.split('\n')) {
+        const QString name = QString::fromUtf8(raw.trimmed()).section(QLatin1Char(':'), 0, 0);
+        if (!name.isEmpty() && !name.contains(QLatin1Char('/'))) names.insert(name);
+    }
+    return names;
+}
+
+QSet<QString> installedSnapNames() {
+    QSet<QString> names;
+    const QDir snaps(underRoot(QStringLiteral("/snap")));
+    for (const QString& n : snaps.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (n != QLatin1String("bin")) names.insert(n);
+    return names;
+}
+
+QSet<QString> commandsOnPath() {
+    QSet<QString> names;
+    const QString path = QString::fromLocal8Bit(qgetenv("PATH"));
+    for (const QString& folder : path.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!folder.startsWith(QLatin1Char('/'))) continue;
+        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Executable | QDir::System)) names.insert(n);
+    }
+    return names;
+}
+
 QHash<QString, QString> flatpakVersions(std::stop_token stop) {
     QHash<QString, QString> versions;
     const RawProcessResult r = query(QStringLiteral("flatpak"),
@@ -87,14 +118,16 @@ bool flatpakInstalled(const QString& id, bool system, std::stop_token stop) {
     return !finished(r) || r.status == 0;
 }
 
-std::optional<QString> flatpakUninstall(const QString& id, bool system, std::stop_token stop) {
-    const RawProcessResult r = runRaw(toolPath(QStringLiteral("flatpak")),
-                                      {QStringLiteral("uninstall"), QStringLiteral("--noninteractive"),
-                                       system ? QStringLiteral("--system") : QStringLiteral("--user"),
-                                       QStringLiteral("--"), id},
-                                      RunOptions{false, std::chrono::minutes(10), std::move(stop)});
-    if (finished(r) && r.status == 0) return std::nullopt;
-    return QString::fromUtf8(r.output).trimmed();
+std::optional<RawProcessResult> flatpakUninstall(const QString& id, bool system, std::stop_token stop) {
+    RunOptions options;
+    options.timeLimit = flatpakUninstallLimit;
+    options.stop = std::move(stop);
+    RawProcessResult r = runRaw(toolPath(QStringLiteral("flatpak")),
+                                {QStringLiteral("uninstall"), QStringLiteral("--noninteractive"),
+                                 system ? QStringLiteral("--system") : QStringLiteral("--user"), QStringLiteral("--"), id},
+                                options);
+    if (finished(r) && !r.tooLong && r.status == 0) return std::nullopt;
+    return r;
 }
 
 std::optional<SnapFacts> snapFacts(const QString& name) {

@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/processes/Process.h"
+
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -27,15 +30,30 @@ struct PackageFacts {
 // Version, installed size and priority of each package, in one `dpkg-query -W` for all.
 QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop_token stop = {});
 
+// The names of every installed distribution package (architecture qualifiers dropped), in
+// one `dpkg-query -W`; empty when it cannot be asked.
+QSet<QString> installedPackageNames(std::stop_token stop = {});
+
+// The names of the installed snaps: the folders under /snap (under VANTREL_ROOT when set),
+// snapd's own "bin" left out.
+QSet<QString> installedSnapNames();
+
+// The file names of the programs in the folders of PATH.
+QSet<QString> commandsOnPath();
+
 // Version of every installed Flatpak application by ID, in one `flatpak list`.
 QHash<QString, QString> flatpakVersions(std::stop_token stop = {});
 
 // Whether `flatpak info` still finds the application in that installation.
 bool flatpakInstalled(const QString& id, bool system, std::stop_token stop = {});
 
-// Runs `flatpak uninstall --noninteractive --user|--system -- ID`; its output, or nothing
-// when it ended with status 0.
-std::optional<QString> flatpakUninstall(const QString& id, bool system, std::stop_token stop = {});
+// How long `flatpak uninstall` may run: removing even a large application takes seconds;
+// one that has not ended by then waits for something that will not come.
+inline constexpr std::chrono::milliseconds flatpakUninstallLimit = std::chrono::minutes(3);
+
+// Runs `flatpak uninstall --noninteractive --user|--system -- ID` (its output bounded, its
+// time limited, killed on stop); nothing when it ended with status 0, else how it ended.
+std::optional<RawProcessResult> flatpakUninstall(const QString& id, bool system, std::stop_token stop = {});
 
 struct SnapFacts {
     QString version;

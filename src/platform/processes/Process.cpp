@@ -60,6 +60,24 @@ struct InjectedCall {
     InjectedCall& operator=(const InjectedCall&) = delete;
 };
 
+// Appends what the child has written, up to `limit` bytes in all; false (and the result
+// marked too long) once it has written more.
+bool readBounded(QProcess& p, RawProcessResult& result, qint64 limit) {
+    if (result.tooLong) {
+        p.readAll();  // dropped: the bound is already passed
+        return false;
+    }
+    const QByteArray more = p.readAll();
+    const qint64 room = std::max<qint64>(0, limit - result.output.size());
+    if (more.size() <= room) {
+        result.output += more;
+        return true;
+    }
+    result.output += more.left(room);
+    result.tooLong = true;
+    return false;
+}
+
 RawProcessResult realRun(const QString& tool, const QStringList& args, const RunOptions& options,
                          const std::function<void()>& whileRunning = {}) {
     RawProcessResult result;
@@ -95,15 +113,16 @@ RawProcessResult realRun(const QString& tool, const QStringList& args, const Run
         const qint64 wait =
             deadline.isForever() ? pollSlice.count() : std::min<qint64>(deadline.remainingTime(), pollSlice.count());
         p.waitForReadyRead(static_cast<int>(wait));
-        result.output += p.readAll();
+        if (!readBounded(p, result, options.outputLimit)) break;
         if (whileRunning && p.state() != QProcess::NotRunning) whileRunning();
     }
-    if (result.stopped || result.timedOut) {
+    if (result.stopped || result.timedOut || result.tooLong) {
         p.kill();
         p.waitForFinished(static_cast<int>(reapWait.count()));
-        result.output += p.readAll();
+        readBounded(p, result, options.outputLimit);
         return result;
     }
+    if (!readBounded(p, result, options.outputLimit)) return result;
     result.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 255;  // 255: killed by a signal
     return result;
 }
@@ -112,7 +131,7 @@ ProcessResult decoded(RawProcessResult raw) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(raw.output);
     if (decoder.hasError()) text.clear();
-    return {raw.status, text, raw.timedOut, raw.stopped};
+    return {raw.status, text, raw.timedOut, raw.stopped, raw.tooLong};
 }
 
 }  // namespace
@@ -123,7 +142,13 @@ RawProcessResult runRawWatched(const QString& tool, const QStringList& args, con
                                const std::function<void()>& whileRunning) {
     if (const InjectedCall call; call.runner) {
         if (options.stop.stop_requested()) return {.status = -1, .output = {}, .timedOut = false, .stopped = true};
-        return call.runner(tool, args, options.discardErrors);
+        RawProcessResult r = call.runner(tool, args, options.discardErrors);
+        if (r.output.size() > options.outputLimit) {
+            r.output.truncate(options.outputLimit);
+            r.status = -1;
+            r.tooLong = true;
+        }
+        return r;
     }
     return realRun(tool, args, options, whileRunning);
 }

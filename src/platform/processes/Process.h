@@ -13,6 +13,7 @@ struct ProcessResult {
     QString output;         // standard output and errors together, decoded as UTF-8
     bool timedOut = false;  // killed when its time limit ran out (status is -1)
     bool stopped = false;   // killed, or never started, because its stop was requested (status is -1)
+    bool tooLong = false;   // killed when its output passed the output bound (status is -1)
 };
 
 // Same, with the raw bytes (for NUL-separated output).
@@ -21,10 +22,14 @@ struct RawProcessResult {
     QByteArray output;
     bool timedOut = false;
     bool stopped = false;
+    bool tooLong = false;
 };
 
 // How long a child may run when the caller does not say otherwise.
 inline constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::minutes(10);
+
+// How much output a child may write when the caller does not say otherwise.
+inline constexpr qint64 defaultOutputLimit = 8 * 1024 * 1024;
 
 // A time limit that never runs out: the child runs until it ends or its stop is requested.
 inline constexpr std::chrono::milliseconds noTimeLimit = std::chrono::milliseconds::max();
@@ -33,6 +38,7 @@ struct RunOptions {
     bool discardErrors = false;  // errors go nowhere instead of joining the output
     std::chrono::milliseconds timeLimit = defaultTimeLimit;  // noTimeLimit: none
     std::stop_token stop;  // a requested stop kills the child (or keeps it from starting)
+    qint64 outputLimit = defaultOutputLimit;  // bytes of output kept; more kills the child
 };
 
 // Runs a tool by absolute path, without a shell, output and errors on one pipe, and waits
@@ -40,6 +46,8 @@ struct RunOptions {
 // threads at once. A child still running at its time limit, or when its stop is requested,
 // is killed: the result then has status -1 and says which of the two happened; the
 // output read until then is kept. A stop is noticed within about a tenth of a second.
+// Output is read only up to the call's bound: a child that writes more is killed, and the
+// result has status -1, says "too long" and keeps the first `outputLimit` bytes.
 ProcessResult run(const QString& tool, const QStringList& args, const RunOptions& options);
 // The same, calling `whileRunning` on the waiting thread about every tenth of a second
 // while the child runs, for a caller that tells how far the child has come. An injected

@@ -1,6 +1,7 @@
 #include "apps/AppsVM.h"
 
 #include "apps/AppCatalog.h"
+#include "apps/AppKindTexts.h"
 #include "apps/LauncherFiles.h"
 #include "apps/LeftoverSearch.h"
 #include "apps/PackageNames.h"
@@ -135,6 +136,13 @@ QList<VolumeStat> AppsVM::volumeStats() const {
 std::optional<AppInfo> AppsVM::selected() const {
     if (!selectedID_) return std::nullopt;
     for (const AppInfo& a : apps_)
+        if (a.path == *selectedID_) return a;
+    return std::nullopt;
+}
+
+std::optional<AppInfo> AppsVM::selectedVisible() const {
+    if (!selectedID_) return std::nullopt;
+    for (const AppInfo& a : visible())
         if (a.path == *selectedID_) return a;
     return std::nullopt;
 }
@@ -309,6 +317,7 @@ void AppsVM::askUninstall(const AppInfo& info) {
         return;
     }
     const qsizetype n = std::count_if(related_.begin(), related_.end(), [](const Leftover& l) { return l.selected; });
+    if (!uninstallHasWork(info, n)) return;  // a package with no related file chosen: nothing would move
     ConfirmQuestion q{Vantrel::tr("Gỡ %1?").arg(info.name), QString(), Vantrel::tr("Gỡ"), true};
     switch (info.kind) {
     case AppKind::flatpak:

@@ -74,6 +74,8 @@ public:
     QList<AppInfo> visible() const;
     QList<VolumeStat> volumeStats() const;
     std::optional<AppInfo> selected() const;
+    // The selection while the filters show it in the list; nothing once they hide it.
+    std::optional<AppInfo> selectedVisible() const;
     QList<Leftover> visibleLeftovers() const;
     int hiddenSelectedCount() const;
 

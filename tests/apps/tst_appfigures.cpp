@@ -151,6 +151,42 @@ private Q_SLOTS:
         QCOMPARE(appKindDetail(a), detail);
     }
 
+    // What the detail pane says the uninstall does, per kind: only the Trash kinds go to
+    // the Trash, a Flatpak is removed by Flatpak, a package or snap moves only its chosen
+    // related files (and with none chosen the button has nothing to do).
+    void uninstallTexts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("advice");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("workWithNone");
+        QTest::newRow("AppImage") << int(AppKind::appImage) << "CÂN NHẮC · VÀO THÙNG RÁC"
+                                  << "Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~3 MB" << true;
+        QTest::newRow("folder") << int(AppKind::folder) << "CÂN NHẮC · VÀO THÙNG RÁC"
+                                << "Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~3 MB" << true;
+        QTest::newRow("Flatpak") << int(AppKind::flatpak) << "CÂN NHẮC · GỠ BẰNG FLATPAK"
+                                 << "Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~3 MB" << true;
+        QTest::newRow("package") << int(AppKind::package) << "GỠ BẰNG TRÌNH QUẢN LÝ GÓI"
+                                 << "Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~1 MB); gói gỡ bằng lệnh ở trên."
+                                 << false;
+        QTest::newRow("snap") << int(AppKind::snap) << "GỠ BẰNG TRÌNH QUẢN LÝ GÓI"
+                              << "Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~1 MB); gói gỡ bằng lệnh ở trên."
+                              << false;
+        QTest::newRow("nothing installed it") << int(AppKind::other) << "KHÔNG GỠ ĐƯỢC" << "" << false;
+    }
+    void uninstallTexts() {
+        QFETCH(int, kind);
+        QFETCH(QString, advice);
+        QFETCH(QString, summary);
+        QFETCH(bool, workWithNone);
+        AppInfo a = app(QStringLiteral("A"));
+        a.kind = AppKind(kind);
+        a.kb = 2048;
+        QCOMPARE(appAdvice(a), advice);
+        QCOMPARE(uninstallSummary(a, 1024), summary);
+        QCOMPARE(uninstallHasWork(a, 0), workWithNone);
+        QCOMPARE(uninstallHasWork(a, 1), a.kind != AppKind::other);
+    }
+
     // Flat and grouped rows, their texts and badges; the highlight follows the selection
     // and the same rows update in place.
     void appRows() {

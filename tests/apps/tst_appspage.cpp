@@ -10,6 +10,7 @@
 #include "apps/ui/AppsPage.h"
 #include "apps/ui/LeftoverRowDelegate.h"
 #include "apps/ui/LeftoversTab.h"
+#include "kit/Pill.h"
 #include "core/FileJobs.h"
 #include "fixtures/FileWorkTestAccess.h"
 #include "core/Format.h"
@@ -114,6 +115,24 @@ class AppsPageTest : public QObject {
     };
 
 private Q_SLOTS:
+    // A selection the filters hide is not shown: the pane goes back to its placeholder,
+    // with no live uninstall button, and shows the application again once it is listed.
+    void hiddenSelectionLeavesThePane() {
+        Shown s({fixtureApp("Alpha", "com.acme.alpha", 1000), fixtureApp("Beta", "com.acme.beta", 2000)});
+        s.vm.select(s.vm.apps().first());
+        settle();
+        QVERIFY(s.page->detailPane()->detail()->isVisible());
+        s.vm.setQuery(QStringLiteral("no such application"));
+        settle();
+        QVERIFY(s.vm.visible().isEmpty());
+        QVERIFY(s.page->detailPane()->placeholder()->isVisible());
+        QVERIFY(!s.page->detailPane()->detail()->isVisible());
+        QVERIFY(!s.page->detailPane()->uninstallButton()->isVisible());
+        s.vm.setQuery(QString());
+        settle();
+        QVERIFY(s.page->detailPane()->detail()->isVisible());
+    }
+
     // Drive chips: shown with two drives on the list tabs only, "Tất cả" counts every
     // loaded application, a chip sets or clears the filter and is drawn chosen.
     void driveRow() {
@@ -124,7 +143,7 @@ private Q_SLOTS:
         settle();
         AppChip* all = named<AppChip>(s.page->driveRow(), QStringLiteral("Tất cả"));
         QVERIFY(all);
-        QCOMPARE(all->value(), QStringLiteral("2 app"));
+        QCOMPARE(all->value(), QStringLiteral("2 app · 3.49 GB"));
         QVERIFY(all->chosen());
         AppChip* backup = s.page->volumeChips()[1];
         QCOMPARE(backup->text(), QStringLiteral("Backup"));
@@ -435,6 +454,7 @@ private Q_SLOTS:
                                          QStringLiteral("gimp.desktop"), QStringLiteral("Name=GIMP\nExec=/bin/true"));
         f.pm.owners = {{entry, QStringLiteral("gimp")}};
         f.pm.packages = {{QStringLiteral("gimp"), {QStringLiteral("2.10"), 21000, QStringLiteral("optional")}}};
+        f.env.mkdir(QStringLiteral(".config/gimp"));  // its settings
         AppsPage page(f.vm);
         page.setAvailableHeight(760);
         page.resize(1000, 800);
@@ -449,6 +469,12 @@ private Q_SLOTS:
         settle();
         QVERIFY(shownTexts(page.detailPane())
                     .contains(QStringLiteral("Gói gimp của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: sudo apt remove -- gimp")));
+        // With no related file chosen the button has nothing to do.
+        QVERIFY(page.detailPane()->uninstallButton()->isDisabled());
+        QCOMPARE(page.detailPane()->advice()->text(), QStringLiteral("GỠ BẰNG TRÌNH QUẢN LÝ GÓI"));
+        f.selectAllRelated();
+        settle();
+        QVERIFY(page.detailPane()->uninstallButton()->isEnabled());
         f.questions.confirmWith(false);
         page.detailPane()->uninstallButton()->click();
         QTRY_COMPARE(f.questions.confirmations().size(), 1);

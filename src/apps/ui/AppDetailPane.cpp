@@ -140,7 +140,8 @@ void AppDetailPane::addFigures(QVBoxLayout* column, QWidget* c) {
     column->addLayout(sizes);
 
     auto* advice = new QHBoxLayout();
-    advice->addWidget(new Pill(Vantrel::tr("CÂN NHẮC · VÀO THÙNG RÁC"), Theme::yellow, c));
+    advice_ = new Pill(QString(), Theme::yellow, c);
+    advice->addWidget(advice_);
     advice->addStretch(1);
     lastUsed_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
     advice->addWidget(lastUsed_);
@@ -205,7 +206,7 @@ QSize AppDetailPane::sizeHint() const {
 }
 
 void AppDetailPane::refresh() {
-    const std::optional<AppInfo> info = vm_.selected();
+    const std::optional<AppInfo> info = vm_.selectedVisible();
     placeholder_->setVisible(!info);
     detail_->setVisible(info.has_value());
     if (!info) {
@@ -234,9 +235,13 @@ void AppDetailPane::refresh() {
 
     const QList<Leftover>& related = vm_.related();
     qint64 selectedKB = 0;
+    qsizetype selectedCount = 0;
     bool incomplete = !info->measured;
     for (const Leftover& l : related) {
-        if (l.selected) selectedKB += l.kb;
+        if (l.selected) {
+            selectedKB += l.kb;
+            ++selectedCount;
+        }
         if (!l.measured) incomplete = true;
     }
     appSize_->setText(QStringLiteral("APP ") + fmt(info->kb));
@@ -249,10 +254,12 @@ void AppDetailPane::refresh() {
     none_->setVisible(!loading && related.isEmpty());
     rows_->setItems(related);
     list_->setVisible(!related.isEmpty());
-    total_->setText(Vantrel::tr("Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~%1").arg(fmt(selectedKB + info->kb)));
+    advice_->setText(appAdvice(*info));
+    total_->setText(uninstallSummary(*info, selectedKB));
     // An application nothing here can remove (an entry nothing installed, a bundle
-    // outside the application folders) offers no uninstall that would do nothing.
-    uninstall_->setDisabled(loading || !bundleMayMove(*info));
+    // outside the application folders, a package with no related file chosen) offers no
+    // uninstall that would do nothing.
+    uninstall_->setDisabled(loading || !bundleMayMove(*info) || !uninstallHasWork(*info, selectedCount));
     updateGeometry();
 }
 

@@ -34,6 +34,8 @@ public:
     Card* placeholder() const { return placeholder_; }
     Card* detail() const { return detail_; }
     PrimaryButton* uninstallButton() const { return uninstall_; }
+    Pill* advice() const { return advice_; }
+    TextLabel* summary() const { return total_; }
     FittedListView* related() const { return list_; }
     LeftoverRowsModel* relatedRows() const { return rows_; }
 
@@ -64,6 +66,7 @@ private:
     QString command_;           // the shown application's removal command, "" for none
     Pill* appSize_;
     Pill* relatedSize_;
+    Pill* advice_;
     TextLabel* lastUsed_;
     TextLabel* warning_;
     QWidget* loading_;

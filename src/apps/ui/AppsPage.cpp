@@ -265,10 +265,12 @@ void AppsPage::refresh() {
     if (search_->text() != vm_.query()) search_->setText(vm_.query());
     const QList<VolumeStat> stats = vm_.volumeStats();
     rebuildChips();
-    allChip_->setValue(QString::number(vm_.apps().size()) + QStringLiteral(" app"));
+    qint64 allKB = 0;
+    for (const VolumeStat& s : stats) allKB += s.kb;
+    allChip_->setValue(Vantrel::tr("%n app · %1", nullptr, int(vm_.apps().size())).arg(fmt(allKB)));
     allChip_->setChosen(!vm_.volumeFilter().has_value());
     for (qsizetype i = 0; i < chips_.size() && i < stats.size(); ++i) {
-        chips_[i]->setValue(QString::number(stats[i].count) + QStringLiteral(" app · ") + fmt(stats[i].kb));
+        chips_[i]->setValue(Vantrel::tr("%n app · %1", nullptr, int(stats[i].count)).arg(fmt(stats[i].kb)));
         chips_[i]->setChosen(vm_.volumeFilter() == stats[i].name);
     }
     driveRow_->setVisible(tab != AppTab::leftovers && stats.size() >= 2);

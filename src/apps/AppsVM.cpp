@@ -1,7 +1,6 @@
 #include "apps/AppsVM.h"
 
 #include "apps/AppCatalog.h"
-#include "apps/AppKindTexts.h"
 #include "apps/LauncherFiles.h"
 #include "apps/LeftoverSearch.h"
 #include "apps/PackageNames.h"
@@ -317,7 +316,6 @@ void AppsVM::askUninstall(const AppInfo& info) {
         return;
     }
     const qsizetype n = std::count_if(related_.begin(), related_.end(), [](const Leftover& l) { return l.selected; });
-    if (!uninstallHasWork(info, n)) return;  // a package with no related file chosen: nothing would move
     ConfirmQuestion q{Vantrel::tr("Gỡ %1?").arg(info.name), QString(), Vantrel::tr("Gỡ"), true};
     switch (info.kind) {
     case AppKind::flatpak:

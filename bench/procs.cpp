@@ -18,7 +18,7 @@
 #include "platform/desktop/AutostartItems.h"
 #include "platform/processes/Process.h"
 #include "platform/processes/ProcessTable.h"
-#include "platform/system/SystemdUnits.h"
+#include "platform/system/UnitFileList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,10 +54,13 @@ bool writeText(const QString& path, const QByteArray& data) {
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
-// 300 unit files (with aliases and a wants folder beside them) and 100 autostart entries.
+// A listing of 300 units read and their 300 files found (with a wants folder beside them),
+// and 100 autostart entries.
 double listingMs() {
     QTemporaryDir dir;
-    const QString units = dir.filePath("units"), config = dir.filePath("config"), root = dir.filePath("root");
+    const QString config = dir.filePath("config"), root = dir.filePath("root");
+    const QString units = root + "/etc/systemd/system";
+    QByteArray listing = "[";
     QDir().mkpath(units + "/default.target.wants");
     QDir().mkpath(config + "/autostart");
     QDir().mkpath(root + "/etc/xdg/autostart");
@@ -65,7 +68,9 @@ double listingMs() {
         const QString name = QStringLiteral("unit-%1.service").arg(i);
         writeText(units + "/" + name, "[Unit]\nDescription=x\n[Service]\nExecStart=/bin/true\n");
         if (i % 10 == 0) QFile::link(units + "/" + name, units + "/default.target.wants/" + name);
+        listing += (i ? "," : "") + QStringLiteral(R"({"unit_file":"%1","state":"enabled","preset":null})").arg(name).toUtf8();
     }
+    listing += "]";
     for (int i = 0; i < 100; ++i)
         writeText((i % 2 ? config + "/autostart/" : root + "/etc/xdg/autostart/") + QStringLiteral("e%1.desktop").arg(i),
                   "[Desktop Entry]\nType=Application\nName=Entry\nExec=/usr/bin/true\nOnlyShowIn=GNOME;KDE;\n");
@@ -73,7 +78,10 @@ double listingMs() {
     qputenv("VANTREL_ROOT", QFile::encodeName(root));
     qsizetype found = 0;
     const double ms = bestMs([&] {
-        found = platform::serviceUnitFiles(units).size() + platform::autostartItems({"GNOME"}).size();
+        found = 0;
+        for (const platform::ListedUnit& unit : platform::parseUnitFileList(listing).value_or(QList<platform::ListedUnit>()))
+            found += platform::unitFilePath(false, unit.name).isEmpty() ? 0 : 1;
+        found += platform::autostartItems({"GNOME"}).size();
     });
     qunsetenv("VANTREL_ROOT");
     std::fprintf(stderr, "listing: %lld unit files and autostart entries in %.2f ms\n", (long long)found, ms);

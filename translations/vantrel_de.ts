@@ -3348,5 +3348,37 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Cỡ vừa</source>
         <translation>Mittel</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATISCH</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GENERIERT</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>MASKIERT</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIREKT</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>VORÜBERGEHEND</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>VERKNÜPFT</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Kein Dienstmanager des Benutzers (systemd --user) läuft; nur Systemdienste werden angezeigt.</translation>
+    </message>
 </context>
 </TS>

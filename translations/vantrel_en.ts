@@ -3348,5 +3348,37 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Cỡ vừa</source>
         <translation>Medium</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATIC</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GENERATED</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>MASKED</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIRECT</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TRANSIENT</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>LINKED</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>No user service manager (systemd --user) is running; only system services are shown.</translation>
+    </message>
 </context>
 </TS>

@@ -3348,5 +3348,37 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Cỡ vừa</source>
         <translation>Mediano</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>ESTÁTICO</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GENERADO</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>ENMASCARADO</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIRECTO</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TRANSITORIO</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>ENLAZADO</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>No hay ningún gestor de servicios de usuario (systemd --user) en ejecución; solo se muestran los servicios del sistema.</translation>
+    </message>
 </context>
 </TS>

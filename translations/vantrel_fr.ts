@@ -3348,5 +3348,37 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Cỡ vừa</source>
         <translation>Moyen</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATIQUE</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GÉNÉRÉ</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>MASQUÉ</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIRECT</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TRANSITOIRE</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>LIÉ</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Aucun gestionnaire de services utilisateur (systemd --user) ne fonctionne ; seuls les services système sont affichés.</translation>
+    </message>
 </context>
 </TS>

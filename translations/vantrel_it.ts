@@ -3348,5 +3348,37 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Cỡ vừa</source>
         <translation>Medio</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATICO</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GENERATO</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>MASCHERATO</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIRETTO</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TRANSITORIO</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>COLLEGATO</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Nessun gestore dei servizi utente (systemd --user) è in esecuzione; vengono mostrati solo i servizi di sistema.</translation>
+    </message>
 </context>
 </TS>

@@ -3283,5 +3283,37 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ vừa</source>
         <translation>中サイズ</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>静的</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>自動生成</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>マスク済み</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>間接</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>別名</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>一時的</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>ユーザーのサービスマネージャー（systemd --user）が動作していません。システムのサービスのみを表示しています。</translation>
+    </message>
 </context>
 </TS>

@@ -3283,5 +3283,37 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ vừa</source>
         <translation>중간 크기</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>정적</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>자동 생성</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>마스크됨</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>간접</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>별칭</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>임시</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>링크됨</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>사용자 서비스 관리자(systemd --user)가 실행 중이 아닙니다. 시스템 서비스만 표시합니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3348,5 +3348,37 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Cỡ vừa</source>
         <translation>Middel</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATISCH</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GEGENEREERD</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>GEMASKEERD</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIRECT</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TIJDELIJK</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>GEKOPPELD</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Er draait geen servicebeheerder van de gebruiker (systemd --user); alleen systeemservices worden getoond.</translation>
+    </message>
 </context>
 </TS>

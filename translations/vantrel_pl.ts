@@ -3413,5 +3413,37 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Cỡ vừa</source>
         <translation>Średni</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATYCZNA</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>WYGENEROWANA</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>ZAMASKOWANA</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>POŚREDNIA</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TYMCZASOWA</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>POŁĄCZONA</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Menedżer usług użytkownika (systemd --user) nie działa; wyświetlane są tylko usługi systemowe.</translation>
+    </message>
 </context>
 </TS>

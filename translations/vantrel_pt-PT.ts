@@ -3348,5 +3348,37 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Cỡ vừa</source>
         <translation>Médio</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>ESTÁTICO</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GERADO</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>MASCARADO</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIRETO</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TRANSITÓRIO</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Nenhum gestor de serviços do utilizador (systemd --user) está em execução; apenas os serviços do sistema são mostrados.</translation>
+    </message>
 </context>
 </TS>

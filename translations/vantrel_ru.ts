@@ -3413,5 +3413,37 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ vừa</source>
         <translation>Средний</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>СТАТИЧЕСКИЙ</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>СГЕНЕРИРОВАН</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>ЗАМАСКИРОВАН</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>КОСВЕННЫЙ</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ПСЕВДОНИМ</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>ВРЕМЕННЫЙ</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>СВЯЗАН</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Менеджер служб пользователя (systemd --user) не запущен; показаны только системные службы.</translation>
+    </message>
 </context>
 </TS>

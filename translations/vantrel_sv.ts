@@ -3348,5 +3348,37 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Cỡ vừa</source>
         <translation>Mellan</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATISK</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>GENERERAD</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>MASKERAD</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>INDIREKT</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>ALIAS</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>TILLFÄLLIG</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>LÄNKAD</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Ingen tjänsthanterare för användaren (systemd --user) körs; endast systemtjänster visas.</translation>
+    </message>
 </context>
 </TS>

@@ -3283,5 +3283,37 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Cỡ vừa</source>
         <translation>Orta</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>STATİK</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>ÜRETİLMİŞ</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>MASKELENMİŞ</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>DOLAYLI</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>TAKMA AD</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>GEÇİCİ</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>BAĞLI</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>Kullanıcı hizmet yöneticisi (systemd --user) çalışmıyor; yalnızca sistem hizmetleri gösteriliyor.</translation>
+    </message>
 </context>
 </TS>

@@ -3283,5 +3283,37 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ vừa</source>
         <translation>中尺寸</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>静态</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>自动生成</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>已屏蔽</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>间接</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>临时</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>已链接</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>用户服务管理器（systemd --user）未运行；仅显示系统服务。</translation>
+    </message>
 </context>
 </TS>

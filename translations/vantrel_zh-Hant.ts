@@ -3283,5 +3283,37 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ vừa</source>
         <translation>中尺寸</translation>
     </message>
+    <message>
+        <source>TĨNH</source>
+        <translation>靜態</translation>
+    </message>
+    <message>
+        <source>TỰ SINH</source>
+        <translation>自動產生</translation>
+    </message>
+    <message>
+        <source>ĐÃ CHẶN</source>
+        <translation>已遮蔽</translation>
+    </message>
+    <message>
+        <source>GIÁN TIẾP</source>
+        <translation>間接</translation>
+    </message>
+    <message>
+        <source>BÍ DANH</source>
+        <translation>別名</translation>
+    </message>
+    <message>
+        <source>TẠM THỜI</source>
+        <translation>臨時</translation>
+    </message>
+    <message>
+        <source>LIÊN KẾT</source>
+        <translation>已連結</translation>
+    </message>
+    <message>
+        <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
+        <translation>使用者服務管理員（systemd --user）未執行；僅顯示系統服務。</translation>
+    </message>
 </context>
 </TS>

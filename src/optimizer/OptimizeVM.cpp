@@ -80,9 +80,10 @@ void OptimizeVM::refresh() {
     // The reload serves the tab shown now, even when the user switches tabs meanwhile.
     switch (tab_) {
     case OptTab::agents:
-        agentsSlot_.start([](std::stop_token) { return loadServices(); },
-                          [this](QList<Service> list) {
-                              services_ = std::move(list);
+        agentsSlot_.start([](std::stop_token stop) { return loadServices(stop); },
+                          [this](ServicesLoad load) {
+                              services_ = std::move(load.services);
+                              userManagerReached_ = load.userManagerReached;
                               updateLoading();
                               Q_EMIT changed();
                           });

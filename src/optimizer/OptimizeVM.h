@@ -35,6 +35,8 @@ public:
     // ---- state ----
     OptTab tab() const { return tab_; }
     const QList<Service>& services() const { return services_; }
+    // Whether the user's service manager answered the last load (none runs outside a session).
+    bool userManagerReached() const { return userManagerReached_; }
     const QList<LoginItem>& logins() const { return logins_; }
     const std::optional<QString>& loginError() const { return loginError_; }
     const QList<HungApp>& hung() const { return hung_; }
@@ -97,6 +99,7 @@ private:
     FileJobs& jobs_;
     OptTab tab_ = OptTab::agents;
     QList<Service> services_;
+    bool userManagerReached_ = true;
     QList<LoginItem> logins_;
     std::optional<QString> loginError_;
     QList<HungApp> hung_;

@@ -3,6 +3,7 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "optimizer/ServiceRules.h"
+#include "optimizer/UnitStateName.h"
 
 namespace vantrel {
 
@@ -41,7 +42,12 @@ QVariant ServiceRowsModel::data(const QModelIndex& index, int role) const {
     case LevelRole: return int(serviceRule(s.ruleKey()).level);
     case KnownRole: return serviceRule(s.ruleKey()).known;
     case AdviceRole: return serviceRule(s.ruleKey()).why;
-    case StateRole: return int(!s.enabled() ? RowState::off : s.pid ? RowState::running : RowState::on);
+    case StateRole:
+        return int(!s.switchable() ? RowState::other
+                   : !s.enabled()  ? RowState::off
+                   : s.pid         ? RowState::running
+                                   : RowState::on);
+    case StateTextRole: return unitStateName(s.state.value_or(QString()));
     case RunningRole: return s.pid.has_value();
     case HasSwitchRole: return serviceRule(s.ruleKey()).level != Level::never;
     case SwitchableRole: return s.switchable() && serviceRule(s.ruleKey()).level != Level::never;
@@ -61,6 +67,7 @@ QHash<int, QByteArray> ServiceRowsModel::roleNames() const {
                   {KnownRole, "known"},
                   {AdviceRole, "advice"},
                   {StateRole, "state"},
+                  {StateTextRole, "stateText"},
                   {RunningRole, "running"},
                   {HasSwitchRole, "hasSwitch"},
                   {SwitchableRole, "switchable"},

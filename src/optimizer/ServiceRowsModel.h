@@ -18,6 +18,7 @@ public:
         KnownRole,                     // bool: a row of the table matched
         AdviceRole,                    // the rule's advice, or the unclassified one
         StateRole,                     // int(RowState): the state pill
+        StateTextRole,                 // the pill's word for RowState::other ("TĨNH", …)
         RunningRole,                   // bool: it has a running process (the dot is green)
         HasSwitchRole,                 // bool: a switch is shown (not the never level)
         SwitchableRole,                // bool: the switch can act (the state is on or off)
@@ -26,8 +27,9 @@ public:
         CopyTextRole,                  // "Sao chép lệnh sudo", or "Đã chép lệnh" once copied
         SudoCommandRole,               // the command for a terminal
     };
-    // The state pill: switched on and running, switched on, or not switched on.
-    enum class RowState { running, on, off };
+    // The state pill: switched on and running, switched on, switched off, or a state that
+    // has no switch (static, generated, masked, …), shown by its own word.
+    enum class RowState { running, on, off, other };
 
     explicit ServiceRowsModel(QObject* parent = nullptr);
 

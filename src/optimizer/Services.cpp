@@ -1,38 +1,50 @@
 #include "optimizer/Services.h"
 
+#include "platform/system/UnitFileList.h"
+
 #include <algorithm>
 
 namespace vantrel {
 
-QList<Service> loadServices() {
-    QList<Service> services;
-    QStringList userNames, systemNames;
-    for (ServiceDomain domain : {ServiceDomain::user, ServiceDomain::agents, ServiceDomain::daemons}) {
-        for (const platform::UnitFile& file : platform::serviceUnitFiles(platform::unitFolder(unitScopeOf(domain)))) {
+namespace {
+
+bool inFolder(const QString& path, const QString& folder) {
+    return !path.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
+
+}  // namespace
+
+ServicesLoad loadServices(std::stop_token stop) {
+    ServicesLoad load;
+    const auto system = platform::listServiceUnits(false, stop);
+    const auto user = platform::listServiceUnits(true, stop);
+    load.systemManagerReached = system.has_value();
+    load.userManagerReached = user.has_value();
+    const QString userFolder = platform::unitFolder(platform::UnitScope::user);
+    QStringList running;  // the user's units that may have a main process (not templates)
+    for (const bool userManager : {false, true}) {
+        for (const platform::ListedUnit& unit : (userManager ? user : system).value_or(QList<platform::ListedUnit>())) {
             Service s;
             s.id = QUuid::createUuid();
-            s.label = file.name;
-            s.path = file.path;
-            s.domain = domain;
-            services << s;
-            (domain == ServiceDomain::daemons ? systemNames : userNames) << file.name;
+            s.label = unit.name;
+            s.path = platform::unitFilePath(userManager, unit.name);
+            s.domain = !userManager                       ? ServiceDomain::daemons
+                       : inFolder(s.path, userFolder)     ? ServiceDomain::user
+                                                          : ServiceDomain::agents;
+            s.state = unit.state;
+            load.services << s;
+            if (userManager && !unit.name.contains(QLatin1String("@."))) running << unit.name;
         }
     }
-    userNames.removeDuplicates();
-    const auto userStates = platform::unitEnabledStates(true, userNames);
-    const auto systemStates = platform::unitEnabledStates(false, systemNames);
-    const QHash<QString, qint64> pids = platform::unitMainPids(true, userNames);
-    for (Service& s : services) {
-        const auto& states = s.domain == ServiceDomain::daemons ? systemStates : userStates;
-        if (states && states->contains(s.label)) s.state = states->value(s.label);
+    const QHash<QString, qint64> pids = platform::unitMainPids(true, running, stop);
+    for (Service& s : load.services)
         if (s.domain != ServiceDomain::daemons && pids.contains(s.label)) s.pid = pids.value(s.label);
-    }
-    std::stable_sort(services.begin(), services.end(), [](const Service& a, const Service& b) {
+    std::stable_sort(load.services.begin(), load.services.end(), [](const Service& a, const Service& b) {
         const QString da = serviceDomainRawValue(a.domain), db = serviceDomainRawValue(b.domain);
         if (da != db) return da < db;
         return a.label < b.label;
     });
-    return services;
+    return load;
 }
 
 }  // namespace vantrel

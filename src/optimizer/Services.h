@@ -2,14 +2,25 @@
 #include "optimizer/Service.h"
 
 #include <QList>
+#include <stop_token>
 
 namespace vantrel {
 
-// The service units of the three folders with their states, the system's daemons first,
-// then the sessions' units, then the user's; within a folder by name (code points).
-// Asks the service managers through three calls (the user's manager's states and main
-// pids, the system's states); a call that cannot run leaves those states unknown.
-// Blocks the calling thread: meant for a worker.
-QList<Service> loadServices();
+// The service units the two service managers know, as one load.
+struct ServicesLoad {
+    // The system's units, then the sessions' units, then the user's own; within each by
+    // name (code points).
+    QList<Service> services;
+    bool userManagerReached = true;    // false: no user manager answered (none runs)
+    bool systemManagerReached = true;  // false: the system's manager did not answer
+};
+
+// Asks the system's and the user's service managers for their service units with their
+// states (one listing each), finds each unit's file, and asks the user's manager for the
+// main pids of its running units. A unit of the user's manager whose file lies in the
+// user's own folder is the user's; its others are the sessions'. A manager that cannot be
+// asked contributes nothing and is told as unreached. Blocks the calling thread: meant
+// for a worker; a requested stop ends the calls under way.
+ServicesLoad loadServices(std::stop_token stop = {});
 
 }  // namespace vantrel

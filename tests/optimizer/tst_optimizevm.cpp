@@ -36,7 +36,10 @@ class OptimizeVMTest : public QObject {
         QString userUnits() const { return env.home() + "/.config/systemd/user"; }
         QString sessionUnits() const { return env.system() + "/etc/systemd/user"; }
         QString systemUnits() const { return env.system() + "/etc/systemd/system"; }
+        // A unit file, listed by the system's manager when it is in a system folder, else
+        // by the user's.
         bool unit(const QString& folder, const QString& name) {
+            (folder.contains("/systemd/system") ? manager.systemUnits : manager.userUnits) << name;
             return writeAt(folder + "/" + name, "[Service]\nExecStart=/bin/true\n");
         }
         bool load(OptTab tab) {
@@ -80,56 +83,77 @@ private Q_SLOTS:
         QVERIFY(!optTabFromRawValue("heavy"));
     }
 
-    // The system's daemons, then the sessions' units, then the user's, each by name in code
-    // points; states from one query per manager, pids for the user's manager only.
-    void loadsServicesInOrder() {
+    // The units come from the two managers' listings, whatever folder holds them (the
+    // packages' folders, links, units made at boot): the system's first, then the
+    // sessions' (the user's manager's units outside the user's folder), then the user's,
+    // each by name in code points, each with its own state; pids from the user's manager.
+    void loadsServicesFromTheManagers() {
         Fixture f;
         QVERIFY(f.unit(f.userUnits(), "zeta.service"));
         QVERIFY(f.unit(f.userUnits(), "Zulu.service"));
         QVERIFY(f.unit(f.userUnits(), "alpha.service"));
-        QVERIFY(f.unit(f.sessionUnits(), "agent.service"));
-        QVERIFY(f.unit(f.systemUnits(), "daemon.service"));
-        QVERIFY(QFile::link(f.systemUnits() + "/daemon.service", f.systemUnits() + "/alias.service"));
-        f.manager.states = {{"zeta.service", "enabled"},   {"Zulu.service", "static"},
-                            {"alpha.service", "disabled"}, {"agent.service", "indirect"},
-                            {"daemon.service", "enabled"}};
-        f.manager.pids = {{"zeta.service", 4242}, {"daemon.service", 99}};
+        QVERIFY(f.unit(f.env.system() + "/usr/lib/systemd/user", "pipewire.service"));
+        QVERIFY(f.unit(f.env.system() + "/usr/lib/systemd/system", "ssh.service"));
+        QVERIFY(f.unit(f.env.system() + "/lib/systemd/system", "getty@.service"));
+        QVERIFY(QDir().mkpath(f.systemUnits()));
+        QVERIFY(QFile::link(f.env.system() + "/usr/lib/systemd/system/ssh.service", f.systemUnits() + "/sshd.service"));
+        f.manager.systemUnits = {"ssh.service", "sshd.service", "getty@.service", "gen.service", "cups.service"};
+        f.manager.userUnits = {"zeta.service", "Zulu.service", "alpha.service", "pipewire.service"};
+        f.manager.states = {{"zeta.service", "enabled"},    {"Zulu.service", "static"},  {"alpha.service", "disabled"},
+                            {"pipewire.service", "indirect"}, {"ssh.service", "enabled"}, {"sshd.service", "alias"},
+                            {"getty@.service", "static"},   {"gen.service", "generated"}, {"cups.service", "masked"}};
+        f.manager.pids = {{"zeta.service", 4242}, {"ssh.service", 99}};
         QVERIFY(f.load(OptTab::agents));
+        QVERIFY(f.vm.userManagerReached());
         QStringList labels;
         for (const Service& s : f.vm.services()) labels << s.label;
-        QCOMPARE(labels, QStringList({"daemon.service", "agent.service", "Zulu.service", "alpha.service",
-                                      "zeta.service"}));
+        QCOMPARE(labels, QStringList({"cups.service", "gen.service", "getty@.service", "ssh.service", "sshd.service",
+                                      "pipewire.service", "Zulu.service", "alpha.service", "zeta.service"}));
+        QCOMPARE(f.service("ssh.service")->path, f.env.system() + "/usr/lib/systemd/system/ssh.service");
+        QCOMPARE(f.service("sshd.service")->path, f.systemUnits() + "/sshd.service");
+        QCOMPARE(f.service("getty@.service")->path, f.env.system() + "/lib/systemd/system/getty@.service");
+        QVERIFY(f.service("gen.service")->path.isEmpty());
+        QCOMPARE(f.service("pipewire.service")->domain, ServiceDomain::agents);
+        QCOMPARE(f.service("zeta.service")->domain, ServiceDomain::user);
+        QCOMPARE(f.service("ssh.service")->domain, ServiceDomain::daemons);
+        QCOMPARE(f.service("pipewire.service")->state, std::optional<QString>("indirect"));
+        QCOMPARE(f.service("gen.service")->state, std::optional<QString>("generated"));
         QCOMPARE(f.service("zeta.service")->pid, std::optional<qint64>(4242));
-        QVERIFY(!f.service("daemon.service")->pid);
+        QVERIFY(!f.service("ssh.service")->pid);
         QVERIFY(f.service("zeta.service")->enabled() && f.service("zeta.service")->switchable());
         QVERIFY(!f.service("alpha.service")->enabled() && f.service("alpha.service")->switchable());
-        QVERIFY(!f.service("Zulu.service")->switchable());
-        QVERIFY(!f.service("agent.service")->switchable());
-        QCOMPARE(f.service("daemon.service")->domain, ServiceDomain::daemons);
-        QCOMPARE(f.service("daemon.service")->sudoCommand(), "sudo systemctl disable --now -- 'daemon.service'");
-        int queries = 0;
-        for (const QStringList& c : f.manager.calls) queries += c.contains("is-enabled") ? 1 : 0;
-        QCOMPARE(queries, 2);
+        for (const char* unswitchable : {"Zulu.service", "pipewire.service", "sshd.service", "gen.service", "cups.service"})
+            QVERIFY2(!f.service(unswitchable)->switchable(), unswitchable);
+        QCOMPARE(f.service("ssh.service")->sudoCommand(), "sudo systemctl disable --now -- 'ssh.service'");
+        int listings = 0;
+        for (const QStringList& c : f.manager.calls) {
+            listings += c.contains("list-unit-files") ? 1 : 0;
+            QVERIFY(!c.contains("is-enabled"));
+            if (c.contains("show")) QVERIFY(!c.contains("getty@.service"));
+        }
+        QCOMPARE(listings, 2);
     }
 
-    // A query that cannot run leaves the states unknown: no unit reads as enabled and none
-    // can be switched.
-    void unknownStatesWhenTheQueryFails() {
+    // A manager that cannot be asked lists nothing; without a user manager the system's
+    // units still show and the model says the user's manager was not reached.
+    void managersThatDoNotAnswer() {
         Fixture f;
         QVERIFY(f.unit(f.userUnits(), "a.service"));
         QVERIFY(f.unit(f.systemUnits(), "b.service"));
+        f.manager.states = {{"a.service", "enabled"}, {"b.service", "enabled"}};
+        f.manager.noUserManager = true;
+        QVERIFY(f.load(OptTab::agents));
+        QVERIFY(!f.vm.userManagerReached());
+        QCOMPARE(f.vm.services().size(), 1);
+        QCOMPARE(f.vm.services()[0].label, QStringLiteral("b.service"));
         f.manager.broken = true;
         QVERIFY(f.load(OptTab::agents));
+        QVERIFY(f.vm.services().isEmpty());
+        f.manager.broken = false;
+        f.manager.noUserManager = false;
+        QVERIFY(f.load(OptTab::agents));
+        QVERIFY(f.vm.userManagerReached());
         QCOMPARE(f.vm.services().size(), 2);
-        for (const Service& s : f.vm.services()) {
-            QVERIFY(!s.state);
-            QVERIFY(!s.enabled());
-            QVERIFY(!s.switchable());
-        }
-        const Service s = *f.service("a.service");
-        f.vm.toggle(s);
-        QVERIFY(!f.vm.acting());
-        QVERIFY(f.vm.message().isEmpty());
     }
 
     void rulesAsATable_data() {
@@ -297,13 +321,14 @@ private Q_SLOTS:
         std::atomic<int> queries = 0;
         std::atomic<bool> gate = false, firstDone = false;
         f.env.runner([&](const QString&, const QStringList& args, bool) -> platform::RawProcessResult {
-            if (!args.contains("is-enabled")) return {0, {}, false, false};
+            if (!args.contains("list-unit-files")) return {0, {}, false, false};
+            if (!args.contains("--user")) return {0, "[]", false, false};
             if (++queries == 1) {
                 while (!gate) QThread::msleep(5);
                 firstDone = true;
-                return {0, "enabled\n", false, false};
+                return {0, "[{\"unit_file\":\"a.service\",\"state\":\"enabled\"}]", false, false};
             }
-            return {1, "disabled\n", false, false};
+            return {0, "[{\"unit_file\":\"a.service\",\"state\":\"disabled\"}]", false, false};
         });
         f.vm.refresh();
         QTRY_COMPARE(queries.load(), 1);
@@ -326,7 +351,8 @@ private Q_SLOTS:
         std::atomic<bool> gate = false;
         f.env.runner([&](const QString&, const QStringList& args, bool) -> platform::RawProcessResult {
             while (!gate) QThread::msleep(5);
-            return {0, args.contains("is-enabled") ? "enabled\n" : "", false, false};
+            if (!args.contains("list-unit-files")) return {0, {}, false, false};
+            return {0, args.contains("--user") ? "[{\"unit_file\":\"a.service\",\"state\":\"enabled\"}]" : "[]", false, false};
         });
         f.vm.refresh();
         QVERIFY(f.vm.loading());

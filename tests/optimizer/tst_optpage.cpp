@@ -88,6 +88,8 @@ class OptPageTest : public QObject {
                             {"googleupdater.service", "disabled"},
                             {"syncthing.service", "enabled"},
                             {"CorelUpdateHelperTask.service", "static"}};
+            units.systemUnits = {"com.openssh.ssh-agent.service", "zoomdaemon.service"};
+            units.userUnits = {"googleupdater.service", "syncthing.service", "CorelUpdateHelperTask.service"};
             units.pids = {{"syncthing.service", 4242}};
             const QString sysAuto = env.system() + "/etc/xdg/autostart/";
             writeAt(sysAuto + "org.example.Notes.desktop",
@@ -174,6 +176,22 @@ private Q_SLOTS:
         QVERIFY(!f.vm->timerActive());
     }
 
+    // Without a user manager the system's units still show, under a note that says why the
+    // user's are missing; the note goes once the manager answers.
+    void userManagerMissingIsTold() {
+        Fixture f;
+        f.units.noUserManager = true;
+        QVERIFY(f.show(OptTab::agents));
+        QCOMPARE(f.page->servicesList()->model()->rowCount(), 2);
+        QVERIFY(f.page->servicesNote()->isVisibleTo(f.page.get()));
+        QVERIFY(f.page->servicesNote()->text().contains("systemd --user"));
+        f.units.noUserManager = false;
+        f.page->tabButton(1)->click();
+        QVERIFY(f.settled());
+        QCOMPARE(f.page->servicesList()->model()->rowCount(), 5);
+        QVERIFY(!f.page->servicesNote()->isVisibleTo(f.page.get()));
+    }
+
     // The pills of a service row, and its trailing control: a lock for the never level,
     // else a switch; the copy button on system units of other levels only.
     void serviceRowParts_data() {
@@ -189,7 +207,7 @@ private Q_SLOTS:
                                       << "Sao chép lệnh sudo";
         QTest::newRow("user, unclassified, running")
             << "syncthing.service" << QStringList{"CÂN NHẮC", "CHƯA PHÂN LOẠI", "ĐANG CHẠY"} << false << "";
-        QTest::newRow("user, static") << "CorelUpdateHelperTask.service" << QStringList{"AN TOÀN", "ĐÃ TẮT"} << false
+        QTest::newRow("user, static") << "CorelUpdateHelperTask.service" << QStringList{"AN TOÀN", "TĨNH"} << false
                                       << "";
     }
     void serviceRowParts() {

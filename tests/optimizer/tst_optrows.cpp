@@ -91,10 +91,10 @@ private Q_SLOTS:
             << int(RS::off) << true << true << true << false;
         QTest::newRow("static: a switch that cannot act")
             << "foo.service" << int(ServiceDomain::user) << "static" << qint64(0) << int(Level::caution) << false
-            << int(RS::off) << false << true << false << false;
+            << int(RS::other) << false << true << false << false;
         QTest::newRow("state unknown: a switch that cannot act")
             << "foo.service" << int(ServiceDomain::daemons) << QString() << qint64(0) << int(Level::caution) << false
-            << int(RS::off) << false << true << false << true;
+            << int(RS::other) << false << true << false << true;
     }
     void serviceRows() {
         QFETCH(QString, label);

@@ -1,5 +1,6 @@
 #include "fixtures/EnvScope.h"
 #include "platform/system/SystemdUnits.h"
+#include "platform/system/UnitFileList.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,33 +18,84 @@ class SystemdUnitsTest : public QObject {
     }
 
 private Q_SLOTS:
-    // Only regular, non-empty "*.service" files are jobs: an alias and a mask are links,
-    // an empty file is a mask too, "*.wants" holds the links that enable, timers and
-    // sockets are other kinds of unit, and the ending is exact in case.
-    void listsRegularServiceFiles() {
-        EnvScope env;
-        const QString dir = env.system() + "/etc/systemd/system";
-        QVERIFY(write(dir + "/b.service", "[Service]\nExecStart=/bin/true\n"));
-        QVERIFY(write(dir + "/a.service", "[Service]\nExecStart=/bin/true\n"));
-        QVERIFY(write(dir + "/empty-mask.service", ""));
-        QVERIFY(write(dir + "/a.timer", "[Timer]\n"));
-        QVERIFY(write(dir + "/UPPER.SERVICE", "[Service]\n"));
-        QVERIFY(QFile::link(dir + "/a.service", dir + "/alias.service"));
-        QVERIFY(QFile::link("/dev/null", dir + "/masked.service"));
-        QVERIFY(QDir().mkpath(dir + "/default.target.wants"));
-        QVERIFY(QFile::link(dir + "/a.service", dir + "/default.target.wants/a.service"));
-        QVERIFY(QDir().mkpath(dir + "/dir.service"));
+    // The manager's listing is believed only as an array of objects with text fields; odd
+    // entries are dropped, anything else is no answer.
+    void parsesTheUnitListing_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QStringList>("units");  // "name state"
+        QTest::newRow("systemd 252") << QByteArray("[{\"unit_file\":\"apt-daily.service\",\"state\":\"static\",\"preset\":null},"
+                                                   "{\"unit_file\":\"getty@.service\",\"state\":\"enabled\",\"preset\":\"enabled\"},"
+                                                   "{\"unit_file\":\"x.service\",\"state\":\"enabled-runtime\",\"preset\":null}]")
+                                     << true
+                                     << QStringList{"apt-daily.service static", "getty@.service enabled",
+                                                    "x.service enabled-runtime"};
+        QTest::newRow("empty") << QByteArray("[]") << true << QStringList();
+        QTest::newRow("odd entries dropped")
+            << QByteArray("[1,\"a\",{\"unit_file\":5,\"state\":\"enabled\"},{\"unit_file\":\"a.service\"},"
+                          "{\"unit_file\":\"../b.service\",\"state\":\"enabled\"},{\"unit_file\":\"c d.service\",\"state\":\"x\"},"
+                          "{\"unit_file\":\"e.socket\",\"state\":\"enabled\"},{\"unit_file\":\"f.service\",\"state\":\"Enabled; rm\"},"
+                          "{\"unit_file\":\"g.service\",\"state\":\"disabled\"}]")
+            << true << QStringList{"g.service disabled"};
+        QTest::newRow("a message") << QByteArray("Failed to connect to bus: No medium found\n") << false << QStringList();
+        QTest::newRow("cut off") << QByteArray("[{\"unit_file\":\"a.service\",\"state\":\"enab") << false << QStringList();
+        QTest::newRow("an object") << QByteArray("{\"unit_file\":\"a.service\",\"state\":\"enabled\"}") << false
+                                   << QStringList();
+        QByteArray many = "[";
+        for (qsizetype i = 0; i <= platform::maxListedUnits; ++i) many += i ? ",{}" : "{}";
+        QTest::newRow("too many") << many + "]" << false << QStringList();
+    }
+    void parsesTheUnitListing() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, answer);
+        QFETCH(QStringList, units);
+        const auto parsed = platform::parseUnitFileList(json);
+        QCOMPARE(parsed.has_value(), answer);
+        if (!parsed) return;
+        QStringList got;
+        for (const auto& u : *parsed) got << u.name + " " + u.state;
+        QCOMPARE(got, units);
+    }
 
-        QCOMPARE(platform::unitFolder(platform::UnitScope::system), dir);
-        QCOMPARE(platform::unitFolder(platform::UnitScope::session), env.system() + "/etc/systemd/user");
-        const auto files = platform::serviceUnitFiles(dir);
-        QStringList names;
-        for (const auto& f : files) {
-            names << f.name;
-            QCOMPARE(f.path, dir + "/" + f.name);
-        }
-        QCOMPARE(names, QStringList({"a.service", "b.service"}));
-        QVERIFY(platform::serviceUnitFiles(dir + "/missing").isEmpty());
+    // The unit's file is the first entry of that name in the manager's folders, a link too;
+    // the user's own folder comes first for the user's manager.
+    void findsTheUnitFile() {
+        EnvScope env;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(env.home() + "/.config"));
+        const QString etc = env.system() + "/etc/systemd/system", lib = env.system() + "/usr/lib/systemd/system";
+        QVERIFY(write(lib + "/a.service", "[Service]\n"));
+        QVERIFY(write(lib + "/b.service", "[Service]\n"));
+        QVERIFY(QDir().mkpath(etc));
+        QVERIFY(QFile::link("/dev/null", etc + "/b.service"));  // masked
+        QVERIFY(write(env.system() + "/lib/systemd/system/c.service", "[Service]\n"));
+        QVERIFY(write(env.system() + "/usr/lib/systemd/user/d.service", "[Service]\n"));
+        QVERIFY(write(env.home() + "/.config/systemd/user/d.service", "[Service]\n"));
+        QCOMPARE(platform::unitFilePath(false, "a.service"), lib + "/a.service");
+        QCOMPARE(platform::unitFilePath(false, "b.service"), etc + "/b.service");
+        QCOMPARE(platform::unitFilePath(false, "c.service"), env.system() + "/lib/systemd/system/c.service");
+        QCOMPARE(platform::unitFilePath(true, "d.service"), env.home() + "/.config/systemd/user/d.service");
+        QVERIFY(platform::unitFilePath(false, "d.service").isEmpty());
+        QVERIFY(platform::unitFilePath(false, "../system/a.service").isEmpty());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // One listing call per manager, JSON asked; a manager that does not answer lists nothing.
+    void listsThroughSystemctl() {
+        EnvScope env;
+        QList<QStringList> calls;
+        int status = 0;
+        env.runner([&](const QString& tool, const QStringList& args, bool) {
+            calls << (QStringList{tool} + args);
+            return platform::RawProcessResult{status, "[{\"unit_file\":\"a.service\",\"state\":\"static\"}]", false, false};
+        });
+        const auto units = platform::listServiceUnits(true);
+        QVERIFY(units);
+        QCOMPARE(units->size(), 1);
+        QCOMPARE(calls.last(), QStringList({"/usr/bin/systemctl", "--user", "--no-pager", "--output=json",
+                                            "list-unit-files", "--type=service"}));
+        status = 1;  // "Failed to connect to bus"
+        QVERIFY(!platform::listServiceUnits(false));
+        QCOMPARE(calls.last()[1], QStringLiteral("--no-pager"));
     }
 
     void parsesEnabledStates_data() {

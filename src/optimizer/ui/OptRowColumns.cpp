@@ -74,6 +74,9 @@ QList<RowPill> servicePills(const QModelIndex& index) {
     case ServiceRowsModel::RowState::running: pills << RowPill{Vantrel::tr("ĐANG CHẠY"), Theme::lightBlue}; break;
     case ServiceRowsModel::RowState::on: pills << RowPill{Vantrel::tr("BẬT"), Theme::lightBlue}; break;
     case ServiceRowsModel::RowState::off: pills << RowPill{Vantrel::tr("ĐÃ TẮT"), Theme::gray}; break;
+    case ServiceRowsModel::RowState::other:
+        pills << RowPill{index.data(ServiceRowsModel::StateTextRole).toString(), Theme::gray};
+        break;
     }
     return pills;
 }

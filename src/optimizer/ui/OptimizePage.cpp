@@ -142,6 +142,12 @@ Card* OptimizePage::buildServicesCard() {
         card->content());
     header->setContentsMargins(16, 16, 16, 16);
     lines->addWidget(header);
+    servicesNote_ = new TextLabel(Vantrel::tr("Không có trình quản lý dịch vụ của người dùng (systemd --user) đang "
+                                              "chạy; chỉ hiện dịch vụ hệ thống."),
+                                  textFont(TextStyle::caption), Theme::yellow,
+                                  QStringLiteral("exclamationmark.triangle.fill"), card->content());
+    servicesNote_->setContentsMargins(16, 0, 16, 12);
+    lines->addWidget(servicesNote_);
 
     serviceRows_ = new ServiceRowsModel(this);
     servicesList_ = new FittedListView(card->content());
@@ -280,6 +286,7 @@ void OptimizePage::refresh() {
     servicesCard_->setVisible(tab == OptTab::agents);
     serviceRows_->setServices(vm_.services(), vm_.copied());
     servicesList_->setVisible(!vm_.services().isEmpty());
+    servicesNote_->setVisible(!vm_.userManagerReached());
 
     loginCard_->setVisible(tab == OptTab::login);
     const std::optional<QString>& error = vm_.loginError();

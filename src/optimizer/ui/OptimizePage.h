@@ -46,6 +46,7 @@ public:
     void copyCommand(const Service& service);
 
     FittedListView* servicesList() const { return servicesList_; }
+    TextLabel* servicesNote() const { return servicesNote_; }
     FittedListView* loginList() const { return loginList_; }
     FittedListView* hungList() const { return hungList_; }
     FittedListView* heavyList() const { return heavyList_; }
@@ -70,6 +71,7 @@ private:
     TextLabel* bannerText_ = nullptr;
 
     Card* servicesCard_ = nullptr;
+    TextLabel* servicesNote_ = nullptr;  // no user manager answered
     ServiceRowsModel* serviceRows_ = nullptr;
     FittedListView* servicesList_ = nullptr;
 

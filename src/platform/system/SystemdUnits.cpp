@@ -4,7 +4,6 @@
 #include "platform/system/SystemPaths.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vantrel::platform {
@@ -37,19 +36,6 @@ QString unitFolder(UnitScope scope) {
     return {};
 }
 
-QList<UnitFile> serviceUnitFiles(const QString& folder) {
-    QList<UnitFile> files;
-    const QDir dir(folder);
-    // No symbolic links: an alias or a mask is a link; System drops dangling links too.
-    const QFileInfoList entries =
-        dir.entryInfoList({QStringLiteral("*.service")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
-    for (const QFileInfo& info : entries) {
-        if (info.isSymLink() || !info.isFile() || info.size() == 0) continue;
-        files << UnitFile{info.fileName(), folder + QLatin1Char('/') + info.fileName()};
-    }
-    return files;
-}
-
 bool unitStateSwitchable(const QString& state) {
     return state == QLatin1String("enabled") || state == QLatin1String("disabled");
 }
@@ -69,13 +55,24 @@ std::optional<QHash<QString, QString>> parseEnabledStates(const QStringList& uni
     return states;
 }
 
-std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const QStringList& units) {
+QString systemctlPath() { return systemctlTool; }
+
+static RunOptions queryOptions(std::stop_token stop) {
+    RunOptions options;
+    options.discardErrors = true;
+    options.timeLimit = unitQueryLimit;
+    options.stop = std::move(stop);
+    return options;
+}
+
+std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const QStringList& units,
+                                                         std::stop_token stop) {
     if (units.isEmpty()) return QHash<QString, QString>();
     QStringList args = managerArgs(userManager, QStringLiteral("is-enabled"));
     args << QStringLiteral("--") << units;
     // Errors (a unit systemd cannot find) are left out so that each line is one state;
     // is-enabled ends with 1 when no unit is enabled, so the status says nothing here.
-    const RawProcessResult result = runRaw(systemctlTool, args, true);
+    const RawProcessResult result = runRaw(systemctlTool, args, queryOptions(std::move(stop)));
     if (result.status < 0) return std::nullopt;
     return parseEnabledStates(units, result.output);
 }
@@ -116,11 +113,11 @@ QHash<QString, qint64> parseMainPids(const QByteArray& output) {
     return pids;
 }
 
-QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units) {
+QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units, std::stop_token stop) {
     if (units.isEmpty()) return {};
     QStringList args = managerArgs(userManager, QStringLiteral("show"));
     args << QStringLiteral("-p") << QStringLiteral("Id,MainPID,ActiveState") << QStringLiteral("--") << units;
-    const RawProcessResult result = runRaw(systemctlTool, args, true);
+    const RawProcessResult result = runRaw(systemctlTool, args, queryOptions(std::move(stop)));
     if (result.status != 0) return {};
     return parseMainPids(result.output);
 }
@@ -129,15 +126,19 @@ UnitCommand unitSwitchCommand(UnitScope scope, const QString& unit, bool enable)
     const QString verb = enable ? QStringLiteral("enable") : QStringLiteral("disable");
     switch (scope) {
     case UnitScope::user:
-        return {systemctlTool, {QStringLiteral("--user"), verb, QStringLiteral("--now"), QStringLiteral("--"), unit}};
+        return {systemctlTool,
+                {QStringLiteral("--user"), verb, QStringLiteral("--now"), QStringLiteral("--"), unit},
+                unitSwitchLimit};
     case UnitScope::session:
         // The sessions' units are switched for every user; each running session keeps its
         // copy until it ends, so there is nothing to stop now.
         return {QStringLiteral("/usr/bin/pkexec"),
-                {systemctlTool, QStringLiteral("--global"), verb, QStringLiteral("--"), unit}};
+                {systemctlTool, QStringLiteral("--global"), verb, QStringLiteral("--"), unit},
+                consentLimit};
     case UnitScope::system:
         return {QStringLiteral("/usr/bin/pkexec"),
-                {systemctlTool, verb, QStringLiteral("--now"), QStringLiteral("--"), unit}};
+                {systemctlTool, verb, QStringLiteral("--now"), QStringLiteral("--"), unit},
+                consentLimit};
     }
     return {};
 }

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
+#include <stop_token>
 
 namespace vantrel::platform {
 
@@ -17,17 +19,15 @@ enum class UnitScope {
 // The folder of a scope (placed under VANTREL_ROOT when that is set).
 QString unitFolder(UnitScope scope);
 
-// One unit file that is a job of its own.
-struct UnitFile {
-    QString name;  // "foo.service"
-    QString path;  // the folder, "/", the name
-};
+// systemctl, by its absolute path.
+QString systemctlPath();
 
-// The regular "*.service" files of one folder, in name order. Links (aliases, and masks,
-// which point at /dev/null), empty files (another form of mask), folders ("*.wants") and
-// other kinds of unit are not jobs and are left out. A folder that cannot be listed gives
-// nothing.
-QList<UnitFile> serviceUnitFiles(const QString& folder);
+// How long a call to the service manager may run: seconds for a query (a listing, states,
+// pids); a switch of a user's unit may wait for the unit to stop; a switch through pkexec
+// waits for the administrator to answer its dialog.
+inline constexpr std::chrono::milliseconds unitQueryLimit = std::chrono::seconds(15);
+inline constexpr std::chrono::milliseconds unitSwitchLimit = std::chrono::minutes(2);
+inline constexpr std::chrono::milliseconds consentLimit = std::chrono::minutes(5);
 
 // The state systemd gives a unit file: "enabled", "disabled", "static", "indirect",
 // "generated", "transient", "masked", "alias", "linked" and their "-runtime" forms.
@@ -42,7 +42,8 @@ std::optional<QHash<QString, QString>> parseEnabledStates(const QStringList& uni
 // Each unit's enabled state through one `systemctl [--user] is-enabled -- U…` call. Nothing
 // when the query cannot run or its answer cannot be read: the states are then unknown,
 // never taken as enabled. An empty list of units asks nothing and gives an empty map.
-std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const QStringList& units);
+std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const QStringList& units,
+                                                         std::stop_token stop = {});
 
 // The parse of `systemctl show -p Id,MainPID,ActiveState -- U…`: the main pid of each
 // active unit whose main process runs.
@@ -50,15 +51,17 @@ QHash<QString, qint64> parseMainPids(const QByteArray& output);
 
 // The main pid of each running unit through one `systemctl [--user] show` call; empty when
 // the query cannot run.
-QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units);
+QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units, std::stop_token stop = {});
 
 // The command that switches a unit of the scope off (`enable` false) or on, as a tool and
-// its arguments, never through a shell and with "--" before the name. The user's own
+// its arguments, never through a shell and with "--" before the name, and how long it may
+// run. The user's own
 // units are switched by the user's service manager, now and at the next start; the
 // others need an administrator's consent, asked by pkexec.
 struct UnitCommand {
     QString tool;
     QStringList args;
+    std::chrono::milliseconds timeLimit = unitSwitchLimit;
 };
 UnitCommand unitSwitchCommand(UnitScope scope, const QString& unit, bool enable);
 

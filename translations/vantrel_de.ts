@@ -3380,5 +3380,53 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Kein Dienstmanager des Benutzers (systemd --user) läuft; nur Systemdienste werden angezeigt.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Teil des Systems; ausgeschaltet startet der Rechner womöglich nicht mehr oder niemand kann sich anmelden.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Verwaltet das Netzwerk; ausgeschaltet gehen Netzwerk- und WLAN-Verbindung verloren.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>Der Anmeldebildschirm; ausgeschaltet ist die grafische Oberfläche nicht mehr erreichbar.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>SSH-Server; ausgeschaltet kann sich niemand mehr aus der Ferne anmelden.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Druckdienst; ausgeschaltet kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; ausgeschaltet funktionieren Bluetooth-Mäuse, -Tastaturen und -Kopfhörer nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>Der Ton der Sitzung; ausgeschaltet gibt es keinen Ton.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Dateisynchronisierung; ausgeschaltet werden Dateien nicht mehr abgeglichen.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; ausgeschaltet geht die VPN-Verbindung verloren.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Führt Snap-Pakete aus; ausgeschaltet laufen Snap-Anwendungen nicht.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Teil von Flatpak; ausgeschaltet laufen oder aktualisieren sich Flatpak-Anwendungen womöglich nicht.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Sucht und installiert Aktualisierungen selbst; manuell aktualisieren geht weiterhin.</translation>
+    </message>
 </context>
 </TS>

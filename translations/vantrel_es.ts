@@ -3380,5 +3380,53 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>No hay ningún gestor de servicios de usuario (systemd --user) en ejecución; solo se muestran los servicios del sistema.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Componente del sistema; desactivarlo puede impedir que el equipo arranque o que se pueda iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Gestiona la red; desactivado, se pierden las conexiones de red y Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>La pantalla de inicio de sesión; desactivada, no se puede entrar al escritorio gráfico.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>Servidor SSH; desactivado, nadie puede iniciar sesión de forma remota en este equipo.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Servicio de impresión; desactivado, no se puede imprimir.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; desactivado, los ratones, teclados y auriculares Bluetooth dejan de funcionar.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>El sonido de la sesión; desactivado, no hay sonido.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Sincronización de archivos; desactivada, los archivos dejan de sincronizarse.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; desactivada, se pierde la conexión VPN.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Ejecuta paquetes Snap; desactivado, las aplicaciones Snap no funcionan.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Componente de Flatpak; desactivado, las aplicaciones Flatpak podrían no funcionar ni actualizarse.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Busca e instala actualizaciones por sí solo; aún se puede actualizar a mano.</translation>
+    </message>
 </context>
 </TS>

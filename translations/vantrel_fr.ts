@@ -3380,5 +3380,53 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Aucun gestionnaire de services utilisateur (systemd --user) ne fonctionne ; seuls les services système sont affichés.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Composant du système ; le désactiver peut empêcher l'ordinateur de démarrer ou toute connexion.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Gère le réseau ; désactivé, les connexions réseau et Wi-Fi sont perdues.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>L'écran de connexion ; désactivé, le bureau graphique devient inaccessible.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>Serveur SSH ; désactivé, plus personne ne peut se connecter à distance à cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Service d'impression ; désactivé, plus rien ne peut être imprimé.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth ; désactivé, les souris, claviers et casques Bluetooth cessent de fonctionner.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>Le son de la session ; désactivé, plus aucun son.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Synchronisation de fichiers ; désactivée, les fichiers ne sont plus synchronisés.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN ; désactivé, la connexion VPN est perdue.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Exécute les paquets Snap ; désactivé, les applications Snap ne fonctionnent pas.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Composant de Flatpak ; désactivé, les applications Flatpak risquent de ne plus fonctionner ni se mettre à jour.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Recherche et installe les mises à jour tout seul ; la mise à jour manuelle reste possible.</translation>
+    </message>
 </context>
 </TS>

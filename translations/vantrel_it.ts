@@ -3380,5 +3380,53 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Nessun gestore dei servizi utente (systemd --user) è in esecuzione; vengono mostrati solo i servizi di sistema.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Componente del sistema; disattivarlo può impedire l'avvio del computer o l'accesso.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Gestisce la rete; disattivato, si perdono le connessioni di rete e Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>La schermata di accesso; disattivata, non si accede al desktop grafico.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>Server SSH; disattivato, nessuno può accedere da remoto a questo computer.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Servizio di stampa; disattivato, non si può stampare.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; disattivato, mouse, tastiere e cuffie Bluetooth smettono di funzionare.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>L'audio della sessione; disattivato, non c'è suono.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Sincronizzazione dei file; disattivata, i file non vengono più sincronizzati.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; disattivata, si perde la connessione VPN.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Esegue i pacchetti Snap; disattivato, le applicazioni Snap non funzionano.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Componente di Flatpak; disattivato, le applicazioni Flatpak potrebbero non funzionare o aggiornarsi.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Cerca e installa gli aggiornamenti da solo; si può ancora aggiornare a mano.</translation>
+    </message>
 </context>
 </TS>

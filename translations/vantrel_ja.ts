@@ -3315,5 +3315,53 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>ユーザーのサービスマネージャー（systemd --user）が動作していません。システムのサービスのみを表示しています。</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>システムの構成要素です。オフにするとコンピューターが起動しない、またはログインできなくなる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>ネットワークを管理します。オフにするとネットワークと Wi-Fi の接続が失われます。</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>ログイン画面です。オフにするとグラフィカルなデスクトップに入れなくなります。</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>SSH サーバーです。オフにするとこのコンピューターにリモートでログインできなくなります。</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>印刷サービスです。オフにすると印刷できなくなります。</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth です。オフにすると Bluetooth のマウス、キーボード、ヘッドホンが使えなくなります。</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>セッションのサウンドです。オフにすると音が出なくなります。</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>ファイル同期です。オフにするとファイルの同期が止まります。</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN です。オフにすると VPN 接続が失われます。</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Snap パッケージを実行します。オフにすると Snap アプリが動作しません。</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Flatpak の構成要素です。オフにすると Flatpak アプリが動作しない、または更新されない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>更新を自動で確認・インストールします。手動でも更新できます。</translation>
+    </message>
 </context>
 </TS>

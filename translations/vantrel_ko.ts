@@ -3315,5 +3315,53 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>사용자 서비스 관리자(systemd --user)가 실행 중이 아닙니다. 시스템 서비스만 표시합니다.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>시스템 구성 요소입니다. 끄면 컴퓨터가 시작되지 않거나 로그인할 수 없게 될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>네트워크를 관리합니다. 끄면 네트워크와 Wi-Fi 연결이 끊깁니다.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>로그인 화면입니다. 끄면 그래픽 데스크톱에 들어갈 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>SSH 서버입니다. 끄면 이 컴퓨터에 원격으로 로그인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>인쇄 서비스입니다. 끄면 인쇄할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth입니다. 끄면 Bluetooth 마우스, 키보드, 헤드폰이 작동하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>세션의 사운드입니다. 끄면 소리가 나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>파일 동기화입니다. 끄면 파일 동기화가 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN입니다. 끄면 VPN 연결이 끊깁니다.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Snap 패키지를 실행합니다. 끄면 Snap 앱이 실행되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Flatpak 구성 요소입니다. 끄면 Flatpak 앱이 실행되지 않거나 업데이트되지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>업데이트를 자동으로 확인하고 설치합니다. 직접 업데이트할 수도 있습니다.</translation>
+    </message>
 </context>
 </TS>

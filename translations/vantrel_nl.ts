@@ -3380,5 +3380,53 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Er draait geen servicebeheerder van de gebruiker (systemd --user); alleen systeemservices worden getoond.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Onderdeel van het systeem; uitschakelen kan de computer laten weigeren op te starten of aanmelden verhinderen.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Beheert het netwerk; uitgeschakeld vallen netwerk- en wifi-verbindingen weg.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>Het aanmeldscherm; uitgeschakeld is het grafische bureaublad onbereikbaar.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>SSH-server; uitgeschakeld kan niemand meer op afstand aanmelden op deze computer.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Afdrukdienst; uitgeschakeld kan er niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; uitgeschakeld werken Bluetooth-muizen, -toetsenborden en -koptelefoons niet meer.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>Het geluid van de sessie; uitgeschakeld is er geen geluid.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Bestandssynchronisatie; uitgeschakeld worden bestanden niet meer gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; uitgeschakeld valt de VPN-verbinding weg.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Voert Snap-pakketten uit; uitgeschakeld werken Snap-apps niet.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Onderdeel van Flatpak; uitgeschakeld werken of updaten Flatpak-apps mogelijk niet.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Zoekt en installeert zelf updates; handmatig bijwerken kan nog steeds.</translation>
+    </message>
 </context>
 </TS>

@@ -3445,5 +3445,53 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Menedżer usług użytkownika (systemd --user) nie działa; wyświetlane są tylko usługi systemowe.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Część systemu; wyłączenie może uniemożliwić uruchomienie komputera lub zalogowanie się.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Zarządza siecią; po wyłączeniu znika połączenie sieciowe i Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>Ekran logowania; po wyłączeniu nie da się wejść do pulpitu graficznego.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>Serwer SSH; po wyłączeniu nie można zdalnie zalogować się do tego komputera.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Usługa drukowania; po wyłączeniu nie da się drukować.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; po wyłączeniu myszy, klawiatury i słuchawki Bluetooth przestają działać.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>Dźwięk sesji; po wyłączeniu nie ma dźwięku.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Synchronizacja plików; po wyłączeniu pliki przestają się synchronizować.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; po wyłączeniu połączenie VPN zostaje utracone.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Uruchamia pakiety Snap; po wyłączeniu aplikacje Snap nie działają.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Składnik Flatpak; po wyłączeniu aplikacje Flatpak mogą nie działać lub się nie aktualizować.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Samo sprawdza i instaluje aktualizacje; nadal można aktualizować ręcznie.</translation>
+    </message>
 </context>
 </TS>

@@ -3380,5 +3380,53 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Nenhum gerenciador de serviços do usuário (systemd --user) está em execução; apenas os serviços do sistema são mostrados.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Componente do sistema; desativá-lo pode impedir o computador de iniciar ou o login.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Gerencia a rede; desativado, as conexões de rede e Wi-Fi são perdidas.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>A tela de login; desativada, não é possível entrar na área de trabalho gráfica.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>Servidor SSH; desativado, ninguém consegue entrar remotamente neste computador.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Serviço de impressão; desativado, não é possível imprimir.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; desativado, mouses, teclados e fones Bluetooth param de funcionar.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>O som da sessão; desativado, não há som.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Sincronização de arquivos; desativada, os arquivos param de sincronizar.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; desativada, a conexão VPN é perdida.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Executa pacotes Snap; desativado, os aplicativos Snap não rodam.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Componente do Flatpak; desativado, os aplicativos Flatpak podem não rodar nem atualizar.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Procura e instala atualizações sozinho; ainda dá para atualizar manualmente.</translation>
+    </message>
 </context>
 </TS>

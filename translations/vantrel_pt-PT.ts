@@ -3380,5 +3380,53 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Nenhum gestor de serviços do utilizador (systemd --user) está em execução; apenas os serviços do sistema são mostrados.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Componente do sistema; desativá-lo pode impedir o computador de arrancar ou o início de sessão.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Gere a rede; desativado, as ligações de rede e Wi-Fi perdem-se.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>O ecrã de início de sessão; desativado, não é possível entrar no ambiente gráfico.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>Servidor SSH; desativado, ninguém consegue iniciar sessão remotamente neste computador.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Serviço de impressão; desativado, não é possível imprimir.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; desativado, ratos, teclados e auscultadores Bluetooth deixam de funcionar.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>O som da sessão; desativado, deixa de haver som.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Sincronização de ficheiros; desativada, os ficheiros deixam de sincronizar.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; desativada, a ligação VPN perde-se.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Executa pacotes Snap; desativado, as aplicações Snap não funcionam.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Componente do Flatpak; desativado, as aplicações Flatpak podem não funcionar nem atualizar.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Procura e instala atualizações sozinho; ainda é possível atualizar manualmente.</translation>
+    </message>
 </context>
 </TS>

@@ -3445,5 +3445,53 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Менеджер служб пользователя (systemd --user) не запущен; показаны только системные службы.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Часть системы; если её отключить, компьютер может не загрузиться или вход станет невозможен.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Управляет сетью; если отключить, пропадут сеть и Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>Экран входа; если отключить, графический рабочий стол станет недоступен.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>SSH-сервер; если отключить, удалённый вход на этот компьютер станет невозможен.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Служба печати; если отключить, печать станет невозможна.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; если отключить, Bluetooth-мыши, клавиатуры и наушники перестанут работать.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>Звук сеанса; если отключить, звука не будет.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Синхронизация файлов; если отключить, файлы перестанут синхронизироваться.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; если отключить, VPN-соединение пропадёт.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Запускает пакеты Snap; если отключить, приложения Snap не будут работать.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Часть Flatpak; если отключить, приложения Flatpak могут не запускаться или не обновляться.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Сам проверяет и устанавливает обновления; обновлять вручную по-прежнему можно.</translation>
+    </message>
 </context>
 </TS>

@@ -3380,5 +3380,53 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Ingen tjänsthanterare för användaren (systemd --user) körs; endast systemtjänster visas.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>En del av systemet; om den stängs av kan datorn sluta starta eller inloggning bli omöjlig.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Hanterar nätverket; avstängd försvinner nätverks- och wifi-anslutningen.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>Inloggningsskärmen; avstängd går det inte att nå det grafiska skrivbordet.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>SSH-server; avstängd kan ingen logga in på datorn på distans.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Utskriftstjänst; avstängd går det inte att skriva ut.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; avstängd slutar Bluetooth-möss, -tangentbord och -hörlurar att fungera.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>Sessionens ljud; avstängd hörs inget ljud.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Filsynkronisering; avstängd slutar filerna synkroniseras.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; avstängd försvinner VPN-anslutningen.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Kör Snap-paket; avstängd körs inga Snap-program.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Del av Flatpak; avstängd kanske Flatpak-program inte körs eller uppdateras.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Söker och installerar uppdateringar själv; du kan fortfarande uppdatera för hand.</translation>
+    </message>
 </context>
 </TS>

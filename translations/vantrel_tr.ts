@@ -3315,5 +3315,53 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
         <translation>Kullanıcı hizmet yöneticisi (systemd --user) çalışmıyor; yalnızca sistem hizmetleri gösteriliyor.</translation>
     </message>
+    <message>
+        <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
+        <translation>Sistemin bir parçası; kapatılırsa bilgisayar açılmayabilir veya oturum açılamayabilir.</translation>
+    </message>
+    <message>
+        <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
+        <translation>Ağı yönetir; kapatılırsa ağ ve Wi-Fi bağlantısı kesilir.</translation>
+    </message>
+    <message>
+        <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
+        <translation>Giriş ekranı; kapatılırsa grafik masaüstüne girilemez.</translation>
+    </message>
+    <message>
+        <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
+        <translation>SSH sunucusu; kapatılırsa bu bilgisayara uzaktan oturum açılamaz.</translation>
+    </message>
+    <message>
+        <source>Dịch vụ in; tắt thì không in được.</source>
+        <translation>Yazdırma hizmeti; kapatılırsa yazdırılamaz.</translation>
+    </message>
+    <message>
+        <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
+        <translation>Bluetooth; kapatılırsa Bluetooth fare, klavye ve kulaklıklar çalışmaz.</translation>
+    </message>
+    <message>
+        <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
+        <translation>Oturumun sesi; kapatılırsa ses gelmez.</translation>
+    </message>
+    <message>
+        <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
+        <translation>Dosya eşitleme; kapatılırsa dosyalar eşitlenmez.</translation>
+    </message>
+    <message>
+        <source>VPN; tắt thì mất kết nối VPN.</source>
+        <translation>VPN; kapatılırsa VPN bağlantısı kesilir.</translation>
+    </message>
+    <message>
+        <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
+        <translation>Snap paketlerini çalıştırır; kapatılırsa Snap uygulamaları çalışmaz.</translation>
+    </message>
+    <message>
+        <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
+        <translation>Flatpak bileşeni; kapatılırsa Flatpak uygulamaları çalışmayabilir veya güncellenmeyebilir.</translation>
+    </message>
+    <message>
+        <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
+        <translation>Güncellemeleri kendisi denetler ve kurar; elle güncelleme yine yapılabilir.</translation>
+    </message>
 </context>
 </TS>

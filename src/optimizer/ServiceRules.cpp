@@ -4,42 +4,51 @@
 
 namespace vantrel {
 
+namespace {
+
+QList<ServiceRule> rows(const QStringList& matches, Level level, const QString& why) {
+    QList<ServiceRule> list;
+    for (const QString& match : matches) list << ServiceRule{match, level, why};
+    return list;
+}
+
+}  // namespace
+
 const QList<ServiceRule>& serviceRules() {
     static const QList<ServiceRule> rules = [] {
-        const QString office = Vantrel::tr("Microsoft AutoUpdate; cập nhật tay trong Office được.");
-        return QList<ServiceRule>{
-            {QStringLiteral("com.openssh.ssh-agent"), Level::never, Vantrel::tr("SSH agent — git/ssh cần để dùng khoá.")},
-            {QStringLiteral("microsoft.office.licensingV2.helper"), Level::never,
-             Vantrel::tr("Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.")},
-            {QStringLiteral("com.github.facebook.watchman"), Level::safe,
-             Vantrel::tr("Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.")},
-            {QStringLiteral("com.samsung.portablessd.mon"), Level::safe,
-             Vantrel::tr("Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.")},
-            {QStringLiteral("com.srib.pssddaemon"), Level::safe,
-             Vantrel::tr("Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.")},
-            {QStringLiteral("GoogleUpdater"), Level::safe, Vantrel::tr("Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.")},
-            {QStringLiteral("CorelUpdateHelperTask"), Level::safe, Vantrel::tr("Kiểm tra cập nhật Corel.")},
-            {QStringLiteral("microsoft.update"), Level::safe, office},
-            {QStringLiteral("microsoft.autoupdate"), Level::safe, office},
-            {QStringLiteral("adobe.acc.installer"), Level::safe, Vantrel::tr("Trình cài/cập nhật Adobe Creative Cloud.")},
-            {QStringLiteral("cloudflare.warp.updater"), Level::safe, Vantrel::tr("Tự cập nhật Cloudflare WARP.")},
-            {QStringLiteral("anydesk.Helper"), Level::safe,
-             Vantrel::tr("Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.")},
-            {QStringLiteral("ZoomDaemon"), Level::safe, Vantrel::tr("Daemon cài/cập nhật Zoom; Zoom vẫn họp được.")},
-            {QStringLiteral("CleanMyMac4"), Level::caution,
-             Vantrel::tr("Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.")},
-            {QStringLiteral("SenseiHelper"), Level::caution,
-             Vantrel::tr("Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.")},
-            {QStringLiteral("bjango.istatmenus"), Level::caution,
-             Vantrel::tr("iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.")},
-            {QStringLiteral("Rectangle-Pro-Launcher"), Level::caution,
-             Vantrel::tr("Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.")},
-            {QStringLiteral("evkeyhelper"), Level::caution,
-             Vantrel::tr("Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.")},
-            {QStringLiteral("adguard"), Level::caution, Vantrel::tr("AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.")},
-            {QStringLiteral("warp.daemon"), Level::caution,
-             Vantrel::tr("Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.")},
-        };
+        QList<ServiceRule> r;
+        // The system's own: switching them off can keep the machine from starting, from
+        // letting anyone log in, or from reaching the network.
+        r << rows({"systemd-", "dbus", "polkit", "udisks2", "accounts-daemon", "getty", "user@", "apparmor", "ufw",
+                   "rsyslog", "cron"},
+                  Level::never,
+                  Vantrel::tr("Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được."));
+        r << rows({"networkmanager", "wpa_supplicant"}, Level::never,
+                  Vantrel::tr("Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi."));
+        r << rows({"gdm", "lightdm", "sddm"}, Level::never,
+                  Vantrel::tr("Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ."));
+        r << rows({"ssh-agent"}, Level::never, Vantrel::tr("SSH agent — git/ssh cần để dùng khoá."));
+        r << rows({"ssh.service", "sshd"}, Level::never,
+                  Vantrel::tr("Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được."));
+        // Features someone may rely on: they can go, knowing what stops.
+        r << rows({"cups"}, Level::caution, Vantrel::tr("Dịch vụ in; tắt thì không in được."));
+        r << rows({"bluetooth"}, Level::caution,
+                  Vantrel::tr("Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng."));
+        r << rows({"pipewire", "wireplumber", "pulseaudio"}, Level::caution,
+                  Vantrel::tr("Âm thanh của phiên; tắt thì mất tiếng."));
+        r << rows({"syncthing", "nextcloud", "dropbox", "onedrive"}, Level::caution,
+                  Vantrel::tr("Đồng bộ tệp; tắt thì tệp ngừng đồng bộ."));
+        r << rows({"openvpn", "wg-quick", "tailscale", "zerotier"}, Level::caution,
+                  Vantrel::tr("VPN; tắt thì mất kết nối VPN."));
+        r << rows({"snapd"}, Level::caution, Vantrel::tr("Chạy gói Snap; tắt thì ứng dụng Snap không chạy."));
+        r << rows({"flatpak"}, Level::caution,
+                  Vantrel::tr("Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật."));
+        // Updaters and helpers of other programs: nothing needs them running.
+        r << rows({"packagekit", "unattended-upgrades", "apt-daily", "fwupd"}, Level::safe,
+                  Vantrel::tr("Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được."));
+        r << rows({"anydesk", "teamviewer"}, Level::safe,
+                  Vantrel::tr("Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy."));
+        return r;
     }();
     return rules;
 }

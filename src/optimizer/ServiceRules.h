@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-// One row of the table of known services other software installs.
+// One row of the table of known services: the system's own and those other software installs.
 struct ServiceRule {
     QString match;  // a fragment of a unit's name or file name, compared without regard to case
     Level level = Level::caution;  // how safe it is to switch it off

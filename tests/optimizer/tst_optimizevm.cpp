@@ -156,18 +156,60 @@ private Q_SLOTS:
         QCOMPARE(f.vm.services().size(), 2);
     }
 
+    // The system's own units are never switched off; features someone may rely on ask for
+    // caution; updaters and helpers are safe; the first matching row wins, case ignored.
     void rulesAsATable_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("known");
         QTest::addColumn<QString>("why");
-        QTest::newRow("row 13 in capitals") << "ZOOMDAEMON.service x" << int(Level::safe) << true
-                                            << "Daemon cài/cập nhật Zoom; Zoom vẫn họp được.";
-        QTest::newRow("rows 8 and 19: the earlier wins") << "microsoft.update.adguard.service x" << int(Level::safe)
-                                                        << true
-                                                        << "Microsoft AutoUpdate; cập nhật tay trong Office được.";
-        QTest::newRow("never") << "com.openssh.ssh-agent.service x" << int(Level::never) << true
-                               << "SSH agent — git/ssh cần để dùng khoá.";
+        const QString system = "Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.";
+        const QList<std::pair<const char*, const char*>> never = {
+            {"systemd-logind.service", "systemd-logind.service"}, {"dbus.service", "dbus.service"},
+            {"dbus-broker.service", "dbus-broker.service"},       {"polkit.service", "polkit.service"},
+            {"udisks2.service", "udisks2.service"},               {"accounts-daemon.service", "accounts-daemon.service"},
+            {"getty@.service", "getty@.service"},                 {"user@.service", "user@.service"},
+            {"apparmor.service", "apparmor.service"},             {"ufw.service", "ufw.service"},
+            {"rsyslog.service", "rsyslog.service"},               {"cron.service", "cron.service"}};
+        for (const auto& [label, file] : never)
+            QTest::newRow(label) << QString("%1 %2").arg(label, file) << int(Level::never) << true << system;
+        const QString net = "Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.";
+        QTest::newRow("NetworkManager in its case") << "NetworkManager.service NetworkManager.service" << int(Level::never)
+                                                    << true << net;
+        QTest::newRow("NetworkManager-dispatcher") << "NetworkManager-dispatcher.service x" << int(Level::never) << true
+                                                   << net;
+        QTest::newRow("wpa_supplicant") << "wpa_supplicant.service x" << int(Level::never) << true << net;
+        const QString login = "Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.";
+        for (const char* dm : {"gdm3.service", "lightdm.service", "sddm.service"})
+            QTest::newRow(dm) << QString("%1 %1").arg(dm) << int(Level::never) << true << login;
+        const QString ssh = "Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.";
+        QTest::newRow("ssh") << "ssh.service ssh.service" << int(Level::never) << true << ssh;
+        QTest::newRow("sshd alias") << "sshd.service sshd.service" << int(Level::never) << true << ssh;
+        QTest::newRow("ssh-agent") << "ssh-agent.service x" << int(Level::never) << true
+                                   << "SSH agent — git/ssh cần để dùng khoá.";
+        QTest::newRow("cups-browsed") << "cups-browsed.service x" << int(Level::caution) << true
+                                      << "Dịch vụ in; tắt thì không in được.";
+        QTest::newRow("bluetooth") << "bluetooth.service x" << int(Level::caution) << true
+                                   << "Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.";
+        for (const char* audio : {"pipewire-pulse.service", "wireplumber.service", "pulseaudio.service"})
+            QTest::newRow(audio) << QString("%1 x").arg(audio) << int(Level::caution) << true
+                                 << "Âm thanh của phiên; tắt thì mất tiếng.";
+        QTest::newRow("syncthing@") << "syncthing@.service x" << int(Level::caution) << true
+                                    << "Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.";
+        QTest::newRow("wireguard") << "wg-quick@.service x" << int(Level::caution) << true
+                                   << "VPN; tắt thì mất kết nối VPN.";
+        QTest::newRow("snapd") << "snapd.service x" << int(Level::caution) << true
+                               << "Chạy gói Snap; tắt thì ứng dụng Snap không chạy.";
+        QTest::newRow("flatpak") << "flatpak-system-helper.service x" << int(Level::caution) << true
+                                 << "Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.";
+        QTest::newRow("packagekit") << "packagekit.service x" << int(Level::safe) << true
+                                    << "Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.";
+        QTest::newRow("fwupd-refresh") << "fwupd-refresh.service x" << int(Level::safe) << true
+                                       << "Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.";
+        QTest::newRow("anydesk") << "AnyDesk.service x" << int(Level::safe) << true
+                                 << "Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.";
+        QTest::newRow("the system's wins over a later row") << "systemd-networkd-wait-online.service x"
+                                                            << int(Level::never) << true << system;
         QTest::newRow("unknown") << "foo.service foo.service" << int(Level::caution) << false
                                  << "Chưa phân loại — tra tên trước khi tắt.";
     }
@@ -180,7 +222,6 @@ private Q_SLOTS:
         QCOMPARE(int(advice.level), level);
         QCOMPARE(advice.known, known);
         QCOMPARE(advice.why, why);
-        QCOMPARE(serviceRules().size(), 20);
     }
 
     // Success is told only when the state read again shows the change.

@@ -79,18 +79,18 @@ class OptPageTest : public QObject {
             const QString sys = env.system() + "/etc/systemd/system/";
             const QString session = env.system() + "/etc/systemd/user/";
             writeAt(sys + "com.openssh.ssh-agent.service", unit);
-            writeAt(sys + "zoomdaemon.service", unit);
-            writeAt(session + "googleupdater.service", unit);
-            writeAt(user + "syncthing.service", unit);
-            writeAt(user + "CorelUpdateHelperTask.service", unit);
+            writeAt(sys + "anydesk.service", unit);
+            writeAt(session + "packagekit.service", unit);
+            writeAt(user + "backup-helper.service", unit);
+            writeAt(user + "fwupd-refresh.service", unit);
             units.states = {{"com.openssh.ssh-agent.service", "enabled"},
-                            {"zoomdaemon.service", "enabled"},
-                            {"googleupdater.service", "disabled"},
-                            {"syncthing.service", "enabled"},
-                            {"CorelUpdateHelperTask.service", "static"}};
-            units.systemUnits = {"com.openssh.ssh-agent.service", "zoomdaemon.service"};
-            units.userUnits = {"googleupdater.service", "syncthing.service", "CorelUpdateHelperTask.service"};
-            units.pids = {{"syncthing.service", 4242}};
+                            {"anydesk.service", "enabled"},
+                            {"packagekit.service", "disabled"},
+                            {"backup-helper.service", "enabled"},
+                            {"fwupd-refresh.service", "static"}};
+            units.systemUnits = {"com.openssh.ssh-agent.service", "anydesk.service"};
+            units.userUnits = {"packagekit.service", "backup-helper.service", "fwupd-refresh.service"};
+            units.pids = {{"backup-helper.service", 4242}};
             const QString sysAuto = env.system() + "/etc/xdg/autostart/";
             writeAt(sysAuto + "org.example.Notes.desktop",
                     "[Desktop Entry]\nName=Ghi chú\nExec=notes --background\nIcon=accessories-text-editor\n");
@@ -201,13 +201,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("copy");
         QTest::newRow("system, never") << "com.openssh.ssh-agent.service" << QStringList{"KHÔNG TẮT", "BẬT"} << true
                                        << "";
-        QTest::newRow("system, safe") << "zoomdaemon.service" << QStringList{"AN TOÀN", "BẬT"} << false
+        QTest::newRow("system, safe") << "anydesk.service" << QStringList{"AN TOÀN", "BẬT"} << false
                                       << "Sao chép lệnh sudo";
-        QTest::newRow("session, off") << "googleupdater.service" << QStringList{"AN TOÀN", "ĐÃ TẮT"} << false
+        QTest::newRow("session, off") << "packagekit.service" << QStringList{"AN TOÀN", "ĐÃ TẮT"} << false
                                       << "Sao chép lệnh sudo";
         QTest::newRow("user, unclassified, running")
-            << "syncthing.service" << QStringList{"CÂN NHẮC", "CHƯA PHÂN LOẠI", "ĐANG CHẠY"} << false << "";
-        QTest::newRow("user, static") << "CorelUpdateHelperTask.service" << QStringList{"AN TOÀN", "TĨNH"} << false
+            << "backup-helper.service" << QStringList{"CÂN NHẮC", "CHƯA PHÂN LOẠI", "ĐANG CHẠY"} << false << "";
+        QTest::newRow("user, static") << "fwupd-refresh.service" << QStringList{"AN TOÀN", "TĨNH"} << false
                                       << "";
     }
     void serviceRowParts() {
@@ -239,35 +239,35 @@ private Q_SLOTS:
         QVERIFY(f.show(OptTab::agents));
         FittedListView* list = f.page->servicesList();
         f.questions.confirmWith(false);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, f.serviceRow("syncthing.service"), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, f.serviceRow("backup-helper.service"), 0));
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
         const AskedQuestion asked = f.questions.confirmations()[0];
-        QCOMPARE(asked.title, "Tắt syncthing.service?");
+        QCOMPARE(asked.title, "Tắt backup-helper.service?");
         QCOMPARE(asked.button, "Tắt");
         QVERIFY(asked.destructive);
         QVERIFY(f.settled());
         QVERIFY(f.units.switches.isEmpty());
-        QVERIFY(f.service("syncthing.service")->enabled());
+        QVERIFY(f.service("backup-helper.service")->enabled());
 
         f.questions.confirmWith(true);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, f.serviceRow("syncthing.service"), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, f.serviceRow("backup-helper.service"), 0));
         QTRY_COMPARE(f.questions.confirmations().size(), 2);
         QVERIFY(f.settled());
         QTRY_VERIFY(!f.units.switches.isEmpty());
         QVERIFY(f.settled());
         QCOMPARE(f.units.switches.last(),
-                 QStringList({"/usr/bin/systemctl", "--user", "disable", "--now", "--", "syncthing.service"}));
-        QVERIFY(!f.service("syncthing.service")->enabled());
+                 QStringList({"/usr/bin/systemctl", "--user", "disable", "--now", "--", "backup-helper.service"}));
+        QVERIFY(!f.service("backup-helper.service")->enabled());
 
         // Re-enabling the session's unit: not destructive, and the command shown is the one run.
-        f.page->toggle(*f.service("googleupdater.service"));
+        f.page->toggle(*f.service("packagekit.service"));
         QTRY_COMPARE(f.questions.confirmations().size(), 3);
         const AskedQuestion again = f.questions.confirmations()[2];
         QCOMPARE(again.button, "Bật");
         QVERIFY(!again.destructive);
         QVERIFY(f.settled());
         QCOMPARE(f.units.switches.last(), QStringList({"/usr/bin/pkexec", "/usr/bin/systemctl", "--global", "enable",
-                                                       "--", "googleupdater.service"}));
+                                                       "--", "packagekit.service"}));
         QVERIFY(again.message.endsWith("\n" + f.units.switches.last().join(' ')));
 
         // A lock and a switch that cannot act take no click.
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           trailCell(list, f.serviceRow("com.openssh.ssh-agent.service"), 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          trailCell(list, f.serviceRow("CorelUpdateHelperTask.service"), 0));
+                          trailCell(list, f.serviceRow("fwupd-refresh.service"), 0));
         QTest::qWait(50);
         QCOMPARE(f.questions.confirmations().size(), asked3);
     }
@@ -287,13 +287,13 @@ private Q_SLOTS:
         QVERIFY(f.show(OptTab::agents));
         FittedListView* list = f.page->servicesList();
         QGuiApplication::clipboard()->clear();
-        const int row = f.serviceRow("zoomdaemon.service");
+        const int row = f.serviceRow("anydesk.service");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trailCell(list, row, 1));
-        QCOMPARE(QGuiApplication::clipboard()->text(), "sudo systemctl disable --now -- 'zoomdaemon.service'");
+        QCOMPARE(QGuiApplication::clipboard()->text(), "sudo systemctl disable --now -- 'anydesk.service'");
         QCOMPARE(f.vm->copied(), QGuiApplication::clipboard()->text());
         settle();
         QCOMPARE(list->model()->index(row, 0).data(ServiceRowsModel::CopyTextRole).toString(), "Đã chép lệnh");
-        const int other = f.serviceRow("googleupdater.service");
+        const int other = f.serviceRow("packagekit.service");
         QCOMPARE(list->model()->index(other, 0).data(ServiceRowsModel::CopyTextRole).toString(), "Sao chép lệnh sudo");
         QVERIFY(f.questions.asked.isEmpty());
     }
@@ -535,7 +535,7 @@ private Q_SLOTS:
         Fixture f;
         applyAppearance(f.page.get(), dark);
         QVERIFY(f.show(OptTab(tab)));
-        if (OptTab(tab) == OptTab::agents) f.page->copyCommand(*f.service("zoomdaemon.service"));
+        if (OptTab(tab) == OptTab::agents) f.page->copyCommand(*f.service("anydesk.service"));
         const QString name = optTabRawValue(OptTab(tab)).toLower().replace(' ', '-');
         QVERIFY(!saveToGallery(f.page.get(), QString("optimizer-%1-%2.png").arg(name, dark ? "dark" : "light"))
                      .isNull());

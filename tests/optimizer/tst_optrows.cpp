@@ -75,13 +75,13 @@ private Q_SLOTS:
             << "com.openssh.ssh-agent.service" << int(ServiceDomain::daemons) << "enabled" << qint64(0)
             << int(Level::never) << true << int(RS::on) << false << false << false << false;
         QTest::newRow("session, safe: switch and admin line")
-            << "zoomdaemon.service" << int(ServiceDomain::agents) << "enabled" << qint64(0) << int(Level::safe)
+            << "anydesk.service" << int(ServiceDomain::agents) << "enabled" << qint64(0) << int(Level::safe)
             << true << int(RS::on) << false << true << true << true;
         QTest::newRow("system, caution: switch and admin line")
-            << "bjango.istatmenus.service" << int(ServiceDomain::daemons) << "disabled" << qint64(0)
+            << "cups.service" << int(ServiceDomain::daemons) << "disabled" << qint64(0)
             << int(Level::caution) << true << int(RS::off) << false << true << true << true;
         QTest::newRow("user, safe, running: switch only")
-            << "zoomdaemon.service" << int(ServiceDomain::user) << "enabled" << qint64(42) << int(Level::safe)
+            << "anydesk.service" << int(ServiceDomain::user) << "enabled" << qint64(42) << int(Level::safe)
             << true << int(RS::running) << true << true << true << false;
         QTest::newRow("unclassified: caution, not known")
             << "foo.service" << int(ServiceDomain::user) << "enabled" << qint64(0) << int(Level::caution) << false
@@ -342,17 +342,17 @@ private Q_SLOTS:
         const QString off = "\nDịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.";
         const QString sys = "\n\nDịch vụ hệ thống:";
         QTest::newRow("turn off a system daemon")
-            << 0 << int(ServiceDomain::daemons) << "enabled" << "Tắt zoomdaemon.service?"
-            << QStringList{"Daemon cài/cập nhật Zoom; Zoom vẫn họp được." + off + sys,
-                           "Lệnh sẽ chạy:\n/usr/bin/pkexec /usr/bin/systemctl disable --now -- zoomdaemon.service"}
+            << 0 << int(ServiceDomain::daemons) << "enabled" << "Tắt anydesk.service?"
+            << QStringList{"Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy." + off + sys,
+                           "Lệnh sẽ chạy:\n/usr/bin/pkexec /usr/bin/systemctl disable --now -- anydesk.service"}
             << QStringList{} << "Tắt" << true;
         QTest::newRow("re-enable a user agent")
-            << 0 << int(ServiceDomain::user) << "disabled" << "Bật lại zoomdaemon.service?"
-            << QStringList{"Daemon cài/cập nhật Zoom; Zoom vẫn họp được."} << QStringList{off, sys, "pkexec"} << "Bật"
+            << 0 << int(ServiceDomain::user) << "disabled" << "Bật lại anydesk.service?"
+            << QStringList{"Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy."} << QStringList{off, sys, "pkexec"} << "Bật"
             << false;
         QTest::newRow("turn off a user agent")
-            << 0 << int(ServiceDomain::user) << "enabled" << "Tắt zoomdaemon.service?"
-            << QStringList{"Daemon cài/cập nhật Zoom; Zoom vẫn họp được." + off} << QStringList{sys} << "Tắt" << true;
+            << 0 << int(ServiceDomain::user) << "enabled" << "Tắt anydesk.service?"
+            << QStringList{"Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy." + off} << QStringList{sys} << "Tắt" << true;
         QTest::newRow("remove a login item")
             << 1 << 0 << QString() << "Gỡ Editor khỏi Login Items?"
             << QStringList{"App không bị xoá, chỉ không tự mở khi đăng nhập."} << QStringList{} << "Gỡ" << true;
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QFETCH(QStringList, messageLacks);
         ConfirmQuestion q;
         switch (kind) {
-        case 0: q = toggleQuestion(unit("zoomdaemon.service", ServiceDomain(domain), state)); break;
+        case 0: q = toggleQuestion(unit("anydesk.service", ServiceDomain(domain), state)); break;
         case 1: q = removeLoginQuestion(LoginItem{QUuid::createUuid(), "e.desktop", "Editor", "/x", {}}); break;
         default: q = quitQuestion("Editor", kind == 3); break;
         }

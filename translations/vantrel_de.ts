@@ -3428,5 +3428,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Sucht und installiert Aktualisierungen selbst; manuell aktualisieren geht weiterhin.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Erfordert Administratorrechte, aber pkexec ist nicht installiert — Befehl kopieren und selbst ausführen.</translation>
+    </message>
 </context>
 </TS>

@@ -3428,5 +3428,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Checks for and installs updates by itself; you can still update by hand.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Needs administrator rights, but pkexec is not installed — copy the command and run it yourself.</translation>
+    </message>
 </context>
 </TS>

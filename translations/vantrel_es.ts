@@ -3428,5 +3428,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Busca e instala actualizaciones por sí solo; aún se puede actualizar a mano.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Requiere permisos de administrador, pero pkexec no está instalado: copie el comando y ejecútelo usted mismo.</translation>
+    </message>
 </context>
 </TS>

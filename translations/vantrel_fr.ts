@@ -3428,5 +3428,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Recherche et installe les mises à jour tout seul ; la mise à jour manuelle reste possible.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Nécessite les droits d'administrateur, mais pkexec n'est pas installé — copiez la commande et exécutez-la vous-même.</translation>
+    </message>
 </context>
 </TS>

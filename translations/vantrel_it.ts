@@ -3428,5 +3428,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Cerca e installa gli aggiornamenti da solo; si può ancora aggiornare a mano.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Richiede i diritti di amministratore, ma pkexec non è installato: copia il comando ed eseguilo tu.</translation>
+    </message>
 </context>
 </TS>

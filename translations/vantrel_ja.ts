@@ -3363,5 +3363,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>更新を自動で確認・インストールします。手動でも更新できます。</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>管理者権限が必要ですが、pkexec がインストールされていません。コマンドをコピーしてご自身で実行してください。</translation>
+    </message>
 </context>
 </TS>

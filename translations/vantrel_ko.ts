@@ -3363,5 +3363,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>업데이트를 자동으로 확인하고 설치합니다. 직접 업데이트할 수도 있습니다.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>관리자 권한이 필요하지만 pkexec가 설치되어 있지 않습니다. 명령을 복사해 직접 실행하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -3428,5 +3428,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Zoekt en installeert zelf updates; handmatig bijwerken kan nog steeds.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Vereist beheerdersrechten, maar pkexec is niet geïnstalleerd — kopieer de opdracht en voer hem zelf uit.</translation>
+    </message>
 </context>
 </TS>

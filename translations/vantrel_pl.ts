@@ -3493,5 +3493,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Samo sprawdza i instaluje aktualizacje; nadal można aktualizować ręcznie.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Wymaga uprawnień administratora, ale pkexec nie jest zainstalowany — skopiuj polecenie i uruchom je samodzielnie.</translation>
+    </message>
 </context>
 </TS>

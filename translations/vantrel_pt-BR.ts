@@ -3428,5 +3428,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Procura e instala atualizações sozinho; ainda dá para atualizar manualmente.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Requer permissão de administrador, mas o pkexec não está instalado — copie o comando e execute-o você mesmo.</translation>
+    </message>
 </context>
 </TS>

@@ -3428,5 +3428,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Procura e instala atualizações sozinho; ainda é possível atualizar manualmente.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Requer permissões de administrador, mas o pkexec não está instalado — copie o comando e execute-o manualmente.</translation>
+    </message>
 </context>
 </TS>

@@ -3493,5 +3493,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Сам проверяет и устанавливает обновления; обновлять вручную по-прежнему можно.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Нужны права администратора, но pkexec не установлен — скопируйте команду и выполните её сами.</translation>
+    </message>
 </context>
 </TS>

@@ -3428,5 +3428,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Söker och installerar uppdateringar själv; du kan fortfarande uppdatera för hand.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Kräver administratörsbehörighet, men pkexec är inte installerat — kopiera kommandot och kör det själv.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>Güncellemeleri kendisi denetler ve kurar; elle güncelleme yine yapılabilir.</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>Yönetici yetkisi gerekiyor ama pkexec kurulu değil — komutu kopyalayıp kendiniz çalıştırın.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>自动检查并安装更新；仍可手动更新。</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>需要管理员权限，但未安装 pkexec — 请复制命令自行运行。</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
         <translation>自動檢查並安裝更新；仍可手動更新。</translation>
     </message>
+    <message>
+        <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
+        <translation>需要管理員權限，但未安裝 pkexec — 請複製指令自行執行。</translation>
+    </message>
 </context>
 </TS>

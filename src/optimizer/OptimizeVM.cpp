@@ -31,6 +31,14 @@ struct ToggleOutcome {
     std::optional<QString> stateAfter;  // the unit's state read again after the command
 };
 
+// A switch runs within its own limit and ends with its task (a stop, the program's exit).
+platform::RunOptions switchOptions(const platform::UnitCommand& command, std::stop_token stop) {
+    platform::RunOptions options;
+    options.timeLimit = command.timeLimit;
+    options.stop = std::move(stop);
+    return options;
+}
+
 }  // namespace
 
 OptimizeVM::OptimizeVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent)
@@ -84,6 +92,7 @@ void OptimizeVM::refresh() {
                           [this](ServicesLoad load) {
                               services_ = std::move(load.services);
                               userManagerReached_ = load.userManagerReached;
+                              consentAvailable_ = load.consentAvailable;
                               updateLoading();
                               Q_EMIT changed();
                           });
@@ -149,12 +158,12 @@ void OptimizeVM::toggle(const Service& service) {
     const platform::UnitCommand command = service.switchCommand();
     const QString label = service.label;
     actionSlot_.start(
-        [command, label](std::stop_token) {
+        [command, label](std::stop_token stop) {
             ToggleOutcome o;
-            const platform::ProcessResult r = platform::run(command.tool, command.args);
+            const platform::ProcessResult r = platform::run(command.tool, command.args, switchOptions(command, stop));
             o.status = r.status;
             o.output = r.output;
-            if (const auto states = platform::unitEnabledStates(true, {label})) o.stateAfter = states->value(label);
+            if (const auto states = platform::unitEnabledStates(true, {label}, stop)) o.stateAfter = states->value(label);
             return o;
         },
         [this, service](ToggleOutcome o) { finishToggle(service, o.status, o.output, false, o.stateAfter); });
@@ -162,19 +171,20 @@ void OptimizeVM::toggle(const Service& service) {
 }
 
 void OptimizeVM::togglePrivileged(const Service& service) {
-    if (service.domain == ServiceDomain::user || actionSlot_.running() || !service.switchable()) return;
+    if (service.domain == ServiceDomain::user || actionSlot_.running() || !service.switchable() || !consentAvailable_)
+        return;
     if (serviceRule(service.ruleKey()).level == Level::never) return;
     const platform::UnitCommand command = service.switchCommand();
     const QString label = service.label;
     const bool userManager = service.domain == ServiceDomain::agents;
     actionSlot_.start(
-        [command, label, userManager](std::stop_token) {
+        [command, label, userManager](std::stop_token stop) {
             ToggleOutcome o;
-            const platform::ProcessResult r = platform::run(command.tool, command.args);
+            const platform::ProcessResult r = platform::run(command.tool, command.args, switchOptions(command, stop));
             o.status = r.status;
             o.output = r.output;
-            if (!platform::pkexecDeclined(r.status))
-                if (const auto states = platform::unitEnabledStates(userManager, {label}))
+            if (!platform::pkexecDismissed(r.status))
+                if (const auto states = platform::unitEnabledStates(userManager, {label}, stop))
                     o.stateAfter = states->value(label);
             return o;
         },
@@ -188,7 +198,7 @@ void OptimizeVM::finishToggle(const Service& service, int status, const QString&
     const QString expected = wasEnabled ? QStringLiteral("disabled") : QStringLiteral("enabled");
     // Done only when the state read again shows the change.
     const bool done = status == 0 && stateAfter == expected;
-    if (privileged && platform::pkexecDeclined(status)) {
+    if (privileged && platform::pkexecDismissed(status)) {
         setMessage(Vantrel::tr("Đã huỷ — không thay đổi gì."), false);
     } else if (done) {
         setMessage(wasEnabled ? (privileged ? Vantrel::tr("Đã tắt %1 (không tự chạy lại khi khởi động).")

@@ -37,6 +37,9 @@ public:
     const QList<Service>& services() const { return services_; }
     // Whether the user's service manager answered the last load (none runs outside a session).
     bool userManagerReached() const { return userManagerReached_; }
+    // Whether pkexec was found by the last load: without it no unit outside the user's own
+    // can be switched here (the page offers the command to copy instead).
+    bool consentAvailable() const { return consentAvailable_; }
     const QList<LoginItem>& logins() const { return logins_; }
     const std::optional<QString>& loginError() const { return loginError_; }
     const QList<HungApp>& hung() const { return hung_; }
@@ -100,6 +103,7 @@ private:
     OptTab tab_ = OptTab::agents;
     QList<Service> services_;
     bool userManagerReached_ = true;
+    bool consentAvailable_ = true;
     QList<LoginItem> logins_;
     std::optional<QString> loginError_;
     QList<HungApp> hung_;

@@ -9,10 +9,10 @@ namespace vantrel {
 
 ServiceRowsModel::ServiceRowsModel(QObject* parent) : ListRows(parent) {}
 
-void ServiceRowsModel::setServices(const QList<Service>& services, const QString& copied) {
+void ServiceRowsModel::setServices(const QList<Service>& services, const QString& copied, bool consent) {
     QList<Row> next;
     next.reserve(services.size());
-    for (const Service& s : services) next << Row{s, !copied.isEmpty() && copied == s.sudoCommand()};
+    for (const Service& s : services) next << Row{s, !copied.isEmpty() && copied == s.sudoCommand(), consent || s.domain == ServiceDomain::user};
     const auto key = [](const Row& r) { return r.service.path; };
     showRows(rows_, std::move(next), key, &ServiceRowsModel::changedRoles);
 }
@@ -22,6 +22,7 @@ RowRoles ServiceRowsModel::changedRoles(const Row& before, const Row& after) {
     const Service& b = after.service;
     return RoleChanges()
         .all(a.label != b.label || a.path != b.path || a.domain != b.domain || a.state != b.state || a.pid != b.pid)
+        .all(before.consent != after.consent)
         .add(before.copied != after.copied, {CopyTextRole});
 }
 
@@ -50,9 +51,12 @@ QVariant ServiceRowsModel::data(const QModelIndex& index, int role) const {
     case StateTextRole: return unitStateName(s.state.value_or(QString()));
     case RunningRole: return s.pid.has_value();
     case HasSwitchRole: return serviceRule(s.ruleKey()).level != Level::never;
-    case SwitchableRole: return s.switchable() && serviceRule(s.ruleKey()).level != Level::never;
+    case SwitchableRole: return row.consent && s.switchable() && serviceRule(s.ruleKey()).level != Level::never;
     case EnabledRole: return s.enabled();
     case AdminRole: return s.domain != ServiceDomain::user && serviceRule(s.ruleKey()).level != Level::never;
+    case AdminTextRole:
+        return row.consent ? Vantrel::tr("Cần quyền quản trị — macOS sẽ hỏi mật khẩu")
+                           : Vantrel::tr("Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.");
     case CopyTextRole: return row.copied ? Vantrel::tr("Đã chép lệnh") : Vantrel::tr("Sao chép lệnh sudo");
     case SudoCommandRole: return s.sudoCommand();
     default: return {};
@@ -73,6 +77,7 @@ QHash<int, QByteArray> ServiceRowsModel::roleNames() const {
                   {SwitchableRole, "switchable"},
                   {EnabledRole, "enabled"},
                   {AdminRole, "admin"},
+                  {AdminTextRole, "adminText"},
                   {CopyTextRole, "copyText"},
                   {SudoCommandRole, "sudoCommand"}});
     return names;

@@ -24,6 +24,7 @@ public:
         SwitchableRole,                // bool: the switch can act (the state is on or off)
         EnabledRole,                   // bool: the switch is on
         AdminRole,                     // bool: the administrator line and the copy button show
+        AdminTextRole,                 // the administrator line: how consent is asked, or that it cannot be
         CopyTextRole,                  // "Sao chép lệnh sudo", or "Đã chép lệnh" once copied
         SudoCommandRole,               // the command for a terminal
     };
@@ -33,10 +34,11 @@ public:
 
     explicit ServiceRowsModel(QObject* parent = nullptr);
 
-    // Shows these services; `copied` is the command last put on the clipboard. The rows
-    // are updated in place (ListRows): services are known by their unit files, as each
-    // load gives them new ids.
-    void setServices(const QList<Service>& services, const QString& copied);
+    // Shows these services; `copied` is the command last put on the clipboard; without
+    // `consent` (no pkexec) the units outside the user's have no switch that acts. The
+    // rows are updated in place (ListRows): services are known by their unit files, as
+    // each load gives them new ids.
+    void setServices(const QList<Service>& services, const QString& copied, bool consent = true);
     const Service* serviceAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +49,7 @@ private:
     struct Row {
         Service service;
         bool copied;  // its command is the one last copied
+        bool consent;  // it can be switched here: its own, or pkexec can ask
     };
     static RowRoles changedRoles(const Row& before, const Row& after);
 

@@ -13,6 +13,7 @@ struct ServicesLoad {
     QList<Service> services;
     bool userManagerReached = true;    // false: no user manager answered (none runs)
     bool systemManagerReached = true;  // false: the system's manager did not answer
+    bool consentAvailable = true;      // pkexec is installed: units outside the user's can be switched
 };
 
 // Asks the system's and the user's service managers for their service units with their

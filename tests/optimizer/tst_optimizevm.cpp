@@ -289,7 +289,8 @@ private Q_SLOTS:
         QVERIFY(f.vm.message().isEmpty());
     }
 
-    // Cancelled is pkexec's 126 or 127, never a "-128" in the output.
+    // Cancelled is pkexec's 126 only: its 127 (not authorised, no authentication agent)
+    // is a failure, told with pkexec's words and the warning flag.
     void togglesThroughTheAdministrator_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("output");
@@ -299,8 +300,11 @@ private Q_SLOTS:
         QTest::newRow("done") << 0 << QByteArray() << "disabled"
                               << "Đã tắt d.service (không tự chạy lại khi khởi động)." << false;
         QTest::newRow("dismissed") << 126 << QByteArray() << "enabled" << "Đã huỷ — không thay đổi gì." << false;
-        QTest::newRow("not authorised") << 127 << QByteArray("Not authorized") << "enabled"
-                                        << "Đã huỷ — không thay đổi gì." << false;
+        QTest::newRow("not authorised, no agent")
+            << 127 << QByteArray("Error executing command as another user: Not authorized\n") << "enabled"
+            << "Không thực hiện được d.service: Error executing command as another user: Not authorized. Có thể sao "
+               "chép lệnh và tự chạy trong Terminal."
+            << true;
         QTest::newRow("failed saying -128")
             << 1 << QByteArray(" error -128 user canceled\n") << "enabled"
             << "Không thực hiện được d.service: error -128 user canceled. Có thể sao chép lệnh và tự chạy trong "
@@ -329,6 +333,26 @@ private Q_SLOTS:
         QCOMPARE(f.vm.messageHasIssues(), issues);
         QVERIFY(f.manager.calls.contains(QStringList(
             {"/usr/bin/pkexec", "/usr/bin/systemctl", "disable", "--now", "--", "d.service"})));
+    }
+
+    // Without pkexec no unit outside the user's is switched: nothing is run on a click.
+    void noPkexecNoPrivilegedSwitch() {
+        Fixture f;
+        QVERIFY(f.unit(f.systemUnits(), "d.service"));
+        QVERIFY(f.unit(f.userUnits(), "u.service"));
+        f.manager.states = {{"d.service", "enabled"}, {"u.service", "enabled"}};
+        f.manager.noPkexec = true;
+        QVERIFY(f.load(OptTab::agents));
+        QVERIFY(!f.vm.consentAvailable());
+        f.vm.togglePrivileged(*f.service("d.service"));
+        QVERIFY(!f.vm.acting());
+        QVERIFY(f.manager.switches.isEmpty());
+        f.vm.toggle(*f.service("u.service"));  // the user's own still switch
+        QVERIFY(f.act());
+        QCOMPARE(f.manager.switches.size(), 1);
+        f.manager.noPkexec = false;
+        QVERIFY(f.load(OptTab::agents));
+        QVERIFY(f.vm.consentAvailable());
     }
 
     // Removing the item chosen by file hides that one only, announced as a file change.
@@ -383,6 +407,27 @@ private Q_SLOTS:
         QCOMPARE(spy.size(), 0);
         QCOMPARE(f.vm.services()[0].state, std::optional<QString>("disabled"));
         QVERIFY(!f.vm.loading());
+    }
+
+    // A load whose task is stopped (its model gone, the program quitting) starts no further
+    // call of the service manager, and the call under way is asked to stop.
+    void stoppedLoadCallsNoMore() {
+        Fixture f;
+        std::atomic<int> calls = 0;
+        std::atomic<bool> gate = false;
+        f.env.runner([&](const QString&, const QStringList&, bool) -> platform::RawProcessResult {
+            if (++calls == 1)
+                while (!gate) QThread::msleep(5);
+            return {0, "[]", false, false};
+        });
+        platform::TaskPool pool;
+        auto vm = std::make_unique<OptimizeVM>(pool, f.work);
+        vm->refresh();
+        QTRY_COMPARE(calls.load(), 1);
+        vm.reset();  // stops the load's task
+        gate = true;
+        QVERIFY(pool.shutdown(std::chrono::seconds(10)));  // the task has ended
+        QCOMPARE(calls.load(), 1);
     }
 
     // Switching tabs while the services load: the load still publishes, and loading ends.

@@ -122,6 +122,27 @@ private Q_SLOTS:
         QVERIFY(!model.serviceAt(1));
     }
 
+    // Without pkexec a unit outside the user's keeps its state but its switch cannot act,
+    // and its administrator line says why; the user's own units are untouched.
+    void serviceRowsWithoutPkexec() {
+        ServiceRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setServices({unit("anydesk.service", ServiceDomain::daemons, "enabled"),
+                           unit("cups.service", ServiceDomain::user, "enabled")},
+                          QString(), false);
+        const QModelIndex system = model.index(0), mine = model.index(1);
+        QVERIFY(system.data(ServiceRowsModel::HasSwitchRole).toBool());
+        QVERIFY(system.data(ServiceRowsModel::EnabledRole).toBool());
+        QVERIFY(!system.data(ServiceRowsModel::SwitchableRole).toBool());
+        QVERIFY(system.data(ServiceRowsModel::AdminRole).toBool());
+        QVERIFY(system.data(ServiceRowsModel::AdminTextRole).toString().contains("pkexec"));
+        QVERIFY(mine.data(ServiceRowsModel::SwitchableRole).toBool());
+        model.setServices({unit("anydesk.service", ServiceDomain::daemons, "enabled")}, QString(), true);
+        QVERIFY(model.index(0).data(ServiceRowsModel::SwitchableRole).toBool());
+        QCOMPARE(model.index(0).data(ServiceRowsModel::AdminTextRole).toString(),
+                 QStringLiteral("Cần quyền quản trị — macOS sẽ hỏi mật khẩu"));
+    }
+
     // A path in the home folder shows as "~/…", one elsewhere whole; the copy button reads
     // "copied" only for the service whose command was copied last.
     void servicePathsAndCopiedCommand() {

@@ -195,7 +195,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("declined");
         QTest::newRow("dismissed") << 126 << true;
-        QTest::newRow("not authorised") << 127 << true;
+        QTest::newRow("not authorised, no agent, error") << 127 << false;
         QTest::newRow("ran") << 0 << false;
         QTest::newRow("command failed") << 1 << false;
         QTest::newRow("cannot start") << -1 << false;
@@ -203,7 +203,7 @@ private Q_SLOTS:
     void pkexecStatuses() {
         QFETCH(int, status);
         QFETCH(bool, declined);
-        QCOMPARE(platform::pkexecDeclined(status), declined);
+        QCOMPARE(platform::pkexecDismissed(status), declined);
     }
 
     void stateSwitchable_data() {

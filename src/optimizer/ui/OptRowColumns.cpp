@@ -159,7 +159,7 @@ RowLine serviceAdminLine() {
     RowLine admin;
     admin.text = [](const QModelIndex& index) {
         return index.data(ServiceRowsModel::AdminRole).toBool()
-                   ? Vantrel::tr("Cần quyền quản trị — macOS sẽ hỏi mật khẩu")
+                   ? index.data(ServiceRowsModel::AdminTextRole).toString()
                    : QString();
     };
     admin.skipEmpty = true;
@@ -174,10 +174,9 @@ RowLine serviceAdminLine() {
         painter.setPen(yellow);
         const QRect text = rect.adjusted(side + 4, 0, 0, 0);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetrics(small).elidedText(Vantrel::tr("Cần quyền quản trị — macOS sẽ hỏi mật khẩu"),
+                         QFontMetrics(small).elidedText(index.data(ServiceRowsModel::AdminTextRole).toString(),
                                                         Qt::ElideRight, text.width()));
         painter.restore();
-        Q_UNUSED(index);
     };
     return admin;
 }

@@ -284,7 +284,7 @@ void OptimizePage::refresh() {
     bannerText_->setColor(issues ? Theme::yellow : Theme::lightBlue);
 
     servicesCard_->setVisible(tab == OptTab::agents);
-    serviceRows_->setServices(vm_.services(), vm_.copied());
+    serviceRows_->setServices(vm_.services(), vm_.copied(), vm_.consentAvailable());
     servicesList_->setVisible(!vm_.services().isEmpty());
     servicesNote_->setVisible(!vm_.userManagerReached());
 

@@ -162,6 +162,12 @@ QString unitSudoCommand(UnitScope scope, const QString& unit, bool enable) {
     return {};
 }
 
-bool pkexecDeclined(int status) { return status == 126 || status == 127; }
+bool pkexecDismissed(int status) { return status == 126; }
+
+bool pkexecInstalled(std::stop_token stop) {
+    const RawProcessResult result =
+        runRaw(QStringLiteral("/usr/bin/pkexec"), {QStringLiteral("--version")}, queryOptions(std::move(stop)));
+    return result.status == 0;
+}
 
 }  // namespace vantrel::platform

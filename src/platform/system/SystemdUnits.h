@@ -72,8 +72,13 @@ QString unitSudoCommand(UnitScope scope, const QString& unit, bool enable);
 // `text` as one single-quoted shell word: each single quote inside written '\''.
 QString shellQuoted(const QString& text);
 
-// What pkexec's exit status says: the user dismissed the password dialog (126) or is not
-// allowed to act (127). Either way nothing ran.
-bool pkexecDeclined(int status);
+// Whether pkexec's exit status says the user dismissed its password dialog (126): nothing
+// ran, by the user's choice. Its 127 (not authorised, no authentication agent to ask, an
+// error) is a failure like any other.
+bool pkexecDismissed(int status);
+
+// Whether pkexec can be started here (it is not installed everywhere); asked with seconds
+// of limit and the stop.
+bool pkexecInstalled(std::stop_token stop = {});
 
 }  // namespace vantrel::platform

@@ -3432,5 +3432,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Erfordert Administratorrechte, aber pkexec ist nicht installiert — Befehl kopieren und selbst ausführen.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Die Autostart-Einstellungen lassen sich nicht öffnen: Es gibt weder ein Einstellungswerkzeug der Arbeitsumgebung noch einen Dateimanager.</translation>
+    </message>
 </context>
 </TS>

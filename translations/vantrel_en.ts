@@ -3432,5 +3432,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Needs administrator rights, but pkexec is not installed — copy the command and run it yourself.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Cannot open the startup settings: there is no desktop settings tool and no file manager.</translation>
+    </message>
 </context>
 </TS>

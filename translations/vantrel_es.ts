@@ -3432,5 +3432,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Requiere permisos de administrador, pero pkexec no está instalado: copie el comando y ejecútelo usted mismo.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>No se pueden abrir los ajustes de inicio: no hay herramienta de ajustes del escritorio ni gestor de archivos.</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Nécessite les droits d'administrateur, mais pkexec n'est pas installé — copiez la commande et exécutez-la vous-même.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Impossible d'ouvrir les réglages de démarrage : aucun outil de réglages du bureau ni gestionnaire de fichiers.</translation>
+    </message>
 </context>
 </TS>

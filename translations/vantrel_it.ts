@@ -3432,5 +3432,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Richiede i diritti di amministratore, ma pkexec non è installato: copia il comando ed eseguilo tu.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Impossibile aprire le impostazioni di avvio: non c'è uno strumento di impostazioni del desktop né un gestore di file.</translation>
+    </message>
 </context>
 </TS>

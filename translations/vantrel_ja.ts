@@ -3367,5 +3367,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>管理者権限が必要ですが、pkexec がインストールされていません。コマンドをコピーしてご自身で実行してください。</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>起動設定を開けません。デスクトップの設定ツールもファイルマネージャーもありません。</translation>
+    </message>
 </context>
 </TS>

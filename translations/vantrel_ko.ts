@@ -3367,5 +3367,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>관리자 권한이 필요하지만 pkexec가 설치되어 있지 않습니다. 명령을 복사해 직접 실행하세요.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>시작 설정을 열 수 없습니다. 데스크톱 설정 도구도 파일 관리자도 없습니다.</translation>
+    </message>
 </context>
 </TS>

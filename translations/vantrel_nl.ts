@@ -3432,5 +3432,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Vereist beheerdersrechten, maar pkexec is niet geïnstalleerd — kopieer de opdracht en voer hem zelf uit.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>De opstartinstellingen kunnen niet worden geopend: er is geen instellingenprogramma van de werkomgeving en geen bestandsbeheerder.</translation>
+    </message>
 </context>
 </TS>

@@ -3497,5 +3497,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Wymaga uprawnień administratora, ale pkexec nie jest zainstalowany — skopiuj polecenie i uruchom je samodzielnie.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Nie można otworzyć ustawień autostartu: brak narzędzia ustawień środowiska i menedżera plików.</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Requer permissão de administrador, mas o pkexec não está instalado — copie o comando e execute-o você mesmo.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Não é possível abrir as configurações de inicialização: não há ferramenta de configurações da área de trabalho nem gerenciador de arquivos.</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Requer permissões de administrador, mas o pkexec não está instalado — copie o comando e execute-o manualmente.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Não é possível abrir as definições de arranque: não existe ferramenta de definições do ambiente de trabalho nem gestor de ficheiros.</translation>
+    </message>
 </context>
 </TS>

@@ -3497,5 +3497,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Нужны права администратора, но pkexec не установлен — скопируйте команду и выполните её сами.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Не удалось открыть настройки автозапуска: нет ни инструмента настроек рабочего окружения, ни файлового менеджера.</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Kräver administratörsbehörighet, men pkexec är inte installerat — kopiera kommandot och kör det själv.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Det går inte att öppna startinställningarna: det finns varken något inställningsverktyg för skrivbordet eller någon filhanterare.</translation>
+    </message>
 </context>
 </TS>

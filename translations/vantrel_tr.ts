@@ -3367,5 +3367,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>Yönetici yetkisi gerekiyor ama pkexec kurulu değil — komutu kopyalayıp kendiniz çalıştırın.</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>Başlangıç ayarları açılamıyor: masaüstü ayar aracı da dosya yöneticisi de yok.</translation>
+    </message>
 </context>
 </TS>

@@ -3367,5 +3367,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>需要管理员权限，但未安装 pkexec — 请复制命令自行运行。</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>无法打开启动设置：没有桌面设置工具，也没有文件管理器。</translation>
+    </message>
 </context>
 </TS>

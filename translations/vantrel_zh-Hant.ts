@@ -3367,5 +3367,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
         <translation>需要管理員權限，但未安裝 pkexec — 請複製指令自行執行。</translation>
     </message>
+    <message>
+        <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
+        <translation>無法開啟啟動設定：沒有桌面設定工具，也沒有檔案管理員。</translation>
+    </message>
 </context>
 </TS>

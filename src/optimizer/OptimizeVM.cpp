@@ -267,6 +267,11 @@ void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force
         });
 }
 
+void OptimizeVM::tell(const QString& text, bool issues) {
+    setMessage(text, issues);
+    Q_EMIT changed();
+}
+
 void OptimizeVM::copy(const QString& text) {
     copied_ = text;
     Q_EMIT changed();

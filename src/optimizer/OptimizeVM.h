@@ -85,6 +85,8 @@ public:
     void forceQuit(const platform::ProcessIdentity& process);
     // Keeps the text as the last one copied (the page puts it on the clipboard).
     void copy(const QString& text);
+    // Reports what the page could not do itself (open the desktop's startup settings).
+    void tell(const QString& text, bool issues);
 
     static constexpr std::chrono::milliseconds refreshInterval{3000};
     static constexpr std::chrono::milliseconds quitRefreshDelay{1500};

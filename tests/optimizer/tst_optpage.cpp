@@ -367,6 +367,39 @@ private Q_SLOTS:
         QCOMPARE(platform::autostartSettingsWay(), std::optional(platform::AutostartSettingsWay::tool));
     }
 
+    // With no settings tool and no file manager the button stays and says so when pressed.
+    void loginSettingsWithNothingToOpen() {
+        Fixture f;
+        const QString bin = f.env.mkdir("bin");
+        const QByteArray oldPath = qgetenv("PATH"), oldBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", oldPath);
+            qputenv("DBUS_SESSION_BUS_ADDRESS", oldBus);
+        });
+        qputenv("PATH", QFile::encodeName(bin));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(bin) + "/none");
+        qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+        QVERIFY(!platform::autostartSettingsWay());
+        QVERIFY(f.show(OptTab::login));
+        GhostButton* button = named<GhostButton>(f.page.get(), "Mở System Settings");
+        QVERIFY(button && button->isVisibleTo(f.page.get()));
+        button->click();
+        QCOMPARE(f.vm->message(), QStringLiteral("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi "
+                                                 "trường làm việc hay trình quản lý tệp nào."));
+        QVERIFY(f.vm->messageHasIssues());
+    }
+
+    // A services list with no units shows the empty state under its header.
+    void noServicesShowsTheEmptyState() {
+        Fixture f;
+        f.units.systemUnits.clear();
+        f.units.userUnits.clear();
+        QVERIFY(f.show(OptTab::agents));
+        QVERIFY(f.page->servicesNone()->isVisibleTo(f.page.get()));
+        QVERIFY(!f.page->servicesList()->isVisibleTo(f.page.get()));
+        QCOMPARE(f.page->servicesNone()->text(), QStringLiteral("Không có mục nào."));
+    }
+
     // Unresponsive applications: without an X11 display the check cannot run and says so;
     // a row's buttons ask before quitting, forced or not.
     void hungTab() {

@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -163,6 +164,10 @@ Card* OptimizePage::buildServicesCard() {
         servicesList_));
     servicesList_->setModel(serviceRows_);
     lines->addWidget(servicesList_);
+    servicesNone_ = new TextLabel(Vantrel::tr("Không có mục nào."), textFont(TextStyle::body), Theme::secondary,
+                                  std::nullopt, card->content());
+    servicesNone_->setContentsMargins(30, 30, 30, 30);
+    lines->addWidget(servicesNone_);
     return card;
 }
 
@@ -179,10 +184,7 @@ Card* OptimizePage::buildLoginCard() {
                                              "thể không hiện ở đây — xem trong System Settings."),
                                  c),
                    1);
-    loginSettings_ = new GhostButton(
-        Vantrel::tr("Mở System Settings"), QStringLiteral("gear"), [] { platform::openAutostartSettings(); }, c);
-    // Hidden where the desktop has no settings for it and no file manager can show the folder.
-    loginSettings_->setVisible(platform::autostartSettingsWay().has_value());
+    loginSettings_ = new GhostButton(Vantrel::tr("Mở System Settings"), QStringLiteral("gear"), [this] { openSettings(); }, c);
     top->addWidget(loginSettings_, 0, Qt::AlignTop);
     lines->addLayout(top);
 
@@ -287,6 +289,7 @@ void OptimizePage::refresh() {
     serviceRows_->setServices(vm_.services(), vm_.copied(), vm_.consentAvailable());
     servicesList_->setVisible(!vm_.services().isEmpty());
     servicesNote_->setVisible(!vm_.userManagerReached());
+    servicesNone_->setVisible(vm_.services().isEmpty() && !vm_.loading());
 
     loginCard_->setVisible(tab == OptTab::login);
     const std::optional<QString>& error = vm_.loginError();
@@ -345,6 +348,19 @@ void OptimizePage::quit(const platform::ProcessIdentity& process, const QString&
         else
             vm_.quit(process);
     });
+}
+
+void OptimizePage::openSettings() {
+    const auto cannot = [guard = QPointer<OptimizePage>(this)] {
+        if (guard)
+            guard->vm_.tell(Vantrel::tr("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm "
+                                        "việc hay trình quản lý tệp nào."),
+                            true);
+    };
+    if (!platform::autostartSettingsWay())
+        cannot();
+    else
+        platform::openAutostartSettings(cannot);
 }
 
 void OptimizePage::copyCommand(const Service& service) {

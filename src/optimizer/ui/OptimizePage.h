@@ -44,9 +44,12 @@ public:
     void quit(const platform::ProcessIdentity& process, const QString& name, bool force);
     // Puts the service's command on the clipboard and tells the model it was copied.
     void copyCommand(const Service& service);
+    // Opens the desktop's startup settings, or says on the message line that nothing can.
+    void openSettings();
 
     FittedListView* servicesList() const { return servicesList_; }
     TextLabel* servicesNote() const { return servicesNote_; }
+    TextLabel* servicesNone() const { return servicesNone_; }
     FittedListView* loginList() const { return loginList_; }
     FittedListView* hungList() const { return hungList_; }
     FittedListView* heavyList() const { return heavyList_; }
@@ -72,6 +75,7 @@ private:
 
     Card* servicesCard_ = nullptr;
     TextLabel* servicesNote_ = nullptr;  // no user manager answered
+    TextLabel* servicesNone_ = nullptr;  // no units
     ServiceRowsModel* serviceRows_ = nullptr;
     FittedListView* servicesList_ = nullptr;
 

@@ -1056,11 +1056,11 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
         <translation>Hintergrunddienste</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Nicht reagierende Anwendungen</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Größte Ressourcenverbraucher</translation>
     </message>
     <message>

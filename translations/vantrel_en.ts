@@ -2171,11 +2171,11 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
         <translation>Background services</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Unresponsive applications</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Heaviest resource users</translation>
     </message>
     <message>

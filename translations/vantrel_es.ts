@@ -1056,11 +1056,11 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
         <translation>Servicios en segundo plano</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Aplicaciones que no responden</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Mayores consumidores de recursos</translation>
     </message>
     <message>

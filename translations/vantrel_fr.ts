@@ -1056,11 +1056,11 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
         <translation>Services d'arrière-plan</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Applications qui ne répondent pas</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Plus gros consommateurs de ressources</translation>
     </message>
     <message>

@@ -1056,11 +1056,11 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
         <translation>Servizi in background</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Applicazioni che non rispondono</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Maggiori consumatori di risorse</translation>
     </message>
     <message>

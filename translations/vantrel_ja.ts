@@ -1042,11 +1042,11 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>バックグラウンドサービス</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>応答しないアプリ</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>リソース使用量の多いアプリ</translation>
     </message>
     <message>

@@ -1056,11 +1056,11 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
         <translation>Achtergronddiensten</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Niet-reagerende toepassingen</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Grootste verbruikers van middelen</translation>
     </message>
     <message>

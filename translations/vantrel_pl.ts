@@ -1070,11 +1070,11 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
         <translation>Usługi w tle</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Nieodpowiadające aplikacje</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Największe zużycie zasobów</translation>
     </message>
     <message>

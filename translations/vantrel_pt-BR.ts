@@ -1056,11 +1056,11 @@ O serviço para agora e não inicia mais no login; você pode reativá-lo a qual
         <translation>Serviços em segundo plano</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Aplicativos que não respondem</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Maiores consumidores de recursos</translation>
     </message>
     <message>

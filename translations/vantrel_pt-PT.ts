@@ -1056,11 +1056,11 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
         <translation>Serviços em segundo plano</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Aplicações que não respondem</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Maiores consumidores de recursos</translation>
     </message>
     <message>

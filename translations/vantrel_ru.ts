@@ -1070,11 +1070,11 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>Фоновые службы</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Не отвечающие приложения</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Самые ресурсоёмкие приложения</translation>
     </message>
     <message>

@@ -1056,11 +1056,11 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
         <translation>Bakgrundstjänster</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Program som inte svarar</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>Största resursanvändare</translation>
     </message>
     <message>

@@ -1042,11 +1042,11 @@ Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zam
         <translation>Arka plan hizmetleri</translation>
     </message>
     <message>
-        <source>Hung Applications</source>
+        <source>Ứng dụng treo</source>
         <translation>Yanıt vermeyen uygulamalar</translation>
     </message>
     <message>
-        <source>Heavy Consumers</source>
+        <source>Tiêu tốn tài nguyên</source>
         <translation>En çok kaynak kullananlar</translation>
     </message>
     <message>

@@ -24,8 +24,8 @@ QString optTabTitle(OptTab tab) {
     switch (tab) {
     case OptTab::login: return Vantrel::tr("Login Items");
     case OptTab::agents: return Vantrel::tr("Launch Agents");
-    case OptTab::hung: return Vantrel::tr("Hung Applications");
-    case OptTab::heavy: return Vantrel::tr("Heavy Consumers");
+    case OptTab::hung: return Vantrel::tr("Ứng dụng treo");
+    case OptTab::heavy: return Vantrel::tr("Tiêu tốn tài nguyên");
     }
     return {};
 }

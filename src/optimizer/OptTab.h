@@ -9,6 +9,6 @@ enum class OptTab { login, agents, hung, heavy };
 
 QString optTabRawValue(OptTab tab);  // "Login Items", "Launch Agents", "Hung Applications", "Heavy Consumers"
 std::optional<OptTab> optTabFromRawValue(const QString& raw);  // exact
-QString optTabTitle(OptTab tab);                                // the raw value, looked up
+QString optTabTitle(OptTab tab);                                // the tab's name, looked up
 
 }  // namespace vantrel

@@ -163,6 +163,8 @@ private Q_SLOTS:
         QVERIFY(f.page->tabButton(1)->isCurrent());
         QVERIFY(!f.page->tabButton(0)->isCurrent());
         QCOMPARE(f.page->tabButton(0)->text(), "Login Items");
+        QCOMPARE(f.page->tabButton(2)->text(), "Ứng dụng treo");
+        QCOMPARE(f.page->tabButton(3)->text(), "Tiêu tốn tài nguyên");
         f.page->tabButton(1)->click();  // the tab already shown
         QVERIFY(f.vm->loading());
         QVERIFY(f.settled());

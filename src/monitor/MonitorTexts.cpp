@@ -3,6 +3,7 @@
 #include "core/Tr.h"
 #include "storage/SwapUsage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -49,7 +50,8 @@ ToneText uptimeAdvice(double seconds, qint64 diskSwapBytes) {
 ToneText uptimeAdvice(double seconds) { return uptimeAdvice(seconds, diskSwapInUse()); }
 
 QString uptimeText(double seconds) {
-    const qint64 s = std::isfinite(seconds) && seconds > 0 ? qint64(seconds) : 0;
+    // Past 10^15 seconds no count is meant (and the conversion would overflow).
+    const qint64 s = std::isfinite(seconds) && seconds > 0 ? qint64(std::min(seconds, 1e15)) : 0;
     if (s >= 86'400) return Vantrel::tr("%1 ngày %2 giờ").arg(s / 86'400).arg(s % 86'400 / 3'600);
     if (s >= 3'600) return Vantrel::tr("%1 giờ %2 phút").arg(s / 3'600).arg(s % 3'600 / 60);
     return Vantrel::tr("%1 phút").arg(s % 3'600 / 60);

@@ -2,6 +2,17 @@
 
 namespace vantrel {
 
+namespace {
+// A terabyte a second, eight terabits: beyond any interface. A counter that moved faster
+// was replaced (a driver reloaded, a counter read torn), as when it falls.
+constexpr double maxBytesPerSecond = 1e12;
+
+quint64 grown(quint64 now, quint64 before, double seconds) {
+    if (now < before || double(now - before) / seconds > maxBytesPerSecond) return 0;
+    return now - before;
+}
+}  // namespace
+
 std::optional<NetRates> NetworkRates::next(const std::optional<QMap<QString, platform::InterfaceBytes>>& counters,
                                            std::chrono::nanoseconds at) {
     if (!counters) return std::nullopt;
@@ -13,8 +24,8 @@ std::optional<NetRates> NetworkRates::next(const std::optional<QMap<QString, pla
     for (auto it = counters->cbegin(); it != counters->cend(); ++it) {
         const auto old = before.constFind(it.key());
         if (old == before.cend()) continue;
-        if (it->rx >= old->rx) rx += it->rx - old->rx;
-        if (it->tx >= old->tx) tx += it->tx - old->tx;
+        rx += grown(it->rx, old->rx, seconds);
+        tx += grown(it->tx, old->tx, seconds);
     }
     return NetRates{double(rx) / seconds, double(tx) / seconds};
 }

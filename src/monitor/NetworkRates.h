@@ -15,10 +15,10 @@ struct NetRates {
 
 // Turns successive readings of the interfaces' byte counters, each taken at a time on
 // the monotonic clock, into rates. Counters are compared interface by interface: one that
-// appeared, vanished, or whose counter fell (it was reset) adds 0, never the difference
-// of two unrelated counts. A failed read gives nothing and keeps the previous reading as
-// the base; the first reading, and one taken no later than the base, only becomes the
-// base.
+// appeared, vanished, or whose counter fell (it was reset) or rose faster than a terabyte
+// a second (it was replaced) adds 0, never the difference of two unrelated counts. A
+// failed read gives nothing and keeps the previous reading as the base; the first reading,
+// and one taken no later than the base, only becomes the base.
 class NetworkRates {
 public:
     std::optional<NetRates> next(const std::optional<QMap<QString, platform::InterfaceBytes>>& counters,

@@ -132,6 +132,7 @@ private Q_SLOTS:
         QTest::newRow("a day") << 86'400.0 << "1 ngày 0 giờ";
         QTest::newRow("minute dropped") << 90'061.0 << "1 ngày 1 giờ";
         QTest::newRow("fraction dropped") << 119.99 << "1 phút";
+        QTest::newRow("1e308 is held at 10^15 s, never negative") << 1e308 << "11574074074 ngày 1 giờ";
     }
     void uptime() {
         QFETCH(double, seconds);

@@ -192,6 +192,42 @@ private Q_SLOTS:
         QVERIFY(!vm.temp());  // no sensor reads: no temperature
     }
 
+    // Figures no kernel gives keep the last good ones: a huge memory total, an uptime of
+    // 1e308, a counter jumping from 10 to 2^64 - 1 or rising faster than any interface.
+    void hostileFiguresKeepLastGood() {
+        SystemVM vm(testPool());
+        auto net = [this](quint64 rx, quint64 tx) {
+            return writeAt(sys("/class/net/eth0/statistics/rx_bytes"), QByteArray::number(rx)) &&
+                   writeAt(sys("/class/net/eth0/statistics/tx_bytes"), QByteArray::number(tx));
+        };
+        QVERIFY(writeAt(proc("/meminfo"), "MemTotal: 1000 kB\nMemAvailable: 250 kB\n"));
+        QVERIFY(writeAt(proc("/uptime"), "3600.5 100\n"));
+        QVERIFY(net(10, 10));
+        QVERIFY(sampleOnce(vm));
+
+        advance(2s);
+        QVERIFY(writeAt(proc("/meminfo"), "MemTotal: 18446744073709551615 kB\nMemAvailable: 4 kB\n"));
+        QVERIFY(writeAt(proc("/uptime"), "1e308 100\n"));
+        QVERIFY(net(18446744073709551615ULL, 2'010));
+        QVERIFY(sampleOnce(vm));
+        QCOMPARE(vm.mem().total, quint64(1000 * 1024));
+        QCOMPARE(vm.mem().available, quint64(250 * 1024));
+        QCOMPARE(vm.upSeconds(), 3600.5);
+        QCOMPARE(vm.rx(), 0.0);  // the interface's reading is no reading
+        QCOMPARE(vm.tx(), 0.0);
+
+        advance(2s);
+        QVERIFY(net(1'000, 4'010));  // back: compared with nothing, it only becomes the base
+        QVERIFY(sampleOnce(vm));
+        QCOMPARE(vm.rx(), 0.0);
+
+        advance(2s);
+        QVERIFY(net(quint64(1) << 61, 6'010));  // 2^61 bytes in 2 s: a replaced counter, not traffic
+        QVERIFY(sampleOnce(vm));
+        QCOMPARE(vm.rx(), 0.0);
+        QCOMPARE(vm.tx(), 1'000.0);
+    }
+
     // The heaviest applications and the volumes at samples 1, 4, 7 …; the processor list
     // once two tables can be compared.
     void listsEveryThirdSample() {

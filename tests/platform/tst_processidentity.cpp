@@ -53,6 +53,51 @@ private Q_SLOTS:
         QCOMPARE(st->startTime, start);
     }
 
+    // The fields a kernel can give, tried at their limits: pid 1 … 4,194,304, a parent pid
+    // from 0, a start time up to 2^60, and the 20 fields after the name up to the start time.
+    void statFieldBounds_data() {
+        QTest::addColumn<QByteArray>("pid");
+        QTest::addColumn<QByteArray>("parent");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("fields");  // after the name
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("all at their largest") << QByteArray("4194304") << QByteArray("4194304")
+                                              << QByteArray("1152921504606846976") << 20 << true;
+        QTest::newRow("all at their smallest") << QByteArray("1") << QByteArray("0") << QByteArray("0") << 20 << true;
+        QTest::newRow("pid past the limit") << QByteArray("4194305") << QByteArray("1") << QByteArray("5") << 20
+                                            << false;
+        QTest::newRow("pid 2^32 + 42 wraps to 42") << QByteArray("4294967338") << QByteArray("1") << QByteArray("5")
+                                                   << 20 << false;
+        QTest::newRow("pid 0") << QByteArray("0") << QByteArray("1") << QByteArray("5") << 20 << false;
+        QTest::newRow("negative pid") << QByteArray("-42") << QByteArray("1") << QByteArray("5") << 20 << false;
+        QTest::newRow("parent past the limit") << QByteArray("42") << QByteArray("4194305") << QByteArray("5") << 20
+                                               << false;
+        QTest::newRow("negative parent") << QByteArray("42") << QByteArray("-1") << QByteArray("5") << 20 << false;
+        QTest::newRow("start past 2^60") << QByteArray("42") << QByteArray("1") << QByteArray("1152921504606846977")
+                                         << 20 << false;
+        QTest::newRow("start of 2^64 overflows") << QByteArray("42") << QByteArray("1")
+                                                 << QByteArray("18446744073709551616") << 20 << false;
+        QTest::newRow("19 fields") << QByteArray("42") << QByteArray("1") << QByteArray("5") << 19 << false;
+    }
+    void statFieldBounds() {
+        QFETCH(QByteArray, pid);
+        QFETCH(QByteArray, parent);
+        QFETCH(QByteArray, start);
+        QFETCH(int, fields);
+        QFETCH(bool, ok);
+        // Fields 3 … 22: the state, the parent, 17 zeros, the start time (the 20th); a
+        // short line drops the start time's predecessors so that it still ends the line.
+        QList<QByteArray> f{"S", parent};
+        while (f.size() < fields - 1) f << "0";
+        f << start;
+        const auto st = platform::parseProcessStat(pid + " (x) " + f.join(' ') + "\n");
+        QCOMPARE(st.has_value(), ok);
+        if (!ok) return;
+        QCOMPARE(QByteArray::number(st->pid), pid);
+        QCOMPARE(QByteArray::number(st->parentPid), parent);
+        QCOMPARE(QByteArray::number(st->startTime), start);
+    }
+
     void refusesInitAndItself() {
         QCOMPARE(platform::signalProcess({1, 0}, 0), SignalOutcome::refused);
         QCOMPARE(platform::signalProcess({0, 0}, 0), SignalOutcome::refused);

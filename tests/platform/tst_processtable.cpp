@@ -72,6 +72,8 @@ private Q_SLOTS:
         QVERIFY(write(proc + "/104/stat", "104 (broken\n"));                   // no closing parenthesis
         QVERIFY(write(proc + "/105/stat", "105 (short) S 1 2 3\n"));           // too few fields
         QVERIFY(QDir().mkpath(proc + "/106"));                                 // ended while read: no stat
+        // Resident pages no kernel gives: not shown as a negative size, left out.
+        QVERIFY(write(proc + "/107/stat", statLine(107, "huge", 0, 0, 10, 18446744073709551615ULL)));
         QVERIFY(write(proc + "/self/stat", statLine(1, "self", 0, 0, 0, 0)));  // not a pid
         QVERIFY(write(proc + "/stat", "cpu 1 2 3 4\n"));
 

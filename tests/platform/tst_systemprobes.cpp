@@ -4,6 +4,7 @@
 #include "platform/system/EjectableVolumes.h"
 #include "platform/system/MemoryFacts.h"
 #include "platform/system/NetworkCounters.h"
+#include "platform/system/PowerSupplies.h"
 #include "platform/system/ProcessorHeat.h"
 #include "platform/system/ProcessorTicks.h"
 #include "platform/system/Uptime.h"
@@ -17,7 +18,52 @@ using platform::InterfaceBytes;
 
 namespace {
 using Files = QMap<QString, QString>;  // path below the system root -> content; "->target" a link
+
+QString number(double v) { return QString::number(v, 'g', 17); }
+
+// What one probe reads from the fixture, as text: "none" where it gives nothing.
+QString probeResult(const QString& probe) {
+    const QString none = QStringLiteral("none");
+    if (probe == QLatin1String("memory")) {
+        const auto m = platform::memoryFigures();
+        return m ? QStringLiteral("%1/%2").arg(m->total).arg(m->available) : none;
+    }
+    if (probe == QLatin1String("pressure")) return QString::number(platform::memoryPressure());
+    if (probe == QLatin1String("uptime")) {
+        const auto u = platform::uptimeSeconds();
+        return u ? number(*u) : none;
+    }
+    if (probe == QLatin1String("load")) {
+        const auto l = platform::loadAverages();
+        return l ? QStringLiteral("%1 %2 %3").arg(number((*l)[0]), number((*l)[1]), number((*l)[2])) : none;
+    }
+    if (probe == QLatin1String("ticks")) {
+        const auto t = platform::processorTicks();
+        return t ? QStringLiteral("%1 %2 %3").arg(t->user).arg(t->system).arg(t->total) : none;
+    }
+    if (probe == QLatin1String("network")) {
+        const auto n = platform::networkCounters();
+        if (!n) return none;
+        QStringList out;
+        for (auto it = n->cbegin(); it != n->cend(); ++it)
+            out << QStringLiteral("%1 %2/%3").arg(it.key()).arg(it->rx).arg(it->tx);
+        return out.join(QStringLiteral(", "));
+    }
+    if (probe == QLatin1String("heat")) {
+        const auto h = platform::processorHeat();
+        if (!h) return none;
+        return number(h->celsius) + QStringLiteral(" limit ") + (h->limit ? number(*h->limit) : none);
+    }
+    if (probe == QLatin1String("battery")) {
+        const auto b = platform::machineBattery();
+        if (!b) return none;
+        return QStringLiteral("%1% cycles %2 health %3")
+            .arg(b->percent)
+            .arg(b->cycles ? QString::number(*b->cycles) : none, b->health ? QString::number(*b->health) : none);
+    }
+    return QStringLiteral("unknown probe");
 }
+}  // namespace
 
 class SystemProbesTest : public QObject {
     Q_OBJECT
@@ -215,6 +261,147 @@ private Q_SLOTS:
         if (!h) return;
         QCOMPARE(h->celsius, celsius);
         QCOMPARE(h->limit.value_or(0), limit);
+    }
+
+    // Files holding what no kernel writes: each probe gives nothing for them (the monitor
+    // then keeps its last good figure) rather than a wrapped, negative or infinite value.
+    // Bounds are tried at their exact limits.
+    void hostileFiles_data() {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("expected");
+        const QString bat = "/sys/class/power_supply/BAT0/";
+        const QString eth = "/sys/class/net/eth0/statistics/";
+        const QString cpu = "/sys/class/hwmon/hwmon0/";
+        QTest::newRow("memory: 2^64 - 1 kB")
+            << "memory" << Files{{"/proc/meminfo", "MemTotal: 18446744073709551615 kB\nMemAvailable: 4 kB\n"}}
+            << "none";
+        QTest::newRow("memory: 2^44 kB, the largest") << "memory"
+                                                      << Files{{"/proc/meminfo",
+                                                                "MemTotal: 17592186044416 kB\n"
+                                                                "MemAvailable: 1 kB\n"}}
+                                                      << "18014398509481984/1024";
+        QTest::newRow("memory: 2^44 + 1 kB")
+            << "memory" << Files{{"/proc/meminfo", "MemTotal: 17592186044417 kB\nMemAvailable: 1 kB\n"}} << "none";
+        QTest::newRow("memory: negative")
+            << "memory" << Files{{"/proc/meminfo", "MemTotal: -16 kB\nMemAvailable: 4 kB\n"}} << "none";
+        QTest::newRow("memory: more available than total")
+            << "memory" << Files{{"/proc/meminfo", "MemTotal: 1000 kB\nMemAvailable: 1001 kB\n"}} << "none";
+        QTest::newRow("pressure: infinite share") << "pressure"
+                                                  << Files{{"/proc/pressure/memory",
+                                                            "some avg10=inf avg60=0\n"
+                                                            "full avg10=1e9 avg60=0\n"}}
+                                                  << "1";
+        QTest::newRow("uptime: 1e308") << "uptime" << Files{{"/proc/uptime", "1e308 5\n"}} << "none";
+        QTest::newRow("uptime: 309 digits")
+            << "uptime" << Files{{"/proc/uptime", QString(309, QLatin1Char('9')) + ".0 5\n"}} << "none";
+        QTest::newRow("uptime: nan") << "uptime" << Files{{"/proc/uptime", "nan 5\n"}} << "none";
+        QTest::newRow("uptime: negative") << "uptime" << Files{{"/proc/uptime", "-60.5 5\n"}} << "none";
+        QTest::newRow("uptime: a century, the largest")
+            << "uptime" << Files{{"/proc/uptime", "3155760000.00 5\n"}} << "3155760000";
+        QTest::newRow("uptime: past a century") << "uptime" << Files{{"/proc/uptime", "3155760000.01 5\n"}} << "none";
+        QTest::newRow("load: infinite") << "load" << Files{{"/proc/loadavg", "0.5 inf 1 1/2 3\n"}} << "none";
+        QTest::newRow("ticks: 2^60, the largest") << "ticks" << Files{{"/proc/stat", "cpu 1152921504606846976 0 0 0\n"}}
+                                                  << "1152921504606846976 0 1152921504606846976";
+        QTest::newRow("ticks: 2^60 + 1") << "ticks" << Files{{"/proc/stat", "cpu 1152921504606846977 0 0 0\n"}}
+                                         << "none";
+        QTest::newRow("ticks: 2^64 - 1 would wrap the sum")
+            << "ticks" << Files{{"/proc/stat", "cpu 18446744073709551615 0 5 0\n"}} << "none";
+        QTest::newRow("network: counters out of bounds left out")
+            << "network"
+            << Files{{eth + "rx_bytes", "18446744073709551615\n"},
+                     {eth + "tx_bytes", "1\n"},
+                     {"/sys/class/net/eth1/statistics/rx_bytes", "-5\n"},
+                     {"/sys/class/net/eth1/statistics/tx_bytes", "5\n"},
+                     {"/sys/class/net/eth2/statistics/rx_bytes", "4611686018427387904\n"},  // 2^62: kept
+                     {"/sys/class/net/eth2/statistics/tx_bytes", "0\n"},
+                     {"/sys/class/net/eth3/statistics/rx_bytes", "4611686018427387905\n"},  // 2^62 + 1
+                     {"/sys/class/net/eth3/statistics/tx_bytes", "0\n"}}
+            << "eth2 4611686018427387904/0";
+        QTest::newRow("heat: a limit of 0 is none")
+            << "heat"
+            << Files{{cpu + "name", "coretemp\n"}, {cpu + "temp1_input", "45000\n"}, {cpu + "temp1_crit", "0\n"}}
+            << "45 limit none";
+        QTest::newRow("heat: negative critical point, the maximum instead") << "heat"
+                                                                            << Files{{cpu + "name", "coretemp\n"},
+                                                                                     {cpu + "temp1_input", "45000\n"},
+                                                                                     {cpu + "temp1_crit", "-273000\n"},
+                                                                                     {cpu + "temp1_max", "95000\n"}}
+                                                                            << "45 limit 95";
+        QTest::newRow("heat: limits at 30 and past 150 are none") << "heat"
+                                                                  << Files{{cpu + "name", "coretemp\n"},
+                                                                           {cpu + "temp1_input", "25000\n"},
+                                                                           {cpu + "temp1_crit", "30000\n"},
+                                                                           {cpu + "temp1_max", "150001\n"}}
+                                                                  << "25 limit none";
+        QTest::newRow("heat: limits just inside")
+            << "heat"
+            << Files{{cpu + "name", "coretemp\n"}, {cpu + "temp1_input", "25000\n"}, {cpu + "temp1_crit", "150000\n"}}
+            << "25 limit 150";
+        QTest::newRow("heat: a zone's trip point at -1")
+            << "heat"
+            << Files{{"/sys/class/thermal/thermal_zone0/type", "cpu\n"},
+                     {"/sys/class/thermal/thermal_zone0/temp", "45000\n"},
+                     {"/sys/class/thermal/thermal_zone0/trip_point_0_type", "critical\n"},
+                     {"/sys/class/thermal/thermal_zone0/trip_point_0_temp", "-1\n"}}
+            << "45 limit none";
+        QTest::newRow("battery: negative cycles and full capacity") << "battery"
+                                                                    << Files{{bat + "type", "Battery\n"},
+                                                                             {bat + "capacity", "50\n"},
+                                                                             {bat + "cycle_count", "-3\n"},
+                                                                             {bat + "energy_full", "-41500000\n"},
+                                                                             {bat + "energy_full_design", "50000000\n"}}
+                                                                    << "50% cycles none health none";
+        QTest::newRow("battery: a full capacity that overflows")
+            << "battery"
+            << Files{{bat + "type", "Battery\n"},
+                     {bat + "capacity", "50\n"},
+                     {bat + "cycle_count", "1000000\n"},
+                     {bat + "energy_full", "9223372036854775807\n"},
+                     {bat + "energy_full_design", "4790\n"}}
+            << "50% cycles 1000000 health none";
+        QTest::newRow("battery: a charge above 100 % falls back to the energy")
+            << "battery"
+            << Files{{bat + "type", "Battery\n"},
+                     {bat + "capacity", "250\n"},
+                     {bat + "cycle_count", "1000001\n"},
+                     {bat + "energy_now", "1099511627776\n"},
+                     {bat + "energy_full", "1099511627776\n"},
+                     {bat + "energy_full_design", "1099511627776\n"}}
+            << "100% cycles none health 100";
+        QTest::newRow("battery: an energy past 2^40") << "battery"
+                                                      << Files{{bat + "type", "Battery\n"},
+                                                               {bat + "energy_now", "1099511627777\n"},
+                                                               {bat + "energy_full", "1099511627777\n"},
+                                                               {bat + "energy_full_design", "1000\n"}}
+                                                      << "0% cycles none health none";
+    }
+    void hostileFiles() {
+        QFETCH(QString, probe);
+        QFETCH(Files, files);
+        QVERIFY(put(files));
+        QTEST(probeResult(probe), "expected");
+    }
+
+    // A /proc/net/dev row needs its 9th counter (sent bytes); counters hold up to 2^62.
+    void netDevRowBounds_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("9 counters") << QByteArray("eth0: 1 2 3 4 5 6 7 8 9") << "1/9";
+        QTest::newRow("8 counters") << QByteArray("eth0: 1 2 3 4 5 6 7 8") << "";
+        QTest::newRow("2^62") << QByteArray("eth0: 4611686018427387904 0 0 0 0 0 0 0 4611686018427387904")
+                              << "4611686018427387904/4611686018427387904";
+        QTest::newRow("2^62 + 1") << QByteArray("eth0: 4611686018427387905 0 0 0 0 0 0 0 1") << "";
+        QTest::newRow("2^64 overflows") << QByteArray("eth0: 0 0 0 0 0 0 0 0 18446744073709551616") << "";
+        QTest::newRow("negative") << QByteArray("eth0: -1 0 0 0 0 0 0 0 1") << "";
+        QTest::newRow("a sign") << QByteArray("eth0: +1 0 0 0 0 0 0 0 1") << "";
+    }
+    void netDevRowBounds() {
+        QFETCH(QByteArray, row);
+        const auto got = platform::parseNetDev("head\nhead\n" + row + "\n");
+        QString text;
+        if (got.contains("eth0")) text = QStringLiteral("%1/%2").arg(got["eth0"].rx).arg(got["eth0"].tx);
+        QTEST(text, "expected");
     }
 
     // The volume list without "/" and disk images, kept when removable, on USB, or a

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileFacts.h"
 #include "platform/system/KernelFile.h"
+#include "platform/system/KernelNumbers.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QFile>
@@ -18,27 +19,29 @@ std::optional<ProcessStat> parseProcessStat(const QByteArray& line) {
     const qsizetype open = line.indexOf('(');
     const qsizetype close = line.lastIndexOf(')');
     if (open <= 0 || close < open) return std::nullopt;
-    bool ok = false;
+    const auto pid = boundedInteger(QByteArrayView(line).first(open), 1, maxPid);
+    if (!pid) return std::nullopt;
     ProcessStat st;
-    st.pid = line.left(open).trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
+    st.pid = int(*pid);
     st.name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
     // After the name: state (field 3), ppid (4) … starttime (22).
     const QList<QByteArray> rest = line.mid(close + 1).simplified().split(' ');
     if (rest.size() < 20 || rest[0].size() != 1) return std::nullopt;
+    const auto parent = boundedInteger(rest[1], 0, maxPid);
+    const auto start = boundedCount(rest[19], maxStartTime);
+    if (!parent || !start) return std::nullopt;
     st.state = rest[0][0];
-    st.parentPid = rest[1].toInt(&ok);
-    if (!ok) return std::nullopt;
-    st.startTime = rest[19].toULongLong(&ok);
-    if (!ok) return std::nullopt;
+    st.parentPid = int(*parent);
+    st.startTime = *start;
     return st;
 }
 
 std::optional<ProcessStat> processStat(int pid) {
     if (pid <= 0) return std::nullopt;
-    QFile f(procRoot() + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/stat"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-    const auto st = parseProcessStat(f.read(4096));
+    const auto line =
+        readKernelFile(procRoot() + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/stat"), 4096);
+    if (!line) return std::nullopt;
+    const auto st = parseProcessStat(*line);
     if (!st || st->pid != pid) return std::nullopt;
     return st;
 }

@@ -5,6 +5,11 @@
 
 namespace vantrel::platform {
 
+// The largest pid a kernel hands out (PID_MAX_LIMIT on 64-bit systems), and the latest
+// start time read as one (2^60 clock ticks, far beyond any uptime).
+constexpr qint64 maxPid = 4'194'304;
+constexpr quint64 maxStartTime = quint64(1) << 60;
+
 // A process as /proc/<pid>/stat describes it. The name (the "comm" field) may itself hold
 // spaces and ")", so it runs from the first "(" to the LAST ")" of the line.
 struct ProcessStat {
@@ -23,7 +28,9 @@ struct ProcessIdentity {
     bool operator==(const ProcessIdentity&) const = default;
 };
 
-// Reads <procRoot()>/<pid>/stat; nothing when it cannot be read or parsed.
+// Reads <procRoot()>/<pid>/stat; nothing when it cannot be read or parsed, or when its
+// pid (1 … maxPid), parent pid (0 … maxPid) or start time (up to maxStartTime) is out of
+// bounds.
 std::optional<ProcessStat> processStat(int pid);
 // The parse of one stat line.
 std::optional<ProcessStat> parseProcessStat(const QByteArray& line);

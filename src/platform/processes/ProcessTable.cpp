@@ -46,6 +46,11 @@ bool parseStat(const QByteArray& stat, ProcessEntry& entry) {
     if (!toNumber(field(14), utime) || !toNumber(field(15), stime) || !toNumber(field(22), start) ||
         !toNumber(field(24), rssPages))
         return false;
+    // Figures no kernel gives (more resident memory than 16 PiB, more ticks than 2^60) would
+    // overflow below: such a line is no reading.
+    constexpr quint64 maxTicks = quint64(1) << 60;
+    if (utime > maxTicks || stime > maxTicks || rssPages > (quint64(1) << 44) / quint64(pageSizeKB()))
+        return false;
     entry.cpuTicks = utime + stime;
     entry.startTime = start;
     entry.rssKB = qint64(rssPages) * pageSizeKB();

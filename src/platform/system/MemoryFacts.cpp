@@ -1,11 +1,18 @@
 #include "platform/system/MemoryFacts.h"
 
 #include "platform/system/KernelFile.h"
+#include "platform/system/KernelNumbers.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QList>
 
 namespace vantrel::platform {
+
+namespace {
+// 16 PiB, far above any machine's memory: a larger figure is no reading of it, and its
+// bytes would not fit the counters.
+constexpr quint64 maxMemoryKB = quint64(1) << 44;
+}  // namespace
 
 std::optional<MemoryFigures> parseMemoryFigures(const QByteArray& meminfo) {
     std::optional<quint64> total, available;
@@ -15,12 +22,12 @@ std::optional<MemoryFigures> parseMemoryFigures(const QByteArray& meminfo) {
         const QByteArray key = line.left(colon);
         if (key != "MemTotal" && key != "MemAvailable") continue;
         const QList<QByteArray> value = line.mid(colon + 1).simplified().split(' ');
-        bool ok = false;
-        const quint64 kb = value[0].toULongLong(&ok);
-        if (!ok || value.size() != 2 || value[1] != "kB") continue;
-        (key == "MemTotal" ? total : available) = kb * 1024;
+        const auto kb = boundedCount(value[0], maxMemoryKB);
+        if (!kb || value.size() != 2 || value[1] != "kB") continue;
+        (key == "MemTotal" ? total : available) = *kb * 1024;
     }
-    if (!total || !available) return std::nullopt;
+    // More available than there is memory is no reading a kernel gives.
+    if (!total || !available || *total == 0 || *available > *total) return std::nullopt;
     return MemoryFigures{*total, *available};
 }
 
@@ -35,11 +42,11 @@ int parseMemoryPressure(const QByteArray& pressure) {
     for (const QByteArray& line : pressure.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 2 || !fields[1].startsWith("avg10=")) continue;
-        bool ok = false;
-        const double avg10 = fields[1].mid(6).toDouble(&ok);
-        if (!ok) continue;
-        if (fields[0] == "some") some = avg10;
-        if (fields[0] == "full") full = avg10;
+        // A share of time in percent.
+        const auto avg10 = boundedReal(fields[1].mid(6), 0, 100);
+        if (!avg10) continue;
+        if (fields[0] == "some") some = *avg10;
+        if (fields[0] == "full") full = *avg10;
     }
     if (full >= 10) return 4;
     if (some >= 10) return 2;

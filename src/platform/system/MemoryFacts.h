@@ -11,7 +11,8 @@ struct MemoryFigures {
     quint64 available = 0;  // bytes (MemAvailable)
 };
 
-// MemTotal and MemAvailable of /proc/meminfo; nothing when either cannot be read.
+// MemTotal and MemAvailable of /proc/meminfo; nothing when either cannot be read, is no
+// figure a kernel gives (above 16 PiB), the total is 0, or more is available than there is.
 std::optional<MemoryFigures> memoryFigures();
 std::optional<MemoryFigures> parseMemoryFigures(const QByteArray& meminfo);
 

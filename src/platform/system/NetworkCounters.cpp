@@ -1,6 +1,7 @@
 #include "platform/system/NetworkCounters.h"
 
 #include "platform/system/KernelFile.h"
+#include "platform/system/KernelNumbers.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QDir>
@@ -11,13 +12,9 @@ namespace vantrel::platform {
 namespace {
 constexpr int loopbackType = 772;  // ARPHRD_LOOPBACK
 
-std::optional<quint64> counter(const QString& path) {
+std::optional<quint64> counter(const QString& path, quint64 high = maxInterfaceBytes) {
     const auto text = readKernelFile(path, 64);
-    if (!text) return std::nullopt;
-    bool ok = false;
-    const quint64 v = text->trimmed().toULongLong(&ok);
-    if (!ok) return std::nullopt;
-    return v;
+    return text ? boundedCount(*text, high) : std::nullopt;
 }
 
 std::optional<QMap<QString, InterfaceBytes>> fromSys() {
@@ -28,7 +25,7 @@ std::optional<QMap<QString, InterfaceBytes>> fromSys() {
     for (const QString& name : names) {
         const QString base = dir.filePath(name);
         if (name == QLatin1String("lo")) continue;
-        if (const auto type = counter(base + QStringLiteral("/type")); type && *type == loopbackType) continue;
+        if (const auto type = counter(base + QStringLiteral("/type"), 0xffff); type && *type == loopbackType) continue;
         const auto rx = counter(base + QStringLiteral("/statistics/rx_bytes"));
         const auto tx = counter(base + QStringLiteral("/statistics/tx_bytes"));
         if (!rx || !tx) continue;  // not an interface, or gone while read
@@ -48,9 +45,9 @@ QMap<QString, InterfaceBytes> parseNetDev(const QByteArray& netDev) {
         if (name.isEmpty() || name == QLatin1String("lo")) continue;
         const QList<QByteArray> fields = lines[i].mid(colon + 1).simplified().split(' ');
         if (fields.size() < 9) continue;
-        bool okRx = false, okTx = false;
-        const InterfaceBytes bytes{fields[0].toULongLong(&okRx), fields[8].toULongLong(&okTx)};
-        if (okRx && okTx) out.insert(name, bytes);
+        const auto rx = boundedCount(fields[0], maxInterfaceBytes);
+        const auto tx = boundedCount(fields[8], maxInterfaceBytes);
+        if (rx && tx) out.insert(name, InterfaceBytes{*rx, *tx});
     }
     return out;
 }

@@ -17,7 +17,8 @@ struct BatteryFacts {
 // a battery with scope "Device" powers a peripheral (a wireless mouse), never the machine.
 // Nothing when there is none. The charge is the "capacity" file; without it, energy_now
 // (else charge_now) × 100 ÷ energy_full (else charge_full), the divisor at least 1, and 0
-// when neither pair can be read.
+// when neither pair can be read. A file whose figure no battery gives (negative, a charge
+// above 100 %, an energy above a megawatt-hour, a million cycles or more) counts as absent.
 std::optional<BatteryFacts> machineBattery();
 
 }  // namespace vantrel::platform

@@ -1,6 +1,7 @@
 #include "platform/system/ProcessorHeat.h"
 
 #include "platform/system/KernelFile.h"
+#include "platform/system/KernelNumbers.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QDir>
@@ -22,17 +23,24 @@ QString text(const QString& path) {
     return t ? QString::fromUtf8(t->trimmed()) : QString();
 }
 
-// A sensor file in millidegrees.
+// A sensor file in millidegrees, within ±1,000,000 °C (what is plausible is judged below).
 std::optional<double> milli(const QString& path) {
     const auto t = readKernelFile(path, 64);
     if (!t) return std::nullopt;
-    bool ok = false;
-    const qint64 v = t->trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return double(v) / 1000.0;
+    const auto v = boundedInteger(*t, -1'000'000'000, 1'000'000'000);
+    if (!v) return std::nullopt;
+    return double(*v) / 1000.0;
 }
 
 bool plausible(double celsius) { return celsius > 0 && celsius < 120; }
+
+// A processor's critical or maximum point lies well above room temperature: a limit of
+// 30 °C or less (0 and below are failure codes) or above 150 °C would call a normal
+// reading critical, or none ever, so it counts as no limit.
+std::optional<double> plausibleLimit(std::optional<double> limit) {
+    if (limit && *limit > 30 && *limit <= 150) return limit;
+    return std::nullopt;
+}
 
 std::optional<ProcessorHeat> hottest(const QList<Reading>& readings) {
     std::optional<ProcessorHeat> best;
@@ -62,8 +70,9 @@ QList<Reading> hwmonReadings() {
             const QString stem = dir + QLatin1Char('/') + m.captured(1);
             const auto celsius = milli(stem + QStringLiteral("_input"));
             if (!celsius) continue;
-            Reading r{*celsius, milli(stem + QStringLiteral("_crit")), text(stem + QStringLiteral("_label"))};
-            if (!r.limit) r.limit = milli(stem + QStringLiteral("_max"));
+            Reading r{*celsius, plausibleLimit(milli(stem + QStringLiteral("_crit"))),
+                      text(stem + QStringLiteral("_label"))};
+            if (!r.limit) r.limit = plausibleLimit(milli(stem + QStringLiteral("_max")));
             chipReadings << r;
         }
         if (driver == QLatin1String("k10temp")) {
@@ -94,7 +103,7 @@ QList<Reading> zoneReadings() {
             if (text(dir + QLatin1Char('/') + trip) != QLatin1String("critical")) continue;
             QString temp = trip;
             temp.replace(QStringLiteral("_type"), QStringLiteral("_temp"));
-            r.limit = milli(dir + QLatin1Char('/') + temp);
+            r.limit = plausibleLimit(milli(dir + QLatin1Char('/') + temp));
             if (r.limit) break;
         }
         all << r;

@@ -6,7 +6,9 @@ namespace vantrel::platform {
 // The hottest processor reading and the point the sensor reports as too hot for it.
 struct ProcessorHeat {
     double celsius = 0;
-    std::optional<double> limit;  // its critical point, else its maximum; nothing when it gives neither
+    // Its critical point, else its maximum; nothing when it gives neither within 30 … 150 °C
+    // (a limit at or below 0 °C is a sensor's failure code, not a point to compare with).
+    std::optional<double> limit;
 };
 
 // The highest processor temperature strictly between 0 and 120 °C (other values are a

@@ -1,6 +1,7 @@
 #include "platform/system/ProcessorTicks.h"
 
 #include "platform/system/KernelFile.h"
+#include "platform/system/KernelNumbers.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QByteArray>
@@ -13,11 +14,13 @@ std::optional<ProcessorTicks> parseProcessorTicks(const QByteArray& stat) {
     const QList<QByteArray> fields = (end < 0 ? stat : stat.left(end)).simplified().split(' ');
     // The aggregate line; older kernels stop after idle or iowait, the rest count as 0.
     if (fields.size() < 5 || fields[0] != "cpu") return std::nullopt;
+    // Each counter at most 2^60 ticks (millions of years of a thousand cores): the sums
+    // below cannot overflow, and a larger figure is no kernel's.
     quint64 v[8] = {};
     for (int i = 0; i < 8 && i + 1 < fields.size(); ++i) {
-        bool ok = false;
-        v[i] = fields[i + 1].toULongLong(&ok);
-        if (!ok) return std::nullopt;
+        const auto n = boundedCount(fields[i + 1], quint64(1) << 60);
+        if (!n) return std::nullopt;
+        v[i] = *n;
     }
     const quint64 user = v[0], nice = v[1], system = v[2], idle = v[3], iowait = v[4], irq = v[5], softirq = v[6],
                   steal = v[7];

@@ -1,6 +1,7 @@
 #include "monitor/HardwareInfo.h"
 
 #include "core/Tr.h"
+#include "platform/system/DisplayModes.h"
 #include "platform/system/HardwareFacts.h"
 #include "platform/system/MemoryFacts.h"
 
@@ -8,12 +9,32 @@
 
 namespace vantrel {
 
-HardwareInfo hardwareInfo(const QStringList& displays) {
+namespace {
+// A connector's name as the windowing systems vary it: "HDMI-A-1", "HDMI-1" and "HDMI1"
+// are one output.
+QString outputKey(QString name) {
+    name.replace(QStringLiteral("-A-"), QStringLiteral("-"));
+    name.remove(QLatin1Char('-'));
+    return name.toLower();
+}
+}  // namespace
+
+QString displayEntry(const ScreenFacts& screen, const QMap<QString, QSize>& nativeModes, bool onlyScreen) {
+    QSize mode = screen.current;
+    if (onlyScreen && nativeModes.size() == 1) mode = nativeModes.first();
+    for (auto it = nativeModes.cbegin(); it != nativeModes.cend(); ++it)
+        if (!screen.output.isEmpty() && outputKey(it.key()) == outputKey(screen.output)) mode = *it;
+    if (mode.isEmpty()) return screen.name;
+    return QStringLiteral("%1 · %2×%3").arg(screen.name).arg(mode.width()).arg(mode.height());
+}
+
+HardwareInfo hardwareInfo(const QList<ScreenFacts>& screens) {
     HardwareInfo info;
-    info.displays = displays;
+    const QMap<QString, QSize> native = platform::preferredDisplayModes();
+    for (const ScreenFacts& screen : screens) info.displays << displayEntry(screen, native, screens.size() == 1);
     info.model = platform::machineModel().value_or(QStringLiteral("PC"));
     info.chip = platform::processorName().value_or(QStringLiteral("—"));
-    info.cores = QThread::idealThreadCount();
+    info.cores = platform::physicalCores().value_or(QThread::idealThreadCount());
     info.perfCores = platform::performanceCores();
     info.effCores = platform::efficiencyCores();
     if (const auto memory = platform::memoryFigures()) info.memory = qint64(memory->total);
@@ -35,7 +56,7 @@ QList<InfoRow> hardwareRows(const HardwareInfo& info) {
     rows << InfoRow{Vantrel::tr("Nhân CPU"), cores};
     if (info.gpu) rows << InfoRow{QStringLiteral("GPU"), *info.gpu};
     rows << InfoRow{Vantrel::tr("Bộ nhớ"),
-                    QString::number(double(info.memory) / 1073741824.0, 'f', 0) + QStringLiteral(" GB")};
+                    QString::number(double(info.memory) / 1e9, 'f', 1) + QStringLiteral(" GB")};
     rows << InfoRow{Vantrel::tr("Model"), info.model};
     rows << InfoRow{Vantrel::tr("Hệ điều hành"), info.osVersion};
     for (qsizetype i = 0; i < info.displays.size(); ++i)

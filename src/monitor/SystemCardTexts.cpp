@@ -19,7 +19,7 @@ QString memoryAvailableText(const MemInfo& mem) {
 }
 
 QString memoryTotalText(const MemInfo& mem) {
-    return Vantrel::tr("trống / %1").arg(fixedPoint(double(mem.total) / 1073741824.0, 0) + QStringLiteral(" GB"));
+    return Vantrel::tr("trống / %1").arg(fixedPoint(double(mem.total) / 1e9, 1) + QStringLiteral(" GB"));
 }
 
 double memoryUsedFraction(const MemInfo& mem) {

@@ -11,8 +11,8 @@ namespace vantrel {
 // The figures of the system page's cards as they are shown, computed from the monitor's
 // readings; the page lays them out and colours them.
 
-// Memory: the available memory in GB of 10^9 bytes ("12.3 GB"), the total in GB of 2^30
-// bytes ("trống / 16 GB"), the used share for the bar (available above the total counts
+// Memory: the available memory and the total in GB of 10^9 bytes, one unit for both
+// ("12.3 GB", "trống / 17.2 GB"), the used share for the bar (available above the total counts
 // as nothing used; a total of 0 gives an empty bar) and the pressure badge.
 QString memoryAvailableText(const MemInfo& mem);
 QString memoryTotalText(const MemInfo& mem);

@@ -15,7 +15,12 @@
 namespace vantrel {
 
 SystemVM::SystemVM(platform::TaskPool& pool, QObject* parent)
-    : QObject(parent), reading_(pool, this), deviceReading_(pool, this), ejecting_(pool, this), quitting_(pool, this) {
+    : QObject(parent),
+      reading_(pool, this),
+      deviceReading_(pool, this),
+      ejecting_(pool, this),
+      quitting_(pool, this),
+      hardwareReading_(pool, this) {
     timer_.setInterval(interval);
     // Coarse: the system may shift a firing a little to wake the processor less often.
     timer_.setTimerType(Qt::CoarseTimer);
@@ -134,6 +139,19 @@ void SystemVM::quit(const Consumer& consumer) {
                         }
                         Q_EMIT changed();
                     });
+}
+
+void SystemVM::readHardware(const QList<ScreenFacts>& screens) {
+    struct Facts {
+        HardwareInfo hardware;
+        std::optional<BatteryInfo> battery;
+    };
+    hardwareReading_.start([screens](std::stop_token) { return Facts{hardwareInfo(screens), batteryInfo()}; },
+                           [this](const Facts& facts) {
+                               hardware_ = facts.hardware;
+                               battery_ = facts.battery;
+                               Q_EMIT hardwareRead();
+                           });
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 #include "monitor/Device.h"
+#include "monitor/HardwareInfo.h"
 #include "monitor/MemInfo.h"
 #include "monitor/NetworkRates.h"
 #include "monitor/ProcessorLoad.h"
@@ -81,8 +82,17 @@ public:
     void quit(const Consumer& consumer);
     bool quitting() const { return quitting_.running(); }
 
+    // Reads the machine's fixed facts and its battery on the task pool (the hardware card
+    // asks each time it comes on screen: the files may be slow, or not files at all), then
+    // announces hardwareRead(). The screens come from the caller; a new request
+    // supersedes one still running.
+    void readHardware(const QList<ScreenFacts>& screens);
+    const std::optional<HardwareInfo>& hardware() const { return hardware_; }
+    const std::optional<BatteryInfo>& battery() const { return battery_; }
+
 Q_SIGNALS:
     void changed();
+    void hardwareRead();
     void sampled();  // after each sample is applied, whether or not a figure changed
 
 private:
@@ -104,6 +114,8 @@ private:
     QList<Device> devices_;
     QString message_;
     bool messageHasIssues_ = false;
+    std::optional<HardwareInfo> hardware_;
+    std::optional<BatteryInfo> battery_;
 
     QTimer timer_;
     ProcessorLoad processor_;
@@ -118,6 +130,7 @@ private:
     platform::TaskSlot deviceReading_;
     platform::TaskSlot ejecting_;
     platform::TaskSlot quitting_;
+    platform::TaskSlot hardwareReading_;
 };
 
 }  // namespace vantrel

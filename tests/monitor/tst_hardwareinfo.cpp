@@ -1,12 +1,22 @@
 #include "core/Tr.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/TestPool.h"
 #include "monitor/HardwareInfo.h"
+#include "monitor/SystemVM.h"
+#include "platform/system/DisplayModes.h"
 #include "platform/system/HardwareFacts.h"
 #include "platform/system/PowerSupplies.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 using namespace vantrel;
 
@@ -155,6 +165,126 @@ private Q_SLOTS:
         QCOMPARE(platform::graphicsCard(), QStringLiteral("PCI 8086:a7a1"));  // not in the list
     }
 
+    // A named pipe where a file belongs is refused at once, never waited on (nothing would
+    // ever write to it): the system's name then comes from the second os-release, and the
+    // model, processor and graphics names are nothing.
+    void namedPipesNeverBlock() {
+        QVERIFY(put({{"/usr/lib/os-release", "PRETTY_NAME=\"Fallback OS\"\n"},
+                     {"/sys/class/drm/card0/device/vendor", "0x8086\n"},
+                     {"/sys/class/drm/card0/device/device", "0xa7a1\n"}}));
+        QStringList pipes;
+        for (const char* path : {"/etc/os-release", "/sys/class/dmi/id/product_name", "/proc/cpuinfo",
+                                 "/usr/share/misc/pci.ids"}) {
+            pipes << env->system() + path;
+            QVERIFY(QDir().mkpath(QFileInfo(pipes.last()).path()));
+            QCOMPARE(::mkfifo(QFile::encodeName(pipes.last()).constData(), 0600), 0);
+        }
+        std::atomic<bool> done = false;
+        std::optional<QString> system, model, processor, graphics;
+        std::thread reader([&] {
+            system = platform::systemName();
+            model = platform::machineModel();
+            processor = platform::processorName();
+            graphics = platform::graphicsCard();
+            done = true;
+        });
+        QDeadlineTimer deadline(5000);
+        while (!done && !deadline.hasExpired()) QThread::yieldCurrentThread();
+        const bool inTime = done;
+        // A reader that did wait is let go (a writer comes and goes), so the test ends.
+        while (!done) {
+            for (const QString& pipe : pipes) {
+                const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+            QThread::yieldCurrentThread();
+        }
+        reader.join();
+        QVERIFY(inTime);
+        QCOMPARE(system, QStringLiteral("Fallback OS"));
+        QCOMPARE(model, std::nullopt);
+        QCOMPARE(processor, std::nullopt);
+        QCOMPARE(graphics, QStringLiteral("PCI 8086:a7a1"));  // the list could not be read
+    }
+
+    // The monitor reads the facts on its task pool, never on the caller's thread, and
+    // announces them.
+    void monitorReadsOnThePool() {
+        QVERIFY(put({{"/etc/os-release", "PRETTY_NAME=\"Debian GNU/Linux 13\"\n"},
+                     {"/sys/class/power_supply/BAT0/type", "Battery\n"},
+                     {"/sys/class/power_supply/BAT0/capacity", "64\n"}}));
+        SystemVM vm(testPool());
+        QSignalSpy read(&vm, &SystemVM::hardwareRead);
+        vm.readHardware({ScreenFacts{QStringLiteral("eDP-1"), QStringLiteral("Panel"), QSize(1920, 1080)}});
+        QVERIFY(!vm.hardware());  // not read in the call
+        QVERIFY(read.wait(5000));
+        QVERIFY(vm.hardware());
+        QCOMPARE(vm.hardware()->osVersion, QStringLiteral("Debian GNU/Linux 13"));
+        QCOMPARE(vm.hardware()->displays, QStringList{QStringLiteral("Panel · 1920×1080")});
+        QVERIFY(vm.battery());
+        QCOMPARE(vm.battery()->percent, 64);
+    }
+
+    // Hyper-threads of one core count once: cores are the distinct (package, core) pairs
+    // of the kernel's topology, else of /proc/cpuinfo; a hybrid processor's kinds likewise.
+    void coresCountedOnce() {
+        QVERIFY(!platform::physicalCores());
+        Files files{{"/sys/devices/cpu_core/cpus", "0-3\n"}, {"/sys/devices/cpu_atom/cpus", "4-7\n"}};
+        // Two performance cores with two threads each, four efficiency cores, on package 0;
+        // cpu8 of package 1 has core id 0 as well.
+        const QList<int> coreIds{0, 0, 4, 4, 8, 9, 10, 11, 0};
+        for (int cpu = 0; cpu < coreIds.size(); ++cpu) {
+            const QString topology = QStringLiteral("/sys/devices/system/cpu/cpu%1/topology/").arg(cpu);
+            files.insert(topology + "core_id", QString::number(coreIds[cpu]) + "\n");
+            files.insert(topology + "physical_package_id", cpu == 8 ? "1\n" : "0\n");
+        }
+        QVERIFY(put(files));
+        QCOMPARE(platform::physicalCores(), 7);
+        QCOMPARE(platform::performanceCores(), 2);
+        QCOMPARE(platform::efficiencyCores(), 4);
+        QCOMPARE(hardwareInfo(QList<ScreenFacts>{}).cores, 7);
+
+        QVERIFY(QDir(env->system() + "/sys/devices/system").removeRecursively());
+        QVERIFY(put({{"/proc/cpuinfo", "processor\t: 0\nphysical id\t: 0\ncore id\t: 0\n\n"
+                                       "processor\t: 1\nphysical id\t: 0\ncore id\t: 0\n\n"
+                                       "processor\t: 2\nphysical id\t: 0\ncore id\t: 1\n\n"
+                                       "processor\t: 3\nphysical id\t: 0\ncore id\t: 1\n"}}));
+        QCOMPARE(platform::physicalCores(), 2);
+        QCOMPARE(platform::performanceCores(), 2);  // processors 0-3: two cores
+        QVERIFY(put({{"/proc/cpuinfo", "processor\t: 0\nBogoMIPS\t: 48.00\n"}}));  // no core ids
+        QCOMPARE(platform::physicalCores(), std::nullopt);
+    }
+
+    // Each display at its native resolution: its output's preferred mode, which the kernel
+    // lists first, else its current mode.
+    void displaysAtNativeMode_data() {
+        QTest::addColumn<QList<ScreenFacts>>("screens");
+        QTest::addColumn<QStringList>("entries");
+        const ScreenFacts panel{"eDP-1", "Panel", QSize(1920, 1200)};
+        const ScreenFacts hdmi{"HDMI-1", "Dell U2720Q", QSize(2560, 1440)};
+        const ScreenFacts virt{"Virtual-1", "Other", QSize(1024, 768)};
+        QTest::newRow("matched by output name") << QList<ScreenFacts>{panel, hdmi, virt}
+                                                << QStringList{"Panel · 2880×1800", "Dell U2720Q · 3840×2160",
+                                                               "Other · 1024×768"};
+        QTest::newRow("one screen, one connected output")
+            << QList<ScreenFacts>{virt} << QStringList{"Other · 1024×768"};  // two outputs: no guess
+        QTest::newRow("no mode at all") << QList<ScreenFacts>{{"X", "Nameless", QSize()}} << QStringList{"Nameless"};
+    }
+    void displaysAtNativeMode() {
+        QFETCH(QList<ScreenFacts>, screens);
+        QVERIFY(put({{"/sys/class/drm/card0-eDP-1/status", "connected\n"},
+                     {"/sys/class/drm/card0-eDP-1/modes", "2880x1800\n1920x1200\n1280x800\n"},
+                     {"/sys/class/drm/card0-HDMI-A-1/status", "connected\n"},
+                     {"/sys/class/drm/card0-HDMI-A-1/modes", "3840x2160\n2560x1440\n"},
+                     {"/sys/class/drm/card0-DP-1/status", "disconnected\n"},
+                     {"/sys/class/drm/card0-DP-1/modes", "640x480\n"},
+                     {"/sys/class/drm/card0-DP-2/status", "connected\n"},
+                     {"/sys/class/drm/card0-DP-2/modes", "99999x1\n"}}));  // no mode a kernel lists
+        QTEST(hardwareInfo(screens).displays, "entries");
+        const QMap<QString, QSize> single{{"Virtual-1", QSize(1280, 800)}};
+        QCOMPARE(displayEntry({"", "Only", QSize(800, 600)}, single, true), QStringLiteral("Only · 1280×800"));
+    }
+
     // A machine without the files: every fact is nothing, and the card falls back.
     void bareMachine() {
         QCOMPARE(platform::machineModel(), std::nullopt);
@@ -162,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(platform::performanceCores(), std::nullopt);
         QCOMPARE(platform::graphicsCard(), std::nullopt);
         QCOMPARE(platform::systemName(), std::nullopt);
-        const HardwareInfo info = hardwareInfo({});
+        const HardwareInfo info = hardwareInfo(QList<ScreenFacts>{});
         QCOMPARE(info.model, QStringLiteral("PC"));
         QCOMPARE(info.chip, QStringLiteral("—"));
         QVERIFY(!info.gpu);
@@ -195,7 +325,8 @@ private Q_SLOTS:
     }
 
     // The hardware card's rows: the cores with and without a hybrid split, the graphics
-    // row only with a card, memory in units of 2^30 bytes, one row per display.
+    // row only with a card, memory in GB of 10^9 bytes as the memory card, one row per
+    // display.
     void hardwareRows_data() {
         QTest::addColumn<std::optional<int>>("perf");
         QTest::addColumn<std::optional<int>>("eff");
@@ -211,7 +342,7 @@ private Q_SLOTS:
             << std::optional<int>() << std::optional<int>() << qint64(17'179'869'184)
             << QStringList{"eDP-1 · 2880×1800"} << QList<InfoRow>{chip,
                                                                   {coresLabel, "8"},
-                                                                  {memory, "16 GB"},
+                                                                  {memory, "17.2 GB"},
                                                                   model,
                                                                   os,
                                                                   {Vantrel::tr("Màn hình"), "eDP-1 · 2880×1800"}};
@@ -219,7 +350,7 @@ private Q_SLOTS:
             << std::optional<int>(4) << std::optional<int>() << qint64(16'000'000'000) << QStringList{"A", "B", "C"}
             << QList<InfoRow>{chip,
                               {coresLabel, Vantrel::tr("%1 (%2 hiệu năng + %3 tiết kiệm)").arg(8).arg(4).arg(0)},
-                              {memory, "15 GB"},
+                              {memory, "16.0 GB"},
                               model,
                               os,
                               {Vantrel::tr("Màn hình"), "A"},

@@ -43,8 +43,9 @@ private Q_SLOTS:
         QVERIFY(!line.advice.isEmpty());
     }
 
-    // The available memory in units of 10^9 bytes, the total in units of 2^30; available
-    // above the total counts as nothing used, and a total of 0 as an empty bar.
+    // The available memory and the total in one unit, GB of 10^9 bytes, so that the free
+    // memory never reads above the total; available above the total counts as nothing
+    // used, and a total of 0 as an empty bar.
     void memory_data() {
         QTest::addColumn<quint64>("total");
         QTest::addColumn<quint64>("available");
@@ -53,10 +54,13 @@ private Q_SLOTS:
         QTest::addColumn<double>("used");
         const quint64 gib16 = 16ull << 30;
         QTest::newRow("16 GiB, a quarter free")
-            << gib16 << gib16 / 4 << "4.3 GB" << Vantrel::tr("trống / %1").arg("16 GB") << 0.75;
+            << gib16 << gib16 / 4 << "4.3 GB" << Vantrel::tr("trống / %1").arg("17.2 GB") << 0.75;
+        QTest::newRow("24 GiB, nearly all free")
+            << (24ull << 30) << quint64(24'400'000'000) << "24.4 GB" << Vantrel::tr("trống / %1").arg("25.8 GB")
+            << 1 - 24.4e9 / double(24ull << 30);
         QTest::newRow("available above total")
-            << quint64(1000) << quint64(2000) << "0.0 GB" << Vantrel::tr("trống / %1").arg("0 GB") << 0.0;
-        QTest::newRow("nothing read") << quint64(0) << quint64(0) << "0.0 GB" << Vantrel::tr("trống / %1").arg("0 GB")
+            << quint64(1000) << quint64(2000) << "0.0 GB" << Vantrel::tr("trống / %1").arg("0.0 GB") << 0.0;
+        QTest::newRow("nothing read") << quint64(0) << quint64(0) << "0.0 GB" << Vantrel::tr("trống / %1").arg("0.0 GB")
                                       << 0.0;
     }
     void memory() {

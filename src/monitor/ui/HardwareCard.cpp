@@ -6,6 +6,7 @@
 #include "kit/SymbolTile.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
+#include "monitor/SystemVM.h"
 #include "monitor/ui/CardHeading.h"
 
 #include <QGridLayout>
@@ -17,7 +18,10 @@
 
 namespace vantrel {
 
-HardwareCard::HardwareCard(QWidget* parent) : QWidget(parent) {
+HardwareCard::HardwareCard(SystemVM& sys, QWidget* parent) : QWidget(parent), sys_(sys) {
+    connect(&sys_, &SystemVM::hardwareRead, this, [this] {
+        if (sys_.hardware()) showFacts(*sys_.hardware(), sys_.battery());
+    });
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
@@ -57,25 +61,21 @@ HardwareCard::HardwareCard(QWidget* parent) : QWidget(parent) {
     row->addWidget(battery_, 0, Qt::AlignTop);
 }
 
-QStringList HardwareCard::screenEntries() {
-    QStringList entries;
+QList<ScreenFacts> HardwareCard::screens() {
+    QList<ScreenFacts> out;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QString name = screen->model().isEmpty()
                                  ? screen->name()
                                  : (screen->manufacturer() + QLatin1Char(' ') + screen->model()).trimmed();
-        const QSize pixels = screen->size() * screen->devicePixelRatio();
-        if (pixels.isEmpty())
-            entries << name;
-        else
-            entries << QStringLiteral("%1 · %2×%3").arg(name).arg(pixels.width()).arg(pixels.height());
+        out << ScreenFacts{screen->name(), name, screen->size() * screen->devicePixelRatio()};
     }
-    return entries;
+    return out;
 }
 
 void HardwareCard::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;  // the window came back: the card itself did not
-    showFacts(hardwareInfo(screenEntries()), batteryInfo());
+    sys_.readHardware(screens());
 }
 
 void HardwareCard::fillRows(QGridLayout* grid, const QList<InfoRow>& rows) {

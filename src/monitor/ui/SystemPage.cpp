@@ -73,7 +73,7 @@ SystemPage::SystemPage(SystemVM& sys, VM& vm, QWidget* alertSettings, QWidget* p
     buildFirstRow(page);
     buildSecondRow(page);
     buildDevices(page);
-    hardware_ = new HardwareCard(this);
+    hardware_ = new HardwareCard(sys_, this);
     page->addWidget(hardware_);
     if (alertSettings) page->addWidget(alertSettings);
     page->addStretch(1);

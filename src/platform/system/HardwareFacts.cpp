@@ -1,12 +1,14 @@
 #include "platform/system/HardwareFacts.h"
 
 #include "platform/system/KernelFile.h"
+#include "platform/system/KernelNumbers.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 
 namespace vantrel::platform {
 
@@ -28,11 +30,82 @@ bool placeholderName(const QString& name) {
     return placeholders.contains(name, Qt::CaseInsensitive);
 }
 
+constexpr int maxCpu = 65535;
+using Core = QPair<qint64, qint64>;  // package, core id
+
+// The core of each processor, from the kernel's topology folders.
+QHash<int, Core> topologyCores() {
+    QHash<int, Core> out;
+    const QString base = sysRoot() + QStringLiteral("/devices/system/cpu");
+    const QStringList cpus = QDir(base).entryList({QStringLiteral("cpu[0-9]*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : cpus) {
+        const auto cpu = boundedInteger(name.mid(3).toLatin1(), 0, maxCpu);
+        const auto package =
+            readKernelFile(base + QLatin1Char('/') + name + QStringLiteral("/topology/physical_package_id"), 64);
+        const auto core = readKernelFile(base + QLatin1Char('/') + name + QStringLiteral("/topology/core_id"), 64);
+        if (!cpu || !package || !core) continue;
+        const auto p = boundedInteger(*package, -1, 1 << 30), c = boundedInteger(*core, 0, 1 << 30);
+        if (p && c) out.insert(int(*cpu), Core{*p, *c});
+    }
+    return out;
+}
+
+// The same from /proc/cpuinfo's blocks ("processor", "physical id", "core id").
+QHash<int, Core> cpuinfoCores() {
+    QHash<int, Core> out;
+    const auto bytes = readKernelFile(procRoot() + QStringLiteral("/cpuinfo"));
+    if (!bytes) return out;
+    std::optional<qint64> cpu, package, core;
+    const auto flush = [&] {
+        if (cpu && package && core) out.insert(int(*cpu), Core{*package, *core});
+        cpu.reset();
+        package.reset();
+        core.reset();
+    };
+    for (const QByteArray& line : bytes->split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0) {
+            if (line.trimmed().isEmpty()) flush();
+            continue;
+        }
+        const QByteArray key = line.left(colon).trimmed();
+        const QByteArray value = line.mid(colon + 1);
+        if (key == "processor") {
+            flush();
+            cpu = boundedInteger(value, 0, maxCpu);
+        } else if (key == "physical id")
+            package = boundedInteger(value, 0, 1 << 30);
+        else if (key == "core id")
+            core = boundedInteger(value, 0, 1 << 30);
+    }
+    flush();
+    return out;
+}
+
+QHash<int, Core> processorCores() {
+    QHash<int, Core> cores = topologyCores();
+    return cores.isEmpty() ? cpuinfoCores() : cores;
+}
+
+// The distinct cores of these processors; each processor its own core when the
+// topology does not know it.
+int coresOf(const QList<int>& cpus, const QHash<int, Core>& cores) {
+    QSet<Core> distinct;
+    qint64 unknown = 0;
+    for (int cpu : cpus) {
+        if (cores.contains(cpu))
+            distinct.insert(cores.value(cpu));
+        else
+            ++unknown;
+    }
+    return int(distinct.size() + unknown);
+}
+
 std::optional<int> cpuListFile(const char* kind) {
     const auto list =
         firstLineOf(sysRoot() + QStringLiteral("/devices/") + QLatin1String(kind) + QStringLiteral("/cpus"));
     if (!list) return std::nullopt;
-    return countCpuList(*list);
+    return coresOf(cpuListMembers(*list), processorCores());
 }
 
 // An os-release value without its quotes and escapes.
@@ -77,16 +150,27 @@ std::optional<QString> processorName() {
     return hardware;
 }
 
-int countCpuList(const QString& list) {
-    int count = 0;
+QList<int> cpuListMembers(const QString& list) {
+    QSet<int> members;
     for (const QString& part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList ends = part.trimmed().split(QLatin1Char('-'));
-        bool okA = false, okB = true;
-        const int a = ends.value(0).toInt(&okA);
-        const int b = ends.size() > 1 ? ends[1].toInt(&okB) : a;
-        if (okA && okB && b >= a) count += b - a + 1;
+        if (ends.size() > 2) continue;
+        const auto a = boundedInteger(ends[0].toLatin1(), 0, maxCpu);
+        const auto b = ends.size() > 1 ? boundedInteger(ends[1].toLatin1(), 0, maxCpu) : a;
+        if (!a || !b || *b < *a) continue;
+        for (qint64 cpu = *a; cpu <= *b; ++cpu) members.insert(int(cpu));
     }
-    return count;
+    QList<int> out(members.cbegin(), members.cend());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int countCpuList(const QString& list) { return int(cpuListMembers(list).size()); }
+
+std::optional<int> physicalCores() {
+    const QHash<int, Core> cores = processorCores();
+    if (cores.isEmpty()) return std::nullopt;
+    return int(QSet<Core>(cores.cbegin(), cores.cend()).size());
 }
 
 std::optional<int> performanceCores() { return cpuListFile("cpu_core"); }
@@ -120,9 +204,9 @@ std::optional<QString> graphicsCard() {
         if (vendorId && deviceId) {
             const QString v = vendorId->mid(2).toLower(), d = deviceId->mid(2).toLower();  // "0x8086"
             for (const char* place : {"/usr/share/misc/pci.ids", "/usr/share/hwdata/pci.ids"}) {
-                QFile ids(underRoot(QLatin1String(place)));
-                if (!ids.open(QIODevice::ReadOnly)) continue;
-                if (auto name = pciName(ids.readAll(), v, d)) return name;
+                const auto ids = readKernelFile(underRoot(QLatin1String(place)), 16 << 20);
+                if (!ids) continue;
+                if (auto name = pciName(*ids, v, d)) return name;
                 break;
             }
             return QStringLiteral("PCI %1:%2").arg(v, d);
@@ -149,10 +233,8 @@ std::optional<QString> parseOsRelease(const QByteArray& text) {
 }
 
 std::optional<QString> systemName() {
-    for (const char* place : {"/etc/os-release", "/usr/lib/os-release"}) {
-        QFile file(underRoot(QLatin1String(place)));
-        if (file.open(QIODevice::ReadOnly)) return parseOsRelease(file.read(1 << 16));
-    }
+    for (const char* place : {"/etc/os-release", "/usr/lib/os-release"})
+        if (const auto text = readKernelFile(underRoot(QLatin1String(place)), 1 << 16)) return parseOsRelease(*text);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/KernelFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <cerrno>
@@ -10,6 +11,13 @@ namespace vantrel::platform {
 namespace {
 std::optional<QByteArray> readAll(int fd, qsizetype limit) {
     if (fd < 0) return std::nullopt;
+    // Never waits: a named pipe or a device where a file belongs is refused, checked on the
+    // descriptor itself (the path may have been swapped since it was opened).
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     QByteArray out;
     char buffer[4096];
     for (;;) {

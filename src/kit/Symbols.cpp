@@ -45,6 +45,7 @@ const char* const kNames[] = {
     "doc.on.doc",
     "doc.text",
     "doc.zipper",
+    "eject",
     "exclamationmark.triangle",
     "exclamationmark.triangle.fill",
     "externaldrive",

@@ -460,6 +460,12 @@ private Q_SLOTS:
                     if (qAlpha(img.pixel(x, y)) > 200) ++inked;
             QVERIFY2(inked > 10, qPrintable(name));
         }
+        // The eject buttons' symbol (the devices card, the tray) has its own drawing: a
+        // triangle over a bar, inked at the triangle's middle and along the bar.
+        const QImage eject = symbolImage(QStringLiteral("eject"), QSize(24, 24), Qt::red);
+        QVERIFY(qAlpha(eject.pixel(12, 10)) > 200);
+        QVERIFY(qAlpha(eject.pixel(12, 17)) > 200);
+        QVERIFY(qAlpha(eject.pixel(12, 14)) < 50);  // the gap between them
         QVERIFY(symbolResource(QStringLiteral("no.such.symbol")).isEmpty());
         const QImage none = symbolImage(QStringLiteral("no.such.symbol"), QSize(8, 8), Qt::red);
         QCOMPARE(none.pixelColor(4, 4).alpha(), 0);

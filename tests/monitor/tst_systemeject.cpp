@@ -160,6 +160,41 @@ private Q_SLOTS:
         QCOMPARE(ran, QStringList{QStringLiteral("gio mount -u -- ") + env->system() + path});
         QVERIFY(udisks.calls.isEmpty());
     }
+
+    // A folder inside a mounted volume is refused, nothing asked of UDisks2 or a tool:
+    // unmounting would take the whole volume away.
+    void folderInsideMountIsRefused_data() {
+        QTest::addColumn<QString>("line");  // the mount, DEV for the folder's device numbers
+        QTest::addColumn<QString>("mount");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("inside a stick") << "30 27 DEV / /media/u/Stick rw - vfat /dev/sdb1 rw"
+                                        << "/media/u/Stick" << "/media/u/Stick/Photos";
+        QTest::newRow("inside a GVfs share")
+            << "42 27 DEV / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw" << "/run/user/1000/gvfs"
+            << "/run/user/1000/gvfs/smb-share:server=nas,share=media/Photos";
+        QTest::newRow("GVfs's own folder") << "42 27 DEV / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw"
+                                           << "/run/user/1000/gvfs" << "/run/user/1000/gvfs";
+        QTest::newRow("inside an NFS share") << "33 27 DEV / /mnt/nas rw - nfs4 server:/export rw"
+                                             << "/mnt/nas" << "/mnt/nas/backups";
+    }
+    void folderInsideMountIsRefused() {
+        QFETCH(QString, line);
+        QFETCH(QString, mount);
+        QFETCH(QString, folder);
+        QVERIFY(QDir().mkpath(env->system() + folder));
+        line.replace(QStringLiteral("DEV"), deviceNumbers(env->system() + mount));
+        QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw", line}));
+        QStringList ran;
+        env->runner([&ran](const QString& tool, const QStringList& args, bool) {
+            ran << QFileInfo(tool).fileName() + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+            return platform::RawProcessResult{0, {}, false, false};
+        });
+        const auto failure = platform::ejectVolume(env->system() + folder);
+        QVERIFY(failure);
+        QVERIFY(!failure->isEmpty());
+        QCOMPARE(ran, QStringList());
+        QVERIFY(udisks.calls.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(SystemEjectTest)

@@ -8,6 +8,7 @@
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
+#include "kit/Card.h"
 #include "kit/TextLabel.h"
 #include "monitor/HardwareInfo.h"
 #include "monitor/SystemVM.h"
@@ -129,6 +130,36 @@ private Q_SLOTS:
         QVERIFY(showsText(&page, Vantrel::tr("Không có ổ tháo được nào.")));
         QVERIFY(!showsText(&page, QStringLiteral("Uptime")));
         QVERIFY(showsText(&page, Vantrel::tr("Thùng rác")));
+    }
+
+    // Without an uptime the trash card takes the whole row, as wide as the devices card
+    // below it; with one, the two share the row.
+    void trashTakesTheRowWithoutUptime() {
+        SystemVM s(testPool());
+        SystemPage page(s, *vm);
+        page.resize(1000, 1600);
+        QSignalSpy sampled(&s, &SystemVM::sampled);
+        page.show();
+        QVERIFY(sampled.wait(5000));  // the first sample, without an uptime
+        const auto cardOf = [&page](const QString& heading) -> QWidget* {
+            for (TextLabel* label : shown<TextLabel>(&page))
+                if (label->text() == heading)
+                    for (QWidget* w = label; w; w = w->parentWidget())
+                        if (dynamic_cast<Card*>(w)) return w;
+            return nullptr;
+        };
+        QWidget* trash = cardOf(Vantrel::tr("Thùng rác"));
+        QWidget* devices = cardOf(Vantrel::tr("Thiết bị kết nối"));
+        QVERIFY(trash && devices);
+        QVERIFY(!cardOf(QStringLiteral("Uptime")));
+        QCOMPARE(trash->width(), devices->width());
+
+        QVERIFY(machine(1));
+        QVERIFY(sampleOnce(s));
+        QWidget* uptime = cardOf(QStringLiteral("Uptime"));
+        QVERIFY(uptime);
+        QCOMPARE(trash->width(), uptime->width());
+        QCOMPARE(trash->width() + 16 + uptime->width(), devices->width());
     }
 
     // Quitting and ejecting ask first, with the row's name; declined, nothing happens.

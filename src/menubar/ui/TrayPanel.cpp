@@ -364,7 +364,7 @@ TrayPanel::DeviceLine& TrayPanel::deviceLine(int index) {
         DeviceLine row;
         row.name = panelText(QString(), textFont(TextStyle::caption), std::nullopt, devices_);
         auto* eject = new PlainButton(
-            QStringLiteral("arrow.up"), QString(), textFont(TextStyle::caption), std::nullopt,
+            QStringLiteral("eject"), QString(), textFont(TextStyle::caption), std::nullopt,
             [this, at] { closeThenAct([d = deviceRows_[at].device](PanelActions& a) { a.eject(d); }); }, devices_);
         eject->setAccessibleName(QStringLiteral("Eject"));
         row.line = panelLine(row.name, eject, devices_);

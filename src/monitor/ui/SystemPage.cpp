@@ -89,7 +89,7 @@ SystemPage::~SystemPage() {
     if (watching_) sys_.stop();
 }
 
-QVBoxLayout* SystemPage::addCard(QVBoxLayout* into, int spacing, int minimumHeight, Card** card) {
+QVBoxLayout* SystemPage::addCard(QBoxLayout* into, int spacing, int minimumHeight, Card** card) {
     auto* c = new Card(18, Card::fillingBox(), this);
     auto* stack = new QVBoxLayout(c->content());
     stack->setContentsMargins(0, 0, 0, 0);
@@ -229,14 +229,12 @@ void SystemPage::addNetworkCard(QVBoxLayout* column) {
 void SystemPage::buildSecondRow(QVBoxLayout* page) {
     auto* row = new QHBoxLayout();
     row->setSpacing(16);
-    auto* trashColumn = new QVBoxLayout();
-    auto* uptimeColumn = new QVBoxLayout();
-    row->addLayout(trashColumn, 1);
-    row->addLayout(uptimeColumn, 1);
+    row->setAlignment(Qt::AlignTop);
     page->addLayout(row);
 
     Card* card = nullptr;
-    QVBoxLayout* trash = addCard(trashColumn, 10, 150, &card);
+    QVBoxLayout* trash = addCard(row, 10, 150, &card);
+    row->setStretchFactor(card, 1);
     QWidget* c = card->content();
     trash->addLayout(cardHeading(QStringLiteral("trash"), Vantrel::tr("Thùng rác"), Theme::gray, c));
     trashSize_ = new TextLabel(QString(), figureFont(22), std::nullopt, std::nullopt, c);
@@ -251,7 +249,10 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     trash->addLayout(line);
     trash->addStretch(1);
 
-    QVBoxLayout* up = addCard(uptimeColumn, 10, 150, &uptimeCard_);
+    // The uptime card stands in the row itself: hidden (no uptime read yet), it takes no
+    // room, and the trash card takes the whole row.
+    QVBoxLayout* up = addCard(row, 10, 150, &uptimeCard_);
+    row->setStretchFactor(uptimeCard_, 1);
     c = uptimeCard_->content();
     up->addLayout(cardHeading(QStringLiteral("clock"), QStringLiteral("Uptime"), Theme::lightBlue, c));
     uptime_ = new TextLabel(QString(), figureFont(26), std::nullopt, std::nullopt, c);
@@ -261,8 +262,6 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     up->addWidget(
         caption(Vantrel::tr("Khởi động lại: menu Apple → Restart. App không tự restart máy."), c, TextStyle::caption2));
     up->addStretch(1);
-    // Without the uptime card the trash card takes the whole row.
-    row->setStretchFactor(uptimeColumn, 1);
 }
 
 void SystemPage::buildDevices(QVBoxLayout* page) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace vantrel {
@@ -46,7 +47,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QVBoxLayout* addCard(QVBoxLayout* into, int spacing, int minimumHeight, Card** card = nullptr);
+    QVBoxLayout* addCard(QBoxLayout* into, int spacing, int minimumHeight, Card** card = nullptr);
     // The first row: the processor and the heaviest processes on the left, memory and the
     // network on the right, each card added to its column.
     void buildFirstRow(QVBoxLayout* page);

@@ -65,15 +65,19 @@ std::optional<QString> unmountTool(const QString& tool, const QStringList& args)
 
 std::optional<QString> realEject(const QString& mountPath) {
     const auto facts = mountFactsOf(mountPath);
-    // A GVfs share is a folder inside GVfs's one FUSE mount, not a mount of its own.
-    const bool gvfsShare = facts && facts->type == QLatin1String("fuse.gvfsd-fuse");
-    if (!facts || (!gvfsShare && facts->path != QFileInfo(mountPath).absoluteFilePath()))
+    const QString folder = QFileInfo(mountPath).absoluteFilePath();
+    // A GVfs share is a folder directly inside GVfs's one FUSE mount, not a mount of its
+    // own. A folder deeper inside a share, or inside any other mount, is refused: the
+    // unmount would take the whole volume away.
+    const bool gvfs = facts && facts->type == QLatin1String("fuse.gvfsd-fuse");
+    const bool gvfsShare = gvfs && QFileInfo(folder).path() == facts->path;
+    if (!facts || (gvfs && !gvfsShare) || (!gvfs && facts->path != folder))
         return QString::fromLocal8Bit(std::strerror(EINVAL));  // not a mount folder
     if (gvfsShare || facts->type == QLatin1String("fuseblk") || facts->type.startsWith(QLatin1String("fuse.")))
-        return unmountTool(QStringLiteral("gio"), {QStringLiteral("mount"), QStringLiteral("-u"), QStringLiteral("--"),
-                                                   mountPath});
+        return unmountTool(QStringLiteral("gio"),
+                           {QStringLiteral("mount"), QStringLiteral("-u"), QStringLiteral("--"), folder});
     if (!facts->source.startsWith(QLatin1String("/dev/")))
-        return unmountTool(QStringLiteral("umount"), {QStringLiteral("--"), mountPath});
+        return unmountTool(QStringLiteral("umount"), {QStringLiteral("--"), folder});
 
     const QString node = QFileInfo(facts->source).canonicalFilePath();
     const QString name = QFileInfo(node.isEmpty() ? facts->source : node).fileName();

@@ -13,7 +13,8 @@ namespace vantrel::platform {
 // -u`, which asks the desktop's volume monitor as the file manager does; another network
 // file system with umount. Blocks until done (an unmount may wait two minutes for the
 // medium's buffers); call it off the main thread. Nothing on success, else the system's
-// description of the failure.
+// description of the failure. A folder inside a mount (below a GVfs share) is refused with
+// nothing asked: the unmount would take the whole volume away.
 std::optional<QString> ejectVolume(const QString& mountPath);
 
 // Tests put a fake UDisks2 on another bus; nothing restores the system bus.

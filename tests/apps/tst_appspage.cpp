@@ -178,6 +178,7 @@ private Q_SLOTS:
         QCOMPARE(s.page->paneHeight(), 570);
         QVERIFY(s.page->messageCard()->isVisible());
         QCOMPARE(s.page->messageText()->text(), QStringLiteral("Xong"));
+        QVERIFY(!saveToGallery(s.page.get(), QStringLiteral("apps-message-warning.png")).isNull());
         AppsVMTestAccess::setMessage(s.vm, QString(), false);
         Q_EMIT s.vm.changed();
         settle();

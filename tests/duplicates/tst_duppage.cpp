@@ -7,6 +7,7 @@
 #include "duplicates/ui/DuplicatesPage.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/Gallery.h"
 #include "fixtures/ListChanges.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
@@ -201,6 +202,7 @@ private Q_SLOTS:
         // The kept newest file of the pair cannot be ticked as well.
         QVERIFY(clickRowLead<DupRowDelegate>(&page, "~/docs/new.bin"));
         QTRY_VERIFY(shownText(&page, "Mỗi nhóm cần giữ ít nhất một bản."));
+        QVERIFY(!saveToGallery(&page, QStringLiteral("dupes-keep-one.png")).isNull());
         QVERIFY(!dupes_->selected().contains(folder_ + "/new.bin"));
         // A ticked one is unticked.
         QVERIFY(clickRowLead<DupRowDelegate>(&page, "~/docs/old.bin"));
@@ -263,6 +265,7 @@ private Q_SLOTS:
             QTRY_COMPARE(dupes_->progress(), revealFailedText(folder_ + "/old.bin"));
             QVERIFY(dupes_->progressWarns());
             QTRY_VERIFY(named<TextLabel>(&page, revealFailedText(folder_ + "/old.bin")));
+            QVERIFY(!saveToGallery(&page, QStringLiteral("dupes-reveal-failed.png")).isNull());
         }
     }
 

@@ -234,6 +234,8 @@ private Q_SLOTS:
                                   .arg("nas", "umount: /mnt/nas: target is busy."));
         page.refresh();
         QVERIFY(showsText(&page, s.message()));
+        page.resize(1000, 1200);
+        QVERIFY(!saveToGallery(&page, QStringLiteral("system-page-eject-failed.png")).isNull());
     }
 
     // The page on the fixture machine, light and dark, with the hardware and battery cards

@@ -338,6 +338,7 @@ private Q_SLOTS:
         QVERIFY(readAt(f.env.home() + "/.config/autostart/org.example.Notes.desktop").contains("Hidden=true"));
         QCOMPARE(readAt(sysFile), before);
         QVERIFY(shownText(f.page.get(), f.vm->message()));  // the banner
+        QVERIFY(!saveToGallery(f.page.get(), QStringLiteral("optimizer-login-removed.png")).isNull());
 
         // The last one gone: the empty line.
         f.vm->removeLogin(f.vm->logins()[0]);

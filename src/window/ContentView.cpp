@@ -9,6 +9,7 @@
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/EmptyLayout.h"
+#include "kit/MessageBanner.h"
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -88,7 +89,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
 
     // The message line sits above the page's bar: when it comes, the page gives up the
     // room, and the bar's buttons stay where they were.
-    message_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, this);
+    message_ = new MessageBanner(MessageBanner::Frame::bare, TextStyle::callout, this);
     message_->setContentsMargins(8, 8, 8, 8);
     column->addWidget(message_);
 
@@ -252,15 +253,7 @@ void ContentView::refreshChanging() {
     relocationText_->setText(model_.reloc.status());
 }
 
-void ContentView::refreshMessage() {
-    const auto line = messageLine(vm_.status().text(), vm_.status().hasIssues());
-    message_->setVisible(line.has_value());
-    if (line) {
-        message_->setText(line->text);
-        message_->setSymbol(line->symbol);
-        message_->setColor(line->warning ? Theme::yellow : Theme::lightBlue);
-    }
-}
+void ContentView::refreshMessage() { message_->setMessage(vm_.status().text(), vm_.status().hasIssues()); }
 
 QWidget* ContentView::pageBody(Page page) {
     switch (page) {

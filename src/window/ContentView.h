@@ -15,6 +15,7 @@ namespace vantrel {
 
 class AppModel;
 
+class MessageBanner;
 class TextLabel;
 class TopBar;
 class VM;
@@ -87,7 +88,7 @@ private:
     QVBoxLayout* bottomLayout_;
     QWidget* relocation_;
     TextLabel* relocationText_;
-    TextLabel* message_;
+    MessageBanner* message_;
     QTimer diskTimer_;
     QPointer<QDialog> privacySheet_;
 };

@@ -10,11 +10,4 @@ std::optional<QString> incompleteScanWarning(int unreadFolders) {
                        unreadFolders);
 }
 
-std::optional<MessageLine> messageLine(const QString& message, bool hasIssues) {
-    if (message.isEmpty()) return std::nullopt;
-    return MessageLine{message,
-                       hasIssues ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("info.circle"),
-                       hasIssues};
-}
-
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "kit/ConfirmSheet.h"
 #include "kit/DialogQuestions.h"
 #include "kit/GhostButton.h"
+#include "kit/MessageBanner.h"
 #include "kit/Pill.h"
 #include "kit/PlainButton.h"
 #include "kit/PrimaryButton.h"
@@ -448,6 +449,62 @@ private Q_SLOTS:
         QCOMPARE(pill->geometry().topLeft(), QPoint(18, 18));
         QVERIFY(near(img.pixelColor(pill->x() + 2, pill->y() + pill->height() / 2),
                      blend(Theme::green.opacity(0.16).resolve(dark), Theme::card.resolve(dark))));
+    }
+
+    // A message banner shows the line it is given, each message in place of the one before:
+    // information or warning by symbol and colour, named for assistive technology, hidden
+    // while there is nothing to say; on a card or bare on its surroundings.
+    void messageBanner_data() {
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("card, light") << true << false;
+        QTest::newRow("bare, dark") << false << true;
+    }
+    void messageBanner() {
+        QFETCH(bool, card);
+        QFETCH(bool, dark);
+        auto* banner =
+            new MessageBanner(card ? MessageBanner::Frame::card : MessageBanner::Frame::bare, TextStyle::body);
+        Hosted h(banner, dark, QSize(420, 60));
+        QVERIFY(!banner->isVisible());  // nothing said yet
+        struct Said {
+            QString text;
+            bool issues;
+        };
+        for (const Said& said : {Said{QStringLiteral("Không tháo được nas: target is busy"), true},
+                                 Said{QStringLiteral("Đã tháo nas."), false},
+                                 Said{QStringLiteral("Không thoát được editor"), true}, Said{QString(), true}}) {
+            banner->setMessage(said.text, said.issues);
+            QCoreApplication::processEvents();
+            QCOMPARE(banner->isVisible(), !said.text.isEmpty());
+            if (said.text.isEmpty()) continue;
+            QCOMPARE(banner->text(), said.text);
+            QCOMPARE(banner->hasIssues(), said.issues);
+            QCOMPARE(banner->accessibleName(), said.text);
+            QCOMPARE(banner->accessibleDescription(), said.issues ? Vantrel::tr("Cảnh báo") : QString());
+            auto* icon = banner->findChild<SymbolIcon*>();
+            QVERIFY(icon && icon->isVisible());
+            QCOMPARE(icon->symbol(),
+                     said.issues ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("info.circle"));
+            // The symbol is drawn in the tone of the message (its strokes are thin: the pixel
+            // most unlike the ground is nearer this tone than the other), on the card or on
+            // the host.
+            const QImage img = h.image();
+            const QColor tone = (said.issues ? Theme::yellow : Theme::lightBlue).resolve(dark);
+            const QColor other = (said.issues ? Theme::lightBlue : Theme::yellow).resolve(dark);
+            const QColor ground = card ? Theme::card.resolve(dark) : h.window();
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            };
+            const QRect symbol(icon->mapTo(banner, QPoint(0, 0)), icon->size());
+            QColor strongest = ground;
+            for (int y = symbol.top(); y <= symbol.bottom(); ++y)
+                for (int x = symbol.left(); x <= symbol.right(); ++x)
+                    if (distance(img.pixelColor(x, y), ground) > distance(strongest, ground))
+                        strongest = img.pixelColor(x, y);
+            QVERIFY2(distance(strongest, tone) < distance(strongest, other), qPrintable(strongest.name()));
+            QVERIFY(near(img.pixelColor(banner->width() - 20, banner->height() / 2), ground));
+        }
     }
 
     void symbolsAllDraw() {

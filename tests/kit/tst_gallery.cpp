@@ -7,6 +7,7 @@
 #include "fixtures/InterfaceLanguage.h"
 #include "fixtures/TestPool.h"
 #include "kit/Card.h"
+#include "kit/MessageBanner.h"
 #include "kit/ConfirmSheet.h"
 #include "kit/GhostButton.h"
 #include "kit/LevelColor.h"
@@ -170,6 +171,24 @@ QWidget* controlsPage(bool dark) {
     cardLayout->addWidget(new TextLabel(QStringLiteral("Nội dung nằm ở mép trái; thẻ chiếm hết chiều ngang."),
                                         textFont(TextStyle::callout), Theme::secondary));
     layout->addWidget(new Card(18, cardContent, page));
+
+    auto* banners = new QWidget(page);
+    auto* bannersLayout = new QVBoxLayout(banners);
+    bannersLayout->setContentsMargins(0, 0, 0, 0);
+    bannersLayout->setSpacing(8);
+    for (auto [frame, text, issues] :
+         {std::tuple{MessageBanner::Frame::card, QStringLiteral("Đã tháo Stick."), false},
+          std::tuple{MessageBanner::Frame::card, QStringLiteral("Không tháo được Stick: target is busy"), true},
+          std::tuple{MessageBanner::Frame::bare, QStringLiteral("Mỗi nhóm cần giữ ít nhất một bản."), false},
+          std::tuple{MessageBanner::Frame::bare, QStringLiteral("Không có trình quản lý tệp nào mở được ~/a."),
+                     true}}) {
+        auto* banner = new MessageBanner(frame, TextStyle::body, banners);
+        banner->setMessage(text, issues);
+        bannersLayout->addWidget(banner);
+    }
+    layout->addWidget(titled(QStringLiteral("MessageBanner: card information, card warning, bare information, bare "
+                                            "warning"),
+                             banners, page));
 
     auto* symbols = new QWidget(page);
     auto* grid = new QGridLayout(symbols);

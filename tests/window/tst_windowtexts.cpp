@@ -18,14 +18,6 @@ private Q_SLOTS:
         QCOMPARE(
             incompleteScanWarning(1).value_or(QString()),
             QStringLiteral("Có 1 thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập."));
-        QVERIFY(!messageLine(QString(), true));
-        const auto info = messageLine(QStringLiteral("Đã dọn 5 MB"), false);
-        QVERIFY(info && !info->warning);
-        QCOMPARE(info->symbol, QStringLiteral("info.circle"));
-        QCOMPARE(info->text, QStringLiteral("Đã dọn 5 MB"));
-        const auto issue = messageLine(QStringLiteral("~/x — bị từ chối"), true);
-        QVERIFY(issue && issue->warning);
-        QCOMPARE(issue->symbol, QStringLiteral("exclamationmark.triangle.fill"));
     }
 };
 

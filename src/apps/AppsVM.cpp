@@ -41,21 +41,12 @@ QList<BasketItem> chosen(const QList<Leftover>& list) {
 
 AppsVM::AppsVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent) : QObject(parent), jobs_(jobs), pool_(pool) {
     connect(&jobs_, &FileJobs::changed, this, &AppsVM::changed);
+    connect(&messageLine_, &MessageLine::changed, this, &AppsVM::changed);
     connect(&quitWatch_, &QuitWatch::quit, this, [this] { endWaiting(true); });
     connect(&quitWatch_, &QuitWatch::timedOut, this, [this] { endWaiting(false); });
 }
 
 AppsVM::~AppsVM() = default;
-
-void AppsVM::setMessage(const QString& text, bool issues) {
-    message_ = text;
-    messageHasIssues_ = issues;
-}
-
-void AppsVM::tellRevealFailed(const QString& message) {
-    setMessage(message, true);
-    Q_EMIT changed();
-}
 
 // ---- simple setters ----
 
@@ -237,14 +228,14 @@ void AppsVM::waitToUninstall(const QList<platform::UserProcess>& processes, cons
                     [this, ids, info, then = std::move(then)](QuitOutcome outcome) {
                         const QString text = quitWaitText(outcome, info.name);
                         if (quitTextIsIssue(outcome)) {
-                            setMessage(text, true);
-                            Q_EMIT changed();
+                            messageLine_.set(text, true);
                             return;
                         }
-                        // Asked, or ended already (the first look finds them gone).
+                        // Asked, or ended already (the first look finds them gone): the
+                        // wait is work under way until its end says how it went.
                         waitingForQuit_ = info.name;
                         waiting_ = Waiting{info.path, then};
-                        setMessage(text, false);
+                        messageLine_.setProgress(text);
                         quitWatch_.watch(ids);
                         Q_EMIT changed();
                     });
@@ -256,13 +247,13 @@ void AppsVM::endWaiting(bool quit) {
     waiting_.reset();
     waitingForQuit_.reset();
     if (quit && selectedID_ == done.path) {
-        setMessage(QString(), false);
+        messageLine_.clear();
         Q_EMIT changed();
         if (done.then) done.then();
         return;
     }
-    setMessage(Vantrel::tr("Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại."),
-               true);
+    messageLine_.set(
+        Vantrel::tr("Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại."), true);
     Q_EMIT changed();
 }
 
@@ -271,7 +262,7 @@ void AppsVM::cancelWaiting() {
     quitWatch_.stop();
     waiting_.reset();
     waitingForQuit_.reset();
-    setMessage(Vantrel::tr("Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi."), false);
+    messageLine_.set(Vantrel::tr("Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi."), false);
     Q_EMIT changed();
 }
 
@@ -297,8 +288,7 @@ void AppsVM::askUninstall(const AppInfo& info) {
     // A name that fails its grammar came from a hostile entry or tool: nothing is built
     // from it, no command is shown.
     if (!validPackageName(info)) {
-        setMessage(invalidNameText(info), true);
-        Q_EMIT changed();
+        messageLine_.set(invalidNameText(info), true);
         return;
     }
     if (const QList<platform::UserProcess> procs = running(info); !procs.isEmpty()) {
@@ -370,25 +360,23 @@ void AppsVM::uninstall(const AppInfo& info) {
         [info, related, launcher](std::stop_token stop) { return uninstallApp(info, related, stop, launcher); },
         [this, info](const UninstallOutcome& out) { return finishUninstall(info, out); });
     if (started)
-        setMessage(info.kind == AppKind::flatpak ? Vantrel::tr("Đang gỡ %1…").arg(info.name)
-                                                 : Vantrel::tr("Đang chuyển %1 vào Thùng rác…").arg(info.name),
-                   false);
+        messageLine_.setProgress(info.kind == AppKind::flatpak
+                                     ? Vantrel::tr("Đang gỡ %1…").arg(info.name)
+                                     : Vantrel::tr("Đang chuyển %1 vào Thùng rác…").arg(info.name));
     else
-        setMessage(FileJobs::refusal(), true);
-    Q_EMIT changed();
+        messageLine_.set(FileJobs::refusal(), true);
 }
 
 QStringList AppsVM::finishUninstall(const AppInfo& info, const UninstallOutcome& out) {
     if (out.appError) {
-        setMessage(info.kind == AppKind::flatpak
-                       ? Vantrel::tr("Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị "
-                                     "thay đổi. %2")
-                             .arg(info.name, *out.appError)
-                       : Vantrel::tr("Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy "
-                                     "mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2")
-                             .arg(info.name, *out.appError),
-                   true);
-        Q_EMIT changed();
+        messageLine_.set(info.kind == AppKind::flatpak
+                             ? Vantrel::tr("Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị "
+                                           "thay đổi. %2")
+                                   .arg(info.name, *out.appError)
+                             : Vantrel::tr("Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy "
+                                           "mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2")
+                                   .arg(info.name, *out.appError),
+                         true);
         return {};
     }
     const qsizetype moved = out.related.moved.size();
@@ -416,7 +404,6 @@ QStringList AppsVM::finishUninstall(const AppInfo& info, const UninstallOutcome&
                    .arg(info.name);
     }
     if (failed > 0) text += Vantrel::tr(" %n mục chưa xử lý được.", nullptr, int(failed));
-    setMessage(text, failed > 0);
     QStringList changedPaths(out.related.moved.cbegin(), out.related.moved.cend());
     if (out.appRemoved) {
         changedPaths << info.path;
@@ -428,6 +415,7 @@ QStringList AppsVM::finishUninstall(const AppInfo& info, const UninstallOutcome&
     } else {
         related_.removeIf([&out](const Leftover& l) { return out.related.moved.contains(l.path); });
     }
+    messageLine_.set(text, failed > 0);
     Q_EMIT changed();
     return changedPaths;
 }
@@ -461,15 +449,14 @@ void AppsVM::trashLeftovers() {
                 "Thùng rác.",
                 nullptr, int(out.moved.size()));
             if (failed > 0) text += Vantrel::tr(" %n mục lỗi, vẫn giữ trong danh sách.", nullptr, int(failed));
-            setMessage(text, failed > 0);
+            messageLine_.set(text, failed > 0);
             Q_EMIT changed();
             return QStringList(out.moved.cbegin(), out.moved.cend());
         });
     if (started)
-        setMessage(Vantrel::tr("Đang chuyển dữ liệu còn sót vào Thùng rác…"), false);
+        messageLine_.setProgress(Vantrel::tr("Đang chuyển dữ liệu còn sót vào Thùng rác…"));
     else
-        setMessage(FileJobs::refusal(), true);
-    Q_EMIT changed();
+        messageLine_.set(FileJobs::refusal(), true);
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include "apps/AppTab.h"
 #include "apps/Leftover.h"
 #include "core/FileJobs.h"
+#include "core/MessageLine.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/processes/UserProcesses.h"
 #include "processes/QuitWatch.h"
@@ -55,8 +56,11 @@ public:
     bool leftLoading() const { return leftLoading_; }
     bool showSmall() const { return showSmall_; }
     const std::optional<QString>& volumeFilter() const { return volumeFilter_; }
-    const QString& message() const { return message_; }
-    bool messageHasIssues() const { return messageHasIssues_; }
+    // The page's one message line: the outcome of quitting, uninstalling and moving
+    // leftovers, the work under way, or a reveal that no file manager answered (which the
+    // page says there as a warning). Its changes are the model's too.
+    MessageLine& messageLine() { return messageLine_; }
+    const MessageLine& messageLine() const { return messageLine_; }
     bool fda() const { return fda_; }
     // The program's file changes: the uninstaller's own (FileWorker::uninstaller) removes
     // an application or leftovers.
@@ -102,10 +106,6 @@ public:
     void askUninstall(const AppInfo& info);
     // The confirmation before moving the selected visible leftovers.
     void confirmLeftovers();
-    // A reveal that no file manager answered: `message` says so in the page's message
-    // line, in place of what it said before.
-    void tellRevealFailed(const QString& message);
-
     // The command that removes a package or a snap, its name shell-quoted; "" for the
     // other kinds and for a name that fails its grammar (validPackageName).
     static QString removalCommand(const AppInfo& info);
@@ -124,7 +124,6 @@ private:
     void endWaiting(bool quit);
     // Publishes an uninstall's outcome; returns the paths it changed.
     QStringList finishUninstall(const AppInfo& info, const UninstallOutcome& out);
-    void setMessage(const QString& text, bool issues);
 
     FileJobs& jobs_;
     QList<AppInfo> installed_;  // every application of the last load, system ones included
@@ -140,8 +139,7 @@ private:
     bool leftLoading_ = false;
     bool showSmall_ = false;
     std::optional<QString> volumeFilter_;
-    QString message_;
-    bool messageHasIssues_ = false;
+    MessageLine messageLine_;
     bool fda_ = true;
     std::optional<QString> waitingForQuit_;
 

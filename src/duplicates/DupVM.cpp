@@ -14,6 +14,7 @@ namespace vantrel {
 DupVM::DupVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent)
     : QObject(parent), jobs_(jobs), root_(home()), pool_(pool) {
     connect(&jobs_, &FileJobs::changed, this, &DupVM::changed);
+    connect(&messageLine_, &MessageLine::changed, this, &DupVM::changed);
 }
 
 DupVM::~DupVM() = default;
@@ -60,7 +61,7 @@ void DupVM::scan() {
     if (scanning_ || jobs_.owner() == FileWorker::duplicates) return;
     scanning_ = true;
     scanned_ = false;
-    say(QString());
+    messageLine_.clear();
     groups_.clear();
     selected_.clear();
     scanStop_ = std::stop_source();
@@ -75,21 +76,20 @@ void DupVM::scan() {
             std::stop_callback ending(end, [&user] { user.request_stop(); });
             return searchDuplicates(root, minBytes, user.get_token(), [&report](const QString& t) { report(t); });
         },
-        [this](QString text) {
-            say(std::move(text));
-            Q_EMIT changed();
-        },
+        [this](const QString& text) { messageLine_.setProgress(text); },
         [this](DupSearchResult result) {
             groups_ = result.cancelled ? QList<DupGroup>() : std::move(result.groups);
             scanning_ = false;
             scanned_ = !result.cancelled;
-            if (result.cancelled)
-                say(Vantrel::tr("Đã dừng tìm trùng lặp."));
-            else if (result.incomplete)
-                say(Vantrel::tr("Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy."));
-            else
-                say(QString());
             scanStop_ = std::stop_source(std::nostopstate);
+            if (result.cancelled)
+                messageLine_.set(Vantrel::tr("Đã dừng tìm trùng lặp."), false);
+            else if (result.incomplete)
+                messageLine_.set(Vantrel::tr("Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể "
+                                             "còn bản trùng chưa tìm thấy."),
+                                 true);
+            else
+                messageLine_.clear();
             Q_EMIT changed();
         });
 }
@@ -116,7 +116,7 @@ void DupVM::toggle(const DupFile& file, const DupGroup& group) {
     if (unselected >= 2)
         selected_.insert(file.path);
     else
-        say(Vantrel::tr("Mỗi nhóm cần giữ ít nhất một bản."));
+        messageLine_.set(Vantrel::tr("Mỗi nhóm cần giữ ít nhất một bản."), false);
     Q_EMIT changed();
 }
 
@@ -134,16 +134,6 @@ void DupVM::trashSelected() {
     Questions::confirm(this, question, [this](bool confirmed) {
         if (confirmed) startTrashing();
     });
-}
-
-void DupVM::tellRevealFailed(const QString& message) {
-    say(message, true);
-    Q_EMIT changed();
-}
-
-void DupVM::say(QString text, bool warns) {
-    progress_ = std::move(text);
-    progressWarns_ = warns;
 }
 
 void DupVM::startTrashing() {
@@ -164,15 +154,14 @@ void DupVM::startTrashing() {
             if (outcome.skipped > 0)
                 text += Vantrel::tr(" Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.", nullptr,
                                 int(outcome.skipped));
-            say(std::move(text));
+            messageLine_.set(text, outcome.skipped > 0);
             Q_EMIT changed();
             return asked;
         });
     if (started)
-        say(Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
+        messageLine_.setProgress(Vantrel::tr("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
     else
-        say(FileJobs::refusal(), true);
-    Q_EMIT changed();
+        messageLine_.set(FileJobs::refusal(), true);
 }
 
 }  // namespace vantrel

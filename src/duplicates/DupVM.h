@@ -1,5 +1,6 @@
 #pragma once
 #include "core/FileJobs.h"
+#include "core/MessageLine.h"
 #include "duplicates/DupFile.h"
 #include "platform/tasks/Tasks.h"
 
@@ -15,7 +16,7 @@
 namespace vantrel {
 
 // The duplicate finder's model: the folder and minimum size of the search, the groups the
-// last search found, the copies the user marked for the Trash, and the one status text.
+// last search found, the copies the user marked for the Trash, and the one message line.
 // It searches and trashes in the background and publishes on the main thread; every
 // change is told by changed(). It starts no work when created.
 //
@@ -36,10 +37,12 @@ public:
     int minMB() const { return minMB_; }
     const QList<DupGroup>& groups() const { return groups_; }
     bool scanning() const { return scanning_; }
-    // The page's one message line: the search's progress or the newest outcome, which
-    // replaces whatever it said before. A warning (a reveal nobody answered) is shown so.
-    const QString& progress() const { return progress_; }
-    bool progressWarns() const { return progressWarns_; }
+    // The page's one message line: the search's or the trashing's progress, or the newest
+    // outcome, which replaces whatever it said before. A search that could not walk every
+    // folder, copies left alone, a refused trashing and a reveal that no file manager
+    // answered (which the page says there) are warnings. Its changes are the model's too.
+    MessageLine& messageLine() { return messageLine_; }
+    const MessageLine& messageLine() const { return messageLine_; }
     const QSet<QString>& selected() const { return selected_; }
     bool scanned() const { return scanned_; }
     // The program's file changes: trashing copies is FileWorker::duplicates's, from the
@@ -65,8 +68,6 @@ public:
     void selectAllButNewest();
     void toggle(const DupFile& file, const DupGroup& group);
     void trashSelected();
-    // A reveal that no file manager answered: `message` says so in the page's line.
-    void tellRevealFailed(const QString& message);
 
 Q_SIGNALS:
     void changed();
@@ -74,8 +75,6 @@ Q_SIGNALS:
 private:
     // Moves the selection to the Trash once the user has confirmed.
     void startTrashing();
-    // Puts a text in the message line (without announcing it).
-    void say(QString text, bool warns = false);
 
     FileJobs& jobs_;
 
@@ -83,8 +82,7 @@ private:
     int minMB_ = 1;
     QList<DupGroup> groups_;
     bool scanning_ = false;
-    QString progress_;
-    bool progressWarns_ = false;
+    MessageLine messageLine_;
     QSet<QString> selected_;
     bool scanned_ = false;
     std::stop_source scanStop_{std::nostopstate};

@@ -25,6 +25,7 @@ SystemVM::SystemVM(platform::TaskPool& pool, QObject* parent)
     // Coarse: the system may shift a firing a little to wake the processor less often.
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, &SystemVM::sample);
+    connect(&messageLine_, &MessageLine::changed, this, &SystemVM::changed);
 }
 
 void SystemVM::start() {
@@ -113,16 +114,15 @@ void SystemVM::readDevices() {
 
 void SystemVM::eject(const Device& device) {
     if (ejecting_.running()) return;
-    messageHasIssues_ = false;
+    messageLine_.clear();  // the outcome of an earlier ejection is no longer news
     Q_EMIT changed();
     ejecting_.start([path = device.url](std::stop_token) { return platform::ejectVolume(path); },
                     [this, name = device.name](const std::optional<QString>& failure) {
-                        if (failure) {
-                            messageHasIssues_ = true;
-                            message_ = Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)").arg(name, *failure);
-                        } else {
-                            message_ = Vantrel::tr("Đã tháo %1.").arg(name);
-                        }
+                        if (failure)
+                            messageLine_.set(
+                                Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)").arg(name, *failure), true);
+                        else
+                            messageLine_.set(Vantrel::tr("Đã tháo %1.").arg(name), false);
                         Q_EMIT changed();
                         readDevices();
                     });
@@ -133,10 +133,8 @@ void SystemVM::quit(const Consumer& consumer) {
     const platform::ProcessIdentity process{*consumer.pid, consumer.startTime};
     quitting_.start([process](std::stop_token) { return askToQuit(process); },
                     [this, name = consumer.name](QuitOutcome outcome) {
-                        if (outcome != QuitOutcome::gone) {
-                            message_ = quitText(outcome, name);
-                            messageHasIssues_ = quitTextIsIssue(outcome);
-                        }
+                        if (outcome != QuitOutcome::gone)
+                            messageLine_.set(quitText(outcome, name), quitTextIsIssue(outcome));
                         Q_EMIT changed();
                     });
 }

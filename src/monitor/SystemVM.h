@@ -1,4 +1,5 @@
 #pragma once
+#include "core/MessageLine.h"
 #include "monitor/Device.h"
 #include "monitor/HardwareInfo.h"
 #include "monitor/MemInfo.h"
@@ -52,8 +53,10 @@ public:
     double rx() const { return rx_; }                            // bytes per second
     double tx() const { return tx_; }
     const QList<Device>& devices() const { return devices_; }
-    const QString& message() const { return message_; }  // the outcome of the last ejection or quit
-    bool messageHasIssues() const { return messageHasIssues_; }
+    // The page's message line: the outcome of the last ejection or quit. Its changes are
+    // the model's too.
+    MessageLine& messageLine() { return messageLine_; }
+    const MessageLine& messageLine() const { return messageLine_; }
 
     // A view begins or stops watching. The first start begins sampling at once with a
     // fresh history (the other figures keep their values until a sample replaces them);
@@ -68,7 +71,8 @@ public:
     void sample();
 
     // Unmounts and ejects the volume (the views ask the user first), then reports the
-    // outcome in the message and lists the volumes again. Ignored while an ejection runs.
+    // outcome in the message line and lists the volumes again; the line is emptied as the
+    // ejection begins. Ignored while an ejection runs.
     void eject(const Device& device);
     bool ejecting() const { return ejecting_.running(); }
 
@@ -76,7 +80,7 @@ public:
     // asked to close (so it may ask to save), SIGTERM only when none can be reached, never
     // a forced end. The process is the one the row's list identified (pid and start time,
     // never looked up again), checked again at the act: still that process, and this
-    // user's. The outcome goes to the message (nothing when it had ended already); a later
+    // user's. The outcome goes to the message line (nothing when it had ended already); a later
     // sample shows whether it went. Ignored while a quit runs or for a row without a
     // process.
     void quit(const Consumer& consumer);
@@ -112,8 +116,7 @@ private:
     double rx_ = 0;
     double tx_ = 0;
     QList<Device> devices_;
-    QString message_;
-    bool messageHasIssues_ = false;
+    MessageLine messageLine_;
     std::optional<HardwareInfo> hardware_;
     std::optional<BatteryInfo> battery_;
 

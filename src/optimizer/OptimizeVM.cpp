@@ -49,6 +49,7 @@ OptimizeVM::OptimizeVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent
       hungSlot_(pool, this, QThread::LowPriority),
       heavySlot_(pool, this, QThread::LowPriority),
       actionSlot_(pool, this, QThread::NormalPriority) {
+    connect(&messageLine_, &MessageLine::changed, this, &OptimizeVM::changed);
     timer_.setInterval(refreshInterval);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (tab_ == OptTab::hung || tab_ == OptTab::heavy) refresh();
@@ -147,11 +148,6 @@ void OptimizeVM::start() {
 
 void OptimizeVM::stop() { timer_.stop(); }
 
-void OptimizeVM::setMessage(const QString& text, bool issues) {
-    message_ = text;
-    messageHasIssues_ = issues;
-}
-
 void OptimizeVM::toggle(const Service& service) {
     if (service.domain != ServiceDomain::user || actionSlot_.running() || !service.switchable()) return;
     if (serviceRule(service.ruleKey()).level == Level::never) return;
@@ -199,23 +195,23 @@ void OptimizeVM::finishToggle(const Service& service, int status, const QString&
     // Done only when the state read again shows the change.
     const bool done = status == 0 && stateAfter == expected;
     if (privileged && platform::pkexecDismissed(status)) {
-        setMessage(Vantrel::tr("Đã huỷ — không thay đổi gì."), false);
+        messageLine_.set(Vantrel::tr("Đã huỷ — không thay đổi gì."), false);
     } else if (done) {
-        setMessage(wasEnabled ? (privileged ? Vantrel::tr("Đã tắt %1 (không tự chạy lại khi khởi động).")
-                                            : Vantrel::tr("Đã tắt %1."))
-                                    .arg(service.label)
-                              : Vantrel::tr("Đã bật lại %1.").arg(service.label),
-                   false);
+        messageLine_.set(wasEnabled ? (privileged ? Vantrel::tr("Đã tắt %1 (không tự chạy lại khi khởi động).")
+                                                  : Vantrel::tr("Đã tắt %1."))
+                                          .arg(service.label)
+                                    : Vantrel::tr("Đã bật lại %1.").arg(service.label),
+                         false);
     } else if (privileged) {
-        setMessage(Vantrel::tr("Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.")
-                       .arg(service.label, output.trimmed()),
-                   true);
+        messageLine_.set(Vantrel::tr("Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.")
+                             .arg(service.label, output.trimmed()),
+                         true);
     } else {
-        setMessage(Vantrel::tr("Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra "
-                               "trạng thái vừa tải lại.")
-                           .arg(service.label) +
-                       QLatin1Char(' ') + output,
-                   true);
+        messageLine_.set(Vantrel::tr("Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra "
+                                     "trạng thái vừa tải lại.")
+                                 .arg(service.label) +
+                             QLatin1Char(' ') + output,
+                         true);
     }
     refresh();
 }
@@ -229,17 +225,18 @@ void OptimizeVM::removeLogin(const LoginItem& item) {
         [this, name](const platform::AutostartRemoval& removal) {
             QStringList changed;
             if (removal.error) {
-                setMessage(Vantrel::tr("Gỡ lỗi: %1 — dùng System Settings → Login Items.").arg(*removal.error), true);
+                messageLine_.set(Vantrel::tr("Gỡ lỗi: %1 — dùng System Settings → Login Items.").arg(*removal.error),
+                                 true);
             } else {
                 changed << removal.path;
-                setMessage(Vantrel::tr("Đã gỡ %1 khỏi Login Items (app vẫn còn).").arg(name), false);
+                messageLine_.set(Vantrel::tr("Đã gỡ %1 khỏi Login Items (app vẫn còn).").arg(name), false);
             }
             refresh();
             return changed;
         });
     // Files are changing elsewhere: the page offered the action a moment ago, and the
     // user learns why nothing happened.
-    if (!started) setMessage(FileJobs::refusal(), true);
+    if (!started) messageLine_.set(FileJobs::refusal(), true);
     Q_EMIT changed();
 }
 
@@ -261,15 +258,10 @@ void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force
         [process, force](std::stop_token) { return force ? vantrel::forceQuit(process) : askToQuit(process); },
         [this, name = *name](QuitOutcome outcome) {
             // Nothing to report when it had ended already; the list shows it.
-            if (outcome != QuitOutcome::gone) setMessage(quitText(outcome, name), quitTextIsIssue(outcome));
+            if (outcome != QuitOutcome::gone) messageLine_.set(quitText(outcome, name), quitTextIsIssue(outcome));
             Q_EMIT changed();
             QTimer::singleShot(quitRefreshDelay, this, [this] { refresh(); });
         });
-}
-
-void OptimizeVM::tell(const QString& text, bool issues) {
-    setMessage(text, issues);
-    Q_EMIT changed();
 }
 
 void OptimizeVM::copy(const QString& text) {

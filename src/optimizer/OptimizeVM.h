@@ -1,5 +1,6 @@
 #pragma once
 #include "core/FileJobs.h"
+#include "core/MessageLine.h"
 #include "optimizer/Consumer.h"
 #include "optimizer/HungApps.h"
 #include "optimizer/LoginItems.h"
@@ -22,7 +23,7 @@ namespace vantrel {
 // tab, and the report of the last action. Lists load on the task pool, one slot per tab:
 // a reload of a tab supersedes the one still running for that tab, so an older list never
 // overwrites a newer one, while a reload of another tab goes on and publishes. Actions run
-// on the pool too, one at a time, and end with a report in message() and a reload. It
+// on the pool too, one at a time, and end with a report in messageLine() and a reload. It
 // starts no work when created; every change is told by changed().
 //
 // The actions do what they are told: the page asks the user first.
@@ -47,8 +48,10 @@ public:
     const QList<Consumer>& consumers() const { return consumers_; }
     bool sortCPU() const { return sortCPU_; }
     bool loading() const { return loading_; }
-    const QString& message() const { return message_; }
-    bool messageHasIssues() const { return messageHasIssues_; }
+    // The page's message line: the report of the last action. Its changes are the model's
+    // too.
+    MessageLine& messageLine() { return messageLine_; }
+    const MessageLine& messageLine() const { return messageLine_; }
     const QString& copied() const { return copied_; }
     bool timerActive() const { return timer_.isActive(); }
     bool acting() const { return actionSlot_.running(); }  // an action is under way
@@ -85,8 +88,6 @@ public:
     void forceQuit(const platform::ProcessIdentity& process);
     // Keeps the text as the last one copied (the page puts it on the clipboard).
     void copy(const QString& text);
-    // Reports what the page could not do itself (open the desktop's startup settings).
-    void tell(const QString& text, bool issues);
 
     static constexpr std::chrono::milliseconds refreshInterval{3000};
     static constexpr std::chrono::milliseconds quitRefreshDelay{1500};
@@ -97,7 +98,6 @@ Q_SIGNALS:
 private:
     void updateLoading();
     void endProcess(const platform::ProcessIdentity& process, bool force);
-    void setMessage(const QString& text, bool issues);
     void finishToggle(const Service& service, int status, const QString& output, bool privileged,
                       const std::optional<QString>& stateAfter);
 
@@ -113,8 +113,7 @@ private:
     QList<Consumer> consumers_;
     bool sortCPU_ = false;
     bool loading_ = false;
-    QString message_;
-    bool messageHasIssues_ = false;
+    MessageLine messageLine_;
     QString copied_;
     QTimer timer_;
     platform::ProcessCpu processCpu_;

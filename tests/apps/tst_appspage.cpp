@@ -27,6 +27,7 @@
 #include "fixtures/WidgetQuery.h"
 #include "kit/Card.h"
 #include "kit/GhostButton.h"
+#include "kit/MessageBanner.h"
 #include "kit/Pill.h"
 #include "kit/PrimaryButton.h"
 #include "kit/ScrollingListView.h"
@@ -172,17 +173,16 @@ private Q_SLOTS:
         s.page->setAvailableHeight(900);
         QCOMPARE(s.page->paneHeight(), 640);
         QCOMPARE(s.page->listPane()->list()->parentWidget()->height(), 640);
-        AppsVMTestAccess::setMessage(s.vm, QStringLiteral("Xong"), true);
-        Q_EMIT s.vm.changed();
+        s.vm.messageLine().set(QStringLiteral("Xong"), true);
         settle();
         QCOMPARE(s.page->paneHeight(), 570);
-        QVERIFY(s.page->messageCard()->isVisible());
-        QCOMPARE(s.page->messageText()->text(), QStringLiteral("Xong"));
+        QVERIFY(s.page->message()->isVisible());
+        QCOMPARE(s.page->message()->text(), QStringLiteral("Xong"));
+        QVERIFY(s.page->message()->hasIssues());
         QVERIFY(!saveToGallery(s.page.get(), QStringLiteral("apps-message-warning.png")).isNull());
-        AppsVMTestAccess::setMessage(s.vm, QString(), false);
-        Q_EMIT s.vm.changed();
+        s.vm.messageLine().clear();
         settle();
-        QVERIFY(!s.page->messageCard()->isVisible());
+        QVERIFY(!s.page->message()->isVisible());
         QCOMPARE(s.page->paneHeight(), 640);
         // The desktop has no access banner to show.
         QVERIFY(!s.page->banner()->isVisible());
@@ -495,8 +495,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("Tool.AppImage"))));
         settle();
         QCOMPARE(rowsOf(page.listPane()->rows()), (QStringList{"GIMP"}));
-        QVERIFY(page.messageCard()->isVisible());
-        QVERIFY(page.messageText()->text().startsWith(QStringLiteral("Đã chuyển Tool")));
+        QVERIFY(page.message()->isVisible());
+        QVERIFY(page.message()->text().startsWith(QStringLiteral("Đã chuyển Tool")));
     }
 
     // On a fixture home: a leftover ticked on the tab goes to the Trash after the question.
@@ -620,8 +620,8 @@ private Q_SLOTS:
             vm, {item(home() + QStringLiteral("/.config/com.gone.Editor"), 2'400, true),
                  item(home() + QStringLiteral("/.local/share/OldGame"), 880'000),
                  item(home() + QStringLiteral("/.cache/old-tool"), 300, true)});
-        AppsVMTestAccess::setMessage(vm, QStringLiteral("Đã chuyển 1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."),
-                                     false);
+        vm.messageLine().set(QStringLiteral("Đã chuyển 1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."),
+                             false);
 
         QWidget frame;
         auto* margins = new QVBoxLayout(&frame);

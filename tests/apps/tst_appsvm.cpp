@@ -179,9 +179,10 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("org.example.Tool"))));
         QVERIFY(QFileInfo(link).isSymLink());  // refused: it leads out of the home folder
         QVERIFY(QFileInfo::exists(outside));
-        QCOMPARE(f.vm.message(), QStringLiteral("Đã chuyển Tool và 1 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau "
-                                                "khi dọn Thùng rác. 1 mục chưa xử lý được."));
-        QVERIFY(f.vm.messageHasIssues());
+        QCOMPARE(f.vm.messageLine().text(),
+                 QStringLiteral("Đã chuyển Tool và 1 mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau "
+                                "khi dọn Thùng rác. 1 mục chưa xử lý được."));
+        QVERIFY(f.vm.messageLine().hasIssues());
         QVERIFY(f.vm.apps().isEmpty());
         QVERIFY(!f.vm.selectedID());
         QVERIFY(announced[0][0].toStringList().contains(image));
@@ -239,7 +240,7 @@ private Q_SLOTS:
                 QDir(f.env.dataHome() + QStringLiteral("/Trash/files")).isEmpty());
         QCOMPARE(announced.size(), 0);
         QCOMPARE(changed.size(), 0);
-        QVERIFY(f.vm.message().isEmpty());
+        QVERIFY(f.vm.messageLine().text().isEmpty());
         QCOMPARE(f.vm.apps().size(), 1);
         QCOMPARE(f.vm.selectedID(), std::optional<QString>(image));
     }
@@ -296,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(link).isSymLink() && !QFileInfo::exists(link));
         QVERIFY(QFileInfo(f.trashed(QStringLiteral("Editor"))).isSymLink());
         QVERIFY(QFileInfo::exists(real + QStringLiteral("/editor")));
-        QVERIFY(f.vm.message().contains(QStringLiteral("chỉ liên kết được chuyển")));
+        QVERIFY(f.vm.messageLine().text().contains(QStringLiteral("chỉ liên kết được chuyển")));
     }
 
     // A running application is asked to quit first; once it has, the uninstall question
@@ -399,11 +400,12 @@ private Q_SLOTS:
         f.questions.confirmWith(true);
         f.vm.askUninstall(*f.vm.selected());
         QTRY_VERIFY(f.vm.waitingForQuit());
-        QVERIFY(f.vm.message().contains(QStringLiteral("dữ liệu chưa lưu có thể mất")));
+        QVERIFY(f.vm.messageLine().text().contains(QStringLiteral("dữ liệu chưa lưu có thể mất")));
         QTRY_VERIFY(!f.vm.waitingForQuit());
-        QCOMPARE(f.vm.message(), QStringLiteral("Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra "
-                                                "rồi thử lại."));
-        QVERIFY(f.vm.messageHasIssues());
+        QCOMPARE(f.vm.messageLine().text(),
+                 QStringLiteral("Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra "
+                                "rồi thử lại."));
+        QVERIFY(f.vm.messageLine().hasIssues());
         QCOMPARE(f.questions.confirmations().size(), 1);
         QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
         QCOMPARE(child.state(), QProcess::Running);
@@ -430,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(f.idle());
         QVERIFY(QFileInfo::exists(entry));
         QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("gimp"))));
-        QVERIFY(f.vm.message().contains(QStringLiteral("sudo apt remove -- gimp")));
+        QVERIFY(f.vm.messageLine().text().contains(QStringLiteral("sudo apt remove -- gimp")));
         QCOMPARE(f.vm.apps().size(), 1);
         QVERIFY(f.vm.related().isEmpty());
     }
@@ -448,9 +450,10 @@ private Q_SLOTS:
         f.questions.confirmWith(true);
         f.vm.askUninstall(app);
         QVERIFY(f.questions.confirmations().isEmpty());
-        QCOMPARE(f.vm.message(), QStringLiteral("Tên gói “x;touch${IFS}/tmp/PWNED;#” của X không hợp lệ; Vantrel không gỡ "
-                                                "ứng dụng này và không đưa ra lệnh gỡ."));
-        QVERIFY(f.vm.messageHasIssues());
+        QCOMPARE(f.vm.messageLine().text(),
+                 QStringLiteral("Tên gói “x;touch${IFS}/tmp/PWNED;#” của X không hợp lệ; Vantrel không gỡ "
+                                "ứng dụng này và không đưa ra lệnh gỡ."));
+        QVERIFY(f.vm.messageLine().hasIssues());
         QVERIFY(!f.work.changingFiles());
     }
 
@@ -517,8 +520,8 @@ private Q_SLOTS:
             QStringLiteral("flatpak uninstall --noninteractive --user -- org.example.Flat")));
         QCOMPARE(QFileInfo::exists(f.env.home() + QStringLiteral("/.var/app/org.example.Flat")), !removes);
         QCOMPARE(f.vm.apps().isEmpty(), removes);
-        QCOMPARE(f.vm.messageHasIssues(), !removes);
-        QVERIFY2(f.vm.message().contains(says), qPrintable(f.vm.message()));
+        QCOMPARE(f.vm.messageLine().hasIssues(), !removes);
+        QVERIFY2(f.vm.messageLine().text().contains(says), qPrintable(f.vm.messageLine().text()));
     }
 
     // Only the selected rows the filters show move; refused while other file work runs.
@@ -536,7 +539,7 @@ private Q_SLOTS:
         FileWork::Lease other = FileWorkTestAccess::hold(f.work, FileWorker::removal);
         f.vm.trashLeftovers();
         QCOMPARE(f.work.owner(), std::optional(FileWorker::removal));
-        QCOMPARE(f.vm.message(), FileJobs::refusal());
+        QCOMPARE(f.vm.messageLine().text(), FileJobs::refusal());
         QVERIFY(QFileInfo::exists(big));
         other.finish();
 
@@ -551,7 +554,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(small));
         QCOMPARE(f.vm.leftovers().size(), 1);
         QVERIFY(f.vm.leftovers()[0].selected);
-        QCOMPARE(f.vm.message(), QStringLiteral("Đã chuyển 1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
+        QCOMPARE(f.vm.messageLine().text(),
+                 QStringLiteral("Đã chuyển 1 mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "duplicates/ui/DupRowDelegate.h"
 #include "duplicates/ui/DuplicatesPage.h"
 #include "engine/VM.h"
+#include "fixtures/BannerFollows.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/ListChanges.h"
@@ -256,17 +257,25 @@ private Q_SLOTS:
         QVERIFY(row);
         clickRow(row, DupRowDelegate::hitRects(row.rect()).reveal.center());
         QCOMPARE(revealed, QStringList{folder_ + "/old.bin"});
-        const QString before = dupes_->progress();
+        const QString before = dupes_->messageLine().text();
         if (answered) {
             QTest::qWait(200);
-            QCOMPARE(dupes_->progress(), before);
-            QVERIFY(!dupes_->progressWarns());
+            QCOMPARE(dupes_->messageLine().text(), before);
+            QVERIFY(!dupes_->messageLine().hasIssues());
         } else {
-            QTRY_COMPARE(dupes_->progress(), revealFailedText(folder_ + "/old.bin"));
-            QVERIFY(dupes_->progressWarns());
+            QTRY_COMPARE(dupes_->messageLine().text(), revealFailedText(folder_ + "/old.bin"));
+            QVERIFY(dupes_->messageLine().hasIssues());
             QTRY_VERIFY(named<TextLabel>(&page, revealFailedText(folder_ + "/old.bin")));
             QVERIFY(!saveToGallery(&page, QStringLiteral("dupes-reveal-failed.png")).isNull());
         }
+    }
+
+    // The page's line shows the model's message line, a warning as one, and goes with it.
+    void lineFollowsTheMessageLine() {
+        DuplicatesPage page(*dupes_);
+        page.show();
+        const QString failure = bannerFollows(&page, dupes_->messageLine());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void searchStates_data() {

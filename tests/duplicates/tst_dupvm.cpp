@@ -112,7 +112,7 @@ private Q_SLOTS:
         questions_->afterAnswer = [this] {
             processingAfter_ = (dupes_->fileJobs().owner() == FileWorker::duplicates);
             changingAfter_ = vm_->fileJobs().changingFiles();
-            progressAfter_ = dupes_->progress();
+            progressAfter_ = dupes_->messageLine().text();
         };
     }
     void cleanup() {
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(dupes_->minMB(), 1);
         QVERIFY(dupes_->groups().isEmpty());
         QVERIFY(!dupes_->scanning() && !dupes_->scanned() && dupes_->fileJobs().owner() != FileWorker::duplicates);
-        QVERIFY(dupes_->progress().isEmpty());
+        QVERIFY(dupes_->messageLine().text().isEmpty());
         QVERIFY(dupes_->selected().isEmpty());
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         writeGroups();
         search();
         QVERIFY(dupes_->scanned());
-        QVERIFY(dupes_->progress().isEmpty());
+        QVERIFY(dupes_->messageLine().text().isEmpty());
         QCOMPARE(dupes_->groups().size(), 3);
         QCOMPARE(pathsOf(dupes_->groups()[0]), (QStringList{file(4, 3), file(4, 2), file(4, 1), file(4, 0)}));
         QCOMPARE(dupes_->totalWasted(), 6 * MB);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         dupes_->selectAllButNewest();
         dupes_->scan();
         QVERIFY(dupes_->scanning());
-        QVERIFY(dupes_->groups().isEmpty() && dupes_->selected().isEmpty() && dupes_->progress().isEmpty());
+        QVERIFY(dupes_->groups().isEmpty() && dupes_->selected().isEmpty() && dupes_->messageLine().text().isEmpty());
         QVERIFY(!dupes_->scanned());
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         QCOMPARE(dupes_->groups().size(), 3);
@@ -169,7 +169,7 @@ private Q_SLOTS:
         search();
         QVERIFY(dupes_->scanned());
         QVERIFY(dupes_->groups().isEmpty());
-        QVERIFY(dupes_->progress().isEmpty());
+        QVERIFY(dupes_->messageLine().text().isEmpty());
     }
 
     void stoppedSearch() {
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
         QVERIFY(dupes_->groups().isEmpty());
         QVERIFY(!dupes_->scanned());
-        QCOMPARE(dupes_->progress(), QString("Đã dừng tìm trùng lặp."));
+        QCOMPARE(dupes_->messageLine().text(), QString("Đã dừng tìm trùng lặp."));
         QVERIFY(!dupes_->hasScanTask());
     }
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(pair.files.size(), 2);
         dupes_->toggle(pair.files[0], pair);
         QVERIFY(!dupes_->selected().contains(pair.files[0].path));
-        QCOMPARE(dupes_->progress(), QString("Mỗi nhóm cần giữ ít nhất một bản."));
+        QCOMPARE(dupes_->messageLine().text(), QString("Mỗi nhóm cần giữ ít nhất một bản."));
         dupes_->toggle(pair.files[1], pair);
         QVERIFY(!dupes_->selected().contains(pair.files[1].path));
         dupes_->toggle(pair.files[0], pair);
@@ -258,8 +258,8 @@ private Q_SLOTS:
         QCOMPARE(asked_, 1);
         QVERIFY(vm_->fileJobs().owner() != FileWorker::duplicates);
         // A yes that finds another change running is refused aloud.
-        QCOMPARE(dupes_->progress(), meanwhile.isEmpty() ? QString() : FileJobs::refusal());
-        QCOMPARE(dupes_->progressWarns(), !meanwhile.isEmpty());
+        QCOMPARE(dupes_->messageLine().text(), meanwhile.isEmpty() ? QString() : FileJobs::refusal());
+        QCOMPARE(dupes_->messageLine().hasIssues(), !meanwhile.isEmpty());
         QCOMPARE(dupes_->selected(), selected);
         QVERIFY(trashed().isEmpty());
         QVERIFY(QFile::exists(file(4, 0)));
@@ -288,8 +288,9 @@ private Q_SLOTS:
         QCOMPARE(progressAfter_, QString("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
         QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
         QVERIFY(!vm_->fileJobs().changingFiles());
-        QCOMPARE(dupes_->progress(),
+        QCOMPARE(dupes_->messageLine().text(),
                  QString("Đã chuyển 6 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
+        QVERIFY(!dupes_->messageLine().hasIssues());
         QVERIFY(dupes_->groups().isEmpty());
         QVERIFY(dupes_->selected().isEmpty());
 
@@ -344,9 +345,10 @@ private Q_SLOTS:
         trash();
         QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 20000);
         QVERIFY(timer.elapsed() < 20000);
-        QCOMPARE(dupes_->progress(),
+        QCOMPARE(dupes_->messageLine().text(),
                  QString("Đã chuyển 2 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác. Bỏ qua 4 tệp vì dữ "
                          "liệu thay đổi, không đọc được hoặc không có quyền."));
+        QVERIFY(dupes_->messageLine().hasIssues());  // the copies left alone stay said until replaced
         QCOMPARE(trashed().size(), 2);
         QVERIFY(!QFile::exists(file(3, 1)) && !QFile::exists(file(2, 0)));
         for (int i = 0; i < 4; ++i) QVERIFY(QFileInfo::exists(file(4, i)) || QFileInfo(file(4, i)).isSymLink());
@@ -426,7 +428,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
         QVERIFY(QFile::exists(file(3, 0)) && QFile::exists(file(3, 1)));
         QCOMPARE(trashed().size(), 4);
-        QVERIFY(dupes_->progress().endsWith(" Bỏ qua 2 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền."));
+        QVERIFY(dupes_->messageLine().text().endsWith(
+            " Bỏ qua 2 tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền."));
         QCOMPARE(dupes_->groups().size(), 1);
         QCOMPARE(pathsOf(dupes_->groups()[0]), (QStringList{file(3, 1), file(3, 0)}));
     }

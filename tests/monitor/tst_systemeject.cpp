@@ -106,8 +106,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.ejecting());
         QCOMPARE(udisks.calls, QStringList{kBlock + QStringLiteral(" org.freedesktop.UDisks2.Filesystem.Unmount")});
         QCOMPARE(udisks.options, QList<QVariantMap>{QVariantMap{}});
-        QVERIFY(vm.messageHasIssues());
-        QCOMPARE(vm.message(),
+        QVERIFY(vm.messageLine().hasIssues());
+        QCOMPARE(vm.messageLine().text(),
                  Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)")
                      .arg(QStringLiteral("Stick"), QStringLiteral("Error unmounting /dev/sdb1: target is busy")));
     }
@@ -119,14 +119,14 @@ private Q_SLOTS:
         udisks.busy = true;
         vm.eject(stickDevice());
         QTRY_VERIFY(!vm.ejecting());
-        QVERIFY(vm.messageHasIssues());
+        QVERIFY(vm.messageLine().hasIssues());
         udisks.busy = false;
         udisks.calls.clear();
         udisks.options.clear();
         vm.eject(stickDevice());
         QTRY_VERIFY(!vm.ejecting());
-        QVERIFY(!vm.messageHasIssues());
-        QCOMPARE(vm.message(), Vantrel::tr("Đã tháo %1.").arg(QStringLiteral("Stick")));
+        QVERIFY(!vm.messageLine().hasIssues());
+        QCOMPARE(vm.messageLine().text(), Vantrel::tr("Đã tháo %1.").arg(QStringLiteral("Stick")));
         QVERIFY(udisks.calls.contains(kBlock + QStringLiteral(" org.freedesktop.UDisks2.Filesystem.Unmount")));
         QCOMPARE(udisks.calls.last(), kDrive + QStringLiteral(" org.freedesktop.UDisks2.Drive.PowerOff"));
         // Neither the unmount nor the power-off is ever forced.

@@ -3,6 +3,7 @@
 #include "fixtures/Appearance.h"
 #include "fixtures/FakeMachine.h"
 #include "fixtures/ProcFiles.h"
+#include "fixtures/BannerFollows.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(!questions.asked[1].destructive);
         QTest::qWait(50);
         QVERIFY(!s.ejecting());
-        QVERIFY(s.message().isEmpty());  // declined: nothing was tried
+        QVERIFY(s.messageLine().text().isEmpty());  // declined: nothing was tried
 
         // A process without a pid (a lone daemon) has no quit.
         for (int i = 0; i < s.topCPU().size(); ++i)
@@ -226,16 +227,25 @@ private Q_SLOTS:
         });
         page.refresh();
         page.askEject(0);
-        QTRY_VERIFY(!s.message().isEmpty());
+        QTRY_VERIFY(!s.messageLine().text().isEmpty());
         QTRY_VERIFY(!s.ejecting());
-        QVERIFY(s.messageHasIssues());
+        QVERIFY(s.messageLine().hasIssues());
         QCOMPARE(ran, QStringList{"umount -- " + env->system() + "/mnt/nas"});
-        QCOMPARE(s.message(), Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)")
-                                  .arg("nas", "umount: /mnt/nas: target is busy."));
+        QCOMPARE(s.messageLine().text(), Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)")
+                                             .arg("nas", "umount: /mnt/nas: target is busy."));
         page.refresh();
-        QVERIFY(showsText(&page, s.message()));
+        QVERIFY(showsText(&page, s.messageLine().text()));
         page.resize(1000, 1200);
         QVERIFY(!saveToGallery(&page, QStringLiteral("system-page-eject-failed.png")).isNull());
+    }
+
+    // The banner shows the model's message line, a warning as one, and goes with it (the
+    // page is not shown, so no sample refreshes it meanwhile).
+    void bannerFollowsTheMessageLine() {
+        SystemVM s(testPool());
+        SystemPage page(s, *vm);
+        const QString failure = bannerFollows(&page, s.messageLine());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The page on the fixture machine, light and dark, with the hardware and battery cards

@@ -60,8 +60,8 @@ private Q_SLOTS:
         QVERIFY(sys.quitting());
         QVERIFY(changed.wait(10000));
         QVERIFY(!sys.quitting());
-        QCOMPARE(sys.message(), message);
-        QCOMPARE(sys.messageHasIssues(), issue);
+        QCOMPARE(sys.messageLine().text(), message);
+        QCOMPARE(sys.messageLine().hasIssues(), issue);
         QCOMPARE(child.finish(), heard);
     }
 };

@@ -324,14 +324,15 @@ private Q_SLOTS:
         vm.eject(d);
         QTRY_VERIFY(!vm.ejecting());
         QCOMPARE(asked, QStringList{d.url});
-        QVERIFY(vm.messageHasIssues());
-        QCOMPARE(vm.message(), QStringLiteral("Không tháo được Stick: Device or resource busy (có app đang dùng ổ?)"));
+        QVERIFY(vm.messageLine().hasIssues());
+        QCOMPARE(vm.messageLine().text(),
+                 QStringLiteral("Không tháo được Stick: Device or resource busy (có app đang dùng ổ?)"));
         fail = false;
         vm.eject(d);
-        QVERIFY(!vm.messageHasIssues());  // cleared as the ejection begins
+        QVERIFY(!vm.messageLine().hasIssues());  // cleared as the ejection begins
         QTRY_VERIFY(!vm.ejecting());
-        QVERIFY(!vm.messageHasIssues());
-        QCOMPARE(vm.message(), QStringLiteral("Đã tháo Stick."));
+        QVERIFY(!vm.messageLine().hasIssues());
+        QCOMPARE(vm.messageLine().text(), QStringLiteral("Đã tháo Stick."));
     }
 
     // The real /proc/stat: ten samples agree with the test's own reading of it over the

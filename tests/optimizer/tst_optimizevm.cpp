@@ -76,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(vm.services().isEmpty());
         QVERIFY(vm.logins().isEmpty());
         QVERIFY(vm.hungCheckAvailable());
-        QVERIFY(vm.message().isEmpty());
+        QVERIFY(vm.messageLine().text().isEmpty());
         QVERIFY(!vm.loading());
         QVERIFY(!vm.timerActive());
         QCOMPARE(optTabFromRawValue("Heavy Consumers"), std::optional(OptTab::heavy));
@@ -260,8 +260,8 @@ private Q_SLOTS:
         QVERIFY(f.load(OptTab::agents));
         f.vm.toggle(*f.service("my.service"));
         QVERIFY(f.act());
-        QCOMPARE(f.vm.message(), message);
-        QCOMPARE(f.vm.messageHasIssues(), issues);
+        QCOMPARE(f.vm.messageLine().text(), message);
+        QCOMPARE(f.vm.messageLine().hasIssues(), issues);
         QVERIFY(f.manager.calls.contains(
             QStringList({"/usr/bin/systemctl", "--user", verb, "--now", "--", "my.service"})));
         QCOMPARE(f.service("my.service")->state, std::optional(after));  // reloaded
@@ -286,7 +286,7 @@ private Q_SLOTS:
         f.vm.togglePrivileged(*f.service("com.openssh.ssh-agent.service"));
         QVERIFY(!f.vm.acting());
         QCOMPARE(f.manager.calls.size(), calls);
-        QVERIFY(f.vm.message().isEmpty());
+        QVERIFY(f.vm.messageLine().text().isEmpty());
     }
 
     // Cancelled is pkexec's 126 only: its 127 (not authorised, no authentication agent)
@@ -329,8 +329,8 @@ private Q_SLOTS:
         QVERIFY(f.load(OptTab::agents));
         f.vm.togglePrivileged(*f.service("d.service"));
         QVERIFY(f.act());
-        QCOMPARE(f.vm.message(), message);
-        QCOMPARE(f.vm.messageHasIssues(), issues);
+        QCOMPARE(f.vm.messageLine().text(), message);
+        QCOMPARE(f.vm.messageLine().hasIssues(), issues);
         QVERIFY(f.manager.calls.contains(QStringList(
             {"/usr/bin/pkexec", "/usr/bin/systemctl", "disable", "--now", "--", "d.service"})));
     }
@@ -369,8 +369,8 @@ private Q_SLOTS:
         QSignalSpy announced(&f.work, &FileJobs::pathsChanged);
         f.vm.removeLogin(second);
         QVERIFY(f.act());
-        QCOMPARE(f.vm.message(), QStringLiteral("Đã gỡ Same khỏi Login Items (app vẫn còn)."));
-        QVERIFY(!f.vm.messageHasIssues());
+        QCOMPARE(f.vm.messageLine().text(), QStringLiteral("Đã gỡ Same khỏi Login Items (app vẫn còn)."));
+        QVERIFY(!f.vm.messageLine().hasIssues());
         const QString copy = f.env.home() + "/.config/autostart/two.desktop";
         QCOMPARE(announced.size(), 1);
         QCOMPARE(announced[0][0].toStringList(), QStringList{copy});
@@ -497,7 +497,7 @@ private Q_SLOTS:
         QVERIFY(writeAt(stat, procStatLine(pid, "editor", 0, real->startTime, 1)));
         f.vm.quit({int(pid), real->startTime + 7});
         QVERIFY(f.act());
-        QVERIFY(f.vm.message().isEmpty());
+        QVERIFY(f.vm.messageLine().text().isEmpty());
         f.vm.quit({123456, 1});  // never listed
         QVERIFY(!f.vm.acting());
 
@@ -511,9 +511,10 @@ private Q_SLOTS:
         QVERIFY(child.readAll().isEmpty());
         f.vm.quit({int(pid), real->startTime});
         QVERIFY(f.act());
-        QCOMPARE(f.vm.message(), QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
-                                                "liệu chưa lưu có thể mất."));
-        QVERIFY(!f.vm.messageHasIssues());
+        QCOMPARE(f.vm.messageLine().text(),
+                 QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
+                                "liệu chưa lưu có thể mất."));
+        QVERIFY(!f.vm.messageLine().hasIssues());
         QTRY_VERIFY(child.canReadLine());
         QCOMPARE(child.readAll(), QByteArray("term\n"));  // it traps SIGTERM and stays
         QCOMPARE(child.state(), QProcess::Running);
@@ -538,8 +539,9 @@ private Q_SLOTS:
         QVERIFY(f.load(OptTab::heavy));
         f.vm.quit({int(pid), real->startTime});
         QVERIFY(f.act());
-        QCOMPARE(f.vm.message(), QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
-                                                "liệu chưa lưu có thể mất."));
+        QCOMPARE(f.vm.messageLine().text(),
+                 QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
+                                "liệu chưa lưu có thể mất."));
         QTRY_COMPARE(child.state(), QProcess::NotRunning);
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.readAll(), QByteArray("term\n"));

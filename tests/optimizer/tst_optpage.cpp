@@ -1,6 +1,7 @@
 #include "core/Home.h"
 #include "core/Level.h"
 #include "fixtures/Appearance.h"
+#include "fixtures/BannerFollows.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeServiceManager.h"
 #include "fixtures/FileWorkTestAccess.h"
@@ -337,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         QVERIFY(readAt(f.env.home() + "/.config/autostart/org.example.Notes.desktop").contains("Hidden=true"));
         QCOMPARE(readAt(sysFile), before);
-        QVERIFY(shownText(f.page.get(), f.vm->message()));  // the banner
+        QVERIFY(shownText(f.page.get(), f.vm->messageLine().text()));  // the banner
         QVERIFY(!saveToGallery(f.page.get(), QStringLiteral("optimizer-login-removed.png")).isNull());
 
         // The last one gone: the empty line.
@@ -387,9 +388,10 @@ private Q_SLOTS:
         GhostButton* button = named<GhostButton>(f.page.get(), "Mở System Settings");
         QVERIFY(button && button->isVisibleTo(f.page.get()));
         button->click();
-        QCOMPARE(f.vm->message(), QStringLiteral("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi "
-                                                 "trường làm việc hay trình quản lý tệp nào."));
-        QVERIFY(f.vm->messageHasIssues());
+        QCOMPARE(f.vm->messageLine().text(),
+                 QStringLiteral("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi "
+                                "trường làm việc hay trình quản lý tệp nào."));
+        QVERIFY(f.vm->messageLine().hasIssues());
     }
 
     // A services list with no units shows the empty state under its header.
@@ -552,7 +554,15 @@ private Q_SLOTS:
         QTRY_COMPARE(f.questions.confirmations().size(), 2);
         QTRY_COMPARE(child.state(), QProcess::NotRunning);
         // The outcome comes back from the pool after the process has gone.
-        QTRY_VERIFY(!f.vm->message().isEmpty());
+        QTRY_VERIFY(!f.vm->messageLine().text().isEmpty());
+    }
+
+    // The banner shows the model's message line, a warning as one, and goes with it.
+    void bannerFollowsTheMessageLine() {
+        Fixture f;
+        QVERIFY(f.show(OptTab::login));
+        const QString failure = bannerFollows(f.page.get(), f.vm->messageLine());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // Pictures of every tab in both appearances, with fixture rows for the two tabs whose

@@ -88,7 +88,7 @@ private Q_SLOTS:
             f.other = hold(f.jobs, FileWorker::removal);
             f.opt.removeLogin(f.opt.logins()[0]);                    // the page asked before
             kept = f.env.home() + "/.config/autostart/one.desktop";  // never written
-            message = [&f] { return f.opt.message(); };
+            message = [&f] { return f.opt.messageLine().text(); };
         } else if (action == "duplicates") {
             const QString a = f.env.write("pics/a.bin", 1'100'000);
             const QString b = f.env.home() + "/pics/b.bin";
@@ -101,7 +101,7 @@ private Q_SLOTS:
             kept = *f.dupes.selected().cbegin();
             f.confirmAfter(FileWorker::removal);
             f.dupes.trashSelected();
-            message = [&f] { return f.dupes.progress(); };
+            message = [&f] { return f.dupes.messageLine().text(); };
         } else if (action == "leftovers") {
             kept = f.env.mkdir(".cache/org.gone.App");
             Leftover l;
@@ -112,7 +112,7 @@ private Q_SLOTS:
             AppsVMTestAccess::setLeftovers(f.apps, {l});
             f.confirmAfter(FileWorker::removal);
             f.apps.confirmLeftovers();
-            message = [&f] { return f.apps.message(); };
+            message = [&f] { return f.apps.messageLine().text(); };
         } else if (action == "uninstall") {
             kept = f.env.write("Applications/Tool.AppImage", 10);
             AppInfo app;
@@ -123,7 +123,7 @@ private Q_SLOTS:
             AppsVMTestAccess::setSelection(f.apps, kept, {});
             f.confirmAfter(FileWorker::removal);
             f.apps.askUninstall(app);
-            message = [&f] { return f.apps.message(); };
+            message = [&f] { return f.apps.messageLine().text(); };
         } else if (action == "basket") {
             kept = f.env.write("Downloads/a.zip", 10);
             f.other = hold(f.jobs, FileWorker::duplicates);

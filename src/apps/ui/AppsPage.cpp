@@ -11,6 +11,7 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
 #include "kit/GhostButton.h"
+#include "kit/MessageBanner.h"
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -40,8 +41,8 @@ AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     page->addWidget(banner_);
     buildHeader();
     page->addWidget(header_);
-    buildMessageCard();
-    page->addWidget(messageCard_);
+    message_ = new MessageBanner(MessageBanner::Frame::card, TextStyle::body, this);
+    page->addWidget(message_);
 
     processing_ = labelledActivity(Vantrel::tr("Đang xử lý…"), this);
     page->addWidget(processing_, 0, Qt::AlignHCenter);
@@ -133,16 +134,6 @@ void AppsPage::buildHeader() {
     header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
-void AppsPage::buildMessageCard() {
-    messageCard_ = new Card(12, Card::fillingBox(), this);
-    auto* column = new QVBoxLayout(messageCard_->content());
-    column->setContentsMargins(0, 0, 0, 0);
-    message_ = new TextLabel(QString(), textFont(TextStyle::body), Theme::lightBlue, QStringLiteral("info.circle"),
-                             messageCard_->content());
-    message_->setSelectable(true);
-    column->addWidget(message_);
-}
-
 void AppsPage::buildContent() {
     content_ = new QWidget(this);
     auto* contentColumn = new QVBoxLayout(content_);
@@ -163,7 +154,7 @@ void AppsPage::buildContent() {
     contentColumn->addWidget(leftovers_);
     // A reveal nobody answered is said in the page's own message line, the one the
     // page's outcomes use, so the page never shows two messages at once.
-    const auto tell = [this](const QString& m) { vm_.tellRevealFailed(m); };
+    const auto tell = [this](const QString& m) { vm_.messageLine().set(m, true); };
     connect(list_, &AppListPane::revealFailed, this, tell);
     connect(detail_, &AppDetailPane::revealFailed, this, tell);
     connect(leftovers_, &LeftoversTab::revealFailed, this, tell);
@@ -181,7 +172,8 @@ void AppsPage::setAvailableHeight(double height) {
 }
 
 int AppsPage::paneHeight() const {
-    return appPaneHeight(availableHeight_, vm_.fda(), !vm_.message().isEmpty(), int(vm_.volumeStats().size()));
+    return appPaneHeight(availableHeight_, vm_.fda(), !vm_.messageLine().text().isEmpty(),
+                         int(vm_.volumeStats().size()));
 }
 
 void AppsPage::applyPaneHeight() {
@@ -277,11 +269,7 @@ void AppsPage::refresh() {
     driveRow_->setFixedHeight(chipRow_->sizeHint().height() + 2);
     header_->setEnabled(!busy);
 
-    messageCard_->setVisible(!vm_.message().isEmpty());
-    message_->setText(vm_.message());
-    message_->setSymbol(vm_.messageHasIssues() ? QStringLiteral("exclamationmark.triangle.fill")
-                                               : QStringLiteral("info.circle"));
-    message_->setColor(vm_.messageHasIssues() ? Theme::yellow : Theme::lightBlue);
+    message_->setMessage(vm_.messageLine().text(), vm_.messageLine().hasIssues());
     processing_->setVisible(removing);
     stopWaiting_->setVisible(vm_.waitingForQuit().has_value());
 

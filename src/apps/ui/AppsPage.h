@@ -15,6 +15,7 @@ class AppsVM;
 class Card;
 class GhostButton;
 class LeftoversTab;
+class MessageBanner;
 class RefreshLater;
 class TextLabel;
 
@@ -44,8 +45,7 @@ public:
     QLineEdit* search() const { return search_; }
     GhostButton* refreshButton() const { return refreshButton_; }
     Card* banner() const { return banner_; }
-    Card* messageCard() const { return messageCard_; }
-    TextLabel* messageText() const { return message_; }
+    MessageBanner* message() const { return message_; }
     QWidget* processing() const { return processing_; }
     GhostButton* stopWaiting() const { return stopWaiting_; }
     AppListPane* listPane() const { return list_; }
@@ -60,10 +60,10 @@ protected:
 
 private:
     // The page's parts, top to bottom: the access banner, the header card (tabs, search,
-    // refresh and the drive chips), the result card, and the content.
+    // refresh and the drive chips), the result card (the model's message line), and the
+    // content.
     void buildBanner();
     void buildHeader();
-    void buildMessageCard();
     void buildContent();
 
     void rebuildChips();
@@ -84,8 +84,7 @@ private:
     QList<AppChip*> chips_;
     AppChip* allChip_ = nullptr;
     QString chipsShown_;  // the volumes the chips were built for
-    Card* messageCard_;
-    TextLabel* message_;
+    MessageBanner* message_;
     QWidget* processing_;
     GhostButton* stopWaiting_;
     QWidget* content_;

@@ -9,6 +9,7 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
 #include "kit/GhostButton.h"
+#include "kit/MessageBanner.h"
 #include "kit/PrimaryButton.h"
 #include "kit/RefreshLater.h"
 #include "kit/ScrollingListView.h"
@@ -62,7 +63,7 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
                                    textFont(TextStyle::caption), Theme::secondary, std::nullopt, c));
     working_ = new ActivityIndicator(14, c);
     lines->addWidget(working_);
-    status_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, c);
+    status_ = new MessageBanner(MessageBanner::Frame::bare, TextStyle::caption, c);
     lines->addWidget(status_);
     controls->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     page->addWidget(controls);
@@ -102,7 +103,8 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
         this);
     list_ = new ScrollingListView(this);
     auto* delegate = new DupRowDelegate(list_);
-    connect(delegate, &DupRowDelegate::revealFailed, this, [this](const QString& m) { vm_.tellRevealFailed(m); });
+    connect(delegate, &DupRowDelegate::revealFailed, this,
+            [this](const QString& m) { vm_.messageLine().set(m, true); });
     list_->setItemDelegate(delegate);
     list_->setModel(rows_);
     page->addWidget(list_, 1);
@@ -137,11 +139,7 @@ void DuplicatesPage::refresh() {
     find_->setDisabled(busy);
     stop_->setVisible(scanning);
     working_->setVisible(processing);
-    status_->setVisible(!vm_.progress().isEmpty());
-    status_->setText(vm_.progress());
-    status_->setSymbol(vm_.progressWarns() ? std::optional<QString>(QStringLiteral("exclamationmark.triangle.fill"))
-                                           : std::nullopt);
-    status_->setColor(vm_.progressWarns() ? Theme::yellow : Theme::lightBlue);
+    status_->setMessage(vm_.messageLine().text(), vm_.messageLine().hasIssues());
 
     const bool results = !vm_.groups().isEmpty();
     summary_->setVisible(results);

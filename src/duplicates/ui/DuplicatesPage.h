@@ -8,6 +8,7 @@ class Card;
 class DupRowsModel;
 class DupVM;
 class GhostButton;
+class MessageBanner;
 class PrimaryButton;
 class RefreshLater;
 class ScrollingListView;
@@ -40,7 +41,7 @@ private:
     PrimaryButton* find_;
     GhostButton* stop_;
     ActivityIndicator* working_;
-    TextLabel* status_;
+    MessageBanner* status_;
     Card* summary_;
     TextLabel* summaryText_;
     GhostButton* selectAll_;

@@ -7,6 +7,7 @@
 #include "kit/Card.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
+#include "kit/MessageBanner.h"
 #include "kit/Pill.h"
 #include "kit/ProgressBar.h"
 #include "kit/RefreshLater.h"
@@ -62,12 +63,7 @@ SystemPage::SystemPage(SystemVM& sys, VM& vm, QWidget* alertSettings, QWidget* p
     page->setContentsMargins(0, 0, 0, 0);  // the window's page area pads it
     page->setSpacing(16);
 
-    banner_ = new Card(12, Card::fillingBox(), this);
-    auto* bannerLine = new QVBoxLayout(banner_->content());
-    bannerLine->setContentsMargins(0, 0, 0, 0);
-    bannerText_ = new TextLabel(QString(), textFont(TextStyle::body), Theme::lightBlue, QStringLiteral("info.circle"),
-                                banner_->content());
-    bannerLine->addWidget(bannerText_);
+    banner_ = new MessageBanner(MessageBanner::Frame::card, TextStyle::body, this);
     page->addWidget(banner_);
 
     buildFirstRow(page);
@@ -326,11 +322,7 @@ void SystemPage::askEject(int row) {
 
 void SystemPage::refresh() {
     refreshSoon_->cancel();
-    banner_->setVisible(!sys_.message().isEmpty());
-    bannerText_->setText(sys_.message());
-    bannerText_->setSymbol(sys_.messageHasIssues() ? QStringLiteral("exclamationmark.triangle.fill")
-                                                   : QStringLiteral("info.circle"));
-    bannerText_->setColor(sys_.messageHasIssues() ? Theme::yellow : Theme::lightBlue);
+    banner_->setMessage(sys_.messageLine().text(), sys_.messageLine().hasIssues());
     refreshProcessor();
     refreshMemory();
     refreshCards();

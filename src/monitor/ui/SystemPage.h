@@ -13,6 +13,7 @@ class DeviceRowsModel;
 class FittedListView;
 class GhostButton;
 class HardwareCard;
+class MessageBanner;
 class Pill;
 class ProgressBar;
 class RefreshLater;
@@ -67,8 +68,7 @@ private:
     RefreshLater* refreshSoon_ = nullptr;
     TrashRemeasure* trashTimer_ = nullptr;
 
-    Card* banner_;
-    TextLabel* bannerText_;
+    MessageBanner* banner_;
     // Processor.
     TextLabel* cpuLoad_;
     Pill* thermalPill_;

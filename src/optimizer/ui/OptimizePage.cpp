@@ -6,6 +6,7 @@
 #include "kit/Card.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
+#include "kit/MessageBanner.h"
 #include "kit/RefreshLater.h"
 #include "kit/RowDelegate.h"
 #include "kit/SegmentedPicker.h"
@@ -77,12 +78,7 @@ OptimizePage::OptimizePage(OptimizeVM& vm, QWidget* parent) : QWidget(parent), v
     items->setContentsMargins(28, 0, 28, 24);
     items->setSpacing(16);
 
-    banner_ = new Card(12, Card::fillingBox(), column);
-    auto* bannerLine = new QVBoxLayout(banner_->content());
-    bannerLine->setContentsMargins(0, 0, 0, 0);
-    bannerText_ = new TextLabel(QString(), textFont(TextStyle::body), Theme::lightBlue, QStringLiteral("info.circle"),
-                                banner_->content());
-    bannerLine->addWidget(bannerText_);
+    banner_ = new MessageBanner(MessageBanner::Frame::card, TextStyle::body, column);
     items->addWidget(banner_);
 
     servicesCard_ = buildServicesCard();
@@ -279,11 +275,7 @@ void OptimizePage::refresh() {
     for (size_t i = 0; i < kTabOrder.size(); ++i) tabs_[i]->setCurrent(kTabOrder[i] == tab);
     busy_->setVisible(vm_.loading());
 
-    banner_->setVisible(!vm_.message().isEmpty());
-    bannerText_->setText(vm_.message());
-    const bool issues = vm_.messageHasIssues();
-    bannerText_->setSymbol(issues ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("info.circle"));
-    bannerText_->setColor(issues ? Theme::yellow : Theme::lightBlue);
+    banner_->setMessage(vm_.messageLine().text(), vm_.messageLine().hasIssues());
 
     servicesCard_->setVisible(tab == OptTab::agents);
     serviceRows_->setServices(vm_.services(), vm_.copied(), vm_.consentAvailable());
@@ -353,9 +345,10 @@ void OptimizePage::quit(const platform::ProcessIdentity& process, const QString&
 void OptimizePage::openSettings() {
     const auto cannot = [guard = QPointer<OptimizePage>(this)] {
         if (guard)
-            guard->vm_.tell(Vantrel::tr("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm "
-                                        "việc hay trình quản lý tệp nào."),
-                            true);
+            guard->vm_.messageLine().set(
+                Vantrel::tr("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay "
+                            "trình quản lý tệp nào."),
+                true);
     };
     if (!platform::autostartSettingsWay())
         cannot();

@@ -14,6 +14,7 @@ class FittedListView;
 class GhostButton;
 class HungRowsModel;
 class LoginRowsModel;
+class MessageBanner;
 class OptTabButton;
 class OptimizeVM;
 class RefreshLater;
@@ -70,8 +71,7 @@ private:
     RefreshLater* refreshSoon_ = nullptr;
     std::array<OptTabButton*, 4> tabs_{};
     ActivityIndicator* busy_ = nullptr;
-    Card* banner_ = nullptr;
-    TextLabel* bannerText_ = nullptr;
+    MessageBanner* banner_ = nullptr;
 
     Card* servicesCard_ = nullptr;
     TextLabel* servicesNote_ = nullptr;  // no user manager answered

@@ -41,12 +41,12 @@ QList<const RowCell*> cellsOf(const RowColumns& c) {
 }  // namespace
 
 RowDelegate::RowDelegate(RowColumns columns, QAbstractItemView* view)
-    : QAbstractItemDelegate(view), columns_(std::move(columns)), view_(view) {
+    : QAbstractItemDelegate(view), columns_(std::move(columns)), view_(view), viewport_(view->viewport()) {
     spin_.setInterval(50);
     connect(&spin_, &QTimer::timeout, this, &RowDelegate::turn);
     // The pointer's moves reach the viewport without a button held: controls show it.
     view_->setMouseTracking(true);
-    view_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     view_->installEventFilter(this);
 }
 
@@ -170,7 +170,7 @@ bool RowDelegate::keyPress(const QKeyEvent& key) {
 
 bool RowDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::KeyPress) return keyPress(*static_cast<QKeyEvent*>(event));
-    if (watched != view_->viewport()) return false;
+    if (watched != viewport_) return false;
     switch (event->type()) {
     case QEvent::MouseMove:
         setControl(hovered_, controlAt(static_cast<QMouseEvent*>(event)->position().toPoint()));

@@ -73,6 +73,9 @@ private:
 
     RowColumns columns_;
     QAbstractItemView* view_;
+    // The view's viewport, kept from the start: the event filter compares with it and never
+    // calls into a view that may be in the middle of its destruction.
+    QWidget* viewport_;
     mutable RowMeasures measures_;
     // Rows' heights at a width, by what they depend on: a list asks for every row's
     // height each time it is laid out, and rows that show the same texts share one.

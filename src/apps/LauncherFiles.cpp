@@ -3,6 +3,7 @@
 #include "platform/files/PathInside.h"
 #include "platform/system/Home.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
@@ -19,6 +20,14 @@ QStringList themeIconFiles(const QString& iconsDir, const QString& name) {
                     QDir::Files | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) out << it.next();
     return out;
+}
+
+// A theme icon's name used as a file-name pattern only when it is a plain name: a "*", "?" or
+// "[" in it would make the pattern match other applications' icons.
+bool plainIconName(const QString& name) {
+    static const QString special = QStringLiteral("/*?[]\\");
+    if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return special.contains(c) || c.unicode() < 0x20; });
 }
 
 }  // namespace
@@ -38,8 +47,10 @@ QStringList launcherFiles(const AppInfo& app, const QList<AppInfo>& others) {
     });
     if (icon.isEmpty() || shared || !platform::isInside(icons, home)) return out;
     if (icon.startsWith(QLatin1Char('/'))) {
-        if (platform::isInside(icon, icons) && QFileInfo(icon).isFile()) out << icon;
-    } else if (!icon.contains(QLatin1Char('/')) && icon != QLatin1String(".") && icon != QLatin1String("..")) {
+        // Taken as written only when it names its place plainly: "..", "." or "//" could
+        // lead out of the icon folder while the text still starts inside it.
+        if (QDir::cleanPath(icon) == icon && platform::isInside(icon, icons) && QFileInfo(icon).isFile()) out << icon;
+    } else if (plainIconName(icon)) {
         out << themeIconFiles(icons, icon);
     }
     return out;

@@ -1,5 +1,6 @@
 #include "fixtures/FileWorkTestAccess.h"
 #include "apps/AppsVM.h"
+#include "apps/LauncherFiles.h"
 #include "apps/PackageNames.h"
 #include "apps/Uninstall.h"
 #include "core/FileJobs.h"
@@ -220,6 +221,34 @@ private Q_SLOTS:
         QVERIFY(f.idle());
         QVERIFY(!QFileInfo::exists(shared));
         QVERIFY(QFileInfo::exists(pairIcon));  // Pair two still shows it
+    }
+
+    // An entry's icon names only that icon: a pattern character would match every icon of
+    // the user's theme folders, and a path that climbs out of the icon folder names a file
+    // elsewhere. Neither is offered for the Trash.
+    void hostileIconNamesAreNoOnesFiles_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("star") << QStringLiteral("*");
+        QTest::newRow("question mark") << QStringLiteral("t??l");
+        QTest::newRow("brackets") << QStringLiteral("[a-z]*");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("climbs out") << QStringLiteral("@icons/../../../Documents/letter.png");
+        QTest::newRow("double slash") << QStringLiteral("@icons//hicolor/../../../../Documents/letter.png");
+    }
+    void hostileIconNamesAreNoOnesFiles() {
+        QFETCH(QString, icon);
+        Fixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"), QStringLiteral("Name=Tool\nExec=%1").arg(image));
+        const QString themeIcon = f.env.write(QStringLiteral(".local/share/icons/hicolor/48x48/apps/tool.png"), 10);
+        const QString letter = f.env.write(QStringLiteral("Documents/letter.png"), 10);
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        AppInfo info = *f.vm.selected();
+        info.iconName = QString(icon).replace(QStringLiteral("@icons"), f.env.dataHome() + QStringLiteral("/icons"));
+        const QStringList files = launcherFiles(info, f.vm.apps());
+        QVERIFY2(!files.contains(themeIcon), qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY2(!files.contains(letter), qPrintable(files.join(QLatin1Char(' '))));
+        for (const QString& file : files) QVERIFY(file.endsWith(QStringLiteral(".desktop")));
     }
 
     // Answering no to the uninstall question changes nothing.

@@ -25,6 +25,7 @@
 #include "optimizer/ui/OptTabButton.h"
 #include "optimizer/ui/OptimizePage.h"
 #include "platform/desktop/AutostartSettings.h"
+#include "platform/processes/Process.h"
 #include "platform/processes/ProcessIdentity.h"
 
 #include <QAbstractButton>
@@ -379,8 +380,10 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&] {
             qputenv("PATH", oldPath);
             qputenv("DBUS_SESSION_BUS_ADDRESS", oldBus);
+            platform::setToolFoldersForTesting({});
         });
         qputenv("PATH", QFile::encodeName(bin));
+        platform::setToolFoldersForTesting({bin});
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(bin) + "/none");
         qputenv("XDG_CURRENT_DESKTOP", "XFCE");
         QVERIFY(!platform::autostartSettingsWay());

@@ -1,6 +1,7 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/FolderChain.h"
 #include "platform/files/DiskUsage.h"
+#include "platform/tasks/Tasks.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -313,8 +314,21 @@ private Q_SLOTS:
             QCOMPARE(walked.root.blockers.foreignUsage[i].kb, du(QFile::decodeName(foreign[i])).kb);
     }
 
-    // A tree large enough for several threads gives du's figure.
+    // A tree large enough for several threads gives du's figure: walked by its caller alone,
+    // with helpers borrowed from a task pool, and once that pool has shut down (the caller
+    // then walks alone, without waiting for helpers that never start).
+    void largeTreeOnSeveralThreads_data() {
+        QTest::addColumn<QString>("threads");
+        QTest::newRow("caller alone") << "none";
+        QTest::newRow("pool") << "pool";
+        QTest::newRow("pool shut down") << "shut";
+    }
     void largeTreeOnSeveralThreads() {
+        QFETCH(QString, threads);
+        platform::TaskPool pool;
+        if (threads == "shut") QVERIFY(pool.shutdown(std::chrono::seconds(60)));
+        std::optional<platform::TaskPool::ThreadScope> scope;
+        if (threads != "none") scope.emplace(pool);
         QTemporaryDir tmp;
         const QString r = tmp.path() + "/wide";
         for (int d = 0; d < 60; ++d)

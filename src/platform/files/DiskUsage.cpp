@@ -2,9 +2,9 @@
 
 #include "platform/files/FolderReader.h"
 #include "platform/files/PathInside.h"
+#include "platform/tasks/ParallelFor.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QHash>
@@ -18,7 +18,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -118,9 +117,6 @@ struct Task {
 // Entries examined by one thread at a time; a larger folder is shared out in pieces.
 constexpr size_t piece = 256;
 
-// The nice value of a walk's helper threads.
-constexpr int helperNice = 10;
-
 qint64 kbOf(qint64 blocks) { return (blocks + 1) / 2; }
 
 QByteArray join(const QByteArray& folder, const char* name) {
@@ -136,7 +132,10 @@ UsageResult stopped(const QByteArray& path, bool isDirectory = false) {
 }
 
 // The threads that walk one or several trees together: one queue of folders, taken depth
-// first, so that no thread waits while any walk has a folder left.
+// first, so that no thread waits while any walk has a folder left. The caller walks, and
+// borrows helpers from the task pool's background threads, which give way to the threads
+// people wait on (the window's above all): a walk keeps every core busy, and painting must
+// not wait behind it.
 class Crew {
 public:
     explicit Crew(int maxThreads) : maxThreads_(maxThreads) {}
@@ -145,23 +144,20 @@ public:
 
     void push(std::vector<Task>& tasks);
 
-    // The caller's share of the work; returns when every folder queued is done, with every
-    // helper thread ended.
+    // Returns when every folder queued is done and no helper is still in the crew. A helper
+    // that starts after the last folder finds nothing to do and leaves at once.
     void run() {
-        work();
-        for (std::thread& h : helpers_) h.join();
+        parallelForInBackground(maxThreads_, [this](int) { work(); });
     }
 
 private:
     void work();
 
     int maxThreads_;
-    std::mutex queueMutex_;  // queue_, busy_, threads_, helpers_
+    std::mutex queueMutex_;  // queue_, busy_
     std::condition_variable ready_;
     std::vector<Task> queue_;
     int busy_ = 0;
-    int threads_ = 1;  // the caller
-    std::vector<std::thread> helpers_;
 };
 
 // One request's walk, its folders read by a crew.
@@ -362,16 +358,6 @@ void Crew::push(std::vector<Task>& tasks) {
     std::lock_guard lock(queueMutex_);
     for (Task& t : tasks) queue_.push_back(std::move(t));
     tasks.clear();
-    if (queue_.size() > 1 && threads_ < maxThreads_) {
-        ++threads_;
-        helpers_.emplace_back([this] {
-            // Helpers give way to the threads people wait on (the window's above all): a
-            // walk keeps every core busy, and painting must not wait behind it. Each helper
-            // lives for one crew only, so its lowered priority goes with it.
-            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), helperNice);
-            work();
-        });
-    }
     ready_.notify_all();
 }
 

@@ -176,12 +176,44 @@ ProcessResult run(const QString& tool, const QStringList& args, const RunOptions
 
 ProcessResult run(const QString& tool, const QStringList& args) { return run(tool, args, RunOptions()); }
 
+namespace {
+
+QStringList systemToolFolders() {
+    return {QStringLiteral("/usr/bin/"), QStringLiteral("/bin/"), QStringLiteral("/usr/sbin/"), QStringLiteral("/sbin/")};
+}
+
+// The folders standard tools are looked for in, in order; tests put their own in place.
+QStringList& toolFolders() {
+    static QStringList folders = systemToolFolders();
+    return folders;
+}
+
+std::mutex& toolFoldersMutex() {
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
 QString toolPath(const QString& name) {
-    for (const char* dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"}) {
-        const QString p = QLatin1String(dir) + name;
+    QStringList folders;
+    {
+        std::lock_guard lock(toolFoldersMutex());
+        folders = toolFolders();
+    }
+    for (const QString& dir : folders) {
+        const QString p = dir + name;
         if (QFileInfo(p).isExecutable()) return p;
     }
-    return QStringLiteral("/usr/bin/") + name;
+    return folders.value(0) + name;
+}
+
+void setToolFoldersForTesting(const QStringList& folders) {
+    QStringList chosen = folders.isEmpty() ? systemToolFolders() : folders;
+    for (QString& f : chosen)
+        if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
+    std::lock_guard lock(toolFoldersMutex());
+    toolFolders() = chosen;
 }
 
 RawProcessResult runDirect(const QString& tool, const QStringList& args, bool discardErrors) {

@@ -62,6 +62,9 @@ RawProcessResult runRaw(const QString& tool, const QStringList& args, bool disca
 
 // Absolute path of a standard tool ("du", "find", "lsof", "ps", "cp").
 QString toolPath(const QString& name);
+// Tests look for standard tools in folders of their own; an empty list restores the
+// system's folders.
+void setToolFoldersForTesting(const QStringList& folders);
 
 // Always runs the real tool, bypassing a runner set for tests (fakes delegate to it), with
 // the default time limit and no stop.

@@ -142,10 +142,6 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     refresh();
 }
 
-bool ContentView::treemap() const { return settings::boolean(settings::mapTreemap); }
-
-void ContentView::setTreemap(bool on) { platform::Defaults::shared().setValue(settings::mapTreemap.name, on); }
-
 void ContentView::refreshPrivacy() {
     const bool on = vm_.navigation().showPrivacy();
     if (on == (privacySheet_ && privacySheet_->isVisible())) return;

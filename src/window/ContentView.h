@@ -35,9 +35,6 @@ public:
     // 32 px it still fits a 1366 × 768 screen; the pages scroll where they need more.
     static constexpr QSize smallest{1100, 680};
 
-    // The space map drawn as tiles, stored under settings::mapTreemap (tiles when absent).
-    bool treemap() const;
-    void setTreemap(bool on);
     // Measures the disk and the volumes; in in-depth mode it also starts whichever first
     // result (scan, space map, large files) is still missing.
     void startFirstScan();

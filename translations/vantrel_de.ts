@@ -655,7 +655,7 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>VORSICHT</translation>
+        <translation>PRÜFEN</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ Sie können sie zurückholen, bis Sie den Papierkorb leeren.</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Neu erstellbar: %1 · Papierkorb: %2 · Vorsicht: %3</translation>
+        <translation>Neu erstellbar: %1 · Papierkorb: %2 · Zu prüfen: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ Sie können sie zurückholen, bis Sie den Papierkorb leeren.</translation>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Abzuwägende Elemente (%1): werden in den Papierkorb verschoben – der Speicherplatz wird erst beim Leeren des Papierkorbs frei. Haben Sie die Begründung zu jedem Element gelesen?</translation>
+Zu prüfende Elemente (%1): werden in den Papierkorb verschoben – der Speicherplatz wird erst beim Leeren des Papierkorbs frei. Haben Sie die Begründung zu jedem Element gelesen?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>VORSICHT · ENTFERNT DURCH FLATPAK</translation>
+        <translation>PRÜFEN · ENTFERNT DURCH FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

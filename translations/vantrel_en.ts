@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>CAUTION</translation>
+        <translation>REVIEW</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Recreatable: %1 · Trash: %2 · Caution: %3</translation>
+        <translation>Recreatable: %1 · Trash: %2 · Review: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -887,7 +887,7 @@
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Items to weigh (%1): moved to the Trash — the disk space is freed only when the Trash is emptied. Have you read the reason for each item?</translation>
+Items to review (%1): moved to the Trash — the disk space is freed only when the Trash is emptied. Have you read the reason for each item?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>CAUTION · REMOVED BY FLATPAK</translation>
+        <translation>REVIEW · REMOVED BY FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -655,7 +655,7 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>PRECAUCIÓN</translation>
+        <translation>REVISAR</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ Aún puede recuperarlos hasta que vacíe la papelera.</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Recreable: %1 · Papelera: %2 · Precaución: %3</translation>
+        <translation>Recreable: %1 · Papelera: %2 · Revisar: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ Aún puede recuperarlos hasta que vacíe la papelera.</translation>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Elementos que sopesar (%1): se mueven a la papelera; el espacio en disco solo se libera al vaciar la papelera. ¿Ha leído el motivo de cada elemento?</translation>
+Elementos que revisar (%1): se mueven a la papelera; el espacio en disco solo se libera al vaciar la papelera. ¿Ha leído el motivo de cada elemento?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>PRECAUCIÓN · LO QUITA FLATPAK</translation>
+        <translation>REVISAR · LO QUITA FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -655,7 +655,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>PRUDENCE</translation>
+        <translation>À VÉRIFIER</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.<
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Recréable : %1 · Corbeille : %2 · Prudence : %3</translation>
+        <translation>Recréable : %1 · Corbeille : %2 · À vérifier : %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.<
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Éléments à peser (%1) : mis à la corbeille — l'espace disque n'est libéré qu'une fois la corbeille vidée. Avez-vous lu la raison donnée pour chaque élément ?</translation>
+Éléments à vérifier (%1) : mis à la corbeille — l'espace disque n'est libéré qu'une fois la corbeille vidée. Avez-vous lu la raison donnée pour chaque élément ?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>PRUDENCE · SUPPRIMÉ PAR FLATPAK</translation>
+        <translation>À VÉRIFIER · SUPPRIMÉ PAR FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -655,7 +655,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>ATTENZIONE</translation>
+        <translation>DA VERIFICARE</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ Puoi ancora recuperarli finché non svuoti il cestino.</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Ricreabile: %1 · Cestino: %2 · Attenzione: %3</translation>
+        <translation>Ricreabile: %1 · Cestino: %2 · Da verificare: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ Puoi ancora recuperarli finché non svuoti il cestino.</translation>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Elementi da valutare (%1): spostati nel cestino; lo spazio su disco si libera solo quando il cestino viene svuotato. Hai letto il motivo di ogni elemento?</translation>
+Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera solo quando il cestino viene svuotato. Hai letto il motivo di ogni elemento?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>ATTENZIONE · RIMOSSA DA FLATPAK</translation>
+        <translation>DA VERIFICARE · RIMOSSA DA FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

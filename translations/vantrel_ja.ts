@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>注意</translation>
+        <translation>要確認</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2749,7 +2749,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>再作成可能: %1 · ゴミ箱: %2 · 注意: %3</translation>
+        <translation>再作成可能: %1 · ゴミ箱: %2 · 要確認: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2763,7 +2763,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-検討が必要な項目 (%1): ゴミ箱に移動されます — ディスク容量はゴミ箱を空にしたときに解放されます。各項目の理由を読みましたか？</translation>
+確認が必要な項目 (%1): ゴミ箱に移動されます — ディスク容量はゴミ箱を空にしたときに解放されます。各項目の理由を読みましたか？</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3257,7 +3257,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>注意 · FLATPAK で削除</translation>
+        <translation>要確認 · FLATPAK で削除</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>주의</translation>
+        <translation>검토 필요</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2749,7 +2749,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>다시 생성 가능: %1 · 휴지통: %2 · 주의: %3</translation>
+        <translation>다시 생성 가능: %1 · 휴지통: %2 · 검토 필요: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -3257,7 +3257,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>주의 · FLATPAK으로 제거</translation>
+        <translation>검토 필요 · FLATPAK으로 제거</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -655,7 +655,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>VOORZICHTIG</translation>
+        <translation>CONTROLEREN</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ U kunt ze nog terughalen totdat u de prullenbak leegt.</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Opnieuw aan te maken: %1 · Prullenbak: %2 · Voorzichtig: %3</translation>
+        <translation>Opnieuw aan te maken: %1 · Prullenbak: %2 · Te controleren: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ U kunt ze nog terughalen totdat u de prullenbak leegt.</translation>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Te overwegen items (%1): naar de prullenbak verplaatst — de schijfruimte komt pas vrij wanneer de prullenbak wordt geleegd. Hebt u de reden bij elk item gelezen?</translation>
+Te controleren items (%1): naar de prullenbak verplaatst — de schijfruimte komt pas vrij wanneer de prullenbak wordt geleegd. Hebt u de reden bij elk item gelezen?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>LET OP · VERWIJDERD DOOR FLATPAK</translation>
+        <translation>CONTROLEREN · VERWIJDERD DOOR FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -669,7 +669,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>OSTROŻNIE</translation>
+        <translation>DO SPRAWDZENIA</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2783,7 +2783,7 @@ Można je odzyskać, dopóki nie opróżnisz kosza.</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Do odtworzenia: %1 · Kosz: %2 · Ostrożnie: %3</translation>
+        <translation>Do odtworzenia: %1 · Kosz: %2 · Do sprawdzenia: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2797,7 +2797,7 @@ Można je odzyskać, dopóki nie opróżnisz kosza.</translation>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Elementy do rozważenia (%1): przenoszone do kosza — miejsce na dysku zostanie zwolnione dopiero po opróżnieniu kosza. Czy przeczytano powód przy każdym elemencie?</translation>
+Elementy do sprawdzenia (%1): przenoszone do kosza — miejsce na dysku zostanie zwolnione dopiero po opróżnieniu kosza. Czy przeczytano powód przy każdym elemencie?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3387,7 +3387,7 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>UWAGA · USUWA FLATPAK</translation>
+        <translation>DO SPRAWDZENIA · USUWA FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -655,7 +655,7 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>CUIDADO</translation>
+        <translation>REVISAR</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ Você ainda pode recuperá-los até esvaziar a lixeira.</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Recriável: %1 · Lixeira: %2 · Cuidado: %3</translation>
+        <translation>Recriável: %1 · Lixeira: %2 · Revisar: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ Você ainda pode recuperá-los até esvaziar a lixeira.</translation>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Itens a ponderar (%1): movidos para a lixeira — o espaço em disco só é liberado quando a lixeira for esvaziada. Você leu o motivo de cada item?</translation>
+Itens a revisar (%1): movidos para a lixeira — o espaço em disco só é liberado quando a lixeira for esvaziada. Você leu o motivo de cada item?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>CUIDADO · REMOVIDO PELO FLATPAK</translation>
+        <translation>REVISAR · REMOVIDO PELO FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

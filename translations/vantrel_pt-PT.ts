@@ -655,7 +655,7 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>CUIDADO</translation>
+        <translation>REVER</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ Ainda os pode recuperar até esvaziar o Lixo.</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Recriável: %1 · Lixo: %2 · Cuidado: %3</translation>
+        <translation>Recriável: %1 · Lixo: %2 · Rever: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ Ainda os pode recuperar até esvaziar o Lixo.</translation>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Itens a ponderar (%1): movidos para o Lixo — o espaço em disco só é libertado quando o Lixo for esvaziado. Leu o motivo de cada item?</translation>
+Itens a rever (%1): movidos para o Lixo — o espaço em disco só é libertado quando o Lixo for esvaziado. Leu o motivo de cada item?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>CUIDADO · REMOVIDO PELO FLATPAK</translation>
+        <translation>REVER · REMOVIDO PELO FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>ОСТОРОЖНО</translation>
+        <translation>ПРОВЕРИТЬ</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2783,7 +2783,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Воссоздаётся: %1 · Корзина: %2 · Осторожно: %3</translation>
+        <translation>Воссоздаётся: %1 · Корзина: %2 · Проверить: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2797,7 +2797,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Объекты для раздумий (%1): перемещаются в корзину — место на диске освободится только после очистки корзины. Вы прочитали причину для каждого объекта?</translation>
+Объекты, требующие проверки (%1): перемещаются в корзину — место на диске освободится только после очистки корзины. Вы прочитали причину для каждого объекта?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3387,7 +3387,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>ОСТОРОЖНО · УДАЛЯЕТ FLATPAK</translation>
+        <translation>ПРОВЕРИТЬ · УДАЛЯЕТ FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

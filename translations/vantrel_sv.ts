@@ -655,7 +655,7 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>FÖRSIKTIGHET</translation>
+        <translation>GRANSKA</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2766,7 +2766,7 @@ Du kan fortfarande få tillbaka dem tills du tömmer papperskorgen.</translation
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Kan återskapas: %1 · Papperskorgen: %2 · Försiktighet: %3</translation>
+        <translation>Kan återskapas: %1 · Papperskorgen: %2 · Granska: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2780,7 +2780,7 @@ Du kan fortfarande få tillbaka dem tills du tömmer papperskorgen.</translation
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Objekt att överväga (%1): flyttas till papperskorgen — diskutrymmet frigörs först när papperskorgen töms. Har du läst skälet för varje objekt?</translation>
+Objekt att granska (%1): flyttas till papperskorgen — diskutrymmet frigörs först när papperskorgen töms. Har du läst skälet för varje objekt?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3322,7 +3322,7 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>FÖRSIKTIGHET · TAS BORT AV FLATPAK</translation>
+        <translation>GRANSKA · TAS BORT AV FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -641,7 +641,7 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>DİKKAT</translation>
+        <translation>GÖZDEN GEÇİR</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2749,7 +2749,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Yeniden oluşturulabilir: %1 · Çöp Kutusu: %2 · Dikkat: %3</translation>
+        <translation>Yeniden oluşturulabilir: %1 · Çöp Kutusu: %2 · Gözden geçir: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2763,7 +2763,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Düşünülmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı yalnızca Çöp Kutusu boşaltıldığında boşalır. Her öğenin nedenini okudunuz mu?</translation>
+Gözden geçirilmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk alanı yalnızca Çöp Kutusu boşaltıldığında boşalır. Her öğenin nedenini okudunuz mu?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3257,7 +3257,7 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>DİKKAT · FLATPAK İLE KALDIRILIR</translation>
+        <translation>GÖZDEN GEÇİR · FLATPAK İLE KALDIRILIR</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>注意</translation>
+        <translation>需检查</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2749,7 +2749,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>可重新生成：%1 · 回收站：%2 · 注意：%3</translation>
+        <translation>可重新生成：%1 · 回收站：%2 · 需检查：%3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2763,7 +2763,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-需权衡的项目（%1）：移至回收站——清空回收站后才会释放磁盘空间。您是否已阅读每个项目的原因？</translation>
+需检查的项目（%1）：移至回收站——清空回收站后才会释放磁盘空间。您是否已阅读每个项目的原因？</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3257,7 +3257,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>注意 · 由 FLATPAK 卸载</translation>
+        <translation>需检查 · 由 FLATPAK 卸载</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>CÂN NHẮC</source>
-        <translation>注意</translation>
+        <translation>需檢查</translation>
     </message>
     <message>
         <source>KHÔNG XOÁ</source>
@@ -2749,7 +2749,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>可重新產生：%1 · 垃圾桶：%2 · 注意：%3</translation>
+        <translation>可重新產生：%1 · 垃圾桶：%2 · 需檢查：%3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2763,7 +2763,7 @@ Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-需斟酌的項目（%1）：移至垃圾桶——清空垃圾桶後才會釋放磁碟空間。您是否已閱讀每個項目的原因？</translation>
+需檢查的項目（%1）：移至垃圾桶——清空垃圾桶後才會釋放磁碟空間。您是否已閱讀每個項目的原因？</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
@@ -3257,7 +3257,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>注意 · 由 FLATPAK 解除安裝</translation>
+        <translation>需檢查 · 由 FLATPAK 解除安裝</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Chuyển backup vào Thùng rác</source>
-        <translation>Переместить копию в корзину</translation>
+        <translation>Переместить резервную копию в корзину</translation>
     </message>
     <message>
         <source>Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.</source>
@@ -1403,7 +1403,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.</source>
-        <translation>На %1 свободно %2 (%3%). Нажмите, чтобы открыть очистку.</translation>
+        <translation>%1: свободно %2 (%3%). Нажмите, чтобы открыть очистку.</translation>
     </message>
     <message>
         <source>Đã đến lúc dọn Thùng rác!</source>
@@ -1439,7 +1439,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>%1 còn %2 trống / %3.</source>
-        <translation>На %1 свободно %2 из %3.</translation>
+        <translation>%1: свободно %2 из %3.</translation>
     </message>
     <message>
         <source>Thoát %1?</source>
@@ -1945,7 +1945,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Приватность</translation>
+        <translation>Политика конфиденциальности</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2957,7 +2957,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Свободное место на системном диске. Цвета соответствуют порогам по умолчанию: предупреждение при менее 15%, критично при менее 5% или 10 GB. Нажмите, чтобы открыть Vantrel.</translation>
+        <translation>Свободное место на системном диске. Цвета соответствуют порогам по умолчанию: предупреждение, если свободно меньше 15%, критично, если меньше 5% или 10 GB. Нажмите, чтобы открыть Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3024,15 +3024,15 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>
             <numerusform>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). %n выбранный связанный файл будет перемещён в корзину — его можно восстановить, пока вы не очистите корзину.</numerusform>
             <numerusform>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). %n выбранных связанных файла будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
-            <numerusform>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). %n выбранных связанных файлов будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>%1 будет удалено через Flatpak (не через корзину; его можно снова установить из репозитория Flatpak). %n выбранных связанных файлов будет перемещено в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите его командой %1 (потребуется ваш пароль). %n выбранный связанный файл будет перемещён в корзину — его можно восстановить, пока вы не очистите корзину.</numerusform>
-            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите его командой %1 (потребуется ваш пароль). %n выбранных связанных файла будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
-            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите его командой %1 (потребуется ваш пароль). %n выбранных связанных файлов будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите пакет командой %1 (потребуется ваш пароль). %n выбранный связанный файл будет перемещён в корзину — его можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите пакет командой %1 (потребуется ваш пароль). %n выбранных связанных файла будут перемещены в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
+            <numerusform>Vantrel сам не удаляет системные пакеты. Удалите пакет командой %1 (потребуется ваш пароль). %n выбранных связанных файлов будет перемещено в корзину — их можно восстановить, пока вы не очистите корзину.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3048,7 +3048,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>
             <numerusform>%n связанный с %1 объект перемещён в корзину. Пакет приложения остался: удалите его командой %2 (потребуется ваш пароль).</numerusform>
             <numerusform>%n связанных с %1 объекта перемещены в корзину. Пакет приложения остался: удалите его командой %2 (потребуется ваш пароль).</numerusform>
-            <numerusform>%n связанных с %1 объектов перемещены в корзину. Пакет приложения остался: удалите его командой %2 (потребуется ваш пароль).</numerusform>
+            <numerusform>%n связанных с %1 объектов перемещено в корзину. Пакет приложения остался: удалите его командой %2 (потребуется ваш пароль).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3056,7 +3056,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>
             <numerusform>%1 удалено, %n связанный объект перемещён в корзину.</numerusform>
             <numerusform>%1 удалено, %n связанных объекта перемещены в корзину.</numerusform>
-            <numerusform>%1 удалено, %n связанных объектов перемещены в корзину.</numerusform>
+            <numerusform>%1 удалено, %n связанных объектов перемещено в корзину.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3100,7 +3100,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>
             <numerusform>%n объект перемещён в корзину. Место освободится только после очистки корзины.</numerusform>
             <numerusform>%n объекта перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
-            <numerusform>%n объектов перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%n объектов перемещено в корзину. Место освободится только после очистки корзины.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3152,7 +3152,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>
             <numerusform>%n файл перемещён в корзину. Место освободится только после очистки корзины.</numerusform>
             <numerusform>%n файла перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
-            <numerusform>%n файлов перемещены в корзину. Место освободится только после очистки корзины.</numerusform>
+            <numerusform>%n файлов перемещено в корзину. Место освободится только после очистки корзины.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3300,7 +3300,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>
             <numerusform>%n выбранный объект скрыт и не будет обработан.</numerusform>
             <numerusform>%n выбранных объекта скрыты и не будут обработаны.</numerusform>
-            <numerusform>%n выбранных объектов скрыты и не будут обработаны.</numerusform>
+            <numerusform>%n выбранных объектов скрыто и не будет обработано.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1293,11 +1293,11 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
     </message>
     <message>
         <source> Restart cũng giải phóng %1 swap trên ổ.</source>
-        <translation> Ein Neustart gibt außerdem %1 Auslagerungsspeicher auf der Festplatte frei.</translation>
+        <translation> Ein Neustart gibt außerdem %1 Auslagerungsspeicher auf dem Laufwerk frei.</translation>
     </message>
     <message>
         <source>Swap đang chiếm %1 trên ổ — khởi động lại để giải phóng.</source>
-        <translation>Der Auslagerungsspeicher belegt %1 auf der Festplatte – starten Sie neu, um ihn freizugeben.</translation>
+        <translation>Der Auslagerungsspeicher belegt %1 auf dem Laufwerk – starten Sie neu, um ihn freizugeben.</translation>
     </message>
     <message>
         <source>%1 ngày %2 giờ</source>
@@ -1317,15 +1317,15 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
     </message>
     <message>
         <source>ÁP LỰC: %1</source>
-        <translation>AUSLASTUNG: %1</translation>
+        <translation>SPEICHERDRUCK: %1</translation>
     </message>
     <message>
         <source>Swap: %1 trên ổ · đang dùng %2</source>
-        <translation>Auslagerungsspeicher: %1 auf der Festplatte · %2 belegt</translation>
+        <translation>Auslagerungsspeicher: %1 auf dem Laufwerk · %2 belegt</translation>
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Großer Auslagerungsspeicher: Der Arbeitsspeicher wurde knapp, daher hat Linux ihn auf die Festplatte ausgelagert. Er kann nicht von Hand gelöscht werden – starten Sie den Rechner neu, um ihn freizugeben, oder beenden Sie speicherhungrige Anwendungen unter Optimieren → Größte Ressourcenverbraucher.</translation>
+        <translation>Großer Auslagerungsspeicher: Der Arbeitsspeicher wurde knapp, daher hat Linux Daten auf das Laufwerk ausgelagert. Er kann nicht von Hand gelöscht werden – starten Sie den Rechner neu, um ihn freizugeben, oder beenden Sie speicherhungrige Anwendungen unter Optimieren → Größte Ressourcenverbraucher.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
@@ -1381,7 +1381,7 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
     </message>
     <message>
         <source>Ổ đĩa sắp đầy</source>
-        <translation>Festplatte fast voll</translation>
+        <translation>Laufwerk fast voll</translation>
     </message>
     <message>
         <source>Ổ đĩa còn ít chỗ</source>
@@ -1401,7 +1401,7 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
     </message>
     <message>
         <source>Đã lâu chưa kiểm tra ổ đĩa</source>
-        <translation>Festplatte länger nicht geprüft</translation>
+        <translation>Laufwerk länger nicht geprüft</translation>
     </message>
     <message>
         <source>Lần quét gần nhất cách đây %1 ngày. Bấm để xem dung lượng tăng ở đâu.</source>
@@ -1465,11 +1465,11 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>%1 trống · áp lực %2</source>
-        <translation>%1 frei · Auslastung %2</translation>
+        <translation>%1 frei · Speicherdruck %2</translation>
     </message>
     <message>
         <source>Swap %1 trên ổ — restart để giải phóng</source>
-        <translation>Auslagerungsspeicher %1 auf der Festplatte – zum Freigeben neu starten</translation>
+        <translation>Auslagerungsspeicher %1 auf dem Laufwerk – zum Freigeben neu starten</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1518,7 +1518,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
 
 - %1: %2 dùng / %3, trống %4
 </source>
-        <translation>## Festplatte
+        <translation>## Laufwerke
 
 - %1: %2 belegt / %3, %4 frei
 </translation>
@@ -1769,7 +1769,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Cho phép thông báo để nhận cảnh báo ổ đầy và lời nhắc bạn đã bật. Bạn có thể đổi lựa chọn bất cứ lúc nào.</source>
-        <translation>Erlauben Sie Benachrichtigungen, um die eingeschalteten Warnungen bei voller Festplatte und Erinnerungen zu erhalten. Sie können das jederzeit ändern.</translation>
+        <translation>Erlauben Sie Benachrichtigungen, um die eingeschalteten Warnungen bei vollem Laufwerk und Erinnerungen zu erhalten. Sie können das jederzeit ändern.</translation>
     </message>
     <message>
         <source>Cho phép thông báo…</source>
@@ -1781,7 +1781,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Ổ đĩa đã đầy</source>
-        <translation>Festplatte ist voll</translation>
+        <translation>Laufwerk ist voll</translation>
     </message>
     <message>
         <source>Cảnh báo khi trống &lt; %1%</source>
@@ -1926,7 +1926,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
 
 • Die Anwendung nutzt das Internet nur, um nach Aktualisierungen zu suchen. Sie können das unter Einstellungen → Allgemein ausschalten; dann verbindet sich die Anwendung nicht mit dem Internet. Es gibt keine Analysen, keine Werbung und keine SDKs von Drittanbietern.
 • Das Scannen von Ordnern, das Messen von Größen und Bereinigungsvorschläge laufen vollständig auf Ihrem Rechner, nur in den Ordnern, die Ihr Benutzerkonto lesen darf.
-• Was die Anwendung auf Ihrem Rechner speichert: den Verlauf des freien Speicherplatzes der Festplatte (Zeit, freier/gesamter Speicherplatz) und den Scanverlauf (die Größen einiger persönlicher Ordner nach jedem Scan) in ~/.local/share/Vantrel; die Einstellungen sowie die Pfade der Elemente im Löschkorb und der Sicherungen, die beim Verschieben eines Ordners auf ein externes Laufwerk aufbewahrt werden, in ~/.config/Vantrel/Vantrel.ini. Beim Deinstallieren der Anwendung werden diese Dateien nicht entfernt; Sie können sie selbst löschen.
+• Was die Anwendung auf Ihrem Rechner speichert: den Verlauf des freien Speicherplatzes des Laufwerks (Zeit, freier/gesamter Speicherplatz) und den Scanverlauf (die Größen einiger persönlicher Ordner nach jedem Scan) in ~/.local/share/Vantrel; die Einstellungen sowie die Pfade der Elemente im Löschkorb und der Sicherungen, die beim Verschieben eines Ordners auf ein externes Laufwerk aufbewahrt werden, in ~/.config/Vantrel/Vantrel.ini. Beim Deinstallieren der Anwendung werden diese Dateien nicht entfernt; Sie können sie selbst löschen.
 • Dateien werden nur nach Ihrer Bestätigung gelöscht oder in den Papierkorb verschoben. Das Lesen von Ordnern richtet sich nach deren Zugriffsrechten, die Sie jederzeit ändern können.</translation>
     </message>
     <message>
@@ -2135,7 +2135,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Ổ đĩa còn %1 trống</source>
-        <translation>%1 frei auf der Festplatte</translation>
+        <translation>%1 frei auf dem Laufwerk</translation>
     </message>
     <message>
         <source>Đã dùng %1 trên tổng %2.</source>
@@ -2319,7 +2319,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Không có app nào quá 6 tháng chưa mở.</source>
-        <translation>Keine Anwendung wurde seit über 6 Monaten nicht geöffnet.</translation>
+        <translation>Keine Anwendung ist seit über 6 Monaten ungeöffnet.</translation>
     </message>
     <message>
         <source>Không tìm thấy ứng dụng khớp bộ lọc. Hãy thử tên khác hoặc chọn tất cả ổ đĩa.</source>
@@ -2666,7 +2666,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Belegter Auslagerungsspeicher auf der Festplatte</translation>
+        <translation>Belegter Auslagerungsspeicher auf dem Laufwerk</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Bộ cài; thường xoá được sau khi đã cài, tải lại được từ nhà phát hành.</source>
-        <translation>Programme d'installation ; généralement sans risque à supprimer une fois installé, peut être retéléchargé auprès de l'éditeur.</translation>
+        <translation>Programme d'installation ; généralement sans risque à supprimer une fois installé, peut être téléchargé à nouveau auprès de l'éditeur.</translation>
     </message>
     <message>
         <source>Nén</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Có thể tạo lại</source>
-        <translation>Recréable</translation>
+        <translation>Peut être recréé</translation>
     </message>
     <message>
         <source>CHẨN ĐOÁN</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>TẢI LẠI ĐƯỢC</source>
-        <translation>RETÉLÉCHARGEABLE</translation>
+        <translation>TÉLÉCHARGEABLE À NOUVEAU</translation>
     </message>
     <message>
         <source>NẰM NGOÀI THƯ MỤC HOME (~)</source>
@@ -349,15 +349,15 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Symbol debug thiết bị; Xcode tải lại khi cắm máy.</source>
-        <translation>Symboles de débogage des appareils ; Xcode les retélécharge quand l'appareil est connecté.</translation>
+        <translation>Symboles de débogage des appareils ; Xcode les télécharge à nouveau quand l'appareil est connecté.</translation>
     </message>
     <message>
         <source>Cache pod đã tải; `pod install` sẽ tải lại.</source>
-        <translation>Cache des pods téléchargés ; `pod install` le retélécharge.</translation>
+        <translation>Cache des pods téléchargés ; `pod install` le télécharge à nouveau.</translation>
     </message>
     <message>
         <source>Cache package Yarn; tải lại khi install.</source>
-        <translation>Cache des paquets Yarn ; retéléchargé lors de l'installation.</translation>
+        <translation>Cache des paquets Yarn ; téléchargé à nouveau lors de l'installation.</translation>
     </message>
     <message>
         <source>Cache tải Homebrew.</source>
@@ -385,19 +385,19 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Cache Gradle (tải lại khi build Android).</source>
-        <translation>Cache Gradle (retéléchargé lors d'une compilation Android).</translation>
+        <translation>Cache Gradle (téléchargé à nouveau lors d'une compilation Android).</translation>
     </message>
     <message>
         <source>Chromium puppeteer; tải lại khi dùng.</source>
-        <translation>Chromium de Puppeteer ; retéléchargé à l'utilisation.</translation>
+        <translation>Chromium de Puppeteer ; téléchargé à nouveau à l'utilisation.</translation>
     </message>
     <message>
         <source>Runtime Codex; tự tải lại (cần mạng, tắt Codex trước).</source>
-        <translation>Environnement d'exécution de Codex ; retéléchargé automatiquement (nécessite une connexion réseau ; quittez d'abord Codex).</translation>
+        <translation>Environnement d'exécution de Codex ; téléchargé à nouveau automatiquement (nécessite une connexion réseau ; quittez d'abord Codex).</translation>
     </message>
     <message>
         <source>Cache package Dart/Flutter; `pub get` tải lại.</source>
-        <translation>Cache des paquets Dart/Flutter ; `pub get` le retélécharge.</translation>
+        <translation>Cache des paquets Dart/Flutter ; `pub get` le télécharge à nouveau.</translation>
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
@@ -405,7 +405,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
-        <translation>Pièces jointes ouvertes ; retéléchargées depuis le serveur de messagerie lorsque le message est rouvert. Nécessite l'accès en lecture à ce dossier. (Le dossier de messagerie lui-même n'est pas modifié.)</translation>
+        <translation>Pièces jointes ouvertes ; téléchargées à nouveau depuis le serveur de messagerie lorsque le message est rouvert. Nécessite l'accès en lecture à ce dossier. (Le dossier de messagerie lui-même n'est pas modifié.)</translation>
     </message>
     <message>
         <source>Bản archive để upload/symbolicate crash; giữ bản mới nhất, xoá bản cũ.</source>
@@ -417,7 +417,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>VM của Claude; tải lại được nhưng nặng, mất thời gian.</source>
-        <translation>Machine virtuelle de Claude ; peut être retéléchargée, mais elle est volumineuse et cela prend du temps.</translation>
+        <translation>Machine virtuelle de Claude ; peut être téléchargée à nouveau, mais elle est volumineuse et cela prend du temps.</translation>
     </message>
     <message>
         <source>Dữ liệu app Claude (session, cài đặt).</source>
@@ -477,7 +477,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Repo spec CocoaPods; tải lại được nhưng chậm.</source>
-        <translation>Dépôt de specs CocoaPods ; peut être retéléchargé, mais lentement.</translation>
+        <translation>Dépôt de specs CocoaPods ; peut être téléchargé à nouveau, mais lentement.</translation>
     </message>
     <message>
         <source>Tài liệu cá nhân.</source>
@@ -1209,7 +1209,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>%1 (%2 hiệu năng + %3 tiết kiệm)</source>
-        <translation>%1 (%2 performance + %3 efficacité)</translation>
+        <translation>%1 (%2 cœurs de performance + %3 cœurs à haute efficacité)</translation>
     </message>
     <message>
         <source>Nhân CPU</source>
@@ -2155,7 +2155,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
-        <translation>%1 recréables trouvés, recherche en cours…</translation>
+        <translation>Déjà %1 de données pouvant être recréées, recherche en cours…</translation>
     </message>
     <message>
         <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
@@ -2742,7 +2742,7 @@ Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.<
     </message>
     <message>
         <source>Chọn tất cả an toàn</source>
-        <translation>Tout sélectionner (sûrs)</translation>
+        <translation>Sélectionner tous les éléments sûrs</translation>
     </message>
     <message>
         <source>Đang quét…</source>
@@ -2766,7 +2766,7 @@ Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.<
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Recréable : %1 · Corbeille : %2 · À vérifier : %3</translation>
+        <translation>Peut être recréé : %1 · Corbeille : %2 · À vérifier : %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>

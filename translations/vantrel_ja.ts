@@ -1375,7 +1375,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.</source>
-        <translation>%1 の空きは %2（%3%）です。クリックすると整理を開きます。</translation>
+        <translation>%1の空きは %2（%3%）です。クリックすると整理を開きます。</translation>
     </message>
     <message>
         <source>Đã đến lúc dọn Thùng rác!</source>
@@ -1411,7 +1411,7 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
     </message>
     <message>
         <source>%1 còn %2 trống / %3.</source>
-        <translation>%1 の空きは %3 中 %2 です。</translation>
+        <translation>%1の空きは %3 中 %2 です。</translation>
     </message>
     <message>
         <source>Thoát %1?</source>
@@ -1791,7 +1791,7 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     </message>
     <message>
         <source>Thùng rác quá đầy (kiểm tra 5 phút/lần)</source>
-        <translation>ゴミ箱が大きすぎる（5 分ごとに確認）</translation>
+        <translation>ゴミ箱が上限を超えたとき（5 分ごとに確認）</translation>
     </message>
     <message>
         <source>Báo khi Thùng rác &gt; %1 GB</source>
@@ -2647,7 +2647,7 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     </message>
     <message>
         <source>Không được xoá</source>
-        <translation>削除してはいけない</translation>
+        <translation>削除不可</translation>
     </message>
     <message>
         <source>Swap (hết khi restart)</source>

@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Giỏ chờ xoá</source>
-        <translation>删除篮</translation>
+        <translation>待删除列表</translation>
     </message>
     <message>
         <source>Chuyển “%1” sang ổ ngoài?</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>Đã trong giỏ</source>
-        <translation>已在删除篮中</translation>
+        <translation>已在待删除列表中</translation>
     </message>
     <message>
         <source>Thư mục</source>
@@ -1685,7 +1685,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 
 </source>
         <translation>
-## 删除篮（%1）
+## 待删除列表（%1）
 
 </translation>
     </message>
@@ -1835,11 +1835,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Chuyên sâu</source>
-        <translation>深入</translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Đơn giản: không tự quét khi mở app. Chuyên sâu: quét toàn bộ lần đầu và hiện đủ công cụ.</source>
-        <translation>简单：打开应用时不自动扫描。深入：首次运行时完整扫描，并显示所有工具。</translation>
+        <translation>简单：打开应用时不自动扫描。高级：首次运行时完整扫描，并显示所有工具。</translation>
     </message>
     <message>
         <source>Bản đồ dung lượng:</source>
@@ -1912,7 +1912,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 
 • 应用仅在检查新版本更新时使用互联网。您可以在“设置 → 常规”中关闭此功能；关闭后，应用不会连接互联网。没有统计分析、广告或第三方 SDK。
 • 扫描文件夹、测量大小和清理建议完全在您的电脑上进行，且仅限您的账户可读取的文件夹。
-• 应用在您电脑上存储的内容：磁盘可用空间的历史记录（时间、可用/总空间）和扫描历史记录（每次扫描后几个个人文件夹的大小），保存在 ~/.local/share/Vantrel 中；偏好设置，以及删除篮中项目的路径和将文件夹移至外部磁盘时保留的备份的路径，保存在 ~/.config/Vantrel/Vantrel.ini 中。卸载应用不会删除这些文件；您可以自行删除。
+• 应用在您电脑上存储的内容：磁盘可用空间的历史记录（时间、可用/总空间）和扫描历史记录（每次扫描后几个个人文件夹的大小），保存在 ~/.local/share/Vantrel 中；偏好设置，以及待删除列表中项目的路径和将文件夹移至外部磁盘时保留的备份的路径，保存在 ~/.config/Vantrel/Vantrel.ini 中。卸载应用不会删除这些文件；您可以自行删除。
 • 只有在您确认后，文件才会被删除或移至回收站。读取文件夹时遵循其文件权限，您可以随时更改这些权限。</translation>
     </message>
     <message>
@@ -2201,11 +2201,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Đã có trong giỏ</source>
-        <translation>已在删除篮中</translation>
+        <translation>已在待删除列表中</translation>
     </message>
     <message>
         <source>Thêm vào giỏ chờ xoá</source>
-        <translation>加入删除篮</translation>
+        <translation>加入待删除列表</translation>
     </message>
     <message>
         <source>Xem nhanh</source>
@@ -2485,7 +2485,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>列自自动启动条目（~/.config/autostart 和 /etc/xdg/autostart）。作为 systemd 服务启动的应用不在此处显示——请查看服务标签页。</translation>
+        <translation>此列表来自自动启动条目（~/.config/autostart 和 /etc/xdg/autostart）。作为 systemd 服务启动的应用不在此处显示——请查看服务标签页。</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2623,7 +2623,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>có thể xem xét dọn</source>
-        <translation>值得检查后清理</translation>
+        <translation>可检查后清理</translation>
     </message>
     <message>
         <source>Xem &amp; dọn ngay</source>
@@ -2699,11 +2699,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Bỏ khỏi giỏ chờ xoá</source>
-        <translation>从删除篮中移除</translation>
+        <translation>从待删除列表中移除</translation>
     </message>
     <message>
         <source>Đã có trong giỏ chờ xoá qua %1</source>
-        <translation>已通过 %1 加入删除篮</translation>
+        <translation>已通过 %1 加入待删除列表</translation>
     </message>
     <message>
         <source>Bỏ hết</source>
@@ -2715,7 +2715,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>删除篮为空——在空间地图或大文件页面点击删除篮图标即可添加项目。</translation>
+        <translation>待删除列表为空——在空间地图或大文件页面点击待删除列表图标即可添加项目。</translation>
     </message>
     <message>
         <source>
@@ -2867,7 +2867,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
-        <translation>点击文件夹方块可深入查看 · 右键：文件管理器/加入删除篮 · 白色边框 = 已在删除篮中</translation>
+        <translation>点击文件夹方块可深入查看 · 右键：文件管理器/加入待删除列表 · 白色边框 = 已在待删除列表中</translation>
     </message>
     <message>
         <source>Thứ tự dung lượng</source>

@@ -813,11 +813,11 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.</source>
-        <translation>Oczekiwanie na zamknięcie %1. Jeśli aplikacja poprosi o zapisanie dokumentów, zrób to w aplikacji.</translation>
+        <translation>Oczekiwanie na zamknięcie aplikacji %1. Jeśli aplikacja poprosi o zapisanie dokumentów, zrób to w aplikacji.</translation>
     </message>
     <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất. Đang chờ ứng dụng đóng…</source>
-        <translation>Poproszono %1 o zatrzymanie; aplikacja nie może poprosić o zapisanie dokumentów, więc niezapisana praca może zostać utracona. Oczekiwanie na zamknięcie aplikacji…</translation>
+        <translation>Poproszono aplikację %1 o zatrzymanie; aplikacja nie może poprosić o zapisanie dokumentów, więc niezapisana praca może zostać utracona. Oczekiwanie na zamknięcie aplikacji…</translation>
     </message>
     <message>
         <source>Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại.</source>
@@ -829,7 +829,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>%1 đang chạy</source>
-        <translation>%1 jest uruchomiona</translation>
+        <translation>Aplikacja %1 jest uruchomiona</translation>
     </message>
     <message>
         <source>Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng dụng có thể mất)</source>
@@ -857,7 +857,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>Đang gỡ %1…</source>
-        <translation>Odinstalowywanie %1…</translation>
+        <translation>Odinstalowywanie aplikacji %1…</translation>
     </message>
     <message>
         <source>Đang chuyển %1 vào Thùng rác…</source>
@@ -1119,7 +1119,7 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
     </message>
     <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
-        <translation>Poproszono %1 o zatrzymanie; aplikacja nie może poprosić o zapisanie dokumentów, więc niezapisana praca może zostać utracona.</translation>
+        <translation>Poproszono aplikację %1 o zatrzymanie; aplikacja nie może poprosić o zapisanie dokumentów, więc niezapisana praca może zostać utracona.</translation>
     </message>
     <message>
         <source>buộc thoát</source>
@@ -1331,7 +1331,7 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
     </message>
     <message>
         <source>ÁP LỰC: %1</source>
-        <translation>OBCIĄŻENIE PAMIĘCI: %1</translation>
+        <translation>PRESJA PAMIĘCI: %1</translation>
     </message>
     <message>
         <source>Swap: %1 trên ổ · đang dùng %2</source>
@@ -1403,7 +1403,7 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
     </message>
     <message>
         <source>%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.</source>
-        <translation>Na %1 wolne jest %2 (%3%). Kliknij, aby otworzyć czyszczenie.</translation>
+        <translation>%1: wolne %2 (%3%). Kliknij, aby otworzyć czyszczenie.</translation>
     </message>
     <message>
         <source>Đã đến lúc dọn Thùng rác!</source>
@@ -1439,7 +1439,7 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
     </message>
     <message>
         <source>%1 còn %2 trống / %3.</source>
-        <translation>Na %1 wolne jest %2 z %3.</translation>
+        <translation>%1: wolne %2 z %3.</translation>
     </message>
     <message>
         <source>Thoát %1?</source>
@@ -1479,7 +1479,7 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>%1 trống · áp lực %2</source>
-        <translation>%1 wolne · obciążenie %2</translation>
+        <translation>%1 wolne · presja pamięci %2</translation>
     </message>
     <message>
         <source>Swap %1 trên ổ — restart để giải phóng</source>
@@ -2333,7 +2333,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     </message>
     <message>
         <source>Không có app nào quá 6 tháng chưa mở.</source>
-        <translation>Żadna aplikacja nie była nieotwierana dłużej niż 6 miesięcy.</translation>
+        <translation>Nie ma aplikacji nieotwieranych od ponad 6 miesięcy.</translation>
     </message>
     <message>
         <source>Không tìm thấy ứng dụng khớp bộ lọc. Hãy thử tên khác hoặc chọn tất cả ổ đĩa.</source>
@@ -3022,17 +3022,17 @@ Elementy do sprawdzenia (%1): przenoszone do kosza — miejsce na dysku zostanie
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>%1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybrany powiązany plik trafi do kosza — można go odzyskać, dopóki nie opróżnisz kosza.</numerusform>
-            <numerusform>%1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybrane powiązane pliki trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
-            <numerusform>%1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybranych powiązanych plików trafi do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Aplikacja %1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybrany powiązany plik trafi do kosza — można go odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Aplikacja %1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybrane powiązane pliki trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Aplikacja %1 zostanie odinstalowana przez Flatpak (nie przez kosz; można ją ponownie zainstalować z repozytorium Flatpak). %n wybranych powiązanych plików trafi do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń go poleceniem %1 (wymaga hasła). %n wybrany powiązany plik trafi do kosza — można go odzyskać, dopóki nie opróżnisz kosza.</numerusform>
-            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń go poleceniem %1 (wymaga hasła). %n wybrane powiązane pliki trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
-            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń go poleceniem %1 (wymaga hasła). %n wybranych powiązanych plików trafi do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń pakiet poleceniem %1 (wymaga hasła). %n wybrany powiązany plik trafi do kosza — można go odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń pakiet poleceniem %1 (wymaga hasła). %n wybrane powiązane pliki trafią do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
+            <numerusform>Vantrel sam nie usuwa pakietów systemowych. Usuń pakiet poleceniem %1 (wymaga hasła). %n wybranych powiązanych plików trafi do kosza — można je odzyskać, dopóki nie opróżnisz kosza.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3361,7 +3361,7 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     </message>
     <message>
         <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
-        <translation> Nie można ustalić, czy %1 jest uruchomiona; zamknij aplikację samodzielnie, zanim przejdziesz dalej.</translation>
+        <translation> Nie można ustalić, czy aplikacja %1 jest uruchomiona; zamknij aplikację samodzielnie, zanim przejdziesz dalej.</translation>
     </message>
     <message>
         <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
@@ -3369,17 +3369,17 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Skrót aplikacji również trafi do Kosza: %1.</translation>
+        <translation> Skrót aplikacji również trafi do kosza: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 zatrzymano przed zakończeniem.</translation>
     </message>
     <message>
         <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
-        <translation>%1 nie zakończył się w dozwolonym czasie i został zatrzymany.</translation>
+        <translation>Program %1 nie zakończył działania w dozwolonym czasie i został zatrzymany.</translation>
     </message>
     <message>
         <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
-        <translation>%1 wypisał zbyt dużo danych i został zatrzymany.</translation>
+        <translation>Program %1 wypisał zbyt dużo danych i został zatrzymany.</translation>
     </message>
     <message>
         <source>Không chạy được %1.</source>
@@ -3399,11 +3399,11 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Odinstaluj = Flatpak usuwa aplikację, wybrane pliki trafiają do Kosza. Razem ~%1</translation>
+        <translation>Odinstaluj = Flatpak usuwa aplikację, wybrane pliki trafiają do kosza. Razem ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>Przycisk Odinstaluj przenosi do Kosza tylko wybrane pliki (~%1); pakiet usuń poleceniem powyżej.</translation>
+        <translation>Przycisk Odinstaluj przenosi do kosza tylko wybrane pliki (~%1); pakiet usuń poleceniem powyżej.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

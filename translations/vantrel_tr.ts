@@ -341,7 +341,7 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
-        <translation>Xcode derleme önbelleği; sonraki derleme onu yeniden oluşturur (bir kez daha yavaş).</translation>
+        <translation>Xcode derleme önbelleği; sonraki derleme onu yeniden oluşturur (bir kereliğine daha yavaş).</translation>
     </message>
     <message>
         <source>Cache Interface Builder; tự sinh lại.</source>
@@ -2081,7 +2081,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     </message>
     <message>
         <source>Xoá xong không mất tài liệu cá nhân, nhưng ứng dụng có thể chậm hơn một lần đầu khi tạo lại. Nội dung bị xoá vĩnh viễn, không lấy lại từ Thùng rác.</source>
-        <translation>Bunları silmek kişisel belgelerin kaybına yol açmaz, ancak uygulamalar bunları yeniden oluştururken bir kez daha yavaş olabilir. İçerik kalıcı olarak silinir ve Çöp Kutusundan geri yüklenemez.</translation>
+        <translation>Bunları silmek kişisel belgelerin kaybına yol açmaz, ancak uygulamalar bunları yeniden oluştururken bir kereliğine daha yavaş olabilir. İçerik kalıcı olarak silinir ve Çöp Kutusundan geri yüklenemez.</translation>
     </message>
     <message>
         <source>Cần xem lại</source>
@@ -3239,7 +3239,7 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Uygulamanın başlatıcısı da Çöp Kutusu&apos;na gider: %1.</translation>
+        <translation> Uygulamanın başlatıcısı da Çöp Kutusuna gider: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 bitmeden durduruldu.</translation>
     </message>
@@ -3269,11 +3269,11 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Kaldır = Flatpak uygulamayı kaldırır, seçilen dosyalar Çöp Kutusu'na. Toplam ~%1</translation>
+        <translation>Kaldır = Flatpak uygulamayı kaldırır, seçilen dosyalar Çöp Kutusuna. Toplam ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>Kaldır düğmesi yalnızca seçilen dosyaları Çöp Kutusu'na taşır (~%1); paketi yukarıdaki komutla kaldırın.</translation>
+        <translation>Kaldır düğmesi yalnızca seçilen dosyaları Çöp Kutusuna taşır (~%1); paketi yukarıdaki komutla kaldırın.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

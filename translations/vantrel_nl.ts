@@ -3006,8 +3006,8 @@ Te controleren items (%1): naar de prullenbak verplaatst — de schijfruimte kom
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>Vantrel verwijdert systeempakketten niet zelf. Verwijder het met de opdracht %1 (uw wachtwoord is nodig). %n geselecteerd gerelateerd bestand gaat naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
-            <numerusform>Vantrel verwijdert systeempakketten niet zelf. Verwijder het met de opdracht %1 (uw wachtwoord is nodig). %n geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
+            <numerusform>Vantrel verwijdert systeempakketten niet zelf. Verwijder het pakket met de opdracht %1 (uw wachtwoord is nodig). %n geselecteerd gerelateerd bestand gaat naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
+            <numerusform>Vantrel verwijdert systeempakketten niet zelf. Verwijder het pakket met de opdracht %1 (uw wachtwoord is nodig). %n geselecteerde gerelateerde bestanden gaan naar de prullenbak — terug te halen totdat u de prullenbak leegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3296,15 +3296,15 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
-        <translation> Niet vast te stellen of %1 actief is; sluit de app zelf af voordat je doorgaat.</translation>
+        <translation> Niet vast te stellen of %1 actief is; sluit de toepassing zelf af voordat u doorgaat.</translation>
     </message>
     <message>
         <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
-        <translation>De pakketnaam ‘%1’ van %2 is ongeldig; Vantrel verwijdert deze app niet en geeft geen verwijderopdracht.</translation>
+        <translation>De pakketnaam “%1” van %2 is ongeldig; Vantrel de-installeert deze toepassing niet en geeft geen verwijderopdracht.</translation>
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
+        <translation> De starter van de toepassing gaat ook naar de prullenbak: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 is gestopt voordat het klaar was.</translation>
     </message>
@@ -3326,19 +3326,19 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
-        <translation>VERWIJDEREN MET DE PAKKETBEHEERDER</translation>
+        <translation>VERWIJDERD VIA DE PAKKETBEHEERDER</translation>
     </message>
     <message>
         <source>KHÔNG GỠ ĐƯỢC</source>
-        <translation>KAN NIET WORDEN VERWIJDERD</translation>
+        <translation>KAN NIET WORDEN GEDE-INSTALLEERD</translation>
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Verwijderen = Flatpak verwijdert de app, gekozen bestanden naar de prullenbak. Totaal ~%1</translation>
+        <translation>De-installeren = Flatpak verwijdert de toepassing, gekozen bestanden gaan naar de prullenbak. Totaal ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>De knop Verwijderen verplaatst alleen de gekozen bestanden naar de prullenbak (~%1); verwijder het pakket met de opdracht hierboven.</translation>
+        <translation>De knop De-installeren verplaatst alleen de gekozen bestanden naar de prullenbak (~%1); verwijder het pakket met de opdracht hierboven.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>
@@ -3378,7 +3378,7 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
-        <translation>Er draait geen servicebeheerder van de gebruiker (systemd --user); alleen systeemservices worden getoond.</translation>
+        <translation>Er draait geen dienstbeheerder van de gebruiker (systemd --user); alleen systeemdiensten worden getoond.</translation>
     </message>
     <message>
         <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
@@ -3418,11 +3418,11 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
-        <translation>Voert Snap-pakketten uit; uitgeschakeld werken Snap-apps niet.</translation>
+        <translation>Voert Snap-pakketten uit; uitgeschakeld werken Snap-toepassingen niet.</translation>
     </message>
     <message>
         <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
-        <translation>Onderdeel van Flatpak; uitgeschakeld werken of updaten Flatpak-apps mogelijk niet.</translation>
+        <translation>Onderdeel van Flatpak; uitgeschakeld werken of updaten Flatpak-toepassingen mogelijk niet.</translation>
     </message>
     <message>
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
@@ -3434,7 +3434,7 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
-        <translation>De opstartinstellingen kunnen niet worden geopend: er is geen instellingenprogramma van de werkomgeving en geen bestandsbeheerder.</translation>
+        <translation>De opstartinstellingen kunnen niet worden geopend: er is geen instellingenprogramma van de bureaubladomgeving en geen bestandsbeheerder.</translation>
     </message>
 </context>
 </TS>

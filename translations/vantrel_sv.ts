@@ -2762,7 +2762,7 @@ Du kan fortfarande få tillbaka dem tills du tömmer papperskorgen.</translation
     </message>
     <message>
         <source>Đã chọn %1</source>
-        <translation>%1 markerade</translation>
+        <translation>%1 markerat</translation>
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
@@ -3006,8 +3006,8 @@ Objekt att granska (%1): flyttas till papperskorgen — diskutrymmet frigörs f�
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>Vantrel tar inte bort systempaket själv. Ta bort det med kommandot %1 (kräver ditt lösenord). %n vald relaterad fil flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
-            <numerusform>Vantrel tar inte bort systempaket själv. Ta bort det med kommandot %1 (kräver ditt lösenord). %n valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
+            <numerusform>Vantrel tar inte bort systempaket själv. Ta bort paketet med kommandot %1 (kräver ditt lösenord). %n vald relaterad fil flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
+            <numerusform>Vantrel tar inte bort systempaket själv. Ta bort paketet med kommandot %1 (kräver ditt lösenord). %n valda relaterade filer flyttas till papperskorgen — kan återställas tills du tömmer papperskorgen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3304,7 +3304,7 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Appens startare flyttas också till papperskorgen: %1.</translation>
+        <translation> Programmets startare flyttas också till papperskorgen: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 stoppades innan det var klart.</translation>
     </message>
@@ -3334,7 +3334,7 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Avinstallera = Flatpak tar bort appen, valda filer till papperskorgen. Totalt ~%1</translation>
+        <translation>Avinstallera = Flatpak tar bort programmet, valda filer flyttas till papperskorgen. Totalt ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>

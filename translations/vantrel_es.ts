@@ -1931,7 +1931,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Privacidad</translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2155,7 +2155,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
-        <translation>Encontrados %1 recreables, se sigue buscando…</translation>
+        <translation>Ya hay %1 que se pueden volver a crear; se sigue buscando…</translation>
     </message>
     <message>
         <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
@@ -3006,8 +3006,8 @@ Elementos que revisar (%1): se mueven a la papelera; el espacio en disco solo se
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>Vantrel no elimina por sí mismo los paquetes del sistema. Elimínelo con la orden %1 (necesita su contraseña). %n archivo relacionado seleccionado irá a la papelera: recuperable hasta que vacíe la papelera.</numerusform>
-            <numerusform>Vantrel no elimina por sí mismo los paquetes del sistema. Elimínelo con la orden %1 (necesita su contraseña). %n archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</numerusform>
+            <numerusform>Vantrel no elimina por sí mismo los paquetes del sistema. Elimine el paquete con la orden %1 (necesita su contraseña). %n archivo relacionado seleccionado irá a la papelera: recuperable hasta que vacíe la papelera.</numerusform>
+            <numerusform>Vantrel no elimina por sí mismo los paquetes del sistema. Elimine el paquete con la orden %1 (necesita su contraseña). %n archivos relacionados seleccionados irán a la papelera: recuperables hasta que vacíe la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3292,7 +3292,7 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     </message>
     <message>
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
-        <translation>No se pudieron guardar los ajustes en %1 (%2); los cambios no se han guardado.</translation>
+        <translation>No se pudo guardar la configuración en %1 (%2); los cambios no se han guardado.</translation>
     </message>
     <message>
         <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
@@ -3300,11 +3300,11 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     </message>
     <message>
         <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
-        <translation>El nombre de paquete «%1» de %2 no es válido; Vantrel no desinstala esta aplicación ni ofrece un comando para quitarla.</translation>
+        <translation>El nombre de paquete «%1» de %2 no es válido; Vantrel no desinstala esta aplicación ni ofrece una orden para eliminarla.</translation>
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> El lanzador de la app también va a la papelera: %1.</translation>
+        <translation> El lanzador de la aplicación también va a la papelera: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 se detuvo antes de terminar.</translation>
     </message>
@@ -3322,11 +3322,11 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
-        <translation>REVISAR · LO QUITA FLATPAK</translation>
+        <translation>REVISAR · LO ELIMINA FLATPAK</translation>
     </message>
     <message>
         <source>GỠ BẰNG TRÌNH QUẢN LÝ GÓI</source>
-        <translation>SE QUITA CON EL GESTOR DE PAQUETES</translation>
+        <translation>SE ELIMINA CON EL GESTOR DE PAQUETES</translation>
     </message>
     <message>
         <source>KHÔNG GỠ ĐƯỢC</source>
@@ -3334,11 +3334,11 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Desinstalar = Flatpak quita la app, los archivos elegidos van a la papelera. Total ~%1</translation>
+        <translation>Desinstalar = Flatpak elimina la aplicación, los archivos elegidos van a la papelera. Total ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>El botón Desinstalar solo mueve los archivos elegidos a la papelera (~%1); quite el paquete con el comando de arriba.</translation>
+        <translation>El botón Desinstalar solo mueve los archivos elegidos a la papelera (~%1); elimine el paquete con la orden de arriba.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>
@@ -3430,11 +3430,11 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>Requiere permisos de administrador, pero pkexec no está instalado: copie el comando y ejecútelo usted mismo.</translation>
+        <translation>Requiere permisos de administrador, pero pkexec no está instalado: copie la orden y ejecútela usted mismo.</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
-        <translation>No se pueden abrir los ajustes de inicio: no hay herramienta de ajustes del escritorio ni gestor de archivos.</translation>
+        <translation>No se puede abrir la configuración de inicio: no hay herramienta de configuración del escritorio ni gestor de archivos.</translation>
     </message>
 </context>
 </TS>

@@ -1931,7 +1931,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Privacy</translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2155,7 +2155,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
-        <translation>Trovati %1 ricreabili, ricerca ancora in corso…</translation>
+        <translation>Già %1 di dati ricreabili, ricerca ancora in corso…</translation>
     </message>
     <message>
         <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
@@ -3006,8 +3006,8 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>Vantrel non rimuove da solo i pacchetti di sistema. Rimuovilo con il comando %1 (richiede la tua password). %n file correlato selezionato finirà nel cestino, recuperabile finché non svuoti il cestino.</numerusform>
-            <numerusform>Vantrel non rimuove da solo i pacchetti di sistema. Rimuovilo con il comando %1 (richiede la tua password). %n file correlati selezionati finiranno nel cestino, recuperabili finché non svuoti il cestino.</numerusform>
+            <numerusform>Vantrel non rimuove da solo i pacchetti di sistema. Rimuovi il pacchetto con il comando %1 (richiede la tua password). %n file correlato selezionato finirà nel cestino, recuperabile finché non svuoti il cestino.</numerusform>
+            <numerusform>Vantrel non rimuove da solo i pacchetti di sistema. Rimuovi il pacchetto con il comando %1 (richiede la tua password). %n file correlati selezionati finiranno nel cestino, recuperabili finché non svuoti il cestino.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3304,7 +3304,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Anche il lanciatore dell&apos;app va nel Cestino: %1.</translation>
+        <translation> Anche il lanciatore dell'applicazione va nel cestino: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 è stato interrotto prima di finire.</translation>
     </message>
@@ -3334,7 +3334,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Disinstalla = Flatpak rimuove l’app, i file scelti vanno nel cestino. Totale ~%1</translation>
+        <translation>Disinstalla = Flatpak rimuove l'applicazione, i file scelti vanno nel cestino. Totale ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
@@ -3430,7 +3430,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>Richiede i diritti di amministratore, ma pkexec non è installato: copia il comando ed eseguilo tu.</translation>
+        <translation>Richiede privilegi di amministratore, ma pkexec non è installato: copia il comando ed eseguilo tu.</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>

@@ -341,7 +341,7 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
-        <translation>Cache de compilação do Xcode; a próxima compilação o recria (mais lenta uma vez).</translation>
+        <translation>Cache de compilação do Xcode; a próxima compilação o recria (só essa fica mais lenta).</translation>
     </message>
     <message>
         <source>Cache Interface Builder; tự sinh lại.</source>
@@ -1465,7 +1465,7 @@ Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>%1 trống · áp lực %2</source>
-        <translation>%1 livre · pressão %2</translation>
+        <translation>%1 livres · pressão %2</translation>
     </message>
     <message>
         <source>Swap %1 trên ổ — restart để giải phóng</source>
@@ -1931,7 +1931,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Privacidade</translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2095,7 +2095,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Xoá xong không mất tài liệu cá nhân, nhưng ứng dụng có thể chậm hơn một lần đầu khi tạo lại. Nội dung bị xoá vĩnh viễn, không lấy lại từ Thùng rác.</source>
-        <translation>Excluí-los não apaga documentos pessoais, mas os aplicativos podem ficar mais lentos uma vez enquanto os recriam. O conteúdo é excluído permanentemente e não pode ser restaurado da lixeira.</translation>
+        <translation>Excluí-los não apaga documentos pessoais, mas os aplicativos podem ficar mais lentos na primeira vez enquanto os recriam. O conteúdo é excluído permanentemente e não pode ser restaurado da lixeira.</translation>
     </message>
     <message>
         <source>Cần xem lại</source>
@@ -2155,7 +2155,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     </message>
     <message>
         <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
-        <translation>%1 recriáveis encontrados, ainda buscando…</translation>
+        <translation>Já há %1 de dados recriáveis; ainda buscando…</translation>
     </message>
     <message>
         <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
@@ -3006,8 +3006,8 @@ Itens a revisar (%1): movidos para a lixeira — o espaço em disco só é liber
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>O Vantrel não remove pacotes do sistema por conta própria. Remova-o com o comando %1 (requer sua senha). %n arquivo relacionado selecionado irá para a lixeira — recuperável até você esvaziar a lixeira.</numerusform>
-            <numerusform>O Vantrel não remove pacotes do sistema por conta própria. Remova-o com o comando %1 (requer sua senha). %n arquivos relacionados selecionados irão para a lixeira — recuperáveis até você esvaziar a lixeira.</numerusform>
+            <numerusform>O Vantrel não remove pacotes do sistema por conta própria. Remova o pacote com o comando %1 (requer sua senha). %n arquivo relacionado selecionado irá para a lixeira — recuperável até você esvaziar a lixeira.</numerusform>
+            <numerusform>O Vantrel não remove pacotes do sistema por conta própria. Remova o pacote com o comando %1 (requer sua senha). %n arquivos relacionados selecionados irão para a lixeira — recuperáveis até você esvaziar a lixeira.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3304,7 +3304,7 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> O atalho do app também vai para a Lixeira: %1.</translation>
+        <translation> O atalho do aplicativo também vai para a lixeira: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 foi interrompido antes de terminar.</translation>
     </message>
@@ -3334,11 +3334,11 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Desinstalar = o Flatpak remove o app, os arquivos escolhidos vão para a Lixeira. Total ~%1</translation>
+        <translation>Desinstalar = o Flatpak remove o aplicativo, os arquivos escolhidos vão para a lixeira. Total ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>O botão Desinstalar só move os arquivos escolhidos para a Lixeira (~%1); remova o pacote com o comando acima.</translation>
+        <translation>O botão Desinstalar só move os arquivos escolhidos para a lixeira (~%1); remova o pacote com o comando acima.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>
@@ -3430,11 +3430,11 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>Requer permissão de administrador, mas o pkexec não está instalado — copie o comando e execute-o você mesmo.</translation>
+        <translation>Requer privilégios de administrador, mas o pkexec não está instalado — copie o comando e execute-o você mesmo.</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
-        <translation>Não é possível abrir as configurações de inicialização: não há ferramenta de configurações da área de trabalho nem gerenciador de arquivos.</translation>
+        <translation>Não é possível abrir as configurações de inicialização: não há ferramenta de configurações do ambiente de trabalho nem gerenciador de arquivos.</translation>
     </message>
 </context>
 </TS>

@@ -341,7 +341,7 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
-        <translation>Cache de compilação do Xcode; a próxima compilação recria-a (mais lenta uma vez).</translation>
+        <translation>Cache de compilação do Xcode; a próxima compilação recria-a (só essa fica mais lenta).</translation>
     </message>
     <message>
         <source>Cache Interface Builder; tự sinh lại.</source>
@@ -1931,7 +1931,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Privacidade</translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -2095,7 +2095,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Xoá xong không mất tài liệu cá nhân, nhưng ứng dụng có thể chậm hơn một lần đầu khi tạo lại. Nội dung bị xoá vĩnh viễn, không lấy lại từ Thùng rác.</source>
-        <translation>Eliminá-los não apaga documentos pessoais, mas as aplicações podem ficar mais lentas uma vez enquanto os recriam. O conteúdo é eliminado permanentemente e não pode ser restaurado a partir do Lixo.</translation>
+        <translation>Eliminá-los não apaga documentos pessoais, mas as aplicações podem ficar mais lentas na primeira vez enquanto os recriam. O conteúdo é eliminado permanentemente e não pode ser restaurado a partir do Lixo.</translation>
     </message>
     <message>
         <source>Cần xem lại</source>
@@ -2155,7 +2155,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
-        <translation>Encontrados %1 recriáveis, ainda a procurar…</translation>
+        <translation>Já há %1 de dados recriáveis; ainda a procurar…</translation>
     </message>
     <message>
         <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
@@ -3006,8 +3006,8 @@ Itens a rever (%1): movidos para o Lixo — o espaço em disco só é libertado 
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>O Vantrel não remove pacotes do sistema por si próprio. Remova-o com o comando %1 (requer a sua palavra-passe). %n ficheiro relacionado selecionado irá para o Lixo — recuperável até esvaziar o Lixo.</numerusform>
-            <numerusform>O Vantrel não remove pacotes do sistema por si próprio. Remova-o com o comando %1 (requer a sua palavra-passe). %n ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</numerusform>
+            <numerusform>O Vantrel não remove pacotes do sistema por si próprio. Remova o pacote com o comando %1 (requer a sua palavra-passe). %n ficheiro relacionado selecionado irá para o Lixo — recuperável até esvaziar o Lixo.</numerusform>
+            <numerusform>O Vantrel não remove pacotes do sistema por si próprio. Remova o pacote com o comando %1 (requer a sua palavra-passe). %n ficheiros relacionados selecionados irão para o Lixo — recuperáveis até esvaziar o Lixo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3334,7 +3334,7 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Desinstalar = o Flatpak remove a app, os ficheiros escolhidos vão para o Lixo. Total ~%1</translation>
+        <translation>Desinstalar = o Flatpak remove a aplicação, os ficheiros escolhidos vão para o Lixo. Total ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
@@ -3374,7 +3374,7 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     </message>
     <message>
         <source>LIÊN KẾT</source>
-        <translation>LIGADO</translation>
+        <translation>VINCULADO</translation>
     </message>
     <message>
         <source>Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.</source>
@@ -3430,7 +3430,7 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>Requer permissões de administrador, mas o pkexec não está instalado — copie o comando e execute-o manualmente.</translation>
+        <translation>Requer privilégios de administrador, mas o pkexec não está instalado — copie o comando e execute-o manualmente.</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>

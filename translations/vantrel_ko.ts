@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
-        <translation>다른 파일 변경이 진행 중입니다. 끝난 뒤 다시 시도하세요.</translation>
+        <translation>다른 파일 변경이 진행 중입니다. 끝난 뒤 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Khác (%1)</source>
@@ -3231,7 +3231,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
-        <translation> %1이(가) 실행 중인지 알 수 없습니다. 계속하기 전에 앱을 직접 종료하세요.</translation>
+        <translation> %1이(가) 실행 중인지 알 수 없습니다. 계속하기 전에 앱을 직접 종료하십시오.</translation>
     </message>
     <message>
         <source>Tên gói “%1” của %2 không hợp lệ; Vantrel không gỡ ứng dụng này và không đưa ra lệnh gỡ.</source>
@@ -3269,11 +3269,11 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>제거 = Flatpak이 앱을 제거하고 선택한 파일은 휴지통으로. 합계 ~%1</translation>
+        <translation>제거 = Flatpak이 앱을 제거하고 선택한 파일은 휴지통으로. 합계 약 %1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>제거 버튼은 선택한 파일만 휴지통으로 옮깁니다(~%1). 패키지는 위의 명령으로 제거하세요.</translation>
+        <translation>제거 버튼은 선택한 파일만 휴지통으로 옮깁니다(약 %1). 패키지는 위의 명령으로 제거하십시오.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>
@@ -3365,7 +3365,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>관리자 권한이 필요하지만 pkexec가 설치되어 있지 않습니다. 명령을 복사해 직접 실행하세요.</translation>
+        <translation>관리자 권한이 필요하지만 pkexec가 설치되어 있지 않습니다. 명령을 복사해 직접 실행하십시오.</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>

@@ -3239,7 +3239,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> 应用的启动器也会移到废纸篓：%1。</translation>
+        <translation> 应用的启动器也会移至回收站：%1。</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 在完成前已被停止。</translation>
     </message>
@@ -3269,11 +3269,11 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>卸载 = 由 Flatpak 卸载应用，所选文件移到废纸篓。共约 %1</translation>
+        <translation>卸载 = 由 Flatpak 卸载应用，所选文件移至回收站。共约 %1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>卸载按钮只会把所选文件移到废纸篓（约 %1）；软件包请用上面的命令卸载。</translation>
+        <translation>卸载按钮只会把所选文件移至回收站（约 %1）；软件包请用上面的命令卸载。</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>
@@ -3365,7 +3365,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>需要管理员权限，但未安装 pkexec — 请复制命令自行运行。</translation>
+        <translation>需要管理员权限，但未安装 pkexec——请复制命令自行运行。</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>

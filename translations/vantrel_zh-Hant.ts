@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Giỏ chờ xoá</source>
-        <translation>刪除籃</translation>
+        <translation>待刪除清單</translation>
     </message>
     <message>
         <source>Chuyển “%1” sang ổ ngoài?</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>Đã trong giỏ</source>
-        <translation>已在刪除籃中</translation>
+        <translation>已在待刪除清單中</translation>
     </message>
     <message>
         <source>Thư mục</source>
@@ -1685,7 +1685,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 
 </source>
         <translation>
-## 刪除籃（%1）
+## 待刪除清單（%1）
 
 </translation>
     </message>
@@ -1835,11 +1835,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Chuyên sâu</source>
-        <translation>深入</translation>
+        <translation>進階</translation>
     </message>
     <message>
         <source>Đơn giản: không tự quét khi mở app. Chuyên sâu: quét toàn bộ lần đầu và hiện đủ công cụ.</source>
-        <translation>簡易：開啟應用程式時不自動掃描。深入：第一次執行時完整掃描，並顯示所有工具。</translation>
+        <translation>簡易：開啟應用程式時不自動掃描。進階：第一次執行時完整掃描，並顯示所有工具。</translation>
     </message>
     <message>
         <source>Bản đồ dung lượng:</source>
@@ -1912,7 +1912,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 
 • 應用程式僅在檢查新版更新時使用網際網路。您可以在「設定 → 一般」中關閉此功能；關閉後，應用程式不會連線到網際網路。沒有分析統計、廣告或第三方 SDK。
 • 掃描資料夾、測量大小與清理建議完全在您的電腦上執行，且僅限您的帳號可讀取的資料夾。
-• 應用程式在您電腦上儲存的內容：磁碟可用空間的歷史紀錄（時間、可用／總空間）與掃描歷史紀錄（每次掃描後幾個個人資料夾的大小），儲存在 ~/.local/share/Vantrel 中；偏好設定，以及刪除籃中項目的路徑和將資料夾移至外接磁碟時保留的備份的路徑，儲存在 ~/.config/Vantrel/Vantrel.ini 中。解除安裝應用程式不會移除這些檔案；您可以自行刪除。
+• 應用程式在您電腦上儲存的內容：磁碟可用空間的歷史紀錄（時間、可用／總空間）與掃描歷史紀錄（每次掃描後幾個個人資料夾的大小），儲存在 ~/.local/share/Vantrel 中；偏好設定，以及待刪除清單中項目的路徑和將資料夾移至外接磁碟時保留的備份的路徑，儲存在 ~/.config/Vantrel/Vantrel.ini 中。解除安裝應用程式不會移除這些檔案；您可以自行刪除。
 • 只有在您確認後，檔案才會被刪除或移至垃圾桶。讀取資料夾時會遵循其檔案權限，您可以隨時變更這些權限。</translation>
     </message>
     <message>
@@ -2201,11 +2201,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Đã có trong giỏ</source>
-        <translation>已在刪除籃中</translation>
+        <translation>已在待刪除清單中</translation>
     </message>
     <message>
         <source>Thêm vào giỏ chờ xoá</source>
-        <translation>加入刪除籃</translation>
+        <translation>加入待刪除清單</translation>
     </message>
     <message>
         <source>Xem nhanh</source>
@@ -2485,7 +2485,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>列自自動啟動項目（~/.config/autostart 與 /etc/xdg/autostart）。以 systemd 服務啟動的應用程式不會顯示在此——請查看服務分頁。</translation>
+        <translation>此清單來自自動啟動項目（~/.config/autostart 與 /etc/xdg/autostart）。以 systemd 服務啟動的應用程式不會顯示在此——請查看服務分頁。</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2623,7 +2623,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>có thể xem xét dọn</source>
-        <translation>值得檢查後清理</translation>
+        <translation>可檢查後清理</translation>
     </message>
     <message>
         <source>Xem &amp; dọn ngay</source>
@@ -2699,11 +2699,11 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Bỏ khỏi giỏ chờ xoá</source>
-        <translation>從刪除籃中移除</translation>
+        <translation>從待刪除清單中移除</translation>
     </message>
     <message>
         <source>Đã có trong giỏ chờ xoá qua %1</source>
-        <translation>已透過 %1 加入刪除籃</translation>
+        <translation>已透過 %1 加入待刪除清單</translation>
     </message>
     <message>
         <source>Bỏ hết</source>
@@ -2715,7 +2715,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>刪除籃是空的——在空間地圖或大型檔案頁面按一下刪除籃圖示即可加入項目。</translation>
+        <translation>待刪除清單是空的——在空間地圖或大型檔案頁面按一下待刪除清單圖示即可加入項目。</translation>
     </message>
     <message>
         <source>
@@ -2867,7 +2867,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
-        <translation>按一下資料夾方塊可深入查看 · 右鍵：檔案管理員／加入刪除籃 · 白色邊框 = 已在刪除籃中</translation>
+        <translation>按一下資料夾方塊可深入查看 · 右鍵：檔案管理員／加入待刪除清單 · 白色邊框 = 已在待刪除清單中</translation>
     </message>
     <message>
         <source>Thứ tự dung lượng</source>
@@ -3239,7 +3239,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> 應用程式的啟動項目也會移到垃圾桶：%1。</translation>
+        <translation> 應用程式的啟動項目也會移至垃圾桶：%1。</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 在完成前已被停止。</translation>
     </message>
@@ -3269,11 +3269,11 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>解除安裝 = 由 Flatpak 移除 App，所選檔案移到垃圾桶。共約 %1</translation>
+        <translation>解除安裝 = 由 Flatpak 移除應用程式，所選檔案移至垃圾桶。共約 %1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>解除安裝按鈕只會把所選檔案移到垃圾桶（約 %1）；套件請用上方的指令移除。</translation>
+        <translation>解除安裝按鈕只會把所選檔案移至垃圾桶（約 %1）；套件請用上方的指令移除。</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>
@@ -3317,47 +3317,47 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
-        <translation>系統元件；關閉後電腦可能無法啟動或無法登入。</translation>
+        <translation>系統元件；停用後電腦可能無法啟動或無法登入。</translation>
     </message>
     <message>
         <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
-        <translation>管理網路；關閉後將失去網路與 Wi-Fi 連線。</translation>
+        <translation>管理網路；停用後將失去網路與 Wi-Fi 連線。</translation>
     </message>
     <message>
         <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
-        <translation>登入畫面；關閉後無法進入圖形桌面。</translation>
+        <translation>登入畫面；停用後無法進入圖形桌面。</translation>
     </message>
     <message>
         <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
-        <translation>SSH 伺服器；關閉後無法遠端登入本機。</translation>
+        <translation>SSH 伺服器；停用後無法遠端登入本機。</translation>
     </message>
     <message>
         <source>Dịch vụ in; tắt thì không in được.</source>
-        <translation>列印服務；關閉後無法列印。</translation>
+        <translation>列印服務；停用後無法列印。</translation>
     </message>
     <message>
         <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
-        <translation>藍牙；關閉後藍牙滑鼠、鍵盤和耳機將停止運作。</translation>
+        <translation>藍牙；停用後藍牙滑鼠、鍵盤和耳機將停止運作。</translation>
     </message>
     <message>
         <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
-        <translation>工作階段的聲音；關閉後將沒有聲音。</translation>
+        <translation>工作階段的聲音；停用後將沒有聲音。</translation>
     </message>
     <message>
         <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
-        <translation>檔案同步；關閉後檔案將停止同步。</translation>
+        <translation>檔案同步；停用後檔案將停止同步。</translation>
     </message>
     <message>
         <source>VPN; tắt thì mất kết nối VPN.</source>
-        <translation>VPN；關閉後將失去 VPN 連線。</translation>
+        <translation>VPN；停用後將失去 VPN 連線。</translation>
     </message>
     <message>
         <source>Chạy gói Snap; tắt thì ứng dụng Snap không chạy.</source>
-        <translation>執行 Snap 套件；關閉後 Snap 應用程式無法執行。</translation>
+        <translation>執行 Snap 套件；停用後 Snap 應用程式無法執行。</translation>
     </message>
     <message>
         <source>Thành phần Flatpak; tắt thì ứng dụng Flatpak có thể không chạy hoặc không cập nhật.</source>
-        <translation>Flatpak 元件；關閉後 Flatpak 應用程式可能無法執行或更新。</translation>
+        <translation>Flatpak 元件；停用後 Flatpak 應用程式可能無法執行或更新。</translation>
     </message>
     <message>
         <source>Tự kiểm tra/cài cập nhật; vẫn cập nhật tay được.</source>
@@ -3365,11 +3365,11 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>需要管理員權限，但未安裝 pkexec — 請複製指令自行執行。</translation>
+        <translation>需要管理員權限，但未安裝 pkexec——請複製指令自行執行。</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
-        <translation>無法開啟啟動設定：沒有桌面設定工具，也沒有檔案管理員。</translation>
+        <translation>無法開啟自動啟動設定：沒有桌面設定工具，也沒有檔案管理員。</translation>
     </message>
 </context>
 </TS>

@@ -1,17 +1,17 @@
 #include "core/Tr.h"
 #include "engine/CleanGroup.h"
-#include "storage/CleanResult.h"
 #include "engine/Texts.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/InterfaceLanguage.h"
 #include "platform/files/Defaults.h"
 #include "shell/QtTranslations.h"
 #include "shell/Translations.h"
+#include "storage/CleanResult.h"
 
 #include <QFile>
 #include <QLibraryInfo>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -250,15 +250,21 @@ private Q_SLOTS:
         QVERIFY2(summary.contains(english), qPrintable(summary));
     }
 
-    // Every translation file holds every source text, each finished, with every plural form
-    // filled and the placeholders of the source kept in each of them.
+    // Every translation file holds every source text, each finished, a counted text with as
+    // many forms as the language's plural rule has, and the source's placeholders in each.
     void translationFileIsComplete_data() {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("plurals");  // forms of a counted text in the language's plural rule
+        const QHash<QString, int> plurals{{"en", 2}, {"de", 2},    {"fr", 2},      {"es", 2},     {"it", 2}, {"nl", 2},
+                                          {"sv", 2}, {"pt-BR", 2}, {"pt-PT", 2},   {"ru", 3},     {"pl", 3}, {"tr", 1},
+                                          {"ja", 1}, {"ko", 1},    {"zh-Hans", 1}, {"zh-Hant", 1}};
         for (const AppLanguage& l : appLanguages())
-            if (l.code != QLatin1String("vi")) QTest::newRow(qPrintable(l.code)) << l.code;
+            if (l.code != QLatin1String("vi")) QTest::newRow(qPrintable(l.code)) << l.code << plurals.value(l.code);
     }
     void translationFileIsComplete() {
         QFETCH(QString, code);
+        QFETCH(int, plurals);
+        QVERIFY2(plurals > 0, qPrintable("no plural rule listed for " + code));
         const QString name = QStringLiteral("vantrel_%1.ts").arg(code);
         // The English file is kept by lupdate, which lists every source text of the program.
         QSet<QString> missing;
@@ -294,11 +300,40 @@ private Q_SLOTS:
                 }
                 QVERIFY2(!forms.isEmpty(), qPrintable(name + ": nothing for: " + source));
                 for (const QString& form : std::as_const(forms)) check(form);
-                if (!numerus) QCOMPARE(forms.size(), 1);
+                // A missing form shows another count's wording (Russian "5 файла"); an
+                // extra one is never shown.
+                QVERIFY2(forms.size() == (numerus ? plurals : 1),
+                         qPrintable(name + ": " + QString::number(forms.size()) + " forms for: " + source));
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QVERIFY2(missing.isEmpty(), qPrintable(name + ": lacks " + QStringList(missing.values()).join(QLatin1String(" | "))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(name + ": lacks " + QStringList(missing.values()).join(QLatin1String(" | "))));
+    }
+
+    // A text that quotes a safety level by its badge (the level's name in capitals) quotes
+    // the badge as it reads in that language, so one level has one name on every page.
+    void levelBadgesAreQuotedAsShown_data() {
+        QTest::addColumn<QString>("code");
+        for (const AppLanguage& l : appLanguages())
+            if (l.code != QLatin1String("vi")) QTest::newRow(qPrintable(l.code)) << l.code;
+    }
+    void levelBadgesAreQuotedAsShown() {
+        QFETCH(QString, code);
+        removeTranslators();  // the level names below are the source texts
+        const QHash<QString, QString> file = messages(QStringLiteral("vantrel_%1.ts").arg(code));
+        for (const Level level : {Level::safe, Level::caution, Level::never}) {
+            const QString source = levelName(level);
+            const QString badge = file.value(source);
+            QVERIFY2(!badge.isEmpty(), qPrintable(code + ": no badge for " + source));
+            int quoting = 0;
+            for (auto it = file.cbegin(); it != file.cend(); ++it) {
+                if (it.key() == source || !it.key().contains(source)) continue;
+                ++quoting;
+                QVERIFY2(it.value().contains(badge), qPrintable(code + ": “" + it.value() + "” does not say " + badge));
+            }
+            QVERIFY2(quoting > 0, qPrintable("no text quotes " + source));
+        }
     }
 
     // Qt's own texts (the file dialogs' labels) follow the interface language, from Qt's
@@ -308,15 +343,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("qtName");
         QTest::addColumn<bool>("qtHasFile");
-        QTest::newRow("de") << "de" << "de" << true;
-        QTest::newRow("ja") << "ja" << "ja" << true;
-        QTest::newRow("ko") << "ko" << "ko" << true;
-        QTest::newRow("zh-Hans") << "zh-Hans" << "zh_CN" << true;
-        QTest::newRow("zh-Hant") << "zh-Hant" << "zh_TW" << true;
-        QTest::newRow("pt-BR") << "pt-BR" << "pt_BR" << true;
-        QTest::newRow("pt-PT, no file") << "pt-PT" << "pt" << false;
-        QTest::newRow("sv, no file") << "sv" << "sv" << false;
-        QTest::newRow("vi, no file") << "vi" << "vi" << false;
+        QTest::newRow("de") << "de"
+                            << "de" << true;
+        QTest::newRow("ja") << "ja"
+                            << "ja" << true;
+        QTest::newRow("ko") << "ko"
+                            << "ko" << true;
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "zh_CN" << true;
+        QTest::newRow("zh-Hant") << "zh-Hant"
+                                 << "zh_TW" << true;
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "pt_BR" << true;
+        QTest::newRow("pt-PT, no file") << "pt-PT"
+                                        << "pt" << false;
+        QTest::newRow("sv, no file") << "sv"
+                                     << "sv" << false;
+        QTest::newRow("vi, no file") << "vi"
+                                     << "vi" << false;
     }
     void qtTextsFollowTheLanguage() {
         QFETCH(QString, code);

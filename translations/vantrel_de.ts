@@ -3304,7 +3304,7 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Der Starter der App kommt ebenfalls in den Papierkorb: %1.</translation>
+        <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 wurde angehalten, bevor es fertig war.</translation>
     </message>
@@ -3334,11 +3334,11 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Deinstallieren = Flatpak entfernt die App, gewählte Dateien in den Papierkorb. Gesamt ~%1</translation>
+        <translation>Deinstallieren = Flatpak entfernt die Anwendung, gewählte Dateien kommen in den Papierkorb. Gesamt ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>Die Schaltfläche verschiebt nur die gewählten Dateien in den Papierkorb (~%1); das Paket entfernen Sie mit dem Befehl oben.</translation>
+        <translation>Die Schaltfläche „Deinstallieren“ verschiebt nur die gewählten Dateien in den Papierkorb (~%1); das Paket entfernen Sie mit dem Befehl oben.</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

@@ -3304,13 +3304,13 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Le lanceur de l&apos;app va aussi dans la corbeille : %1.</translation>
+        <translation> Le lanceur de l'application va aussi dans la corbeille : %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 a été arrêté avant d’avoir terminé.</translation>
     </message>
     <message>
         <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
-        <translation>%1 n’a pas terminé dans le temps permis et a été arrêté.</translation>
+        <translation>%1 n'a pas terminé dans le temps permis et a été arrêté.</translation>
     </message>
     <message>
         <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
@@ -3318,7 +3318,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Không chạy được %1.</source>
-        <translation>Impossible d’exécuter %1.</translation>
+        <translation>Impossible d'exécuter %1.</translation>
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
@@ -3334,7 +3334,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Désinstaller = Flatpak supprime l’app, les fichiers choisis vont à la corbeille. Total ~%1</translation>
+        <translation>Désinstaller = Flatpak supprime l'application, les fichiers choisis vont à la corbeille. Total ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
@@ -3434,7 +3434,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
-        <translation>Impossible d'ouvrir les réglages de démarrage : aucun outil de réglages du bureau ni gestionnaire de fichiers.</translation>
+        <translation>Impossible d'ouvrir les paramètres de démarrage : aucun outil de paramètres du bureau ni gestionnaire de fichiers.</translation>
     </message>
 </context>
 </TS>

@@ -3269,11 +3269,11 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>アンインストール = Flatpak がアプリを削除し、選択したファイルはゴミ箱へ。合計 ~%1</translation>
+        <translation>アンインストール = Flatpak がアプリを削除し、選択したファイルはゴミ箱へ。合計 約 %1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
-        <translation>アンインストールボタンは選択したファイルをゴミ箱に移すだけです（~%1）。パッケージは上のコマンドで削除してください。</translation>
+        <translation>アンインストールボタンは選択したファイルをゴミ箱に移すだけです（約 %1）。パッケージは上のコマンドで削除してください。</translation>
     </message>
     <message>
         <source>Cỡ nhỏ</source>

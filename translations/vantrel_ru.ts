@@ -3369,7 +3369,7 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     </message>
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Ярлык приложения тоже отправится в Корзину: %1.</translation>
+        <translation> Ярлык приложения тоже отправится в корзину: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 остановлен до завершения.</translation>
     </message>

@@ -1931,7 +1931,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Datenschutzerklärung</translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Mở trang web</source>

@@ -1931,7 +1931,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Política de privacidad</translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Mở trang web</source>

@@ -1931,7 +1931,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Politique de confidentialité</translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Mở trang web</source>

@@ -1931,7 +1931,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Informativa sulla privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Mở trang web</source>

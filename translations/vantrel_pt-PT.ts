@@ -1931,7 +1931,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Política de privacidade</translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Mở trang web</source>

@@ -1945,7 +1945,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Chính sách riêng tư</source>
-        <translation>Политика конфиденциальности</translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>Mở trang web</source>
@@ -1973,7 +1973,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     </message>
     <message>
         <source>Riêng tư</source>
-        <translation>Конфиденциальность</translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>Mạng</source>

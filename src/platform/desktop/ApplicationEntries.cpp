@@ -131,33 +131,51 @@ ApplicationEntry classifyEntry(const DesktopEntryFile& file, const DesktopEntry&
 
 namespace {
 
+// A bundle as reached and where it leads, resolved once per listing.
+struct BundlePlace {
+    QString path;
+    QString real;
+};
+
 // Whether a folder bundle is wider than one application: the home folder or an
 // application folder (or a folder holding one), or a folder that holds another entry's
-// bundle. Tested on the path as reached and where it leads.
-bool wideBundle(const ApplicationEntry& e, const QList<ApplicationEntry>& all) {
-    const QString real = realPath(e.bundle).value_or(e.bundle);
-    const auto holds = [&e, &real](const QString& path, bool strictly) {
-        if (strictly) return isInside(path, e.bundle) || isInside(path, real);
-        return isAtOrInside(path, e.bundle) || isAtOrInside(path, real);
+// bundle. Tested on the path as reached and where it leads; `places` are the home and
+// application folders, `others` every other folder or AppImage bundle.
+bool wideBundle(const BundlePlace& b, const QList<BundlePlace>& places, const QList<BundlePlace>& others) {
+    const auto holds = [&b](const QString& path, bool strictly) {
+        if (strictly) return isInside(path, b.path) || isInside(path, b.real);
+        return isAtOrInside(path, b.path) || isAtOrInside(path, b.real);
     };
-    QStringList places = applicationFolderRoots();
-    places << userHome();
-    for (const QString& place : places)
-        if (holds(place, false) || holds(realPath(place).value_or(place), false)) return true;
-    for (const ApplicationEntry& o : all) {
-        if (o.bundle.isEmpty() || o.bundle == e.bundle || o.kind == InstallKind::flatpak) continue;
-        if (holds(o.bundle, true) || holds(realPath(o.bundle).value_or(o.bundle), true)) return true;
+    for (const BundlePlace& place : places)
+        if (holds(place.path, false) || holds(place.real, false)) return true;
+    for (const BundlePlace& o : others) {
+        if (o.path == b.path) continue;
+        if (holds(o.path, true) || holds(o.real, true)) return true;
     }
     return false;
 }
 
 // An AppImage bundle must be a file and a folder bundle one application's own folder;
-// an entry whose bundle is neither names no bundle.
+// an entry whose bundle is neither names no bundle. Each path is resolved once, so the
+// comparisons of every bundle with every other one are plain text.
 void dropWideBundles(QList<ApplicationEntry>& entries) {
-    QList<bool> wide(entries.size(), false);
+    QList<BundlePlace> places;
+    QStringList roots = applicationFolderRoots();
+    roots << userHome();
+    for (const QString& r : roots) places << BundlePlace{r, realPath(r).value_or(r)};
+    QList<BundlePlace> others;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ApplicationEntry& e = entries[i];
-        if (e.kind == InstallKind::folder) wide[i] = wideBundle(e, entries);
+        if (e.bundle.isEmpty() || e.kind == InstallKind::flatpak) continue;
+        others << BundlePlace{e.bundle, realPath(e.bundle).value_or(e.bundle)};
+    }
+    QList<bool> wide(entries.size(), false);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ApplicationEntry& e = entries[i];
+        if (e.bundle.isEmpty() || e.kind == InstallKind::flatpak) continue;
+        const BundlePlace& b = others[next++];
+        if (e.kind == InstallKind::folder) wide[i] = wideBundle(b, places, others);
         if (e.kind == InstallKind::appImage) {
             const auto facts = resolvedFactsOf(e.bundle);
             wide[i] = facts && facts->isDirectory();

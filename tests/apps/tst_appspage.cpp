@@ -40,6 +40,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -338,6 +340,55 @@ private Q_SLOTS:
         Q_EMIT s.vm.changed();
         settle();
         QVERIFY(shownTexts(pane).contains(QStringLiteral("Không tìm thấy tệp liên quan.")));
+    }
+
+    // The uninstall button is whole whatever the pane's height and however many related
+    // files there are: the facts scroll above it, and a pane with little to show is no
+    // taller than its content.
+    void uninstallButtonStaysWhole_data() {
+        QTest::addColumn<int>("available");  // the height offered to the page
+        QTest::addColumn<int>("width");      // the page's
+        QTest::addColumn<int>("related");    // related files listed
+        QTest::addColumn<bool>("fits");      // all shown without scrolling
+        QTest::newRow("smallest panes, many files") << 400 << 1000 << 12 << false;
+        QTest::newRow("smallest window, a few files") << 560 << 860 << 3 << false;
+        QTest::newRow("ordinary, many files") << 760 << 1000 << 12 << false;
+        QTest::newRow("ordinary, no file") << 760 << 1000 << 0 << true;
+        QTest::newRow("tall and wide") << 1200 << 1500 << 30 << false;
+    }
+    void uninstallButtonStaysWhole() {
+        QFETCH(int, available);
+        QFETCH(int, width);
+        QFETCH(int, related);
+        QFETCH(bool, fits);
+        AppInfo tool = fixtureApp("Tool", "com.acme.tool", 1000);
+        tool.path = home() + QStringLiteral("/Applications/Tool");
+        Shown s({tool});
+        s.page->resize(width, available + 400);
+        s.page->setAvailableHeight(available);
+        QList<Leftover> files;
+        for (int i = 0; i < related; ++i)
+            files << item(home() + QStringLiteral("/.config/com.acme.tool/part%1").arg(i), 100 + i, i % 2 == 0);
+        AppsVMTestAccess::setSelection(s.vm, tool.path, files);
+        Q_EMIT s.vm.changed();
+        settle();
+        AppDetailPane* pane = s.page->detailPane();
+        PrimaryButton* button = pane->uninstallButton();
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+        const QRect inPane(button->mapTo(pane, QPoint(0, 0)), button->size());
+        QVERIFY2(pane->rect().contains(inPane), qPrintable(QStringLiteral("%1 px high, button at %2")
+                                                                .arg(pane->height())
+                                                                .arg(inPane.bottom())));
+        QVERIFY(pane->height() <= s.page->paneHeight() + 60);
+        // What does not fit scrolls; a pane whose content fits is no taller than it.
+        QScrollBar* bar = pane->body()->verticalScrollBar();
+        QCOMPARE(bar->maximum() == 0, fits);
+        if (fits) QVERIFY(pane->height() < s.page->paneHeight() + 60);
+        bar->setValue(bar->maximum());
+        settle();
+        QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
     }
 
     // A package's removal command is copied exactly, by its own button; an application

@@ -26,6 +26,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -33,6 +35,8 @@ namespace vantrel {
 namespace {
 
 constexpr int kIconSide = 56;
+constexpr int kFooterGap = 18;    // between the scrolling facts and the footer
+constexpr int kBodyMinimum = 60;  // the least of the facts shown above the footer
 
 // A hairline across the card.
 class DetailRule : public QWidget {
@@ -51,32 +55,65 @@ QFont boldTitle() {
 
 }  // namespace
 
-AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QScrollArea(parent), vm_(vm) {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, this));
-    viewport()->setAutoFillBackground(false);
-    auto* holder = new QWidget(this);
-    auto* holderColumn = new QVBoxLayout(holder);
-    holderColumn->setContentsMargins(0, 0, 0, 0);
-    placeholder_ = placeholderCard(holder);
-    holderColumn->addWidget(placeholder_);
+AppDetailPane::AppDetailPane(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    auto* pane = new QVBoxLayout(this);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->setSpacing(0);
+    placeholder_ = placeholderCard(this);
+    pane->addWidget(placeholder_);
 
-    detail_ = new Card(18, Card::fillingBox(), holder);
-    QWidget* c = detail_->content();
+    // The card's facts and related files scroll within the pane's height; the footer with
+    // the uninstall button stays below them, always whole.
+    detail_ = new Card(18, nullptr, this);
+    auto* card = static_cast<QVBoxLayout*>(detail_->layout());
+    card->setSpacing(kFooterGap);
+    body_ = new QScrollArea(detail_);
+    body_->setFrameShape(QFrame::NoFrame);
+    body_->setWidgetResizable(true);
+    body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    body_->setVerticalScrollBar(new ThinScrollBar(Qt::Vertical, body_));
+    body_->viewport()->setAutoFillBackground(false);
+    body_->setMinimumHeight(kBodyMinimum);
+    auto* c = new QWidget(body_);
     auto* column = new QVBoxLayout(c);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     addHeader(column, c);
     addFigures(column, c);
     addRelatedFiles(column, c);
-    addFooter(column, c);
-    holderColumn->addWidget(detail_);
-    holderColumn->addStretch(1);
-    setWidget(holder);
-    holder->setAutoFillBackground(false);
+    column->addStretch(1);
+    body_->setWidget(c);
+    c->setAutoFillBackground(false);  // the card shows through, once the area has set it
+    card->addWidget(body_, 1);
+    footer_ = footerRow(detail_);
+    card->addWidget(footer_);
+    pane->addWidget(detail_);
     refresh();
+}
+
+int AppDetailPane::naturalHeight(int width) const {
+    if (!detail_->isVisibleTo(this)) {
+        const QSize hint = placeholder_->sizeHint();
+        return placeholder_->hasHeightForWidth() ? placeholder_->heightForWidth(width) : hint.height();
+    }
+    const QMargins m = detail_->layout()->contentsMargins();
+    const int inner = std::max(1, width - m.left() - m.right());
+    const QWidget* body = body_->widget();
+    const int bodyHeight = body->hasHeightForWidth() ? body->heightForWidth(inner) : body->sizeHint().height();
+    const int footerHeight = footer_->hasHeightForWidth() ? footer_->heightForWidth(inner) : footer_->sizeHint().height();
+    return m.top() + bodyHeight + kFooterGap + footerHeight + m.bottom();
+}
+
+QSize AppDetailPane::sizeHint() const {
+    const int hintWidth = QWidget::sizeHint().width();
+    const int width = this->width() > 0 && isVisible() ? this->width() : hintWidth;
+    return {hintWidth, std::min(naturalHeight(width), maximumHeight())};
+}
+
+void AppDetailPane::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Wrapped texts take another height at another width: ask for it.
+    if (event->size().width() != event->oldSize().width()) updateGeometry();
 }
 
 Card* AppDetailPane::placeholderCard(QWidget* parent) {
@@ -179,10 +216,11 @@ void AppDetailPane::addRelatedFiles(QVBoxLayout* column, QWidget* c) {
     column->addWidget(list_);
 }
 
-void AppDetailPane::addFooter(QVBoxLayout* column, QWidget* c) {
-    auto* footer = new QHBoxLayout();
-    footer->setContentsMargins(0, 6, 0, 0);
-    total_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
+QWidget* AppDetailPane::footerRow(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* footer = new QHBoxLayout(box);
+    footer->setContentsMargins(0, 0, 0, 0);
+    total_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, box);
     footer->addWidget(total_, 1);
     // The questions open once the click has finished with the button.
     uninstall_ = new PrimaryButton(
@@ -195,14 +233,9 @@ void AppDetailPane::addFooter(QVBoxLayout* column, QWidget* c) {
                 },
                 Qt::QueuedConnection);
         },
-        c);
+        box);
     footer->addWidget(uninstall_, 0, Qt::AlignVCenter);
-    column->addLayout(footer);
-}
-
-QSize AppDetailPane::sizeHint() const {
-    const QSize inner = widget() ? widget()->sizeHint() : QSize();
-    return {inner.width(), std::min(inner.height(), maximumHeight())};
+    return box;
 }
 
 void AppDetailPane::refresh() {

@@ -1,7 +1,8 @@
 #pragma once
-#include <QScrollArea>
+#include <QWidget>
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace vantrel {
@@ -16,13 +17,15 @@ class PlainButton;
 class PrimaryButton;
 class TextLabel;
 
-// The right pane of the applications page, scrolling within its height: with no
+// The right pane of the applications page, as tall as its content up to its maximum
+// height, where the application's facts and related files scroll and the footer with the
+// uninstall button stays whole below them: with no
 // selection a placeholder; else the selected application's icon, name, identifier and
 // version, drive, path and what installed it (a package's or snap's removal command can
 // be copied), what an uninstall frees, its related files with a tick box each (painted
 // by a list, no widget per file), and the uninstall button, which asks the model's
 // questions before anything moves.
-class AppDetailPane : public QScrollArea {
+class AppDetailPane : public QWidget {
     Q_OBJECT
 public:
     explicit AppDetailPane(AppsVM& vm, QWidget* parent = nullptr);
@@ -38,9 +41,13 @@ public:
     TextLabel* summary() const { return total_; }
     FittedListView* related() const { return list_; }
     LeftoverRowsModel* relatedRows() const { return rows_; }
+    QScrollArea* body() const { return body_; }
 
 Q_SIGNALS:
     void revealFailed(const QString& message);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The card shown without a selection.
@@ -51,11 +58,15 @@ private:
     void addHeader(QVBoxLayout* column, QWidget* c);
     void addFigures(QVBoxLayout* column, QWidget* c);
     void addRelatedFiles(QVBoxLayout* column, QWidget* c);
-    void addFooter(QVBoxLayout* column, QWidget* c);
+    QWidget* footerRow(QWidget* parent);
+    // The pane's height at `width` with nothing scrolled away.
+    int naturalHeight(int width) const;
 
     AppsVM& vm_;
     Card* placeholder_;
     Card* detail_;
+    QScrollArea* body_;  // the facts and related files
+    QWidget* footer_;    // the total and the uninstall button
     QLabel* icon_;
     TextLabel* name_;
     TextLabel* version_;

@@ -95,11 +95,16 @@ struct RowCell {
     QFont font;             // a text's
     int align = Qt::AlignLeft | Qt::AlignVCenter;  // a text's, in the cell
     bool inkWidth = false;  // a text's width: its box at the font (else its advance)
+    // A text wider than this (width 0) wraps at words onto two lines within it, the second
+    // shortened where it goes on; 0: a text keeps to one line.
+    int maxWidth = 0;
     std::function<RowLook(const QModelIndex&)> look;
     RowAction action;
 };
 
-// A pill after a line's text.
+// A pill after a line's text. Pills never reach past their line: where the line's room
+// after its least text room is too small for them, the last ones are shortened, and those
+// that cannot show a letter are left out.
 struct RowPill {
     QString text;
     Theme::Color color;

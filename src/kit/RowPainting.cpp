@@ -64,7 +64,15 @@ bool paintCell(QPainter& painter, const QStyleOptionViewItem& option, const QMod
     case K::text:
         painter.setFont(cell.cell->font);
         painter.setPen(colorOf(look.color, rp));
-        painter.drawText(cell.rect, cell.cell->align | Qt::TextDontClip, look.name);
+        if (cell.wrapped.isEmpty()) {
+            painter.drawText(cell.rect, cell.cell->align | Qt::TextDontClip, look.name);
+        } else {
+            const int lh = QFontMetrics(cell.cell->font).height();
+            const int across = cell.cell->align & Qt::AlignHorizontal_Mask;
+            for (qsizetype i = 0; i < cell.wrapped.size(); ++i)
+                painter.drawText(QRect(cell.rect.x(), cell.rect.y() + int(i) * lh, cell.rect.width(), lh),
+                                 across | Qt::AlignVCenter | Qt::TextDontClip, cell.wrapped[i]);
+        }
         break;
     case K::spinner: paintActivity(painter, QRectF(cell.drawn), colorOf(look.color, rp), angle); return true;
     case K::custom:

@@ -49,13 +49,41 @@ void placeCells(const QList<RowCell>& cells, bool lead, const Band& band, const 
         if (look.kind == RowLook::Kind::none && !cell.keepsRoom) continue;
         int w = cell.width;
         if (w == 0 && isText(look)) w = cell.inkWidth ? m.boxWidth(cell.font, look.name) : m.advance(cell.font, look.name);
+        QStringList wrapped;
+        if (cell.width == 0 && cell.maxWidth > 0 && isText(look) && w > cell.maxWidth) {
+            wrapped = wrappedLines(cell.font, look.name, cell.maxWidth, 2);
+            w = 0;
+            for (const QString& line : std::as_const(wrapped)) w = std::max(w, m.advance(cell.font, line));
+            w = std::min(w, cell.maxWidth);
+        }
         int h = cell.height;
-        if (h == 0) h = isText(look) ? QFontMetrics(cell.font).height() : look.side;
+        if (h == 0) h = isText(look) ? QFontMetrics(cell.font).height() * int(std::max<qsizetype>(1, wrapped.size())) : look.side;
         if (h < 0) h = band.height;
         const int x = lead ? edge : edge - w;
         const QRect rect(x, cell.height < 0 ? band.top : band.yOf(h), w, h);
         edge = lead ? x + w + cell.gap : x - cell.gap;
-        out << PlacedCell{&cell, look, rect, drawnIn(rect, look, band.centred)};
+        out << PlacedCell{&cell, look, rect, drawnIn(rect, look, band.centred), wrapped};
+    }
+}
+
+// Shortens the last pills, and leaves out those that cannot show a letter, until they
+// take at most `room` with a gap before each; their sizes and width follow.
+void fitPills(QList<RowPill>& pills, QList<QSize>& sizes, int& width, int gap, int room) {
+    const QFontMetrics fm(pillFont());
+    while (!pills.isEmpty() && width > room) {
+        const qsizetype last = pills.size() - 1;
+        const int chrome = pillSize(QString()).width();  // the pill's padding
+        const int textRoom = sizes[last].width() - chrome - (width - std::max(0, room));
+        const QString shorter = textRoom > 0 ? fm.elidedText(pills[last].text, Qt::ElideRight, textRoom) : QString();
+        width -= gap + sizes[last].width();
+        if (shorter.isEmpty() || shorter == QStringLiteral("…")) {
+            pills.removeLast();
+            sizes.removeLast();
+            continue;
+        }
+        pills[last].text = shorter;
+        sizes[last] = pillSize(shorter);
+        width += gap + sizes[last].width();
     }
 }
 
@@ -90,6 +118,7 @@ bool placeLine(const RowLine& line, const RowColumns& c, int x, int width, int y
             h = std::max(h, sizes.last().height());
         }
         if (line.reservePill) h = std::max(h, pillSize(QStringLiteral("X")).height());
+        fitPills(p.pills, sizes, pillsW, line.pillGap, width - c.minTextRoom);
         const int room = std::max(c.minTextRoom, width - pillsW);
         const int advance = m.advance(line.font, p.text);
         const Qt::TextElideMode mode = line.fit == RowLine::Fit::elideMiddle ? Qt::ElideMiddle : Qt::ElideRight;

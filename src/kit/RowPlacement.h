@@ -16,6 +16,7 @@ struct PlacedCell {
     RowLook look;
     QRect rect;   // the cell
     QRect drawn;  // what is drawn in it (a symbol, a control may be smaller); empty when nothing
+    QStringList wrapped;  // a text wrapped within the cell's most width: its lines
     // Where a click on it, or the pointer, meets it: a control's area, else the whole cell.
     QRect hit() const { return look.kind == RowLook::Kind::custom && !look.area.isEmpty() ? drawn : rect; }
 };

@@ -7,6 +7,9 @@
 #include <QClipboard>
 #include "kit/PlainButton.h"
 #include "apps/ui/AppListPane.h"
+#include "apps/ui/AppRowDelegate.h"
+#include "kit/RowMeasures.h"
+#include "kit/RowPlacement.h"
 #include "apps/ui/AppsPage.h"
 #include "apps/ui/LeftoverRowDelegate.h"
 #include "apps/ui/LeftoversTab.h"
@@ -391,6 +394,47 @@ private Q_SLOTS:
         QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
     }
 
+    // In every language and at every width of the list, an application on another drive
+    // whose size was not fully measured shows its name, its drive's pill and the size text
+    // side by side: none covers another, and all stay inside the row.
+    void appRowPartsNeverOverlap_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"vi", "en", "de", "ja", "ru", "fr", "pl"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void appRowPartsNeverOverlap() {
+        QFETCH(QString, language);
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        AppInfo paint = fixtureApp("Paint", "org.example.Paint", 320'000, "Backup Drive", true);
+        paint.measured = false;
+        paint.lastUsed = QDateTime::currentDateTime().addDays(-400);
+        AppRowsModel rows;
+        rows.setApps({paint}, false, std::nullopt, QDateTime::currentDateTime());
+        const QModelIndex index = rows.index(0);
+        const RowColumns columns = appRowColumns({});
+        RowMeasures measures;
+        for (int width = 244; width <= 324; width += 16) {
+            const QRect row(0, 0, width, 56);
+            const RowPlaces places = placeRow(columns, row, index, measures);
+            QList<QRect> parts;
+            for (const PlacedCell& cell : places.cells)
+                if (cell.look.kind != RowLook::Kind::none) parts << (cell.drawn.isEmpty() ? cell.rect : cell.drawn);
+            for (const PlacedLine& line : places.lines) {
+                if (!line.shown.isEmpty()) parts << line.textRect;
+                parts << line.pillRects;
+            }
+            // Icon, size, name and the second line; a pill too in the widest list.
+            QVERIFY(parts.size() >= (width >= 324 ? 5 : 4));
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                QVERIFY2(row.contains(parts[i]), qPrintable(QStringLiteral("width %1: part %2 leaves the row").arg(width).arg(i)));
+                for (qsizetype j = i + 1; j < parts.size(); ++j)
+                    QVERIFY2(!parts[i].intersects(parts[j]),
+                             qPrintable(QStringLiteral("width %1: parts %2 and %3 overlap").arg(width).arg(i).arg(j)));
+            }
+        }
+    }
+
     // A package's removal command is copied exactly, by its own button; an application
     // with no command shows no button.
     void copiesTheRemovalCommand() {
@@ -627,6 +671,9 @@ private Q_SLOTS:
         for (const char* language : {"vi", "en"})
             for (bool dark : {false, true})
                 QTest::addRow("%s, %s", language, dark ? "dark" : "light") << QString::fromLatin1(language) << dark;
+        // The longest words and other scripts.
+        for (const char* language : {"de", "ja", "ru"})
+            QTest::addRow("%s, light", language) << QString::fromLatin1(language) << false;
     }
     void gallery() {
         QFETCH(QString, language);
@@ -653,6 +700,7 @@ private Q_SLOTS:
         AppInfo paint = fixtureApp("Paint", "org.example.Paint", 320'000, "Backup", true);
         paint.kind = AppKind::flatpak;
         paint.package = QStringLiteral("org.example.Paint");
+        paint.measured = false;  // beside its drive's pill
         AppInfo player = fixtureApp("Player", "io.snapcraft.Player", 90'000);
         player.kind = AppKind::snap;
         player.package = QStringLiteral("player");

@@ -22,6 +22,7 @@ constexpr int kGap = 10;    // between its parts
 constexpr int kIcon = 32;   // the icon's frame
 constexpr int kSymbol = 20; // the "app" symbol drawn in it
 constexpr int kLineGap = 2;
+constexpr int kSizeMost = 128;  // the size column's most width
 constexpr int kPillGap = 6;
 constexpr qreal kRadius = 8;
 
@@ -103,6 +104,8 @@ RowColumns appRowColumns(std::function<void(const QString& path)> choose) {
     size.gap = kGap;
     size.font = sizeFont();
     size.align = Qt::AlignRight | Qt::AlignVCenter;
+    // A long "not fully measured" wraps rather than crowd the name and its pills.
+    size.maxWidth = kSizeMost;
     size.look = [](const QModelIndex& index) {
         const bool measured = index.data(AppRowsModel::MeasuredRole).toBool();
         return textLook(index.data(AppRowsModel::SizeTextRole).toString(), measured ? Theme::lightBlue : Theme::yellow);

@@ -523,6 +523,17 @@ private Q_SLOTS:
         QVERIFY(qAlpha(eject.pixel(12, 10)) > 200);
         QVERIFY(qAlpha(eject.pixel(12, 17)) > 200);
         QVERIFY(qAlpha(eject.pixel(12, 14)) < 50);  // the gap between them
+        // The fallback application symbol is an application's window, a filled title bar
+        // over its frame: not an empty box that reads as an unticked tick box.
+        const QImage app = symbolImage(QStringLiteral("app"), QSize(24, 24), Qt::red);
+        const QImage box = symbolImage(QStringLiteral("square"), QSize(24, 24), Qt::red);
+        int differing = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (std::abs(qAlpha(app.pixel(x, y)) - qAlpha(box.pixel(x, y))) > 128) ++differing;
+        QVERIFY2(differing > 40, qPrintable(QString::number(differing)));
+        QVERIFY(qAlpha(app.pixel(15, 7)) > 200);  // the title bar is filled
+        QVERIFY(qAlpha(app.pixel(10, 13)) > 200);  // a line of content inside the window
         QVERIFY(symbolResource(QStringLiteral("no.such.symbol")).isEmpty());
         const QImage none = symbolImage(QStringLiteral("no.such.symbol"), QSize(8, 8), Qt::red);
         QCOMPARE(none.pixelColor(4, 4).alpha(), 0);

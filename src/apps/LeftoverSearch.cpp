@@ -23,14 +23,17 @@ InstalledSet InstalledSet::of(const QList<platform::ApplicationEntry>& entries) 
     InstalledSet s;
     s.names = installedApps(entries);
     s.matcher = InstalledNames(s.names);
-    s.ids = installedBundleIDs(entries);
+    for (const QString& id : installedBundleIDs(entries)) s.addId(id);
     for (const platform::ApplicationEntry& e : entries)
         for (const QString& k : relatedKeys(e)) s.keys.insert(k.toLower());
-    for (const QString& id : s.ids) {
-        for (qsizetype dot = id.indexOf(QLatin1Char('.')); dot > 0; dot = id.indexOf(QLatin1Char('.'), dot + 1))
-            s.idPrefixes.insert(id.left(dot));
-    }
     return s;
+}
+
+void InstalledSet::addId(const QString& lowerId) {
+    if (lowerId.isEmpty()) return;
+    ids.insert(lowerId);
+    for (qsizetype dot = lowerId.indexOf(QLatin1Char('.')); dot > 0; dot = lowerId.indexOf(QLatin1Char('.'), dot + 1))
+        idPrefixes.insert(lowerId.left(dot));
 }
 
 InstalledSet InstalledSet::read(std::stop_token stop) {
@@ -38,6 +41,9 @@ InstalledSet InstalledSet::read(std::stop_token stop) {
     for (const QSet<QString>& names :
          {platform::installedPackageNames(stop), platform::installedSnapNames(), platform::commandsOnPath()})
         for (const QString& n : names) s.programs.insert(n.toLower());
+    // Installed Flatpaks own their data like launcher entries do, also the ones that
+    // export no entry: ~/.var/app/<id>, ~/.config/<id>, names beginning with "<id>.".
+    for (const QString& id : platform::installedFlatpakIds(stop)) s.addId(id.toLower());
     return s;
 }
 

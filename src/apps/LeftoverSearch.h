@@ -22,8 +22,11 @@ struct InstalledSet {
     // From the launcher's entries alone (no packages or commands).
     static InstalledSet of(const QList<platform::ApplicationEntry>& entries);
     // Everything installed, read now: the launcher's entries, the distribution's packages,
-    // the snaps and the commands on PATH.
+    // the snaps, the commands on PATH and the Flatpaks.
     static InstalledSet read(std::stop_token stop = {});
+
+    // Counts a lower-cased identifier as installed, with its leading parts.
+    void addId(const QString& lowerId);
 
     // Whether an installed application owns data under this name: an identifier equals it,
     // begins with it and a dot, or it begins with an identifier and a dot; a key, a

@@ -280,6 +280,29 @@ private Q_SLOTS:
         QVERIFY(pm.calls().contains(QStringLiteral("dpkg-query -W -f=${Package}\n")));
     }
 
+    // An installed Flatpak keeps its data whether `flatpak list` names it or only its
+    // installation's folder holds it, and whether or not it exports a launcher entry; the
+    // data of a Flatpak that is gone is offered.
+    void installedFlatpaksKeepTheirData() {
+        EnvScope env;
+        FakePackages pm;
+        pm.flatpaks.insert(QStringLiteral("com.discordapp.Discord"), QStringLiteral("0.0.1"));
+        env.runner(pm.runner());
+        QVERIFY(QDir().mkpath(env.dataHome() + QStringLiteral("/flatpak/app/org.folder.Only/current")));
+        QVERIFY(QDir().mkpath(env.system() + QStringLiteral("/var/lib/flatpak/app/org.system.Wide/current")));
+        const QStringList kept{".var/app/com.discordapp.Discord", ".config/com.discordapp.Discord",
+                               ".var/app/org.folder.Only",        ".cache/org.folder.Only",
+                               ".var/app/org.system.Wide",        ".local/share/org.system.Wide.Data"};
+        const QStringList offered{".var/app/org.gone.Tool", ".config/org.gone.Tool"};
+        for (const QString& p : kept + offered) env.mkdir(p);
+        QStringList got = relPaths(findLeftovers(), env.home());
+        got.sort();
+        QStringList want = offered;
+        want.sort();
+        QCOMPARE(got, want);
+        QVERIFY(pm.calls().contains(QStringLiteral("flatpak list --app --columns=application,version")));
+    }
+
     // Ownership through identifiers, as a table.
     void ownership_data() {
         QTest::addColumn<QString>("installed");

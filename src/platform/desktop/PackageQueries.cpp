@@ -1,5 +1,6 @@
 #include "platform/desktop/PackageQueries.h"
 
+#include "platform/desktop/ApplicationEntries.h"
 #include "platform/files/FileFacts.h"
 #include "platform/processes/Process.h"
 #include "platform/system/SystemPaths.h"
@@ -107,6 +108,17 @@ QHash<QString, QString> flatpakVersions(std::stop_token stop) {
         if (!versions.contains(id)) versions.insert(id, f.size() > 1 ? QString::fromUtf8(f[1].trimmed()) : QString());
     }
     return versions;
+}
+
+QSet<QString> installedFlatpakIds(std::stop_token stop) {
+    QSet<QString> ids;
+    const QHash<QString, QString> listed = flatpakVersions(stop);
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) ids.insert(it.key());
+    for (const QString& installation : {flatpakUserInstallation(), flatpakSystemInstallation()}) {
+        const QDir apps(installation + QStringLiteral("/app"));
+        for (const QString& n : apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) ids.insert(n);
+    }
+    return ids;
 }
 
 bool flatpakInstalled(const QString& id, bool system, std::stop_token stop) {

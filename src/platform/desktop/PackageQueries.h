@@ -44,6 +44,11 @@ QSet<QString> commandsOnPath();
 // Version of every installed Flatpak application by ID, in one `flatpak list`.
 QHash<QString, QString> flatpakVersions(std::stop_token stop = {});
 
+// The IDs of the installed Flatpak applications: those `flatpak list` names, and the
+// application folders of the user's and the system's installations (so an installed
+// Flatpak counts even when the tool cannot be asked or exports no launcher entry).
+QSet<QString> installedFlatpakIds(std::stop_token stop = {});
+
 // Whether `flatpak info` still finds the application in that installation.
 bool flatpakInstalled(const QString& id, bool system, std::stop_token stop = {});
 

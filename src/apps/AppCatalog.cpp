@@ -5,6 +5,7 @@
 #include "storage/MeasureDisk.h"
 #include "platform/files/FileFacts.h"
 #include "platform/files/LastAccess.h"
+#include "platform/desktop/AppStreamDevelopers.h"
 #include "platform/desktop/PackageQueries.h"
 #include "platform/tasks/ParallelFor.h"
 #include "platform/files/PathInside.h"
@@ -253,9 +254,19 @@ void placeRecords(QList<AppInfo>& records, const QList<RecordFacts>& found) {
 
 }  // namespace
 
+void namePublishers(QList<AppInfo>& records, const QHash<QString, QString>& developers) {
+    for (AppInfo& app : records) {
+        app.publisher = developers.value(app.bundleID);
+        // A Flatpak's metadata goes by its application ID.
+        if (app.publisher.isEmpty() && !app.package.isEmpty() && app.kind == AppKind::flatpak)
+            app.publisher = developers.value(app.package);
+    }
+}
+
 QList<AppInfo> loadCatalog(std::stop_token stop) {
     QList<AppInfo> records = catalogRecords(platform::applicationEntries(), stop);
     placeRecords(records, measureRecords(records, stop));
+    namePublishers(records, platform::appStreamDevelopers(stop));
     sortByName(records);
     return records;
 }

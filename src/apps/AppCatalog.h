@@ -11,14 +11,19 @@ namespace vantrel {
 
 // The installed applications: one record per shown launcher entry, measured (the bundles
 // by the walker, in parallel; packages by their installed size), with version, last use
-// and volume; system applications included and marked. Entries that reach one bundle give
-// the first record only. The package managers are asked once for all entries; the result
-// is sorted by name (QCollator, case-insensitive, stable). Reads afresh on every call.
+// and volume; system applications included and marked; the publisher its AppStream
+// metadata names. Entries that reach one bundle give the first record only. The package
+// managers are asked once for all entries; the result is sorted by name (QCollator,
+// case-insensitive, stable). Reads afresh on every call.
 QList<AppInfo> loadCatalog(std::stop_token stop = {});
 
 // The record of one classified entry, without the package manager's answers (tests and
 // loadCatalog). `owner` is the package that owns the entry ("" for none).
 AppInfo catalogRecord(const platform::ApplicationEntry& entry, const QString& owner);
+
+// Fills in each record's publisher from the developers named by AppStream metadata, by
+// desktop-file ID (a Flatpak's also by its application ID).
+void namePublishers(QList<AppInfo>& records, const QHash<QString, QString>& developers);
 
 // Sorts by name, case-insensitively, as the list shows them; a stable sort.
 void sortByName(QList<AppInfo>& apps);

@@ -8,30 +8,9 @@
 
 namespace vantrel {
 
-namespace {
-
-// Every word with its first letter in upper case and the others in lower case.
-QString capitalizedWords(const QString& text) {
-    QString out = text.toLower();
-    bool start = true;
-    for (QChar& c : out) {
-        if (c.isLetterOrNumber()) {
-            if (start) c = c.toUpper();
-            start = false;
-        } else {
-            start = true;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 QString vendorKey(const AppInfo& app) {
-    if (app.bundleID.isEmpty()) return Vantrel::tr("Không rõ");
-    const QStringList pieces = app.bundleID.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    if (pieces.size() >= 2) return capitalizedWords(pieces[1]);
-    return app.bundleID;
+    if (!app.publisher.isEmpty()) return app.publisher;
+    return Vantrel::tr("Khác");
 }
 
 QList<VendorSection> vendorSections(const QList<AppInfo>& apps) {

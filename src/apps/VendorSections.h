@@ -6,9 +6,8 @@
 
 namespace vantrel {
 
-// The vendor an application is grouped under: the second piece of its identifier
-// capitalized (com.example.Editor: Example), the identifier itself when it has one piece,
-// "Không rõ" when it has none.
+// The vendor an application is grouped under: its publisher, "Khác" when nothing names
+// one (a fragment of its desktop-file ID is no publisher's name).
 QString vendorKey(const AppInfo& app);
 
 struct VendorSection {

@@ -69,40 +69,47 @@ private Q_SLOTS:
         QCOMPARE(appPaneHeight(available, fda, message, volumes), height);
     }
 
+    // The publisher its metadata names, else "Khác": never a piece of the desktop-file ID.
     void vendorKeys_data() {
+        QTest::addColumn<QString>("publisher");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("key");
-        QTest::newRow("second piece") << "com.example.Writer" << "Example";
-        QTest::newRow("mixed case") << "net.chatapp.ChatApp" << "Chatapp";
-        QTest::newRow("upper case") << "com.BIGCO.tool" << "Bigco";
-        QTest::newRow("no dot") << "Toolbox" << "Toolbox";
-        QTest::newRow("empty") << "" << "Không rõ";
-        QTest::newRow("one piece after a leading dot") << ".foo" << ".foo";
-        QTest::newRow("doubled dot") << "org..acmesoft.viewer" << "Acmesoft";
-        QTest::newRow("trailing dot") << "com.example." << "Example";
-        QTest::newRow("two pieces") << "org.gnome" << "Gnome";
+        QTest::newRow("named") << "The GIMP Team" << "org.gimp.GIMP" << "The GIMP Team";
+        QTest::newRow("named, plain id") << "KDE" << "krita" << "KDE";
+        QTest::newRow("reverse-DNS id, no publisher") << "" << "com.example.Writer" << "Khác";
+        QTest::newRow("a package's entry") << "" << "display-im6.q16" << "Khác";
+        QTest::newRow("an AppImage's entry") << "" << "appimagekit-krita" << "Khác";
+        QTest::newRow("no id") << "" << "" << "Khác";
     }
     void vendorKeys() {
+        QFETCH(QString, publisher);
         QFETCH(QString, id);
         QFETCH(QString, key);
-        QCOMPARE(vendorKey(app(QStringLiteral("A"), id)), key);
+        AppInfo a = app(QStringLiteral("A"), id);
+        a.publisher = publisher;
+        QCOMPARE(vendorKey(a), key);
     }
 
     // The largest vendors first; ties by key in plain character order; applications keep
     // their order inside a section.
     void sectionsAreOrdered() {
+        const auto by = [](const QString& name, const QString& publisher) {
+            AppInfo a = app(name, QStringLiteral("org.example.") + name);
+            a.publisher = publisher;
+            return a;
+        };
         QList<AppInfo> apps;
-        for (int i = 0; i < 3; ++i) apps << app(QStringLiteral("b%1").arg(i), QStringLiteral("com.beta.b%1").arg(i));
-        for (int i = 0; i < 5; ++i) apps << app(QStringLiteral("z%1").arg(i), QStringLiteral("com.zed.z%1").arg(i));
-        for (int i = 0; i < 3; ++i) apps << app(QStringLiteral("a%1").arg(i), QStringLiteral("com.alpha.a%1").arg(i));
-        apps << app(QStringLiteral("lower"), QStringLiteral("com.Beta.x"));
+        for (int i = 0; i < 3; ++i) apps << by(QStringLiteral("b%1").arg(i), QStringLiteral("Beta"));
+        for (int i = 0; i < 5; ++i) apps << by(QStringLiteral("z%1").arg(i), QStringLiteral("Zed"));
+        for (int i = 0; i < 3; ++i) apps << by(QStringLiteral("a%1").arg(i), QStringLiteral("Alpha"));
+        apps << by(QStringLiteral("lower"), QStringLiteral("Beta"));
         const QList<VendorSection> sections = vendorSections(apps);
         QCOMPARE(keysOf(sections), (QStringList{"Zed", "Beta", "Alpha"}));
         QCOMPARE(sections[1].apps.size(), 4);
         QCOMPARE(sections[1].apps.last().name, QStringLiteral("lower"));
         QCOMPARE(sections[0].apps.first().name, QStringLiteral("z0"));
-        QCOMPARE(keysOf(vendorSections({app("x", "b.Zed"), app("y", "a.alpha"), app("z", "")})),
-                 (QStringList{"Alpha", "Không rõ", "Zed"}));
+        QCOMPARE(keysOf(vendorSections({by("x", "Zed"), by("y", "Alpha"), by("z", "")})),
+                 (QStringList{"Alpha", "Khác", "Zed"}));
     }
 
     void longUnusedBadge_data() {
@@ -194,9 +201,11 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
         AppInfo writer = app(QStringLiteral("Writer"), QStringLiteral("com.example.Writer"), 1000);
+        writer.publisher = QStringLiteral("Example");
         writer.lastUsed = now.addDays(-181);
         writer.kind = AppKind::appImage;
         AppInfo sheets = app(QStringLiteral("Sheets"), QStringLiteral("com.example.Sheets"), 500);
+        sheets.publisher = QStringLiteral("Example");
         sheets.external = true;
         sheets.volume = QStringLiteral("Backup");
         sheets.measured = false;
@@ -231,7 +240,7 @@ private Q_SLOTS:
         model.setApps(apps, true, writer.path, now);
         QCOMPARE(resets.size(), 0);
         QCOMPARE(inserted.size(), 2);
-        QCOMPARE(rowTexts(model), (QStringList{"# Example", "Sheets", "Writer", "# Toolbox", "Toolbox"}));
+        QCOMPARE(rowTexts(model), (QStringList{"# Example", "Sheets", "Writer", "# Khác", "Toolbox"}));
         // The section's total counts an incomplete size as it was read.
         QCOMPARE(model.index(0).data(AppRowsModel::HeaderValueRole).toString(), QStringLiteral("2 app · 2 MB"));
         QVERIFY(!(model.flags(model.index(0)) & Qt::ItemIsSelectable));
@@ -296,12 +305,15 @@ private Q_SLOTS:
         ListChanges<AppInfo> apps;
         apps.rows = {app("Writer", "com.example.Writer", 1000), app("Sheets", "com.example.Sheets", 500),
                      app("Paint", "org.other.Paint", 300), app("Toolbox", "Toolbox", 10)};
+        for (AppInfo& a : apps.rows) a.publisher = a.bundleID.startsWith(QLatin1String("com.example")) ? "Example" : "";
+        apps.rows[2].publisher = QStringLiteral("Other");
         apps.edited = apps.rows;
         apps.edited[0].kb = 2000;
         apps.edited[1].measured = false;
         apps.edited[2].lastUsed = now.addDays(-200);
         apps.edited[3].kind = AppKind::snap;
         apps.others = {app("Mail", "com.example.Mail", 40)};
+        apps.others[0].publisher = QStringLiteral("Example");
         runListChanges<AppRowsModel>([] { return std::make_unique<AppRowsModel>(); },
                                      [byVendor, now](AppRowsModel& m, const QList<AppInfo>& l) {
                                          m.setApps(l, byVendor,

@@ -65,6 +65,7 @@ AppInfo fixtureApp(const QString& name, const QString& id, qint64 kb, const QStr
     a.volume = volume;
     a.external = external;
     a.kind = AppKind::folder;
+    if (id.startsWith(QLatin1String("com.acme."))) a.publisher = QStringLiteral("Acme");
     return a;
 }
 
@@ -696,11 +697,13 @@ private Q_SLOTS:
         AppInfo gimp = fixtureApp("GIMP", "gimp", 210'000);
         gimp.kind = AppKind::package;
         gimp.package = QStringLiteral("gimp");
+        gimp.publisher = QStringLiteral("The GIMP Team");
         gimp.lastUsed = now.addDays(-200);
         AppInfo paint = fixtureApp("Paint", "org.example.Paint", 320'000, "Backup", true);
         paint.kind = AppKind::flatpak;
         paint.package = QStringLiteral("org.example.Paint");
         paint.measured = false;  // beside its drive's pill
+        paint.publisher = QStringLiteral("Example Studio");
         AppInfo player = fixtureApp("Player", "io.snapcraft.Player", 90'000);
         player.kind = AppKind::snap;
         player.package = QStringLiteral("player");

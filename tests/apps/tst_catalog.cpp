@@ -1,4 +1,5 @@
 #include "apps/AppCatalog.h"
+#include "apps/VendorSections.h"
 #include "storage/MeasureDisk.h"
 #include "engine/ScanProbes.h"
 #include "fixtures/EnvScope.h"
@@ -138,6 +139,45 @@ private Q_SLOTS:
     }
 
     // Last use is the program's access time; none where the file system keeps none.
+    // Publishers come from the AppStream metadata of the system, the user and a Flatpak
+    // installation, by desktop-file ID (a Flatpak's also by its application ID); an
+    // application none names has none, so the vendor tab puts it under "Khác".
+    void publishersFromAppStream() {
+        EnvScope env;
+        FakePackages pm;
+        env.runner(pm.runner());
+        const QString h = env.home();
+        const QString user = env.dataHome() + QStringLiteral("/applications");
+        const QString sys = env.dataDirs() + QStringLiteral("/applications");
+        const auto meta = [](const QString& path, const QString& xml) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) &&
+                   f.write("<?xml version=\"1.0\"?>\n<component type=\"desktop-application\">" + xml.toUtf8() +
+                           "</component>\n") > 0;
+        };
+        const QString gimp = writeEntry(sys, QStringLiteral("gimp.desktop"), QStringLiteral("Name=GIMP\nExec=/bin/true"));
+        pm.owners = {{gimp, QStringLiteral("gimp")}};
+        pm.packages = {{QStringLiteral("gimp"), {QStringLiteral("2.10"), 21000, QStringLiteral("optional")}}};
+        QVERIFY(meta(env.dataDirs() + QStringLiteral("/metainfo/org.gimp.GIMP.metainfo.xml"),
+                     QStringLiteral("<id>org.gimp.GIMP</id><launchable type=\"desktop-id\">gimp.desktop</launchable>"
+                                    "<developer_name>The GIMP Team</developer_name>")));
+        const QString image = writeProgram(h + QStringLiteral("/Applications/krita.AppImage"));
+        writeEntry(user, QStringLiteral("appimagekit-krita.desktop"), QStringLiteral("Name=Krita\nExec=%1").arg(image));
+        const QString deployed = h + QStringLiteral("/.local/share/flatpak/app/org.example.Flat");
+        writeProgram(deployed + QStringLiteral("/current/active/files/bin/flat"));
+        writeEntry(h + QStringLiteral("/.local/share/flatpak/exports/share/applications"), QStringLiteral("flat.desktop"),
+                   QStringLiteral("Name=Flat\nExec=/usr/bin/flatpak run org.example.Flat\nX-Flatpak=org.example.Flat"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(h + QStringLiteral("/.local/share/flatpak/exports/share:") +
+                                                   env.dataDirs()));
+        QVERIFY(meta(h + QStringLiteral("/.local/share/flatpak/exports/share/metainfo/org.example.Flat.metainfo.xml"),
+                     QStringLiteral("<id>org.example.Flat</id><developer><name>Flat Makers</name></developer>")));
+        const QList<AppInfo> apps = loadCatalog();
+        QStringList got;
+        for (const AppInfo& a : apps) got << a.name + QLatin1Char(':') + a.publisher + QLatin1Char(':') + vendorKey(a);
+        QCOMPARE(got, (QStringList{"Flat:Flat Makers:Flat Makers", "GIMP:The GIMP Team:The GIMP Team", "Krita::Khác"}));
+    }
+
     void lastUseFromAccessTime_data() {
         QTest::addColumn<QByteArray>("options");
         QTest::addColumn<bool>("known");

@@ -14,11 +14,6 @@
 
 namespace vantrel::platform {
 
-namespace {
-
-// The whole file, when it is a regular file of at most `limit` bytes. O_NONBLOCK keeps a
-// FIFO at the name from blocking the open; the type is checked on the descriptor, so a
-// name swapped after a look cannot lead elsewhere.
 std::optional<QByteArray> readSmallRegularFile(const QString& path, qint64 limit) {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -43,6 +38,8 @@ std::optional<QByteArray> readSmallRegularFile(const QString& path, qint64 limit
     ::close(fd);
     return out;
 }
+
+namespace {
 
 QString unescape(const QString& raw, bool keepSemicolonEscape) {
     QString out;

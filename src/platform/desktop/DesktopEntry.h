@@ -7,6 +7,11 @@
 
 namespace vantrel::platform {
 
+// The whole file, when it is a regular file of at most `limit` bytes. O_NONBLOCK keeps a
+// FIFO at the name from blocking the open; the type is checked on the descriptor, so a
+// name swapped after a look cannot lead elsewhere.
+std::optional<QByteArray> readSmallRegularFile(const QString& path, qint64 limit);
+
 // The "[Desktop Entry]" group of a freedesktop desktop entry file (launcher entries in
 // "applications/", autostart entries). Other groups (actions) are skipped; comments and
 // lines that are not "key=value" are ignored; the first occurrence of a key counts.

@@ -18,6 +18,7 @@
 #include "fixtures/FileWorkTestAccess.h"
 #include "core/Format.h"
 #include "core/Home.h"
+#include "core/Tr.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/AppsFixture.h"
 #include "fixtures/AppsVMTestAccess.h"
@@ -662,6 +663,91 @@ private Q_SLOTS:
         page.reset();
         QVERIFY(!f.vm.waitingForQuit());
         QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
+    }
+
+    // Pictures of the page loaded from a home laid out as an ordinary Linux one: AppImages
+    // in ~/Applications, a folder application, a Flatpak and a package, with data left by
+    // removed applications in ~/.config, ~/.cache and ~/.local/share. The list, the selected
+    // folder application with its related files, the publishers, and the leftovers found.
+    void linuxHomeGallery_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("vi") << QStringLiteral("vi");
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+    void linuxHomeGallery() {
+        QFETCH(QString, language);
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        Fixture f;
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        const QString h = f.env.home();
+        const QString krita = writeProgram(h + QStringLiteral("/Applications/krita-5.2.AppImage"), 300'000);
+        writeEntry(f.apps, QStringLiteral("appimagekit-krita.desktop"), QStringLiteral("Name=Krita\nExec=%1 %F").arg(krita));
+        const QString obsidian = writeProgram(h + QStringLiteral("/Applications/Obsidian-1.5.AppImage"), 120'000);
+        writeEntry(f.apps, QStringLiteral("appimagekit-obsidian.desktop"), QStringLiteral("Name=Obsidian\nExec=%1").arg(obsidian));
+        writeProgram(h + QStringLiteral("/Applications/Zotero/zotero"), 90'000);
+        writeEntry(f.apps, QStringLiteral("zotero.desktop"), QStringLiteral("Name=Zotero\nExec=%1/Applications/Zotero/zotero").arg(h));
+        writeProgram(h + QStringLiteral("/.local/share/flatpak/app/org.example.Paint/current/active/files/bin/paint"), 64'000);
+        writeEntry(h + QStringLiteral("/.local/share/flatpak/exports/share/applications"), QStringLiteral("org.example.Paint.desktop"),
+                   QStringLiteral("Name=Paint\nExec=/usr/bin/flatpak run org.example.Paint\nX-Flatpak=org.example.Paint"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(h + QStringLiteral("/.local/share/flatpak/exports/share:") + f.env.dataDirs()));
+        f.pm.flatpaks.insert(QStringLiteral("org.example.Paint"), QStringLiteral("2.0"));
+        const QString gimp = writeEntry(f.env.dataDirs() + QStringLiteral("/applications"), QStringLiteral("gimp.desktop"),
+                                        QStringLiteral("Name=GIMP\nExec=/bin/true"));
+        f.pm.owners = {{gimp, QStringLiteral("gimp")}};
+        f.pm.packages = {{QStringLiteral("gimp"), {QStringLiteral("2.10"), 21000, QStringLiteral("optional")}}};
+        QVERIFY(writeFile(f.env.dataDirs() + QStringLiteral("/metainfo/org.kde.krita.metainfo.xml"), 0));
+        {
+            QFile meta(f.env.dataDirs() + QStringLiteral("/metainfo/org.kde.krita.metainfo.xml"));
+            QVERIFY(meta.open(QIODevice::WriteOnly));
+            meta.write("<?xml version=\"1.0\"?><component><id>org.kde.krita</id>"
+                       "<launchable type=\"desktop-id\">appimagekit-krita.desktop</launchable>"
+                       "<developer><name>KDE</name></developer></component>");
+        }
+        QVERIFY(writeFile(h + QStringLiteral("/.config/krita/kritarc"), 40'000));  // an installed name's
+        QVERIFY(writeFile(h + QStringLiteral("/.config/zotero/prefs.js"), 40'000));
+        QVERIFY(writeFile(h + QStringLiteral("/.cache/zotero/index"), 2'000'000));
+        QVERIFY(writeFile(h + QStringLiteral("/.config/discord/settings.json"), 1'500'000));
+        QVERIFY(writeFile(h + QStringLiteral("/.cache/spotify/data"), 3'000'000));
+        QVERIFY(writeFile(h + QStringLiteral("/.local/share/OldGame/save"), 1'200'000));
+        QVERIFY(writeFile(h + QStringLiteral("/.var/app/org.example.Paint/config/x"), 1'100'000));  // installed
+
+        QWidget frame;
+        auto* margins = new QVBoxLayout(&frame);
+        margins->setContentsMargins(28, 16, 28, 24);
+        auto* page = new AppsPage(f.vm, &frame);
+        page->setAvailableHeight(620);
+        margins->addWidget(page);
+        margins->addStretch(1);
+        applyAppearance(&frame, false);
+        frame.resize(850, 660);  // the page area of the window at its smallest
+        frame.show();
+        QVERIFY(f.loaded());
+        settle();
+        QCOMPARE(rowsOf(page->listPane()->rows()), (QStringList{"GIMP", "Krita", "Obsidian", "Paint", "Zotero"}));
+        const ListRow row = listRow(page, QStringLiteral("Zotero"));
+        QVERIFY(row);
+        clickRow(row, row.rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        settle();
+        QCOMPARE(rowsOf(page->detailPane()->relatedRows()), (QStringList{"~/.cache/zotero", "~/.config/zotero"}));
+        QCOMPARE(page->detailPane()->uninstallButton()->visibleRegion().boundingRect(),
+                 page->detailPane()->uninstallButton()->rect());
+        QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-linux-home-list-%1.png").arg(language)).isNull());
+        f.vm.setTab(AppTab::vendor);
+        QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-linux-home-vendor-%1.png").arg(language)).isNull());
+        // Krita's metadata names KDE; nothing names the others.
+        QCOMPARE(rowsOf(page->listPane()->rows()),
+                 (QStringList{Vantrel::tr("Khác"), "GIMP", "Obsidian", "Paint", "Zotero", "KDE", "Krita"}));
+        f.vm.setTab(AppTab::all);
+        page->tabs()[2]->click();
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        f.vm.setShowSmall(true);
+        settle();
+        QStringList found = rowsOf(page->leftoversTab()->rows());
+        found.sort();
+        QCOMPARE(found, (QStringList{"~/.cache/spotify", "~/.config/discord", "~/.local/share/OldGame"}));
+        QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-linux-home-leftovers-%1.png").arg(language)).isNull());
     }
 
     // Pictures of the page with fixture applications in both languages and appearances:

@@ -1,4 +1,9 @@
+#include "apps/AppsVM.h"
+#include "apps/ui/AppDetailPane.h"
 #include "cleanup/ui/SimpleSelection.h"
+#include "fixtures/AppsVMTestAccess.h"
+#include "kit/Card.h"
+#include "kit/PrimaryButton.h"
 #include "cleanup/ui/SimpleSteps.h"
 #include "core/Home.h"
 #include "duplicates/DupVM.h"
@@ -332,6 +337,71 @@ private Q_SLOTS:
              dark, size);
         QCOMPARE(view.minimumSize(), ContentView::smallest);
         vm().records().setBasket({});
+    }
+
+    // The applications page in the window, at its smallest and at a large size: a
+    // selected application with many related files keeps its uninstall button whole on
+    // screen, not cut by the pane or by the page's bottom edge.
+    void appsPage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"vi", "en", "de"})
+            for (QSize size : {ContentView::smallest, QSize(1680, 1050)})
+                QTest::addRow("%s, %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+    }
+    void appsPage() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        AppsVM& apps = AppModel::shared().apps;
+        const QString h = env->home();
+        QList<AppInfo> list;
+        const auto add = [&list, &h](const QString& name, AppKind kind, qint64 kb, const QString& publisher) {
+            AppInfo a;
+            a.name = name;
+            a.bundleID = QStringLiteral("org.example.") + name;
+            a.path = h + QStringLiteral("/Applications/") + name + (kind == AppKind::appImage ? ".AppImage" : "");
+            a.kind = kind;
+            a.kb = kb;
+            a.measured = true;
+            a.volume = QStringLiteral("Home");
+            a.publisher = publisher;
+            a.version = QStringLiteral("1.2");
+            list << a;
+        };
+        add(QStringLiteral("Krita"), AppKind::appImage, 310'000, QStringLiteral("KDE"));
+        add(QStringLiteral("Obsidian"), AppKind::appImage, 120'000, QString());
+        add(QStringLiteral("Zotero"), AppKind::folder, 90'000, QString());
+        QList<Leftover> related;
+        for (const char* rel : {".config/krita", ".local/share/krita", ".cache/krita", ".config/kritarc",
+                                ".local/share/krita-extra", ".cache/krita-thumbs"}) {
+            Leftover l;
+            l.path = h + QLatin1Char('/') + QLatin1String(rel);
+            l.kb = 4000;
+            l.measured = true;
+            l.why = QStringLiteral("Dữ liệu & cài đặt của app; mất khi gỡ (cài lại sẽ như mới).");
+            related << l;
+        }
+        AppsVMTestAccess::setApps(apps, list);
+        AppsVMTestAccess::setSelection(apps, list.first().path, related);
+        vm().navigation().setPage(Page::apps);
+        {
+            ContentView view(AppModel::shared());
+            save(view, QStringLiteral("window-apps-%1-light-%2x%3.png").arg(language).arg(size.width()).arg(size.height()),
+                 false, size);
+            auto* pane = view.findChild<AppDetailPane*>();
+            QVERIFY(pane);
+            QVERIFY(pane->detail()->isVisible());
+            PrimaryButton* button = pane->uninstallButton();
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+        }
+        AppsVMTestAccess::setSelection(apps, QString(), {});
+        AppsVMTestAccess::setApps(apps, {});
+        vm().navigation().setPage(Page::clean);
     }
 
     // In every offered language the sidebar's page titles and tagline keep to one line and

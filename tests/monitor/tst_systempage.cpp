@@ -1,17 +1,18 @@
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
-#include "fixtures/FakeMachine.h"
-#include "fixtures/ProcFiles.h"
 #include "fixtures/BannerFollows.h"
+#include "fixtures/FakeMachine.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/Mounts.h"
+#include "fixtures/ProcFiles.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/Card.h"
 #include "kit/TextLabel.h"
 #include "monitor/HardwareInfo.h"
+#include "monitor/MonitorTexts.h"
 #include "monitor/SystemVM.h"
 #include "monitor/ui/HardwareCard.h"
 #include "monitor/ui/SystemPage.h"
@@ -129,7 +130,7 @@ private Q_SLOTS:
         page.refresh();
         QVERIFY(showsText(&page, Vantrel::tr("Đang đọc…")));
         QVERIFY(showsText(&page, Vantrel::tr("Không có ổ tháo được nào.")));
-        QVERIFY(!showsText(&page, QStringLiteral("Uptime")));
+        QVERIFY(!showsText(&page, uptimeTitle()));
         QVERIFY(showsText(&page, Vantrel::tr("Thùng rác")));
     }
 
@@ -152,12 +153,12 @@ private Q_SLOTS:
         QWidget* trash = cardOf(Vantrel::tr("Thùng rác"));
         QWidget* devices = cardOf(Vantrel::tr("Thiết bị kết nối"));
         QVERIFY(trash && devices);
-        QVERIFY(!cardOf(QStringLiteral("Uptime")));
+        QVERIFY(!cardOf(uptimeTitle()));
         QCOMPARE(trash->width(), devices->width());
 
         QVERIFY(machine(1));
         QVERIFY(sampleOnce(s));
-        QWidget* uptime = cardOf(QStringLiteral("Uptime"));
+        QWidget* uptime = cardOf(uptimeTitle());
         QVERIFY(uptime);
         QCOMPARE(trash->width(), uptime->width());
         QCOMPARE(trash->width() + 16 + uptime->width(), devices->width());
@@ -180,7 +181,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.topCPU().isEmpty());
         page.refresh();
         QVERIFY(!showsText(&page, Vantrel::tr("Đang đọc…")));
-        QVERIFY(showsText(&page, QStringLiteral("Uptime")));
+        QVERIFY(showsText(&page, uptimeTitle()));
 
         QuestionRecorder questions;
         questions.confirmWith(false);

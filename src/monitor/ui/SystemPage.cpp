@@ -250,7 +250,7 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     QVBoxLayout* up = addCard(row, 10, 150, &uptimeCard_);
     row->setStretchFactor(uptimeCard_, 1);
     c = uptimeCard_->content();
-    up->addLayout(cardHeading(QStringLiteral("clock"), QStringLiteral("Uptime"), Theme::lightBlue, c));
+    up->addLayout(cardHeading(QStringLiteral("clock"), uptimeTitle(), Theme::lightBlue, c));
     uptime_ = new TextLabel(QString(), figureFont(26), std::nullopt, std::nullopt, c);
     up->addWidget(uptime_);
     uptimeAdvice_ = caption(QString(), c);

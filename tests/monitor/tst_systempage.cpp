@@ -164,6 +164,39 @@ private Q_SLOTS:
         QCOMPARE(trash->width() + 16 + uptime->width(), devices->width());
     }
 
+    // Each rate sits right under its label, whatever room its card is given beside the
+    // taller cards of the row: the room left over goes under the card's last line.
+    void networkRatesUnderTheirLabels() {
+        QVERIFY(machine(0));
+        SystemVM s(testPool());
+        SystemPage page(s, *vm);
+        page.resize(1240, 1600);
+        page.show();
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(1));
+        QVERIFY(sampleOnce(s));
+        page.refresh();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const QString& label : {Vantrel::tr("Tải xuống"), Vantrel::tr("Tải lên")}) {
+            const TextLabel* heading = nullptr;
+            for (const TextLabel* l : shown<TextLabel>(&page))
+                if (l->text() == label) heading = l;
+            QVERIFY(heading);
+            const QWidget* card = heading->parentWidget();
+            const QRect under = heading->geometry();
+            const TextLabel* rate = nullptr;
+            for (const TextLabel* l : shown<TextLabel>(&page))
+                if (l->parentWidget() == card && l->text().endsWith(QLatin1String("/s")) &&
+                    std::abs(l->geometry().center().x() - under.center().x()) < under.width())
+                    if (!rate || l->geometry().top() < rate->geometry().top()) rate = l;
+            QVERIFY(rate);
+            const int gap = rate->geometry().top() - under.bottom() - 1;
+            QVERIFY2(gap >= 0 && gap <= 8,
+                     qPrintable(QStringLiteral("%1: %2 px between label and rate").arg(label).arg(gap)));
+        }
+    }
+
     // Quitting and ejecting ask first, with the row's name; declined, nothing happens.
     void asksBeforeQuitAndEject() {
         QVERIFY(machine(0));

@@ -207,6 +207,8 @@ void SystemPage::addNetworkCard(QVBoxLayout* column) {
     rates->setSpacing(30);
     auto rateColumn = [&](const QString& label, const QString& symbol, TextLabel** value) {
         auto* column = new QVBoxLayout();
+        // Its own spacing: a nested layout would take the 30 between the two columns.
+        column->setSpacing(4);
         column->addWidget(new TextLabel(label, textFont(TextStyle::caption), Theme::secondary, symbol, c));
         *value = new TextLabel(QString(), figureFont(22), std::nullopt, std::nullopt, c);
         column->addWidget(*value);

@@ -3440,5 +3440,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Thời gian hoạt động</source>
         <translation>Betriebszeit</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Schnellübersicht</translation>
+    </message>
 </context>
 </TS>

@@ -3440,5 +3440,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Thời gian hoạt động</source>
         <translation>Uptime</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Quick overview</translation>
+    </message>
 </context>
 </TS>

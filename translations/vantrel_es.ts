@@ -3440,5 +3440,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Thời gian hoạt động</source>
         <translation>Tiempo activo</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Vista rápida</translation>
+    </message>
 </context>
 </TS>

@@ -3440,5 +3440,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Thời gian hoạt động</source>
         <translation>Temps d'activité</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Aperçu rapide</translation>
+    </message>
 </context>
 </TS>

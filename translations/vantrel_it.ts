@@ -3440,5 +3440,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Thời gian hoạt động</source>
         <translation>Tempo di attività</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Panoramica rapida</translation>
+    </message>
 </context>
 </TS>

@@ -3375,5 +3375,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thời gian hoạt động</source>
         <translation>稼働時間</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>クイック概要</translation>
+    </message>
 </context>
 </TS>

@@ -3375,5 +3375,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thời gian hoạt động</source>
         <translation>가동 시간</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>빠른 개요</translation>
+    </message>
 </context>
 </TS>

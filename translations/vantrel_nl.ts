@@ -3440,5 +3440,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Thời gian hoạt động</source>
         <translation>Bedrijfstijd</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Snel overzicht</translation>
+    </message>
 </context>
 </TS>

@@ -3505,5 +3505,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Thời gian hoạt động</source>
         <translation>Czas pracy</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Szybki przegląd</translation>
+    </message>
 </context>
 </TS>

@@ -3440,5 +3440,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Thời gian hoạt động</source>
         <translation>Tempo ativo</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Visão rápida</translation>
+    </message>
 </context>
 </TS>

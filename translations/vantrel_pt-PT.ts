@@ -3440,5 +3440,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Thời gian hoạt động</source>
         <translation>Tempo ativo</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Visão rápida</translation>
+    </message>
 </context>
 </TS>

@@ -3505,5 +3505,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thời gian hoạt động</source>
         <translation>Время работы</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Краткая сводка</translation>
+    </message>
 </context>
 </TS>

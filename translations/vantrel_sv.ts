@@ -3440,5 +3440,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Thời gian hoạt động</source>
         <translation>Drifttid</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Snabböversikt</translation>
+    </message>
 </context>
 </TS>

@@ -3375,5 +3375,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Thời gian hoạt động</source>
         <translation>Çalışma süresi</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Hızlı bakış</translation>
+    </message>
 </context>
 </TS>

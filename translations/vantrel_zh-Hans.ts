@@ -3375,5 +3375,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thời gian hoạt động</source>
         <translation>运行时间</translation>
     </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>快速概览</translation>
+    </message>
 </context>
 </TS>

@@ -1324,12 +1324,12 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
         <translation>Auslagerungsspeicher: %1 auf dem Laufwerk · %2 belegt</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Großer Auslagerungsspeicher: Der Arbeitsspeicher wurde knapp, daher hat Linux Daten auf das Laufwerk ausgelagert. Er kann nicht von Hand gelöscht werden – starten Sie den Rechner neu, um ihn freizugeben, oder beenden Sie speicherhungrige Anwendungen unter Optimieren → Größte Ressourcenverbraucher.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Großer Auslagerungsspeicher: Der Arbeitsspeicher wurde knapp, daher hat Linux Daten auf das Laufwerk ausgelagert. Er kann nicht von Hand gelöscht werden – starten Sie den Rechner neu, um ihn freizugeben, oder beenden Sie speicherhungrige Anwendungen unter %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Um Arbeitsspeicher freizugeben, beenden Sie Anwendungen auf der Seite Optimieren → Größte Ressourcenverbraucher.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Um Arbeitsspeicher freizugeben, beenden Sie Anwendungen auf der Seite %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Die Autostart-Einstellungen lassen sich nicht öffnen: Es gibt weder ein Einstellungswerkzeug der Arbeitsumgebung noch einen Dateimanager.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Schnellübersicht</translation>
     </message>
 </context>
 </TS>

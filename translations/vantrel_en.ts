@@ -2705,12 +2705,12 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
         <translation>Swap: %1 on disk · %2 in use</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Large swap: memory ran short, so Linux wrote it to disk. It cannot be deleted by hand — restart the computer to free it, or quit heavy applications under Optimize → Heaviest resource users.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Large swap: memory ran short, so Linux wrote it to disk. It cannot be deleted by hand — restart the computer to free it, or quit heavy applications under %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>To free memory, quit applications on the Optimize page → Heaviest resource users.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>To free memory, quit applications on the %1 page → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Cannot open the startup settings: there is no desktop settings tool and no file manager.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Uptime</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Quick overview</translation>
     </message>
 </context>
 </TS>

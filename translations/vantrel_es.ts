@@ -1324,12 +1324,12 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
         <translation>Memoria de intercambio: %1 en el disco · %2 en uso</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Mucha memoria de intercambio: faltó memoria, así que Linux la escribió en el disco. No se puede eliminar a mano: reinicie el equipo para liberarla o cierre aplicaciones pesadas en Optimizar → Mayores consumidores de recursos.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Mucha memoria de intercambio: faltó memoria, así que Linux la escribió en el disco. No se puede eliminar a mano: reinicie el equipo para liberarla o cierre aplicaciones pesadas en %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Para liberar memoria, cierre aplicaciones en la página Optimizar → Mayores consumidores de recursos.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Para liberar memoria, cierre aplicaciones en la página %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>No se puede abrir la configuración de inicio: no hay herramienta de configuración del escritorio ni gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Tiempo activo</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Vista rápida</translation>
     </message>
 </context>
 </TS>

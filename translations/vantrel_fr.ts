@@ -1324,12 +1324,12 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
         <translation>Mémoire d'échange : %1 sur le disque · %2 utilisés</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Mémoire d'échange importante : la mémoire a manqué, Linux l'a donc écrite sur le disque. Elle ne peut pas être supprimée à la main — redémarrez l'ordinateur pour la libérer, ou quittez les applications gourmandes dans Optimiser → Plus gros consommateurs de ressources.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Mémoire d'échange importante : la mémoire a manqué, Linux l'a donc écrite sur le disque. Elle ne peut pas être supprimée à la main — redémarrez l'ordinateur pour la libérer, ou quittez les applications gourmandes dans %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Pour libérer de la mémoire, quittez des applications dans la page Optimiser → Plus gros consommateurs de ressources.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Pour libérer de la mémoire, quittez des applications dans la page %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Impossible d'ouvrir les paramètres de démarrage : aucun outil de paramètres du bureau ni gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Temps d'activité</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Aperçu rapide</translation>
     </message>
 </context>
 </TS>

@@ -1324,12 +1324,12 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
         <translation>Memoria di swap: %1 sul disco · %2 in uso</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Memoria di swap elevata: la memoria non bastava, quindi Linux l'ha scritta sul disco. Non si può eliminare a mano: riavvia il computer per liberarla, oppure chiudi le applicazioni pesanti in Ottimizza → Maggiori consumatori di risorse.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Memoria di swap elevata: la memoria non bastava, quindi Linux l'ha scritta sul disco. Non si può eliminare a mano: riavvia il computer per liberarla, oppure chiudi le applicazioni pesanti in %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Per liberare memoria, chiudi le applicazioni nella pagina Ottimizza → Maggiori consumatori di risorse.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Per liberare memoria, chiudi le applicazioni nella pagina %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Impossibile aprire le impostazioni di avvio: non c'è uno strumento di impostazioni del desktop né un gestore di file.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Tempo di attività</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Panoramica rapida</translation>
     </message>
 </context>
 </TS>

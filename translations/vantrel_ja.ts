@@ -1310,12 +1310,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>スワップ: ディスク上 %1 · 使用中 %2</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>スワップが大きくなっています: メモリが不足したため、Linux がディスクに書き出しました。手動では削除できません — コンピューターを再起動して解放するか、最適化 → リソース使用量の多いアプリ で重いアプリを終了してください。</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>スワップが大きくなっています: メモリが不足したため、Linux がディスクに書き出しました。手動では削除できません — コンピューターを再起動して解放するか、%1 → %2 で重いアプリを終了してください。</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>メモリを解放するには、最適化ページ → リソース使用量の多いアプリ でアプリを終了してください。</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>メモリを解放するには、%1ページ → %2 でアプリを終了してください。</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3370,6 +3370,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>起動設定を開けません。デスクトップの設定ツールもファイルマネージャーもありません。</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>稼働時間</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>クイック概要</translation>
     </message>
 </context>
 </TS>

@@ -1310,12 +1310,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>스왑: 디스크 %1 · 사용 중 %2</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>스왑이 큽니다: 메모리가 부족하여 Linux가 디스크에 기록했습니다. 직접 삭제할 수 없습니다 — 컴퓨터를 다시 시작하여 확보하거나, 최적화 → 리소스를 가장 많이 쓰는 앱에서 무거운 앱을 종료하십시오.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>스왑이 큽니다: 메모리가 부족하여 Linux가 디스크에 기록했습니다. 직접 삭제할 수 없습니다 — 컴퓨터를 다시 시작하여 확보하거나, %1 → %2에서 무거운 앱을 종료하십시오.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>메모리를 확보하려면 최적화 페이지 → 리소스를 가장 많이 쓰는 앱에서 앱을 종료하십시오.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>메모리를 확보하려면 %1 페이지 → %2에서 앱을 종료하십시오.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3370,6 +3370,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>시작 설정을 열 수 없습니다. 데스크톱 설정 도구도 파일 관리자도 없습니다.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>가동 시간</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>빠른 개요</translation>
     </message>
 </context>
 </TS>

@@ -1324,12 +1324,12 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
         <translation>Wisselgeheugen: %1 op schijf · %2 in gebruik</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Veel wisselgeheugen: het geheugen raakte op, dus Linux heeft het naar de schijf geschreven. Het kan niet handmatig worden verwijderd — herstart de computer om het vrij te maken, of sluit zware toepassingen af onder Optimaliseren → Grootste verbruikers van middelen.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Veel wisselgeheugen: het geheugen raakte op, dus Linux heeft het naar de schijf geschreven. Het kan niet handmatig worden verwijderd — herstart de computer om het vrij te maken, of sluit zware toepassingen af onder %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Sluit toepassingen af op de pagina Optimaliseren → Grootste verbruikers van middelen om geheugen vrij te maken.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Sluit toepassingen af op de pagina %1 → %2 om geheugen vrij te maken.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>De opstartinstellingen kunnen niet worden geopend: er is geen instellingenprogramma van de bureaubladomgeving en geen bestandsbeheerder.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Bedrijfstijd</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Snel overzicht</translation>
     </message>
 </context>
 </TS>

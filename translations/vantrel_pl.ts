@@ -1338,12 +1338,12 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
         <translation>Przestrzeń wymiany: %1 na dysku · %2 w użyciu</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Duża przestrzeń wymiany: zabrakło pamięci, więc Linux zapisał jej część na dysku. Nie można jej usunąć ręcznie — uruchom komputer ponownie, aby ją zwolnić, lub zakończ obciążające aplikacje w Optymalizacja → Największe zużycie zasobów.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Duża przestrzeń wymiany: zabrakło pamięci, więc Linux zapisał jej część na dysku. Nie można jej usunąć ręcznie — uruchom komputer ponownie, aby ją zwolnić, lub zakończ obciążające aplikacje w %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Aby zwolnić pamięć, zakończ aplikacje na stronie Optymalizacja → Największe zużycie zasobów.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Aby zwolnić pamięć, zakończ aplikacje na stronie %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3500,6 +3500,14 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Nie można otworzyć ustawień autostartu: brak narzędzia ustawień środowiska i menedżera plików.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Czas pracy</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Szybki przegląd</translation>
     </message>
 </context>
 </TS>

@@ -1324,12 +1324,12 @@ O serviço para agora e não inicia mais no login; você pode reativá-lo a qual
         <translation>Swap: %1 no disco · %2 em uso</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Swap grande: a memória ficou insuficiente, então o Linux a gravou no disco. Não pode ser excluído manualmente — reinicie o computador para liberá-lo ou encerre aplicativos pesados em Otimizar → Maiores consumidores de recursos.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Swap grande: a memória ficou insuficiente, então o Linux a gravou no disco. Não pode ser excluído manualmente — reinicie o computador para liberá-lo ou encerre aplicativos pesados em %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Para liberar memória, encerre aplicativos na página Otimizar → Maiores consumidores de recursos.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Para liberar memória, encerre aplicativos na página %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Não é possível abrir as configurações de inicialização: não há ferramenta de configurações do ambiente de trabalho nem gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Tempo ativo</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Visão rápida</translation>
     </message>
 </context>
 </TS>

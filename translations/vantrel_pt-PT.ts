@@ -1324,12 +1324,12 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
         <translation>Swap: %1 no disco · %2 em utilização</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Swap grande: a memória ficou insuficiente, por isso o Linux escreveu-a no disco. Não pode ser eliminado manualmente — reinicie o computador para o libertar ou feche aplicações pesadas em Otimizar → Maiores consumidores de recursos.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Swap grande: a memória ficou insuficiente, por isso o Linux escreveu-a no disco. Não pode ser eliminado manualmente — reinicie o computador para o libertar ou feche aplicações pesadas em %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Para libertar memória, feche aplicações na página Otimizar → Maiores consumidores de recursos.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Para libertar memória, feche aplicações na página %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Não é possível abrir as definições de arranque: não existe ferramenta de definições do ambiente de trabalho nem gestor de ficheiros.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Tempo ativo</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Visão rápida</translation>
     </message>
 </context>
 </TS>

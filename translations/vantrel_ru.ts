@@ -1338,12 +1338,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>Подкачка: %1 на диске · %2 используется</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Большая подкачка: памяти не хватило, и Linux записал её часть на диск. Удалить её вручную нельзя — перезагрузите компьютер, чтобы освободить место, или закройте тяжёлые приложения в разделе Оптимизация → Самые ресурсоёмкие приложения.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Большая подкачка: памяти не хватило, и Linux записал её часть на диск. Удалить её вручную нельзя — перезагрузите компьютер, чтобы освободить место, или закройте тяжёлые приложения в разделе %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Чтобы освободить память, закройте приложения на странице Оптимизация → Самые ресурсоёмкие приложения.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Чтобы освободить память, закройте приложения на странице %1 → %2.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3500,6 +3500,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Не удалось открыть настройки автозапуска: нет ни инструмента настроек рабочего окружения, ни файлового менеджера.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Краткая сводка</translation>
     </message>
 </context>
 </TS>

@@ -1324,12 +1324,12 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
         <translation>Växlingsutrymme: %1 på disken · %2 används</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Stort växlingsutrymme: minnet räckte inte, så Linux skrev det till disken. Det kan inte tas bort för hand — starta om datorn för att frigöra det, eller avsluta tunga program under Optimera → Största resursanvändare.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Stort växlingsutrymme: minnet räckte inte, så Linux skrev det till disken. Det kan inte tas bort för hand — starta om datorn för att frigöra det, eller avsluta tunga program under %1 → %2.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Avsluta program på sidan Optimera → Största resursanvändare för att frigöra minne.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Avsluta program på sidan %1 → %2 för att frigöra minne.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3435,6 +3435,14 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Det går inte att öppna startinställningarna: det finns varken något inställningsverktyg för skrivbordet eller någon filhanterare.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Drifttid</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Snabböversikt</translation>
     </message>
 </context>
 </TS>

@@ -1310,12 +1310,12 @@ Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zam
         <translation>Takas: diskte %1 · %2 kullanımda</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>Büyük takas alanı: bellek yetmediği için Linux onu diske yazdı. Elle silinemez — boşaltmak için bilgisayarı yeniden başlatın ya da İyileştirme → En çok kaynak kullananlar bölümünden ağır uygulamaları kapatın.</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>Büyük takas alanı: bellek yetmediği için Linux onu diske yazdı. Elle silinemez — boşaltmak için bilgisayarı yeniden başlatın ya da %1 → %2 bölümünden ağır uygulamaları kapatın.</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>Belleği boşaltmak için İyileştirme sayfası → En çok kaynak kullananlar bölümünden uygulamaları kapatın.</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>Belleği boşaltmak için %1 sayfası → %2 bölümünden uygulamaları kapatın.</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3370,6 +3370,14 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>Başlangıç ayarları açılamıyor: masaüstü ayar aracı da dosya yöneticisi de yok.</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>Çalışma süresi</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>Hızlı bakış</translation>
     </message>
 </context>
 </TS>

@@ -144,8 +144,8 @@
             <translation>Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan trong thư mục nhà vẫn nằm ở ổ chính</translation>
         </message>
         <message>
-            <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-            <translation>Swap lớn: RAM thiếu nên hệ thống ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</translation>
+            <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+            <translation>Swap lớn: RAM thiếu nên hệ thống ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</translation>
         </message>
         <message>
             <source>Không đọc được cảm biến — hiện trạng thái nhiệt của macOS.</source>

@@ -1310,12 +1310,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>交换空间：磁盘上 %1 · 使用中 %2</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>交换空间较大：内存不足，Linux 将部分内存写入了磁盘。它无法手动删除——请重启电脑来释放，或在“优化 → 资源占用最多的应用”中退出占用大的应用。</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>交换空间较大：内存不足，Linux 将部分内存写入了磁盘。它无法手动删除——请重启电脑来释放，或在“%1 → %2”中退出占用大的应用。</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>要释放内存，请在“优化”页面 → “资源占用最多的应用”中退出应用。</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>要释放内存，请在“%1”页面 → “%2”中退出应用。</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3370,6 +3370,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>无法打开启动设置：没有桌面设置工具，也没有文件管理器。</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>运行时间</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>快速概览</translation>
     </message>
 </context>
 </TS>

@@ -1310,12 +1310,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>置換空間：磁碟上 %1 · 使用中 %2</translation>
     </message>
     <message>
-        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.</source>
-        <translation>置換空間過大：記憶體不足，Linux 已將部分資料寫入磁碟。它無法手動刪除——請重新開機以釋放，或在「最佳化 → 資源用量最高的應用程式」中結束耗用大量資源的應用程式。</translation>
+        <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
+        <translation>置換空間過大：記憶體不足，Linux 已將部分資料寫入磁碟。它無法手動刪除——請重新開機以釋放，或在「%1 → %2」中結束耗用大量資源的應用程式。</translation>
     </message>
     <message>
-        <source>Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.</source>
-        <translation>若要釋放記憶體，請在「最佳化」頁面 →「資源用量最高的應用程式」中結束應用程式。</translation>
+        <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
+        <translation>若要釋放記憶體，請在「%1」頁面 →「%2」中結束應用程式。</translation>
     </message>
     <message>
         <source>Rảnh %1%</source>
@@ -3370,6 +3370,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
         <translation>無法開啟自動啟動設定：沒有桌面設定工具，也沒有檔案管理員。</translation>
+    </message>
+    <message>
+        <source>Thời gian hoạt động</source>
+        <translation>運作時間</translation>
+    </message>
+    <message>
+        <source>Tổng quan nhanh</source>
+        <translation>快速概覽</translation>
     </message>
 </context>
 </TS>

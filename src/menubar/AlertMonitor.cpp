@@ -61,7 +61,10 @@ AlertMonitor::Probes AlertMonitor::systemProbes() {
         .trashKB = trashSum,
         .recordHistory = [] { DiskHistory::record(); },
         .now = [] { return QDateTime::currentDateTimeUtc(); },
-        .post = [](const platform::NotificationRequest& r) { platform::NotificationCenter::shared().post(r); },
+        .post =
+            [](const platform::NotificationRequest& r, platform::NotificationCenter::ShownHandler shown) {
+                platform::NotificationCenter::shared().post(r, std::move(shown));
+            },
     };
 }
 
@@ -110,14 +113,16 @@ void AlertMonitor::check() {
 }
 
 void AlertMonitor::notify(const QString& identifier, const QString& title, const QString& body, const QString& pageRaw,
-                          const QString& category) {
-    probes_.post(platform::NotificationRequest{
-        .identifier = identifier,
-        .title = title,
-        .body = body,
-        .categoryIdentifier = category,
-        .userInfo = {{QStringLiteral("page"), pageRaw}},
-    });
+                          const QString& category, platform::NotificationCenter::ShownHandler shown) {
+    probes_.post(
+        platform::NotificationRequest{
+            .identifier = identifier,
+            .title = title,
+            .body = body,
+            .categoryIdentifier = category,
+            .userInfo = {{QStringLiteral("page"), pageRaw}},
+        },
+        std::move(shown));
 }
 
 void AlertMonitor::checkDisk() {
@@ -133,19 +138,23 @@ void AlertMonitor::checkDisk() {
         if (diskNotifiedFree_ != std::numeric_limits<qint64>::max() || earlierDiskNotice_)
             platform::Defaults::shared().remove(settings::lastDiskNotice.name);
         earlierDiskNotice_.reset();
+        ++diskNoticeSerial_;
         diskNotifiedFree_ = std::numeric_limits<qint64>::max();
     } else {
         const bool told = diskLvl_ >= level && d.free >= diskNotifiedFree_ - 2'000'000'000;
         if (!told) {
             const auto pct = static_cast<long long>(double(d.free) * 100.0 / double(std::max<qint64>(d.total, 1)));
+            diskNotifiedFree_ = d.free;
+            const quint64 serial = ++diskNoticeSerial_;
+            auto shown = [self = QPointer<AlertMonitor>(this), serial, now, level, free = d.free](bool on) {
+                if (on && self && self->diskNoticeSerial_ == serial) self->storeDiskNotice(now, level, free);
+            };
             // One fixed identifier: a newer disk notice takes the place of the one still
             // shown, so two passes close together never show the same news twice.
             notify(diskNoticeId, level == 2 ? Vantrel::tr("Ổ đĩa sắp đầy") : Vantrel::tr("Ổ đĩa còn ít chỗ"),
                    Vantrel::tr("%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.")
                        .arg(probes_.volumeName(), bytes(d.free), QString::number(pct)),
-                   pageRawValue(Page::clean));
-            diskNotifiedFree_ = d.free;
-            storeDiskNotice(now, level, d.free);
+                   pageRawValue(Page::clean), QString(), std::move(shown));
         }
     }
     diskLvl_ = level;

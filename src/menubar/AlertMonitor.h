@@ -31,7 +31,8 @@ public:
         std::function<qint64(std::stop_token)> trashKB;      // runs on the task pool
         std::function<void()> recordHistory;
         std::function<QDateTime()> now;
-        std::function<void(const platform::NotificationRequest&)> post;
+        // Posts the notice and tells the handler whether the desktop showed it.
+        std::function<void(const platform::NotificationRequest&, platform::NotificationCenter::ShownHandler)> post;
     };
     static Probes systemProbes();
 
@@ -58,9 +59,10 @@ public:
 
 private:
     void checkDisk();
-    // The low-space notice outlives the process: the last one is stored, and the one an
-    // earlier run stored counts as told (also after a reset) while it is younger than the
-    // reminder period, so a restart does not tell a lasting condition again.
+    // The low-space notice outlives the process: the last one the desktop showed is stored,
+    // and the one an earlier run stored counts as told (also after a reset) while it is
+    // younger than the reminder period, so a restart does not tell a lasting condition
+    // again. A notice no notification service took is not stored: nobody has seen it.
     void restoreDiskNotice(const QDateTime& now);
     void storeDiskNotice(const QDateTime& now, int level, qint64 free);
     void checkTrash();
@@ -68,7 +70,7 @@ private:
     void checkRemind();
     void checkTemperature();
     void notify(const QString& identifier, const QString& title, const QString& body, const QString& pageRaw,
-                const QString& category = {});
+                const QString& category = {}, platform::NotificationCenter::ShownHandler shown = {});
 
     Probes probes_;
     std::function<void(int)> onLevel_ = [](int) {};
@@ -82,6 +84,9 @@ private:
     };
     std::optional<StoredDiskNotice> earlierDiskNotice_;  // as an earlier run left it
     bool diskNoticeRestored_ = false;
+    // Counts the disk notices and recoveries: the answer about a notice is stored only
+    // while nothing newer happened to the disk condition.
+    quint64 diskNoticeSerial_ = 0;
     qint64 trashNotifiedKB_ = 0;
     std::optional<QDateTime> lastTrashCheck_;  // none: the distant past
     qint64 hot_ = 0;

@@ -55,7 +55,7 @@ QList<CpuShare> chartPoints(const QList<CpuShare>& history) {
 std::optional<UptimeLine> uptimeLine(double seconds) {
     if (!(seconds > 0)) return std::nullopt;
     const bool advised = seconds > panelWeek;
-    QString text = QStringLiteral("Uptime ") + uptimeText(seconds);
+    QString text = uptimeTitle() + QLatin1Char(' ') + uptimeText(seconds);
     if (advised) text += Vantrel::tr(" — nên khởi động lại");
     return UptimeLine{text, advised};
 }

@@ -42,8 +42,8 @@ QString userSystemText(double user, double system);
 QList<CpuShare> chartPoints(const QList<CpuShare>& history);
 inline constexpr int chartCapacity = 30;
 
-// "Uptime <text>", with the restart advice after more than a week (then `advised` is set
-// and the line takes the advice's colour). Nothing for an uptime of 0.
+// The uptime's name and its text, with the restart advice after more than a week (then
+// `advised` is set and the line takes the advice's colour). Nothing for an uptime of 0.
 struct UptimeLine {
     QString text;
     bool advised = false;

@@ -49,6 +49,8 @@ ToneText uptimeAdvice(double seconds, qint64 diskSwapBytes) {
 
 ToneText uptimeAdvice(double seconds) { return uptimeAdvice(seconds, diskSwapInUse()); }
 
+QString uptimeTitle() { return Vantrel::tr("Thời gian hoạt động"); }
+
 QString uptimeText(double seconds) {
     // Past 10^15 seconds no count is meant (and the conversion would overflow).
     const qint64 s = std::isfinite(seconds) && seconds > 0 ? qint64(std::min(seconds, 1e15)) : 0;

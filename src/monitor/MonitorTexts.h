@@ -25,6 +25,8 @@ ToneText uptimeAdvice(double seconds);
 
 // An uptime in whole days and hours, hours and minutes, or minutes (seconds dropped).
 QString uptimeText(double seconds);
+// The name of the time since boot, as the system page's card and the panel's line show it.
+QString uptimeTitle();
 
 // A rate in bytes per second: "%.1f MB/s" from 1,048,576 B/s, else "%.0f KB/s" (units of
 // 1024 and 1,048,576 bytes). Not translated.

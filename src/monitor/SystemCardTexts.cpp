@@ -2,6 +2,8 @@
 
 #include "core/Format.h"
 #include "core/Tr.h"
+#include "engine/Page.h"
+#include "optimizer/OptTab.h"
 
 #include <algorithm>
 
@@ -35,10 +37,13 @@ SwapLine swapLine(qint64 onDisk, qint64 used) {
     line.text = Vantrel::tr("Swap: %1 trên ổ · đang dùng %2")
                     .arg(fixedPoint(double(onDisk) / 1e9, 1) + QStringLiteral(" GB"),
                          fixedPoint(double(used) / 1e9, 1) + QStringLiteral(" GB"));
+    // The way to the heavy consumers names the page and the tab by the titles they show.
+    const QString page = pageTitle(Page::optimize), tab = optTabTitle(OptTab::heavy);
     line.advice = line.large ? Vantrel::tr(
                                    "Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại "
-                                   "máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → Heavy Consumers.")
-                             : Vantrel::tr("Cần giải phóng RAM: thoát ứng dụng ở trang Tối ưu → Heavy Consumers.");
+                                   "máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.")
+                                   .arg(page, tab)
+                             : Vantrel::tr("Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.").arg(page, tab);
     return line;
 }
 

@@ -75,6 +75,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     row->addLayout(column, 1);
 
     topBar_ = new TopBar(vm_, this);
+    connect(topBar_, &TopBar::panelRequested, this, &ContentView::panelRequested);
     column->addWidget(topBar_);
 
     incomplete_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow,

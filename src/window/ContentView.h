@@ -48,6 +48,9 @@ Q_SIGNALS:
     // The frame is asked for the settings window (the sidebar's settings button), so the
     // settings are reachable from the window on a desktop without a tray.
     void settingsRequested();
+    // The top bar's button asks for the status item's panel under `anchor` (screen
+    // coordinates), so the panel is reachable on a desktop without a tray.
+    void panelRequested(const QRect& anchor);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -30,6 +30,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* content = new ContentView(AppModel::shared(), this);
     content_ = content;
     connect(content, &ContentView::settingsRequested, this, &MainWindow::settingsRequested);
+    connect(content, &ContentView::panelRequested, this, &MainWindow::panelRequested);
     layout->addWidget(content);
     resize(1240, 820);
     fitToScreen();

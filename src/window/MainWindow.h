@@ -21,6 +21,9 @@ Q_SIGNALS:
     void closing();
     // The window's own way to the settings (the sidebar's settings button).
     void settingsRequested();
+    // The window's own way to the status item's panel (the top bar's button), to open
+    // under `anchor` in screen coordinates.
+    void panelRequested(const QRect& anchor);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

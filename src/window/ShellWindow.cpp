@@ -127,6 +127,8 @@ void ShellWindow::showMainWindow() {
         if (quitAction_) mainWindow_->addAction(quitAction_);
         if (settingsAction_) mainWindow_->addAction(settingsAction_);
         connect(mainWindow_, &MainWindow::settingsRequested, this, &ShellWindow::openSettings);
+        connect(mainWindow_, &MainWindow::panelRequested, this,
+                [this](const QRect& anchor) { tray_->togglePopover(anchor); });
         // Without a tray, closing the window quits, once the quit guard lets it.
         mainWindow_->setCloseGuard([this] { return !delegate_ || delegate_->mainWindowShouldClose(); });
         connect(mainWindow_, &MainWindow::closing, this, [this] {

@@ -1,6 +1,8 @@
 #include "window/TopBar.h"
 
+#include "core/Tr.h"
 #include "engine/VM.h"
+#include "kit/GhostButton.h"
 #include "kit/PrimaryButton.h"
 #include "kit/Stepper.h"
 #include "kit/TextLabel.h"
@@ -34,6 +36,11 @@ TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
         QString(), QStringLiteral("bolt.fill"), Theme::blue, false, [this] { vm_.scan(); }, controls_);
     controls->addWidget(scan_);
     line->addWidget(controls_);
+    line->addSpacing(12);
+    // The panel opens under the button, as it opens under the tray icon.
+    panel_ = new GhostButton(Vantrel::tr("Tổng quan nhanh"), QStringLiteral("chart.line.uptrend.xyaxis"), {}, this);
+    panel_->setAction([this] { Q_EMIT panelRequested(QRect(panel_->mapToGlobal(QPoint(0, 0)), panel_->size())); });
+    line->addWidget(panel_);
     // The bar keeps its height where the controls are hidden, so the title stays put from
     // page to page; the scan button keeps the width of its longer title.
     QSizePolicy keep = controls_->sizePolicy();
@@ -44,6 +51,8 @@ TopBar::TopBar(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     connect(&vm_.results(), &ScanResults::changed, this, &TopBar::refresh);
     refresh();
 }
+
+QAbstractButton* TopBar::panelButton() const { return panel_; }
 
 void TopBar::refresh() {
     title_->setText(pageTitle(vm_.navigation().page()));

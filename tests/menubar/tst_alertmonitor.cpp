@@ -44,7 +44,11 @@ struct Rig {
                 },
             .recordHistory = [] {},
             .now = [this] { return now; },
-            .post = [this](const platform::NotificationRequest& r) { posted << r; },
+            .post =
+                [this](const platform::NotificationRequest& r, platform::NotificationCenter::ShownHandler shown) {
+                    posted << r;
+                    if (shown) shown(true);
+                },
         };
     }
 };
@@ -157,6 +161,70 @@ private Q_SLOTS:
         rig.disk.free = 14 * GB;
         AlertMonitor(testPool(), rig.probes()).check();
         QCOMPARE(rig.posted.size(), 2);
+    }
+
+    // The low-space notice is kept for the next launch only once a notification service
+    // showed it: with no service on the bus, or one that fails, the next launch tells the
+    // same condition again.
+    void diskNoticeStoredOnlyWhenShown_data() {
+        QTest::addColumn<QString>("service");  // "running", "absent" or "failing"
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("shown") << "running" << true;
+        QTest::newRow("no notification service") << "absent" << false;
+        QTest::newRow("the service fails") << "failing" << false;
+    }
+    void diskNoticeStoredOnlyWhenShown() {
+        QFETCH(QString, service);
+        QFETCH(bool, stored);
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run the tests under dbus-run-session");
+        FakeNotificationServer server;
+        if (service != QLatin1String("absent")) QVERIFY(server.start());
+        if (service == QLatin1String("failing"))
+            server.setFailure(QStringLiteral("org.freedesktop.DBus.Error.Failed"), QStringLiteral("no display"));
+        if (service == QLatin1String("absent")) QVERIFY(!FakeNotificationServer::nameIsOwned());
+        auto& center = platform::NotificationCenter::shared();
+        QList<bool> delivered;
+        const QMetaObject::Connection watch = connect(&center, &platform::NotificationCenter::delivered, this,
+                                                      [&delivered](const QString&, bool shown) { delivered << shown; });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+
+        Rig rig;
+        rig.disk.free = 14 * GB;
+        AlertMonitor::Probes probes = rig.probes();
+        probes.post = AlertMonitor::systemProbes().post;
+        {
+            AlertMonitor first(testPool(), probes);
+            first.check();
+            QTRY_COMPARE(delivered.size(), 1);
+            QCOMPARE(delivered[0], stored);
+            QCOMPARE(platform::Defaults::shared().contains(settings::lastDiskNotice.name), stored);
+        }
+        // The next launch, the condition unchanged: told again only if nobody saw it.
+        rig.now = rig.now.addSecs(3600);
+        AlertMonitor second(testPool(), probes);
+        second.check();
+        QTRY_COMPARE(delivered.size(), stored ? 1 : 2);
+        QTest::qWait(50);
+        QCOMPARE(delivered.size(), stored ? 1 : 2);
+    }
+
+    // An answer that comes after the condition has passed stores nothing: the recovery
+    // that came first wins.
+    void lateAnswerAfterRecoveryStoresNothing() {
+        Rig rig;
+        rig.disk.free = 14 * GB;
+        platform::NotificationCenter::ShownHandler pending;
+        AlertMonitor::Probes probes = rig.probes();
+        probes.post = [&pending](const platform::NotificationRequest&, platform::NotificationCenter::ShownHandler h) {
+            pending = std::move(h);
+        };
+        AlertMonitor monitor(testPool(), probes);
+        monitor.check();
+        QVERIFY(pending);
+        rig.disk.free = 20 * GB;
+        monitor.check();
+        pending(true);
+        QVERIFY(!platform::Defaults::shared().contains(settings::lastDiskNotice.name));
     }
 
     // The notice's words and where a click on it leads; the percentage is truncated.
@@ -343,7 +411,7 @@ private Q_SLOTS:
         rig.disk.free = 9 * GB;
         rig.trashKB = 2'000'000;
         AlertMonitor::Probes probes = rig.probes();
-        probes.post = [](const platform::NotificationRequest& r) { platform::NotificationCenter::shared().post(r); };
+        probes.post = AlertMonitor::systemProbes().post;
         AlertMonitor monitor(testPool(), probes);
         monitor.check();
         monitor.resetNotifications();

@@ -3,6 +3,7 @@
 #include "menubar/FreeSpaceAnswer.h"
 #include "menubar/PanelActions.h"
 #include "menubar/PanelTexts.h"
+#include "monitor/MonitorTexts.h"
 
 #include <QtTest>
 
@@ -62,7 +63,7 @@ private Q_SLOTS:
         const auto line = PanelTexts::uptimeLine(seconds);
         QCOMPARE(line.has_value(), shown);
         if (!line) return;
-        QVERIFY(line->text.startsWith(QStringLiteral("Uptime ")));
+        QVERIFY(line->text.startsWith(uptimeTitle() + QLatin1Char(' ')));
         QCOMPARE(line->advised, advised);
         QCOMPARE(line->text.endsWith(QStringLiteral(" — nên khởi động lại")), advised);
     }

@@ -1,4 +1,5 @@
 #include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "monitor/CpuChartShape.h"
 #include "monitor/MonitorTexts.h"
 #include "monitor/ThermalState.h"
@@ -138,6 +139,31 @@ private Q_SLOTS:
         QFETCH(double, seconds);
         QFETCH(QString, text);
         QCOMPARE(uptimeText(seconds), text);
+    }
+
+    // The uptime's name is a word of the chosen language: the Vietnamese source as written,
+    // each other language's own word.
+    void uptimeTitleFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("vi") << "vi"
+                            << "Thời gian hoạt động";
+        QTest::newRow("en") << "en"
+                            << "Uptime";
+        QTest::newRow("ja") << "ja"
+                            << "稼働時間";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "运行时间";
+        QTest::newRow("ru") << "ru"
+                            << "Время работы";
+    }
+    void uptimeTitleFollowsTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        EnvScope env;
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        QCOMPARE(uptimeTitle(), title);
     }
 
     void rates_data() {

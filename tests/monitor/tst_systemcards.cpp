@@ -1,9 +1,13 @@
 #include "core/Format.h"
 #include "core/Tr.h"
+#include "engine/Page.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/ListChanges.h"
 #include "monitor/MonitorRows.h"
 #include "monitor/SystemCardTexts.h"
 #include "monitor/TrashRemeasure.h"
+#include "optimizer/OptTab.h"
 #include "platform/tasks/MonotonicClock.h"
 
 #include <QtTest>
@@ -36,11 +40,33 @@ private Q_SLOTS:
         const SwapLine line = swapLine(onDisk, used);
         QTEST(line.text, "text");
         QCOMPARE(line.large, large);
-        QCOMPARE(line.advice.startsWith(Vantrel::tr("Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi "
-                                                    "động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở Tối ưu → "
-                                                    "Heavy Consumers.")),
-                 large);
-        QVERIFY(!line.advice.isEmpty());
+        const QString page = pageTitle(Page::optimize), tab = optTabTitle(OptTab::heavy);
+        QCOMPARE(line.advice, large
+                                  ? Vantrel::tr("Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi "
+                                                "động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.")
+                                        .arg(page, tab)
+                                  : Vantrel::tr("Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.").arg(page, tab));
+    }
+
+    // Both pieces of advice send the user to the heavy consumers under the names the
+    // optimizer page shows, its title and the tab's, in whatever language is chosen.
+    void swapAdviceNamesTheHeavyTab_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("onDisk");
+        for (const char* language : {"vi", "en", "de", "ja", "zh-Hans", "ru"}) {
+            QTest::addRow("%s, small swap", language) << QString::fromLatin1(language) << qint64(0);
+            QTest::addRow("%s, large swap", language) << QString::fromLatin1(language) << qint64(9'000'000'000);
+        }
+    }
+    void swapAdviceNamesTheHeavyTab() {
+        QFETCH(QString, language);
+        QFETCH(qint64, onDisk);
+        EnvScope env;
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        const QString advice = swapLine(onDisk, 0).advice;
+        QVERIFY2(advice.contains(optTabTitle(OptTab::heavy)), qPrintable(advice));
+        QVERIFY2(advice.contains(pageTitle(Page::optimize)), qPrintable(advice));
     }
 
     // The available memory and the total in one unit, GB of 10^9 bytes, so that the free

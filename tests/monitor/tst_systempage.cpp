@@ -1,17 +1,18 @@
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
-#include "fixtures/FakeMachine.h"
-#include "fixtures/ProcFiles.h"
 #include "fixtures/BannerFollows.h"
+#include "fixtures/FakeMachine.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/Mounts.h"
+#include "fixtures/ProcFiles.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/Card.h"
 #include "kit/TextLabel.h"
 #include "monitor/HardwareInfo.h"
+#include "monitor/MonitorTexts.h"
 #include "monitor/SystemVM.h"
 #include "monitor/ui/HardwareCard.h"
 #include "monitor/ui/SystemPage.h"
@@ -129,7 +130,7 @@ private Q_SLOTS:
         page.refresh();
         QVERIFY(showsText(&page, Vantrel::tr("Đang đọc…")));
         QVERIFY(showsText(&page, Vantrel::tr("Không có ổ tháo được nào.")));
-        QVERIFY(!showsText(&page, QStringLiteral("Uptime")));
+        QVERIFY(!showsText(&page, uptimeTitle()));
         QVERIFY(showsText(&page, Vantrel::tr("Thùng rác")));
     }
 
@@ -152,15 +153,48 @@ private Q_SLOTS:
         QWidget* trash = cardOf(Vantrel::tr("Thùng rác"));
         QWidget* devices = cardOf(Vantrel::tr("Thiết bị kết nối"));
         QVERIFY(trash && devices);
-        QVERIFY(!cardOf(QStringLiteral("Uptime")));
+        QVERIFY(!cardOf(uptimeTitle()));
         QCOMPARE(trash->width(), devices->width());
 
         QVERIFY(machine(1));
         QVERIFY(sampleOnce(s));
-        QWidget* uptime = cardOf(QStringLiteral("Uptime"));
+        QWidget* uptime = cardOf(uptimeTitle());
         QVERIFY(uptime);
         QCOMPARE(trash->width(), uptime->width());
         QCOMPARE(trash->width() + 16 + uptime->width(), devices->width());
+    }
+
+    // Each rate sits right under its label, whatever room its card is given beside the
+    // taller cards of the row: the room left over goes under the card's last line.
+    void networkRatesUnderTheirLabels() {
+        QVERIFY(machine(0));
+        SystemVM s(testPool());
+        SystemPage page(s, *vm);
+        page.resize(1240, 1600);
+        page.show();
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(1));
+        QVERIFY(sampleOnce(s));
+        page.refresh();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const QString& label : {Vantrel::tr("Tải xuống"), Vantrel::tr("Tải lên")}) {
+            const TextLabel* heading = nullptr;
+            for (const TextLabel* l : shown<TextLabel>(&page))
+                if (l->text() == label) heading = l;
+            QVERIFY(heading);
+            const QWidget* card = heading->parentWidget();
+            const QRect under = heading->geometry();
+            const TextLabel* rate = nullptr;
+            for (const TextLabel* l : shown<TextLabel>(&page))
+                if (l->parentWidget() == card && l->text().endsWith(QLatin1String("/s")) &&
+                    std::abs(l->geometry().center().x() - under.center().x()) < under.width())
+                    if (!rate || l->geometry().top() < rate->geometry().top()) rate = l;
+            QVERIFY(rate);
+            const int gap = rate->geometry().top() - under.bottom() - 1;
+            QVERIFY2(gap >= 0 && gap <= 8,
+                     qPrintable(QStringLiteral("%1: %2 px between label and rate").arg(label).arg(gap)));
+        }
     }
 
     // Quitting and ejecting ask first, with the row's name; declined, nothing happens.
@@ -180,7 +214,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.topCPU().isEmpty());
         page.refresh();
         QVERIFY(!showsText(&page, Vantrel::tr("Đang đọc…")));
-        QVERIFY(showsText(&page, QStringLiteral("Uptime")));
+        QVERIFY(showsText(&page, uptimeTitle()));
 
         QuestionRecorder questions;
         questions.confirmWith(false);

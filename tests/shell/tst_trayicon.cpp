@@ -1,15 +1,17 @@
-#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/QuestionRecorder.h"
+#include "menubar/ui/TrayIcon.h"
+#include "menubar/ui/TrayPanel.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/UpdateManager.h"
 #include "shell/ui/AlertSettingsView.h"
 #include "shell/ui/SettingsWindow.h"
-#include "menubar/ui/TrayIcon.h"
 #include "window/MainWindow.h"
 #include "window/ShellWindow.h"
 #include "window/SidebarView.h"
+#include "window/TopBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -251,6 +253,51 @@ private Q_SLOTS:
         QVERIFY(scroll->verticalScrollBar()->value() > 0);
         const QRect shown(alerts->mapTo(scroll->viewport(), QPoint(0, 0)), alerts->size());
         QVERIFY(shown.top() >= 0 && shown.top() < scroll->viewport()->height() / 2);
+    }
+
+    // Without a tray (as here) the panel is reachable from the window: the top bar's button
+    // opens the status item's panel under the button; a second click closes it, and a
+    // third opens a new one. Opening the main window from the panel closes it.
+    void panelFromTheWindow() {
+        EnvScope env;
+        ShellWindow ui;
+        AppDelegate delegate(ui);
+        ui.setDelegate(&delegate);
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(!ui.showsStatusItem());
+        MainWindow* window = ui.mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* top = window->findChild<TopBar*>();
+        QVERIFY(top);
+        QAbstractButton* button = top->panelButton();
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->accessibleName(), QStringLiteral("Tổng quan nhanh"));
+        TrayIcon* bar = ui.tray();
+        QVERIFY(!bar->popover());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(bar->popover() && bar->popover()->isVisible());
+        QPointer<QWidget> first = bar->popover();
+        QVERIFY(qobject_cast<TrayPanel*>(first.data()));
+        // Under the button, centred on it as far as the screen lets it.
+        const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const QRect placed = first->frameGeometry();
+        const QRect area = button->screen()->availableGeometry();
+        QVERIFY2(placed.left() <= anchor.center().x() && anchor.center().x() <= placed.right(),
+                 qPrintable(QStringLiteral("panel x %1–%2, button centre %3")
+                                .arg(placed.left())
+                                .arg(placed.right())
+                                .arg(anchor.center().x())));
+        if (anchor.bottom() + 4 + placed.height() <= area.bottom()) QCOMPARE(placed.top(), anchor.bottom() + 4);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!bar->popover());
+        QTRY_VERIFY(first.isNull());
+        QTest::qWait(300);  // past the moment a click that closed the panel is ignored in
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(bar->popover() && bar->popover()->isVisible());
+        delegate.show(Page::clean);
+        QTRY_VERIFY(!bar->popover());
     }
 
     // A dark appearance swaps the picture without a restart.

@@ -57,7 +57,7 @@ void TrayIcon::updateIcon() {
     tray_->setIcon(icon);
 }
 
-void TrayIcon::togglePopover() {
+void TrayIcon::togglePopover(std::optional<QRect> place) {
     if (popover_) {
         closePopover();
         return;
@@ -67,7 +67,7 @@ void TrayIcon::togglePopover() {
     if (sincePopoverClosed_.isValid() && sincePopoverClosed_.elapsed() < 250) return;
     popover_ = popoverFactory_ ? popoverFactory_() : newPopover();
     popover_->installEventFilter(this);
-    QRect anchor = tray_ ? tray_->geometry() : QRect();
+    QRect anchor = place ? *place : tray_ ? tray_->geometry() : QRect();
     // Without the tray's geometry: at the cursor, else at the top-right of the screen.
     if (!anchor.isValid()) anchor = QRect(QCursor::pos(), QSize(1, 1));
     if (!QGuiApplication::screenAt(anchor.center()))

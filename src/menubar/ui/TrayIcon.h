@@ -2,7 +2,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -34,7 +36,9 @@ public:
     // itself when closed); an empty panel until one is given.
     void setPopoverFactory(std::function<QWidget*()> factory) { popoverFactory_ = std::move(factory); }
 
-    void togglePopover();
+    // Opens the panel under `anchor` (screen coordinates; the tray icon's place when none
+    // is given), or closes it when it is open.
+    void togglePopover(std::optional<QRect> anchor = std::nullopt);
     void closePopover();
     QWidget* popover() const { return popover_; }
 

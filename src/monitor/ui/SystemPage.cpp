@@ -207,6 +207,8 @@ void SystemPage::addNetworkCard(QVBoxLayout* column) {
     rates->setSpacing(30);
     auto rateColumn = [&](const QString& label, const QString& symbol, TextLabel** value) {
         auto* column = new QVBoxLayout();
+        // Its own spacing: a nested layout would take the 30 between the two columns.
+        column->setSpacing(4);
         column->addWidget(new TextLabel(label, textFont(TextStyle::caption), Theme::secondary, symbol, c));
         *value = new TextLabel(QString(), figureFont(22), std::nullopt, std::nullopt, c);
         column->addWidget(*value);
@@ -250,7 +252,7 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     QVBoxLayout* up = addCard(row, 10, 150, &uptimeCard_);
     row->setStretchFactor(uptimeCard_, 1);
     c = uptimeCard_->content();
-    up->addLayout(cardHeading(QStringLiteral("clock"), QStringLiteral("Uptime"), Theme::lightBlue, c));
+    up->addLayout(cardHeading(QStringLiteral("clock"), uptimeTitle(), Theme::lightBlue, c));
     uptime_ = new TextLabel(QString(), figureFont(26), std::nullopt, std::nullopt, c);
     up->addWidget(uptime_);
     uptimeAdvice_ = caption(QString(), c);

@@ -32,9 +32,9 @@ void NotificationCenter::respond(const QString& actionIdentifier, const QVariant
     if (handler_) handler_(actionIdentifier, userInfo);
 }
 
-void NotificationCenter::post(const NotificationRequest& request) {
+void NotificationCenter::post(const NotificationRequest& request, ShownHandler shown) {
     listen();
-    queue_ << request;
+    queue_ << Pending{request, std::move(shown)};
     if (!sending_) sendNext();
 }
 
@@ -54,22 +54,28 @@ void NotificationCenter::sendNext() {
         return;
     }
     sending_ = true;
-    const NotificationRequest request = queue_.takeFirst();
+    const Pending pending = queue_.takeFirst();
     // Asked at each notice: the service may have changed since the last one.
     const QDBusMessage ask =
         QDBusMessage::createMethodCall(kNoticeService, kNoticePath, kNoticeService, QStringLiteral("GetCapabilities"));
-    send(ask, [this, request](QDBusPendingCallWatcher* w) {
+    send(ask, [this, pending](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QStringList> reply = *w;
         if (reply.isError()) {
-            Q_EMIT delivered(request.identifier, false);
-            sendNext();
+            finish(pending, false);
             return;
         }
-        deliver(request, reply.value().contains(QStringLiteral("actions")));
+        deliver(pending, reply.value().contains(QStringLiteral("actions")));
     });
 }
 
-void NotificationCenter::deliver(const NotificationRequest& request, bool withActions) {
+void NotificationCenter::finish(const Pending& pending, bool shown) {
+    if (pending.shown) pending.shown(shown);
+    Q_EMIT delivered(pending.request.identifier, shown);
+    sendNext();
+}
+
+void NotificationCenter::deliver(const Pending& pending, bool withActions) {
+    const NotificationRequest& request = pending.request;
     QStringList actions;
     if (withActions) {
         actions << defaultActionIdentifier << QString();
@@ -83,16 +89,15 @@ void NotificationCenter::deliver(const NotificationRequest& request, bool withAc
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("vantrel"));
     call << QStringLiteral("Vantrel") << replaces << QStringLiteral("vantrel") << request.title << request.body
          << actions << hints << qint32(-1);
-    send(call, [this, request, replaces](QDBusPendingCallWatcher* w) {
+    send(call, [this, pending, replaces](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;
         if (!reply.isError()) {
             const uint id = reply.value();
             if (replaces != 0 && replaces != id) userInfos_.remove(replaces);
-            shown_.insert(request.identifier, id);
-            userInfos_.insert(id, request.userInfo);
+            shown_.insert(pending.request.identifier, id);
+            userInfos_.insert(id, pending.request.userInfo);
         }
-        Q_EMIT delivered(request.identifier, !reply.isError());
-        sendNext();
+        finish(pending, !reply.isError());
     });
 }
 

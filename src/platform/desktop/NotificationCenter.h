@@ -62,8 +62,10 @@ public:
     // the service one after another, each once the previous one has its number, so that
     // two posted at once under one identifier still give one notice. Actions are offered
     // only when the service lists "actions" among its capabilities. Failures (no service)
-    // are dropped, as a notice the user does not allow would be.
-    void post(const NotificationRequest& request);
+    // are dropped, as a notice the user does not allow would be; `shown`, when given, is
+    // told once, on this thread, whether the service took the notice (as `delivered` is).
+    using ShownHandler = std::function<void(bool shown)>;
+    void post(const NotificationRequest& request, ShownHandler shown = {});
 
     // How long an unanswered call may take before it counts as no answer.
     void setCallTimeoutForTesting(int ms) { timeoutMs_ = ms; }
@@ -81,8 +83,13 @@ private Q_SLOTS:
 
 private:
     void listen();
+    struct Pending {
+        NotificationRequest request;
+        ShownHandler shown;
+    };
     void sendNext();
-    void deliver(const NotificationRequest& request, bool withActions);
+    void deliver(const Pending& pending, bool withActions);
+    void finish(const Pending& pending, bool shown);
     QDBusConnection bus() const;
     // Sends `call`, and hands its reply to `answered`. Without a connected bus no reply would
     // ever come: the call then fails on the next turn of the event loop, as a refused call does.
@@ -90,7 +97,7 @@ private:
 
     QList<NotificationCategory> categories_;
     ResponseHandler handler_;
-    QList<NotificationRequest> queue_;
+    QList<Pending> queue_;
     bool sending_ = false;
     bool listening_ = false;
     QHash<QString, uint> shown_;          // identifier -> the service's number of the notice

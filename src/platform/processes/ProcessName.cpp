@@ -53,6 +53,9 @@ QString readProgramName(int processFolder, const QString& kernelName) {
     QByteArray target(4096, '\0');
     const ssize_t length = ::readlinkat(processFolder, "exe", target.data(), size_t(target.size()));
     target.resize(length > 0 && length < target.size() ? length : 0);
+    // The executable's name wins when there is one: the command line, which the kernel
+    // reads out of the process's memory, is read only when it is needed.
+    if (QString name = fromExe(target); !name.isEmpty()) return name;
 
     QByteArray cmdline;
     const int fd = ::openat(processFolder, "cmdline", O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace vantrel::platform {
 
@@ -24,10 +26,10 @@ qint64 pageSizeKB() {
     return kb;
 }
 
-bool toNumber(const QByteArray& text, quint64& into) {
-    if (text.isEmpty()) return false;
-    const auto r = std::from_chars(text.constData(), text.constData() + text.size(), into);
-    return r.ec == std::errc() && r.ptr == text.constData() + text.size();
+bool toNumber(std::string_view text, quint64& into) {
+    if (text.empty()) return false;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), into);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
 // "pid (name) state ppid …": the name may hold spaces and parentheses, so it runs to the
@@ -37,11 +39,21 @@ bool parseStat(const QByteArray& stat, ProcessEntry& entry) {
     const qsizetype close = stat.lastIndexOf(')');
     if (open < 0 || close < open) return false;
     entry.name = QString::fromUtf8(stat.mid(open + 1, close - open - 1));
-    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
-    auto field = [&fields](int number) -> QByteArray {
-        const qsizetype i = number - 3;
-        return i < fields.size() ? fields[i] : QByteArray();
-    };
+    // The fields after the name, numbered as the kernel numbers them (the state is 3),
+    // parted by white space; read in place, as this runs for every process.
+    constexpr int lastField = 24;
+    std::array<std::string_view, lastField + 1> fields{};
+    const char* p = stat.constData() + close + 1;
+    const char* const end = stat.constData() + stat.size();
+    const auto space = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    for (int number = 3; number <= lastField; ++number) {
+        while (p < end && space(*p)) ++p;
+        const char* const from = p;
+        while (p < end && !space(*p)) ++p;
+        if (from == p) break;
+        fields[size_t(number)] = std::string_view(from, size_t(p - from));
+    }
+    auto field = [&fields](int number) { return fields[size_t(number)]; };
     quint64 utime = 0, stime = 0, start = 0, rssPages = 0;
     if (!toNumber(field(14), utime) || !toNumber(field(15), stime) || !toNumber(field(22), start) ||
         !toNumber(field(24), rssPages))
@@ -49,8 +61,7 @@ bool parseStat(const QByteArray& stat, ProcessEntry& entry) {
     // Figures no kernel gives (more resident memory than 16 PiB, more ticks than 2^60) would
     // overflow below: such a line is no reading.
     constexpr quint64 maxTicks = quint64(1) << 60;
-    if (utime > maxTicks || stime > maxTicks || rssPages > (quint64(1) << 44) / quint64(pageSizeKB()))
-        return false;
+    if (utime > maxTicks || stime > maxTicks || rssPages > (quint64(1) << 44) / quint64(pageSizeKB())) return false;
     entry.cpuTicks = utime + stime;
     entry.startTime = start;
     entry.rssKB = qint64(rssPages) * pageSizeKB();
@@ -83,7 +94,8 @@ QList<ProcessEntry> readProcessTable() {
     FolderReader reader(rootFolder.fd());
     while (const char* name = reader.next()) {
         quint64 pid = 0;
-        if (!toNumber(QByteArray(name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max())) continue;
+        if (!toNumber(std::string_view(name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max()))
+            continue;
         const FolderHandle process = openChildFolder(rootFolder.fd(), name);
         if (!process.isOpen()) continue;
         ProcessEntry entry;

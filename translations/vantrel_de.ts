@@ -124,10 +124,6 @@
         <translation>+%1, die das System freigeben kann</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Startlaufwerk</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Vorerst gesperrt, da möglicherweise in Verwendung</translation>
     </message>
@@ -501,7 +497,7 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; beim Löschen gehen Daten in der Cloud verloren.</translation>
+        <translation>Cloud-Speicher; beim Löschen gehen Daten in der Cloud verloren.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Zu prüfende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Freier Speicherplatz des Startlaufwerks. Die Farben verwenden die Standard-Schwellenwerte: Warnung unter 15 %, kritisch unter 5 % oder 10 GB. Klicken, um Vantrel zu öffnen.</translation>
+        <translation>Freier Speicherplatz des Laufwerks mit dem persönlichen Ordner. Die Farben verwenden die Standard-Schwellenwerte: Warnung unter 15 %, kritisch unter 5 % oder 10 GB. Klicken, um Vantrel zu öffnen.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Schnellübersicht</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Home-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Home-Laufwerk (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Gemeinsamer Anwendungs-Cache</translation>
     </message>
 </context>
 </TS>

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; deleting it loses data in the cloud.</translation>
+        <translation>Cloud storage; deleting it loses data in the cloud.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -544,10 +544,6 @@
     <message>
         <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Another change to files is running; try again when it ends.</translation>
-    </message>
-    <message>
-        <source>Ổ khởi động</source>
-        <translation>Startup disk</translation>
     </message>
     <message>
         <source>Huỷ</source>
@@ -2642,7 +2638,7 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Free space of the startup disk. Colours use the default thresholds: warning below 15%, critical below 5% or 10 GB. Click to open Vantrel.</translation>
+        <translation>Free space of the disk that holds your home folder. Colours use the default thresholds: warning below 15%, critical below 5% or 10 GB. Click to open Vantrel.</translation>
     </message>
     <message>
         <source>Chip</source>
@@ -3443,6 +3439,18 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Quick overview</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Home disk</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Home disk (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Shared app cache</translation>
     </message>
 </context>
 </TS>

@@ -124,10 +124,6 @@
         <translation>+%1 que el sistema puede liberar</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Disco de arranque</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Bloqueado por ahora porque puede estar en uso</translation>
     </message>
@@ -501,7 +497,7 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; al eliminarlo se pierden datos en la nube.</translation>
+        <translation>Almacenamiento en la nube; al eliminarlo se pierden datos en la nube.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Elementos que revisar (%1): se mueven a la papelera; el espacio en disco solo se
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Espacio libre del disco de arranque. Los colores usan los umbrales predeterminados: advertencia por debajo del 15 %, crítico por debajo del 5 % o 10 GB. Pulse para abrir Vantrel.</translation>
+        <translation>Espacio libre del disco que contiene la carpeta personal. Los colores usan los umbrales predeterminados: advertencia por debajo del 15 %, crítico por debajo del 5 % o 10 GB. Pulse para abrir Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Vista rápida</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Disco personal</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Disco personal (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Caché compartida de aplicaciones</translation>
     </message>
 </context>
 </TS>

@@ -124,10 +124,6 @@
         <translation>+%1 que le système peut libérer</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Disque de démarrage</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Verrouillé pour l'instant car peut-être en cours d'utilisation</translation>
     </message>
@@ -501,7 +497,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive ; le supprimer fait perdre des données dans le cloud.</translation>
+        <translation>Stockage en ligne ; le supprimer fait perdre des données dans le cloud.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Espace libre du disque de démarrage. Les couleurs utilisent les seuils par défaut : avertissement sous 15 %, critique sous 5 % ou 10 GB. Cliquez pour ouvrir Vantrel.</translation>
+        <translation>Espace libre du disque qui contient le dossier personnel. Les couleurs utilisent les seuils par défaut : avertissement sous 15 %, critique sous 5 % ou 10 GB. Cliquez pour ouvrir Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Disque personnel</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Disque personnel (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Cache partagé des applications</translation>
     </message>
 </context>
 </TS>

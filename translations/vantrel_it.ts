@@ -124,10 +124,6 @@
         <translation>+%1 che il sistema può liberare</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Disco di avvio</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Bloccato per ora perché potrebbe essere in uso</translation>
     </message>
@@ -501,7 +497,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; eliminandolo si perdono dati nel cloud.</translation>
+        <translation>Archivio cloud; eliminandolo si perdono dati nel cloud.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Spazio libero del disco di avvio. I colori usano le soglie predefinite: avviso sotto il 15%, critico sotto il 5% o 10 GB. Fai clic per aprire Vantrel.</translation>
+        <translation>Spazio libero del disco che contiene la cartella home. I colori usano le soglie predefinite: avviso sotto il 15%, critico sotto il 5% o 10 GB. Fai clic per aprire Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Panoramica rapida</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Disco home</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Disco home (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Cache condivisa delle applicazioni</translation>
     </message>
 </context>
 </TS>

@@ -124,10 +124,6 @@
         <translation>+%1 をシステムが解放可能</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>起動ディスク</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>使用中の可能性があるため一時的にロック中</translation>
     </message>
@@ -501,7 +497,7 @@
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive。削除するとクラウド上のデータが失われます。</translation>
+        <translation>クラウドストレージ。削除するとクラウド上のデータが失われます。</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2923,7 +2919,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>起動ディスクの空き容量。色は既定のしきい値に従います: 15% 未満で警告、5% 未満または 10 GB 未満で危険。クリックすると Vantrel を開きます。</translation>
+        <translation>ホームフォルダーがあるディスクの空き容量。色は既定のしきい値に従います: 15% 未満で警告、5% 未満または 10 GB 未満で危険。クリックすると Vantrel を開きます。</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3378,6 +3374,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tổng quan nhanh</source>
         <translation>クイック概要</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>ホームディスク</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>ホームディスク (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>アプリ共有のキャッシュ</translation>
     </message>
 </context>
 </TS>

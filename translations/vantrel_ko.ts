@@ -124,10 +124,6 @@
         <translation>시스템이 확보할 수 있는 공간 +%1</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>시작 디스크</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>사용 중일 수 있어 잠시 잠겨 있음</translation>
     </message>
@@ -501,7 +497,7 @@
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive입니다. 삭제하면 클라우드의 데이터가 사라집니다.</translation>
+        <translation>클라우드 저장소입니다. 삭제하면 클라우드의 데이터가 사라집니다.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2923,7 +2919,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>시작 디스크의 여유 공간입니다. 색상은 기본 기준값을 따릅니다: 15% 미만이면 경고, 5% 또는 10 GB 미만이면 위험. 클릭하면 Vantrel을 엽니다.</translation>
+        <translation>홈 폴더가 있는 디스크의 여유 공간입니다. 색상은 기본 기준값을 따릅니다: 15% 미만이면 경고, 5% 또는 10 GB 미만이면 위험. 클릭하면 Vantrel을 엽니다.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3378,6 +3374,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tổng quan nhanh</source>
         <translation>빠른 개요</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>홈 디스크</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>홈 디스크 (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>앱 공유 캐시</translation>
     </message>
 </context>
 </TS>

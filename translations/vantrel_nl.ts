@@ -124,10 +124,6 @@
         <translation>+%1 die het systeem kan vrijmaken</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Opstartschijf</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Voorlopig vergrendeld omdat het in gebruik kan zijn</translation>
     </message>
@@ -501,7 +497,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; verwijderen wist gegevens in de cloud.</translation>
+        <translation>Cloudopslag; verwijderen wist gegevens in de cloud.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Te controleren items (%1): naar de prullenbak verplaatst — de schijfruimte kom
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Vrije ruimte op de opstartschijf. De kleuren gebruiken de standaarddrempels: waarschuwing onder 15%, kritiek onder 5% of 10 GB. Klik om Vantrel te openen.</translation>
+        <translation>Vrije ruimte op de schijf met de persoonlijke map. De kleuren gebruiken de standaarddrempels: waarschuwing onder 15%, kritiek onder 5% of 10 GB. Klik om Vantrel te openen.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Snel overzicht</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Thuisschijf</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Thuisschijf (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Gedeelde toepassingscache</translation>
     </message>
 </context>
 </TS>

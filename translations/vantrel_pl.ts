@@ -124,10 +124,6 @@
         <translation>+%1 może zwolnić system</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Dysk systemowy</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Tymczasowo zablokowane, ponieważ może być używane</translation>
     </message>
@@ -501,7 +497,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; usunięcie oznacza utratę danych w chmurze.</translation>
+        <translation>Magazyn w chmurze; usunięcie oznacza utratę danych w chmurze.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2957,7 +2953,7 @@ Elementy do sprawdzenia (%1): przenoszone do kosza — miejsce na dysku zostanie
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Wolne miejsce na dysku systemowym. Kolory odpowiadają domyślnym progom: ostrzeżenie poniżej 15%, stan krytyczny poniżej 5% lub 10 GB. Kliknij, aby otworzyć Vantrel.</translation>
+        <translation>Wolne miejsce na dysku z katalogiem domowym. Kolory odpowiadają domyślnym progom: ostrzeżenie poniżej 15%, stan krytyczny poniżej 5% lub 10 GB. Kliknij, aby otworzyć Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3508,6 +3504,18 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Szybki przegląd</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Dysk domowy</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Dysk domowy (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Wspólna pamięć podręczna aplikacji</translation>
     </message>
 </context>
 </TS>

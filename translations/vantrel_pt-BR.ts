@@ -124,10 +124,6 @@
         <translation>+%1 que o sistema pode liberar</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Disco de inicialização</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Bloqueado por enquanto porque pode estar em uso</translation>
     </message>
@@ -501,7 +497,7 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; excluí-lo apaga dados na nuvem.</translation>
+        <translation>Armazenamento na nuvem; excluí-lo apaga dados na nuvem.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Itens a revisar (%1): movidos para a lixeira — o espaço em disco só é liber
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Espaço livre do disco de inicialização. As cores usam os limites padrão: aviso abaixo de 15%, crítico abaixo de 5% ou 10 GB. Clique para abrir o Vantrel.</translation>
+        <translation>Espaço livre do disco que contém a pasta pessoal. As cores usam os limites padrão: aviso abaixo de 15%, crítico abaixo de 5% ou 10 GB. Clique para abrir o Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Visão rápida</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Disco pessoal</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Disco pessoal (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Cache compartilhado de aplicativos</translation>
     </message>
 </context>
 </TS>

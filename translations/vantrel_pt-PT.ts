@@ -124,10 +124,6 @@
         <translation>+%1 que o sistema pode libertar</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Disco de arranque</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Bloqueado por agora porque pode estar em utilização</translation>
     </message>
@@ -501,7 +497,7 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; eliminá-lo apaga dados na nuvem.</translation>
+        <translation>Armazenamento na nuvem; eliminá-lo apaga dados na nuvem.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Itens a rever (%1): movidos para o Lixo — o espaço em disco só é libertado 
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Espaço livre do disco de arranque. As cores usam os limites predefinidos: aviso abaixo de 15%, crítico abaixo de 5% ou 10 GB. Clique para abrir o Vantrel.</translation>
+        <translation>Espaço livre do disco que contém a pasta pessoal. As cores usam os limites predefinidos: aviso abaixo de 15%, crítico abaixo de 5% ou 10 GB. Clique para abrir o Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Visão rápida</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Disco pessoal</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Disco pessoal (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Cache partilhada de aplicações</translation>
     </message>
 </context>
 </TS>

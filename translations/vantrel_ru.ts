@@ -124,10 +124,6 @@
         <translation>+%1 может освободить система</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Системный диск</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Временно заблокировано, так как может использоваться</translation>
     </message>
@@ -501,7 +497,7 @@
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; при удалении теряются данные в облаке.</translation>
+        <translation>Облачное хранилище; при удалении теряются данные в облаке.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2957,7 +2953,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Свободное место на системном диске. Цвета соответствуют порогам по умолчанию: предупреждение, если свободно меньше 15%, критично, если меньше 5% или 10 GB. Нажмите, чтобы открыть Vantrel.</translation>
+        <translation>Свободное место на диске с домашней папкой. Цвета соответствуют порогам по умолчанию: предупреждение, если свободно меньше 15%, критично, если меньше 5% или 10 GB. Нажмите, чтобы открыть Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3508,6 +3504,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Краткая сводка</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Домашний диск</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Домашний диск (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Общий кэш приложений</translation>
     </message>
 </context>
 </TS>

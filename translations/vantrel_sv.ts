@@ -124,10 +124,6 @@
         <translation>+%1 som systemet kan frigöra</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Startdisk</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Låst tills vidare eftersom den kan vara i bruk</translation>
     </message>
@@ -501,7 +497,7 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; tas den bort försvinner data i molnet.</translation>
+        <translation>Molnlagring; tas den bort försvinner data i molnet.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2940,7 +2936,7 @@ Objekt att granska (%1): flyttas till papperskorgen — diskutrymmet frigörs f�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Startdiskens lediga utrymme. Färgerna använder standardtrösklarna: varning under 15%, kritisk under 5% eller 10 GB. Klicka för att öppna Vantrel.</translation>
+        <translation>Ledigt utrymme på disken med hemmappen. Färgerna använder standardtrösklarna: varning under 15%, kritisk under 5% eller 10 GB. Klicka för att öppna Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3443,6 +3439,18 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Snabböversikt</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Hemdisk</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Hemdisk (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Delad programcache</translation>
     </message>
 </context>
 </TS>

@@ -124,10 +124,6 @@
         <translation>+%1 sistem tarafından boşaltılabilir</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>Başlangıç diski</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>Kullanımda olabileceği için şimdilik kilitli</translation>
     </message>
@@ -501,7 +497,7 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive; silinirse buluttaki veriler kaybolur.</translation>
+        <translation>Bulut depolama; silinirse buluttaki veriler kaybolur.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2923,7 +2919,7 @@ Gözden geçirilmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk a
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Başlangıç diskinin boş alanı. Renkler varsayılan eşikleri kullanır: yüzde 15’in altında uyarı, yüzde 5’in veya 10 GB’ın altında kritik. Vantrel’i açmak için tıklayın.</translation>
+        <translation>Ev klasörünün bulunduğu diskin boş alanı. Renkler varsayılan eşikleri kullanır: yüzde 15’in altında uyarı, yüzde 5’in veya 10 GB’ın altında kritik. Vantrel’i açmak için tıklayın.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3378,6 +3374,18 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Tổng quan nhanh</source>
         <translation>Hızlı bakış</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>Ev diski</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>Ev diski (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>Paylaşılan uygulama önbelleği</translation>
     </message>
 </context>
 </TS>

@@ -261,5 +261,17 @@ Lệnh sẽ chạy:
             <source>Video / project (CapCut, Final Cut).</source>
             <translation>Video và project dựng phim.</translation>
         </message>
+        <message>
+            <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
+            <translation>Bộ nhớ đám mây; xoá là mất dữ liệu trên cloud.</translation>
+        </message>
+        <message>
+            <source>Application Support không khớp app nào đã cài — có thể còn sót sau khi gỡ.</source>
+            <translation>Dữ liệu ứng dụng không khớp app nào đã cài — có thể còn sót sau khi gỡ.</translation>
+        </message>
+        <message>
+            <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
+            <translation>Dung lượng trống của ổ chứa thư mục nhà. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</translation>
+        </message>
     </context>
 </TS>

@@ -124,10 +124,6 @@
         <translation>系统可释放 +%1</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>启动盘</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>可能正在使用，暂时锁定</translation>
     </message>
@@ -501,7 +497,7 @@
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive；删除会丢失云端数据。</translation>
+        <translation>云存储；删除会丢失云端数据。</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2923,7 +2919,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>启动盘的可用空间。颜色使用默认阈值：低于 15% 为警告，低于 5% 或 10 GB 为严重。点击打开 Vantrel。</translation>
+        <translation>主文件夹所在磁盘的可用空间。颜色使用默认阈值：低于 15% 为警告，低于 5% 或 10 GB 为严重。点击打开 Vantrel。</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3378,6 +3374,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tổng quan nhanh</source>
         <translation>快速概览</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>主文件夹磁盘</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>主文件夹磁盘 (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>共享应用缓存</translation>
     </message>
 </context>
 </TS>

@@ -124,10 +124,6 @@
         <translation>系統可釋放 +%1</translation>
     </message>
     <message>
-        <source>Ổ khởi động</source>
-        <translation>開機磁碟</translation>
-    </message>
-    <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
         <translation>可能正在使用中，暫時鎖定</translation>
     </message>
@@ -501,7 +497,7 @@
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>iCloud Drive；刪除會遺失雲端上的資料。</translation>
+        <translation>雲端儲存空間；刪除會遺失雲端上的資料。</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -2923,7 +2919,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>開機磁碟的可用空間。顏色使用預設門檻：低於 15% 為警告，低於 5% 或 10 GB 為嚴重。按一下以開啟 Vantrel。</translation>
+        <translation>家目錄所在磁碟的可用空間。顏色使用預設門檻：低於 15% 為警告，低於 5% 或 10 GB 為嚴重。按一下以開啟 Vantrel。</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
@@ -3378,6 +3374,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Tổng quan nhanh</source>
         <translation>快速概覽</translation>
+    </message>
+    <message>
+        <source>Ổ chính</source>
+        <translation>家目錄磁碟</translation>
+    </message>
+    <message>
+        <source>Ổ chính (%1)</source>
+        <translation>家目錄磁碟 (%1)</translation>
+    </message>
+    <message>
+        <source>Bộ nhớ đệm chung của ứng dụng</source>
+        <translation>共用的應用程式快取</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #include "DiskEntry.h"
 
-#include "core/Tr.h"
+#include "core/DiskName.h"
 #include "platform/system/Home.h"
 #include "platform/system/VolumeCapacity.h"
 #include "platform/system/Volumes.h"
@@ -9,7 +9,7 @@ namespace vantrel::widget {
 
 DiskEntry sampleDiskEntry() {
     return DiskEntry{QDateTime::currentDateTime(), 120'000'000'000, 500'000'000'000, 4'000'000'000,
-                     Vantrel::tr("Ổ khởi động")};
+                     homeDiskName(QString(), QStringLiteral("/"))};
 }
 
 DiskEntry readDisk() {
@@ -24,7 +24,7 @@ DiskEntry readDisk() {
         e.purgeable = important - e.free >= 1 ? important - e.free : 0;
     }
     const auto volume = platform::volumeHolding(home);
-    e.volumeName = volume && !volume->name.isEmpty() ? volume->name : Vantrel::tr("Ổ khởi động");
+    e.volumeName = volume ? homeDiskName(volume->label, volume->point) : homeDiskName(QString(), QString());
     return e;
 }
 

@@ -17,12 +17,12 @@ struct DiskEntry {
 };
 
 // The entry of the placeholder and the gallery preview: 120 GB free of 500 GB, 4 GB that
-// could be freed, on the start-up disk.
+// could be freed, on the home disk mounted at "/".
 DiskEntry sampleDiskEntry();
 
 // The volume of the user's home folder read now. An unreadable volume gives free, total and
-// purgeable 0; a volume without a name is called "Ổ khởi động". Linux keeps no space that
-// the system could free on demand, so purgeable stays 0 as in the application.
+// purgeable 0; the volume is named as the application names it (homeDiskName). Linux keeps
+// no space that the system could free on demand, so purgeable stays 0 as in the application.
 DiskEntry readDisk();
 
 }  // namespace vantrel::widget

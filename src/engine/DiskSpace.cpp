@@ -1,6 +1,7 @@
 #include "engine/DiskSpace.h"
 
-#include "core/Tr.h"
+#include "core/DiskName.h"
+#include "storage/VolumeProbes.h"
 #include "storage/HomeDisk.h"
 #include "platform/tasks/Clock.h"
 #include "platform/system/VolumeCapacity.h"
@@ -72,13 +73,19 @@ void DiskSpace::readVolumes() {
     volumeReading_.start(
         [](std::stop_token stop) {
             QList<Volume> fresh;
+            const QString homeMount = homeVolumePath();
             for (const platform::MountedVolume& m : platform::mountedVolumes()) {
                 if (stop.stop_requested()) break;  // superseded or shutting down: dropped anyway
                 if (m.diskImage) continue;
                 const auto capacity = platform::volumeCapacity(m.path);
                 if (!capacity || capacity->total < 1) continue;
                 Volume v;
-                v.name = m.name;  // an empty name is given on the owner's thread
+                // The home's disk by its label, else "Ổ chính" with its mount folder; another
+                // volume without a label by its mount folder's name, the root by "/".
+                if (m.path == homeMount)
+                    v.name = homeDiskName(m.label, m.point);
+                else
+                    v.name = m.name.isEmpty() ? m.point : m.name;
                 v.path = m.path;
                 v.total = capacity->total;
                 v.free = capacity->available;
@@ -87,9 +94,6 @@ void DiskSpace::readVolumes() {
             return fresh;
         },
         [this](QList<Volume> fresh) {
-            // Only the root has neither label nor folder name: it is the start-up volume.
-            for (Volume& v : fresh)
-                if (v.name.isEmpty()) v.name = Vantrel::tr("Ổ khởi động");
             applyVolumes(fresh);
             if (!volumesAgain_) return;
             volumesAgain_ = false;

@@ -63,6 +63,8 @@ QString itemTitle(const QString& foundPath) {
         {"Library/Logs", QT_TRANSLATE_NOOP("Vantrel", "Nhật ký ứng dụng")},
     };
     const QString prefix = home() + QLatin1Char('/');
+    // The desktop's shared cache folder is titled as itself, not after the row it stands for.
+    if (foundPath == prefix + QStringLiteral(".cache")) return Vantrel::tr("Bộ nhớ đệm chung của ứng dụng");
     for (const auto& row : known)
         if (path == prefix + QString::fromUtf8(row.relative)) return Vantrel::tr(row.title);
 

@@ -19,7 +19,8 @@ QString shownReason(const QString& reason);
 
 // A friendly title for a scanned path: a known folder's name, "Thùng rác" for trash
 // folders, "Bộ nhớ đệm · <parent>" for cache folders, else the path's last component.
-// A rule row's Linux place has the title of the row's own path.
+// A rule row's Linux place has the title of the row's own path, except the desktop's shared
+// cache folder (~/.cache), "Bộ nhớ đệm chung của ứng dụng".
 QString itemTitle(const QString& path);
 
 }  // namespace vantrel

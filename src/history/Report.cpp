@@ -2,6 +2,7 @@
 
 #include "apps/AppsVM.h"
 #include "core/Format.h"
+#include "core/DiskName.h"
 #include "core/Home.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
@@ -55,7 +56,7 @@ public:
 private:
     void header() {
         out_ += Vantrel::tr("# Báo cáo Vantrel — %1\n\n").arg(date(in_.now));
-        const QString name = in_.homeVolumeName.isEmpty() ? Vantrel::tr("Ổ khởi động") : in_.homeVolumeName;
+        const QString name = in_.homeVolumeName.isEmpty() ? homeDiskName(QString(), QString()) : in_.homeVolumeName;
         // One substitution pass: a value that holds "%2" stays as it is.
         out_ +=
             Vantrel::tr("## Ổ đĩa\n\n- %1: %2 dùng / %3, trống %4\n")

@@ -45,7 +45,7 @@ struct ReportInput {
     QDateTime now;
     QTimeZone zone = QTimeZone::systemTimeZone();  // the zone the report's dates are written in
 
-    QString homeVolumeName;  // empty: "Ổ khởi động"
+    QString homeVolumeName;  // empty: "Ổ chính"
     qint64 diskTotal = 0;
     qint64 diskFree = 0;
     std::optional<QDateTime> diskUpdatedAt;

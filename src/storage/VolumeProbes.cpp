@@ -1,7 +1,7 @@
 #include "storage/VolumeProbes.h"
 
 #include "core/Home.h"
-#include "core/Tr.h"
+#include "core/DiskName.h"
 #include "platform/files/FileFacts.h"
 #include "platform/system/Volumes.h"
 
@@ -9,8 +9,7 @@ namespace vantrel {
 
 QString startupVolumeName() {
     const auto v = platform::volumeHolding(home());
-    if (v && !v->name.isEmpty()) return v->name;
-    return Vantrel::tr("Ổ khởi động");
+    return v ? homeDiskName(v->label, v->point) : homeDiskName(QString(), QString());
 }
 
 QString homeVolumePath() {

@@ -3,7 +3,7 @@
 
 namespace vantrel {
 
-// The name of the volume that holds the home folder.
+// The name of the volume that holds the home folder (homeDiskName).
 QString startupVolumeName();
 
 // The mount folder of the volume that holds the home folder (a separate home partition's,

@@ -226,12 +226,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("labelled") << "1 0 {dev} / /data rw - ext4 /dev/sdz1 rw"
                                   << "Nhà tôi";
-        QTest::newRow("folder name") << "1 0 {dev} / /data rw - ext4 /dev/sdy1 rw"
-                                     << "data";
+        QTest::newRow("no label: the mount folder") << "1 0 {dev} / /data rw - ext4 /dev/sdy1 rw"
+                                                    << "Ổ chính (/data)";
         QTest::newRow("root without label") << "1 0 {dev} / / rw - ext4 /dev/sdy1 rw"
-                                            << "Ổ khởi động";
+                                            << "Ổ chính (/)";
         QTest::newRow("no mount table") << ""
-                                        << "Ổ khởi động";
+                                        << "Ổ chính";
     }
     void startupVolumeName() {
         QFETCH(QString, line);

@@ -215,6 +215,9 @@ private Q_SLOTS:
         QTest::newRow("Claude") << "Library/Application Support/Claude/Cache"
                                 << ".config/Claude/Cache"
                                 << "Bộ nhớ đệm · Claude" << CleanGroup::cache;
+        QTest::newRow("shared cache") << "Library/Application Support/Caches"
+                                      << ".cache"
+                                      << "Bộ nhớ đệm chung của ứng dụng" << CleanGroup::cache;
     }
     void linuxPlaces() {
         QFETCH(QString, rel);

@@ -81,6 +81,12 @@ private Q_SLOTS:
                                                                           << "Logs";
         QTest::newRow("known folder is case-sensitive") << "~/library/logs"
                                                         << "logs";
+        QTest::newRow("the desktop's shared cache folder") << "~/.cache"
+                                                           << "Bộ nhớ đệm chung của ứng dụng";
+        QTest::newRow("its table row keeps its own title") << "~/Library/Application Support/Caches"
+                                                           << "Bộ nhớ đệm · Application Support";
+        QTest::newRow("a folder inside it") << "~/.cache/thumbnails"
+                                            << "thumbnails";
         QTest::newRow("home caches") << "~/Library/Caches"
                                      << "Bộ nhớ đệm · Library";
         QTest::newRow("CACHE in Foo") << "/data/Foo/CACHE"

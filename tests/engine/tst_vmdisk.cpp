@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(vm.disk().volumes().size(), 2);
         const Volume& root = vm.disk().volumes()[0];
-        QCOMPARE(root.name, QStringLiteral("Ổ khởi động"));  // no label: the start-up volume
+        QCOMPARE(root.name, QStringLiteral("/"));  // no label, and not the home's disk
         QCOMPARE(root.path, sys(""));
         QCOMPARE(root.total, qint64(500'000'000'000));
         QCOMPARE(root.free, qint64(100'000'000'000));
@@ -87,6 +87,36 @@ private Q_SLOTS:
         QCOMPARE(usb.path, sys("/media/u/USB"));
         QCOMPARE(usb.total, qint64(64'000'000'000));
         QCOMPARE(usb.free, qint64(1'000'000'000));
+    }
+
+    // The disk that holds the home folder goes by its label, else "Ổ chính" with its mount
+    // folder; another disk without a label by its mount folder's name, the root by "/".
+    void volumeNames_data() {
+        QTest::addColumn<QString>("homeMount");  // where the home's device is mounted
+        QTest::addColumn<QString>("label");      // of the home's device, "" for none
+        QTest::addColumn<QStringList>("names");  // in list order
+        QTest::newRow("home on its own partition") << "/home" << "" << QStringList{"/", "Ổ chính (/home)"};
+        QTest::newRow("labelled home partition") << "/home" << "Nhà" << QStringList{"/", "Nhà"};
+        QTest::newRow("home elsewhere") << "/srv/data" << "" << QStringList{"/", "Ổ chính (/srv/data)"};
+    }
+    void volumeNames() {
+        QFETCH(QString, homeMount);
+        QFETCH(QString, label);
+        QFETCH(QStringList, names);
+        const QString dev = deviceNumbers(home());
+        QVERIFY(!dev.isEmpty() && dev != QLatin1String("250:1"));
+        QVERIFY(writeMountinfo(env->system(), {"1 0 250:1 / / rw - ext4 /dev/sdx1 rw",
+                                               "2 1 " + dev + " / " + homeMount + " rw - ext4 /dev/sdz1 rw"}));
+        if (!label.isEmpty()) QVERIFY(linkLabel(env->system(), label, "/dev/sdz1"));
+        QVERIFY(QDir().mkpath(sys(homeMount)));
+        capacities.insert(sys(""), {500'000'000'000, 100'000'000'000, 0});
+        capacities.insert(sys(homeMount), {200'000'000'000, 50'000'000'000, 0});
+        VM vm(testPool());
+        vm.disk().refreshVolumes();
+        QTRY_VERIFY(!vm.disk().reading());
+        QStringList got;
+        for (const Volume& v : vm.disk().volumes()) got << v.name;
+        QCOMPARE(got, names);
     }
 
     // What a second reading publishes, after a first one of "/" and a USB stick.

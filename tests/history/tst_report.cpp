@@ -196,7 +196,7 @@ private Q_SLOTS:
         in.zone = plus7;
         in.levels = {{Level::safe, {}, 0}, {Level::caution, {}, 0}, {Level::never, {}, 0}};
         const QString r = buildReport(in);
-        QVERIFY(r.contains(QStringLiteral("- Ổ khởi động: 0 KB dùng / 0 KB, trống 0 KB\n")));
+        QVERIFY(r.contains(QStringLiteral("- Ổ chính: 0 KB dùng / 0 KB, trống 0 KB\n")));
         QVERIFY(r.contains(QStringLiteral("- Cập nhật dung lượng: Chưa đo\n")));
         QVERIFY(!r.contains(QStringLiteral("Thay đổi dung lượng trống")));
         QVERIFY(

@@ -48,7 +48,12 @@ bool namesOtherPlatform(const QString& text) {
                        // an uninstall that removes the program's data.
                        "hết khi restart|gone after restart|ổ hệ thống|system drive|Photos Library|CapCut|"
                        "Final Cut|(hoặc|or a|or your|cài đặt) sandbox|Gỡ app sẽ xoá|Uninstalling the app removes|"
-                       "Dữ liệu duy nhất app lưu|The only data the app keeps"));
+                       "Dữ liệu duy nhất app lưu|The only data the app keeps|"
+                       // Its other places and programs, and its name for the home's disk.
+                       "iCloud|Application Support|Spotlight|Time Machine|Launchpad|\\bDock\\b|\\bMac\\b|"
+                       "[Ổổ] khởi động|[Ss]tartup disk|Startlaufwerk|disque de démarrage|disco de arranque|"
+                       "disco di avvio|起動ディスク|시작 디스크|[Oo]pstartschijf|[Ss]tartdisk|[Bb]aşlangıç disk|"
+                       "disco de inicialização|启动盘|開機磁碟"));
     return words.match(text).hasMatch();
 }
 
@@ -145,12 +150,12 @@ private Q_SLOTS:
     }
 
     // No text shown on Linux sends the user to the other platform: every source text that
-    // names it has Linux wording in the Vietnamese file, which holds nothing else, and
-    // neither file's wording names it.
+    // names it has Linux wording in the Vietnamese file, which holds nothing else, and no
+    // language's wording names it.
     void platformWording_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("English") << "vantrel_en.ts";
-        QTest::newRow("Vietnamese") << "vantrel_vi.ts";
+        for (const AppLanguage& l : appLanguages())
+            QTest::newRow(qPrintable(l.code)) << QStringLiteral("vantrel_%1.ts").arg(l.code);
     }
     void platformWording() {
         QFETCH(QString, file);

@@ -29,8 +29,8 @@ private Q_SLOTS:
         QCOMPARE(e.total, 200'000'000'000);
         QCOMPARE(e.purgeable, 0);
         QVERIFY(e.date >= before && e.date <= QDateTime::currentDateTime());
-        // No mount of the fixture root holds the home folder: the start-up disk's name.
-        QCOMPARE(e.volumeName, QStringLiteral("Ổ khởi động"));
+        // No mount of the fixture root holds the home folder: the home disk's plain name.
+        QCOMPARE(e.volumeName, QStringLiteral("Ổ chính"));
     }
 
     // Space the system could free beyond the available size counts; none below it.
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(e.free, 0);
         QCOMPARE(e.total, 0);
         QCOMPARE(e.purgeable, 0);
-        QCOMPARE(e.volumeName, QStringLiteral("Ổ khởi động"));
+        QCOMPARE(e.volumeName, QStringLiteral("Ổ chính"));
     }
 
     // One entry read at each request, and a reload 900 s later; the gallery preview and the
@@ -82,7 +82,7 @@ private Q_SLOTS:
             QCOMPARE(sample.free, 120'000'000'000);
             QCOMPARE(sample.total, 500'000'000'000);
             QCOMPARE(sample.purgeable, 4'000'000'000);
-            QCOMPARE(sample.volumeName, QStringLiteral("Ổ khởi động"));
+            QCOMPARE(sample.volumeName, QStringLiteral("Ổ chính (/)"));
         }
         QCOMPARE(reads, 2);
     }

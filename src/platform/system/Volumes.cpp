@@ -201,7 +201,9 @@ MountedVolume toVolume(const Mount& m, const QHash<QString, QString>& labels) {
     MountedVolume v;
     v.path = hostPath(m.point);
     const QString key = sourceKey(m);
-    v.name = key.isEmpty() ? QString() : labels.value(key);
+    v.point = m.point;
+    v.label = key.isEmpty() ? QString() : labels.value(key);
+    v.name = v.label;
     if (v.name.isEmpty() && m.point != QLatin1String("/")) v.name = QFileInfo(m.point).fileName();
     v.diskImage = isLoop(m);
     v.type = m.type;

@@ -9,6 +9,8 @@ namespace vantrel::platform {
 // One mounted volume as the user would see it.
 struct MountedVolume {
     QString path;            // mount folder (placed under VANTREL_ROOT when that is set)
+    QString point;           // mount folder as the system names it ("/", "/home")
+    QString label;           // file-system label, "" when it has none
     QString name;            // file-system label, else the mount folder's name ("" for "/")
     bool diskImage = false;  // backed by a loop device
     QString type;            // file-system type ("ext4", "vfat", "fuseblk", "nfs4"...)

@@ -3452,5 +3452,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Gemeinsamer Anwendungs-Cache</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Die Zeilen ergeben zusammen %1; ineinanderliegende Orte werden nur einmal gezählt</translation>
+    </message>
 </context>
 </TS>

@@ -3452,5 +3452,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Shared app cache</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Rows add up to %1; nested locations are counted once</translation>
+    </message>
 </context>
 </TS>

@@ -3452,5 +3452,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Caché compartida de aplicaciones</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Las filas suman %1; las ubicaciones anidadas se cuentan una sola vez</translation>
+    </message>
 </context>
 </TS>

@@ -3452,5 +3452,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Cache partagé des applications</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Les lignes totalisent %1 ; les emplacements imbriqués ne sont comptés qu’une fois</translation>
+    </message>
 </context>
 </TS>

@@ -3452,5 +3452,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Cache condivisa delle applicazioni</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Le righe sommano %1; le posizioni annidate sono contate una sola volta</translation>
+    </message>
 </context>
 </TS>

@@ -3387,5 +3387,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>アプリ共有のキャッシュ</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>各行の合計は %1。入れ子になった場所は二重に数えません</translation>
+    </message>
 </context>
 </TS>

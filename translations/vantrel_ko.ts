@@ -3387,5 +3387,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>앱 공유 캐시</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>행을 더하면 %1입니다. 서로 포함된 위치는 한 번만 셉니다</translation>
+    </message>
 </context>
 </TS>

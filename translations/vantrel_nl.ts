@@ -3452,5 +3452,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Gedeelde toepassingscache</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>De rijen tellen op tot %1; geneste locaties tellen maar één keer</translation>
+    </message>
 </context>
 </TS>

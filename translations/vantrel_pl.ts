@@ -3517,5 +3517,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Wspólna pamięć podręczna aplikacji</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Wiersze sumują się do %1; zagnieżdżone lokalizacje liczone są raz</translation>
+    </message>
 </context>
 </TS>

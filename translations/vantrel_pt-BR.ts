@@ -3452,5 +3452,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Cache compartilhado de aplicativos</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>As linhas somam %1; locais aninhados são contados uma só vez</translation>
+    </message>
 </context>
 </TS>

@@ -3517,5 +3517,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Общий кэш приложений</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Сумма строк: %1; вложенные папки не учитываются дважды</translation>
+    </message>
 </context>
 </TS>

@@ -3452,5 +3452,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Delad programcache</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Raderna blir sammanlagt %1; kapslade platser räknas bara en gång</translation>
+    </message>
 </context>
 </TS>

@@ -3387,5 +3387,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>Paylaşılan uygulama önbelleği</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>Satırların toplamı %1; iç içe konumlar bir kez sayılır</translation>
+    </message>
 </context>
 </TS>

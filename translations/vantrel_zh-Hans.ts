@@ -3387,5 +3387,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>共享应用缓存</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>各行合计 %1；相互嵌套的部分不重复计算</translation>
+    </message>
 </context>
 </TS>

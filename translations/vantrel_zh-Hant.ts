@@ -3387,5 +3387,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Bộ nhớ đệm chung của ứng dụng</source>
         <translation>共用的應用程式快取</translation>
     </message>
+    <message>
+        <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
+        <translation>各列合計 %1；相互巢狀的部分不重複計算</translation>
+    </message>
 </context>
 </TS>

@@ -26,12 +26,14 @@ Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB) 
     return {Vantrel::tr("Xoá khoảng %1?").arg(fmt(selectedKB)), message, Vantrel::tr("Xoá")};
 }
 
-Confirmation emptyTrashConfirmation(const QStringList& bins) {
+Confirmation emptyTrashConfirmation(const QStringList& bins, std::optional<qint64> kb) {
     QStringList shown;
     for (const QString& bin : bins) shown << displayPath(bin);
     const QString message = Vantrel::tr("Xoá VĨNH VIỄN nội dung %n thùng rác:\n", nullptr, int(bins.size())) +
                             shown.join(QLatin1Char('\n')) + Vantrel::tr("\nKhông lấy lại được.");
-    return {Vantrel::tr("Dọn sạch Thùng rác?"), message, Vantrel::tr("Xoá vĩnh viễn")};
+    const QString title =
+        kb ? Vantrel::tr("Dọn sạch Thùng rác (~%1)?").arg(fmt(*kb)) : Vantrel::tr("Dọn sạch Thùng rác?");
+    return {title, message, Vantrel::tr("Xoá vĩnh viễn")};
 }
 
 Confirmation basketConfirmation(const QList<BasketItem>& basket, qint64 kb) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vantrel {
 
@@ -20,8 +21,9 @@ struct Confirmation {
 // are any, how many findings to be weighed go to the Trash; titled with the size.
 Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB);
 
-// Emptying the trash bins: how many there are, each in "~/" form, and that it is final.
-Confirmation emptyTrashConfirmation(const QStringList& bins);
+// Emptying the trash bins: titled with their size when it is known, how many there are,
+// each in "~/" form, and that it is final.
+Confirmation emptyTrashConfirmation(const QStringList& bins, std::optional<qint64> kb);
 
 // Moving the whole basket to the Trash: the count and size in the title; the first
 // `basketPathsListed` entries in basket order, in "~/" form, one a line, "…" under them

@@ -103,8 +103,10 @@ public:
     // Removes the selected findings; asks nothing while none is selected, a scan runs or
     // files change, and removes nothing when that holds at the answer.
     void confirmClean();
-    // Empties the trash bins that exist when asked (those the question names).
-    void confirmEmptyTrash();
+    // Empties the trash bins that exist when asked (those the question names); the question
+    // repeats the size of the Trash the asking page shows.
+    enum class TrashFigure { lastScan, measured };
+    void confirmEmptyTrash(TrashFigure shown);
     // Moves the whole basket to the Trash, as it stands when the answer comes.
     void confirmMoveBasket();
     // Moves the selected large files on show to the Trash: those of them the question

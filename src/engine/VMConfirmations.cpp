@@ -27,11 +27,13 @@ void VM::confirmClean() {
     askThenRun(*this, cleanConfirmation(results_.deletable(), results_.selectedKB()), [this] { deleteSelected(); });
 }
 
-void VM::confirmEmptyTrash() {
+void VM::confirmEmptyTrash(TrashFigure shown) {
     const QStringList bins = trashBinPaths();
     if (jobs_.changingFiles() || bins.isEmpty()) return;
+    const std::optional<qint64> kb =
+        shown == TrashFigure::lastScan ? std::optional(results_.total(CleanGroup::trash)) : trash_.measuredKB();
     // The emptying itself keeps only the bins that are still trash bins then.
-    askThenRun(*this, emptyTrashConfirmation(bins), [this, bins] { emptyTrash(bins); });
+    askThenRun(*this, emptyTrashConfirmation(bins, kb), [this, bins] { emptyTrash(bins); });
 }
 
 void VM::confirmMoveBasket() {

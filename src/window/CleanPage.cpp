@@ -68,7 +68,7 @@ void CleanPage::refresh() {
     if (order == order_) {
         // The same cards in the same places: each follows its own findings, and the page
         // is not laid out again.
-        for (const CleanSection& s : sections) cards_.value(s.key())->update(s.items, s.total);
+        for (const CleanSection& s : sections) cards_.value(s.key())->update(s.items, s.total, s.totalNote);
         return;
     }
     order_ = order;
@@ -83,11 +83,11 @@ void CleanPage::refresh() {
             QWidget* extra = nullptr;
             if (s.kind == CleanSection::group && s.cleanGroup == CleanGroup::trash)
                 extra = new GhostButton(Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"),
-                                        [this] { vm_.confirmEmptyTrash(); });
+                                        [this] { vm_.confirmEmptyTrash(VM::TrashFigure::lastScan); });
             card = new GroupCard(vm_, styleOf(s), extra, this);
         }
         layout_->insertWidget(index++, card);
-        card->update(s.items, s.total);
+        card->update(s.items, s.total, s.totalNote);
         kept.insert(s.key(), card);
     }
     // Cards whose findings are gone.

@@ -1,6 +1,7 @@
 #include "window/CleanSections.h"
 
 #include "core/Format.h"
+#include "core/Sizes.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 
@@ -25,12 +26,26 @@ QList<CleanSection> cleanSections(const VM& vm) {
                                  Vantrel::tr("Cần cân nhắc khi xoá"),
                                  Vantrel::tr("CHUYỂN VÀO THÙNG RÁC"),
                                  caution,
-                                 vm.results().total(Level::caution)};
+                                 vm.results().total(Level::caution),
+                                 {}};
     if (QList<Item> never = vm.results().items(Level::never); !never.isEmpty())
-        sections << CleanSection{
-            CleanSection::never,   CleanGroup::cache, Vantrel::tr("Không được xoá"), Vantrel::tr("BỊ KHOÁ"), never,
-            vm.results().total(Level::never)};
+        sections << CleanSection{CleanSection::never,
+                                 CleanGroup::cache,
+                                 Vantrel::tr("Không được xoá"),
+                                 Vantrel::tr("BỊ KHOÁ"),
+                                 never,
+                                 vm.results().total(Level::never),
+                                 {}};
+    for (CleanSection& s : sections) s.totalNote = totalNote(s.items, s.total);
     return sections;
+}
+
+QString totalNote(const QList<Item>& cardItems, qint64 total) {
+    qint64 rows = 0;
+    for (const Item& it : cardItems) rows = addSizes(rows, it.kb);
+    // Figures that read the same say nothing that needs explaining.
+    if (fmt(rows) == fmt(total)) return {};
+    return Vantrel::tr("Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần").arg(fmt(rows));
 }
 
 BoxState headerState(const QList<Item>& cardItems) {

@@ -58,6 +58,10 @@ GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent
                            content());
     header->addWidget(total_);
     stack->addLayout(header);
+    // Why the total is less than the rows' sum, right under the total.
+    totalNote_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, content());
+    totalNote_->hide();
+    stack->addWidget(totalNote_, 0, Qt::AlignRight);
 
     // The rows: ticking one writes that finding's selection into the model, which comes
     // back here through update().
@@ -72,12 +76,14 @@ GroupCard::GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent
     stack->addWidget(list_);
 }
 
-void GroupCard::update(const QList<Item>& items, qint64 total) {
+void GroupCard::update(const QList<Item>& items, qint64 total, const QString& totalNote) {
     items_ = items;
     const BoxState state = headerState(items_);
     box_->setValue(style_.title, state == BoxState::on, state == BoxState::mixed, true);
     box_->setVisible(!items_.isEmpty() && items_.first().level != Level::never);
     total_->setText(fmt(total));
+    totalNote_->setText(totalNote);
+    totalNote_->setVisible(!totalNote.isEmpty());
     // Rows that only changed their tick or trailing control are repainted in place,
     // keeping the focus and the current row.
     rows_->setItems(items_, vm_.removal().deletingPath(), vm_.removal().deleting());

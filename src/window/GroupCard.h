@@ -28,8 +28,8 @@ public:
     };
     GroupCard(VM& vm, const Style& style, QWidget* extra, QWidget* parent = nullptr);
 
-    // Shows these findings (never empty) and this total (KB).
-    void update(const QList<Item>& items, qint64 total);
+    // Shows these findings (never empty), this total (KB) and the note under it ("" for none).
+    void update(const QList<Item>& items, qint64 total, const QString& totalNote);
 
     const QList<Item>& items() const { return items_; }
 
@@ -39,6 +39,7 @@ private:
     QList<Item> items_;
     SelectionCheckbox* box_;
     TextLabel* total_;
+    TextLabel* totalNote_;
     FindingsModel* rows_;
     FittedListView* list_;
 };

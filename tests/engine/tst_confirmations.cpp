@@ -53,22 +53,29 @@ private Q_SLOTS:
     void emptyTrash_data() {
         QTest::addColumn<QStringList>("bins");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<std::optional<qint64>>("kb");  // the size the page shows
+        QTest::addColumn<QString>("title");
         const QString h = home();
         QTest::newRow("home trash only") << QStringList{h + "/.Trash"}
-                                         << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.Trash\nKhông lấy lại được.";
+                                         << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.Trash\nKhông lấy lại được."
+                                         << std::optional<qint64>(60'000) << "Dọn sạch Thùng rác (~61 MB)?";
         QTest::newRow("home and a volume's bin, in order")
             << QStringList{h + "/.Trash", "/media/u/Disk/.Trashes/0"}
-            << "Xoá VĨNH VIỄN nội dung 2 thùng rác:\n~/.Trash\n/media/u/Disk/.Trashes/0\nKhông lấy lại được.";
+            << "Xoá VĨNH VIỄN nội dung 2 thùng rác:\n~/.Trash\n/media/u/Disk/.Trashes/0\nKhông lấy lại được."
+            << std::optional<qint64>(0) << "Dọn sạch Thùng rác (~0 KB)?";
         // Only a path inside the home folder is shortened, not one that merely shares its start.
-        QTest::newRow("a sibling of the home folder stays whole")
+        QTest::newRow("a sibling of the home folder stays whole, size not measured")
             << QStringList{h + "x/.Trash"}
-            << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n" + h + "x/.Trash\nKhông lấy lại được.";
+            << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n" + h + "x/.Trash\nKhông lấy lại được."
+            << std::optional<qint64>() << "Dọn sạch Thùng rác?";
     }
     void emptyTrash() {
         QFETCH(QStringList, bins);
         QFETCH(QString, message);
-        const Confirmation c = emptyTrashConfirmation(bins);
-        QCOMPARE(c.title, QStringLiteral("Dọn sạch Thùng rác?"));
+        QFETCH(std::optional<qint64>, kb);
+        QFETCH(QString, title);
+        const Confirmation c = emptyTrashConfirmation(bins, kb);
+        QCOMPARE(c.title, title);
         QCOMPARE(c.message, message);
         QCOMPARE(c.button, QStringLiteral("Xoá vĩnh viễn"));
     }

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "fixtures/Appearance.h"
@@ -10,6 +11,7 @@
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/Card.h"
+#include "kit/GhostButton.h"
 #include "kit/TextLabel.h"
 #include "monitor/HardwareInfo.h"
 #include "monitor/MonitorTexts.h"
@@ -243,6 +245,23 @@ private Q_SLOTS:
             if (!s.topCPU()[i].pid) page.askQuit(i);
         QTest::qWait(20);
         QCOMPARE(questions.asked.size(), 2);
+    }
+
+    // Emptying the Trash asks first, titled with the size the trash card shows.
+    void emptyTrashNamesTheShownSize() {
+        env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
+        SystemVM s(testPool());
+        SystemPage page(s, *vm);
+        vm->trash().finishMeasurement(vm->trash().beginMeasurement(), 2048, false);
+        page.refresh();
+        QVERIFY(showsText(&page, fmt(2048)));
+        QuestionRecorder questions;
+        questions.confirmWith(false);
+        GhostButton* empty = named<GhostButton>(&page, Vantrel::tr("Dọn Thùng rác"));
+        QVERIFY(empty);
+        empty->click();
+        QTRY_COMPARE(questions.asked.size(), 1);
+        QCOMPARE(questions.asked[0].title, QStringLiteral("Dọn sạch Thùng rác (~%1)?").arg(fmt(2048)));
     }
 
     // A failed ejection shows the warning banner with the model's message.

@@ -42,12 +42,14 @@ private Q_SLOTS:
         for (const CleanSection& s : cleanSections(vm)) {
             QStringList rels;
             for (const Item& it : s.items) rels << it.path.mid(home().size() + 1);
-            got << QStringLiteral("%1 %2 [%3] %4")
+            got << QStringLiteral("%1 %2 [%3] %4%5")
                        .arg(s.title, s.hasHeaderBox() ? "box" : "nobox", rels.join(", "))
-                       .arg(s.total);
+                       .arg(s.total)
+                       .arg(s.totalNote.isEmpty() ? QString() : " (" + s.totalNote + ")");
         }
         QCOMPARE(got, (QStringList{
-                          "Bộ nhớ đệm người dùng & ứng dụng box [Library/Caches/com.x, Library/Caches/com.x/inner] 100",
+                          "Bộ nhớ đệm người dùng & ứng dụng box [Library/Caches/com.x, Library/Caches/com.x/inner] 100 "
+                          "(Các dòng cộng lại 133 KB; phần nằm trong nhau không tính hai lần)",
                           "Dữ liệu lập trình viên & Nhà phát triển box [Library/Caches/Yarn] 200",
                           "Nhật ký hệ thống & Báo cáo lỗi box [Library/Logs] 50",
                           "Thùng rác box [.Trash] 10",
@@ -56,6 +58,29 @@ private Q_SLOTS:
                       }));
         VMTestAccess::setItems(vm, {});
         QVERIFY(cleanSections(vm).isEmpty());
+    }
+
+    // The note under a card's total: only when the rows' sum would read differently.
+    void totalNotes_data() {
+        QTest::addColumn<QList<qint64>>("rows");  // KB
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("note");
+        const QString note = QStringLiteral("Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần");
+        QTest::newRow("one row") << QList<qint64>{500} << qint64(500) << QString();
+        QTest::newRow("rows add up") << QList<qint64>{300, 200} << qint64(500) << QString();
+        QTest::newRow("a row inside another") << QList<qint64>{300, 200} << qint64(300) << note.arg("512 KB");
+        QTest::newRow("a difference too small to read") << QList<qint64>{1'000'000, 1} << qint64(1'000'000)
+                                                        << QString();
+        QTest::newRow("gigabytes") << QList<qint64>{3'000'000, 1'000'000} << qint64(3'000'000)
+                                   << note.arg("4.10 GB");
+    }
+    void totalNotes() {
+        QFETCH(QList<qint64>, rows);
+        QFETCH(qint64, total);
+        QFETCH(QString, note);
+        QList<Item> items;
+        for (qint64 kb : rows) items << Finding(QStringLiteral("Library/Caches/%1").arg(items.size())).kb(kb);
+        QCOMPARE(totalNote(items, total), note);
     }
 
     void header_data() {

@@ -382,6 +382,8 @@ private Q_SLOTS:
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
         QVERIFY(asked.isEmpty());  // never from inside the button's own click
         QTRY_COMPARE(asked.size(), 1);
+        // Titled with the size the page shows.
+        QCOMPARE(asked[0].title, QStringLiteral("Dọn sạch Thùng rác (~61 MB)?"));
         QCOMPARE(asked[0].message,
                  QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.local/share/Trash\nKhông lấy lại được."));
         QVERIFY(!vm().trash().emptying());
@@ -389,10 +391,10 @@ private Q_SLOTS:
 
         // Nothing is asked while files are changing, nor without a trash folder.
         otherChange = FileWorkTestAccess::hold(vm().fileJobs(), FileWorker::duplicates);
-        vm().confirmEmptyTrash();
+        vm().confirmEmptyTrash(VM::TrashFigure::lastScan);
         otherChange.finish();
         QVERIFY(QDir(bin).removeRecursively());
-        vm().confirmEmptyTrash();
+        vm().confirmEmptyTrash(VM::TrashFigure::lastScan);
         QCOMPARE(asked.size(), 1);
     }
 

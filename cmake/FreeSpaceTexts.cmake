@@ -9,7 +9,8 @@ cmake_minimum_required(VERSION 3.25)
 set(sources
   "Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại."
   "%1 còn %2 trống / %3."
-  "Ổ khởi động")
+  "Ổ chính"
+  "Ổ chính (%1)")
 
 function(xml_text out text)
   if(text MATCHES "&#")

@@ -3456,5 +3456,13 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Die Zeilen ergeben zusammen %1; ineinanderliegende Orte werden nur einmal gezählt</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>KEINE REGEL</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>KLEINERE ELEMENTE</translation>
+    </message>
 </context>
 </TS>

@@ -3456,5 +3456,13 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Rows add up to %1; nested locations are counted once</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>NO RULE</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>SMALLER ITEMS</translation>
+    </message>
 </context>
 </TS>

@@ -3456,5 +3456,13 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Las filas suman %1; las ubicaciones anidadas se cuentan una sola vez</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>SIN REGLA</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>ELEMENTOS MÁS PEQUEÑOS</translation>
+    </message>
 </context>
 </TS>

@@ -3456,5 +3456,13 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Les lignes totalisent %1 ; les emplacements imbriqués ne sont comptés qu’une fois</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>AUCUNE RÈGLE</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>ÉLÉMENTS PLUS PETITS</translation>
+    </message>
 </context>
 </TS>

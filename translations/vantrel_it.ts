@@ -3456,5 +3456,13 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Le righe sommano %1; le posizioni annidate sono contate una sola volta</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>NESSUNA REGOLA</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>ELEMENTI PIÙ PICCOLI</translation>
+    </message>
 </context>
 </TS>

@@ -3391,5 +3391,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>各行の合計は %1。入れ子になった場所は二重に数えません</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>ルールなし</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>より小さい項目</translation>
+    </message>
 </context>
 </TS>

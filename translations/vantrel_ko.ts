@@ -3391,5 +3391,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>행을 더하면 %1입니다. 서로 포함된 위치는 한 번만 셉니다</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>규칙 없음</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>더 작은 항목</translation>
+    </message>
 </context>
 </TS>

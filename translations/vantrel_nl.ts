@@ -3456,5 +3456,13 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>De rijen tellen op tot %1; geneste locaties tellen maar één keer</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>GEEN REGEL</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>KLEINERE ITEMS</translation>
+    </message>
 </context>
 </TS>

@@ -3521,5 +3521,13 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Wiersze sumują się do %1; zagnieżdżone lokalizacje liczone są raz</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>BEZ REGUŁY</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>MNIEJSZE ELEMENTY</translation>
+    </message>
 </context>
 </TS>

@@ -3456,5 +3456,13 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>As linhas somam %1; locais aninhados são contados uma só vez</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>SEM REGRA</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>ITENS MENORES</translation>
+    </message>
 </context>
 </TS>

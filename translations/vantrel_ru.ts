@@ -3521,5 +3521,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Сумма строк: %1; вложенные папки не учитываются дважды</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>НЕТ ПРАВИЛА</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>МЕНЬШИЕ ОБЪЕКТЫ</translation>
+    </message>
 </context>
 </TS>

@@ -3456,5 +3456,13 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Raderna blir sammanlagt %1; kapslade platser räknas bara en gång</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>INGEN REGEL</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>MINDRE OBJEKT</translation>
+    </message>
 </context>
 </TS>

@@ -3391,5 +3391,13 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Satırların toplamı %1; iç içe konumlar bir kez sayılır</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>KURAL YOK</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>DAHA KÜÇÜK ÖĞELER</translation>
+    </message>
 </context>
 </TS>

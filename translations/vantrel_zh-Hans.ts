@@ -3391,5 +3391,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>各行合计 %1；相互嵌套的部分不重复计算</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>无规则</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>较小的项目</translation>
+    </message>
 </context>
 </TS>

@@ -3391,5 +3391,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>各列合計 %1；相互巢狀的部分不重複計算</translation>
     </message>
+    <message>
+        <source>CHƯA CÓ QUY TẮC</source>
+        <translation>無規則</translation>
+    </message>
+    <message>
+        <source>CÁC MỤC NHỎ HƠN</source>
+        <translation>較小的項目</translation>
+    </message>
 </context>
 </TS>

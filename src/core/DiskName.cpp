@@ -5,7 +5,7 @@
 namespace vantrel {
 
 QString homeDiskName(const QString& label, const QString& mountPoint) {
-    if (!label.trimmed().isEmpty()) return label;
+    if (!label.isEmpty()) return label;
     if (mountPoint.isEmpty()) return Vantrel::tr("Ổ chính");
     return Vantrel::tr("Ổ chính (%1)").arg(mountPoint);
 }

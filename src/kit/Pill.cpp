@@ -1,8 +1,10 @@
 #include "kit/Pill.h"
 
+#include "core/InterfaceLocale.h"
 #include "kit/InkExtent.h"
 #include "kit/Legibility.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,12 +22,16 @@ QFont pillFont() {
     return f;
 }
 
+QString pillText(const QString& text) { return interfaceLocale().toUpper(text); }
+
 QSize pillSize(const QString& text) {
+    const QString shown = pillText(text);
     const QFontMetrics fm(pillFont());
-    return {fm.horizontalAdvance(text) + 2 * kPadX, inkExtent(pillFont(), text).height() + 2 * kPadY};
+    return {fm.horizontalAdvance(shown) + 2 * kPadX, inkExtent(pillFont(), shown).height() + 2 * kPadY};
 }
 
-void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme::Color color, bool dark) {
+void paintPill(QPainter& painter, const QRect& rect, const QString& given, Theme::Color color, bool dark) {
+    const QString text = pillText(given);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;

@@ -7,13 +7,15 @@ class QPainter;
 
 namespace vantrel {
 
-// The badge's font, its size around `text`, and the badge drawn in `rect` in the colour
-// `color` resolves to for a dark or a light appearance.
+// The badge's font, the text it shows for `text` (in capitals, in the interface language's
+// rules, so that every badge has one casing), its size around it, and the badge drawn in
+// `rect` in the colour `color` resolves to for a dark or a light appearance.
 QFont pillFont();
+QString pillText(const QString& text);
 QSize pillSize(const QString& text);
 void paintPill(QPainter& painter, const QRect& rect, const QString& text, Theme::Color color, bool dark);
 
-// A small badge: the text, as given, in 10-point semibold on its colour at 16 % opacity.
+// A small badge: the text in capitals, in 10-pixel semibold on its colour at 16 % opacity.
 class Pill : public QWidget {
     Q_OBJECT
 public:

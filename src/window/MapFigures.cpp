@@ -1,6 +1,9 @@
 #include "window/MapFigures.h"
 
 #include "core/Sizes.h"
+#include "core/Tr.h"
+#include "engine/Texts.h"
+#include "kit/LevelColor.h"
 
 #include <algorithm>
 
@@ -12,15 +15,52 @@ qint64 mapTotal(const QList<Entry>& entries) {
     return std::max<qint64>(total, 1);
 }
 
-QList<RingSlice> ringSlices(const QList<Entry>& entries, qint64 total) {
+QList<RingSlice> ringSlices(const QList<Entry>& entries, qint64 total, const LevelOf& levelOf) {
     QList<RingSlice> slices;
     qint64 sum = 0;
     for (qsizetype i = 0; i < std::min<qsizetype>(entries.size(), kRingSlices); ++i) {
-        slices << RingSlice{entries[i].kb, int(i % kRingSlices)};
+        SliceKind kind = SliceKind::unruled;
+        if (const std::optional<Level> level = levelOf(entries[i].path)) {
+            switch (*level) {
+            case Level::safe: kind = SliceKind::safe; break;
+            case Level::caution: kind = SliceKind::caution; break;
+            case Level::never: kind = SliceKind::never; break;
+            }
+        }
+        slices << RingSlice{entries[i].kb, kind};
         sum = addSizes(sum, entries[i].kb);
     }
-    if (total - sum > 0) slices << RingSlice{total - sum, -1};
+    if (total - sum > 0) slices << RingSlice{total - sum, SliceKind::rest};
     return slices;
+}
+
+QList<SliceKind> ringLegend(const QList<RingSlice>& slices) {
+    QList<SliceKind> kinds;
+    for (SliceKind k : {SliceKind::safe, SliceKind::caution, SliceKind::never, SliceKind::unruled, SliceKind::rest})
+        if (std::any_of(slices.begin(), slices.end(), [k](const RingSlice& s) { return s.kind == k; })) kinds << k;
+    return kinds;
+}
+
+Theme::Color sliceColor(SliceKind kind) {
+    switch (kind) {
+    case SliceKind::safe: return levelColor(Level::safe);
+    case SliceKind::caution: return levelColor(Level::caution);
+    case SliceKind::never: return levelColor(Level::never);
+    case SliceKind::unruled: return Theme::blue;
+    case SliceKind::rest: return Theme::gray;
+    }
+    return Theme::gray;
+}
+
+QString sliceName(SliceKind kind) {
+    switch (kind) {
+    case SliceKind::safe: return levelName(Level::safe);
+    case SliceKind::caution: return levelName(Level::caution);
+    case SliceKind::never: return levelName(Level::never);
+    case SliceKind::unruled: return Vantrel::tr("CHƯA CÓ QUY TẮC");
+    case SliceKind::rest: return Vantrel::tr("CÁC MỤC NHỎ HƠN");
+    }
+    return {};
 }
 
 QList<RingArc> ringArcs(const QList<RingSlice>& slices, qint64 total) {

@@ -1,9 +1,13 @@
 #pragma once
+#include "core/Level.h"
 #include "engine/Entry.h"
+#include "kit/Theme.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace vantrel {
 
@@ -13,16 +17,26 @@ namespace vantrel {
 // page is taken of it).
 qint64 mapTotal(const QList<Entry>& entries);
 
-// The ring chart's slices: one for each of the first eight entries in palette colour i,
-// then, when the entries after them weigh anything, one grey slice of the rest of the
-// total. They always add up to the total.
+// The ring chart's slices: one for each of the first eight entries, of the entry's safety
+// level (as the list beside the ring colours its rows) or of no rule, then, when the
+// entries after them weigh anything, one slice of the rest of the total. They always add up
+// to the total. `levelOf` gives an entry's level by its path, nothing when no rule holds.
+enum class SliceKind { safe, caution, never, unruled, rest };
 struct RingSlice {
     qint64 kb = 0;
-    int color = -1;  // index in Theme::palette(); -1 for the grey slice
+    SliceKind kind = SliceKind::rest;
     bool operator==(const RingSlice&) const = default;
 };
 inline constexpr int kRingSlices = 8;
-QList<RingSlice> ringSlices(const QList<Entry>& entries, qint64 total);
+using LevelOf = std::function<std::optional<Level>(const QString& path)>;
+QList<RingSlice> ringSlices(const QList<Entry>& entries, qint64 total, const LevelOf& levelOf);
+
+// The ring's legend: the kinds of its slices, each once, in the order of SliceKind.
+QList<SliceKind> ringLegend(const QList<RingSlice>& slices);
+// A kind's colour (the list's colour of that level; blue without a rule; grey for the
+// rest) and its name in the legend.
+Theme::Color sliceColor(SliceKind kind);
+QString sliceName(SliceKind kind);
 
 // Where each slice's arc starts and ends, in turns clockwise from the top: from the
 // sizes before it over the total, to its own end less a gap of 0.003 turn, never before

@@ -101,8 +101,8 @@ MapPage::MapPage(VM& vm, RelocationVM& reloc, QWidget* parent) : QWidget(parent)
     backups_ = new RelocationBackupsCard(vm_, reloc_, this);
     page->addWidget(backups_);
 
-    // The path bar, and under it the warning about a folder not read in full, whose room
-    // is kept while it is hidden so that neither the bar nor the cards move when it comes.
+    // The path bar, and under it the warning about a folder not read in full; no room is
+    // kept for the warning while it is hidden, so no empty band parts the bar from the cards.
     auto* top = new QVBoxLayout();
     top->setSpacing(8);
     top->addWidget(buildPathBar());
@@ -135,9 +135,6 @@ void MapPage::buildNotices(QVBoxLayout* page) {
         new TextLabel(Vantrel::tr("Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc "
                                   "được có thể không xuất hiện."),
                       textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), this);
-    QSizePolicy keepRoom = readWarning_->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    readWarning_->setSizePolicy(keepRoom);
 }
 
 // The path bar: up one folder, the path's components, the chart's style, the file manager

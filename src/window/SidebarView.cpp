@@ -176,12 +176,16 @@ QFont bold(QFont f) {
     return f;
 }
 
+// Around the sidebar's content, and inside the disk box.
+constexpr int sidebarMargin = 14;
+constexpr int panelMargin = 12;
+
 }  // namespace
 
 SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     setFixedWidth(250);
     auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins(14, 14, 14, 14);
+    stack->setContentsMargins(sidebarMargin, sidebarMargin, sidebarMargin, sidebarMargin);
     stack->setSpacing(6);
     stack->addWidget(brandHeader(this));
 
@@ -210,7 +214,7 @@ SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     // Disk panel.
     auto* panel = new Panel(this);
     auto* panelStack = new QVBoxLayout(panel);
-    panelStack->setContentsMargins(12, 12, 12, 12);
+    panelStack->setContentsMargins(panelMargin, panelMargin, panelMargin, panelMargin);
     panelStack->setSpacing(6);
     auto* first = new QHBoxLayout();
     volumeName_ = new TextLabel(QString(), textFont(TextStyle::caption), std::nullopt, std::nullopt, panel);
@@ -220,13 +224,13 @@ SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     panelStack->addLayout(first);
     bar_ = progressBar(0, Theme::blue, 6, panel);
     panelStack->addWidget(bar_);
-    auto* third = new QHBoxLayout();
+    usedFree_ = new QHBoxLayout();
     used_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::lightBlue, std::nullopt, panel);
     free_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, panel);
-    third->addWidget(used_);
-    third->addStretch(1);
-    third->addWidget(free_);
-    panelStack->addLayout(third);
+    usedFree_->addWidget(used_);
+    usedFree_->addStretch(1);
+    usedFree_->addWidget(free_);
+    panelStack->addLayout(usedFree_);
     stack->addWidget(panel);
 
     // Mode switch.
@@ -313,6 +317,11 @@ void SidebarView::refresh() {
     bar_->setFraction(disk.fraction);
     used_->setText(disk.used);
     free_->setText(disk.free);
+    // The two figures share a line only when both fit on it whole (the sidebar's width is
+    // fixed: its margins and the box's are taken off).
+    const int room = width() - 2 * (sidebarMargin + panelMargin);
+    const int needed = used_->sizeHint().width() + usedFree_->spacing() + free_->sizeHint().width();
+    usedFree_->setDirection(needed <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     mode_->setCurrent(vm_.navigation().advanced() ? 1 : 0);
 }
 

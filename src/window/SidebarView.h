@@ -54,6 +54,7 @@ private:
     ProgressBar* bar_;
     TextLabel* used_;
     TextLabel* free_;
+    QBoxLayout* usedFree_;  // side by side when both fit, else one above the other
     SegmentedPicker* mode_;
     LanguageMenu* languages_;
     QAbstractButton* settings_;

@@ -13,6 +13,8 @@
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
+#include "kit/Card.h"
+#include "kit/LevelColor.h"
 #include "kit/FittedListView.h"
 #include "kit/GhostButton.h"
 #include "kit/Pill.h"
@@ -32,6 +34,7 @@
 using namespace vantrel;
 
 Q_DECLARE_METATYPE(RingSlice)
+Q_DECLARE_METATYPE(SliceKind)
 Q_DECLARE_METATYPE(RingArc)
 
 namespace {
@@ -94,41 +97,70 @@ private Q_SLOTS:
         QCOMPARE(mapTotal(sized(kbs)), total);
     }
 
-    // The slices: the first eight entries in palette order, then grey for the rest; the
-    // arcs with their gap of 0.003 turn.
+    // The slices: the first eight entries, each of its level's kind (no rule: unruled), then
+    // one of the rest; the arcs with their gap of 0.003 turn; the legend's kinds.
     void ring_data() {
         QTest::addColumn<QList<qint64>>("kbs");
+        QTest::addColumn<QList<int>>("levels");  // of the entries in order, -1 for no rule
         QTest::addColumn<QList<RingSlice>>("slices");
         QTest::addColumn<QList<RingArc>>("arcs");
-        QTest::newRow("empty folder: one grey slice of 1 KB")
-            << QList<qint64>{} << QList<RingSlice>{{1, -1}} << QList<RingArc>{{0, 0.997}};
-        QTest::newRow("two entries, no grey")
-            << QList<qint64>{3, 1} << QList<RingSlice>{{3, 0}, {1, 1}} << QList<RingArc>{{0, 0.747}, {0.75, 0.997}};
+        QTest::addColumn<QList<SliceKind>>("legend");
+        using K = SliceKind;
+        QTest::newRow("empty folder: one slice of the rest, 1 KB")
+            << QList<qint64>{} << QList<int>{} << QList<RingSlice>{{1, K::rest}} << QList<RingArc>{{0, 0.997}}
+            << QList<SliceKind>{K::rest};
+        QTest::newRow("two entries without a rule, no rest")
+            << QList<qint64>{3, 1} << QList<int>{-1, -1} << QList<RingSlice>{{3, K::unruled}, {1, K::unruled}}
+            << QList<RingArc>{{0, 0.747}, {0.75, 0.997}} << QList<SliceKind>{K::unruled};
+        QTest::newRow("each level its own kind, the legend in level order")
+            << QList<qint64>{4, 3, 2, 1} << QList<int>{int(Level::never), -1, int(Level::safe), int(Level::caution)}
+            << QList<RingSlice>{{4, K::never}, {3, K::unruled}, {2, K::safe}, {1, K::caution}}
+            << QList<RingArc>{{0, 0.397}, {0.4, 0.697}, {0.7, 0.897}, {0.9, 0.997}}
+            << QList<SliceKind>{K::safe, K::caution, K::never, K::unruled};
         QTest::newRow("a slice under 0.3 % draws nothing")
-            << QList<qint64>{998, 2} << QList<RingSlice>{{998, 0}, {2, 1}}
-            << QList<RingArc>{{0, 0.995}, {0.998, 0.998}};
+            << QList<qint64>{998, 2} << QList<int>{-1, int(Level::safe)}
+            << QList<RingSlice>{{998, K::unruled}, {2, K::safe}} << QList<RingArc>{{0, 0.995}, {0.998, 0.998}}
+            << QList<SliceKind>{K::safe, K::unruled};
         QList<qint64> twenty;
-        for (int i = 0; i < 20; ++i) twenty << 20 - i;  // 20 … 1: 210 in all
+        QList<int> levels;
+        for (int i = 0; i < 20; ++i) {
+            twenty << 20 - i;  // 20 … 1: 210 in all
+            levels << (i % 2 ? int(Level::caution) : -1);
+        }
         QList<RingSlice> slices;
         QList<RingArc> arcs;
         double before = 0;
         for (int i = 0; i < 8; ++i) {
-            slices << RingSlice{20 - i, i};
+            slices << RingSlice{20 - i, i % 2 ? K::caution : K::unruled};
             arcs << RingArc{before / 210, (before + 20 - i) / 210 - 0.003};
             before += 20 - i;
         }
         // Entries 9 to 20: 12 + 11 + … + 1 = 78.
-        slices << RingSlice{78, -1};
+        slices << RingSlice{78, K::rest};
         arcs << RingArc{before / 210, 1 - 0.003};
-        QTest::newRow("twenty entries: eight slices and grey") << twenty << slices << arcs;
+        QTest::newRow("twenty entries: eight slices and the rest")
+            << twenty << levels << slices << arcs << QList<SliceKind>{K::caution, K::unruled, K::rest};
     }
     void ring() {
         QFETCH(QList<qint64>, kbs);
+        QFETCH(QList<int>, levels);
         QFETCH(QList<RingSlice>, slices);
         QFETCH(QList<RingArc>, arcs);
+        QFETCH(QList<SliceKind>, legend);
         const QList<Entry> list = sized(kbs);
         const qint64 total = mapTotal(list);
-        QCOMPARE(ringSlices(list, total), slices);
+        const auto levelOf = [&](const QString& path) -> std::optional<Level> {
+            for (qsizetype i = 0; i < list.size(); ++i)
+                if (list[i].path == path && levels[i] >= 0) return Level(levels[i]);
+            return std::nullopt;
+        };
+        QCOMPARE(ringSlices(list, total, levelOf), slices);
+        QCOMPARE(ringLegend(slices), legend);
+        // The kinds of a level take the list's colour of that level.
+        for (const auto& [kind, level] : {std::pair{SliceKind::safe, Level::safe},
+                                          std::pair{SliceKind::caution, Level::caution},
+                                          std::pair{SliceKind::never, Level::never}})
+            QCOMPARE(sliceColor(kind).resolve(false), levelColor(level).resolve(false));
         const QList<RingArc> got = ringArcs(slices, total);
         QCOMPARE(got.size(), arcs.size());
         for (qsizetype i = 0; i < got.size(); ++i) {
@@ -530,9 +562,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
     }
 
-    // The warning about a folder not read in full comes and goes without moving the path
-    // bar or the chart under it.
-    void readWarningMovesNothing() {
+    // The warning about a folder not read in full comes and goes under the path bar without
+    // moving it; while it is hidden no room is kept for it: the chart card follows the bar
+    // at the page's spacing, with no empty band between them.
+    void readWarningKeepsNoEmptyBand() {
         EnvScope env;
         VM vm(testPool());
         RelocationVM reloc(testPool(), vm);
@@ -550,6 +583,14 @@ private Q_SLOTS:
         const auto placeOf = [&](const QWidget* w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
         const QRect upBefore = placeOf(up);
         const QRect chartBefore = placeOf(page.treemap());
+        Card* bar = nullptr;
+        for (QWidget* w = up; w && !bar; w = w->parentWidget()) bar = qobject_cast<Card*>(w);
+        QVERIFY(bar);
+        Card* chartCard = nullptr;
+        for (QWidget* w = page.treemap(); w && !chartCard; w = w->parentWidget()) chartCard = qobject_cast<Card*>(w);
+        QVERIFY(chartCard);
+        const int spacing = page.layout()->spacing();
+        QCOMPARE(placeOf(chartCard).top(), placeOf(bar).bottom() + 1 + spacing);
         auto warning = [&] {
             for (TextLabel* l : shown<TextLabel>(&page))
                 if (l->text().startsWith(QStringLiteral("Bản đồ chưa đọc đầy đủ"))) return true;
@@ -559,11 +600,18 @@ private Q_SLOTS:
         show(vm, h, list, true);
         QTRY_VERIFY(warning());
         QCOMPARE(placeOf(up), upBefore);
-        QCOMPARE(placeOf(page.treemap()), chartBefore);
+        // Shown, it stands between the bar and the chart card, overlapping neither.
+        TextLabel* shownWarning = nullptr;
+        for (TextLabel* l : shown<TextLabel>(&page))
+            if (l->text().startsWith(QStringLiteral("Bản đồ chưa đọc đầy đủ"))) shownWarning = l;
+        QVERIFY(shownWarning);
+        QTRY_VERIFY(placeOf(shownWarning).top() > placeOf(bar).bottom() &&
+                    placeOf(chartCard).top() > placeOf(shownWarning).bottom());
         show(vm, h, list);
         QTRY_VERIFY(!warning());
         QCOMPARE(placeOf(up), upBefore);
-        QCOMPARE(placeOf(page.treemap()), chartBefore);
+        QTRY_COMPARE(placeOf(page.treemap()), chartBefore);
+        QCOMPARE(placeOf(chartCard).top(), placeOf(bar).bottom() + 1 + spacing);
         platform::Defaults::shared().remove(QStringLiteral("mapTreemap"));
     }
 

@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QToolButton>
 #include <QTranslator>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace vantrel;
@@ -313,6 +314,13 @@ private Q_SLOTS:
         for (const char* language : {"ja", "ko", "de", "ru"})
             QTest::addRow("%s, light, 1100x680, clean", language)
                 << QString::fromLatin1(language) << false << ContentView::smallest << Page::clean;
+        // And the storage pages with charts, lists and search fields, in both appearances.
+        for (const char* language : {"ja", "zh-Hans", "de", "ru"})
+            for (bool dark : {false, true})
+                for (Page page : {Page::overview, Page::basket, Page::map, Page::dupes})
+                    QTest::addRow("%s, %s, 1100x680, %s", language, dark ? "dark" : "light",
+                                  qPrintable(pageCaseName(page)))
+                        << QString::fromLatin1(language) << dark << ContentView::smallest << page;
     }
     void languagesAndSizes() {
         QFETCH(QString, language);
@@ -406,7 +414,8 @@ private Q_SLOTS:
 
     // In every offered language the sidebar's page titles and tagline keep to one line and
     // its foot's buttons show their whole titles at the smallest window: a title that wraps
-    // is cut by its row, and a tagline on two lines pushes the last row under the disk box.
+    // is cut by its row, and a tagline on two lines pushes the last row under the disk box;
+    // no figure of the disk box is broken over two lines.
     void sidebarFitsEveryLanguage_data() {
         QTest::addColumn<QString>("language");
         for (const AppLanguage& l : appLanguages()) QTest::newRow(qPrintable(l.code)) << l.code;
@@ -429,11 +438,13 @@ private Q_SLOTS:
             if (!label->isVisible() || label->text().isEmpty()) continue;
             const bool title = qobject_cast<QAbstractButton*>(label->parentWidget()) != nullptr;
             const bool tagline = label->text() == Vantrel::tr("Hiểu rõ trước khi dọn");
-            if (!title && !tagline) continue;
-            const QFontMetrics metrics(label->font());
+            // The disk box's figures ("198.91 GB занято") are not broken either.
+            const bool figure = label->text().contains(QRegularExpression(QStringLiteral("\\d")));
+            if (!title && !tagline && !figure) continue;
             const auto* shown = label->findChild<QLabel*>();
             QVERIFY(shown);
-            if (metrics.horizontalAdvance(label->text()) > label->width() ||
+            const QFontMetrics metrics(figure ? shown->font() : label->font());
+            if ((!figure && metrics.horizontalAdvance(label->text()) > label->width()) ||
                 shown->heightForWidth(shown->width()) > metrics.height() * 3 / 2)
                 cut << QStringLiteral("“%1” needs %2 px, has %3")
                            .arg(label->text())

@@ -70,7 +70,7 @@ PlainAnswer freeSpaceAnswerIn(const std::string& language, std::int64_t availabl
                               const std::string& volumeName) {
     const FreeSpaceTexts& texts = freeSpaceTexts(language);
     if (total <= 0) return {false, std::string(texts.unreadable)};
-    const std::string name = volumeName.empty() ? std::string(texts.startupVolume) : volumeName;
+    const std::string name = volumeName.empty() ? std::string(texts.homeDisk) : volumeName;
     return {true, withArguments(texts.answer, {name, sizeText(available), sizeText(total)})};
 }
 
@@ -79,7 +79,12 @@ PlainAnswer freeSpaceAnswerNow() {
     const std::string home = userHome();
     const std::optional<PlainCapacity> capacity = capacityOf(home);
     if (!capacity || capacity->total <= 0) return freeSpaceAnswerIn(language, 0, 0, {});
-    return freeSpaceAnswerIn(language, capacity->available, capacity->total, volumeNameHolding(home).value_or(""));
+    // Named as the application names the home's disk: its label, else "Ổ chính" with its
+    // mount folder, else (no mount found) "Ổ chính" alone.
+    std::string name;
+    if (const std::optional<PlainVolumeName> volume = volumeNameHolding(home))
+        name = !volume->label.empty() ? volume->label : withArguments(freeSpaceTexts(language).homeDiskAt, {volume->point});
+    return freeSpaceAnswerIn(language, capacity->available, capacity->total, name);
 }
 
 int answerFreeSpaceCommand() {

@@ -15,8 +15,8 @@ struct PlainAnswer {
     std::string text;  // UTF-8
 };
 // The answer in `language` for these figures: the error text when the total is not above
-// 0, else "<volume> còn <free> trống / <total>." with the translated startup-volume name
-// standing in for an empty `volumeName`.
+// 0, else "<volume> còn <free> trống / <total>." with the translated "Ổ chính" standing in
+// for an empty `volumeName`.
 PlainAnswer freeSpaceAnswerIn(const std::string& language, std::int64_t available, std::int64_t total,
                               const std::string& volumeName);
 

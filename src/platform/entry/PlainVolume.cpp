@@ -182,7 +182,7 @@ std::optional<PlainCapacity> capacityOf(const std::string& path) {
     return PlainCapacity{static_cast<std::int64_t>(s.f_bavail) * unit, static_cast<std::int64_t>(s.f_blocks) * unit};
 }
 
-std::optional<std::string> volumeNameHolding(const std::string& path) {
+std::optional<PlainVolumeName> volumeNameHolding(const std::string& path) {
     const std::string root = systemRoot();
     const std::vector<PlainMount> mounts = readPlainMounts(root);
     std::vector<const PlainMount*> sameDevice;
@@ -208,9 +208,7 @@ std::optional<std::string> volumeNameHolding(const std::string& path) {
     }
     if (!best) return std::nullopt;
     const std::string key = sourceKeyOf(root, *best);
-    std::string name = key.empty() ? std::string() : labelOf(root, key);
-    if (name.empty() && best->point != "/") name = validUtf8(best->point.substr(best->point.rfind('/') + 1));
-    return name;
+    return PlainVolumeName{key.empty() ? std::string() : labelOf(root, key), validUtf8(best->point)};
 }
 
 }  // namespace vantrel::platform::plain

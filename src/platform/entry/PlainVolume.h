@@ -16,9 +16,13 @@ struct PlainCapacity {
 };
 std::optional<PlainCapacity> capacityOf(const std::string& path);
 
-// The name of the mounted file system that holds the path: its label, else its mount
-// folder's name (none for "/"). Nothing when no mount holds it; an empty name when it has
-// none. UTF-8, with bytes that do not decode replaced.
-std::optional<std::string> volumeNameHolding(const std::string& path);
+// The label of the mounted file system that holds the path ("" when it has none) and its
+// mount folder as the system names it. Nothing when no mount holds it. UTF-8, with bytes
+// that do not decode replaced.
+struct PlainVolumeName {
+    std::string label;
+    std::string point;
+};
+std::optional<PlainVolumeName> volumeNameHolding(const std::string& path);
 
 }  // namespace vantrel::platform::plain

@@ -33,11 +33,8 @@ LanguageMenuView::LanguageMenuView(LanguageMenu& menu, QWidget* parent) : QWidge
     stack->addWidget(button_, 0, Qt::AlignLeft);
     note_ =
         new TextLabel(LanguageMenu::pendingNote(), textFont(TextStyle::caption2), Theme::lightBlue, std::nullopt, this);
-    // Its room is kept while it is hidden, so what stands above it in the sidebar does not
-    // move when it appears.
-    QSizePolicy keep = note_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    note_->setSizePolicy(keep);
+    // No room is kept for it while it is hidden: at the smallest window the sidebar's page
+    // list needs that height in the languages whose note takes two lines.
     stack->addWidget(note_);
     connect(&menu_, &LanguageMenu::changed, this, &LanguageMenuView::refresh);
     refresh();

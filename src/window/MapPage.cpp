@@ -137,8 +137,7 @@ void MapPage::buildNotices(QVBoxLayout* page) {
                       textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"), this);
 }
 
-// The path bar: up one folder, the path's components, the chart's style, the file manager
-// and a new read.
+// The path bar: up one folder, the path's components, the file manager and a new read.
 Card* MapPage::buildPathBar() {
     auto* bar = new Card(12, Card::fillingBox(), this);
     auto* barRow = new QHBoxLayout(bar->content());
@@ -156,12 +155,6 @@ Card* MapPage::buildPathBar() {
     components_->setSpacing(2);
     barRow->addLayout(components_);
     barRow->addStretch(1);
-    style_ = new SegmentedPicker(
-        {Vantrel::tr("Dạng ô (treemap)"), Vantrel::tr("Biểu đồ vòng")}, treemapChosen() ? 0 : 1,
-        [](int i) { chooseTreemap(i == 0); }, bar->content());
-    // The settings' names for the two charts: at least 170 wide, wider when they need it.
-    style_->setFixedWidth(std::max(170, style_->sizeHint().width()));
-    barRow->addWidget(style_);
     barRow->addWidget(
         new GhostButton(Vantrel::tr("Finder"), QStringLiteral("folder"), [this] { reveal(vm_.map().path()); }));
     barRow->addWidget(new GhostButton(Vantrel::tr("Quét lại"), QStringLiteral("arrow.clockwise"),
@@ -169,16 +162,22 @@ Card* MapPage::buildPathBar() {
     return bar;
 }
 
-// The chart card: the folder's path and total over the spinner, the treemap or the ring.
+// The chart card: the chart's style and the folder's total over the spinner, the treemap or
+// the ring. The style stands here rather than in the path bar, which needs its width for
+// the path's components and its buttons in the longer languages.
 Card* MapPage::buildChartCard() {
     auto* chart = new Card(18, Card::fillingBox(), this);
     auto* chartStack = new QVBoxLayout(chart->content());
     chartStack->setContentsMargins(0, 0, 0, 0);
     chartStack->setSpacing(10);
     auto* header = new QHBoxLayout();
-    headerPath_ = new TextLabel(QString(), textFont(TextStyle::callout, FontDesign::monospaced), Theme::secondary,
-                                std::nullopt, chart->content());
-    header->addWidget(headerPath_, 1);
+    style_ = new SegmentedPicker(
+        {Vantrel::tr("Dạng ô (treemap)"), Vantrel::tr("Biểu đồ vòng")}, treemapChosen() ? 0 : 1,
+        [](int i) { chooseTreemap(i == 0); }, chart->content());
+    // The settings' names for the two charts: at least 170 wide, wider when they need it.
+    style_->setFixedWidth(std::max(170, style_->sizeHint().width()));
+    header->addWidget(style_);
+    header->addStretch(1);
     totalPill_ = new Pill(QString(), Theme::blue, chart->content());
     header->addWidget(totalPill_, 0, Qt::AlignTop);
     chartStack->addLayout(header);
@@ -218,7 +217,11 @@ Card* MapPage::buildChartCard() {
 // The list card: the folder's largest entries.
 Card* MapPage::buildListCard() {
     auto* listCard = new Card(18, Card::fillingBox(), this);
-    listCard->setFixedWidth(440);
+    // 440 wide when there is room; narrower at the smallest window, where the chart card
+    // beside it needs the width of the chart's style in the longer languages.
+    listCard->setMinimumWidth(340);
+    listCard->setMaximumWidth(440);
+    listCard->setSizePolicy(QSizePolicy::Preferred, listCard->sizePolicy().verticalPolicy());
     auto* listStack = new QVBoxLayout(listCard->content());
     listStack->setContentsMargins(0, 0, 0, 0);
     listStack->setSpacing(8);
@@ -295,7 +298,6 @@ void MapPage::refresh() {
 
     if (shownPath_ != builtPath_) rebuildPath();
     const qint64 total = mapTotal(shownEntries_);
-    headerPath_->setText(shownPath_);
     totalPill_->setText(fmt(total));
 
     const bool tiles = treemapChosen();

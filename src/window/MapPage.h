@@ -78,7 +78,6 @@ private:
     QWidget* backups_;
     QHBoxLayout* components_;
     SegmentedPicker* style_;
-    TextLabel* headerPath_;
     Pill* totalPill_;
     QWidget* spinner_;
     QWidget* treemapBox_;

@@ -179,6 +179,8 @@ QFont bold(QFont f) {
 // Around the sidebar's content, and inside the disk box.
 constexpr int sidebarMargin = 14;
 constexpr int panelMargin = 12;
+// Between the used and the free figure on one line.
+constexpr int figureGap = 6;
 
 }  // namespace
 
@@ -320,8 +322,11 @@ void SidebarView::refresh() {
     // The two figures share a line only when both fit on it whole (the sidebar's width is
     // fixed: its margins and the box's are taken off).
     const int room = width() - 2 * (sidebarMargin + panelMargin);
-    const int needed = used_->sizeHint().width() + usedFree_->spacing() + free_->sizeHint().width();
-    usedFree_->setDirection(needed <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int needed = used_->sizeHint().width() + figureGap + free_->sizeHint().width();
+    const bool oneLine = needed <= room;
+    usedFree_->setDirection(oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Stacked, the two lines stand close, so the page list above keeps its height.
+    usedFree_->setSpacing(oneLine ? figureGap : 0);
     mode_->setCurrent(vm_.navigation().advanced() ? 1 : 0);
 }
 

@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace vantrel;
@@ -82,6 +83,16 @@ class WindowGalleryTest : public QObject {
         const QSize needed = view.layout()->totalMinimumSize();
         QVERIFY2(needed.height() <= size.height() && needed.width() <= size.width(),
                  qPrintable(QStringLiteral("%1: needs %2x%3").arg(name).arg(needed.width()).arg(needed.height())));
+        // No page is wider than its scroller's view: nothing is cut off at the right.
+        for (const QScrollArea* scroller : view.findChildren<QScrollArea*>()) {
+            if (!scroller->isVisible() || !scroller->widget() || !scroller->widgetResizable()) continue;
+            const int wide = scroller->widget()->minimumSizeHint().width();
+            QVERIFY2(wide <= scroller->viewport()->width(),
+                     qPrintable(QStringLiteral("%1: a page needs %2 px, its view has %3")
+                                    .arg(name)
+                                    .arg(wide)
+                                    .arg(scroller->viewport()->width())));
+        }
         // The window's background is the theme's of that appearance, the sidebar's its own.
         QVERIFY(near(image.pixelColor(image.width() - 3, image.height() - 3), Theme::bg.resolve(dark), 2));
         QVERIFY(near(image.pixelColor(3, image.height() / 2), Theme::side.resolve(dark), 2));
@@ -453,6 +464,22 @@ private Q_SLOTS:
             ++checked;
         }
         QVERIFY(checked >= 10);
+        // Every page row stands whole in the page list's view, none under the disk box.
+        auto* scroller = sidebar->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        const QRect shownArea(scroller->viewport()->mapTo(sidebar, QPoint(0, 0)), scroller->viewport()->size());
+        for (TextLabel* label : sidebar->findChildren<TextLabel*>()) {
+            auto* row = qobject_cast<QAbstractButton*>(label->parentWidget());
+            if (!row || !row->isVisible() || !scroller->widget()->isAncestorOf(row)) continue;
+            const QRect place(row->mapTo(sidebar, QPoint(0, 0)), row->size());
+            if (!shownArea.contains(place))
+                cut << QStringLiteral("row “%1” at %2–%3, the list shows %4–%5")
+                           .arg(label->text())
+                           .arg(place.top())
+                           .arg(place.bottom())
+                           .arg(shownArea.top())
+                           .arg(shownArea.bottom());
+        }
         for (QAbstractButton* button : sidebar->findChildren<QAbstractButton*>()) {
             if (!button->isVisible() || button->findChild<TextLabel*>()) continue;
             if (button->sizeHint().width() > button->width())

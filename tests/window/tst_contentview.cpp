@@ -565,10 +565,13 @@ private Q_SLOTS:
         vm().records().setBasket({});
     }
 
-    // The sidebar's footer stays where it is when the language note appears below it.
-    void sidebarFooterHoldsStill() {
+    // The language note keeps no room while hidden (the page list needs the height at the
+    // smallest window); when it appears below the footer, the footer moves up by the note's
+    // height and stays whole inside the sidebar, and goes back when the note goes.
+    void sidebarFooterMakesRoomForTheNote() {
         ContentView& v = open(Page::clean);
-        auto* settings = named<PlainButton>(v.findChild<SidebarView*>(), QStringLiteral("Cài đặt"));
+        auto* sidebar = v.findChild<SidebarView*>();
+        auto* settings = named<PlainButton>(sidebar, QStringLiteral("Cài đặt"));
         QVERIFY(settings);
         LanguageState& language = LanguageState::shared();
         const std::optional<QString> running = language.runningChoice();
@@ -577,8 +580,14 @@ private Q_SLOTS:
         QTRY_VERIFY(named<TextLabel>(&v, LanguageMenu::pendingNote()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         v.layout()->activate();
-        QCOMPARE(settings->mapTo(&v, QPoint(0, 0)), before);
+        TextLabel* note = named<TextLabel>(&v, LanguageMenu::pendingNote());
+        QVERIFY(note && note->isVisible());
+        const QPoint moved = settings->mapTo(&v, QPoint(0, 0));
+        QVERIFY(moved.y() < before.y());
+        QVERIFY(note->mapTo(sidebar, QPoint(0, note->height())).y() <= sidebar->height());
         language.setDesiredChoice(running);
+        QTRY_VERIFY(!note->isVisible());
+        QTRY_COMPARE(settings->mapTo(&v, QPoint(0, 0)), before);
     }
 
     // The threshold moves in steps of 10 within 10…1000 and can be changed while a scan

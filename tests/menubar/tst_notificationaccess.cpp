@@ -18,6 +18,11 @@ private Q_SLOTS:
         QVERIFY2(QDBusConnection::sessionBus().isConnected(),
                  "no session bus: run the tests under dbus-run-session (scripts/test does)");
         QVERIFY2(!FakeNotificationServer::nameIsOwned(), "another notification service owns the name on this bus");
+        // A daemon the bus starts on the first call would answer in the fake's place (or
+        // die without a display and fail the call).
+        QVERIFY2(!FakeNotificationServer::nameIsActivatable(),
+                 "the bus starts the machine's notification daemon: run under scripts/test, whose bus names no "
+                 "service folder");
     }
 
     void startsNotDetermined() {

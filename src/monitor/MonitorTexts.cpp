@@ -64,4 +64,11 @@ QString rate(double bytesPerSecond) {
     return fixed(bytesPerSecond / 1'024.0, 0) + QStringLiteral(" KB/s");
 }
 
+QString ejectFailedText(const QString& volumeName, const platform::EjectFailure& failure) {
+    if (!failure.missingTool.isEmpty())
+        return Vantrel::tr("Không tháo được %1: máy chưa cài %2 (gói %3).")
+            .arg(volumeName, failure.missingTool, failure.package);
+    return Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)").arg(volumeName, failure.description);
+}
+
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 #include "monitor/ThermalState.h"
 #include "core/Tone.h"
+#include "platform/system/Eject.h"
 
 #include <QString>
 
@@ -27,6 +28,10 @@ ToneText uptimeAdvice(double seconds);
 QString uptimeText(double seconds);
 // The name of the time since boot, as the system page's card and the panel's line show it.
 QString uptimeTitle();
+
+// Why a volume was not ejected: the tool or service that is not installed and its
+// package, or the system's description with a hint that an application may hold the volume.
+QString ejectFailedText(const QString& volumeName, const platform::EjectFailure& failure);
 
 // A rate in bytes per second: "%.1f MB/s" from 1,048,576 B/s, else "%.0f KB/s" (units of
 // 1024 and 1,048,576 bytes). Not translated.

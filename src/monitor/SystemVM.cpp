@@ -2,6 +2,7 @@
 
 #include "core/Tr.h"
 #include "monitor/EjectableDevices.h"
+#include "monitor/MonitorTexts.h"
 #include "monitor/SystemReading.h"
 #include "optimizer/Consumers.h"
 #include "platform/system/Eject.h"
@@ -117,10 +118,9 @@ void SystemVM::eject(const Device& device) {
     messageLine_.clear();  // the outcome of an earlier ejection is no longer news
     Q_EMIT changed();
     ejecting_.start([path = device.url](std::stop_token) { return platform::ejectVolume(path); },
-                    [this, name = device.name](const std::optional<QString>& failure) {
+                    [this, name = device.name](const std::optional<platform::EjectFailure>& failure) {
                         if (failure)
-                            messageLine_.set(
-                                Vantrel::tr("Không tháo được %1: %2 (có app đang dùng ổ?)").arg(name, *failure), true);
+                            messageLine_.set(ejectFailedText(name, *failure), true);
                         else
                             messageLine_.set(Vantrel::tr("Đã tháo %1.").arg(name), false);
                         Q_EMIT changed();

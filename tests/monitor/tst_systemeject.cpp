@@ -161,6 +161,46 @@ private Q_SLOTS:
         QVERIFY(udisks.calls.isEmpty());
     }
 
+    // A tool or service the ejection needs that is not installed is named with its
+    // package, not taken for a volume in use.
+    void missingToolIsNamed_data() {
+        QTest::addColumn<QString>("line");  // the mount at /mnt/m, DEV for its device numbers; empty: the stick
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("gio for sshfs") << "40 27 DEV / /mnt/m rw - fuse.sshfs me@host: rw" << "gio"
+                                       << "libglib2.0-bin";
+        QTest::newRow("umount for NFS") << "40 27 DEV / /mnt/m rw - nfs4 nas:/export rw" << "umount" << "mount";
+        QTest::newRow("no UDisks2 for a stick") << QString() << "udisks2" << "udisks2";
+    }
+    void missingToolIsNamed() {
+        QFETCH(QString, line);
+        QFETCH(QString, tool);
+        QFETCH(QString, package);
+        Device device = stickDevice();
+        if (!line.isEmpty()) {
+            device.url = env->system() + QStringLiteral("/mnt/m");
+            QVERIFY(QDir().mkpath(device.url));
+            line.replace(QStringLiteral("DEV"), deviceNumbers(device.url));
+            QVERIFY(writeMountinfo(env->system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw", line}));
+        }
+        // Nothing is installed: no tool runs and nobody answers for UDisks2 (the tests' bus
+        // starts no service).
+        env->runner([](const QString&, const QStringList&, bool) {
+            platform::RawProcessResult r;
+            r.missing = true;
+            return r;
+        });
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY(bus.unregisterService(kService));
+        SystemVM vm(testPool());
+        vm.eject(device);
+        QTRY_VERIFY(!vm.ejecting());
+        QVERIFY(bus.registerService(kService));
+        QVERIFY(vm.messageLine().hasIssues());
+        QCOMPARE(vm.messageLine().text(),
+                 Vantrel::tr("Không tháo được %1: máy chưa cài %2 (gói %3).").arg(device.name, tool, package));
+    }
+
     // A folder inside a mounted volume is refused, nothing asked of UDisks2 or a tool:
     // unmounting would take the whole volume away.
     void folderInsideMountIsRefused_data() {
@@ -191,7 +231,7 @@ private Q_SLOTS:
         });
         const auto failure = platform::ejectVolume(env->system() + folder);
         QVERIFY(failure);
-        QVERIFY(!failure->isEmpty());
+        QVERIFY(!failure->description.isEmpty());
         QCOMPARE(ran, QStringList());
         QVERIFY(udisks.calls.isEmpty());
     }

@@ -312,9 +312,9 @@ private Q_SLOTS:
     void eject() {
         QStringList asked;
         bool fail = true;
-        env->ejector([&](const QString& path) -> std::optional<QString> {
+        env->ejector([&](const QString& path) -> std::optional<platform::EjectFailure> {
             asked << path;
-            if (fail) return QStringLiteral("Device or resource busy");
+            if (fail) return platform::EjectFailure{QStringLiteral("Device or resource busy"), {}, {}};
             return std::nullopt;
         });
         SystemVM vm(testPool());

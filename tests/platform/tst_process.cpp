@@ -24,7 +24,19 @@ QStringList script(const QString& script, const QString& arg = {}) {
 
 class ProcessTest : public QObject {
     Q_OBJECT
+    QTemporaryDir files;
+
+    // A file in the test's folder holding `content`, with these permissions.
+    QString fileWith(const QString& name, const QByteArray& content, QFile::Permissions permissions) {
+        QFile f(files.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size()) return {};
+        f.close();
+        return f.setPermissions(permissions) ? f.fileName() : QString();
+    }
+
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(files.isValid()); }
+
     // A child still running when its stop is requested or its time runs out is killed
     // promptly and reaped, and the result says which; what it wrote before is kept.
     void runningChildKilled_data() {
@@ -183,24 +195,32 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() < 30000);
     }
 
+    // A tool that cannot be run at its path is reported as not installed; one that ran
+    // and failed, or a program file the system cannot start, is not.
     void exitStatus_data() {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
-        QTest::newRow("exit status") << shell << script("exit 3") << 3;
-        QTest::newRow("killed by a signal") << shell << script("kill -9 $$") << 255;
-        QTest::newRow("missing tool") << "/nonexistent/vantrel-tool" << QStringList() << -1;
-        QTest::newRow("not executable") << "/etc/hostname" << QStringList() << -1;
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("exit status") << shell << script("exit 3") << 3 << false;
+        QTest::newRow("killed by a signal") << shell << script("kill -9 $$") << 255 << false;
+        QTest::newRow("missing tool") << "/nonexistent/vantrel-tool" << QStringList() << -1 << true;
+        const auto readable = QFile::ReadOwner | QFile::WriteOwner;
+        QTest::newRow("not executable") << fileWith("plain", "text\n", readable) << QStringList() << -1 << true;
+        QTest::newRow("not a program") << fileWith("garbage", QByteArray(64, '\x7f'), readable | QFile::ExeOwner)
+                                       << QStringList() << -1 << false;
     }
     void exitStatus() {
         QFETCH(QString, tool);
         QFETCH(QStringList, args);
         QFETCH(int, status);
+        QFETCH(bool, missing);
         const platform::ProcessResult plain = platform::run(tool, args);
         const platform::ProcessResult limited =
             platform::run(tool, args, {.discardErrors = false, .timeLimit = 10s, .stop = {}});
         for (const platform::ProcessResult& r : {plain, limited}) {
             QCOMPARE(r.status, status);
+            QCOMPARE(r.missing, missing);
             QVERIFY(!r.stopped && !r.timedOut);
         }
     }

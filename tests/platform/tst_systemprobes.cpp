@@ -448,7 +448,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(env->system() + "/media/u/Stick"));
         const auto failure = platform::ejectVolume(env->system() + "/media/u/Stick");
         QVERIFY(failure);
-        QVERIFY(!failure->isEmpty());
+        QVERIFY(!failure->description.isEmpty());
     }
 };
 

@@ -97,7 +97,11 @@ RawProcessResult realRun(const QString& tool, const QStringList& args, const Run
         p.setProcessChannelMode(QProcess::MergedChannels);
     }
     p.start(tool, args, QIODevice::ReadOnly);
-    if (!p.waitForStarted(-1)) return result;
+    if (!p.waitForStarted(-1)) {
+        // Not installed, as against installed but refused (a failing loader, no memory).
+        result.missing = p.error() == QProcess::FailedToStart && !QFileInfo(tool).isExecutable();
+        return result;
+    }
 
     // Read while it runs (its output may exceed the pipe's buffer), in slices short
     // enough to notice a stop or the deadline promptly.
@@ -131,7 +135,7 @@ ProcessResult decoded(RawProcessResult raw) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(raw.output);
     if (decoder.hasError()) text.clear();
-    return {raw.status, text, raw.timedOut, raw.stopped, raw.tooLong};
+    return {raw.status, text, raw.timedOut, raw.stopped, raw.tooLong, raw.missing};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct ProcessResult {
     bool timedOut = false;  // killed when its time limit ran out (status is -1)
     bool stopped = false;   // killed, or never started, because its stop was requested (status is -1)
     bool tooLong = false;   // killed when its output passed the output bound (status is -1)
+    bool missing = false;   // never started: no program file can be run at the tool's path (status is -1)
 };
 
 // Same, with the raw bytes (for NUL-separated output).
@@ -23,6 +24,7 @@ struct RawProcessResult {
     bool timedOut = false;
     bool stopped = false;
     bool tooLong = false;
+    bool missing = false;
 };
 
 // How long a child may run when the caller does not say otherwise.

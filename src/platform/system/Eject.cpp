@@ -36,14 +36,18 @@ QDBusConnection ejectBus() {
 }
 
 // Calls a method of a UDisks2 object; the error's description, or nothing.
-std::optional<QString> call(const QString& path, const QString& interface, const QString& method,
-                            const QVariantList& args, QVariant* reply = nullptr) {
+std::optional<EjectFailure> call(const QString& path, const QString& interface, const QString& method,
+                                 const QVariantList& args, QVariant* reply = nullptr) {
     QDBusMessage msg = QDBusMessage::createMethodCall(service, path, interface, method);
     msg.setArguments(args);
     const QDBusMessage answer = ejectBus().call(msg, QDBus::Block, callTimeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
         const QString text = answer.errorMessage();
-        return text.isEmpty() ? answer.errorName() : text;
+        EjectFailure failure{text.isEmpty() ? answer.errorName() : text, {}, {}};
+        // No service owns the name and none can be started for it: UDisks2 is not installed.
+        if (answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+            failure.missingTool = failure.package = QStringLiteral("udisks2");
+        return failure;
     }
     if (reply && !answer.arguments().isEmpty()) *reply = answer.arguments().first();
     return std::nullopt;
@@ -56,14 +60,20 @@ QVariant property(const QString& path, const QString& interface, const QString& 
     return value.value<QDBusVariant>().variant();
 }
 
-std::optional<QString> unmountTool(const QString& tool, const QStringList& args) {
-    const ProcessResult r = run(toolPath(tool), args);
-    if (r.status == 0) return std::nullopt;
-    const QString text = r.output.trimmed();
-    return text.isEmpty() ? QStringLiteral("%1: %2").arg(tool).arg(r.status) : text;
+// The Debian package that installs a tool the ejection runs.
+QString packageOf(const QString& tool) {
+    return tool == QLatin1String("gio") ? QStringLiteral("libglib2.0-bin") : QStringLiteral("mount");
 }
 
-std::optional<QString> realEject(const QString& mountPath) {
+std::optional<EjectFailure> unmountTool(const QString& tool, const QStringList& args) {
+    const ProcessResult r = run(toolPath(tool), args);
+    if (r.status == 0) return std::nullopt;
+    if (r.missing) return EjectFailure{QStringLiteral("%1: not installed").arg(tool), tool, packageOf(tool)};
+    const QString text = r.output.trimmed();
+    return EjectFailure{text.isEmpty() ? QStringLiteral("%1: %2").arg(tool).arg(r.status) : text, {}, {}};
+}
+
+std::optional<EjectFailure> realEject(const QString& mountPath) {
     const auto facts = mountFactsOf(mountPath);
     const QString folder = QFileInfo(mountPath).absoluteFilePath();
     // A GVfs share is a folder directly inside GVfs's one FUSE mount, not a mount of its
@@ -72,7 +82,7 @@ std::optional<QString> realEject(const QString& mountPath) {
     const bool gvfs = facts && facts->type == QLatin1String("fuse.gvfsd-fuse");
     const bool gvfsShare = gvfs && QFileInfo(folder).path() == facts->path;
     if (!facts || (gvfs && !gvfsShare) || (!gvfs && facts->path != folder))
-        return QString::fromLocal8Bit(std::strerror(EINVAL));  // not a mount folder
+        return EjectFailure{QString::fromLocal8Bit(std::strerror(EINVAL)), {}, {}};  // not a mount folder
     if (gvfsShare || facts->type == QLatin1String("fuseblk") || facts->type.startsWith(QLatin1String("fuse.")))
         return unmountTool(QStringLiteral("gio"),
                            {QStringLiteral("mount"), QStringLiteral("-u"), QStringLiteral("--"), folder});
@@ -101,7 +111,7 @@ std::optional<QString> realEject(const QString& mountPath) {
 
 }  // namespace
 
-std::optional<QString> ejectVolume(const QString& mountPath) {
+std::optional<EjectFailure> ejectVolume(const QString& mountPath) {
     Ejector e;
     {
         std::lock_guard lock(ejectorMutex);

@@ -1,28 +1,41 @@
-# Writes the table of the free-space answer's texts in every offered language, taken from the
-# translation files, as C++ (the program's entry shows them without loading Qt).
-# cmake -DTS_DIR=<translations folder> -DLANGUAGES=<codes, comma-separated> -DOUTPUT=<file.cpp> -P FreeSpaceTexts.cmake
+# Writes a table of the texts the program's entry shows without loading Qt, in every offered
+# language, taken from the translation files, as C++: the free-space answer's texts
+# (TABLE=freespace) or the command line's usage (TABLE=usage).
+# cmake -DTABLE=<freespace|usage> -DTS_DIR=<translations folder> -DLANGUAGES=<codes, comma-separated>
+#       -DOUTPUT=<file.cpp> -P FreeSpaceTexts.cmake
 # A translation is taken as the compiled translation takes it: when it is not empty and is
 # neither vanished nor obsolete; otherwise the source text stands.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(sources
-  "Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại."
-  "%1 còn %2 trống / %3."
-  "Ổ chính"
-  "Ổ chính (%1)")
+# The source texts, in the order of the fields of the table's structure. The usage's are
+# listed for lupdate in shell/OutsideTexts.h.
+if(TABLE STREQUAL "usage")
+  set(sources
+    "Cách dùng:"
+    "Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước."
+    "Mở Vantrel và quét ổ đĩa."
+    "In dung lượng trống của ổ chứa thư mục nhà rồi thoát."
+    "Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình."
+    "Mở Vantrel ở một trang: %1."
+    "In hướng dẫn này rồi thoát."
+    "In phiên bản rồi thoát."
+    "Không có tuỳ chọn %1.")
+  set(struct UsageTexts)
+  set(header "platform/entry/UsageTexts.h")
+  set(lookup usageTexts)
+else()
+  set(sources
+    "Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại."
+    "%1 còn %2 trống / %3."
+    "Ổ chính"
+    "Ổ chính (%1)")
+  set(struct FreeSpaceTexts)
+  set(header "platform/entry/FreeSpaceTexts.h")
+  set(lookup freeSpaceTexts)
+endif()
 
-function(xml_text out text)
-  if(text MATCHES "&#")
-    message(FATAL_ERROR "FreeSpaceTexts: a character reference in a translation is not supported: ${text}")
-  endif()
-  string(REPLACE "&lt;" "<" text "${text}")
-  string(REPLACE "&gt;" ">" text "${text}")
-  string(REPLACE "&quot;" "\"" text "${text}")
-  string(REPLACE "&apos;" "'" text "${text}")
-  string(REPLACE "&amp;" "&" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TranslationLookup.cmake)
 
 function(cxx_literal out text)
   string(REPLACE "\\" "\\\\" text "${text}")
@@ -41,51 +54,42 @@ foreach(code ${LANGUAGES})
   file(READ "${file}" ts)
   set(row "    {\"${code}\"")
   foreach(source ${sources})
-    set(chosen "${source}")
-    string(FIND "${ts}" "<source>${source}</source>" at)
-    if(at GREATER -1)
-      string(SUBSTRING "${ts}" ${at} -1 rest)
-      string(FIND "${rest}" "</message>" end)
-      string(SUBSTRING "${rest}" 0 ${end} message)
-      if(message MATCHES "<translation([^>]*)>([^<]*)</translation>")
-        set(attributes "${CMAKE_MATCH_1}")
-        set(text "${CMAKE_MATCH_2}")
-        if(NOT text STREQUAL "" AND NOT attributes MATCHES "vanished|obsolete")
-          xml_text(chosen "${text}")
-        endif()
-      endif()
-    endif()
+    translation_in(chosen "${ts}" "${source}")
     cxx_literal(literal "${chosen}")
     string(APPEND row ", ${literal}")
   endforeach()
   string(APPEND rows "${row}},\n")
 endforeach()
 
-set(head [=[// Written by cmake/FreeSpaceTexts.cmake from translations/*.ts when the program is built.
-#include "platform/entry/FreeSpaceTexts.h"
+set(head "// Written by cmake/FreeSpaceTexts.cmake from translations/*.ts when the program is built.
+#include \"${header}\"
 
 namespace vantrel::platform::plain {
 
 namespace {
-const FreeSpaceTexts freeSpaceTextTable[] = {
-]=])
-set(tail [=[};
+const ${struct} textTable[] = {
+")
+set(tail "};
 }  // namespace
 
-const FreeSpaceTexts& freeSpaceTexts(std::string_view language) {
-    for (const FreeSpaceTexts& texts : freeSpaceTextTable)
+const ${struct}& ${lookup}(std::string_view language) {
+    for (const ${struct}& texts : textTable)
         if (texts.language == language) return texts;
-    return freeSpaceTextTable[0];
+    return textTable[0];
 }
-
+")
+if(TABLE STREQUAL "freespace")
+  string(APPEND tail "
 bool hasFreeSpaceTexts(std::string_view language) {
-    for (const FreeSpaceTexts& texts : freeSpaceTextTable)
+    for (const FreeSpaceTexts& texts : textTable)
         if (texts.language == language) return true;
     return false;
 }
-
+")
+endif()
+string(APPEND tail "
 }  // namespace vantrel::platform::plain
-]=])
+")
 file(WRITE "${OUTPUT}.new" "${head}${rows}${tail}")
 # Rewritten only when it changes, so that nothing is compiled again for nothing.
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -2,18 +2,26 @@
 #include "platform/entry/EntryArguments.h"
 #include "platform/entry/LibraryEntry.h"
 #include "platform/entry/PlainFreeSpace.h"
+#include "platform/entry/PlainUsage.h"
 
-// The program's entry links no Qt library: the free-space answer is written in plain C++
-// and comes at once, with no display and no hand-over to a running copy. Everything else
-// runs in the interface's library, loaded here, in this same process.
+// The program's entry links no Qt library: the free-space answer, the usage and the version
+// are written in plain C++ and come at once, with no display and no hand-over to a running
+// copy. Everything else runs in the interface's library, loaded here, in this same process.
 int main(int argc, char** argv) {
     using namespace vantrel;
-    if (platform::asksFreeSpace(argc, argv) && !platform::asksFreeSpaceNotice(argc, argv))
-        return platform::plain::answerFreeSpaceCommand();
+    using platform::EntryRequest;
+    const platform::EntryCommand command = platform::entryCommand(argc, argv);
     // Beside the program in the build tree; in its own folder under the library folder
     // when installed.
     const auto folders = {".", VANTREL_INSTALLED_LIBRARY_FOLDER};
-    if (platform::asksFreeSpace(argc, argv))
+    switch (command.request) {
+    case EntryRequest::help:
+    case EntryRequest::version:
+    case EntryRequest::unknownOption: return platform::plain::answerUsageCommand(command);
+    case EntryRequest::freeSpace: return platform::plain::answerFreeSpaceCommand();
+    case EntryRequest::freeSpaceNotice:
         return platform::runLibraryEntry(interfaceLibrary, folders, freeSpaceNoticeEntry, argc, argv);
+    case EntryRequest::interface: break;
+    }
     return platform::runLibraryEntry(interfaceLibrary, folders, interfaceEntry, argc, argv);
 }

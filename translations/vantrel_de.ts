@@ -3464,5 +3464,85 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>KLEINERE ELEMENTE</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Ohne Option: öffnet Vantrel oder holt das geöffnete Fenster nach vorn.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Öffnet Vantrel und durchsucht den Datenträger.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Gibt den freien Speicherplatz des Datenträgers mit dem persönlichen Ordner aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Mit --free-space: zeigt den freien Speicherplatz auch als Desktop-Benachrichtigung.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Öffnet Vantrel auf einer Seite: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Gibt diese Hilfe aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Gibt die Version aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Unbekannte Option %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>%1 konnte nicht ausgeworfen werden: %2 ist nicht installiert (Paket %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Festplattenbereinigung</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Sehen, wohin der Speicherplatz geht, und ihn sicher freigeben</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>Speicherplatz;Festplatte;Bereinigung;Cache;große Dateien;doppelte Dateien;deinstallieren;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Mit Vantrel durchsuchen</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel misst Caches, Protokolle, Entwicklerdaten und persönliche Ordner in Ihrem persönlichen Ordner, stuft jeden Fund nach Sicherheitsstufe ein und entfernt nur, was Sie geprüft und bestätigt haben.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Dazu kommen eine Speicherkarte, große Dateien, doppelte Dateien, das Entfernen von Anwendungen samt Resten, Startdienste, eine Systemüberwachung und ein Verlauf des freien Speicherplatzes. Ein kleines eigenes Programm, vantrel-widget, zeigt den freien Speicherplatz auf dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Speicherplatz-Widget</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Freier Speicherplatz des Startvolumes. Klicken öffnet Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>freier Speicherplatz;Festplatte;Widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3464,5 +3464,85 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>SMALLER ITEMS</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Without an option: opens Vantrel, or brings its open window to the front.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Opens Vantrel and scans the disk.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Prints the free space of the disk holding the home folder, then exits.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>With --free-space: also shows the free space as a desktop notification.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Opens Vantrel on a page: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Prints this help, then exits.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Prints the version, then exits.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Could not eject %1: %2 is not installed (package %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Disk Cleaner</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>See where disk space goes and free it safely</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>disk space;disk;cleanup;cache;large files;duplicate files;uninstall;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Scan with Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel measures the caches, logs, developer data and personal folders in your home folder, grades every finding by safety level and removes only what you have reviewed and confirmed.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>It also shows a space map, large files, duplicate files, removal of applications with their leftovers, startup services, a system monitor and a free-space history. A small separate program, vantrel-widget, shows the free space on the desktop.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Free Space</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Free Space Widget</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Free space of the startup disk. Click to open Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>free space;disk;widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3464,5 +3464,85 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>ELEMENTOS MÁS PEQUEÑOS</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Sin opciones: abre Vantrel o trae al frente su ventana abierta.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Abre Vantrel y analiza el disco.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Muestra el espacio libre del disco que contiene la carpeta personal y sale.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Con --free-space: muestra también el espacio libre como notificación del escritorio.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Abre Vantrel en una página: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Opción desconocida: %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>No se pudo expulsar %1: %2 no está instalado (paquete %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Limpiador de disco</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Ver a dónde va el espacio en disco y liberarlo con seguridad</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>espacio en disco;disco;limpieza;caché;archivos grandes;archivos duplicados;desinstalar;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Analizar con Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel mide las cachés, los registros, los datos de desarrollo y las carpetas personales de su carpeta personal, clasifica cada hallazgo por nivel de seguridad y elimina solo lo que usted ha revisado y confirmado.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>También ofrece un mapa del espacio, archivos grandes, archivos duplicados, desinstalación de aplicaciones con sus restos, servicios de inicio, un monitor del sistema y un historial del espacio libre. Un pequeño programa aparte, vantrel-widget, muestra el espacio libre en el escritorio.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Espacio libre</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Widget de espacio libre</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Espacio libre del disco de arranque. Haga clic para abrir Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>espacio libre;disco;widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3464,5 +3464,85 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>ÉLÉMENTS PLUS PETITS</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Sans option : ouvre Vantrel, ou amène au premier plan sa fenêtre déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Ouvre Vantrel et analyse le disque.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Affiche l&apos;espace libre du disque qui contient le dossier personnel, puis quitte.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Avec --free-space : affiche aussi l&apos;espace libre dans une notification du bureau.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Ouvre Vantrel sur une page : %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Affiche cette aide, puis quitte.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Affiche la version, puis quitte.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Option inconnue : %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Impossible d&apos;éjecter %1 : %2 n&apos;est pas installé (paquet %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Nettoyeur de disque</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Voir où part l&apos;espace disque et le libérer en toute sécurité</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>espace disque;disque;nettoyage;cache;gros fichiers;doublons;désinstaller;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Analyser avec Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel mesure les caches, journaux, données de développement et dossiers personnels de votre dossier personnel, classe chaque élément par niveau de sécurité et ne supprime que ce que vous avez examiné et confirmé.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Il propose aussi une carte de l&apos;espace, les gros fichiers, les doublons, la désinstallation des applications avec leurs restes, les services de démarrage, un moniteur système et un historique de l&apos;espace libre. Un petit programme à part, vantrel-widget, affiche l&apos;espace libre sur le bureau.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Espace libre</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Widget d&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Espace libre du disque de démarrage. Cliquez pour ouvrir Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>espace libre;disque;widget;</translation>
+    </message>
 </context>
 </TS>

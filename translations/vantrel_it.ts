@@ -3464,5 +3464,85 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>ELEMENTI PIÙ PICCOLI</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Senza opzioni: apre Vantrel o porta in primo piano la finestra già aperta.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Apre Vantrel e analizza il disco.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Stampa lo spazio libero del disco che contiene la cartella home, poi esce.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Con --free-space: mostra lo spazio libero anche come notifica del desktop.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Apre Vantrel su una pagina: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Stampa questo aiuto, poi esce.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Stampa la versione, poi esce.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Opzione sconosciuta: %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Impossibile espellere %1: %2 non è installato (pacchetto %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Pulizia disco</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Scopri dove finisce lo spazio su disco e liberalo in sicurezza</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>spazio su disco;disco;pulizia;cache;file grandi;file duplicati;disinstallare;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Analizza con Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel misura cache, log, dati di sviluppo e cartelle personali nella tua cartella home, classifica ogni elemento per livello di sicurezza e rimuove solo ciò che hai esaminato e confermato.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Offre anche una mappa dello spazio, file grandi, file duplicati, la disinstallazione delle applicazioni con i loro residui, i servizi di avvio, un monitor di sistema e una cronologia dello spazio libero. Un piccolo programma separato, vantrel-widget, mostra lo spazio libero sul desktop.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Spazio libero</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Widget dello spazio libero</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Spazio libero del disco di avvio. Fai clic per aprire Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>spazio libero;disco;widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3399,5 +3399,85 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>より小さい項目</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>オプションなし: Vantrel を開きます。すでに開いている場合はそのウインドウを前面に表示します。</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Vantrel を開いてディスクをスキャンします。</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>ホームフォルダーのあるディスクの空き容量を表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>--free-space と併用: 空き容量をデスクトップ通知でも表示します。</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>指定したページで Vantrel を開きます: %1。</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>不明なオプションです: %1</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>%1 を取り出せませんでした: %2 がインストールされていません（パッケージ %3）。</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>ディスククリーナー</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>ディスク容量の使い道を確認して安全に空き容量を増やす</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>ディスク容量;ディスク;クリーンアップ;キャッシュ;大きなファイル;重複ファイル;アンインストール;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Vantrel でスキャン</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel はホームフォルダー内のキャッシュ、ログ、開発用データ、個人用フォルダーを測定し、見つかった項目を安全度で分類して、確認・承認したものだけを削除します。</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>スペースマップ、大きなファイル、重複ファイル、アプリと残りファイルのアンインストール、起動サービス、システムモニター、空き容量の履歴も備えています。小さな別プログラム vantrel-widget がデスクトップに空き容量を表示します。</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel 空き容量</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>空き容量ウィジェット</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>起動ディスクの空き容量。クリックすると Vantrel が開きます。</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>空き容量;ディスク;ウィジェット;</translation>
+    </message>
 </context>
 </TS>

@@ -3399,5 +3399,85 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>더 작은 항목</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>사용법:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>옵션 없이: Vantrel을 열거나, 이미 열려 있는 창을 앞으로 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Vantrel을 열고 디스크를 스캔합니다.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>홈 폴더가 있는 디스크의 여유 공간을 출력하고 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>--free-space와 함께: 여유 공간을 데스크톱 알림으로도 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Vantrel을 지정한 페이지로 엽니다: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>이 도움말을 출력하고 종료합니다.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>버전을 출력하고 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>알 수 없는 옵션입니다: %1</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>%1을(를) 꺼낼 수 없습니다: %2이(가) 설치되어 있지 않습니다(패키지 %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>디스크 정리 도구</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>디스크 공간이 어디에 쓰이는지 보고 안전하게 확보하기</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>디스크 공간;디스크;정리;캐시;큰 파일;중복 파일;제거;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Vantrel로 스캔</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel은 홈 폴더의 캐시, 로그, 개발 데이터, 개인 폴더를 측정하고, 찾은 항목마다 안전 수준을 매기며, 사용자가 검토하고 확인한 항목만 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>공간 지도, 큰 파일, 중복 파일, 남은 파일까지 함께 지우는 앱 제거, 시작 서비스, 시스템 모니터, 여유 공간 기록도 제공합니다. 작은 별도 프로그램 vantrel-widget은 바탕 화면에 여유 공간을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel 여유 공간</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>여유 공간 위젯</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>시동 디스크의 여유 공간. 클릭하면 Vantrel이 열립니다.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>여유 공간;디스크;위젯;</translation>
+    </message>
 </context>
 </TS>

@@ -3464,5 +3464,85 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>KLEINERE ITEMS</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Zonder optie: opent Vantrel of haalt het geopende venster naar voren.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Opent Vantrel en scant de schijf.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Toont de vrije ruimte van de schijf met de thuismap en sluit dan af.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Met --free-space: toont de vrije ruimte ook als bureaubladmelding.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Opent Vantrel op een pagina: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Toont deze hulp en sluit dan af.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Toont de versie en sluit dan af.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Onbekende optie %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Kan %1 niet uitwerpen: %2 is niet geïnstalleerd (pakket %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Schijfopruimer</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Zie waar je schijfruimte blijft en maak die veilig vrij</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>schijfruimte;schijf;opruimen;cache;grote bestanden;dubbele bestanden;verwijderen;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Scannen met Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel meet caches, logboeken, ontwikkelgegevens en persoonlijke mappen in je thuismap, geeft elke vondst een veiligheidsniveau en verwijdert alleen wat je hebt bekeken en bevestigd.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Daarnaast zijn er een ruimtekaart, grote bestanden, dubbele bestanden, het verwijderen van apps met hun restanten, opstartdiensten, een systeemmonitor en een geschiedenis van de vrije ruimte. Een klein los programma, vantrel-widget, toont de vrije ruimte op het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Widget voor vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Vrije ruimte op de opstartschijf. Klik om Vantrel te openen.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>vrije ruimte;schijf;widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3529,5 +3529,85 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>MNIEJSZE ELEMENTY</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Bez opcji: otwiera Vantrel lub przenosi otwarte okno na wierzch.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Otwiera Vantrel i skanuje dysk.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Wypisuje wolne miejsce na dysku z katalogiem domowym i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Z --free-space: pokazuje wolne miejsce także jako powiadomienie na pulpicie.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Otwiera Vantrel na stronie: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Wypisuje tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Wypisuje wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Nieznana opcja %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Nie udało się wysunąć %1: %2 nie jest zainstalowany (pakiet %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Czyszczenie dysku</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Zobacz, gdzie znika miejsce na dysku, i bezpiecznie je zwolnij</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>miejsce na dysku;dysk;czyszczenie;pamięć podręczna;duże pliki;duplikaty;odinstalowanie;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Skanuj za pomocą Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel mierzy pamięci podręczne, dzienniki, dane programistyczne i foldery osobiste w katalogu domowym, ocenia każde znalezisko według poziomu bezpieczeństwa i usuwa tylko to, co przejrzałeś i potwierdziłeś.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Oferuje też mapę miejsca, duże pliki, duplikaty, odinstalowywanie aplikacji wraz z pozostałościami, usługi startowe, monitor systemu i historię wolnego miejsca. Mały osobny program vantrel-widget pokazuje wolne miejsce na pulpicie.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel: wolne miejsce</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Widżet wolnego miejsca</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Wolne miejsce na dysku startowym. Kliknij, aby otworzyć Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>wolne miejsce;dysk;widżet;</translation>
+    </message>
 </context>
 </TS>

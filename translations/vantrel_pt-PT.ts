@@ -3464,5 +3464,85 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>ITENS MAIS PEQUENOS</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Utilização:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Sem opção: abre o Vantrel ou traz para a frente a janela já aberta.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Abre o Vantrel e analisa o disco.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Mostra o espaço livre do disco que contém a pasta pessoal e termina.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Com --free-space: mostra também o espaço livre como notificação do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Abre o Vantrel numa página: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Mostra esta ajuda e termina.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Mostra a versão e termina.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Opção desconhecida: %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Não foi possível ejetar %1: %2 não está instalado (pacote %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Limpeza de disco</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Veja para onde vai o espaço em disco e liberte-o em segurança</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>espaço em disco;disco;limpeza;cache;ficheiros grandes;ficheiros duplicados;desinstalar;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Analisar com o Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>O Vantrel mede caches, registos, dados de desenvolvimento e pastas pessoais na sua pasta pessoal, classifica cada item por nível de segurança e remove apenas o que reviu e confirmou.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Também oferece um mapa do espaço, ficheiros grandes, ficheiros duplicados, desinstalação de aplicações com os seus restos, serviços de arranque, um monitor do sistema e um histórico do espaço livre. Um pequeno programa à parte, vantrel-widget, mostra o espaço livre no ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Espaço livre</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Widget de espaço livre</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Espaço livre do disco de arranque. Clique para abrir o Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>espaço livre;disco;widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3529,5 +3529,85 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>МЕНЬШИЕ ОБЪЕКТЫ</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Без параметров: открывает Vantrel или выводит на передний план уже открытое окно.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Открывает Vantrel и сканирует диск.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Выводит свободное место на диске с домашней папкой и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Вместе с --free-space: также показывает свободное место в уведомлении на рабочем столе.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Открывает Vantrel на странице: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Выводит эту справку и завершает работу.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Выводит версию и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Неизвестный параметр %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Не удалось извлечь %1: %2 не установлен (пакет %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Очистка диска</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Узнайте, куда уходит место на диске, и безопасно освободите его</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>место на диске;диск;очистка;кэш;большие файлы;дубликаты;удаление программ;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Сканировать с Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel измеряет кэши, журналы, данные разработки и личные папки в домашней папке, оценивает каждую находку по уровню безопасности и удаляет только то, что вы просмотрели и подтвердили.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Также есть карта занятого места, большие файлы, дубликаты, удаление приложений вместе с остатками, службы автозапуска, системный монитор и история свободного места. Небольшая отдельная программа vantrel-widget показывает свободное место на рабочем столе.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel: свободное место</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Виджет свободного места</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Свободное место на загрузочном диске. Нажмите, чтобы открыть Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>свободное место;диск;виджет;</translation>
+    </message>
 </context>
 </TS>

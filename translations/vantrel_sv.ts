@@ -3464,5 +3464,85 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>MINDRE OBJEKT</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Användning:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Utan flagga: öppnar Vantrel eller tar fram det öppna fönstret.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Öppnar Vantrel och söker igenom disken.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Skriver ut det lediga utrymmet på disken med hemmappen och avslutar.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>Med --free-space: visar också det lediga utrymmet som en skrivbordsavisering.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Öppnar Vantrel på en sida: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Skriver ut den här hjälpen och avslutar.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Skriver ut versionen och avslutar.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Okänd flagga %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>Det gick inte att mata ut %1: %2 är inte installerat (paketet %3).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Diskrensare</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Se vart diskutrymmet tar vägen och frigör det säkert</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>diskutrymme;disk;rensning;cache;stora filer;dubbletter;avinstallera;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Sök igenom med Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel mäter cacheminnen, loggar, utvecklardata och personliga mappar i din hemmapp, klassar varje fynd efter säkerhetsnivå och tar bara bort det du har granskat och bekräftat.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Den visar också en utrymmeskarta, stora filer, dubbletter, avinstallation av program med deras rester, starttjänster, en systemövervakare och en historik över ledigt utrymme. Ett litet separat program, vantrel-widget, visar det lediga utrymmet på skrivbordet.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Ledigt utrymme</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Widget för ledigt utrymme</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Ledigt utrymme på startdisken. Klicka för att öppna Vantrel.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>ledigt utrymme;disk;widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3399,5 +3399,85 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>DAHA KÜÇÜK ÖĞELER</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>Kullanım:</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>Seçenek olmadan: Vantrel&apos;i açar ya da açık penceresini öne getirir.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>Vantrel&apos;i açar ve diski tarar.</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>Ev klasörünün bulunduğu diskteki boş alanı yazdırır ve çıkar.</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>--free-space ile: boş alanı masaüstü bildirimi olarak da gösterir.</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>Vantrel&apos;i bir sayfada açar: %1.</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>Bu yardımı yazdırır ve çıkar.</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>Sürümü yazdırır ve çıkar.</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>Bilinmeyen seçenek: %1.</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>%1 çıkarılamadı: %2 kurulu değil (%3 paketi).</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>Disk Temizleyici</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>Disk alanının nereye gittiğini görün ve güvenle boşaltın</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>disk alanı;disk;temizlik;önbellek;büyük dosyalar;yinelenen dosyalar;kaldırma;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>Vantrel ile tara</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel ev klasörünüzdeki önbellekleri, günlükleri, geliştirici verilerini ve kişisel klasörleri ölçer, her bulguyu güvenlik düzeyine göre derecelendirir ve yalnızca incelediğiniz ve onayladığınız öğeleri kaldırır.</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>Ayrıca alan haritası, büyük dosyalar, yinelenen dosyalar, uygulamaları artıklarıyla birlikte kaldırma, başlangıç hizmetleri, sistem izleyicisi ve boş alan geçmişi sunar. Ayrı küçük bir program olan vantrel-widget, boş alanı masaüstünde gösterir.</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel Boş Alan</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>Boş alan widget&apos;ı</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>Başlangıç diskindeki boş alan. Vantrel&apos;i açmak için tıklayın.</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>boş alan;disk;widget;</translation>
+    </message>
 </context>
 </TS>

@@ -3399,5 +3399,85 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>较小的项目</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>不带选项：打开 Vantrel，或将已打开的窗口置于最前。</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>打开 Vantrel 并扫描磁盘。</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>输出主文件夹所在磁盘的可用空间，然后退出。</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>与 --free-space 一起使用：同时以桌面通知显示可用空间。</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>在指定页面打开 Vantrel：%1。</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>输出此帮助，然后退出。</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>输出版本，然后退出。</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>未知选项：%1</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>无法弹出 %1：未安装 %2（软件包 %3）。</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>磁盘清理工具</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>查看磁盘空间的去向并安全释放</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>磁盘空间;磁盘;清理;缓存;大文件;重复文件;卸载;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>使用 Vantrel 扫描</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel 测量主文件夹中的缓存、日志、开发数据和个人文件夹，按安全级别为每个发现分级，并且只删除你已检查并确认的内容。</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>它还提供空间地图、大文件、重复文件、连同残留文件一起卸载应用、启动服务、系统监视器和可用空间历史。小型独立程序 vantrel-widget 在桌面上显示可用空间。</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel 可用空间</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>可用空间小组件</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>启动磁盘的可用空间。点按即可打开 Vantrel。</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>可用空间;磁盘;小组件;</translation>
+    </message>
 </context>
 </TS>

@@ -3399,5 +3399,85 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>CÁC MỤC NHỎ HƠN</source>
         <translation>較小的項目</translation>
     </message>
+    <message>
+        <source>Cách dùng:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước.</source>
+        <translation>不帶選項：開啟 Vantrel，或將已開啟的視窗移到最前面。</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel và quét ổ đĩa.</source>
+        <translation>開啟 Vantrel 並掃描磁碟。</translation>
+    </message>
+    <message>
+        <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
+        <translation>輸出家目錄所在磁碟的可用空間，然後結束。</translation>
+    </message>
+    <message>
+        <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
+        <translation>與 --free-space 一起使用：同時以桌面通知顯示可用空間。</translation>
+    </message>
+    <message>
+        <source>Mở Vantrel ở một trang: %1.</source>
+        <translation>在指定頁面開啟 Vantrel：%1。</translation>
+    </message>
+    <message>
+        <source>In hướng dẫn này rồi thoát.</source>
+        <translation>輸出此說明，然後結束。</translation>
+    </message>
+    <message>
+        <source>In phiên bản rồi thoát.</source>
+        <translation>輸出版本，然後結束。</translation>
+    </message>
+    <message>
+        <source>Không có tuỳ chọn %1.</source>
+        <translation>未知的選項：%1</translation>
+    </message>
+    <message>
+        <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
+        <translation>無法退出 %1：未安裝 %2（套件 %3）。</translation>
+    </message>
+    <message>
+        <source>Dọn dẹp ổ đĩa</source>
+        <translation>磁碟清理工具</translation>
+    </message>
+    <message>
+        <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
+        <translation>查看磁碟空間的去向並安全釋放</translation>
+    </message>
+    <message>
+        <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
+        <translation>磁碟空間;磁碟;清理;快取;大型檔案;重複檔案;解除安裝;</translation>
+    </message>
+    <message>
+        <source>Quét ổ đĩa bằng Vantrel</source>
+        <translation>使用 Vantrel 掃描</translation>
+    </message>
+    <message>
+        <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
+        <translation>Vantrel 測量家目錄中的快取、記錄檔、開發資料和個人資料夾，依安全等級為每個發現分級，並且只刪除你已檢查並確認的內容。</translation>
+    </message>
+    <message>
+        <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
+        <translation>它還提供空間地圖、大型檔案、重複檔案、連同殘留檔案一起解除安裝 App、啟動服務、系統監視器和可用空間歷史。小型獨立程式 vantrel-widget 在桌面上顯示可用空間。</translation>
+    </message>
+    <message>
+        <source>Dung lượng trống Vantrel</source>
+        <translation>Vantrel 可用空間</translation>
+    </message>
+    <message>
+        <source>Tiện ích dung lượng trống</source>
+        <translation>可用空間小工具</translation>
+    </message>
+    <message>
+        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
+        <translation>啟動磁碟的可用空間。按一下即可開啟 Vantrel。</translation>
+    </message>
+    <message>
+        <source>dung lượng trống;ổ đĩa;tiện ích;</source>
+        <translation>可用空間;磁碟;小工具;</translation>
+    </message>
 </context>
 </TS>

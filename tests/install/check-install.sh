@@ -49,8 +49,36 @@ for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { fail "$tool is not installed (scripts/install-deps installs it)"; }
 done
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$apps/vantrel.desktop" "$apps/vantrel-widget.desktop" || fail "desktop-file-validate"
+  # Not even a hint (two main categories give one).
+  report=$(desktop-file-validate "$apps/vantrel.desktop" "$apps/vantrel-widget.desktop" 2>&1) || fail "desktop-file-validate"
+  [ -z "$report" ] || fail "desktop-file-validate: $report"
 fi
+
+# Every text of the menu entries and the metainfo in every offered language (its freedesktop
+# locale), translated: the German and Japanese texts are not the English ones.
+locales="vi ja ko zh_CN zh_TW de fr es pt_BR pt it ru nl tr pl sv"
+for entry in vantrel.desktop vantrel-widget.desktop; do
+  for key in Name GenericName Comment Keywords; do
+    english=$(sed -n "0,/^$key=/s/^$key=//p" "$apps/$entry")
+    [ -n "$english" ] || { fail "$entry has no $key"; continue; }
+    for locale in $locales; do
+      text=$(sed -n "0,/^$key\[$locale\]=/s/^$key\[$locale\]=//p" "$apps/$entry")
+      [ -n "$text" ] || fail "$entry has no $key[$locale]"
+      case "$locale" in de | ja) [ "$text" != "$english" ] || fail "$entry's $key[$locale] is the English text" ;; esac
+    done
+  done
+  # The actions' names too: as many translated names as there are actions.
+  actions=$(grep -c '^\[Desktop Action ' "$apps/$entry")
+  for locale in $locales; do
+    names=$(sed -n '/^\[Desktop Action /,$p' "$apps/$entry" | grep -c "^Name\[$locale\]=")
+    [ "$names" = "$actions" ] || fail "$entry names $names of its $actions actions in $locale"
+  done
+done
+for locale in $locales; do
+  grep -q "<summary xml:lang=\"$locale\">" "$metainfo" || fail "the metainfo has no summary in $locale"
+  [ "$(grep -c "<p xml:lang=\"$locale\">" "$metainfo")" = "$(grep -c '<p>' "$metainfo")" ] ||
+    fail "the metainfo's description is not whole in $locale"
+done
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 fi

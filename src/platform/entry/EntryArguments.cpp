@@ -1,19 +1,64 @@
 #include "platform/entry/EntryArguments.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace vantrel::platform {
 
 namespace {
-bool entryArgumentGiven(int argc, char** argv, const char* wanted) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], wanted) == 0) return true;
+// Qt's options that the application object reads, named with one dash or two; those in the
+// first list take the next argument (or "=value") as their value.
+constexpr std::string_view qtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",       "qwindowgeometry", "qwindowtitle",
+    "qwindowicon", "session", "style", "stylesheet", "display", "name", "title", "geometry", "qmljsdebugger",
+};
+constexpr std::string_view qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The option's name without its dashes and without "=value"; whether it had a value.
+std::string_view optionName(std::string_view argument, bool& hasValue) {
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    hasValue = equals != std::string_view::npos;
+    return hasValue ? argument.substr(0, equals) : argument;
+}
+
+template <std::size_t N>
+bool listed(const std::string_view (&names)[N], std::string_view name) {
+    for (std::string_view n : names)
+        if (n == name) return true;
     return false;
 }
 }  // namespace
 
-bool asksFreeSpace(int argc, char** argv) { return entryArgumentGiven(argc, argv, "--free-space"); }
-
-bool asksFreeSpaceNotice(int argc, char** argv) { return entryArgumentGiven(argc, argv, "--notify"); }
+EntryCommand entryCommand(int argc, char** argv) {
+    bool help = false, version = false, freeSpace = false, notice = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (!a.starts_with('-') || a.size() < 2) {
+            if (a == "-") return {EntryRequest::unknownOption, std::string(a)};
+            continue;  // a link
+        }
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--version") {
+            version = true;
+        } else if (a == "--free-space") {
+            freeSpace = true;
+        } else if (a == "--notify") {
+            notice = true;
+        } else if (a == "--scan") {
+            continue;
+        } else {
+            bool hasValue = false;
+            const std::string_view name = optionName(a, hasValue);
+            if (listed(qtFlags, name) && !hasValue) continue;
+            if (!listed(qtOptionsWithValue, name)) return {EntryRequest::unknownOption, std::string(a)};
+            if (!hasValue) ++i;  // its value
+        }
+    }
+    if (help) return {EntryRequest::help, {}};
+    if (version) return {EntryRequest::version, {}};
+    if (freeSpace) return {notice ? EntryRequest::freeSpaceNotice : EntryRequest::freeSpace, {}};
+    return {};
+}
 
 }  // namespace vantrel::platform

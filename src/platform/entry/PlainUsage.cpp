@@ -1,0 +1,72 @@
+#include "platform/entry/PlainUsage.h"
+
+#include "platform/entry/PlainLanguage.h"
+#include "platform/entry/UsageTexts.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace vantrel::platform::plain {
+
+namespace {
+
+// The text with its one "%1" replaced.
+std::string withArgument(std::string_view pattern, std::string_view argument) {
+    std::string out(pattern);
+    if (const std::size_t at = out.find("%1"); at != std::string::npos) out.replace(at, 2, argument);
+    return out;
+}
+
+// An option's line: the option in a column of its own, then what it does.
+std::string optionLine(std::string_view option, std::string_view description) {
+    constexpr std::size_t column = 22;
+    std::string line = "  ";
+    line += option;
+    line.append(line.size() < column ? column - line.size() : 1, ' ');
+    line += description;
+    line += '\n';
+    return line;
+}
+
+void print(std::FILE* out, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fflush(out);
+}
+
+}  // namespace
+
+std::string usageTextIn(const std::string& language) {
+    const UsageTexts& t = usageTexts(language);
+    std::string text(t.usage);
+    text += "\n  vantrel [--scan | vantrel://<page>]\n  vantrel --free-space [--notify]\n  vantrel --help | --version\n\n";
+    text += t.noOption;
+    text += "\n\n";
+    text += optionLine("--scan", t.scan);
+    text += optionLine("--free-space", t.freeSpace);
+    text += optionLine("--notify", t.notify);
+    text += optionLine("vantrel://<page>", withArgument(t.link, linkPageNames));
+    text += optionLine("--help", t.help);
+    text += optionLine("--version", t.version);
+    return text;
+}
+
+std::string versionText() { return std::string("Vantrel ") + VANTREL_VERSION + '\n'; }
+
+int answerUsageCommand(const EntryCommand& command) {
+    switch (command.request) {
+    case EntryRequest::version:
+        print(stdout, versionText());
+        return 0;
+    case EntryRequest::unknownOption: {
+        const std::string language = currentInterfaceLanguage();
+        print(stderr, "vantrel: " + withArgument(usageTexts(language).unknownOption, command.unknownOption) + "\n" +
+                          usageTextIn(language));
+        return 2;
+    }
+    default:
+        print(stdout, usageTextIn(currentInterfaceLanguage()));
+        return 0;
+    }
+}
+
+}  // namespace vantrel::platform::plain

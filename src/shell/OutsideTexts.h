@@ -1,0 +1,43 @@
+#pragma once
+#include <QtGlobal>
+
+namespace vantrel {
+
+// Texts the program shows outside its interface, which the build writes from the translation
+// files into each language: the command line's usage (cmake/FreeSpaceTexts.cmake), the
+// desktop entries and the AppStream metainfo (cmake/MenuEntries.cmake, from the templates in
+// resources/). Listed here so that they are translatable source texts like the others.
+// Keywords are a list ending in ";", as the desktop entry writes it.
+inline constexpr const char* outsideTexts[] = {
+    // The usage (`vantrel --help`).
+    QT_TRANSLATE_NOOP("Vantrel", "Cách dùng:"),
+    QT_TRANSLATE_NOOP("Vantrel", "Không có tuỳ chọn: mở Vantrel, hoặc đưa cửa sổ đang mở lên trước."),
+    QT_TRANSLATE_NOOP("Vantrel", "Mở Vantrel và quét ổ đĩa."),
+    QT_TRANSLATE_NOOP("Vantrel", "In dung lượng trống của ổ chứa thư mục nhà rồi thoát."),
+    QT_TRANSLATE_NOOP("Vantrel", "Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình."),
+    QT_TRANSLATE_NOOP("Vantrel", "Mở Vantrel ở một trang: %1."),
+    QT_TRANSLATE_NOOP("Vantrel", "In hướng dẫn này rồi thoát."),
+    QT_TRANSLATE_NOOP("Vantrel", "In phiên bản rồi thoát."),
+    QT_TRANSLATE_NOOP("Vantrel", "Không có tuỳ chọn %1."),
+    // The application's desktop entry and metainfo.
+    QT_TRANSLATE_NOOP("Vantrel", "Dọn dẹp ổ đĩa"),
+    QT_TRANSLATE_NOOP("Vantrel", "Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn"),
+    QT_TRANSLATE_NOOP("Vantrel", "dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;"),
+    QT_TRANSLATE_NOOP("Vantrel", "Dung lượng trống"),
+    QT_TRANSLATE_NOOP("Vantrel", "Quét ổ đĩa bằng Vantrel"),
+    QT_TRANSLATE_NOOP("Vantrel",
+                      "Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, "
+                      "xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận."),
+    QT_TRANSLATE_NOOP("Vantrel",
+                      "Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch "
+                      "vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget "
+                      "hiện dung lượng trống trên màn hình nền."),
+    // The widget's desktop entry.
+    QT_TRANSLATE_NOOP("Vantrel", "Dung lượng trống Vantrel"),
+    QT_TRANSLATE_NOOP("Vantrel", "Tiện ích dung lượng trống"),
+    QT_TRANSLATE_NOOP("Vantrel", "Dung lượng ổ khởi động. Bấm để mở Vantrel."),
+    QT_TRANSLATE_NOOP("Vantrel", "dung lượng trống;ổ đĩa;tiện ích;"),
+    QT_TRANSLATE_NOOP("Vantrel", "Cỡ vừa"),
+};
+
+}  // namespace vantrel

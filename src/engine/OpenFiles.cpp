@@ -13,12 +13,15 @@ namespace vantrel {
 namespace {
 
 // The tool's output split at line feeds, empty lines dropped. Each line is decoded on
-// its own, so one file name that is not valid UTF-8 cannot blank the whole list.
-QList<QByteArray> outputLines(const QString& tool, const QStringList& args, std::stop_token stop) {
+// its own, so one file name that is not valid UTF-8 cannot blank the whole list. `complete`
+// turns false when the tool did not run to its end.
+QList<QByteArray> outputLines(const QString& tool, const QStringList& args, std::stop_token stop, bool& complete) {
     platform::RunOptions options;
     options.timeLimit = std::chrono::minutes(1);
     options.stop = std::move(stop);
-    QList<QByteArray> lines = platform::runRaw(platform::toolPath(tool), args, options).output.split('\n');
+    const platform::RawProcessResult result = platform::runRaw(platform::toolPath(tool), args, options);
+    if (result.status < 0) complete = false;
+    QList<QByteArray> lines = result.output.split('\n');
     lines.removeIf([](const QByteArray& l) { return l.isEmpty(); });
     return lines;
 }
@@ -37,15 +40,17 @@ OpenFileSnapshot openFileSnapshot(std::stop_token stop) {
     // are skipped. The exit status says nothing useful (lsof exits 1 on any warning).
     for (const QByteArray& line :
          outputLines(QStringLiteral("lsof"),
-                     {QStringLiteral("-b"), QStringLiteral("-w"), QStringLiteral("-nP"), QStringLiteral("-Fn")}, stop))
+                     {QStringLiteral("-b"), QStringLiteral("-w"), QStringLiteral("-nP"), QStringLiteral("-Fn")}, stop,
+                     s.complete))
         if (line.startsWith("n/")) s.files << QFile::decodeName(line.mid(1));
     for (const QByteArray& line :
-         outputLines(QStringLiteral("ps"), {QStringLiteral("-Awwo"), QStringLiteral("command=")}, stop))
+         outputLines(QStringLiteral("ps"), {QStringLiteral("-Awwo"), QStringLiteral("command=")}, stop, s.complete))
         s.commands << QFile::decodeName(line);
     return s;
 }
 
 bool dirInUse(const QString& path, const OpenFileSnapshot& snapshot) {
+    if (!snapshot.complete) return true;
     for (const QString& f : snapshot.files)
         if (isAtOrInside(f, path)) return true;
 

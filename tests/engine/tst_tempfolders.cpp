@@ -247,11 +247,32 @@ private Q_SLOTS:
         QCOMPARE(fake.args, (QList<QStringList>{{"lsof", "-b", "-w", "-nP", "-Fn"}, {"ps", "-Awwo", "command="}}));
     }
 
+    // Without lsof or ps (or when one is killed at its time limit) nothing is known of what
+    // the processes hold: every folder counts as in use, even one that nothing names.
+    void snapshotWithoutTools_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("no lsof") << "lsof";
+        QTest::newRow("no ps") << "ps";
+    }
     void snapshotWithoutTools() {
-        hooks->runner([](const QString&, const QStringList&, bool) { return platform::RawProcessResult{}; });
+        QFETCH(QString, failing);
+        hooks->runner([failing](const QString& tool, const QStringList&, bool) {
+            platform::RawProcessResult r;
+            if (QFileInfo(tool).fileName() == failing)
+                r.missing = true;
+            else
+                r.status = 0;
+            return r;
+        });
         const OpenFileSnapshot s = openFileSnapshot();
         QVERIFY(s.files.isEmpty());
         QVERIFY(s.commands.isEmpty());
+        QVERIFY(!s.complete);
+        const QString idle = mkEntry(QStringLiteral("idle"));
+        QVERIFY(setMTime(idle, t0.addDays(-30)));
+        hooks->clockAt(t0);
+        QVERIFY(dirInUse(idle, s));
+        QVERIFY(!dirInUse(idle, OpenFileSnapshot{}));
     }
 
     void findings() {

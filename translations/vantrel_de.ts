@@ -3544,5 +3544,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>freier Speicherplatz;Festplatte;Widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Größe des Widgets: small oder medium (Standard: die zuletzt gewählte Größe).</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>free space;disk;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>The widget&apos;s size: small or medium (by default, the size chosen last).</translation>
+    </message>
 </context>
 </TS>

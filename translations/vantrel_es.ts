@@ -3544,5 +3544,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>espacio libre;disco;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Tamaño del widget: small o medium (por defecto: el último tamaño elegido).</translation>
+    </message>
 </context>
 </TS>

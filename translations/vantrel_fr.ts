@@ -3544,5 +3544,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>espace libre;disque;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Taille du widget : small ou medium (par défaut : la dernière taille choisie).</translation>
+    </message>
 </context>
 </TS>

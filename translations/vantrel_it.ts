@@ -3544,5 +3544,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>spazio libero;disco;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Dimensione del widget: small o medium (predefinita: l&apos;ultima dimensione scelta).</translation>
+    </message>
 </context>
 </TS>

@@ -3479,5 +3479,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>空き容量;ディスク;ウィジェット;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>ウィジェットのサイズ: small または medium（既定: 前回選んだサイズ）。</translation>
+    </message>
 </context>
 </TS>

@@ -3479,5 +3479,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>여유 공간;디스크;위젯;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>위젯 크기: small 또는 medium(기본값: 마지막으로 고른 크기).</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>vrije ruimte;schijf;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Grootte van de widget: small of medium (standaard: de laatst gekozen grootte).</translation>
+    </message>
 </context>
 </TS>

@@ -3609,5 +3609,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>wolne miejsce;dysk;widżet;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Rozmiar widżetu: small lub medium (domyślnie: ostatnio wybrany rozmiar).</translation>
+    </message>
 </context>
 </TS>

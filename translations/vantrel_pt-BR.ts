@@ -3544,5 +3544,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>espaço livre;disco;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Tamanho do widget: small ou medium (padrão: o último tamanho escolhido).</translation>
+    </message>
 </context>
 </TS>

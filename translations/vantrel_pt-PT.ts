@@ -3544,5 +3544,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>espaço livre;disco;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Tamanho do widget: small ou medium (predefinição: o último tamanho escolhido).</translation>
+    </message>
 </context>
 </TS>

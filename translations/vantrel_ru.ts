@@ -3609,5 +3609,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>свободное место;диск;виджет;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Размер виджета: small или medium (по умолчанию: последний выбранный размер).</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>ledigt utrymme;disk;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Widgetens storlek: small eller medium (standard: den senast valda storleken).</translation>
+    </message>
 </context>
 </TS>

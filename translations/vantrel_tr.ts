@@ -3479,5 +3479,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>boş alan;disk;widget;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>Widget boyutu: small veya medium (varsayılan: en son seçilen boyut).</translation>
+    </message>
 </context>
 </TS>

@@ -3479,5 +3479,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>可用空间;磁盘;小组件;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>小组件大小：small 或 medium（默认：上次选择的大小）。</translation>
+    </message>
 </context>
 </TS>

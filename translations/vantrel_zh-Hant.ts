@@ -3479,5 +3479,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
         <translation>可用空間;磁碟;小工具;</translation>
     </message>
+    <message>
+        <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
+        <translation>小工具大小：small 或 medium（預設：上次選擇的大小）。</translation>
+    </message>
 </context>
 </TS>

@@ -24,7 +24,8 @@ struct ProgramAnswer {
 
 // The program started with these arguments and no display at all: no X or Wayland display
 // and no Qt platform chosen.
-ProgramAnswer programAnswer(const QStringList& arguments, const QString& config) {
+ProgramAnswer programAnswer(const QStringList& arguments, const QString& config,
+                            const QString& program = QStringLiteral(VANTREL_BINARY)) {
     QProcess p;
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
@@ -32,7 +33,7 @@ ProgramAnswer programAnswer(const QStringList& arguments, const QString& config)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VANTREL_BINARY), arguments);
+    p.start(program, arguments);
     if (!p.waitForFinished(20'000)) {
         p.kill();
         p.waitForFinished();
@@ -155,6 +156,27 @@ private Q_SLOTS:
         // Nothing was written to the settings folder: the interface never started.
         QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
+
+#ifdef VANTREL_WIDGET_BINARY
+    // The widget's usage and version need no display either.
+    void widgetWithoutDisplay_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QByteArray>("out");  // a line of standard output
+        QTest::newRow("help") << "--help" << QByteArray("Größe des Widgets: small oder medium");
+        QTest::newRow("short help") << "-h" << QByteArray("--family <family>");
+        QTest::newRow("version") << "--version" << QByteArray("vantrel-widget " VANTREL_VERSION "\n");
+    }
+    void widgetWithoutDisplay() {
+        QFETCH(QString, argument);
+        QFETCH(QByteArray, out);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const ProgramAnswer answer = programAnswer({argument}, config.path(), QStringLiteral(VANTREL_WIDGET_BINARY));
+        QCOMPARE(answer.status, 0);
+        QVERIFY2(answer.out.contains(out), answer.out.constData());
+        QCOMPARE(answer.err, QByteArray());
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(UsageTest)

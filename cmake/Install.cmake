@@ -41,22 +41,56 @@ foreach(size 16 22 24 32 48 64 128 256 512)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/vantrel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The manual pages, and the package's changelog and copyright, compressed as Debian wants them.
+set(vantrel_gzipped)
+foreach(file man/vantrel.1 man/vantrel-widget.1 debian/changelog)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/gz/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/gz
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/resources/${file} -DOUTPUT=${PROJECT_BINARY_DIR}/gz/${name}.gz
+      -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/${file} ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+    VERBATIM)
+  list(APPEND vantrel_gzipped ${PROJECT_BINARY_DIR}/gz/${name}.gz)
+endforeach()
+add_custom_target(vantrel_documents ALL DEPENDS ${vantrel_gzipped})
+add_dependencies(vantrel vantrel_documents)
+install(FILES ${PROJECT_BINARY_DIR}/gz/vantrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET vantrel-widget)
+  install(FILES ${PROJECT_BINARY_DIR}/gz/vantrel-widget.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+install(FILES ${PROJECT_BINARY_DIR}/gz/changelog.gz ${PROJECT_SOURCE_DIR}/resources/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
+
 # A Debian package of the same files, installed under /usr, its library dependencies
-# computed from the binaries. The Qt platform plugins are loaded at run time, so no binary
-# names them; lsof tells which temporary folders are in use.
+# computed from the binaries. scripts/package configures it with the prefix /usr, so that
+# the interface's library lies in the multiarch library folder's private "vantrel" folder,
+# which the dynamic loader never searches: the package calls no ldconfig.
 set(CPACK_PACKAGE_NAME vantrel)
-set(CPACK_PACKAGE_VENDOR "Vantrel")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "See where disk space goes and free it safely")
+set(CPACK_PACKAGE_VENDOR "Vantrel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "see where disk space goes and free it safely")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantrel <vantrel@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantrel developers <dev@vantrel.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, lsof")
+# What the program cannot do without (besides the libraries its binaries name): the Qt
+# platform plugins, which are loaded at run time; lsof and ps, which tell the temporary
+# folders in use that a cleanup must leave alone.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, lsof, procps")
+# Each of these serves one part, which is missing (and says so) without it: switching system
+# services (pkexec, systemd), ejecting (udisks2, and gio for FUSE and GVfs mounts), showing a
+# folder in the file manager (xdg-open), asking windows to close before quitting an
+# application (wmctrl), the Japanese, Korean and Chinese interface (fonts-noto-cjk), and Qt's
+# own texts in the interface language (qt6-translations-l10n).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "pkexec, systemd, udisks2, libglib2.0-bin, xdg-utils, wmctrl, fonts-noto-cjk, qt6-translations-l10n")
 # The long description below the summary line (CPack indents its lines).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantrel measures caches, logs, developer data and personal folders in the home
 folder, grades every finding by safety level and removes only what the user has
-reviewed and confirmed. It comes with a free-space widget for the desktop.")
+reviewed and confirmed. It also shows a space map, large and duplicate files,
+applications with their leftovers, startup services and a system monitor, and
+comes with a free-space widget for the desktop.")
 include(CPack)

@@ -3548,5 +3548,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Größe des Widgets: small oder medium (Standard: die zuletzt gewählte Größe).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl ist nicht installiert (Paket systemd): Die Startdienste können nicht aufgelistet werden.</translation>
+    </message>
 </context>
 </TS>

@@ -3548,5 +3548,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>The widget&apos;s size: small or medium (by default, the size chosen last).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl is not installed (package systemd): the startup services cannot be listed.</translation>
+    </message>
 </context>
 </TS>

@@ -3548,5 +3548,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Tamaño del widget: small o medium (por defecto: el último tamaño elegido).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl no está instalado (paquete systemd): no se pueden mostrar los servicios de inicio.</translation>
+    </message>
 </context>
 </TS>

@@ -3548,5 +3548,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Taille du widget : small ou medium (par défaut : la dernière taille choisie).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl n&apos;est pas installé (paquet systemd) : impossible de lister les services de démarrage.</translation>
+    </message>
 </context>
 </TS>

@@ -3548,5 +3548,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Dimensione del widget: small o medium (predefinita: l&apos;ultima dimensione scelta).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl non è installato (pacchetto systemd): impossibile elencare i servizi di avvio.</translation>
+    </message>
 </context>
 </TS>

@@ -3483,5 +3483,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>ウィジェットのサイズ: small または medium（既定: 前回選んだサイズ）。</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl がインストールされていません（パッケージ systemd）。起動サービスを一覧表示できません。</translation>
+    </message>
 </context>
 </TS>

@@ -3483,5 +3483,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>위젯 크기: small 또는 medium(기본값: 마지막으로 고른 크기).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl이 설치되어 있지 않습니다(패키지 systemd). 시작 서비스를 나열할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

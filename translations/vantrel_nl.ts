@@ -3548,5 +3548,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Grootte van de widget: small of medium (standaard: de laatst gekozen grootte).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl is niet geïnstalleerd (pakket systemd): de opstartdiensten kunnen niet worden getoond.</translation>
+    </message>
 </context>
 </TS>

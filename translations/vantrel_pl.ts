@@ -3613,5 +3613,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Rozmiar widżetu: small lub medium (domyślnie: ostatnio wybrany rozmiar).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl nie jest zainstalowany (pakiet systemd): nie można wyświetlić usług startowych.</translation>
+    </message>
 </context>
 </TS>

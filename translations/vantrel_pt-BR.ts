@@ -3548,5 +3548,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Tamanho do widget: small ou medium (padrão: o último tamanho escolhido).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>O systemctl não está instalado (pacote systemd): não é possível listar os serviços de inicialização.</translation>
+    </message>
 </context>
 </TS>

@@ -3548,5 +3548,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Tamanho do widget: small ou medium (predefinição: o último tamanho escolhido).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>O systemctl não está instalado (pacote systemd): não é possível listar os serviços de arranque.</translation>
+    </message>
 </context>
 </TS>

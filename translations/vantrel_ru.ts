@@ -3613,5 +3613,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Размер виджета: small или medium (по умолчанию: последний выбранный размер).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl не установлен (пакет systemd): нельзя показать службы автозапуска.</translation>
+    </message>
 </context>
 </TS>

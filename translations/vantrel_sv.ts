@@ -3548,5 +3548,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Widgetens storlek: small eller medium (standard: den senast valda storleken).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl är inte installerat (paketet systemd): starttjänsterna kan inte listas.</translation>
+    </message>
 </context>
 </TS>

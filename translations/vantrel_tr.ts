@@ -3483,5 +3483,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>Widget boyutu: small veya medium (varsayılan: en son seçilen boyut).</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>systemctl kurulu değil (systemd paketi): başlangıç hizmetleri listelenemiyor.</translation>
+    </message>
 </context>
 </TS>

@@ -3483,5 +3483,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>小组件大小：small 或 medium（默认：上次选择的大小）。</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>未安装 systemctl（软件包 systemd）：无法列出启动服务。</translation>
+    </message>
 </context>
 </TS>

@@ -3483,5 +3483,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>
         <translation>小工具大小：small 或 medium（預設：上次選擇的大小）。</translation>
     </message>
+    <message>
+        <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
+        <translation>未安裝 systemctl（套件 systemd）：無法列出啟動服務。</translation>
+    </message>
 </context>
 </TS>

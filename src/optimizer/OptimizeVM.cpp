@@ -85,6 +85,15 @@ void OptimizeVM::updateLoading() {
     loading_ = now;
 }
 
+QString OptimizeVM::servicesNote() const {
+    if (systemctlMissing_)
+        return Vantrel::tr("Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.");
+    if (!userManagerReached_)
+        return Vantrel::tr(
+            "Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.");
+    return {};
+}
+
 void OptimizeVM::refresh() {
     // The reload serves the tab shown now, even when the user switches tabs meanwhile.
     switch (tab_) {
@@ -93,6 +102,7 @@ void OptimizeVM::refresh() {
                           [this](ServicesLoad load) {
                               services_ = std::move(load.services);
                               userManagerReached_ = load.userManagerReached;
+                              systemctlMissing_ = load.systemctlMissing;
                               consentAvailable_ = load.consentAvailable;
                               updateLoading();
                               Q_EMIT changed();

@@ -38,6 +38,10 @@ public:
     const QList<Service>& services() const { return services_; }
     // Whether the user's service manager answered the last load (none runs outside a session).
     bool userManagerReached() const { return userManagerReached_; }
+    // Whether the last load found no systemctl: no service can be listed or switched.
+    bool systemctlMissing() const { return systemctlMissing_; }
+    // Why services are missing from the list (systemctl not installed, no user manager), or empty.
+    QString servicesNote() const;
     // Whether pkexec was found by the last load: without it no unit outside the user's own
     // can be switched here (the page offers the command to copy instead).
     bool consentAvailable() const { return consentAvailable_; }
@@ -105,6 +109,7 @@ private:
     OptTab tab_ = OptTab::agents;
     QList<Service> services_;
     bool userManagerReached_ = true;
+    bool systemctlMissing_ = false;
     bool consentAvailable_ = true;
     QList<LoginItem> logins_;
     std::optional<QString> loginError_;

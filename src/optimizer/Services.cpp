@@ -36,6 +36,7 @@ ServicesLoad loadServices(std::stop_token stop) {
             if (userManager && !unit.name.contains(QLatin1String("@."))) running << unit.name;
         }
     }
+    if (!system && !user) load.systemctlMissing = !platform::systemctlInstalled(stop);
     load.consentAvailable = platform::pkexecInstalled(stop);
     const QHash<QString, qint64> pids = platform::unitMainPids(true, running, stop);
     for (Service& s : load.services)

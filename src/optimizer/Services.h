@@ -14,6 +14,7 @@ struct ServicesLoad {
     bool userManagerReached = true;    // false: no user manager answered (none runs)
     bool systemManagerReached = true;  // false: the system's manager did not answer
     bool consentAvailable = true;      // pkexec is installed: units outside the user's can be switched
+    bool systemctlMissing = false;     // neither manager answered because systemctl is not installed
 };
 
 // Asks the system's and the user's service managers for their service units with their

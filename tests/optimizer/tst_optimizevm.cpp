@@ -146,9 +146,16 @@ private Q_SLOTS:
         QVERIFY(!f.vm.userManagerReached());
         QCOMPARE(f.vm.services().size(), 1);
         QCOMPARE(f.vm.services()[0].label, QStringLiteral("b.service"));
+        QVERIFY(!f.vm.systemctlMissing());
         f.manager.broken = true;
         QVERIFY(f.load(OptTab::agents));
         QVERIFY(f.vm.services().isEmpty());
+        QVERIFY(!f.vm.systemctlMissing());  // installed, but its calls fail
+        f.manager.noSystemctl = true;
+        QVERIFY(f.load(OptTab::agents));
+        QVERIFY(f.vm.services().isEmpty());
+        QVERIFY(f.vm.systemctlMissing());
+        f.manager.noSystemctl = false;
         f.manager.broken = false;
         f.manager.noUserManager = false;
         QVERIFY(f.load(OptTab::agents));

@@ -17,6 +17,7 @@
 #include "kit/SegmentedPicker.h"
 #include "kit/TextLabel.h"
 #include "optimizer/Consumer.h"
+#include "platform/processes/Process.h"
 #include "optimizer/ConsumerRowsModel.h"
 #include "optimizer/HungRowsModel.h"
 #include "optimizer/OptimizeVM.h"
@@ -194,6 +195,18 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         QCOMPARE(f.page->servicesList()->model()->rowCount(), 5);
         QVERIFY(!f.page->servicesNote()->isVisibleTo(f.page.get()));
+    }
+
+    // Without systemctl nothing can be listed: the note names the missing tool and its package,
+    // not a missing user manager.
+    void systemctlMissingIsTold() {
+        Fixture f;
+        f.units.noSystemctl = true;
+        QVERIFY(f.show(OptTab::agents));
+        QCOMPARE(f.page->servicesList()->model()->rowCount(), 0);
+        QVERIFY(f.page->servicesNote()->isVisibleTo(f.page.get()));
+        QCOMPARE(f.page->servicesNote()->text(),
+                 Vantrel::tr("Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động."));
     }
 
     // The pills of a service row, and its trailing control: a lock for the never level,
@@ -382,6 +395,7 @@ private Q_SLOTS:
             qputenv("DBUS_SESSION_BUS_ADDRESS", oldBus);
             platform::setToolFoldersForTesting({});
         });
+        // No tool at all, whatever the machine has installed (xdg-open on most desktops).
         qputenv("PATH", QFile::encodeName(bin));
         platform::setToolFoldersForTesting({bin});
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(bin) + "/none");

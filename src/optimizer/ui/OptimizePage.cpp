@@ -139,9 +139,7 @@ Card* OptimizePage::buildServicesCard() {
         card->content());
     header->setContentsMargins(16, 16, 16, 16);
     lines->addWidget(header);
-    servicesNote_ = new TextLabel(Vantrel::tr("Không có trình quản lý dịch vụ của người dùng (systemd --user) đang "
-                                              "chạy; chỉ hiện dịch vụ hệ thống."),
-                                  textFont(TextStyle::caption), Theme::yellow,
+    servicesNote_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow,
                                   QStringLiteral("exclamationmark.triangle.fill"), card->content());
     servicesNote_->setContentsMargins(16, 0, 16, 12);
     lines->addWidget(servicesNote_);
@@ -280,7 +278,8 @@ void OptimizePage::refresh() {
     servicesCard_->setVisible(tab == OptTab::agents);
     serviceRows_->setServices(vm_.services(), vm_.copied(), vm_.consentAvailable());
     servicesList_->setVisible(!vm_.services().isEmpty());
-    servicesNote_->setVisible(!vm_.userManagerReached());
+    servicesNote_->setText(vm_.servicesNote());
+    servicesNote_->setVisible(!vm_.servicesNote().isEmpty());
     servicesNone_->setVisible(vm_.services().isEmpty() && !vm_.loading());
 
     loginCard_->setVisible(tab == OptTab::login);

@@ -164,6 +164,10 @@ QString unitSudoCommand(UnitScope scope, const QString& unit, bool enable) {
 
 bool pkexecDismissed(int status) { return status == 126; }
 
+bool systemctlInstalled(std::stop_token stop) {
+    return !runRaw(systemctlTool, {QStringLiteral("--version")}, queryOptions(std::move(stop))).missing;
+}
+
 bool pkexecInstalled(std::stop_token stop) {
     const RawProcessResult result =
         runRaw(QStringLiteral("/usr/bin/pkexec"), {QStringLiteral("--version")}, queryOptions(std::move(stop)));

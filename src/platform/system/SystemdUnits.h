@@ -81,4 +81,7 @@ bool pkexecDismissed(int status);
 // of limit and the stop.
 bool pkexecInstalled(std::stop_token stop = {});
 
+// Whether systemctl is installed (it can be started, whatever its answer); asked the same way.
+bool systemctlInstalled(std::stop_token stop = {});
+
 }  // namespace vantrel::platform

@@ -3474,11 +3474,11 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     </message>
     <message>
         <source>Mở Vantrel và quét ổ đĩa.</source>
-        <translation>Öffnet Vantrel und durchsucht den Datenträger.</translation>
+        <translation>Öffnet Vantrel und durchsucht das Laufwerk.</translation>
     </message>
     <message>
         <source>In dung lượng trống của ổ chứa thư mục nhà rồi thoát.</source>
-        <translation>Gibt den freien Speicherplatz des Datenträgers mit dem persönlichen Ordner aus und beendet sich.</translation>
+        <translation>Gibt den freien Speicherplatz des Laufwerks mit dem persönlichen Ordner aus und beendet sich.</translation>
     </message>
     <message>
         <source>Cùng với --free-space: hiện dung lượng trống thành thông báo trên màn hình.</source>
@@ -3506,7 +3506,7 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     </message>
     <message>
         <source>Dọn dẹp ổ đĩa</source>
-        <translation>Festplattenbereinigung</translation>
+        <translation>Laufwerksbereinigung</translation>
     </message>
     <message>
         <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
@@ -3514,7 +3514,7 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     </message>
     <message>
         <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
-        <translation>Speicherplatz;Festplatte;Bereinigung;Cache;große Dateien;doppelte Dateien;deinstallieren;</translation>
+        <translation>Speicherplatz;Laufwerk;Festplatte;Bereinigung;Cache;große Dateien;doppelte Dateien;deinstallieren;</translation>
     </message>
     <message>
         <source>Quét ổ đĩa bằng Vantrel</source>
@@ -3538,11 +3538,11 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Freier Speicherplatz des Startvolumes. Klicken öffnet Vantrel.</translation>
+        <translation>Freier Speicherplatz des Startlaufwerks. Ein Klick öffnet Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>
-        <translation>freier Speicherplatz;Festplatte;Widget;</translation>
+        <translation>freier Speicherplatz;Laufwerk;Widget;</translation>
     </message>
     <message>
         <source>Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước).</source>

@@ -3510,11 +3510,11 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn</source>
-        <translation>Zie waar je schijfruimte blijft en maak die veilig vrij</translation>
+        <translation>Zie waar uw schijfruimte blijft en maak die veilig vrij</translation>
     </message>
     <message>
         <source>dung lượng;ổ đĩa;dọn dẹp;bộ nhớ đệm;tệp lớn;tệp trùng lặp;gỡ ứng dụng;</source>
-        <translation>schijfruimte;schijf;opruimen;cache;grote bestanden;dubbele bestanden;verwijderen;</translation>
+        <translation>schijfruimte;schijf;opruimen;cache;grote bestanden;dubbele bestanden;de-installeren;</translation>
     </message>
     <message>
         <source>Quét ổ đĩa bằng Vantrel</source>
@@ -3522,11 +3522,11 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     </message>
     <message>
         <source>Vantrel đo bộ nhớ đệm, nhật ký, dữ liệu lập trình và các thư mục cá nhân trong thư mục nhà, xếp mỗi mục theo mức an toàn và chỉ xoá những gì bạn đã xem và xác nhận.</source>
-        <translation>Vantrel meet caches, logboeken, ontwikkelgegevens en persoonlijke mappen in je thuismap, geeft elke vondst een veiligheidsniveau en verwijdert alleen wat je hebt bekeken en bevestigd.</translation>
+        <translation>Vantrel meet caches, logboeken, ontwikkelgegevens en persoonlijke mappen in uw thuismap, geeft elke vondst een veiligheidsniveau en verwijdert alleen wat u hebt bekeken en bevestigd.</translation>
     </message>
     <message>
         <source>Vantrel còn có bản đồ dung lượng, tệp lớn, tệp trùng lặp, gỡ ứng dụng cùng tệp còn sót, dịch vụ khởi động, theo dõi hệ thống và lịch sử dung lượng trống. Chương trình nhỏ vantrel-widget hiện dung lượng trống trên màn hình nền.</source>
-        <translation>Daarnaast zijn er een ruimtekaart, grote bestanden, dubbele bestanden, het verwijderen van apps met hun restanten, opstartdiensten, een systeemmonitor en een geschiedenis van de vrije ruimte. Een klein los programma, vantrel-widget, toont de vrije ruimte op het bureaublad.</translation>
+        <translation>Daarnaast zijn er een ruimtekaart, grote bestanden, dubbele bestanden, het de-installeren van toepassingen met hun restanten, opstartdiensten, een systeemmonitor en een geschiedenis van de vrije ruimte. Een klein los programma, vantrel-widget, toont de vrije ruimte op het bureaublad.</translation>
     </message>
     <message>
         <source>Dung lượng trống Vantrel</source>

@@ -3537,8 +3537,8 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Speicherplatz-Widget</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Freier Speicherplatz des Startlaufwerks. Ein Klick öffnet Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Freier Speicherplatz des Home-Laufwerks. Ein Klick öffnet Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

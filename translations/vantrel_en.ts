@@ -3537,8 +3537,8 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <translation>Free Space Widget</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Free space of the startup disk. Click to open Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Free space of the home disk. Click to open Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3537,8 +3537,8 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <translation>Widget de espacio libre</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Espacio libre del disco de arranque. Haga clic para abrir Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Espacio libre del disco personal. Haga clic para abrir Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3537,8 +3537,8 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <translation>Widget d&apos;espace libre</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Espace libre du disque de démarrage. Cliquez pour ouvrir Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Espace libre du disque personnel. Cliquez pour ouvrir Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

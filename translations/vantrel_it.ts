@@ -3537,8 +3537,8 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <translation>Widget dello spazio libero</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Spazio libero del disco di avvio. Fai clic per aprire Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Spazio libero del disco home. Fai clic per aprire Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

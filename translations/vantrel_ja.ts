@@ -3472,8 +3472,8 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>空き容量ウィジェット</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>起動ディスクの空き容量。クリックすると Vantrel が開きます。</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>ホームディスクの空き容量。クリックすると Vantrel が開きます。</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3472,8 +3472,8 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>여유 공간 위젯</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>시동 디스크의 여유 공간. 클릭하면 Vantrel이 열립니다.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>홈 디스크의 여유 공간. 클릭하면 Vantrel이 열립니다.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3537,8 +3537,8 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <translation>Widget voor vrije ruimte</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Vrije ruimte op de opstartschijf. Klik om Vantrel te openen.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Vrije ruimte op de thuisschijf. Klik om Vantrel te openen.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3602,8 +3602,8 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <translation>Widżet wolnego miejsca</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Wolne miejsce na dysku startowym. Kliknij, aby otworzyć Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Wolne miejsce na dysku domowym. Kliknij, aby otworzyć Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

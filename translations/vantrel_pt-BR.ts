@@ -3537,8 +3537,8 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <translation>Widget de espaço livre</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Espaço livre do disco de inicialização. Clique para abrir o Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Espaço livre do disco pessoal. Clique para abrir o Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3537,8 +3537,8 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <translation>Widget de espaço livre</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Espaço livre do disco de arranque. Clique para abrir o Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Espaço livre do disco pessoal. Clique para abrir o Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

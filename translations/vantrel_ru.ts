@@ -3602,8 +3602,8 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>Виджет свободного места</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Свободное место на загрузочном диске. Нажмите, чтобы открыть Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Свободное место на домашнем диске. Нажмите, чтобы открыть Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3537,8 +3537,8 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Widget för ledigt utrymme</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Ledigt utrymme på startdisken. Klicka för att öppna Vantrel.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Ledigt utrymme på hemdisken. Klicka för att öppna Vantrel.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

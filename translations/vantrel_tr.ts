@@ -3472,8 +3472,8 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>Boş alan widget&apos;ı</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>Başlangıç diskindeki boş alan. Vantrel&apos;i açmak için tıklayın.</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>Ev diskindeki boş alan. Vantrel&apos;i açmak için tıklayın.</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3472,8 +3472,8 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>可用空间小组件</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>启动磁盘的可用空间。点按即可打开 Vantrel。</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>主文件夹磁盘的可用空间。点按即可打开 Vantrel。</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -3472,8 +3472,8 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>可用空間小工具</translation>
     </message>
     <message>
-        <source>Dung lượng ổ khởi động. Bấm để mở Vantrel.</source>
-        <translation>啟動磁碟的可用空間。按一下即可開啟 Vantrel。</translation>
+        <source>Dung lượng trống của ổ chính. Bấm để mở Vantrel.</source>
+        <translation>家目錄磁碟的可用空間。按一下即可開啟 Vantrel。</translation>
     </message>
     <message>
         <source>dung lượng trống;ổ đĩa;tiện ích;</source>

@@ -35,7 +35,7 @@ inline constexpr const char* outsideTexts[] = {
     // The widget's desktop entry.
     QT_TRANSLATE_NOOP("Vantrel", "Dung lượng trống Vantrel"),
     QT_TRANSLATE_NOOP("Vantrel", "Tiện ích dung lượng trống"),
-    QT_TRANSLATE_NOOP("Vantrel", "Dung lượng ổ khởi động. Bấm để mở Vantrel."),
+    QT_TRANSLATE_NOOP("Vantrel", "Dung lượng trống của ổ chính. Bấm để mở Vantrel."),
     QT_TRANSLATE_NOOP("Vantrel", "dung lượng trống;ổ đĩa;tiện ích;"),
     QT_TRANSLATE_NOOP("Vantrel", "Cỡ vừa"),
 };

@@ -1,5 +1,6 @@
 #include "apps/AppCatalog.h"
 
+#include "apps/AppImageName.h"
 #include "apps/GenericLaunchers.h"
 
 #include "storage/MeasureDisk.h"
@@ -29,7 +30,8 @@ bool usableKey(const QString& key) {
     return !key.isEmpty() && key != QLatin1String(".") && key != QLatin1String("..") && !key.contains(QLatin1Char('/'));
 }
 
-QStringList keysOf(const QString& id, AppKind kind, const QString& executable, const QString& package) {
+QStringList keysOf(const QString& id, AppKind kind, const QString& executable, const QString& package,
+                   const QString& bundle) {
     QStringList keys;
     if (usableKey(id)) keys << id;
     QString second;
@@ -40,6 +42,13 @@ QStringList keysOf(const QString& id, AppKind kind, const QString& executable, c
         second = QFileInfo(executable).fileName();
     if (usableKey(second) && !keys.contains(second)) keys << second;
     if (kind == AppKind::flatpak && usableKey(package) && !keys.contains(package)) keys << package;
+    // An AppImage's own name, as its folders are named (often in lower case), since the
+    // file's name carries a version and its entry's identifier is often made up.
+    if (kind == AppKind::appImage) {
+        const QString name = appImageName(QFileInfo(bundle).fileName());
+        for (const QString& k : {name, name.toLower()})
+            if (usableKey(k) && !keys.contains(k)) keys << k;
+    }
     return keys;
 }
 
@@ -88,12 +97,14 @@ bool isSystemEntry(const QString& priority, const QStringList& categories) {
     return false;
 }
 
-QStringList relatedKeys(const AppInfo& app) { return keysOf(app.bundleID, app.kind, app.executable, app.package); }
+QStringList relatedKeys(const AppInfo& app) {
+    return keysOf(app.bundleID, app.kind, app.executable, app.package, app.path);
+}
 
 QStringList relatedKeys(const ApplicationEntry& e) {
     const AppKind kind = kindOf(e.kind, false);
     const QString package = e.kind == InstallKind::flatpak ? e.flatpakId : e.snapName;
-    return keysOf(e.id, kind, e.executable, package);
+    return keysOf(e.id, kind, e.executable, package, e.bundle);
 }
 
 QSet<QString> installedBundleIDs(const QList<ApplicationEntry>& entries) {

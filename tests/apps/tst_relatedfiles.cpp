@@ -1,3 +1,4 @@
+#include "apps/AppImageName.h"
 #include "apps/LeftoverSearch.h"
 #include "apps/RelatedFiles.h"
 #include "apps/Uninstall.h"
@@ -156,6 +157,49 @@ private Q_SLOTS:
                                        {}),
                           env.home()),
                  QStringList{QStringLiteral("snap/vlc")});
+    }
+
+    // An AppImage's own name is read from its file's name without the version and the
+    // build's words; names that are too short or not plain give nothing.
+    void appImageNames_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("version and processor") << "krita-5.2.1-x86_64.AppImage" << "krita";
+        QTest::newRow("version only") << "Obsidian-1.4.16.AppImage" << "Obsidian";
+        QTest::newRow("lower-case suffix") << "nvim.appimage" << "nvim";
+        QTest::newRow("two words") << "MuseScore-Studio-4.4.3.AppImage" << "MuseScore-Studio";
+        QTest::newRow("v before the version") << "Joplin_v2.13.AppImage" << "Joplin";
+        QTest::newRow("platform word") << "Heroic-linux-x64.AppImage" << "Heroic";
+        QTest::newRow("no AppImage") << "krita-5.2.tar.gz" << "";
+        QTest::newRow("too short") << "qt-6.AppImage" << "";
+        QTest::newRow("version first") << "2024-tool.AppImage" << "";
+        QTest::newRow("not a plain name") << "..-x.AppImage" << "";
+        QTest::newRow("suffix alone") << ".AppImage" << "";
+    }
+    void appImageNames() {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QCOMPARE(appImageName(file), name);
+    }
+
+    // An AppImage whose entry's identifier is made up still finds its settings, data and
+    // cache under its own name; another application with that name keeps them.
+    void appImageFindsItsFoldersByItsName() {
+        EnvScope env;
+        FakeDu du;
+        const auto put = [&](const QString& rel, qint64 kb) { du.set(env.mkdir(rel), kb); };
+        put(QStringLiteral(".config/krita"), 100);
+        put(QStringLiteral(".local/share/krita"), 200);
+        put(QStringLiteral(".cache/krita"), 300);
+        put(QStringLiteral(".config/kritadisplayrc-not-a-folder-of-ours"), 1);
+        AppInfo krita = app(QStringLiteral("appimagekit_0123abcd-krita"),
+                            env.home() + QStringLiteral("/Applications/krita-5.2.1-x86_64.AppImage"));
+        krita.path = krita.executable;
+        QStringList found = relPaths(relatedFiles(krita, {}), env.home());
+        found.sort();
+        QCOMPARE(found, (QStringList{QStringLiteral(".cache/krita"), QStringLiteral(".config/krita"),
+                                     QStringLiteral(".local/share/krita")}));
+        QVERIFY(relatedFiles(krita, {{QStringLiteral("org.kde.krita"), QStringLiteral("krita")}}).isEmpty());
     }
 
     // The desktop's shared folders are nobody's related files: neither under a launcher's

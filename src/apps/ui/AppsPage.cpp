@@ -160,8 +160,10 @@ void AppsPage::buildContent() {
     connect(leftovers_, &LeftoversTab::revealFailed, this, tell);
 }
 
+// The scroll area's viewport drops this page from its event filters by itself when the
+// page goes; the page usually goes while the scroll area is being destroyed, when it can
+// no longer be asked for its viewport.
 AppsPage::~AppsPage() {
-    if (follows_) follows_->viewport()->removeEventFilter(this);
     if (vm_.waitingForQuit()) vm_.cancelWaiting();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -73,7 +74,7 @@ private:
     RefreshLater* refreshSoon_ = nullptr;
     double availableHeight_ = 760;
     bool heightGiven_ = false;     // set by a caller; else followed from the scroll area
-    QScrollArea* follows_ = nullptr;
+    QPointer<QScrollArea> follows_;
     Card* banner_;
     Card* header_;
     QList<AppChip*> tabs_;

@@ -25,6 +25,9 @@ if [ -f "$interface" ]; then
   exported=$(nm -D --defined-only "$interface" | awk '{print $NF}' | sort | tr '\n' ' ')
   [ "$exported" = "vantrel_free_space_notice vantrel_interface_main " ] ||
     fail "libvantrel-interface.so exports more than its entries: $(echo "$exported" | wc -w) symbols"
+  # OpenSSL comes with the first digest, not with the start.
+  needed=$(readelf -d "$interface" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [[ "$needed" != *libcrypto* ]] || fail "libvantrel-interface.so loads libcrypto at the start"
 fi
 apps="$prefix/share/applications"
 for entry in vantrel.desktop vantrel-widget.desktop; do

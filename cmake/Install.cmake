@@ -76,10 +76,22 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantrel developers <dev@vantrel.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# OpenSSL's libcrypto is loaded by the first duplicate digest, so no binary names it: the
+# package that holds the library the build found.
+set(vantrel_crypto_package libssl3)
+file(REAL_PATH "${OPENSSL_CRYPTO_LIBRARY}" vantrel_crypto_file)
+find_program(VANTREL_DPKG_QUERY dpkg-query)
+if(VANTREL_DPKG_QUERY)
+  execute_process(COMMAND ${VANTREL_DPKG_QUERY} -S ${vantrel_crypto_file}
+    OUTPUT_VARIABLE vantrel_crypto_owner RESULT_VARIABLE vantrel_crypto_status ERROR_QUIET)
+  if(vantrel_crypto_status EQUAL 0 AND vantrel_crypto_owner MATCHES "^([a-z0-9][a-z0-9.+-]*)")
+    set(vantrel_crypto_package ${CMAKE_MATCH_1})
+  endif()
+endif()
 # What the program cannot do without (besides the libraries its binaries name): the Qt
 # platform plugins, which are loaded at run time; lsof and ps, which tell the temporary
-# folders in use that a cleanup must leave alone.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, lsof, procps")
+# folders in use that a cleanup must leave alone; and the package of libcrypto (above).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, lsof, procps, ${vantrel_crypto_package}")
 # Each of these serves one part, which is missing (and says so) without it: switching system
 # services (pkexec, systemd), ejecting (udisks2, and gio for FUSE and GVfs mounts), showing a
 # folder in the file manager (xdg-open), asking windows to close before quitting an

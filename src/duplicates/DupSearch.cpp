@@ -5,8 +5,8 @@
 #include "platform/tasks/ParallelFor.h"
 #include "platform/files/ReadOnlyFile.h"
 #include "platform/files/RegularFileWalk.h"
+#include "platform/files/Sha256.h"
 
-#include <openssl/evp.h>
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
@@ -23,10 +23,6 @@ namespace {
 // Measured on the generated tree of bench_dupes, 1 MiB reads (with or without sequential
 // advice) took about a fifth longer from a cold cache.
 constexpr qint64 chunkBytes = 1 << 17;
-
-struct DigestContext {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
 
 QDateTime dateOf(const std::optional<qint64>& ns) {
     if (!ns) return distantPast();
@@ -70,8 +66,8 @@ FileDigest digestFile(const QString& path, std::optional<qint64> limit, std::opt
     if (!file) return out;
     out.facts = file->facts();
     if (expectedSize && out.facts.size != *expectedSize) return out;
-    std::unique_ptr<EVP_MD_CTX, DigestContext> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return out;
+    std::optional<platform::Sha256> digest = platform::Sha256::start();
+    if (!digest) return out;
     std::vector<char> buffer(static_cast<std::size_t>(limit ? std::clamp<qint64>(*limit, 1, chunkBytes) : chunkBytes));
     for (;;) {
         qint64 chunk = chunkBytes;
@@ -84,13 +80,12 @@ FileDigest digestFile(const QString& path, std::optional<qint64> limit, std::opt
         const qint64 n = file->read(buffer.data(), chunk);
         if (n < 0) return out;
         if (n == 0) break;
-        if (EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(n)) != 1) return out;
+        if (!digest->add(buffer.data(), static_cast<std::size_t>(n))) return out;
         out.bytesRead += n;
     }
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), md, &length) != 1) return out;
-    out.digest = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(md), int(length)).toHex());
+    const std::optional<QByteArray> bytes = digest->finish();
+    if (!bytes) return out;
+    out.digest = QString::fromLatin1(bytes->toHex());
     return out;
 }
 

@@ -19,6 +19,16 @@ done
 runpath=$(readelf -d "$prefix/bin/vantrel" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
 interface="${runpath//\$ORIGIN/$prefix/bin}/libvantrel-interface.so"
 [ -n "$runpath" ] && [ -f "$interface" ] || fail "bin/vantrel's run path ($runpath) does not hold libvantrel-interface.so"
+# The library exports only the entries the program looks up: every other symbol is bound
+# inside it when it is linked, not by the loader at each start.
+if [ -f "$interface" ]; then
+  exported=$(nm -D --defined-only "$interface" | awk '{print $NF}' | sort | tr '\n' ' ')
+  [ "$exported" = "vantrel_free_space_notice vantrel_interface_main " ] ||
+    fail "libvantrel-interface.so exports more than its entries: $(echo "$exported" | wc -w) symbols"
+  # OpenSSL comes with the first digest, not with the start.
+  needed=$(readelf -d "$interface" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [[ "$needed" != *libcrypto* ]] || fail "libvantrel-interface.so loads libcrypto at the start"
+fi
 apps="$prefix/share/applications"
 for entry in vantrel.desktop vantrel-widget.desktop; do
   [ -f "$apps/$entry" ] || fail "share/applications/$entry is missing"

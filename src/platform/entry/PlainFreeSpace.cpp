@@ -3,12 +3,11 @@
 #include "platform/entry/FreeSpaceTexts.h"
 #include "platform/entry/PlainLanguage.h"
 #include "platform/entry/PlainPaths.h"
+#include "platform/entry/PlainText.h"
 #include "platform/entry/PlainVolume.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <vector>
 
 namespace vantrel::platform::plain {
 
@@ -18,42 +17,6 @@ std::string withSizeUnit(double value, int precision, const char* unit) {
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     return std::string(buffer, r.ptr) + ' ' + unit;
-}
-
-// "%1", "%2"... replaced in one pass, as QString::arg with several arguments does: the
-// lowest-numbered markers take the arguments in order; text put in is never read again.
-std::string withArguments(std::string_view pattern, const std::vector<std::string>& arguments) {
-    struct Marker {
-        std::size_t at, length;
-        int number;
-    };
-    std::vector<Marker> markers;
-    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
-        if (pattern[i] != '%' || pattern[i + 1] < '0' || pattern[i + 1] > '9') continue;
-        int number = pattern[i + 1] - '0';
-        std::size_t length = 2;
-        if (i + 2 < pattern.size() && pattern[i + 2] >= '0' && pattern[i + 2] <= '9') {
-            number = number * 10 + (pattern[i + 2] - '0');
-            length = 3;
-        }
-        markers.push_back({i, length, number});
-        i += length - 1;
-    }
-    std::vector<int> numbers;
-    for (const Marker& m : markers)
-        if (std::find(numbers.begin(), numbers.end(), m.number) == numbers.end()) numbers.push_back(m.number);
-    std::sort(numbers.begin(), numbers.end());
-    std::string out;
-    std::size_t from = 0;
-    for (const Marker& m : markers) {
-        const auto index = std::size_t(std::find(numbers.begin(), numbers.end(), m.number) - numbers.begin());
-        if (index >= arguments.size()) continue;
-        out.append(pattern.substr(from, m.at - from));
-        out += arguments[index];
-        from = m.at + m.length;
-    }
-    out.append(pattern.substr(from));
-    return out;
 }
 
 }  // namespace

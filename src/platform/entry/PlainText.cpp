@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace vantrel::platform::plain {
@@ -60,6 +61,40 @@ std::string validUtf8(const std::string& text) {
             ++i;
         }
     }
+    return out;
+}
+
+std::string withArguments(std::string_view pattern, const std::vector<std::string>& arguments) {
+    struct Marker {
+        std::size_t at, length;
+        int number;
+    };
+    std::vector<Marker> markers;
+    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] != '%' || pattern[i + 1] < '0' || pattern[i + 1] > '9') continue;
+        int number = pattern[i + 1] - '0';
+        std::size_t length = 2;
+        if (i + 2 < pattern.size() && pattern[i + 2] >= '0' && pattern[i + 2] <= '9') {
+            number = number * 10 + (pattern[i + 2] - '0');
+            length = 3;
+        }
+        markers.push_back({i, length, number});
+        i += length - 1;
+    }
+    std::vector<int> numbers;
+    for (const Marker& m : markers)
+        if (std::find(numbers.begin(), numbers.end(), m.number) == numbers.end()) numbers.push_back(m.number);
+    std::sort(numbers.begin(), numbers.end());
+    std::string out;
+    std::size_t from = 0;
+    for (const Marker& m : markers) {
+        const auto index = std::size_t(std::find(numbers.begin(), numbers.end(), m.number) - numbers.begin());
+        if (index >= arguments.size()) continue;
+        out.append(pattern.substr(from, m.at - from));
+        out += arguments[index];
+        from = m.at + m.length;
+    }
+    out.append(pattern.substr(from));
     return out;
 }
 

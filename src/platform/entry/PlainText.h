@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vantrel::platform::plain {
 
@@ -11,5 +13,9 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& data
 
 // The text with every byte that does not start a valid UTF-8 sequence replaced by U+FFFD.
 std::string validUtf8(const std::string& text);
+
+// "%1", "%2"... replaced in one pass, as QString::arg with several arguments does: the
+// lowest-numbered markers take the arguments in order; text put in is never read again.
+std::string withArguments(std::string_view pattern, const std::vector<std::string>& arguments);
 
 }  // namespace vantrel::platform::plain

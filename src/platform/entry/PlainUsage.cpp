@@ -1,6 +1,7 @@
 #include "platform/entry/PlainUsage.h"
 
 #include "platform/entry/PlainLanguage.h"
+#include "platform/entry/PlainText.h"
 #include "platform/entry/UsageTexts.h"
 
 #include <cstdio>
@@ -9,13 +10,6 @@
 namespace vantrel::platform::plain {
 
 namespace {
-
-// The text with its one "%1" replaced.
-std::string withArgument(std::string_view pattern, std::string_view argument) {
-    std::string out(pattern);
-    if (const std::size_t at = out.find("%1"); at != std::string::npos) out.replace(at, 2, argument);
-    return out;
-}
 
 // An option's line: the option in a column of its own, then what it does.
 std::string optionLine(std::string_view option, std::string_view description) {
@@ -44,7 +38,7 @@ std::string usageTextIn(const std::string& language) {
     text += optionLine("--scan", t.scan);
     text += optionLine("--free-space", t.freeSpace);
     text += optionLine("--notify", t.notify);
-    text += optionLine("vantrel://<page>", withArgument(t.link, linkPageNames));
+    text += optionLine("vantrel://<page>", withArguments(t.link, {linkPageNames}));
     text += optionLine("--help", t.help);
     text += optionLine("--version", t.version);
     return text;
@@ -59,7 +53,7 @@ int answerUsageCommand(const EntryCommand& command) {
         return 0;
     case EntryRequest::unknownOption: {
         const std::string language = currentInterfaceLanguage();
-        print(stderr, "vantrel: " + withArgument(usageTexts(language).unknownOption, command.unknownOption) + "\n" +
+        print(stderr, "vantrel: " + withArguments(usageTexts(language).unknownOption, {command.unknownOption}) + "\n" +
                           usageTextIn(language));
         return 2;
     }

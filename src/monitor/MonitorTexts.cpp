@@ -1,7 +1,6 @@
 #include "monitor/MonitorTexts.h"
 
 #include "core/Tr.h"
-#include "storage/SwapUsage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +45,6 @@ ToneText uptimeAdvice(double seconds, qint64 diskSwapBytes) {
     if (overWeek) return {weekText + Vantrel::tr(" Restart cũng giải phóng %1 swap trên ổ.").arg(size), Tone::yellow};
     return {Vantrel::tr("Swap đang chiếm %1 trên ổ — khởi động lại để giải phóng.").arg(size), Tone::yellow};
 }
-
-ToneText uptimeAdvice(double seconds) { return uptimeAdvice(seconds, diskSwapInUse()); }
 
 QString uptimeTitle() { return Vantrel::tr("Thời gian hoạt động"); }
 

@@ -20,9 +20,7 @@ ToneText pressureName(int level);
 
 // The restart advice for an uptime in seconds: after more than a week, restart; and when
 // the swap in use on disk passes 8 GB (8,000,000,000 bytes), that a restart gives it back.
-// Without a swap figure, the machine's own (diskSwapInUse()).
 ToneText uptimeAdvice(double seconds, qint64 diskSwapBytes);
-ToneText uptimeAdvice(double seconds);
 
 // An uptime in whole days and hours, hours and minutes, or minutes (seconds dropped).
 QString uptimeText(double seconds);

@@ -2,6 +2,7 @@
 
 #include "platform/tasks/MonotonicClock.h"
 #include "platform/system/Uptime.h"
+#include "storage/SwapUsage.h"
 
 namespace vantrel {
 
@@ -17,6 +18,8 @@ SystemReading readSystem(bool withProcesses) {
     r.uptime = platform::uptimeSeconds();
     r.load = platform::loadAverages();
     r.heat = platform::processorHeat();
+    r.diskSwap = diskSwapInUse();
+    r.swapUsed = swapUsage().used;
     return r;
 }
 

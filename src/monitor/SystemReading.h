@@ -22,6 +22,8 @@ struct SystemReading {
     std::optional<double> uptime;
     std::optional<std::array<double, 3>> load;
     std::optional<platform::ProcessorHeat> heat;
+    qint64 diskSwap = 0;  // swap in use on disk, bytes (0 when /proc/swaps cannot be read)
+    qint64 swapUsed = 0;  // swap in use in all, bytes
     std::optional<QMap<QString, platform::InterfaceBytes>> network;
     // The process table, when it was asked for (empty when it could not be read).
     std::optional<QList<platform::ProcessEntry>> processes;

@@ -69,6 +69,8 @@ void SystemVM::apply(const SystemReading& r) {
     }
     if (r.uptime) upSeconds_ = *r.uptime;
     if (r.load) load_ = *r.load;
+    diskSwap_ = r.diskSwap;
+    swapUsed_ = r.swapUsed;
     temp_ = r.heat ? std::optional<double>(r.heat->celsius) : std::nullopt;
     if (const auto rates = network_.next(r.network, r.at)) {
         rx_ = rates->rx;

@@ -48,6 +48,10 @@ public:
     double cpuSystem() const { return cpuSystem_; }
     const QList<CpuShare>& history() const { return history_; }  // oldest first
     double upSeconds() const { return upSeconds_; }
+    // The swap in use on disk and in all, in bytes, as the last sample read them: the views
+    // show these and read nothing themselves.
+    qint64 diskSwap() const { return diskSwap_; }
+    qint64 swapUsed() const { return swapUsed_; }
     const std::array<double, 3>& load() const { return load_; }  // over 1, 5 and 15 minutes
     std::optional<double> temp() const { return temp_; }         // °C; nothing when no sensor gives one
     double rx() const { return rx_; }                            // bytes per second
@@ -111,6 +115,8 @@ private:
     double cpuSystem_ = 0;
     QList<CpuShare> history_;
     double upSeconds_ = 0;
+    qint64 diskSwap_ = 0;
+    qint64 swapUsed_ = 0;
     std::array<double, 3> load_{0, 0, 0};
     std::optional<double> temp_;
     double rx_ = 0;

@@ -124,6 +124,10 @@ private Q_SLOTS:
         QTest::newRow("critical now") << 9.0 << qint64(60) << QString() << true;
         QTest::newRow("a period later") << 13.5 << qint64(30 * 86'400) << QString() << true;
         QTest::newRow("stored value unreadable") << 13.5 << qint64(60) << QStringLiteral("{\"at\":") << true;
+        // A negative size taken as the size last told would count every later fall as told.
+        QTest::newRow("stored size negative")
+            << 13.5 << qint64(60)
+            << QStringLiteral(R"({"at":"2026-12-01T12:00:00Z","level":2,"free":-5000000000})") << true;
         QTest::newRow("stored date after now")
             << 13.5 << qint64(60) << QStringLiteral(R"({"at":"2027-01-01T00:00:00Z","level":1,"free":14000000000})")
             << true;

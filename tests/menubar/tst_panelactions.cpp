@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +54,39 @@ private Q_SLOTS:
         QCOMPARE(questions.confirmations().size(), 1);
         QCOMPARE(questions.confirmations()[0].title, QStringLiteral("Thoát editor?"));
         QCOMPARE(child.finish(), heard);
+    }
+
+    // A no to the quit or the eject question leaves the process and the volume alone: no
+    // signal reaches the listed process, no ejection starts, nothing is reported.
+    void aNoDoesNothing() {
+        EnvScope env;
+        QVERIFY(QDir().mkpath(env.system()));
+        QVERIFY(QFile::link(QStringLiteral("/proc"), env.system() + QStringLiteral("/proc")));
+        VM vm(testPool());
+        SystemVM sys(testPool());
+        PanelActions actions(vm, sys);
+        QuestionRecorder questions;
+        questions.confirmWith(false);
+        SignalReporter child;
+        QVERIFY(child.start());
+        Consumer row;
+        row.id = QStringLiteral("unit:app-editor.scope");
+        row.name = QStringLiteral("editor");
+        row.pid = child.identity().pid;
+        row.startTime = child.identity().startTime;
+        const QString mount = env.mkdir(QStringLiteral("media/Stick"));
+
+        QSignalSpy changed(&sys, &SystemVM::changed);
+        actions.quitConsumer(row);
+        actions.eject(Device{.name = QStringLiteral("Stick"), .url = mount});
+        QTRY_COMPARE(questions.confirmations().size(), 2);
+        QCOMPARE(questions.confirmations()[1].title, QStringLiteral("Tháo Stick?"));
+        QVERIFY(!sys.quitting());
+        QVERIFY(!sys.ejecting());
+        QVERIFY(!changed.wait(300));
+        QVERIFY(sys.messageLine().text().isEmpty());
+        QVERIFY(QFileInfo(mount).isDir());
+        QCOMPARE(child.finish(), QByteArray("done\n"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "fixtures/InterfaceLanguage.h"
 #include "monitor/CpuChartShape.h"
 #include "monitor/MonitorTexts.h"
+#include "monitor/SystemReading.h"
 #include "monitor/ThermalState.h"
 
 #include <QDir>
@@ -99,8 +100,8 @@ private Q_SLOTS:
         QCOMPARE(uptimeAdvice(seconds, swap), (ToneText{text, tone}));
     }
 
-    // The advice reads the disk-backed swap in use: a large swap area that is unused, or
-    // compressed swap in memory however full, gives no swap advice.
+    // The advice takes the disk-backed swap in use as a sample reads it: a large swap area
+    // that is unused, or compressed swap in memory however full, gives no swap advice.
     void adviceFromSwaps_data() {
         QTest::addColumn<QByteArray>("swaps");
         QTest::addColumn<QString>("text");
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QFile f(env.system() + "/proc/swaps");
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(swaps) == swaps.size());
         f.close();
-        QCOMPARE(uptimeAdvice(3600).text, text);
+        QCOMPARE(uptimeAdvice(3600, readSystem(false).diskSwap).text, text);
     }
 
     void uptime_data() {

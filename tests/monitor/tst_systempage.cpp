@@ -15,6 +15,7 @@
 #include "kit/TextLabel.h"
 #include "monitor/HardwareInfo.h"
 #include "monitor/MonitorTexts.h"
+#include "monitor/SystemCardTexts.h"
 #include "monitor/SystemVM.h"
 #include "monitor/ui/HardwareCard.h"
 #include "monitor/ui/SystemPage.h"
@@ -134,6 +135,34 @@ private Q_SLOTS:
         QVERIFY(showsText(&page, Vantrel::tr("Không có ổ tháo được nào.")));
         QVERIFY(!showsText(&page, uptimeTitle()));
         QVERIFY(showsText(&page, Vantrel::tr("Thùng rác")));
+    }
+
+    // The swap line and the restart advice show the swap the last sample read; a refresh
+    // between samples reads no file of its own.
+    void swapFromTheSample() {
+        QVERIFY(machine(1));
+        const QByteArray header = "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n";
+        QVERIFY(writeAt(proc("/swaps"), header + "/swapfile file 10000000 9000000 -2\n"
+                                                  "/dev/zram0 partition 4000000 1000000 100\n"));
+        SystemVM s(testPool());
+        SystemPage page(s, *vm);
+        QVERIFY(sampleOnce(s));
+        page.refresh();
+        const SwapLine large = swapLine(9'216'000'000, 10'240'000'000);
+        const ToneText advice = uptimeAdvice(720000, 9'216'000'000);
+        QVERIFY(large.large);
+        QVERIFY(showsText(&page, large.text));
+        QVERIFY(showsText(&page, advice.text));
+        QVERIFY(writeAt(proc("/swaps"), header));
+        page.refresh();
+        QVERIFY(showsText(&page, large.text));
+        QVERIFY(showsText(&page, advice.text));
+        advance(2s);
+        QVERIFY(machine(2));
+        QVERIFY(sampleOnce(s));
+        page.refresh();
+        QVERIFY(showsText(&page, swapLine(0, 0).text));
+        QVERIFY(showsText(&page, uptimeAdvice(720000, 0).text));
     }
 
     // Without an uptime the trash card takes the whole row, as wide as the devices card

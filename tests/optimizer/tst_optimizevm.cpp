@@ -1,5 +1,6 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeServiceManager.h"
+#include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/ProcFiles.h"
 #include "fixtures/TestPool.h"
 #include "optimizer/OptimizeVM.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -281,9 +283,11 @@ private Q_SLOTS:
         QVERIFY(f.unit(f.userUnits(), "com.openssh.ssh-agent.service"));
         QVERIFY(f.unit(f.userUnits(), "static.service"));
         QVERIFY(f.unit(f.sessionUnits(), "agent.service"));
+        QVERIFY(f.unit(f.systemUnits(), "systemd-logind.service"));
         f.manager.states = {{"com.openssh.ssh-agent.service", "enabled"},
                             {"static.service", "static"},
-                            {"agent.service", "enabled"}};
+                            {"agent.service", "enabled"},
+                            {"systemd-logind.service", "enabled"}};
         QVERIFY(f.load(OptTab::agents));
         const qsizetype calls = f.manager.calls.size();
         f.vm.toggle(*f.service("com.openssh.ssh-agent.service"));
@@ -291,6 +295,8 @@ private Q_SLOTS:
         f.vm.toggle(*f.service("agent.service"));
         f.vm.togglePrivileged(*f.service("static.service"));
         f.vm.togglePrivileged(*f.service("com.openssh.ssh-agent.service"));
+        QVERIFY(f.service("systemd-logind.service")->switchable());
+        f.vm.togglePrivileged(*f.service("systemd-logind.service"));  // the system's own: never
         QVERIFY(!f.vm.acting());
         QCOMPARE(f.manager.calls.size(), calls);
         QVERIFY(f.vm.messageLine().text().isEmpty());
@@ -384,6 +390,26 @@ private Q_SLOTS:
         QVERIFY(readAt(copy).contains("Hidden=true"));
         QCOMPARE(f.vm.logins().size(), 1);
         QCOMPARE(f.vm.logins()[0].file, QStringLiteral("one.desktop"));
+    }
+
+    // While another subsystem changes files a removal writes nothing and says why.
+    void removalWaitsForOtherFileChanges() {
+        Fixture f;
+        QVERIFY(writeAt(f.env.system() + "/etc/xdg/autostart/one.desktop", "[Desktop Entry]\nName=One\nExec=one\n"));
+        QVERIFY(f.load(OptTab::login));
+        QCOMPARE(f.vm.logins().size(), 1);
+        QSignalSpy announced(&f.work, &FileJobs::pathsChanged);
+        {
+            FileWork::Lease other = FileWorkTestAccess::hold(f.work, FileWorker::removal);
+            f.vm.removeLogin(f.vm.logins()[0]);
+            QVERIFY(!f.vm.acting());
+            QCOMPARE(f.vm.messageLine().text(), FileJobs::refusal());
+            QVERIFY(f.vm.messageLine().hasIssues());
+        }
+        QVERIFY(f.act());
+        QVERIFY(!QFileInfo::exists(f.env.home() + "/.config/autostart/one.desktop"));
+        QCOMPARE(announced.size(), 0);
+        QCOMPARE(f.vm.logins().size(), 1);
     }
 
     // Two reloads of one tab overlap: the older one, ending last, publishes nothing.

@@ -2,7 +2,6 @@
 
 #include "core/Tr.h"
 #include "storage/DiskLevels.h"
-#include "storage/SwapUsage.h"
 #include "engine/VM.h"
 #include "storage/VolumeProbes.h"
 #include "kit/GhostButton.h"
@@ -276,7 +275,7 @@ QWidget* TrayPanel::buildMemory(QWidget* parent) {
 
 void TrayPanel::showMemory() {
     memoryLine_->setText(PanelTexts::memoryLine(sys_.mem().available, sys_.mem().pressure));
-    const auto swap = PanelTexts::swapLine(diskSwapInUse());
+    const auto swap = PanelTexts::swapLine(sys_.diskSwap());
     swapLine_->setText(swap.value_or(QString()));
     swapLine_->setVisible(swap.has_value());
     showConsumer(topApp_, sys_.topApps(),
@@ -323,7 +322,7 @@ void TrayPanel::showProcessor() {
     uptime_->setVisible(up.has_value());
     if (!up) return;
     uptime_->setText(up->text);
-    uptime_->setColor(up->advised ? std::optional(toneColor(uptimeAdvice(sys_.upSeconds()).tone))
+    uptime_->setColor(up->advised ? std::optional(toneColor(uptimeAdvice(sys_.upSeconds(), sys_.diskSwap()).tone))
                                   : std::optional(Theme::secondary));
 }
 

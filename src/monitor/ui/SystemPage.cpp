@@ -2,7 +2,6 @@
 
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "storage/SwapUsage.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
 #include "kit/FittedListView.h"
@@ -365,7 +364,7 @@ void SystemPage::refreshMemory() {
     memoryBar_->setColor(toneColor(pressure.tone));
     appRows_->setConsumers(sys_.topApps());
     appList_->setVisible(!sys_.topApps().isEmpty());
-    const SwapLine swap = swapLine(diskSwapInUse(), swapUsage().used);
+    const SwapLine swap = swapLine(sys_.diskSwap(), sys_.swapUsed());
     swapLine_->setText(swap.text);
     swapLine_->setColor(swap.large ? Theme::yellow : Theme::secondary);
     swapAdvice_->setText(swap.advice);
@@ -381,7 +380,7 @@ void SystemPage::refreshCards() {
     emptyButton_->setVisible(trash.canEmpty);
 
     uptimeCard_->setVisible(sys_.upSeconds() > 0);
-    const ToneText advice = uptimeAdvice(sys_.upSeconds());
+    const ToneText advice = uptimeAdvice(sys_.upSeconds(), sys_.diskSwap());
     uptime_->setText(uptimeText(sys_.upSeconds()));
     uptime_->setColor(toneColor(advice.tone));
     uptimeAdvice_->setText(advice.text);

@@ -1,7 +1,6 @@
 #include "apps/LeftoverSearch.h"
 
 #include "apps/AppCatalog.h"
-#include "apps/SharedPlaces.h"
 #include "apps/RelatedFiles.h"
 #include "apps/SharedPlaces.h"
 #include "core/Home.h"

@@ -177,18 +177,22 @@ void AppsVM::select(const AppInfo& app) {
     relatedLoading_ = true;
     Q_EMIT changed();
     // The keys of every other installed application: what they share is never offered.
-    QList<QStringList> others;
-    for (const AppInfo& a : installed_)
-        if (a.path != app.path) others << relatedKeys(a);
-    relatedSlot_.start([app, others](std::stop_token stop) { return relatedFiles(app, others, stop); },
-                       [this, path = app.path](QList<Leftover> found) {
-                           // A newer selection supersedes this request in the slot; checked
-                           // again for a selection changed by other means.
-                           if (selectedID_ != path) return;
-                           related_ = std::move(found);
-                           relatedLoading_ = false;
-                           Q_EMIT changed();
-                       });
+    // Read on the pool, since a key asks the file system whether a program is a launcher.
+    relatedSlot_.start(
+        [app, installed = installed_](std::stop_token stop) {
+            QList<QStringList> others;
+            for (const AppInfo& a : installed)
+                if (a.path != app.path) others << relatedKeys(a);
+            return relatedFiles(app, others, stop);
+        },
+        [this, path = app.path](QList<Leftover> found) {
+            // A newer selection supersedes this request in the slot; checked again for a
+            // selection changed by other means.
+            if (selectedID_ != path) return;
+            related_ = std::move(found);
+            relatedLoading_ = false;
+            Q_EMIT changed();
+        });
 }
 
 void AppsVM::loadLeftovers() {
@@ -354,10 +358,13 @@ void AppsVM::uninstall(const AppInfo& info) {
     if (info.system || !bundleMayMove(info) || !validPackageName(info)) return;
     if (!running(info).isEmpty()) return;
     const QList<BasketItem> related = chosen(related_);
-    const QStringList launcher = launcherFiles(info, installed_);
+    // The launcher files are looked for again at the move, on the pool: the icon folders
+    // may be large.
     const bool started = jobs_.start(
         FileWorker::uninstaller, removeSlot_,
-        [info, related, launcher](std::stop_token stop) { return uninstallApp(info, related, stop, launcher); },
+        [info, related, others = installed_](std::stop_token stop) {
+            return uninstallApp(info, related, stop, launcherFiles(info, others));
+        },
         [this, info](const UninstallOutcome& out) { return finishUninstall(info, out); });
     if (started)
         messageLine_.setProgress(info.kind == AppKind::flatpak

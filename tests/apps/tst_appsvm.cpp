@@ -225,7 +225,7 @@ private Q_SLOTS:
 
     // An entry's icon names only that icon: a pattern character would match every icon of
     // the user's theme folders, and a path that climbs out of the icon folder names a file
-    // elsewhere. Neither is offered for the Trash.
+    // elsewhere, and a folder holds every icon of a theme. None is offered for the Trash.
     void hostileIconNamesAreNoOnesFiles_data() {
         QTest::addColumn<QString>("icon");
         QTest::newRow("star") << QStringLiteral("*");
@@ -234,6 +234,7 @@ private Q_SLOTS:
         QTest::newRow("dot dot") << QStringLiteral("..");
         QTest::newRow("climbs out") << QStringLiteral("@icons/../../../Documents/letter.png");
         QTest::newRow("double slash") << QStringLiteral("@icons//hicolor/../../../../Documents/letter.png");
+        QTest::newRow("a theme folder") << QStringLiteral("@icons/hicolor");
     }
     void hostileIconNamesAreNoOnesFiles() {
         QFETCH(QString, icon);

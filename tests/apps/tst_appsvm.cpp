@@ -252,6 +252,38 @@ private Q_SLOTS:
         for (const QString& file : files) QVERIFY(file.endsWith(QStringLiteral(".desktop")));
     }
 
+    // The user's launcher entry and its icon go with an application only when the data
+    // folder that holds them lies in the home: a data folder elsewhere (XDG_DATA_HOME on
+    // a shared disk) holds files that are not the user's own to remove.
+    void launcherFilesOnlyFromTheHome_data() {
+        QTest::addColumn<bool>("dataInHome");
+        QTest::newRow("data folder in the home") << true;
+        QTest::newRow("data folder outside the home") << false;
+    }
+    void launcherFilesOnlyFromTheHome() {
+        QFETCH(bool, dataInHome);
+        EnvScope env;
+        const QString data = dataInHome ? env.dataHome() : env.root() + QStringLiteral("/shared/data");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", oldData); });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/applications")));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/icons/hicolor/48x48/apps")));
+        const QString entry = data + QStringLiteral("/applications/org.example.Tool.desktop");
+        const QString icon = data + QStringLiteral("/icons/hicolor/48x48/apps/tool.png");
+        for (const QString& path : {entry, icon}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        AppInfo app;
+        app.kind = AppKind::appImage;
+        app.path = env.home() + QStringLiteral("/Applications/Tool.AppImage");
+        app.entryPath = entry;
+        app.iconName = QStringLiteral("tool");
+        const QStringList files = launcherFiles(app, {app});
+        QCOMPARE(files, dataInHome ? (QStringList{entry, icon}) : QStringList{});
+    }
+
     // Answering no to the uninstall question changes nothing.
     void aDeclinedUninstallMovesNothing() {
         Fixture f;

@@ -3,12 +3,15 @@
 #include "platform/processes/ProcessCpu.h"
 #include "platform/processes/ProcessTable.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include <future>
 
 using namespace vantrel;
 using namespace std::chrono_literals;
@@ -141,6 +144,28 @@ private Q_SLOTS:
         const QList<ProcessEntry> table = platform::readProcessTable();
         QCOMPARE(table.size(), 1);
         QCOMPARE(table[0].name, name);
+    }
+
+    // A named pipe where the command line belongs is not read (it would wait for a writer
+    // forever): the kernel's name is shown.
+    void commandLineThatIsAPipe() {
+        EnvScope env;
+        QVERIFY(env.isValid());
+        const QString folder = env.system() + "/proc/4242";
+        QVERIFY(writeAt(folder + "/stat", procStatLine(4242, "gnome-terminal-", 1, 100, 10)));
+        const QByteArray pipe = QFile::encodeName(folder + "/cmdline");
+        QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
+        auto reading = std::async(std::launch::async, [] { return platform::readProcessTable(); });
+        if (reading.wait_for(5s) != std::future_status::ready) {
+            // Let the blocked reader go before failing.
+            const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) ::close(writer);
+            reading.wait();
+            QFAIL("the table waited on a named pipe");
+        }
+        const QList<ProcessEntry> table = reading.get();
+        QCOMPARE(table.size(), 1);
+        QCOMPARE(table[0].name, QStringLiteral("gnome-terminal-"));
     }
 
     // This process is in the real table with its own figures.

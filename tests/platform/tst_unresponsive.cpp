@@ -1,6 +1,8 @@
 #include "platform/processes/ProcessIdentity.h"
 #include "platform/processes/UnresponsiveWindows.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <QFile>
 #include <QFileInfo>
@@ -149,7 +151,8 @@ private Q_SLOTS:
 
     // On a private X server, this test plays the window manager and the applications: two
     // windows of two child processes answer pings, one of them does not; a window of this
-    // process itself and one shown from another machine are never listed.
+    // process itself, one shown from another machine and one whose process has ended (a
+    // zombie not yet reaped) are never listed.
     void listsTheWindowThatDoesNotAnswer() {
         QProcess server;
         server.start("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
@@ -163,6 +166,15 @@ private Q_SLOTS:
         remote.start("/bin/sleep", {"30"});
         QVERIFY(answering.waitForStarted() && hung.waitForStarted() && remote.waitForStarted());
         const qint64 hungPid = hung.processId();
+        // Ends at once and stays a zombie until it is reaped below.
+        const pid_t ended = ::fork();
+        if (ended == 0) ::_exit(0);
+        QVERIFY(ended > 0);
+        const auto reap = qScopeGuard([ended] { ::waitpid(ended, nullptr, 0); });
+        QVERIFY(QTest::qWaitFor([ended] {
+            const auto stat = platform::processStat(int(ended));
+            return stat && stat->state == 'Z';
+        }));
 
         xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
         QVERIFY(c && !xcb_connection_has_error(c));
@@ -170,10 +182,12 @@ private Q_SLOTS:
         const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), ping = atom(c, "_NET_WM_PING"),
                          wmPid = atom(c, "_NET_WM_PID"), clients = atom(c, "_NET_CLIENT_LIST");
         QList<xcb_window_t> windows;
-        // The last window is shown from another machine: its pid is no process of this one.
+        // The fourth window is shown from another machine: its pid is no process of this one;
+        // the fifth is the ended process's.
         const QByteArray here = QSysInfo::machineHostName().toLocal8Bit();
-        const QList<QByteArray> machines{here, here, here, "another-machine.example"};
-        for (qint64 pid : {answering.processId(), hung.processId(), qint64(platform::ownPid()), remote.processId()}) {
+        const QList<QByteArray> machines{here, here, here, "another-machine.example", here};
+        for (qint64 pid :
+             {answering.processId(), hung.processId(), qint64(platform::ownPid()), remote.processId(), qint64(ended)}) {
             const xcb_window_t w = xcb_generate_id(c);
             xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                               XCB_COPY_FROM_PARENT, 0, nullptr);

@@ -1,5 +1,7 @@
 #include "platform/processes/ProcessName.h"
 
+#include "platform/system/KernelFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <QFile>
@@ -57,19 +59,7 @@ QString readProgramName(int processFolder, const QString& kernelName) {
     // reads out of the process's memory, is read only when it is needed.
     if (QString name = fromExe(target); !name.isEmpty()) return name;
 
-    QByteArray cmdline;
-    const int fd = ::openat(processFolder, "cmdline", O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd >= 0) {
-        cmdline.resize(cmdlineBound);
-        qsizetype got = 0;
-        while (got < cmdlineBound) {
-            const ssize_t n = ::read(fd, cmdline.data() + got, size_t(cmdlineBound - got));
-            if (n <= 0) break;
-            got += n;
-        }
-        cmdline.resize(got);
-        ::close(fd);
-    }
+    const QByteArray cmdline = readKernelFileStartAt(processFolder, "cmdline", cmdlineBound).value_or(QByteArray());
     return programName(target, cmdline, kernelName);
 }
 

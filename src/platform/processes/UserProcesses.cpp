@@ -1,9 +1,12 @@
 #include "platform/processes/UserProcesses.h"
 
 #include "platform/files/FileFacts.h"
+#include "platform/files/FolderReader.h"
 #include "platform/processes/ProcessName.h"
+#include "platform/system/KernelFile.h"
 #include "platform/system/SystemPaths.h"
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 
@@ -43,6 +46,8 @@ QList<UserProcess> userProcesses() {
     }
     std::sort(pids.begin(), pids.end());
     QList<UserProcess> out;
+    // Followed when it is a link (a test's root may link to the system's).
+    const FolderHandle procFolder(::open(QFile::encodeName(proc).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (int pid : pids) {
         const QString dir = proc + QLatin1Char('/') + QString::number(pid);
         const auto owner = resolvedFactsOf(dir);
@@ -51,17 +56,20 @@ QList<UserProcess> userProcesses() {
         if (!st || st->state == 'Z' || st->state == 'X') continue;
         UserProcess p;
         p.identity = {pid, st->startTime};
-        p.name = readProgramName(dir, st->name);
+        // The files below are read through the folder, never waiting: a named pipe or a
+        // device where a file belongs is passed over (as is everything when the folder is
+        // gone, its descriptor then being none).
+        const FolderHandle folder = openChildFolder(procFolder.fd(), QByteArray::number(pid).constData());
+        p.name = readProgramName(folder.fd(), st->name);
         p.executable = QFile::symLinkTarget(dir + QStringLiteral("/exe"));
-        QFile cgroup(dir + QStringLiteral("/cgroup"));
-        if (cgroup.open(QIODevice::ReadOnly)) p.flatpakId = flatpakIdInCgroup(cgroup.read(65536));
+        if (const auto cgroup = readKernelFileStartAt(folder.fd(), "cgroup", 65536))
+            p.flatpakId = flatpakIdInCgroup(*cgroup);
         // Readable for this user's own processes; an entry cut off by the bound is not
         // taken, since a partial path could name another file.
-        QFile envFile(dir + QStringLiteral("/environ"));
-        if (envFile.open(QIODevice::ReadOnly)) {
-            QByteArray text = envFile.read(maxEnvironmentBytes + 1);
-            if (text.size() > maxEnvironmentBytes) text.truncate(qMax<qsizetype>(0, text.lastIndexOf('\0', maxEnvironmentBytes)));
-            p.appImage = environmentEntry(text, "APPIMAGE");
+        if (auto text = readKernelFileStartAt(folder.fd(), "environ", maxEnvironmentBytes + 1)) {
+            if (text->size() > maxEnvironmentBytes)
+                text->truncate(qMax<qsizetype>(0, text->lastIndexOf('\0', maxEnvironmentBytes)));
+            p.appImage = environmentEntry(*text, "APPIMAGE");
         }
         out << p;
     }

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 namespace vantrel::platform {
 
 namespace {
-std::optional<QByteArray> readAll(int fd, qsizetype limit) {
+// `cut`: past `limit`, the first `limit` bytes are the content, instead of nothing.
+std::optional<QByteArray> readAll(int fd, qsizetype limit, bool cut = false) {
     if (fd < 0) return std::nullopt;
     // Never waits: a named pipe or a device where a file belongs is refused, checked on the
     // descriptor itself (the path may have been swapped since it was opened).
@@ -23,12 +25,13 @@ std::optional<QByteArray> readAll(int fd, qsizetype limit) {
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || out.size() + n > limit) {
+        if (n < 0 || (!cut && out.size() + n > limit)) {
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        out.append(buffer, n);
+        out.append(buffer, std::min<qsizetype>(n, limit - out.size()));
+        if (cut && out.size() == limit) break;
     }
     ::close(fd);
     return out;
@@ -41,6 +44,10 @@ std::optional<QByteArray> readKernelFile(const QString& path, qsizetype limit) {
 
 std::optional<QByteArray> readKernelFileAt(int folder, const char* name, qsizetype limit) {
     return readAll(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK), limit);
+}
+
+std::optional<QByteArray> readKernelFileStartAt(int folder, const char* name, qsizetype limit) {
+    return readAll(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK), limit, true);
 }
 
 }  // namespace vantrel::platform

@@ -15,4 +15,8 @@ std::optional<QByteArray> readKernelFile(const QString& path, qsizetype limit = 
 // The same for a file in an open folder (a /proc/<pid> folder): no path is built twice.
 std::optional<QByteArray> readKernelFileAt(int folder, const char* name, qsizetype limit = 1 << 20);
 
+// The same, but a file longer than `limit` gives its first `limit` bytes (a command line,
+// an environment, of which only the start is needed).
+std::optional<QByteArray> readKernelFileStartAt(int folder, const char* name, qsizetype limit);
+
 }  // namespace vantrel::platform

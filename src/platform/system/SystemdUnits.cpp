@@ -57,7 +57,7 @@ std::optional<QHash<QString, QString>> parseEnabledStates(const QStringList& uni
 
 QString systemctlPath() { return systemctlTool; }
 
-static RunOptions queryOptions(std::stop_token stop) {
+RunOptions unitQueryOptions(std::stop_token stop) {
     RunOptions options;
     options.discardErrors = true;
     options.timeLimit = unitQueryLimit;
@@ -72,7 +72,7 @@ std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const
     args << QStringLiteral("--") << units;
     // Errors (a unit systemd cannot find) are left out so that each line is one state;
     // is-enabled ends with 1 when no unit is enabled, so the status says nothing here.
-    const RawProcessResult result = runRaw(systemctlTool, args, queryOptions(std::move(stop)));
+    const RawProcessResult result = runRaw(systemctlTool, args, unitQueryOptions(std::move(stop)));
     if (result.status < 0) return std::nullopt;
     return parseEnabledStates(units, result.output);
 }
@@ -117,7 +117,7 @@ QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units, 
     if (units.isEmpty()) return {};
     QStringList args = managerArgs(userManager, QStringLiteral("show"));
     args << QStringLiteral("-p") << QStringLiteral("Id,MainPID,ActiveState") << QStringLiteral("--") << units;
-    const RawProcessResult result = runRaw(systemctlTool, args, queryOptions(std::move(stop)));
+    const RawProcessResult result = runRaw(systemctlTool, args, unitQueryOptions(std::move(stop)));
     if (result.status != 0) return {};
     return parseMainPids(result.output);
 }
@@ -165,12 +165,12 @@ QString unitSudoCommand(UnitScope scope, const QString& unit, bool enable) {
 bool pkexecDismissed(int status) { return status == 126; }
 
 bool systemctlInstalled(std::stop_token stop) {
-    return !runRaw(systemctlTool, {QStringLiteral("--version")}, queryOptions(std::move(stop))).missing;
+    return !runRaw(systemctlTool, {QStringLiteral("--version")}, unitQueryOptions(std::move(stop))).missing;
 }
 
 bool pkexecInstalled(std::stop_token stop) {
     const RawProcessResult result =
-        runRaw(QStringLiteral("/usr/bin/pkexec"), {QStringLiteral("--version")}, queryOptions(std::move(stop)));
+        runRaw(QStringLiteral("/usr/bin/pkexec"), {QStringLiteral("--version")}, unitQueryOptions(std::move(stop)));
     return result.status == 0;
 }
 

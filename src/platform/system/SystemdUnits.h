@@ -29,6 +29,11 @@ inline constexpr std::chrono::milliseconds unitQueryLimit = std::chrono::seconds
 inline constexpr std::chrono::milliseconds unitSwitchLimit = std::chrono::minutes(2);
 inline constexpr std::chrono::milliseconds consentLimit = std::chrono::minutes(5);
 
+// How a query of the service manager is run: errors left out of the output, at most
+// unitQueryLimit, ended by `stop`.
+struct RunOptions;
+RunOptions unitQueryOptions(std::stop_token stop);
+
 // The state systemd gives a unit file: "enabled", "disabled", "static", "indirect",
 // "generated", "transient", "masked", "alias", "linked" and their "-runtime" forms.
 // Only "enabled" and "disabled" units can be switched; the others are started by other

@@ -69,11 +69,8 @@ std::optional<QList<ListedUnit>> listServiceUnits(bool userManager, std::stop_to
     if (userManager) args << QStringLiteral("--user");
     args << QStringLiteral("--no-pager") << QStringLiteral("--output=json") << QStringLiteral("list-unit-files")
          << QStringLiteral("--type=service");
-    RunOptions options;
-    options.discardErrors = true;  // "Failed to connect to bus" is told by the status
-    options.timeLimit = unitQueryLimit;
-    options.stop = std::move(stop);
-    const RawProcessResult result = runRaw(systemctlPath(), args, options);
+    // "Failed to connect to bus" is told by the status.
+    const RawProcessResult result = runRaw(systemctlPath(), args, unitQueryOptions(std::move(stop)));
     if (result.status != 0) return std::nullopt;
     return parseUnitFileList(result.output);
 }

@@ -27,7 +27,7 @@ void DupVM::setMinMB(int mb) {
 }
 
 void DupVM::setRoot(const QString& path) {
-    if (scanning_ || jobs_.owner() == FileWorker::duplicates) return;
+    if (busy()) return;
     root_ = path;
     groups_.clear();
     selected_.clear();
@@ -50,7 +50,7 @@ qint64 DupVM::totalWasted() const {
 }
 
 void DupVM::chooseFolder() {
-    if (scanning_ || jobs_.owner() == FileWorker::duplicates) return;
+    if (busy()) return;
     Questions::chooseFolder(this, FolderQuestion{QString(), root_, Vantrel::tr("Chọn")},
                             [this](const std::optional<QString>& chosen) {
                                 if (chosen) setRoot(*chosen);  // refused while busy
@@ -58,7 +58,7 @@ void DupVM::chooseFolder() {
 }
 
 void DupVM::scan() {
-    if (scanning_ || jobs_.owner() == FileWorker::duplicates) return;
+    if (busy()) return;
     scanning_ = true;
     scanned_ = false;
     messageLine_.clear();

@@ -48,6 +48,10 @@ public:
     // The program's file changes: trashing copies is FileWorker::duplicates's, from the
     // confirmed request until it has finished.
     const FileJobs& fileJobs() const { return jobs_; }
+    // Whether this model's trashing is that change.
+    bool trashing() const { return jobs_.owner() == FileWorker::duplicates; }
+    // A search or this model's trashing runs: the folder and the minimum stay as they are.
+    bool busy() const { return scanning_ || trashing(); }
     // Whether a search runs that stopScan() can stop.
     bool hasScanTask() const { return scanning_; }
 

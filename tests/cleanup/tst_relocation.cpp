@@ -359,6 +359,8 @@ private Q_SLOTS:
             << "taken" << qint64(400) << "Đích đã có thư mục cùng tên; hãy chọn vị trí khác.";
         QTest::newRow("name taken by a dangling link")
             << "dangling" << qint64(400) << "Đích đã có thư mục cùng tên; hãy chọn vị trí khác.";
+        QTest::newRow("chosen folder gone before the answer")
+            << "gone" << qint64(400) << "Không đọc được thông tin ổ đích.";
         QTest::newRow("source holds a mount point")
             << "mount inside" << qint64(400)
             << "Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.";
@@ -399,6 +401,8 @@ private Q_SLOTS:
         } else if (where == "dangling") {
             chosen = makeChosen();
             QVERIFY(QFile::link(QStringLiteral("nowhere"), chosen + QLatin1Char('/') + name));
+        } else if (where == "gone") {
+            chosen = drive->path() + QLatin1Char('/') + fresh(QStringLiteral("gone"));
         } else if (where == "mount inside") {
             chosen = makeChosen();
             innerMount = source + QStringLiteral("/nested");
@@ -537,6 +541,37 @@ private Q_SLOTS:
         const auto failure = relocateFolder(job, stop.get_token(), [](const QString&) {});
         QCOMPARE(failure, std::optional<QString>(copyStopped.arg(displayPath(job.incoming))));
         QVERIFY(sameTrees(source, job.incoming));
+        QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
+        QVERIFY(!QFileInfo::exists(job.target));
+        QVERIFY(backupsOf(source).isEmpty());
+    }
+
+    // The incoming name already taken on the drive (a folder of other data, or a link to
+    // one): the copy never starts, and what holds the name, and what it leads to, stays.
+    void takenIncomingNameIsLeftAlone_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a link to a folder") << true;
+    }
+    void takenIncomingNameIsLeftAlone() {
+        QFETCH(bool, link);
+        const QString source = makeSource();
+        const QString chosen = makeChosen();
+        RelocationJob job;
+        job.source = source;
+        job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
+        job.target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        job.backup = source + QStringLiteral(".vantrel-backup-X");
+        job.kb = 400;
+        const QString other = link ? chosen + QStringLiteral("/other") : job.incoming;
+        QVERIFY(QDir().mkdir(other));
+        writeFile(other + QStringLiteral("/keep.txt"), 10);
+        if (link) QVERIFY(QFile::link(other, job.incoming));
+        const auto failure = relocateFolder(job, std::stop_token(), [](const QString&) {});
+        QCOMPARE(failure, std::optional<QString>(copyFailed));
+        QCOMPARE(namesIn(other), QStringList{QStringLiteral("keep.txt")});
+        QCOMPARE(QFileInfo(other + QStringLiteral("/keep.txt")).size(), qint64(10));
+        QCOMPARE(QFileInfo(job.incoming).isSymLink(), link);
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(!QFileInfo::exists(job.target));
         QVERIFY(backupsOf(source).isEmpty());
@@ -863,6 +898,28 @@ private Q_SLOTS:
         QVERIFY(!reloc.relocating());
         QVERIFY(QFileInfo::exists(record.backup) || form == "slash");
         QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{record});
+    }
+
+    // Declining the cleaning changes nothing: the backup, its link and its record stay,
+    // and nothing is said.
+    void cleaningDeclinedKeepsTheBackup() {
+        VM vm(testPool());
+        RelocationVM reloc(testPool(), vm);
+        const auto record = relocateOne(vm, reloc);
+        QVERIFY(record);
+        const QString said = vm.status().text();
+        Answers answers;
+        answers.confirm = false;
+        QSignalSpy relocationSpy(&reloc, &RelocationVM::changed);
+        answers.clean(vm, reloc, *record);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(relocationSpy.count(), 0);
+        QVERIFY(!vm.fileJobs().changingFiles());
+        QCOMPARE(vm.status().text(), said);
+        QVERIFY(sameTrees(record->backup, record->destination));
+        QCOMPARE(QFile::symLinkTarget(record->source), record->destination);
+        QCOMPARE(vm.records().relocationBackups(), QList<RelocationBackup>{*record});
+        QCOMPARE(storedRecords(), QList<RelocationBackup>{*record});
     }
 
     // The question may stay open while another change starts: the cleaning then stays

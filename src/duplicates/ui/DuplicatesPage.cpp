@@ -129,8 +129,8 @@ DuplicatesPage::DuplicatesPage(DupVM& vm, QWidget* parent) : QWidget(parent), vm
 void DuplicatesPage::refresh() {
     refreshSoon_->cancel();
     const bool scanning = vm_.scanning();
-    const bool processing = vm_.fileJobs().owner() == FileWorker::duplicates;
-    const bool busy = scanning || processing;
+    const bool processing = vm_.trashing();
+    const bool busy = vm_.busy();
     root_->setText(displayPath(vm_.root()));
     chooseFolder_->setEnabled(!busy);
     minimum_->setValue(vm_.minMB());

@@ -78,11 +78,14 @@ void DupVM::scan() {
         },
         [this](const QString& text) { messageLine_.setProgress(text); },
         [this](DupSearchResult result) {
-            groups_ = result.cancelled ? QList<DupGroup>() : std::move(result.groups);
+            // A stop the user asked for while the page still said "searching" wins, even when
+            // the search had already ended on its thread and only its result was on the way.
+            const bool stopped = result.cancelled || scanStop_.stop_requested();
+            groups_ = stopped ? QList<DupGroup>() : std::move(result.groups);
             scanning_ = false;
-            scanned_ = !result.cancelled;
+            scanned_ = !stopped;
             scanStop_ = std::stop_source(std::nostopstate);
-            if (result.cancelled)
+            if (stopped)
                 messageLine_.set(Vantrel::tr("Đã dừng tìm trùng lặp."), false);
             else if (result.incomplete)
                 messageLine_.set(Vantrel::tr("Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể "

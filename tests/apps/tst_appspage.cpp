@@ -206,7 +206,7 @@ private Q_SLOTS:
         page.tabs()[2]->click();
         QCOMPARE(f.vm.tab(), AppTab::leftovers);
         QVERIFY(f.vm.leftLoading());
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, vantrel::test::patienceMs));
         AppsVMTestAccess::setLeftovers(f.vm, {item(f.env.home() + QStringLiteral("/.cache/x"), 2000)});
         page.tabs()[0]->click();
         page.tabs()[2]->click();
@@ -214,7 +214,7 @@ private Q_SLOTS:
         page.refreshButton()->click();
         QVERIFY(f.vm.leftLoading());
         QVERIFY(!f.vm.loading());
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, vantrel::test::patienceMs));
         page.tabs()[0]->click();
         page.refreshButton()->click();
         QVERIFY(f.vm.loading());
@@ -563,7 +563,7 @@ private Q_SLOTS:
 
         ListRow gimp = listRow(&page, QStringLiteral("GIMP"));
         clickRow(gimp, gimp.rect().center());
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, vantrel::test::patienceMs));
         settle();
         QVERIFY(shownTexts(page.detailPane())
                     .contains(QStringLiteral("Gói gimp của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: sudo apt remove -- gimp")));
@@ -581,7 +581,7 @@ private Q_SLOTS:
 
         ListRow tool = listRow(&page, QStringLiteral("Tool"));
         clickRow(tool, tool.rect().center());
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, vantrel::test::patienceMs));
         settle();
         f.questions.confirmWith(true);
         page.detailPane()->uninstallButton()->click();
@@ -606,7 +606,7 @@ private Q_SLOTS:
         page.show();
         QVERIFY(f.loaded());
         page.tabs()[2]->click();
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, vantrel::test::patienceMs));
         settle();
         const QString shownPath = QStringLiteral("~/.cache/com.gone.Editor");
         QVERIFY2(rowsOf(page.leftoversTab()->rows()).contains(shownPath),
@@ -638,7 +638,7 @@ private Q_SLOTS:
         QVERIFY(child.waitForStarted());
         const auto endChild = qScopeGuard([&child] {
             child.kill();
-            child.waitForFinished(5000);
+            child.waitForFinished(vantrel::test::patienceMs);
         });
         auto page = std::make_unique<AppsPage>(f.vm);
         page->setAvailableHeight(760);
@@ -649,7 +649,7 @@ private Q_SLOTS:
         const ListRow row = listRow(page.get(), QStringLiteral("Stubborn"));
         QVERIFY(row);
         clickRow(row, row.rect().center());
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, vantrel::test::patienceMs));
         QTRY_COMPARE(f.vm.running(*f.vm.selected()).size(), 1);  // once the shell has become the program
         f.questions.confirmWith(true);
         settle();
@@ -728,7 +728,7 @@ private Q_SLOTS:
         const ListRow row = listRow(page, QStringLiteral("Zotero"));
         QVERIFY(row);
         clickRow(row, row.rect().center());
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.relatedLoading(); }, vantrel::test::patienceMs));
         settle();
         QCOMPARE(rowsOf(page->detailPane()->relatedRows()), (QStringList{"~/.cache/zotero", "~/.config/zotero"}));
         QCOMPARE(page->detailPane()->uninstallButton()->visibleRegion().boundingRect(),
@@ -741,7 +741,7 @@ private Q_SLOTS:
                  (QStringList{Vantrel::tr("Khác"), "GIMP", "Obsidian", "Paint", "Zotero", "KDE", "Krita"}));
         f.vm.setTab(AppTab::all);
         page->tabs()[2]->click();
-        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, vantrel::test::patienceMs));
         f.vm.setShowSmall(true);
         settle();
         QStringList found = rowsOf(page->leftoversTab()->rows());

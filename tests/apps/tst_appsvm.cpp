@@ -442,7 +442,7 @@ private Q_SLOTS:
         if (!viaShell) QTRY_COMPARE(own.state(), QProcess::NotRunning);
         QCOMPARE(unrelated.state(), QProcess::Running);
         unrelated.kill();
-        QVERIFY(unrelated.waitForFinished(5000));
+        QVERIFY(unrelated.waitForFinished(vantrel::test::patienceMs));
     }
 
     // An application that ignores the request is waited for, then given up on: nothing
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
         QCOMPARE(child.state(), QProcess::Running);
         child.kill();
-        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(child.waitForFinished(vantrel::test::patienceMs));
     }
 
     // A package is left to the user's package manager: its command is shown and only the
@@ -576,7 +576,7 @@ private Q_SLOTS:
         f.selectAllRelated();
         f.questions.confirmWith(true);
         f.vm.askUninstall(*f.vm.selected());
-        QVERIFY(QTest::qWaitFor([&f] { return !f.questions.confirmations().isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&f] { return !f.questions.confirmations().isEmpty(); }, vantrel::test::patienceMs));
         QVERIFY(f.idle());
         QVERIFY(f.pm.calls().contains(
             QStringLiteral("flatpak uninstall --noninteractive --user -- org.example.Flat")));

@@ -441,7 +441,7 @@ private Q_SLOTS:
         QVERIFY(named<PrimaryButton>(page(), QStringLiteral("Xong"))->isDisabled());
         du->release();
         QTRY_VERIFY_WITH_TIMEOUT(showing(page(), QStringLiteral("Đã xoá vĩnh viễn ~155 MB (đo lại sau khi xoá).")),
-                                 30000);
+                                 vantrel::test::patienceMs);
         QVERIFY(!QFile::exists(yarnFile) && !QFile::exists(logFile));
         QVERIFY(QFileInfo::exists(yarn) && QFileInfo::exists(logs));  // the folders stay
         QVERIFY(QFile::exists(codexFile));                            // not chosen

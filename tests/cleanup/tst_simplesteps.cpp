@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(vm.navigation().simpleStep(), kResult);
         QVERIFY(vm.removal().deleting().contains(folder));
         du.release();
-        QTRY_VERIFY_WITH_TIMEOUT(vm.removal().lastReport().has_value() && !vm.fileJobs().changingFiles(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(vm.removal().lastReport().has_value() && !vm.fileJobs().changingFiles(), vantrel::test::patienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(!vm.results().scanning(), 60000);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/a.bin")));
         QCOMPARE(vm.navigation().simpleStep(), kResult);

@@ -227,7 +227,7 @@ private Q_SLOTS:
         QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(view, 0).toPoint());
         QCOMPARE(vm.map().path(), h + "/folder");
         QVERIFY(vm.map().loading());
-        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, vantrel::test::patienceMs));
     }
 
     // The menu: reveal, then the basket item where the basket takes the path — disabled
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(vm.map().highlightedPath(), std::optional(h + "/b"));
         QTest::keyClick(view, Qt::Key_Space);
         QCOMPARE(vm.map().path(), h + "/b");
-        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, vantrel::test::patienceMs));
     }
 };
 

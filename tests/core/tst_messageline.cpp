@@ -68,7 +68,9 @@ private Q_SLOTS:
         say(line, kind, text);
         QCOMPARE(line.text(), text);
         QSignalSpy changed(&line, &MessageLine::changed);
-        QCOMPARE(changed.wait(400), fades);
+        // A fading line is waited for as long as it takes; one that stays is watched for
+        // eight times its lifetime.
+        QCOMPARE(changed.wait(fades ? vantrel::test::patienceMs : 400), fades);
         QCOMPARE(line.text(), fades ? QString() : text);
         QVERIFY(!line.hasIssues() || !fades);
         QCOMPARE(changed.size(), fades ? 1 : 0);
@@ -95,7 +97,7 @@ private Q_SLOTS:
         QElapsedTimer since;
         since.start();
         QSignalSpy changed(&line, &MessageLine::changed);
-        QCOMPARE(changed.wait(400), fades);
+        QCOMPARE(changed.wait(fades ? vantrel::test::patienceMs : 400), fades);
         // The outcome replaced would have gone 40 ms after the replacement.
         if (fades) QVERIFY(since.elapsed() >= 90);
         QCOMPARE(line.text(), fades ? QString() : QStringLiteral("lần nữa"));

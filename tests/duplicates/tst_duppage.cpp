@@ -183,7 +183,7 @@ private Q_SLOTS:
         auto* find = named<PrimaryButton>(&page, "Tìm trùng lặp");
         QVERIFY(find);
         find->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), vantrel::test::patienceMs);
         QTRY_VERIFY(shownText(&page, "2 nhóm · có thể giải phóng " + bytes(5 * MB)));
         auto* trash = named<PrimaryButton>(&page, "Chuyển vào Thùng rác (" + bytes(0) + ")");
         QVERIFY(trash);
@@ -252,7 +252,7 @@ private Q_SLOTS:
         page.resize(1000, 700);
         page.show();
         named<PrimaryButton>(&page, "Tìm trùng lặp")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), vantrel::test::patienceMs);
         const ListRow row = listRow(&page, "~/docs/old.bin");
         QVERIFY(row);
         clickRow(row, DupRowDelegate::hitRects(row.rect()).reveal.center());
@@ -303,7 +303,7 @@ private Q_SLOTS:
         for (PrimaryButton* b : page.findChildren<PrimaryButton*>())
             if (b->accessibleName() == "Đang tìm…") QVERIFY(b->isDisabled());
         if (stop) stopButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), vantrel::test::patienceMs);
         QTRY_VERIFY(!named<GhostButton>(&page, "Dừng tìm"));
         QCOMPARE(shownText(&page, "Không tìm thấy tệp trùng lặp nào."), noneCard);
         QCOMPARE(shownText(&page, "Đã dừng tìm trùng lặp."), stop);

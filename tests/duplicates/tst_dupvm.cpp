@@ -86,7 +86,7 @@ class TestDupVM : public QObject {
     void search() {
         dupes_->setRoot(folder_);
         dupes_->scan();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), vantrel::test::patienceMs);
     }
     // The trashed files, by their names in the Trash.
     QStringList trashed() const {
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(dupes_->scanning());
         QVERIFY(dupes_->groups().isEmpty() && dupes_->selected().isEmpty() && dupes_->messageLine().text().isEmpty());
         QVERIFY(!dupes_->scanned());
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), vantrel::test::patienceMs);
         QCOMPARE(dupes_->groups().size(), 3);
     }
 
@@ -178,7 +178,7 @@ private Q_SLOTS:
         dupes_->scan();
         QVERIFY(dupes_->hasScanTask());
         dupes_->stopScan();
-        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dupes_->scanning(), vantrel::test::patienceMs);
         QVERIFY(dupes_->groups().isEmpty());
         QVERIFY(!dupes_->scanned());
         QCOMPARE(dupes_->messageLine().text(), QString("Đã dừng tìm trùng lặp."));
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(processingAfter_);
         QVERIFY(changingAfter_);
         QCOMPARE(progressAfter_, QString("Đang kiểm tra lại nội dung trước khi chuyển vào Thùng rác…"));
-        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, vantrel::test::patienceMs);
         QVERIFY(!vm_->fileJobs().changingFiles());
         QCOMPARE(dupes_->messageLine().text(),
                  QString("Đã chuyển 6 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác."));
@@ -314,7 +314,7 @@ private Q_SLOTS:
         const DupGroup pair = dupes_->groups().last();
         dupes_->toggle(pair.files[0], pair);
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, vantrel::test::patienceMs);
         QVERIFY(!QFile::exists(file(2, 1)));
         QVERIFY(QFile::exists(file(2, 0)));
         QCOMPARE(dupes_->groups().size(), 2);
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, vantrel::test::patienceMs);
         QVERIFY(timer.elapsed() < 20000);
         QCOMPARE(dupes_->messageLine().text(),
                  QString("Đã chuyển 2 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác. Bỏ qua 4 tệp vì dữ "
@@ -374,7 +374,7 @@ private Q_SLOTS:
         const QByteArray content = read(file(2, 0));
 
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, vantrel::test::patienceMs);
         QCOMPARE(read(file(2, 0)), content);
         QCOMPARE(trashed().size(), 5);
     }
@@ -425,7 +425,7 @@ private Q_SLOTS:
         dupes_->selectAllButNewest();
         QVERIFY(QFile::remove(file(3, 2)));
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, vantrel::test::patienceMs);
         QVERIFY(QFile::exists(file(3, 0)) && QFile::exists(file(3, 1)));
         QCOMPARE(trashed().size(), 4);
         QVERIFY(dupes_->messageLine().text().endsWith(
@@ -440,7 +440,7 @@ private Q_SLOTS:
         writeGroups();
         search();
         vm_->refreshTrash();
-        QTRY_VERIFY_WITH_TIMEOUT(!vm_->trash().measuring(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm_->trash().measuring(), vantrel::test::patienceMs);
         const qint64 before = vm_->trash().measuredKB().value_or(0);
         const QString moved = file(2, 0);
         const QString kept = file(2, 1);  // the newest of its pair
@@ -457,11 +457,11 @@ private Q_SLOTS:
         QSignalSpy announced(&vm_->fileJobs(), &FileJobs::pathsChanged);
         dupes_->selectAllButNewest();
         trash();
-        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, vantrel::test::patienceMs);
         QCOMPARE(announced.count(), 1);
         QVERIFY(announced[0][0].toStringList().contains(moved));
         QTRY_VERIFY_WITH_TIMEOUT(!vm_->trash().measuring() && vm_->trash().measuredKB().value_or(0) >= before + 6 * 976,
-                                 30000);
+                                 vantrel::test::patienceMs);
         QCOMPARE(vm_->records().basket().size(), 1);
         QCOMPARE(vm_->records().basket()[0].path, kept);
         QCOMPARE(vm_->big().files().size(), 1);

@@ -20,7 +20,7 @@ namespace {
 bool search(VM& vm, int minMB) {
     vm.big().setMinMB(minMB);
     vm.loadBig();
-    return QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000);
+    return QTest::qWaitFor([&] { return !vm.big().loading(); }, vantrel::test::patienceMs);
 }
 
 QStringList paths(const QList<BigFile>& files) {
@@ -221,7 +221,7 @@ private Q_SLOTS:
         vm.big().setMinMB(2);
         vm.loadBig();
         QVERIFY(vm.big().loading());
-        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, vantrel::test::patienceMs));
         QSignalSpy later(&vm, &VM::changed);
         QVERIFY(!later.wait(300));  // the superseded search publishes nothing afterwards
         QVERIFY(!published.contains(1));
@@ -282,7 +282,7 @@ private Q_SLOTS:
         for (const BigFile& f : vm.big().files()) vm.big().setSelected(f.id, true);
         QCOMPARE(paths(vm.big().trashable()), QStringList{dl});
         vm.trashBig();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles() && vm.big().files().size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles() && vm.big().files().size() == 1; }, vantrel::test::patienceMs));
         QVERIFY(QFile::exists(doc));
         QVERIFY(!QFile::exists(dl));
     }

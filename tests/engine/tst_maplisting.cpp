@@ -59,7 +59,7 @@ private Q_SLOTS:
 
         VM vm(testPool());
         vm.loadMap(dir);
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), vantrel::test::patienceMs);
 
         const QString lookAlikePath = dir + QLatin1Char('/') + names.text;
         QStringList listed;
@@ -165,23 +165,23 @@ private Q_SLOTS:
 
         VM vm(testPool());
         vm.loadMap(dir);
-        QTRY_COMPARE_WITH_TIMEOUT(vm.map().entries().size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(vm.map().entries().size(), 2, vantrel::test::patienceMs);
         QVERIFY(vm.map().loading());
         QCOMPARE(vm.map().entries().first().name, QStringLiteral("first.bin"));
         go->release();  // the first walk now waits for its stop
         vm.loadMap(other);
-        QVERIFY(stopSeen->tryAcquire(1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), 20000);
+        QVERIFY(stopSeen->tryAcquire(1, vantrel::test::patienceMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), vantrel::test::patienceMs);
         QCOMPARE(vm.map().path(), other);
 
         // A walk that ends normally keeps the identities of the entries shown so far.
         vm.loadMap(dir);
-        QTRY_COMPARE_WITH_TIMEOUT(vm.map().entries().size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(vm.map().entries().size(), 2, vantrel::test::patienceMs);
         const QUuid shown = vm.map().entries().first().id;
         QVERIFY(vm.map().loading());
         *firstStop = std::optional<std::stop_token>(std::stop_token());  // not the first walk any more
         go->release();
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.map().loading(), vantrel::test::patienceMs);
         QCOMPARE(vm.map().entries().first().id, shown);
         QCOMPARE(vm.map().entries().first().kb, qint64(20));
     }

@@ -438,7 +438,7 @@ private Q_SLOTS:
         VM vm(testPool());
         vm.records().setBasket({BasketItem{ok, 4}, BasketItem{refused, 4}});
         vm.moveToTrash(vm.records().basket());
-        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles() && vm.records().basket().size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles() && vm.records().basket().size() == 1; }, vantrel::test::patienceMs));
         QCOMPARE(vm.records().basket().first().path, refused);
         QVERIFY(QFile::exists(refused));
         QVERIFY(!QFile::exists(ok));
@@ -461,7 +461,7 @@ private Q_SLOTS:
         vm.emptyTrash({bin, bin, home() + QStringLiteral("/Downloads")});
         QVERIFY(vm.trash().emptying());
         du.release();
-        QVERIFY(QTest::qWaitFor([&] { return !vm.trash().emptying() && !vm.trash().measuring(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.trash().emptying() && !vm.trash().measuring(); }, vantrel::test::patienceMs));
         QVERIFY(QFile::exists(home() + QStringLiteral("/Downloads/keep.zip")));
         QVERIFY(!QFile::exists(bin + QStringLiteral("/files/old.iso")));
         QVERIFY(QFileInfo(bin).isDir());

@@ -21,7 +21,7 @@ private Q_SLOTS:
         status.setEverywhere(QStringLiteral("tin"), false);
         QCOMPARE(status.text(), QStringLiteral("tin"));
         QSignalSpy changed(&status, &StatusMessage::changed);
-        QVERIFY(changed.wait(400));
+        QVERIFY(changed.wait(vantrel::test::patienceMs));
         QCOMPARE(status.text(), QString());
     }
 

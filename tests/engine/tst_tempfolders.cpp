@@ -379,7 +379,7 @@ private Q_SLOTS:
 
         // tail opens its file just after it starts; give it a moment.
         OpenFileSnapshot snap;
-        QTRY_VERIFY_WITH_TIMEOUT((snap = openFileSnapshot(), dirInUse(fileHeld, snap)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((snap = openFileSnapshot(), dirInUse(fileHeld, snap)), vantrel::test::patienceMs);
         QVERIFY(!snap.files.isEmpty());
         QVERIFY(!snap.commands.isEmpty());
         QVERIFY(dirInUse(cwdHeld, snap));

@@ -65,7 +65,7 @@ private Q_SLOTS:
         }
         QVERIFY(jobs.changingFiles());
         // The move has begun: the first item has left its place.
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths.first()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths.first()), vantrel::test::patienceMs);
 
         QElapsedTimer clock;
         clock.start();

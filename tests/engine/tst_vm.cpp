@@ -61,7 +61,7 @@ private Q_SLOTS:
         VM vm(testPool());
         QSignalSpy shown(&vm.status(), &StatusMessage::changed);
         d.setValue(QStringLiteral("alertTrashOn"), false);  // written soon after, on this thread
-        QVERIFY(QTest::qWaitFor([&] { return vm.status().hasIssues(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return vm.status().hasIssues(); }, vantrel::test::patienceMs));
         QVERIFY2(vm.status().text().contains(file.section(QLatin1Char('/'), -2)), qPrintable(vm.status().text()));
         QCOMPARE(shown.count(), 1);
         // Writes that fail again say nothing more.
@@ -305,8 +305,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/a")));
         FakeDu du;
         du.set(folder + QStringLiteral("/a"), 100);
-        VM vm(testPool());
-        QSignalSpy map(&vm.map(), &SpaceMap::changed);
+        platform::TaskPool pool;  // of its own: shut down below to know both listings ended
+        VM vm(pool);
         du.hold();
         vm.loadMap(folder);
         QTRY_COMPARE(du.calls(folder + QStringLiteral("/a")), 1);
@@ -314,8 +314,14 @@ private Q_SLOTS:
         vm.loadMap(folder);
         du.release();
         QTRY_VERIFY(!vm.map().loading());
-        QVERIFY(!map.wait(300));   // the first listing never lands afterwards
-        QCOMPARE(map.count(), 3);  // two starts, one listing
+        QCOMPARE(vm.map().entries().size(), 1);
+        QCOMPARE(vm.map().entries().first().kb, 200);
+        // Once both listings have ended on their threads, anything they sent has arrived:
+        // the first listing, stopped when it was superseded, never changes the map.
+        QSignalSpy later(&vm.map(), &SpaceMap::changed);
+        QVERIFY(pool.shutdown(vantrel::test::patience));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(later.count(), 0);
         QCOMPARE(vm.map().entries().size(), 1);
         QCOMPARE(vm.map().entries().first().kb, 200);
     }

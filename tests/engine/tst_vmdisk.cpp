@@ -260,7 +260,7 @@ private Q_SLOTS:
         QSignalSpy spy(&vm, &VM::changed);
         const auto refresh = [&](bool purgeable) { volumes ? vm.disk().refreshVolumes() : vm.disk().refreshHomeDisk(purgeable); };
         refresh(false);
-        QVERIFY(gate->entered.tryAcquire(1, 5000));
+        QVERIFY(gate->entered.tryAcquire(1, vantrel::test::patienceMs));
         // The probe is held: this thread still turns its event loop, and nothing is published.
         QTimer tick;
         QSignalSpy ticks(&tick, &QTimer::timeout);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         auto vm = std::make_unique<VM>(pool);
         QSignalSpy spy(&vm->disk(), &DiskSpace::changed);
         volumes ? vm->disk().refreshVolumes() : vm->disk().refreshHomeDisk(true);
-        QVERIFY(gate->entered.tryAcquire(1, 5000));
+        QVERIFY(gate->entered.tryAcquire(1, vantrel::test::patienceMs));
 
         QElapsedTimer clock;
         clock.start();
@@ -325,7 +325,7 @@ private Q_SLOTS:
             QVERIFY(clock.elapsed() < 2000);
             gate->open.release(1000);
         }
-        QVERIFY(gate->left.tryAcquire(1, 5000));
+        QVERIFY(gate->left.tryAcquire(1, vantrel::test::patienceMs));
         // The event loop runs while the spy waits: a late delivery would arrive now (and,
         // after the model's end, reach freed memory).
         const bool delivered = spy.wait(100);

@@ -271,7 +271,7 @@ class GalleryTest : public QObject {
     // Waits until the login switch has its answer (it is disabled until then).
     static bool loginSettled(QWidget* page) {
         auto* button = page->findChild<GhostButton*>();
-        return QTest::qWaitFor([button] { return button->isEnabled(); });
+        return QTest::qWaitFor([button] { return button->isEnabled(); }, vantrel::test::patienceMs);
     }
 
 private Q_SLOTS:

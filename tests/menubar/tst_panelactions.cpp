@@ -50,7 +50,7 @@ private Q_SLOTS:
 
         QSignalSpy changed(&sys, &SystemVM::changed);
         actions.quitConsumer(row);
-        QVERIFY(changed.wait(10000));  // the quit has ended
+        QVERIFY(changed.wait(vantrel::test::patienceMs));  // the quit has ended
         QCOMPARE(questions.confirmations().size(), 1);
         QCOMPARE(questions.confirmations()[0].title, QStringLiteral("Thoát editor?"));
         QCOMPARE(child.finish(), heard);

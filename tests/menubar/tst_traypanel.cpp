@@ -101,7 +101,7 @@ private Q_SLOTS:
         SystemVM& sys = AppModel::shared().sys;
         QPointer<TrayPanel> panel = new TrayPanel(sys, AppModel::shared().vm);
         panel->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!sys.history().isEmpty(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sys.history().isEmpty(), vantrel::test::patienceMs);
         QCOMPARE(sys.history().size(), 1);
         QCoreApplication::processEvents();  // the panel's coalesced refresh
         auto* chart = panel->findChild<PanelCpuChart*>();
@@ -134,8 +134,8 @@ private Q_SLOTS:
         panel->show();
         // The first sample, the disk figures and the trash's size, as the panel asks for
         // them when it appears.
-        QTRY_VERIFY_WITH_TIMEOUT(sampled.size() >= 1, 10'000);
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.trash().measuring() && vm.trash().measuredKB() && vm.disk().total() > 0, 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(sampled.size() >= 1, vantrel::test::patienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.trash().measuring() && vm.trash().measuredKB() && vm.disk().total() > 0, vantrel::test::patienceMs);
         QTRY_VERIFY(panelTexts(panel).contains(QStringLiteral("3 MB")));
         const QStringList texts = panelTexts(panel);
         QVERIFY2(texts.contains(language == QLatin1String("vi") ? QStringLiteral("Chưa quét rác")
@@ -161,7 +161,7 @@ private Q_SLOTS:
         VM& vm = AppModel::shared().vm;
         const QString file = env->write(QStringLiteral(".local/share/Trash/files/kept.iso"), 1'000'000);
         vm.refreshTrash();
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.trash().measuring() && vm.trash().measuredKB().value_or(0) > 0, 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.trash().measuring() && vm.trash().measuredKB().value_or(0) > 0, vantrel::test::patienceMs);
         PanelActions actions(vm, AppModel::shared().sys);
         PanelExits exits;
         exits.actions = [&actions] { return &actions; };
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(questions.confirmations()[0].destructive);
         QCOMPARE(changingAtAnswer, yes);
         if (yes) {
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(file), 10'000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(file), vantrel::test::patienceMs);
         } else {
             QVERIFY(!vm.fileJobs().changingFiles());
             QVERIFY(!vm.trash().emptying());

@@ -217,7 +217,7 @@ private Q_SLOTS:
         QSignalSpy read(&vm, &SystemVM::hardwareRead);
         vm.readHardware({ScreenFacts{QStringLiteral("eDP-1"), QStringLiteral("Panel"), QSize(1920, 1080)}});
         QVERIFY(!vm.hardware());  // not read in the call
-        QVERIFY(read.wait(5000));
+        QVERIFY(read.wait(vantrel::test::patienceMs));
         QVERIFY(vm.hardware());
         QCOMPARE(vm.hardware()->osVersion, QStringLiteral("Debian GNU/Linux 13"));
         QCOMPARE(vm.hardware()->displays, QStringList{QStringLiteral("Panel · 1920×1080")});

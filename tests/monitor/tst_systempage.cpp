@@ -57,7 +57,7 @@ class SystemPageTest : public QObject {
     static bool sampleOnce(SystemVM& s) {
         QSignalSpy sampled(&s, &SystemVM::sampled);
         s.sample();
-        return sampled.wait(5000);
+        return sampled.wait(vantrel::test::patienceMs);
     }
 
     // A machine with 16 GiB, a busy editor, a daemon, a network link, a stick and a
@@ -173,7 +173,7 @@ private Q_SLOTS:
         page.resize(1000, 1600);
         QSignalSpy sampled(&s, &SystemVM::sampled);
         page.show();
-        QVERIFY(sampled.wait(5000));  // the first sample, without an uptime
+        QVERIFY(sampled.wait(vantrel::test::patienceMs));  // the first sample, without an uptime
         const auto cardOf = [&page](const QString& heading) -> QWidget* {
             for (TextLabel* label : shown<TextLabel>(&page))
                 if (label->text() == heading)

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QSignalSpy changed(&sys, &SystemVM::changed);
         sys.quit(row);
         QVERIFY(sys.quitting());
-        QVERIFY(changed.wait(10000));
+        QVERIFY(changed.wait(vantrel::test::patienceMs));
         QVERIFY(!sys.quitting());
         QCOMPARE(sys.messageLine().text(), message);
         QCOMPARE(sys.messageLine().hasIssues(), issue);

@@ -53,7 +53,7 @@ class SystemVMTest : public QObject {
     static bool sampleOnce(SystemVM& vm) {
         QSignalSpy sampled(&vm, &SystemVM::sampled);
         vm.sample();
-        return sampled.wait(5000);
+        return sampled.wait(vantrel::test::patienceMs);
     }
     void advance(std::chrono::nanoseconds by) { env->advance(by); }
 
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QSignalSpy sampled(&vm, &SystemVM::sampled);
         vm.start();
         QVERIFY(vm.sampling());
-        QVERIFY(sampled.wait(5000));  // the first sample at once
+        QVERIFY(sampled.wait(vantrel::test::patienceMs));  // the first sample at once
         vm.start();                   // a second watcher: no extra sample
         QCOMPARE(vm.watchers(), 2);
         vm.stop();
@@ -305,7 +305,7 @@ private Q_SLOTS:
         SystemVM vm(testPool());
         QSignalSpy sampled(&vm, &SystemVM::sampled);
         vm.start();
-        QTRY_COMPARE_WITH_TIMEOUT(sampled.size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(sampled.size(), 2, vantrel::test::patienceMs);
         vm.stop();
     }
 

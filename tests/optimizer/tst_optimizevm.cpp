@@ -47,14 +47,14 @@ class OptimizeVMTest : public QObject {
         bool load(OptTab tab) {
             vm.setTab(tab);
             vm.refresh();
-            return QTest::qWaitFor([this] { return !vm.loading(); }, 10000);
+            return QTest::qWaitFor([this] { return !vm.loading(); }, vantrel::test::patienceMs);
         }
         const Service* service(const QString& label) const {
             for (const Service& s : vm.services())
                 if (s.label == label) return &s;
             return nullptr;
         }
-        bool act() { return QTest::qWaitFor([this] { return !vm.acting() && !vm.loading(); }, 10000); }
+        bool act() { return QTest::qWaitFor([this] { return !vm.acting() && !vm.loading(); }, vantrel::test::patienceMs); }
     };
 
 private Q_SLOTS:
@@ -496,7 +496,7 @@ private Q_SLOTS:
         Fixture f;
         QProcess child;
         child.start("/bin/sh", {"-c", "trap 'echo term' TERM; echo ready; while :; do sleep 0.05; done"});
-        QVERIFY(child.waitForReadyRead(5000));
+        QVERIFY(child.waitForReadyRead(vantrel::test::patienceMs));
         child.readAll();
         const qint64 pid = child.processId();
         const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));  // the real /proc
@@ -560,7 +560,7 @@ private Q_SLOTS:
         qunsetenv("DISPLAY");
         QProcess child;
         child.start("/bin/sh", {"-c", "trap 'echo term; exit 0' TERM; echo ready; while :; do sleep 0.05; done"});
-        QVERIFY(child.waitForReadyRead(5000));
+        QVERIFY(child.waitForReadyRead(vantrel::test::patienceMs));
         child.readAll();
         const qint64 pid = child.processId();
         const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));  // the real /proc

@@ -120,7 +120,7 @@ class OptPageTest : public QObject {
         }
         bool settled() {
             const bool done =
-                QTest::qWaitFor([this] { return !vm->loading() && !vm->acting(); }, 10000);
+                QTest::qWaitFor([this] { return !vm->loading() && !vm->acting(); }, vantrel::test::patienceMs);
             settle();
             return done;
         }
@@ -531,7 +531,7 @@ private Q_SLOTS:
         Fixture f;
         QProcess child;
         child.start("/bin/sh", {"-c", "echo ready; while :; do sleep 0.05; done"});
-        QVERIFY(child.waitForReadyRead(5000));
+        QVERIFY(child.waitForReadyRead(vantrel::test::patienceMs));
         const qint64 pid = child.processId();
         const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));
         QVERIFY(real);

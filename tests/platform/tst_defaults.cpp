@@ -1,6 +1,7 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FileFlags.h"
+#include "fixtures/Patience.h"
 #include "platform/files/Defaults.h"
 
 #include <sys/stat.h>
@@ -68,7 +69,7 @@ private Q_SLOTS:
         ini = env->root() + QStringLiteral("/roundtrip.ini");
         QProcess writer;
         writer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(writerMode), ini});
-        QVERIFY(writer.waitForFinished(30000));
+        QVERIFY(writer.waitForFinished(vantrel::test::patienceMs));
         QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(writer.exitCode(), 0);
         platform::Defaults::shared().reopenForTesting(ini);

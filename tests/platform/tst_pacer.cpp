@@ -52,7 +52,7 @@ private Q_SLOTS:
             progress = i;
             pacer.changed();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(seen.last(), 200, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.last(), 200, vantrel::test::patienceMs);
         QMutexLocker guard(&seen.lock);
         QVERIFY(std::is_sorted(seen.values.begin(), seen.values.end()));
         for (const auto id : seen.threads) QVERIFY(id != std::this_thread::get_id());
@@ -71,7 +71,7 @@ private Q_SLOTS:
                 pacer.changed();
                 std::this_thread::sleep_for(5ms);
             }
-            QTRY_COMPARE_WITH_TIMEOUT(seen.last(), 120, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(seen.last(), 120, vantrel::test::patienceMs);
         }
         QMutexLocker guard(&seen.lock);
         QVERIFY(seen.times.size() >= 2);

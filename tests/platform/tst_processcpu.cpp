@@ -46,21 +46,21 @@ private Q_SLOTS:
         QProcess busy, idle, top;
         busy.start("/bin/sh", {"-c", "while :; do :; done"});
         idle.start("/bin/sleep", {"30"});
-        QVERIFY(busy.waitForStarted(5000));
-        QVERIFY(idle.waitForStarted(5000));
+        QVERIFY(busy.waitForStarted(vantrel::test::patienceMs));
+        QVERIFY(idle.waitForStarted(vantrel::test::patienceMs));
         const qint64 busyPid = busy.processId(), idlePid = idle.processId();
         QTest::qWait(300);  // the loop is running
 
         platform::ProcessCpu cpu;
         cpu.update(platform::readProcessTable(), platform::monotonicNow());
         top.start("/usr/bin/top", {"-b", "-n", "2", "-d", "2", "-p", QString("%1,%2").arg(busyPid).arg(idlePid)});
-        QVERIFY(top.waitForFinished(15000));
+        QVERIFY(top.waitForFinished(vantrel::test::patienceMs));
         const QList<platform::ProcessEntry> table = platform::readProcessTable();
         const QList<double> figures = cpu.update(table, platform::monotonicNow());
         busy.kill();
         idle.kill();
-        busy.waitForFinished(5000);
-        idle.waitForFinished(5000);
+        busy.waitForFinished(vantrel::test::patienceMs);
+        idle.waitForFinished(vantrel::test::patienceMs);
 
         QHash<qint64, double> ours;
         for (qsizetype i = 0; i < table.size(); ++i) ours.insert(table[i].pid, figures[i]);

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(id);
         QVERIFY(platform::isAlive(*id));
         QCOMPARE(platform::signalProcess(*id, SIGTERM), SignalOutcome::sent);
-        QVERIFY(child->waitForFinished(5000));
+        QVERIFY(child->waitForFinished(vantrel::test::patienceMs));
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
         QVERIFY(!platform::isAlive(*id));
         QCOMPARE(platform::signalProcess(*id, SIGTERM), SignalOutcome::gone);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         child.start(QStringLiteral("/bin/sh"),
                     {QStringLiteral("-c"), QStringLiteral("trap 'echo usr1' USR1; trap 'echo usr2; exit 0' USR2; "
                                                           "echo ready; while :; do sleep 0.05; done")});
-        QVERIFY(child.waitForReadyRead(5000));
+        QVERIFY(child.waitForReadyRead(vantrel::test::patienceMs));
         QCOMPARE(child.readAll(), QByteArray("ready\n"));
         const int pid = static_cast<int>(child.processId());
         const auto real = platform::processIdentity(pid);
@@ -151,7 +151,7 @@ private Q_SLOTS:
         qputenv("VANTREL_ROOT", oldRoot);
 
         QCOMPARE(platform::signalProcess(*real, SIGUSR2), SignalOutcome::sent);
-        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(child.waitForFinished(vantrel::test::patienceMs));
         QCOMPARE(child.readAll(), QByteArray("usr2\n"));
     }
 };

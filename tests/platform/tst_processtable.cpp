@@ -156,7 +156,7 @@ private Q_SLOTS:
         const QByteArray pipe = QFile::encodeName(folder + "/cmdline");
         QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
         auto reading = std::async(std::launch::async, [] { return platform::readProcessTable(); });
-        if (reading.wait_for(5s) != std::future_status::ready) {
+        if (reading.wait_for(vantrel::test::patience) != std::future_status::ready) {
             // Let the blocked reader go before failing.
             const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (writer >= 0) ::close(writer);

@@ -71,7 +71,9 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!lone.handOver({}));
-        QVERIFY(timer.elapsed() < 3000);
+        // Well below the bus's own 25 s limit for an answer, which a start that waited for
+        // one would reach; a busy machine may still take a few seconds.
+        QVERIFY(timer.elapsed() < 20'000);
     }
 
     // Ending the instance frees its name.

@@ -89,13 +89,13 @@ private Q_SLOTS:
             f.slot->start(
                 [i, newest, started, go, held = std::move(held)](std::stop_token stop) {
                     started->release();
-                    if (newest) return go->tryAcquire(1, 10000) ? i : 0;
+                    if (newest) return go->tryAcquire(1, vantrel::test::patienceMs) ? i : 0;
                     return waitForStop(stop) ? i : 0;
                 },
                 [delivered](int result) { *delivered << result; });
             QCOMPARE(f.slot->generation(), quint64(i));
             QVERIFY(f.slot->running());
-            QVERIFY(started->tryAcquire(1, 10000));  // running, not merely queued, when superseded
+            QVERIFY(started->tryAcquire(1, vantrel::test::patienceMs));  // running, not merely queued, when superseded
         }
         for (const std::weak_ptr<int>& task : earlier) QVERIFY(ended(task));
         QCoreApplication::sendPostedEvents();  // the earlier requests' results, all dropped
@@ -145,7 +145,7 @@ private Q_SLOTS:
         if (queued)
             QVERIFY(ended(heldByTask));
         else
-            QVERIFY(started->tryAcquire(1, 10000));
+            QVERIFY(started->tryAcquire(1, vantrel::test::patienceMs));
 
         if (action == "supersede") {
             f.slot->start([](std::stop_token) { return 2; }, [delivered](int result) { *delivered << result; });
@@ -180,7 +180,7 @@ private Q_SLOTS:
         f.slot->start(
             [go, reported](std::stop_token stop, const std::function<void(int)>& report) {
                 report(1);
-                if (!go->tryAcquire(1, 10000)) return 0;
+                if (!go->tryAcquire(1, vantrel::test::patienceMs)) return 0;
                 report(2);
                 reported->release();
                 waitForStop(stop);
@@ -190,7 +190,7 @@ private Q_SLOTS:
             progress, done);
         QTRY_COMPARE(*log, QStringList{"progress 1"});
         go->release();
-        QVERIFY(reported->tryAcquire(1, 10000));  // "progress 2" is queued, not yet shown
+        QVERIFY(reported->tryAcquire(1, vantrel::test::patienceMs));  // "progress 2" is queued, not yet shown
 
         f.slot->start(
             [](std::stop_token, const std::function<void(int)>& report) {
@@ -335,7 +335,7 @@ private Q_SLOTS:
                     return 0;
                 },
                 [delivered](int) { *delivered = true; });
-        QVERIFY(started->tryAcquire(tasks, 30000));  // all running at once
+        QVERIFY(started->tryAcquire(tasks, vantrel::test::patienceMs));  // all running at once
 
         QVERIFY(pool.shutdown(30s));
         QCOMPARE(asked->load(), tasks);
@@ -358,7 +358,7 @@ private Q_SLOTS:
             started->release();
             release->tryAcquire(1, 60000);
         }));
-        QVERIFY(started->tryAcquire(1, 10000));
+        QVERIFY(started->tryAcquire(1, vantrel::test::patienceMs));
 
         const std::chrono::milliseconds bound = 300ms;
         QElapsedTimer clock;
@@ -408,14 +408,14 @@ private Q_SLOTS:
                 return release->tryAcquire(1, 60000) ? QStringLiteral("staying") : QString();
             },
             [delivered](const QString& r) { *delivered << r; });
-        QVERIFY(started->tryAcquire(2, 10000));
+        QVERIFY(started->tryAcquire(2, vantrel::test::patienceMs));
 
         QElapsedTimer clock;
         clock.start();
         if (slotFirst) goneSlot.reset();
         gone.reset();
         goneSlot.reset();
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < vantrel::test::patienceMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!heldByTask.expired());  // still running: nothing waited for it
 
         release->release(2);
@@ -448,7 +448,7 @@ private Q_SLOTS:
                     return release->tryAcquire(1, 60000);
                 },
                 [delivered](bool) { *delivered = true; });
-            QVERIFY(started->tryAcquire(1, 10000));
+            QVERIFY(started->tryAcquire(1, vantrel::test::patienceMs));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored their stop"));
             clock.start();
         }

@@ -70,7 +70,7 @@ std::pair<int, QByteArray> runTool(const QString& program, const QStringList& ar
     p.setProcessEnvironment(e);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    if (!p.waitForFinished(30000)) return {-1, p.readAll()};
+    if (!p.waitForFinished(vantrel::test::patienceMs)) return {-1, p.readAll()};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll()};
 }
 

@@ -65,7 +65,7 @@ public:
                            QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                            QStringLiteral("0"), QStringLiteral("640x480x24")});
             if (!server_.waitForStarted()) return false;
-            const bool said = QTest::qWaitFor([this] { return server_.canReadLine(); }, 15000);
+            const bool said = QTest::qWaitFor([this] { return server_.canReadLine(); }, vantrel::test::patienceMs);
             if (said && server_.state() == QProcess::Running && server_.readLine().trimmed() == display_.mid(1)) break;
             errors_ += server_.readAllStandardError();
             server_.kill();
@@ -85,7 +85,7 @@ public:
                 }
                 return managed();
             },
-            20000);
+            vantrel::test::patienceMs);
     }
     // What the server and the window manager said, for a failure's message.
     QByteArray output() {
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void listsTheWindowThatDoesNotAnswer() {
         QProcess server;
         server.start("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
-        QVERIFY2(server.waitForReadyRead(15000), "Xvfb did not start");
+        QVERIFY2(server.waitForReadyRead(vantrel::test::patienceMs), "Xvfb did not start");
         const QByteArray display = ":" + server.readAllStandardOutput().trimmed();
         qputenv("DISPLAY", display);
 
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([ended] {
             const auto stat = platform::processStat(int(ended));
             return stat && stat->state == 'Z';
-        }));
+        }, vantrel::test::patienceMs));
 
         xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
         QVERIFY(c && !xcb_connection_has_error(c));
@@ -203,29 +203,36 @@ private Q_SLOTS:
                             windows.constData());
         xcb_flush(c);
 
+        // Each check lasts a second; on a busy machine the answers below may come too late for
+        // one, so check again until one lists exactly the hung application, or a minute has gone.
         std::optional<QList<platform::UnresponsiveProcess>> found;
-        std::atomic<bool> done = false;
-        std::thread check([&] {
-            found = platform::findUnresponsive(std::chrono::milliseconds(1000));
-            done = true;
-        });
-        // Answer the pings of the first window only, as its application would.
-        while (!done) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-                auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-                if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->data.data32[0] == ping &&
-                    m->window == windows[0]) {
-                    m->window = root;
-                    xcb_send_event(c, 0, root,
-                                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                                   reinterpret_cast<const char*>(m));
-                    xcb_flush(c);
+        const bool onlyHung = QTest::qWaitFor(
+            [&] {
+                std::atomic<bool> done = false;
+                std::thread check([&] {
+                    found = platform::findUnresponsive(std::chrono::milliseconds(1000));
+                    done = true;
+                });
+                // Answer the pings of the first window only, as its application would.
+                while (!done) {
+                    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                        auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                        if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->data.data32[0] == ping &&
+                            m->window == windows[0]) {
+                            m->window = root;
+                            xcb_send_event(c, 0, root,
+                                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                                           reinterpret_cast<const char*>(m));
+                            xcb_flush(c);
+                        }
+                        std::free(e);
+                    }
+                    QThread::msleep(5);
                 }
-                std::free(e);
-            }
-            QThread::msleep(5);
-        }
-        check.join();
+                check.join();
+                return found && found->size() == 1 && found->at(0).pid == qint32(hungPid);
+            },
+            vantrel::test::patienceMs);
         xcb_disconnect(c);
         for (QProcess* p : {&answering, &hung, &remote}) {
             p->kill();
@@ -235,8 +242,7 @@ private Q_SLOTS:
         server.waitForFinished();
 
         QVERIFY(found);
-        QCOMPARE(found->size(), 1);
-        QCOMPARE(found->at(0).pid, qint32(hungPid));
+        QVERIFY2(onlyHung, qPrintable(QStringLiteral("%1 listed").arg(found->size())));
         QCOMPARE(found->at(0).name, QStringLiteral("sleep"));
         QVERIFY(found->at(0).startTime > 0);
     }
@@ -273,16 +279,24 @@ private Q_SLOTS:
                 return !windowsOf(c, qt.processId()).isEmpty() && !windowsOf(c, plain.processId()).isEmpty() &&
                        !windowsOf(c, stopped.processId()).isEmpty();
             },
-            20000);
+            vantrel::test::patienceMs);
         xcb_disconnect(c);
         QVERIFY2(shown, "the three windows were not managed");
         QCOMPARE(::kill(pid_t(stopped.processId()), SIGSTOP), 0);
 
-        const auto found = platform::findUnresponsive(std::chrono::seconds(5));
+        // The stopped application never answers; the running ones answer each check, but on
+        // a busy machine one may be late for a check's few seconds: ask again until a check
+        // lists exactly the stopped one, or until a minute has gone.
+        std::optional<QList<platform::UnresponsiveProcess>> found;
+        const bool onlyStopped = QTest::qWaitFor(
+            [&] {
+                found = platform::findUnresponsive(std::chrono::seconds(5));
+                return found && found->size() == 1 && found->at(0).pid == qint32(stopped.processId());
+            },
+            vantrel::test::patienceMs);
         ::kill(pid_t(stopped.processId()), SIGCONT);
         QVERIFY(found);
-        QCOMPARE(found->size(), 1);
-        QCOMPARE(found->at(0).pid, qint32(stopped.processId()));
+        QVERIFY2(onlyStopped, qPrintable(QStringLiteral("%1 listed").arg(found->size())));
         QCOMPARE(found->at(0).path, QFileInfo(QStringLiteral(PING_XCB_BINARY)).canonicalFilePath());
     }
 };

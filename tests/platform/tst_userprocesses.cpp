@@ -85,7 +85,7 @@ private Q_SLOTS:
         // A reader that waits on a pipe is let go (a writer opens and closes it) before the
         // test fails.
         bool waited = false;
-        while (reading.wait_for(5s) != std::future_status::ready) {
+        while (reading.wait_for(vantrel::test::patience) != std::future_status::ready) {
             waited = true;
             for (const QByteArray& pipe : pipes) {
                 const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         }
         QVERIFY(found);
         child.kill();
-        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(child.waitForFinished(vantrel::test::patienceMs));
     }
 };
 

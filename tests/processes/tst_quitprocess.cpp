@@ -65,7 +65,7 @@ class QuitProcessTest : public QObject {
             s.id = *platform::processIdentity(int(s.sleeper->processId()));
             if (target == Target::sleeper) return true;
             s.sleeper->kill();
-            const bool ended = s.sleeper->waitForFinished(5000);
+            const bool ended = s.sleeper->waitForFinished(vantrel::test::patienceMs);
             s.sleeper.reset();
             return ended;
         }
@@ -135,7 +135,7 @@ private Q_SLOTS:
         case Fate::endedByTerm:
         case Fate::endedByKill: {
             QProcess& child = s.sleeper ? *s.sleeper : s.reporter->process;
-            QVERIFY(child.waitForFinished(5000));
+            QVERIFY(child.waitForFinished(vantrel::test::patienceMs));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             QCOMPARE(child.exitCode(), fate == Fate::endedByTerm ? SIGTERM : SIGKILL);
             break;

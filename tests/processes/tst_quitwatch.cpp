@@ -41,9 +41,9 @@ private Q_SLOTS:
         watch.watch({*platform::processIdentity(int(first->processId())),
                      *platform::processIdentity(int(second->processId()))});
         first->kill();
-        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(first->waitForFinished(vantrel::test::patienceMs));
         second->kill();
-        QVERIFY(quit.wait(5000));
+        QVERIFY(quit.wait(vantrel::test::patienceMs));
         QCOMPARE(quit.size(), 1);
         QVERIFY(timedOut.isEmpty());
         QVERIFY(!watch.watching());
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QSignalSpy timedOut(&watch, &QuitWatch::timedOut);
         watch.watch({*platform::processIdentity(int(stays->processId()))});
         *clockNs_ += std::chrono::nanoseconds(30s).count();
-        QVERIFY(timedOut.wait(5000));
+        QVERIFY(timedOut.wait(vantrel::test::patienceMs));
         QVERIFY(quit.isEmpty());
         QVERIFY(!watch.watching());
         QCOMPARE(stays->state(), QProcess::Running);

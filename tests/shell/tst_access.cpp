@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(view.checking());
         QVERIFY(!view.recheckButton()->isEnabled());
         view.check();
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(vantrel::test::patienceMs));
         QCoreApplication::processEvents();
         QCOMPARE(done.count(), 1);
         QCOMPARE(view.results().size(), 3);

@@ -269,7 +269,7 @@ private Q_SLOTS:
             Shown s;
             auto* button = s.view.findChild<GhostButton*>();
             QVERIFY(built.elapsed() < 2000);
-            QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, 3000));
+            QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, vantrel::test::patienceMs));
             QCOMPARE(button->text(), QStringLiteral("Bật"));
         }
         // Should the reading ever wait on the pipe, a writer that comes and goes releases it.

@@ -136,7 +136,7 @@ private Q_SLOTS:
         delegate.handleArguments({QStringLiteral("--scan")});
         QCOMPARE(ui.log, (QStringList{"closePopover", "window:overview", "closePopover", "window:overview"}));
         QVERIFY(vm().results().scanning());
-        QTRY_VERIFY_WITH_TIMEOUT(!vm().results().scanning(), 30'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm().results().scanning(), vantrel::test::patienceMs);
     }
 
     // Becoming active picks up a language stored elsewhere as the desired one.

@@ -95,7 +95,7 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(a, b));
             f.dupes.setRoot(f.env.home() + "/pics");
             f.dupes.scan();
-            QTRY_VERIFY_WITH_TIMEOUT(!f.dupes.scanning(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!f.dupes.scanning(), vantrel::test::patienceMs);
             QCOMPARE(f.dupes.groups().size(), 1);
             f.dupes.selectAllButNewest();
             kept = *f.dupes.selected().cbegin();

@@ -27,7 +27,7 @@ Answered answeredBy(const QString& program, const QProcessEnvironment& env) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, {QStringLiteral("--free-space")});
-    if (!p.waitForFinished(20'000)) return {};
+    if (!p.waitForFinished(vantrel::test::patienceMs)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
 }

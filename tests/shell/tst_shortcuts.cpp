@@ -31,7 +31,7 @@ Run runProgram(const QStringList& arguments, const QMap<QString, QString>& extra
     for (const QString& name : unset) env.remove(name);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VANTREL_BINARY), arguments);
-    if (!p.waitForFinished(20'000)) return {};
+    if (!p.waitForFinished(vantrel::test::patienceMs)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }
@@ -98,12 +98,12 @@ private Q_SLOTS:
         QVERIFY(server.start());
         const auto started = [](QProcess& p) {
             p.start(QStringLiteral(VANTREL_BINARY), {QStringLiteral("--free-space"), QStringLiteral("--notify")});
-            return p.waitForStarted(20'000);
+            return p.waitForStarted(vantrel::test::patienceMs);
         };
         QProcess shown;
         QVERIFY(started(shown));
         // The fake service answers from this thread: the events run while the program waits.
-        QTRY_COMPARE_WITH_TIMEOUT(shown.state(), QProcess::NotRunning, 20'000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.state(), QProcess::NotRunning, vantrel::test::patienceMs);
         QCOMPARE(shown.exitStatus(), QProcess::NormalExit);
         QCOMPARE(shown.exitCode(), 0);
         const QString printed = QString::fromUtf8(shown.readAllStandardOutput());
@@ -115,7 +115,7 @@ private Q_SLOTS:
         server.stop();
         QProcess unseen;
         QVERIFY(started(unseen));
-        QTRY_COMPARE_WITH_TIMEOUT(unseen.state(), QProcess::NotRunning, 30'000);
+        QTRY_COMPARE_WITH_TIMEOUT(unseen.state(), QProcess::NotRunning, vantrel::test::patienceMs);
         QCOMPARE(unseen.exitCode(), 1);
         QVERIFY(QString::fromUtf8(unseen.readAllStandardOutput()).contains(QStringLiteral(" trống / ")));
         QCOMPARE(server.received().size(), 1);
@@ -139,11 +139,11 @@ private Q_SLOTS:
 
         QProcess scan;
         scan.start(QStringLiteral(VANTREL_BINARY), {QStringLiteral("--scan")});
-        QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, 20'000);
+        QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, vantrel::test::patienceMs);
         QCOMPARE(activated[0][0].toStringList(), QStringList{QStringLiteral("--scan")});
         // It may have ended while the events were processed above (waitForFinished then
         // answers false).
-        QVERIFY(scan.state() == QProcess::NotRunning || scan.waitForFinished(20'000));
+        QVERIFY(scan.state() == QProcess::NotRunning || scan.waitForFinished(vantrel::test::patienceMs));
         QCOMPARE(scan.exitStatus(), QProcess::NormalExit);
         QCOMPARE(scan.exitCode(), 0);
     }

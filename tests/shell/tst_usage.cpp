@@ -34,7 +34,7 @@ ProgramAnswer programAnswer(const QStringList& arguments, const QString& config,
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
     p.setProcessEnvironment(env);
     p.start(program, arguments);
-    if (!p.waitForFinished(20'000)) {
+    if (!p.waitForFinished(vantrel::test::patienceMs)) {
         p.kill();
         p.waitForFinished();
         return {};

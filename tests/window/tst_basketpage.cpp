@@ -285,7 +285,7 @@ private Q_SLOTS:
         answer = true;
         trash->click();
         QTRY_COMPARE(asked.size(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles(); }, vantrel::test::patienceMs));
         QCOMPARE(vm.records().basket(), (QList<BasketItem>{{vanished, 200}}));
         QCOMPARE(decodeBasket(stored()), std::optional(vm.records().basket()));
         QVERIFY(!QFileInfo::exists(folder));

@@ -425,7 +425,7 @@ private Q_SLOTS:
         bool gone = false;
         whileAsked = [&] {
             vm().navigation().setPage(Page::overview);
-            gone = QTest::qWaitFor([&] { return asking.isNull(); }, 5000);
+            gone = QTest::qWaitFor([&] { return asking.isNull(); }, vantrel::test::patienceMs);
         };
         answer = true;
         asking->click();
@@ -712,7 +712,7 @@ private Q_SLOTS:
             capacities[home()].available = 80'000'000'000;
         }
         QTRY_COMPARE_WITH_TIMEOUT(vm().disk().free(), qint64(80'000'000'000),
-                                  15000);  // the 5 s refresh, with room for a loaded machine
+                                  vantrel::test::patienceMs);  // the 5 s refresh, with room for a loaded machine
     }
 };
 

@@ -104,7 +104,7 @@ class LargeFilesPageTest : public QObject {
 
     bool search(VM& vm, QWidget* page) {
         named<PrimaryButton>(page, QStringLiteral("Quét tệp lớn"))->click();
-        return QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000);
+        return QTest::qWaitFor([&] { return !vm.big().loading(); }, vantrel::test::patienceMs);
     }
 
 private Q_SLOTS:
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(scan->text(), QStringLiteral("Đang quét…"));
         QVERIFY(!scan->isEnabled());
         QVERIFY(visibleText(&page, QStringLiteral("Đang tìm tệp lớn…")));
-        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, vantrel::test::patienceMs));
         QTRY_COMPARE(rowNames(page.list()),
                      (QStringList{"hè.mkv", "luận văn.mov", "ảnh.zip", "dữ liệu.tar.gz", "setup.dmg"}));
         QCOMPARE(text(&page, QStringLiteral("Kết quả đang xem")),
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QVERIFY(visibleText(&page, QStringLiteral("Đang tìm tệp lớn…")));
         QCOMPARE(placeOf(page.list()), listBefore);
         QCOMPARE(placeOf(chip), chipBefore);
-        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, vantrel::test::patienceMs));
         QTRY_VERIFY(text(&page, QStringLiteral("Kết quả đang xem")).startsWith(QStringLiteral("Kết quả đang xem")));
         QCOMPARE(placeOf(page.list()), listBefore);
     }
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QVERIFY(stop);
         stop->click();
         *hold = false;
-        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.big().loading(); }, vantrel::test::patienceMs));
         QVERIFY(vm.big().scanStopped());
         QVERIFY(!vm.big().scanFailed());
         QTRY_VERIFY(visibleText(
@@ -477,7 +477,7 @@ private Q_SLOTS:
         answer = true;
         trash->click();
         QTRY_COMPARE(asked.size(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.fileJobs().changingFiles(); }, vantrel::test::patienceMs));
         QVERIFY(!QFileInfo::exists(photos));
         QVERIFY(!QFileInfo::exists(data));
         QVERIFY(QFileInfo::exists(movie));

@@ -528,7 +528,7 @@ private Q_SLOTS:
         show(vm, h, {});
         up->click();
         QCOMPARE(vm.map().path(), parentPath(h));
-        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, vantrel::test::patienceMs));
     }
 
     // A folder's row lists the folder, a file's shows it; the basket button sets the entry
@@ -559,7 +559,7 @@ private Q_SLOTS:
         const ListRow folder = listRow(&page, "Projects");
         clickRow(folder, folder.rect().topLeft() + QPoint(30, 12));
         QCOMPARE(vm.map().path(), h + "/Projects");
-        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !vm.map().loading(); }, vantrel::test::patienceMs));
     }
 
     // The warning about a folder not read in full comes and goes under the path bar without

@@ -246,7 +246,7 @@ private Q_SLOTS:
         ContentView view(AppModel::shared());
         du->hold();
         QVERIFY(confirmRemoval(vm()));
-        QVERIFY(QTest::qWaitFor([] { return vm().removal().deletingPath().has_value(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return vm().removal().deletingPath().has_value(); }, vantrel::test::patienceMs));
         save(view, QStringLiteral("window-simple-removing-light.png"), false, {1240, 820});
         du->release();
         QVERIFY(QTest::qWaitFor([] { return !vm().fileJobs().changingFiles() && !vm().results().scanning(); }, 60000));
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(!vm().results().deletable().isEmpty());
         du->hold();
         vm().deleteSelected();
-        QVERIFY(QTest::qWaitFor([] { return vm().removal().deletingPath().has_value(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return vm().removal().deletingPath().has_value(); }, vantrel::test::patienceMs));
         save(view, QStringLiteral("window-clean-removing-light.png"), false, {1240, 820});
         QVERIFY(!view.findChild<CleanPage*>()->isEnabled());
         QVERIFY(!view.bottomBar()->isEnabled());

@@ -74,12 +74,13 @@ std::optional<PlainAccount> accountOf(unsigned userId) {
 
 std::string userHome() {
     std::string h = environment("VANTREL_HOME");
+    if (h.empty()) {
+        const std::string env = environment("HOME");
+        if (!env.empty() && env.front() == '/') h = cleanPath(env);
+    }
     if (h.empty())
         if (const auto account = accountOf(static_cast<unsigned>(::getuid()))) h = account->home;
-    if (h.empty()) {
-        h = environment("HOME");
-        h = cleanPath(h.empty() ? std::string("/") : h);
-    }
+    if (h.empty()) h = "/";
     while (h.size() > 1 && h.back() == '/') h.pop_back();
     return h;
 }

@@ -25,8 +25,9 @@ struct PlainAccount {
 };
 std::optional<PlainAccount> accountOf(unsigned userId);
 
-// The user's real home folder without a trailing "/": VANTREL_HOME when set, else the
-// password database's entry for the real user id, else HOME (the root folder when empty).
+// The user's home folder without a trailing "/": VANTREL_HOME when set, else HOME when it
+// names an absolute path, else the password database's entry for the real user id, else
+// the root folder. The same folder as the application's platform::userHome().
 std::string userHome();
 
 // VANTREL_ROOT without trailing slashes: the folder that stands for the system's root in tests.

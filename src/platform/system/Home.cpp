@@ -10,8 +10,13 @@ namespace vantrel::platform {
 QString userHome() {
     const QByteArray over = qgetenv("VANTREL_HOME");
     QString h;
+    // As the desktop's own tools (and Qt's standard paths, which place the settings and
+    // the data folder) do: $HOME when it names an absolute path, else the account's entry.
+    const QString env = QFile::decodeName(qgetenv("HOME"));
     if (!over.isEmpty()) {
         h = QString::fromLocal8Bit(over);
+    } else if (env.startsWith(QLatin1Char('/'))) {
+        h = QDir::cleanPath(env);
     } else if (const auto account = userAccount(currentUserId()); account && !account->home.isEmpty()) {
         h = account->home;
     } else {

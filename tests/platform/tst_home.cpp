@@ -1,0 +1,63 @@
+#include "platform/entry/PlainPaths.h"
+#include "platform/files/FileFacts.h"
+#include "platform/system/Home.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace vantrel;
+
+// The home folder is the one the desktop's own tools and Qt's standard paths take: $HOME
+// when it names an absolute path, else the account's entry. The plain entry (the
+// free-space answer without Qt) and the application agree.
+class HomeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        saved_ = {qgetenv("VANTREL_HOME"), qgetenv("HOME")};
+        qunsetenv("VANTREL_HOME");
+    }
+    void cleanup() {
+        restore("VANTREL_HOME", saved_.first);
+        restore("HOME", saved_.second);
+    }
+
+    void homeFolder_data() {
+        QTest::addColumn<QByteArray>("override");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected");  // "account": the password database's entry
+        QTest::newRow("HOME") << QByteArray() << QByteArray("/srv/people/ana") << "/srv/people/ana";
+        QTest::newRow("HOME with a trailing slash and a dot") << QByteArray() << QByteArray("/srv/./people/ana/")
+                                                            << "/srv/people/ana";
+        QTest::newRow("relative HOME is not a home") << QByteArray() << QByteArray("people/ana") << "account";
+        QTest::newRow("empty HOME") << QByteArray() << QByteArray() << "account";
+        QTest::newRow("VANTREL_HOME first") << QByteArray("/tmp/fixture/") << QByteArray("/srv/people/ana")
+                                            << "/tmp/fixture";
+    }
+    void homeFolder() {
+        QFETCH(QByteArray, override);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        const auto account = platform::plain::accountOf(unsigned(platform::currentUserId()));
+        if (expected == QLatin1String("account")) {
+            if (!account || account->home.empty()) QSKIP("this account has no home in the password database");
+            expected = QDir::cleanPath(QString::fromStdString(account->home));
+        }
+        if (!override.isEmpty()) qputenv("VANTREL_HOME", override);
+        qputenv("HOME", home);
+        QCOMPARE(platform::userHome(), expected);
+        QCOMPARE(QString::fromStdString(platform::plain::userHome()), expected);
+    }
+
+private:
+    static void restore(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    std::pair<QByteArray, QByteArray> saved_;
+};
+
+QTEST_GUILESS_MAIN(HomeTest)
+#include "tst_home.moc"

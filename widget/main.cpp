@@ -58,7 +58,8 @@ bool startsWindow(const QStringList& arguments) {
     if (!parser.parse(arguments)) return false;
     for (const QString& name : parser.optionNames())
         if (name != QLatin1String("family")) return false;
-    return !parser.isSet(QStringLiteral("family")) || vantrel::widget::familyNamed(parser.value(QStringLiteral("family")));
+    return !parser.isSet(QStringLiteral("family")) ||
+           vantrel::widget::familyNamed(parser.value(QStringLiteral("family")));
 }
 
 void refuseFamily() { std::fprintf(stderr, "vantrel-widget: --family is small or medium\n"); }

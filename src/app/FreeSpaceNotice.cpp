@@ -48,7 +48,8 @@ int showFreeSpaceNotice(int argc, char** argv) {
     // could not be shown is said on standard error.
     if (!noticeShown(app, answer.text)) {
         const QByteArray line =
-            "vantrel: " + Vantrel::tr("Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.").toUtf8() + '\n';
+            "vantrel: " + Vantrel::tr("Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.").toUtf8() +
+            '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
         std::fflush(stderr);
     }

@@ -134,9 +134,9 @@ private Q_SLOTS:
         QCOMPARE(noBus.err, noNotice);
 
         // Unreadable figures: their error and the missing notice, and the status of the error.
-        const Run unreadable = runProgram({QStringLiteral("--notify"), QStringLiteral("--free-space")},
-                                          {{"VANTREL_HOME", env.root() + QStringLiteral("/missing/home")}},
-                                          noBusNoDisplay);
+        const Run unreadable =
+            runProgram({QStringLiteral("--notify"), QStringLiteral("--free-space")},
+                       {{"VANTREL_HOME", env.root() + QStringLiteral("/missing/home")}}, noBusNoDisplay);
         QCOMPARE(unreadable.status, 1);
         QCOMPARE(unreadable.out, QString());
         QCOMPARE(unreadable.err,

@@ -24,8 +24,7 @@ struct ProgramAnswer {
 
 // The program started with these arguments, with a display (the offscreen platform) or with
 // no display at all: no X or Wayland display and no Qt platform chosen.
-ProgramAnswer programAnswer(const QString& program, const QStringList& arguments, bool display,
-                            const QString& config) {
+ProgramAnswer programAnswer(const QString& program, const QStringList& arguments, bool display, const QString& config) {
     QProcess p;
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
@@ -67,16 +66,16 @@ private Q_SLOTS:
         QTest::newRow("notice") << QStringList{"--notify", "--free-space"} << EntryRequest::freeSpaceNotice << none;
         // --notify has nothing to show without --free-space: refused, never the window.
         QTest::newRow("notify alone") << QStringList{"--notify"} << EntryRequest::notifyAlone << "--notify";
-        QTest::newRow("notify with a link") << QStringList{"vantrel://clean", "--notify"} << EntryRequest::notifyAlone
-                                            << "--notify";
-        QTest::newRow("notify with scan") << QStringList{"--notify", "--scan"} << EntryRequest::notifyAlone
-                                          << "--notify";
-        QTest::newRow("notify alone over help") << QStringList{"--help", "--notify"} << EntryRequest::notifyAlone
-                                                << "--notify";
-        QTest::newRow("unknown over notify alone") << QStringList{"--notify", "--bogus"} << EntryRequest::unknownOption
-                                                   << "--bogus";
-        QTest::newRow("notify after a Qt option's value") << QStringList{"-platform", "offscreen", "--notify"}
-                                                          << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("notify with a link")
+            << QStringList{"vantrel://clean", "--notify"} << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("notify with scan")
+            << QStringList{"--notify", "--scan"} << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("notify alone over help")
+            << QStringList{"--help", "--notify"} << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("unknown over notify alone")
+            << QStringList{"--notify", "--bogus"} << EntryRequest::unknownOption << "--bogus";
+        QTest::newRow("notify after a Qt option's value")
+            << QStringList{"-platform", "offscreen", "--notify"} << EntryRequest::notifyAlone << "--notify";
         QTest::newRow("help over free space") << QStringList{"--free-space", "--help"} << EntryRequest::help << none;
         QTest::newRow("unknown") << QStringList{"--bogus"} << EntryRequest::unknownOption << "--bogus";
         QTest::newRow("unknown wins") << QStringList{"--help", "-x"} << EntryRequest::unknownOption << "-x";
@@ -150,7 +149,8 @@ private Q_SLOTS:
         const QString vantrel = QStringLiteral(VANTREL_BINARY);
         const QByteArray german = "Aufruf:";  // LANGUAGE=de
         const QByteArray unknown = "vantrel: Unbekannte Option --bogus.\nAufruf:";
-        const QByteArray notifyAlone = "vantrel: Die Option --notify funktioniert nur zusammen mit --free-space.\nAufruf:";
+        const QByteArray notifyAlone =
+            "vantrel: Die Option --notify funktioniert nur zusammen mit --free-space.\nAufruf:";
         for (const bool display : {false, true}) {
             const auto row = [display](const char* name) -> QTestData& {
                 return QTest::addRow("%s, %s", name, display ? "display" : "no display");
@@ -171,17 +171,17 @@ private Q_SLOTS:
             const QString widget = QStringLiteral(VANTREL_WIDGET_BINARY);
             row("widget help") << widget << QStringList{"--help"} << display << 0
                                << QByteArray("Größe des Widgets: small oder medium") << QByteArray();
-            row("widget short help") << widget << QStringList{"-h"} << display << 0
-                                     << QByteArray("--family <family>") << QByteArray();
+            row("widget short help") << widget << QStringList{"-h"} << display << 0 << QByteArray("--family <family>")
+                                     << QByteArray();
             row("widget version") << widget << QStringList{"--version"} << display << 0
                                   << QByteArray("vantrel-widget " VANTREL_VERSION "\n") << QByteArray();
-            row("widget help after a Qt option") << widget << QStringList{"-platform", "offscreen", "--help"}
-                                                 << display << 0 << QByteArray("--family <family>") << QByteArray();
+            row("widget help after a Qt option") << widget << QStringList{"-platform", "offscreen", "--help"} << display
+                                                 << 0 << QByteArray("--family <family>") << QByteArray();
             row("widget unknown option") << widget << QStringList{"--bogus"} << display << 1 << QByteArray()
                                          << QByteArray("vantrel-widget: Unknown option 'bogus'.");
-            row("widget unknown after a Qt option") << widget << QStringList{"-platform", "offscreen", "--bogus"}
-                                                    << display << 1 << QByteArray()
-                                                    << QByteArray("vantrel-widget: Unknown option 'bogus'.");
+            row("widget unknown after a Qt option")
+                << widget << QStringList{"-platform", "offscreen", "--bogus"} << display << 1 << QByteArray()
+                << QByteArray("vantrel-widget: Unknown option 'bogus'.");
             row("widget unknown beside a size") << widget << QStringList{"--family", "small", "-x"} << display << 1
                                                 << QByteArray() << QByteArray("Unknown option 'x'.");
             row("widget size without a value") << widget << QStringList{"--family"} << display << 1 << QByteArray()

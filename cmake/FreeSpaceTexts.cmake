@@ -20,7 +20,8 @@ if(TABLE STREQUAL "usage")
     "Mở Vantrel ở một trang: %1."
     "In hướng dẫn này rồi thoát."
     "In phiên bản rồi thoát."
-    "Không có tuỳ chọn %1.")
+    "Không có tuỳ chọn %1."
+    "Tuỳ chọn %1 chỉ dùng cùng với %2.")
   set(struct UsageTexts)
   set(header "platform/entry/UsageTexts.h")
   set(lookup usageTexts)

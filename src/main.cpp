@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     switch (command.request) {
     case EntryRequest::help:
     case EntryRequest::version:
-    case EntryRequest::unknownOption: return platform::plain::answerUsageCommand(command);
+    case EntryRequest::unknownOption:
+    case EntryRequest::notifyAlone: return platform::plain::answerUsageCommand(command);
     case EntryRequest::freeSpace: return platform::plain::answerFreeSpaceCommand();
     case EntryRequest::freeSpaceNotice:
         return platform::runLibraryEntry(interfaceLibrary, folders, freeSpaceNoticeEntry, argc, argv);

@@ -3501,6 +3501,14 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Unbekannte Option %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>Die Option %1 funktioniert nur zusammen mit %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Die Benachrichtigung konnte nicht angezeigt werden: Kein Benachrichtigungsdienst hat sie angenommen.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>%1 konnte nicht ausgeworfen werden: %2 ist nicht installiert (Paket %3).</translation>
     </message>

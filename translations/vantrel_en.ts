@@ -3501,6 +3501,14 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <translation>Unknown option %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>The option %1 only works together with %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>The notification could not be shown: no notification service took it.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Could not eject %1: %2 is not installed (package %3).</translation>
     </message>

@@ -3501,6 +3501,14 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <translation>Opción desconocida: %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>La opción %1 solo funciona junto con %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>No se pudo mostrar la notificación: ningún servicio de notificaciones la aceptó.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>No se pudo expulsar %1: %2 no está instalado (paquete %3).</translation>
     </message>

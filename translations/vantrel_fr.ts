@@ -3501,6 +3501,14 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <translation>Option inconnue : %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>L&apos;option %1 ne s&apos;utilise qu&apos;avec %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Impossible d&apos;afficher la notification : aucun service de notifications ne l&apos;a acceptée.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Impossible d&apos;éjecter %1 : %2 n&apos;est pas installé (paquet %3).</translation>
     </message>

@@ -3501,6 +3501,14 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <translation>Opzione sconosciuta: %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>L&apos;opzione %1 funziona solo insieme a %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Impossibile mostrare la notifica: nessun servizio di notifica l&apos;ha accettata.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Impossibile espellere %1: %2 non è installato (pacchetto %3).</translation>
     </message>

@@ -3436,6 +3436,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>不明なオプションです: %1</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>オプション %1 は %2 と一緒にのみ使えます。</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>通知を表示できませんでした: 通知を受け取る通知サービスがありません。</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>%1 を取り出せませんでした: %2 がインストールされていません（パッケージ %3）。</translation>
     </message>

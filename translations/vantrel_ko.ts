@@ -3436,6 +3436,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>알 수 없는 옵션입니다: %1</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>%1 옵션은 %2와 함께만 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>알림을 표시하지 못했습니다: 알림을 받은 알림 서비스가 없습니다.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>%1을(를) 꺼낼 수 없습니다: %2이(가) 설치되어 있지 않습니다(패키지 %3).</translation>
     </message>

@@ -3501,6 +3501,14 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <translation>Onbekende optie %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>De optie %1 werkt alleen samen met %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>De melding kon niet worden getoond: geen meldingsdienst heeft haar aangenomen.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Kan %1 niet uitwerpen: %2 is niet geïnstalleerd (pakket %3).</translation>
     </message>

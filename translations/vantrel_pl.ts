@@ -3566,6 +3566,14 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <translation>Nieznana opcja %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>Opcja %1 działa tylko razem z %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Nie udało się pokazać powiadomienia: żadna usługa powiadomień go nie przyjęła.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Nie udało się wysunąć %1: %2 nie jest zainstalowany (pakiet %3).</translation>
     </message>

@@ -3501,6 +3501,14 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <translation>Opção desconhecida: %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>A opção %1 só funciona em conjunto com %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Não foi possível mostrar a notificação: nenhum serviço de notificações a aceitou.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Não foi possível ejetar %1: %2 não está instalado (pacote %3).</translation>
     </message>

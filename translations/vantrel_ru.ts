@@ -3566,6 +3566,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>Неизвестный параметр %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>Параметр %1 работает только вместе с %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Не удалось показать уведомление: ни одна служба уведомлений его не приняла.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Не удалось извлечь %1: %2 не установлен (пакет %3).</translation>
     </message>

@@ -3501,6 +3501,14 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Okänd flagga %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>Flaggan %1 fungerar bara tillsammans med %2.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Aviseringen kunde inte visas: ingen aviseringstjänst tog emot den.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>Det gick inte att mata ut %1: %2 är inte installerat (paketet %3).</translation>
     </message>

@@ -3436,6 +3436,14 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>Bilinmeyen seçenek: %1.</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>%1 seçeneği yalnızca %2 ile birlikte çalışır.</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>Bildirim gösterilemedi: hiçbir bildirim hizmeti onu kabul etmedi.</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>%1 çıkarılamadı: %2 kurulu değil (%3 paketi).</translation>
     </message>

@@ -3436,6 +3436,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>未知选项：%1</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>选项 %1 只能与 %2 一起使用。</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>无法显示通知：没有通知服务接收它。</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>无法弹出 %1：未安装 %2（软件包 %3）。</translation>
     </message>

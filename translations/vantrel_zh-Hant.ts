@@ -3436,6 +3436,14 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>未知的選項：%1</translation>
     </message>
     <message>
+        <source>Tuỳ chọn %1 chỉ dùng cùng với %2.</source>
+        <translation>選項 %1 只能與 %2 一起使用。</translation>
+    </message>
+    <message>
+        <source>Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.</source>
+        <translation>無法顯示通知：沒有通知服務接收它。</translation>
+    </message>
+    <message>
         <source>Không tháo được %1: máy chưa cài %2 (gói %3).</source>
         <translation>無法退出 %1：未安裝 %2（套件 %3）。</translation>
     </message>

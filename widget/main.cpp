@@ -7,6 +7,7 @@
 #include "WidgetPlace.h"
 #include "WidgetWindow.h"
 #include "core/Tr.h"
+#include "platform/entry/EntryArguments.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,7 +17,6 @@
 #include <QSettings>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -35,28 +35,52 @@ void addOptions(QCommandLineParser& parser) {
         QStringLiteral("family"), QStringLiteral("small")));
 }
 
-// Whether the command line asks only for the usage or the version.
-bool asksHelpOrVersion(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "--help-all", "--version", "-v"})
-            if (std::strcmp(argv[i], option) == 0) return true;
-    return false;
+// The arguments without Qt's own options (-platform, -display …), which the window's
+// application object takes out of the command line but a parse before it must pass over.
+QStringList argumentsWithoutQtOptions(int argc, char** argv) {
+    QStringList arguments{QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i) {
+        if (const int taken = vantrel::platform::qtOptionArguments(argc, argv, i); taken > 0) {
+            i += taken - 1;
+            continue;
+        }
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
 }
+
+// Whether the command line starts the widget's window: only --family with a size it knows.
+// The usage, the version and a wrong command line are answered without one, so they need no
+// display.
+bool startsWindow(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments)) return false;
+    for (const QString& name : parser.optionNames())
+        if (name != QLatin1String("family")) return false;
+    return !parser.isSet(QStringLiteral("family")) ||
+           vantrel::widget::familyNamed(parser.value(QStringLiteral("family")));
+}
+
+void refuseFamily() { std::fprintf(stderr, "vantrel-widget: --family is small or medium\n"); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace vantrel::widget;
-    // The usage and the version need no display: they are answered by the core application
-    // alone, which prints them and ends the program.
-    if (asksHelpOrVersion(argc, argv)) {
+    // The usage, the version and a wrong command line need no display: they are answered by
+    // the core application alone (the parser prints the usage, the version or the option it
+    // refuses, and ends the program), before a window's application would need a display.
+    if (const QStringList arguments = argumentsWithoutQtOptions(argc, argv); !startsWindow(arguments)) {
         QCoreApplication app(argc, argv);
         nameApplication();
         installWidgetTranslator(app);
         QCommandLineParser parser;
         addOptions(parser);
-        parser.process(app);
-        return 0;
+        parser.process(arguments);
+        // What the parser lets through: a size it does not know.
+        refuseFamily();
+        return 2;
     }
     QApplication app(argc, argv);
     nameApplication();
@@ -74,7 +98,7 @@ int main(int argc, char** argv) {
     const auto family = parser.isSet(familyOption) ? familyNamed(parser.value(familyOption))
                                                    : std::optional(storedFamily(settings).value_or(Family::small));
     if (!family) {
-        std::fprintf(stderr, "vantrel-widget: --family is small or medium\n");
+        refuseFamily();
         return 2;
     }
 

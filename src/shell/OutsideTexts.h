@@ -19,6 +19,7 @@ inline constexpr const char* outsideTexts[] = {
     QT_TRANSLATE_NOOP("Vantrel", "In hướng dẫn này rồi thoát."),
     QT_TRANSLATE_NOOP("Vantrel", "In phiên bản rồi thoát."),
     QT_TRANSLATE_NOOP("Vantrel", "Không có tuỳ chọn %1."),
+    QT_TRANSLATE_NOOP("Vantrel", "Tuỳ chọn %1 chỉ dùng cùng với %2."),
     // The application's desktop entry and metainfo.
     QT_TRANSLATE_NOOP("Vantrel", "Dọn dẹp ổ đĩa"),
     QT_TRANSLATE_NOOP("Vantrel", "Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn"),

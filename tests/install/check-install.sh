@@ -52,7 +52,9 @@ done
 # The entries name programs that are installed, and the application's handles its links.
 grep -qx 'Exec=vantrel %u' "$apps/vantrel.desktop" || fail "vantrel.desktop does not start vantrel with the link"
 grep -q '^MimeType=.*x-scheme-handler/vantrel;' "$apps/vantrel.desktop" || fail "vantrel.desktop does not register the link scheme"
-grep -q '^Exec=vantrel-widget ' "$apps/vantrel-widget.desktop" || fail "vantrel-widget.desktop does not start the widget"
+# The widget's entry starts it without --family, so that the size chosen in its menu stands.
+widget_exec=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$apps/vantrel-widget.desktop")
+[ "$widget_exec" = vantrel-widget ] || fail "vantrel-widget.desktop starts '$widget_exec', not the widget in its chosen size"
 grep -q '<launchable type="desktop-id">vantrel.desktop</launchable>' "$metainfo" || fail "the metainfo does not name the desktop entry"
 
 for tool in desktop-file-validate appstreamcli; do

@@ -89,10 +89,13 @@ private Q_SLOTS:
     }
 
     // The desktop entry's action: the answer is printed as before and also shown as one
-    // notice, titled with the program's name; with no notification service or no bus it still
-    // prints, and says by its status that nothing was shown.
+    // notice, titled with the program's name. With no notification service or no bus it still
+    // prints, says on standard error that no notice was shown, and keeps the answer's status:
+    // 0 for figures printed, 1 only when the disk's figures cannot be read.
     void freeSpaceNotice() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run the tests under dbus-run-session");
+        const QString noNotice =
+            QStringLiteral("vantrel: Không hiện được thông báo: không có dịch vụ thông báo nào nhận nó.\n");
         EnvScope env;
         FakeNotificationServer server;
         QVERIFY(server.start());
@@ -106,6 +109,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown.state(), QProcess::NotRunning, vantrel::test::patienceMs);
         QCOMPARE(shown.exitStatus(), QProcess::NormalExit);
         QCOMPARE(shown.exitCode(), 0);
+        QCOMPARE(shown.readAllStandardError(), QByteArray());
         const QString printed = QString::fromUtf8(shown.readAllStandardOutput());
         QVERIFY2(printed.contains(QStringLiteral(" trống / ")), qPrintable(printed));
         QCOMPARE(server.received().size(), 1);
@@ -116,14 +120,27 @@ private Q_SLOTS:
         QProcess unseen;
         QVERIFY(started(unseen));
         QTRY_COMPARE_WITH_TIMEOUT(unseen.state(), QProcess::NotRunning, vantrel::test::patienceMs);
-        QCOMPARE(unseen.exitCode(), 1);
+        QCOMPARE(unseen.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(unseen.exitCode(), 0);
         QVERIFY(QString::fromUtf8(unseen.readAllStandardOutput()).contains(QStringLiteral(" trống / ")));
+        QCOMPARE(QString::fromUtf8(unseen.readAllStandardError()), noNotice);
         QCOMPARE(server.received().size(), 1);
 
-        const Run noBus = runProgram({QStringLiteral("--free-space"), QStringLiteral("--notify")}, {},
-                                     {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("DISPLAY")});
-        QCOMPARE(noBus.status, 1);
+        const QStringList noBusNoDisplay{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("DISPLAY"),
+                                         QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")};
+        const Run noBus = runProgram({QStringLiteral("--free-space"), QStringLiteral("--notify")}, {}, noBusNoDisplay);
+        QCOMPARE(noBus.status, 0);
         QVERIFY(noBus.out.contains(QStringLiteral(" trống / ")));
+        QCOMPARE(noBus.err, noNotice);
+
+        // Unreadable figures: their error and the missing notice, and the status of the error.
+        const Run unreadable =
+            runProgram({QStringLiteral("--notify"), QStringLiteral("--free-space")},
+                       {{"VANTREL_HOME", env.root() + QStringLiteral("/missing/home")}}, noBusNoDisplay);
+        QCOMPARE(unreadable.status, 1);
+        QCOMPARE(unreadable.out, QString());
+        QCOMPARE(unreadable.err,
+                 QStringLiteral("Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.\n") + noNotice);
     }
 
     // A running copy is not disturbed by the free-space answer, and receives `--scan`.

@@ -22,16 +22,16 @@ struct ProgramAnswer {
     QByteArray out, err;
 };
 
-// The program started with these arguments and no display at all: no X or Wayland display
-// and no Qt platform chosen.
-ProgramAnswer programAnswer(const QStringList& arguments, const QString& config,
-                            const QString& program = QStringLiteral(VANTREL_BINARY)) {
+// The program started with these arguments, with a display (the offscreen platform) or with
+// no display at all: no X or Wayland display and no Qt platform chosen.
+ProgramAnswer programAnswer(const QString& program, const QStringList& arguments, bool display, const QString& config) {
     QProcess p;
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     env.insert(QStringLiteral("HOME"), config);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    if (display) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(program, arguments);
     if (!p.waitForFinished(vantrel::test::patienceMs)) {
@@ -64,6 +64,18 @@ private Q_SLOTS:
         QTest::newRow("help before version") << QStringList{"--version", "--help"} << EntryRequest::help << none;
         QTest::newRow("free space") << QStringList{"--free-space"} << EntryRequest::freeSpace << none;
         QTest::newRow("notice") << QStringList{"--notify", "--free-space"} << EntryRequest::freeSpaceNotice << none;
+        // --notify has nothing to show without --free-space: refused, never the window.
+        QTest::newRow("notify alone") << QStringList{"--notify"} << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("notify with a link")
+            << QStringList{"vantrel://clean", "--notify"} << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("notify with scan")
+            << QStringList{"--notify", "--scan"} << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("notify alone over help")
+            << QStringList{"--help", "--notify"} << EntryRequest::notifyAlone << "--notify";
+        QTest::newRow("unknown over notify alone")
+            << QStringList{"--notify", "--bogus"} << EntryRequest::unknownOption << "--bogus";
+        QTest::newRow("notify after a Qt option's value")
+            << QStringList{"-platform", "offscreen", "--notify"} << EntryRequest::notifyAlone << "--notify";
         QTest::newRow("help over free space") << QStringList{"--free-space", "--help"} << EntryRequest::help << none;
         QTest::newRow("unknown") << QStringList{"--bogus"} << EntryRequest::unknownOption << "--bogus";
         QTest::newRow("unknown wins") << QStringList{"--help", "-x"} << EntryRequest::unknownOption << "-x";
@@ -92,7 +104,7 @@ private Q_SLOTS:
         for (QByteArray& b : bytes) argv.push_back(b.data());
         const platform::EntryCommand command = platform::entryCommand(int(argv.size()), argv.data());
         QCOMPARE(command.request, request);
-        QCOMPARE(QString::fromStdString(command.unknownOption), unknown);
+        QCOMPARE(QString::fromStdString(command.option), unknown);
     }
 
     // The usage in every language holds the same texts as the compiled translations, and
@@ -123,60 +135,83 @@ private Q_SLOTS:
         QVERIFY(usage.endsWith(QLatin1Char('\n')));
     }
 
-    // The whole program, without any display: the usage and the version on standard output
-    // with status 0, an unknown option named on standard error with the usage and status 2.
-    void withoutDisplay_data() {
+    // Both programs as a whole, with and without a display: the usage and the version on
+    // standard output with status 0; a wrong command named on standard error (the program
+    // with its usage) and refused with the program's status for it, before anything would
+    // need a display.
+    void commandLine_data() {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("out");  // the start of standard output
-        QTest::addColumn<QByteArray>("err");  // the start of standard error
+        QTest::addColumn<QByteArray>("out");  // held by standard output (empty: nothing there)
+        QTest::addColumn<QByteArray>("err");  // held by standard error (empty: nothing there)
+        const QString vantrel = QStringLiteral(VANTREL_BINARY);
         const QByteArray german = "Aufruf:";  // LANGUAGE=de
-        QTest::newRow("help") << QStringList{"--help"} << 0 << german << QByteArray();
-        QTest::newRow("short help") << QStringList{"-h"} << 0 << german << QByteArray();
-        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("Vantrel " VANTREL_VERSION "\n")
-                                 << QByteArray();
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArray()
-                                        << QByteArray("vantrel: Unbekannte Option --bogus.\nAufruf:");
-        QTest::newRow("unknown beside help") << QStringList{"--help", "--bogus"} << 2 << QByteArray()
-                                             << QByteArray("vantrel: Unbekannte Option --bogus.\nAufruf:");
+        const QByteArray unknown = "vantrel: Unbekannte Option --bogus.\nAufruf:";
+        const QByteArray notifyAlone =
+            "vantrel: Die Option --notify funktioniert nur zusammen mit --free-space.\nAufruf:";
+        for (const bool display : {false, true}) {
+            const auto row = [display](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", name, display ? "display" : "no display");
+            };
+            row("help") << vantrel << QStringList{"--help"} << display << 0 << german << QByteArray();
+            row("short help") << vantrel << QStringList{"-h"} << display << 0 << german << QByteArray();
+            row("version") << vantrel << QStringList{"--version"} << display << 0
+                           << QByteArray("Vantrel " VANTREL_VERSION "\n") << QByteArray();
+            row("unknown option") << vantrel << QStringList{"--bogus"} << display << 2 << QByteArray() << unknown;
+            row("unknown beside help") << vantrel << QStringList{"--help", "--bogus"} << display << 2 << QByteArray()
+                                       << unknown;
+            row("notify alone") << vantrel << QStringList{"--notify"} << display << 2 << QByteArray() << notifyAlone;
+            row("notify with a link") << vantrel << QStringList{"--notify", "vantrel://clean"} << display << 2
+                                      << QByteArray() << notifyAlone;
+            row("notify with scan") << vantrel << QStringList{"--scan", "--notify"} << display << 2 << QByteArray()
+                                    << notifyAlone;
+#ifdef VANTREL_WIDGET_BINARY
+            const QString widget = QStringLiteral(VANTREL_WIDGET_BINARY);
+            row("widget help") << widget << QStringList{"--help"} << display << 0
+                               << QByteArray("Größe des Widgets: small oder medium") << QByteArray();
+            row("widget short help") << widget << QStringList{"-h"} << display << 0 << QByteArray("--family <family>")
+                                     << QByteArray();
+            row("widget version") << widget << QStringList{"--version"} << display << 0
+                                  << QByteArray("vantrel-widget " VANTREL_VERSION "\n") << QByteArray();
+            row("widget help after a Qt option") << widget << QStringList{"-platform", "offscreen", "--help"} << display
+                                                 << 0 << QByteArray("--family <family>") << QByteArray();
+            row("widget unknown option") << widget << QStringList{"--bogus"} << display << 1 << QByteArray()
+                                         << QByteArray("vantrel-widget: Unknown option 'bogus'.");
+            row("widget unknown after a Qt option")
+                << widget << QStringList{"-platform", "offscreen", "--bogus"} << display << 1 << QByteArray()
+                << QByteArray("vantrel-widget: Unknown option 'bogus'.");
+            row("widget unknown beside a size") << widget << QStringList{"--family", "small", "-x"} << display << 1
+                                                << QByteArray() << QByteArray("Unknown option 'x'.");
+            row("widget size without a value") << widget << QStringList{"--family"} << display << 1 << QByteArray()
+                                               << QByteArray("vantrel-widget: Missing value after '--family'.");
+            row("widget unknown size") << widget << QStringList{"--family", "large"} << display << 2 << QByteArray()
+                                       << QByteArray("vantrel-widget: --family is small or medium");
+            row("widget unknown size with equals") << widget << QStringList{"--family=big"} << display << 2
+                                                   << QByteArray() << QByteArray("--family is small or medium");
+#endif
+        }
     }
-    void withoutDisplay() {
+    void commandLine() {
+        QFETCH(QString, program);
         QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
         QFETCH(int, status);
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, err);
         QTemporaryDir config;
         QVERIFY(config.isValid());
-        const ProgramAnswer answer = programAnswer(arguments, config.path());
-        QCOMPARE(answer.status, status);
-        QVERIFY2(answer.out.startsWith(out), answer.out.constData());
-        QVERIFY2(answer.err.startsWith(err), answer.err.constData());
+        const ProgramAnswer answer = programAnswer(program, arguments, display, config.path());
+        QVERIFY2(answer.status == status,
+                 qPrintable(QStringLiteral("status %1, standard error: %2").arg(answer.status).arg(answer.err)));
+        QVERIFY2(answer.out.contains(out), answer.out.constData());
+        QVERIFY2(answer.err.contains(err), answer.err.constData());
         QCOMPARE(answer.out.isEmpty(), out.isEmpty());
         QCOMPARE(answer.err.isEmpty(), err.isEmpty());
-        // Nothing was written to the settings folder: the interface never started.
+        // Nothing was written to the settings folder: no interface and no window started.
         QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
-
-#ifdef VANTREL_WIDGET_BINARY
-    // The widget's usage and version need no display either.
-    void widgetWithoutDisplay_data() {
-        QTest::addColumn<QString>("argument");
-        QTest::addColumn<QByteArray>("out");  // a line of standard output
-        QTest::newRow("help") << "--help" << QByteArray("Größe des Widgets: small oder medium");
-        QTest::newRow("short help") << "-h" << QByteArray("--family <family>");
-        QTest::newRow("version") << "--version" << QByteArray("vantrel-widget " VANTREL_VERSION "\n");
-    }
-    void widgetWithoutDisplay() {
-        QFETCH(QString, argument);
-        QFETCH(QByteArray, out);
-        QTemporaryDir config;
-        QVERIFY(config.isValid());
-        const ProgramAnswer answer = programAnswer({argument}, config.path(), QStringLiteral(VANTREL_WIDGET_BINARY));
-        QCOMPARE(answer.status, 0);
-        QVERIFY2(answer.out.contains(out), answer.out.constData());
-        QCOMPARE(answer.err, QByteArray());
-    }
-#endif
 };
 
 QTEST_GUILESS_MAIN(UsageTest)

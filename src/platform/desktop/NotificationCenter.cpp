@@ -101,6 +101,16 @@ void NotificationCenter::deliver(const Pending& pending, bool withActions) {
     });
 }
 
+void NotificationCenter::settle(int timeoutMs) const {
+    const QDBusConnection connection = bus();
+    if (!connection.isConnected()) return;
+    // The bus answers in order: its answer to a ping comes after everything it sent before.
+    connection.call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+        QDBus::Block, timeoutMs);
+}
+
 QDBusConnection NotificationCenter::bus() const { return bus_ ? *bus_ : QDBusConnection::sessionBus(); }
 
 void NotificationCenter::send(const QDBusMessage& call, std::function<void(QDBusPendingCallWatcher*)> answered) {

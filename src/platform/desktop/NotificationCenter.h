@@ -67,6 +67,13 @@ public:
     using ShownHandler = std::function<void(bool shown)>;
     void post(const NotificationRequest& request, ShownHandler shown = {});
 
+    // Returns once the bus has answered a call sent after everything before it (or after
+    // `timeoutMs`), so that the answers and signals already on their way have been handled.
+    // A program that ends right after a notice calls it last: left to the bus's own thread,
+    // they would be handled while the process ends, after Qt's registry of types is gone
+    // (which prints warnings).
+    void settle(int timeoutMs) const;
+
     // How long an unanswered call may take before it counts as no answer.
     void setCallTimeoutForTesting(int ms) { timeoutMs_ = ms; }
     // The bus the notices go to in place of the session bus (a test's, or one not

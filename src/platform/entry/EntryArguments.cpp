@@ -29,6 +29,16 @@ bool listed(const std::string_view (&names)[N], std::string_view name) {
 }
 }  // namespace
 
+int qtOptionArguments(int argc, char** argv, int i) {
+    const std::string_view a = argv[i];
+    if (!a.starts_with('-') || a.size() < 2 || a == "--") return 0;
+    bool hasValue = false;
+    const std::string_view name = optionName(a, hasValue);
+    if (listed(qtFlags, name)) return hasValue ? 0 : 1;
+    if (!listed(qtOptionsWithValue, name)) return 0;
+    return hasValue || i + 1 >= argc ? 1 : 2;
+}
+
 EntryCommand entryCommand(int argc, char** argv) {
     bool help = false, version = false, freeSpace = false, notice = false;
     for (int i = 1; i < argc; ++i) {
@@ -48,13 +58,12 @@ EntryCommand entryCommand(int argc, char** argv) {
         } else if (a == "--scan") {
             continue;
         } else {
-            bool hasValue = false;
-            const std::string_view name = optionName(a, hasValue);
-            if (listed(qtFlags, name) && !hasValue) continue;
-            if (!listed(qtOptionsWithValue, name)) return {EntryRequest::unknownOption, std::string(a)};
-            if (!hasValue) ++i;  // its value
+            const int taken = qtOptionArguments(argc, argv, i);
+            if (taken == 0) return {EntryRequest::unknownOption, std::string(a)};
+            i += taken - 1;  // its value
         }
     }
+    if (notice && !freeSpace) return {EntryRequest::notifyAlone, "--notify"};
     if (help) return {EntryRequest::help, {}};
     if (version) return {EntryRequest::version, {}};
     if (freeSpace) return {notice ? EntryRequest::freeSpaceNotice : EntryRequest::freeSpace, {}};

@@ -12,17 +12,25 @@ enum class EntryRequest {
     help,             // --help or -h: the usage on standard output
     version,          // --version: the name and version on standard output
     unknownOption,    // an option the program does not know: the usage on standard error
+    notifyAlone,      // --notify without --free-space: refused, with the usage on standard error
 };
 
 struct EntryCommand {
     EntryRequest request = EntryRequest::interface;
-    std::string unknownOption;  // the first option not known, for unknownOption
+    std::string option;  // the option refused: the first one not known, or --notify alone
 };
 
 // Reads the command line. Arguments that do not start with "-" are links (vantrel://<page>)
 // and are left to the interface; Qt's own options (-platform, -session as the session
 // manager restarts the program, -style …) are known, with their values. An unknown option
-// wins over everything else; then --help, then --version, then --free-space.
+// wins over everything else; then --notify without --free-space (it has nothing to notify
+// and would otherwise open the window), then --help, then --version, then --free-space.
 EntryCommand entryCommand(int argc, char** argv);
+
+// How many arguments Qt's own option at argv[i] takes up: 1 for a flag or an option written
+// with "=value", 2 for an option followed by its value (1 when no value follows), 0 when
+// argv[i] is not one of Qt's options. For programs that read their command line before the
+// application object has taken Qt's options out of it.
+int qtOptionArguments(int argc, char** argv, int i);
 
 }  // namespace vantrel::platform

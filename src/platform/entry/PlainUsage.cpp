@@ -51,10 +51,14 @@ int answerUsageCommand(const EntryCommand& command) {
     case EntryRequest::version:
         print(stdout, versionText());
         return 0;
-    case EntryRequest::unknownOption: {
+    case EntryRequest::unknownOption:
+    case EntryRequest::notifyAlone: {
         const std::string language = currentInterfaceLanguage();
-        print(stderr, "vantrel: " + withArguments(usageTexts(language).unknownOption, {command.unknownOption}) + "\n" +
-                          usageTextIn(language));
+        const UsageTexts& t = usageTexts(language);
+        const std::string refusal = command.request == EntryRequest::unknownOption
+                                        ? withArguments(t.unknownOption, {command.option})
+                                        : withArguments(t.onlyWith, {command.option, "--free-space"});
+        print(stderr, "vantrel: " + refusal + "\n" + usageTextIn(language));
         return 2;
     }
     default:

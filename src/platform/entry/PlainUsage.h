@@ -18,8 +18,9 @@ std::string usageTextIn(const std::string& language);
 std::string versionText();
 
 // Prints what the command asks for and returns the program's status: the usage or the
-// version on standard output and 0; for an unknown option, the option named and the usage on
-// standard error and 2. The texts are in the interface language.
+// version on standard output and 0; for an unknown option, or --notify without --free-space,
+// the option named and the usage on standard error and 2. The texts are in the interface
+// language.
 int answerUsageCommand(const EntryCommand& command);
 
 }  // namespace vantrel::platform::plain

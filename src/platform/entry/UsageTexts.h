@@ -16,6 +16,7 @@ struct UsageTexts {
     std::string_view help;           // --help
     std::string_view version;        // --version
     std::string_view unknownOption;  // "Không có tuỳ chọn %1."
+    std::string_view onlyWith;       // "Tuỳ chọn %1 chỉ dùng cùng với %2."
 };
 
 // The texts of a language; the source texts for a code the table does not hold.

@@ -525,7 +525,7 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Konfiguration von Befehlszeilenwerkzeugen.</translation>
+        <translation>Einstellungen aller Desktop-Anwendungen und Befehlszeilenwerkzeuge.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

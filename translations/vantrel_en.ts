@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Command-line tool configuration.</translation>
+        <translation>Settings of every desktop application and command-line tool.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

@@ -525,7 +525,7 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuración de herramientas de línea de órdenes.</translation>
+        <translation>Configuración de todas las aplicaciones de escritorio y herramientas de línea de órdenes.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

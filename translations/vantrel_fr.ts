@@ -525,7 +525,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuration des outils en ligne de commande.</translation>
+        <translation>Paramètres de toutes les applications de bureau et des outils en ligne de commande.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

@@ -525,7 +525,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configurazione degli strumenti a riga di comando.</translation>
+        <translation>Impostazioni di tutte le applicazioni desktop e degli strumenti a riga di comando.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>コマンドラインツールの設定。</translation>
+        <translation>すべてのデスクトップアプリとコマンドラインツールの設定。</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

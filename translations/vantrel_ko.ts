@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>명령줄 도구 구성입니다.</translation>
+        <translation>모든 데스크톱 앱과 명령줄 도구의 설정입니다.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

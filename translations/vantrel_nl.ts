@@ -525,7 +525,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuratie van opdrachtregelprogramma's.</translation>
+        <translation>Instellingen van alle desktoptoepassingen en opdrachtregelprogramma's.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

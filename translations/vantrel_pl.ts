@@ -525,7 +525,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Konfiguracja narzędzi wiersza poleceń.</translation>
+        <translation>Ustawienia wszystkich aplikacji pulpitu i narzędzi wiersza poleceń.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

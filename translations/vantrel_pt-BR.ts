@@ -525,7 +525,7 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuração de ferramentas de linha de comando.</translation>
+        <translation>Configurações de todos os aplicativos de desktop e ferramentas de linha de comando.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

@@ -525,7 +525,7 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuração de ferramentas de linha de comandos.</translation>
+        <translation>Definições de todas as aplicações de ambiente de trabalho e ferramentas de linha de comandos.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

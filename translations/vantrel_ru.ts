@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Конфигурация инструментов командной строки.</translation>
+        <translation>Параметры всех приложений рабочего стола и инструментов командной строки.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

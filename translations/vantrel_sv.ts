@@ -525,7 +525,7 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Konfiguration för kommandoradsverktyg.</translation>
+        <translation>Inställningar för alla skrivbordsprogram och kommandoradsverktyg.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

@@ -525,7 +525,7 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Komut satırı aracı yapılandırması.</translation>
+        <translation>Tüm masaüstü uygulamalarının ve komut satırı araçlarının ayarları.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>命令行工具配置。</translation>
+        <translation>所有桌面应用和命令行工具的设置。</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

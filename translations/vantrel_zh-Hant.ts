@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>命令列工具組態。</translation>
+        <translation>所有桌面應用程式與命令列工具的設定。</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>

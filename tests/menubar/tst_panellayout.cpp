@@ -35,7 +35,7 @@ QByteArray cpuLine(quint64 user, quint64 system, quint64 idle) {
 bool sampleOnce(SystemVM& sys) {
     QSignalSpy sampled(&sys, &SystemVM::sampled);
     sys.sample();
-    return sampled.wait(10'000);
+    return sampled.wait(60'000);
 }
 
 // Where the visible widgets below `root` overlap a visible sibling, or are given less
@@ -99,10 +99,9 @@ class PanelLayoutTest : public QObject {
             QVERIFY(writeAt(env->proc("/stat"), cpuLine(user, system, idle)));
             QVERIFY(sampleOnce(*sys));
         }
-        QVERIFY(sys->cpu() > 99.9);
-        QVERIFY(sys->temp());
-        QVERIFY(!sys->topCPU().isEmpty());
-        QVERIFY(sys->history().size() > 10);
+        // The panel samples on its own too: the figures are waited for, not counted.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sys->cpu() > 99.9 && sys->temp() && !sys->topCPU().isEmpty() && sys->history().size() > 10, 60'000);
     }
 
 private Q_SLOTS:

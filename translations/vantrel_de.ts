@@ -3457,6 +3457,18 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Die Zeilen ergeben zusammen %1; ineinanderliegende Orte werden nur einmal gezählt</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Die Summe lässt aus, was eine andere Gruppe zählt: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>davon %1 im Papierkorb</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>ohne %1 im Papierkorb</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>KEINE REGEL</translation>
     </message>

@@ -3457,6 +3457,18 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <translation>Rows add up to %1; nested locations are counted once</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>The total leaves out what another group counts: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>includes %1 in the Trash</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>not counting %1 in the Trash</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>NO RULE</translation>
     </message>

@@ -3457,6 +3457,18 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <translation>Las filas suman %1; las ubicaciones anidadas se cuentan una sola vez</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>El total no incluye lo que cuenta otro grupo: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>incluye %1 en la Papelera</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>sin contar %1 en la Papelera</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>SIN REGLA</translation>
     </message>

@@ -3457,6 +3457,18 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <translation>Les lignes totalisent %1 ; les emplacements imbriqués ne sont comptés qu’une fois</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Le total exclut ce qu’un autre groupe compte : %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>dont %1 dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>sans les %1 de la Corbeille</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>AUCUNE RÈGLE</translation>
     </message>

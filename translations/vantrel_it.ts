@@ -3457,6 +3457,18 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <translation>Le righe sommano %1; le posizioni annidate sono contate una sola volta</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Il totale esclude ciò che conta un altro gruppo: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>di cui %1 nel Cestino</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>esclusi %1 nel Cestino</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>NESSUNA REGOLA</translation>
     </message>

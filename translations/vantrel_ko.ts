@@ -3392,6 +3392,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>행을 더하면 %1입니다. 서로 포함된 위치는 한 번만 셉니다</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>합계에는 다른 그룹에서 세는 위치가 빠져 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>휴지통의 %1 포함</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>휴지통의 %1 제외</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>규칙 없음</translation>
     </message>

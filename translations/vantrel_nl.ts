@@ -3457,6 +3457,18 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <translation>De rijen tellen op tot %1; geneste locaties tellen maar één keer</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Het totaal laat weg wat een andere groep telt: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>waarvan %1 in de Prullenbak</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>zonder %1 in de Prullenbak</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>GEEN REGEL</translation>
     </message>

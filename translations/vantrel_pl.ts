@@ -3522,6 +3522,18 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <translation>Wiersze sumują się do %1; zagnieżdżone lokalizacje liczone są raz</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Suma pomija to, co liczy inna grupa: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>w tym %1 w Koszu</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>bez %1 w Koszu</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>BEZ REGUŁY</translation>
     </message>

@@ -3457,6 +3457,18 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <translation>As linhas somam %1; locais aninhados são contados uma só vez</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>O total não inclui o que outro grupo conta: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>inclui %1 na Lixeira</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>sem contar %1 na Lixeira</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>SEM REGRA</translation>
     </message>

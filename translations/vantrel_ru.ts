@@ -3522,6 +3522,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>Сумма строк: %1; вложенные папки не учитываются дважды</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>В итог не входит то, что учтено в другой группе: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>включая %1 в Корзине</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>без учёта %1 в Корзине</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>НЕТ ПРАВИЛА</translation>
     </message>

@@ -3457,6 +3457,18 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Raderna blir sammanlagt %1; kapslade platser räknas bara en gång</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Summan utelämnar det som en annan grupp räknar: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>varav %1 i Papperskorgen</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>utan %1 i Papperskorgen</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>INGEN REGEL</translation>
     </message>

@@ -3392,6 +3392,18 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>Satırların toplamı %1; iç içe konumlar bir kez sayılır</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Toplama başka bir grubun saydıkları girmez: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>Çöp Kutusu&apos;ndaki %1 dahil</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>Çöp Kutusu&apos;ndaki %1 hariç</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>KURAL YOK</translation>
     </message>

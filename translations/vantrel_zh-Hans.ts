@@ -3392,6 +3392,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>各行合计 %1；相互嵌套的部分不重复计算</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>合计不含其他组计入的部分：%1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>含回收站中的 %1</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>不含回收站中的 %1</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>无规则</translation>
     </message>

@@ -3392,6 +3392,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>各列合計 %1；相互巢狀的部分不重複計算</translation>
     </message>
     <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>合計不含其他群組計入的部分：%1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>含垃圾桶中的 %1</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>不含垃圾桶中的 %1</translation>
+    </message>
+    <message>
         <source>CHƯA CÓ QUY TẮC</source>
         <translation>無規則</translation>
     </message>

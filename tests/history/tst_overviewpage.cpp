@@ -168,8 +168,9 @@ private Q_SLOTS:
         };
         OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
-        GhostButton* button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"));
-        QVERIFY(button);
+        // The history card shows once the feed's first reading has answered.
+        GhostButton* button = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"))), 60'000);
         button->click();
         QVERIFY(proposed.isEmpty());  // asked from a later turn of the event loop
         QTRY_VERIFY(!proposed.isEmpty());

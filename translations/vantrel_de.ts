@@ -525,7 +525,7 @@ Das externe Laufwerk muss angeschlossen bleiben, solange die Daten verwendet wer
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Konfiguration von Befehlszeilenwerkzeugen.</translation>
+        <translation>Einstellungen aller Desktop-Anwendungen und Befehlszeilenwerkzeuge.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Die Zeilen ergeben zusammen %1; ineinanderliegende Orte werden nur einmal gezählt</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Die Summe lässt aus, was eine andere Gruppe zählt: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>davon %1 im Papierkorb</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>ohne %1 im Papierkorb</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

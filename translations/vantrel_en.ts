@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Command-line tool configuration.</translation>
+        <translation>Settings of every desktop application and command-line tool.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Rows add up to %1; nested locations are counted once</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>The total leaves out what another group counts: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>includes %1 in the Trash</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>not counting %1 in the Trash</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -525,7 +525,7 @@ La unidad externa debe permanecer conectada mientras se usen los datos; algunas 
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuración de herramientas de línea de órdenes.</translation>
+        <translation>Configuración de todas las aplicaciones de escritorio y herramientas de línea de órdenes.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Las filas suman %1; las ubicaciones anidadas se cuentan una sola vez</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>El total no incluye lo que cuenta otro grupo: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>incluye %1 en la Papelera</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>sin contar %1 en la Papelera</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -525,7 +525,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuration des outils en ligne de commande.</translation>
+        <translation>Paramètres de toutes les applications de bureau et des outils en ligne de commande.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Les lignes totalisent %1 ; les emplacements imbriqués ne sont comptés qu’une fois</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Le total exclut ce qu’un autre groupe compte : %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>dont %1 dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>sans les %1 de la Corbeille</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

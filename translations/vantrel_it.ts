@@ -525,7 +525,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configurazione degli strumenti a riga di comando.</translation>
+        <translation>Impostazioni di tutte le applicazioni desktop e degli strumenti a riga di comando.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Le righe sommano %1; le posizioni annidate sono contate una sola volta</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Il totale esclude ciò che conta un altro gruppo: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>di cui %1 nel Cestino</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>esclusi %1 nel Cestino</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>コマンドラインツールの設定。</translation>
+        <translation>すべてのデスクトップアプリとコマンドラインツールの設定。</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3390,6 +3390,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>各行の合計は %1。入れ子になった場所は二重に数えません</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>合計には別のグループで数える分を含みません: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>ゴミ箱の %1 を含む</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>ゴミ箱の %1 を除く</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

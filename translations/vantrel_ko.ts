@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>명령줄 도구 구성입니다.</translation>
+        <translation>모든 데스크톱 앱과 명령줄 도구의 설정입니다.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3390,6 +3390,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>행을 더하면 %1입니다. 서로 포함된 위치는 한 번만 셉니다</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>합계에는 다른 그룹에서 세는 위치가 빠져 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>휴지통의 %1 포함</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>휴지통의 %1 제외</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

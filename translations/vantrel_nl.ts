@@ -525,7 +525,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuratie van opdrachtregelprogramma's.</translation>
+        <translation>Instellingen van alle desktoptoepassingen en opdrachtregelprogramma's.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>De rijen tellen op tot %1; geneste locaties tellen maar één keer</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Het totaal laat weg wat een andere groep telt: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>waarvan %1 in de Prullenbak</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>zonder %1 in de Prullenbak</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -525,7 +525,7 @@ Dysk zewnętrzny musi pozostać podłączony, dopóki dane są używane; niektó
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Konfiguracja narzędzi wiersza poleceń.</translation>
+        <translation>Ustawienia wszystkich aplikacji pulpitu i narzędzi wiersza poleceń.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3520,6 +3520,18 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Wiersze sumują się do %1; zagnieżdżone lokalizacje liczone są raz</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Suma pomija to, co liczy inna grupa: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>w tym %1 w Koszu</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>bez %1 w Koszu</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -525,7 +525,7 @@ A unidade externa precisa ficar conectada enquanto os dados estiverem em uso; al
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuração de ferramentas de linha de comando.</translation>
+        <translation>Configurações de todos os aplicativos de desktop e ferramentas de linha de comando.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>As linhas somam %1; locais aninhados são contados uma só vez</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>O total não inclui o que outro grupo conta: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>inclui %1 na Lixeira</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>sem contar %1 na Lixeira</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

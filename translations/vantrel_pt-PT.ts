@@ -525,7 +525,7 @@ A unidade externa tem de permanecer ligada enquanto os dados estiverem em utiliz
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Configuração de ferramentas de linha de comandos.</translation>
+        <translation>Definições de todas as aplicações de ambiente de trabalho e ferramentas de linha de comandos.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>As linhas somam %1; locais aninhados são contados uma só vez</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>O total não inclui o que outro grupo conta: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>inclui %1 no Lixo</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>sem contar %1 no Lixo</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Конфигурация инструментов командной строки.</translation>
+        <translation>Параметры всех приложений рабочего стола и инструментов командной строки.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3520,6 +3520,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Сумма строк: %1; вложенные папки не учитываются дважды</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>В итог не входит то, что учтено в другой группе: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>включая %1 в Корзине</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>без учёта %1 в Корзине</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

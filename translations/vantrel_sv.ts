@@ -525,7 +525,7 @@ Den externa enheten måste vara ansluten medan data används; vissa program stö
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Konfiguration för kommandoradsverktyg.</translation>
+        <translation>Inställningar för alla skrivbordsprogram och kommandoradsverktyg.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3455,6 +3455,18 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Raderna blir sammanlagt %1; kapslade platser räknas bara en gång</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Summan utelämnar det som en annan grupp räknar: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>varav %1 i Papperskorgen</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>utan %1 i Papperskorgen</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -525,7 +525,7 @@ Veriler kullanıldığı sürece harici sürücü bağlı kalmalıdır; bazı uy
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Komut satırı aracı yapılandırması.</translation>
+        <translation>Tüm masaüstü uygulamalarının ve komut satırı araçlarının ayarları.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3390,6 +3390,18 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>Satırların toplamı %1; iç içe konumlar bir kez sayılır</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>Toplama başka bir grubun saydıkları girmez: %1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>Çöp Kutusu&apos;ndaki %1 dahil</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>Çöp Kutusu&apos;ndaki %1 hariç</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -273,5 +273,9 @@ Lệnh sẽ chạy:
             <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
             <translation>Dung lượng trống của ổ chứa thư mục nhà. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</translation>
         </message>
+        <message>
+            <source>Cấu hình công cụ dòng lệnh.</source>
+            <translation>Cài đặt của mọi ứng dụng và công cụ dòng lệnh.</translation>
+        </message>
     </context>
 </TS>

@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>命令列工具組態。</translation>
+        <translation>所有桌面應用程式與命令列工具的設定。</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -3390,6 +3390,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần</source>
         <translation>各列合計 %1；相互巢狀的部分不重複計算</translation>
+    </message>
+    <message>
+        <source>Tổng không gồm phần tính ở nhóm khác: %1</source>
+        <translation>合計不含其他群組計入的部分：%1</translation>
+    </message>
+    <message>
+        <source>gồm %1 trong Thùng rác</source>
+        <translation>含垃圾桶中的 %1</translation>
+    </message>
+    <message>
+        <source>không tính %1 trong Thùng rác</source>
+        <translation>不含垃圾桶中的 %1</translation>
     </message>
     <message>
         <source>CHƯA CÓ QUY TẮC</source>

@@ -1,6 +1,7 @@
 #include "history/HomeVolumeShare.h"
 
 #include "core/Sizes.h"
+#include "engine/CleanGroup.h"
 #include "storage/VolumeProbes.h"
 #include "platform/system/SystemPaths.h"
 
@@ -74,7 +75,10 @@ LevelKB homeVolumeLevelKB(const QList<Item>& items, const QHash<QString, qint64>
         if (!onHome.contains(it.path)) continue;
         const qint64 size = attributed.value(it.path, 0);
         switch (it.level) {
-        case Level::safe: kb.safe = addSizes(kb.safe, size); break;
+        case Level::safe:
+            kb.safe = addSizes(kb.safe, size);
+            if (inTrashGroup(it.path)) kb.safeTrash = addSizes(kb.safeTrash, size);
+            break;
         case Level::caution: kb.caution = addSizes(kb.caution, size); break;
         case Level::never: kb.never = addSizes(kb.never, size); break;
         }

@@ -37,12 +37,13 @@ qint64 homeSwapFileBytes(std::stop_token stop = {});
 QSet<QString> pathsOnHomeVolume(const QStringList& paths, std::stop_token stop = {});
 
 // Attributed KB of the findings of each level that lie on the home volume, by level:
-// [safe, caution, never]. `attributed` gives each finding's size without the findings
-// nested in it; a finding without one counts 0.
+// [safe, caution, never], and of the trash bins among the safe ones. `attributed` gives
+// each finding's size without the findings nested in it; a finding without one counts 0.
 struct LevelKB {
     qint64 safe = 0;
     qint64 caution = 0;
     qint64 never = 0;
+    qint64 safeTrash = 0;  // part of `safe`
 };
 LevelKB homeVolumeLevelKB(const QList<Item>& items, const QHash<QString, qint64>& attributed,
                           const QSet<QString>& onHome);

@@ -1,8 +1,8 @@
 #include "window/CleanSections.h"
 
 #include "core/Format.h"
-#include "core/Sizes.h"
 #include "core/Tr.h"
+#include "engine/RowsNote.h"
 #include "engine/VM.h"
 
 namespace vantrel {
@@ -36,16 +36,8 @@ QList<CleanSection> cleanSections(const VM& vm) {
                                  never,
                                  vm.results().total(Level::never),
                                  {}};
-    for (CleanSection& s : sections) s.totalNote = totalNote(s.items, s.total);
+    for (CleanSection& s : sections) s.totalNote = rowsNote(s.items, vm.results().items(), s.total);
     return sections;
-}
-
-QString totalNote(const QList<Item>& cardItems, qint64 total) {
-    qint64 rows = 0;
-    for (const Item& it : cardItems) rows = addSizes(rows, it.kb);
-    // Figures that read the same say nothing that needs explaining.
-    if (fmt(rows) == fmt(total)) return {};
-    return Vantrel::tr("Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần").arg(fmt(rows));
 }
 
 BoxState headerState(const QList<Item>& cardItems) {

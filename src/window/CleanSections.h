@@ -26,7 +26,7 @@ struct CleanSection {
     QString badge;
     QList<Item> items;  // in the model's order, never empty
     qint64 total = 0;   // KB, each byte counted once
-    QString totalNote;  // why the rows add up to more than the total; "" when they do not
+    QString totalNote;  // why the rows add up to another figure than the total (rowsNote); "" when they do not
 
     // Identity of the card across redraws.
     int key() const { return kind == group ? int(cleanGroup) : 100 + int(kind); }
@@ -37,10 +37,6 @@ struct CleanSection {
 // The cards in page order: the safe kinds in the order of the groups, then the findings
 // to weigh, then those never removed; a card without findings is left out.
 QList<CleanSection> cleanSections(const VM& vm);
-
-// Under a card's total when its rows, each shown whole, add up to another figure than the
-// total (a finding inside another is counted once): the rows' sum and why; else "".
-QString totalNote(const QList<Item>& cardItems, qint64 total);
 
 // The header box of a card: on when no selectable finding of the card is unselected
 // (also when it has none), mixed when not on but some finding of the card is selected.

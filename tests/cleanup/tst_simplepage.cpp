@@ -254,6 +254,10 @@ private Q_SLOTS:
         QCOMPARE(vm().navigation().simpleStep(), SimpleStep::reviewOf(Level::safe));
         QVERIFY(!selected("Downloads"));  // opened with nothing selected
         QVERIFY(showing(page(), QStringLiteral("Chọn các mục muốn xử lý. Chưa mục nào được chọn sẵn.")));
+        // The overview card's figure, and why the rows read as more: one lies in another.
+        QVERIFY(showing(page(), QStringLiteral("%1 · 4 mục").arg(fmt(41'000 + 20'000 + 70'000))));
+        QVERIFY(showing(page(), QStringLiteral("Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần")
+                                    .arg(fmt(61'000 + 20'000 + 70'000))));
         QVERIFY(listRow(page(), QStringLiteral("Nhật ký ứng dụng")));
         QVERIFY(!listRow(page(), QStringLiteral("Thùng rác")));
         // Kept and in-use findings have a box that cannot be ticked.

@@ -243,6 +243,37 @@ private Q_SLOTS:
         QCOMPARE(pickable(Level(level)), Level(level) != Level::never);
     }
 
+    // The review's figure is the overview card's; when the rows read as another figure, the
+    // note says why: the shared cache folder holds other recreatable findings (a kept one
+    // is not in the size), and the settings folder a recreatable one.
+    void reviewFigures_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("trashOnly");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("recreatable") << int(Level::safe) << false << "2.30 GB · 4 mục"
+                                     << "Các dòng cộng lại 2.49 GB; phần nằm trong nhau không tính hai lần";
+        QTest::newRow("trash") << int(Level::safe) << true << "512 KB · 1 mục"
+                               << "";
+        QTest::newRow("needs review") << int(Level::caution) << false << "717 KB · 1 mục"
+                                      << "";
+        QTest::newRow("protected") << int(Level::never) << false << "614 MB · 1 mục"
+                                   << "Tổng không gồm phần tính ở nhóm khác: ~/.config/Code/CachedData (307 MB)";
+    }
+    void reviewFigures() {
+        QFETCH(int, level);
+        QFETCH(bool, trashOnly);
+        QFETCH(QString, summary);
+        QFETCH(QString, note);
+        VM vm(testPool());
+        VMTestAccess::setItems(
+            vm, findings({".cache:s:2000000", ".cache/uv:s:127000", ".cache/kept:sL:50000", ".config:n:900000",
+                          ".config/Code/CachedData:s:300000", ".Trash:s:500", "Downloads:c:700"}));
+        const ReviewFigure figure = reviewFigure(vm, Level(level), trashOnly);
+        QCOMPARE(figure.summary, summary);
+        QCOMPARE(figure.note, note);
+    }
+
     void continueButton_data() {
         QTest::addColumn<qsizetype>("count");
         QTest::addColumn<qint64>("kb");

@@ -46,6 +46,12 @@ class OverviewPageTest : public QObject {
     QStringList revealed;
     QuestionRecorder questions;  // answers the report's save question
 
+    static bool shownLabel(QWidget& root, const QString& text) {
+        for (TextLabel* l : root.findChildren<TextLabel*>())
+            if (l->text() == text && l->isVisibleTo(&root)) return true;
+        return false;
+    }
+
 private Q_SLOTS:
     void init() {
         env = std::make_unique<EnvScope>();
@@ -103,6 +109,32 @@ private Q_SLOTS:
         QCOMPARE(page.segmentSizes().first(), qint64(1'034'240));
     }
 
+    // The safe segment holds the home Trash and says so; the quick free-up total holds no
+    // trash bin (of any volume) and says so.
+    void figuresSayWhichHoldsTheTrash() {
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/vantrel-overviewpage-XXXXXX"));
+        QVERIFY2(elsewhere.isValid(), "needs /dev/shm as a second device");
+        const QString otherBin = elsewhere.path() + QStringLiteral("/.Trash-0");
+        QVERIFY(QDir().mkpath(otherBin));
+        vm->disk().refreshHomeDisk(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->disk().reading(), 60'000);
+        OverviewPage page(*vm, *apps, *feed, *share);
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.compositionSettled(), 60'000);
+        // Without anything in a bin, neither figure names the Trash.
+        for (TextLabel* l : page.findChildren<TextLabel*>())
+            QVERIFY2(!l->isVisibleTo(&page) || !l->text().contains(QStringLiteral("Thùng rác")), qPrintable(l->text()));
+
+        VMTestAccess::setItems(
+            *vm, {Finding(env->mkdir(QStringLiteral(".local/share/Trash"))).kb(250'000), Finding(otherBin).kb(5'000),
+                  Finding(env->mkdir(QStringLiteral(".cache"))).kb(1'000'000)});
+        QTRY_VERIFY_WITH_TIMEOUT(page.compositionSettled(), 60'000);
+        QCOMPARE(page.segmentSizes().first(), qint64(1'250'000) * 1024);
+        QTRY_VERIFY_WITH_TIMEOUT(shownLabel(page, QStringLiteral("gồm 256 MB trong Thùng rác")), 60'000);
+        QVERIFY(shownLabel(page, QStringLiteral("1.02 GB")));  // the quick free-up total
+        QVERIFY(shownLabel(page, QStringLiteral("không tính 261 MB trong Thùng rác")));
+    }
+
     // The export: the proposed file, the written report, the message and the file shown;
     // a cancelled dialog changes nothing; a failed write says why, as an issue.
     void exportReport_data() {
@@ -136,8 +168,9 @@ private Q_SLOTS:
         };
         OverviewPage page(*vm, *apps, *feed, *share);
         page.show();
-        GhostButton* button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"));
-        QVERIFY(button);
+        // The history card shows once the feed's first reading has answered.
+        GhostButton* button = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"))), 60'000);
         button->click();
         QVERIFY(proposed.isEmpty());  // asked from a later turn of the event loop
         QTRY_VERIFY(!proposed.isEmpty());

@@ -180,15 +180,35 @@ private Q_SLOTS:
         QCOMPARE(pathsOnHomeVolume({onHome, offHome}, stop.get_token()), QSet<QString>{});
     }
 
+    // Which figure holds the trash bins, said only while they hold something.
+    void trashNotes_data() {
+        QTest::addColumn<qint64>("trashKB");
+        QTest::addColumn<QString>("segment");
+        QTest::addColumn<QString>("quick");
+        QTest::newRow("empty") << qint64(0) << QString() << QString();
+        QTest::newRow("some") << qint64(250'000) << "gồm 256 MB trong Thùng rác"
+                              << "không tính 256 MB trong Thùng rác";
+    }
+    void trashNotes() {
+        QFETCH(qint64, trashKB);
+        QFETCH(QString, segment);
+        QFETCH(QString, quick);
+        QCOMPARE(safeSegmentTrashNote(trashKB).value_or(QString()), segment);
+        QCOMPARE(quickTotalTrashNote(trashKB).value_or(QString()), quick);
+        QCOMPARE(safeSegmentTrashNote(trashKB).has_value(), trashKB > 0);
+    }
+
     // Each level's attributed size, only of findings on the home volume.
     void levelKB() {
         Item a = Finding(QStringLiteral("/h/a")).kb(100);
         Item b = Finding(QStringLiteral("/v/.Trash-0")).kb(900);
         Item c = Finding(QStringLiteral("/h/c")).kb(50).caution();
         Item d = Finding(QStringLiteral("/h/d")).kb(70).never();
-        const QHash<QString, qint64> attributed{{a.path, 60}, {b.path, 900}, {c.path, 50}};
-        const LevelKB kb = homeVolumeLevelKB({a, b, c, d}, attributed, {a.path, c.path, d.path});
-        QCOMPARE(kb.safe, qint64(60));
+        Item e = Finding(QStringLiteral("/h/.Trash")).kb(30);
+        const QHash<QString, qint64> attributed{{a.path, 60}, {b.path, 900}, {c.path, 50}, {e.path, 30}};
+        const LevelKB kb = homeVolumeLevelKB({a, b, c, d, e}, attributed, {a.path, c.path, d.path, e.path});
+        QCOMPARE(kb.safe, qint64(90));
+        QCOMPARE(kb.safeTrash, qint64(30));  // the home bin; the other volume's is not on it
         QCOMPARE(kb.caution, qint64(50));
         QCOMPARE(kb.never, qint64(0));  // no attributed size: counts 0
     }

@@ -49,6 +49,8 @@ bool namesOtherPlatform(const QString& text) {
                        "hết khi restart|gone after restart|ổ hệ thống|system drive|Photos Library|CapCut|"
                        "Final Cut|(hoặc|or a|or your|cài đặt) sandbox|Gỡ app sẽ xoá|Uninstalling the app removes|"
                        "Dữ liệu duy nhất app lưu|The only data the app keeps|"
+                       // What its ~/.config holds (on Linux: every desktop program's settings).
+                       "Cấu hình công cụ dòng lệnh|Command-line tool configuration|"
                        // Its other places and programs, and its name for the home's disk.
                        "iCloud|Application Support|Spotlight|Time Machine|Launchpad|\\bDock\\b|\\bMac\\b|"
                        "[Ổổ] khởi động|[Ss]tartup disk|Startlaufwerk|disque de démarrage|disco de arranque|"
@@ -144,6 +146,8 @@ private Q_SLOTS:
         QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("vừa xong"));
         QCOMPARE(levelName(Level::never), QStringLiteral("KHÔNG XOÁ"));
         QCOMPARE(cleanGroupTitle(CleanGroup::tmp), QStringLiteral("Tệp tạm và dữ liệu build trong /tmp"));
+        QCOMPARE(Vantrel::tr("Cấu hình công cụ dòng lệnh."),
+                 QStringLiteral("Cài đặt của mọi ứng dụng và công cụ dòng lệnh."));
         // Taken out again, so the English below is tested on its own.
         removeTranslators();
         QCOMPARE(Vantrel::tr("Mở trong Finder"), QStringLiteral("Mở trong Finder"));
@@ -186,6 +190,8 @@ private Q_SLOTS:
         QCOMPARE(Vantrel::tr("vừa xong"), QStringLiteral("just now"));
         QCOMPARE(levelName(Level::never), QStringLiteral("DO NOT DELETE"));
         QCOMPARE(cleanGroupTitle(CleanGroup::tmp), QStringLiteral("Temporary files and build data in /tmp"));
+        QCOMPARE(Vantrel::tr("Cấu hình công cụ dòng lệnh."),
+                 QStringLiteral("Settings of every desktop application and command-line tool."));
         QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 1), QStringLiteral("1 hour ago"));
         QCOMPARE(Vantrel::tr("%n giờ trước", nullptr, 3), QStringLiteral("3 hours ago"));
         QCOMPARE(Vantrel::tr("Cảnh báo khi trống < %1%").arg(15), QStringLiteral("Warn when free < 15%"));

@@ -60,27 +60,23 @@ private Q_SLOTS:
         QVERIFY(cleanSections(vm).isEmpty());
     }
 
-    // The note under a card's total: only when the rows' sum would read differently.
-    void totalNotes_data() {
-        QTest::addColumn<QList<qint64>>("rows");  // KB
-        QTest::addColumn<qint64>("total");
-        QTest::addColumn<QString>("note");
-        const QString note = QStringLiteral("Các dòng cộng lại %1; phần nằm trong nhau không tính hai lần");
-        QTest::newRow("one row") << QList<qint64>{500} << qint64(500) << QString();
-        QTest::newRow("rows add up") << QList<qint64>{300, 200} << qint64(500) << QString();
-        QTest::newRow("a row inside another") << QList<qint64>{300, 200} << qint64(300) << note.arg("512 KB");
-        QTest::newRow("a difference too small to read") << QList<qint64>{1'000'000, 1} << qint64(1'000'000)
-                                                        << QString();
-        QTest::newRow("gigabytes") << QList<qint64>{3'000'000, 1'000'000} << qint64(3'000'000)
-                                   << note.arg("4.10 GB");
-    }
-    void totalNotes() {
-        QFETCH(QList<qint64>, rows);
-        QFETCH(qint64, total);
-        QFETCH(QString, note);
-        QList<Item> items;
-        for (qint64 kb : rows) items << Finding(QStringLiteral("Library/Caches/%1").arg(items.size())).kb(kb);
-        QCOMPARE(totalNote(items, total), note);
+    // A card whose rows hold findings of other cards names them under its total: the
+    // shared cache folder's card (its only row larger than its total) and the never card.
+    void notesNameOtherCards() {
+        VM vm(testPool());
+        VMTestAccess::setItems(
+            vm, {Finding(".cache").kb(2'000'000), Finding(".cache/uv").kb(127'000),
+                 Finding(".config").never().kb(900'000), Finding(".config/Code/CachedData").kb(300'000)});
+        QStringList got;
+        for (const CleanSection& s : cleanSections(vm))
+            got << QStringLiteral("%1 %2: %3").arg(s.title).arg(s.total).arg(s.totalNote);
+        QCOMPARE(got,
+                 (QStringList{
+                     "Bộ nhớ đệm người dùng & ứng dụng 2173000: "
+                     "Tổng không gồm phần tính ở nhóm khác: ~/.cache/uv (130 MB)",
+                     "Dữ liệu lập trình viên & Nhà phát triển 127000: ",
+                     "Không được xoá 600000: Tổng không gồm phần tính ở nhóm khác: ~/.config/Code/CachedData (307 MB)",
+                 }));
     }
 
     void header_data() {
@@ -168,10 +164,10 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("when");  // invalid: never scanned
         QTest::addColumn<QString>("text");
         QTest::newRow("never") << QDateTime() << "Lần quét cuối: chưa quét";
-        QTest::newRow("morning")
-            << QDateTime(QDate(2026, 6, 1), QTime(9, 5, 7), Qt::LocalTime) << "Lần quét cuối: 09:05:07";
-        QTest::newRow("a second later")
-            << QDateTime(QDate(2026, 6, 1), QTime(9, 5, 8), Qt::LocalTime) << "Lần quét cuối: 09:05:08";
+        QTest::newRow("morning") << QDateTime(QDate(2026, 6, 1), QTime(9, 5, 7), Qt::LocalTime)
+                                 << "Lần quét cuối: 09:05:07";
+        QTest::newRow("a second later") << QDateTime(QDate(2026, 6, 1), QTime(9, 5, 8), Qt::LocalTime)
+                                        << "Lần quét cuối: 09:05:08";
         QTest::newRow("given in UTC, shown in local time")
             << QDateTime(QDate(2026, 6, 1), QTime(21, 0, 0), Qt::LocalTime).toUTC() << "Lần quét cuối: 21:00:00";
     }

@@ -125,6 +125,12 @@ private Q_SLOTS:
         finding(QStringLiteral(".codex"), 120'000);
         finding(QStringLiteral("Documents"), 5'000'000);
         finding(QStringLiteral("Desktop"), 60'000);
+        // The desktop's shared cache folder with a program's cache inside it (another card
+        // counts it), and the settings folder with an application's cache inside it.
+        finding(QStringLiteral(".cache"), 1'920'000);
+        finding(QStringLiteral(".cache/uv"), 130'000);
+        finding(QStringLiteral(".config"), 640'000);
+        finding(QStringLiteral(".config/Code/CachedData"), 210'000);
         const QString cellar = platform::underRoot(QStringLiteral("/opt/homebrew/Cellar"));
         QVERIFY(QDir().mkpath(cellar));
         du->set(cellar, 700'000);
@@ -320,6 +326,12 @@ private Q_SLOTS:
                         QTest::addRow("%s, %s, %dx%d, %s", language, dark ? "dark" : "light", size.width(),
                                       size.height(), qPrintable(pageCaseName(page)))
                             << QString::fromLatin1(language) << dark << size << page;
+        // A common laptop screen, in the languages of the program's words, the English
+        // and the Russian ones.
+        for (const char* language : {"vi", "en", "ru"})
+            for (Page page : {Page::simple, Page::overview, Page::clean})
+                QTest::addRow("%s, light, 1366x768, %s", language, qPrintable(pageCaseName(page)))
+                    << QString::fromLatin1(language) << false << QSize(1366, 768) << page;
         // The scripts and the longest words of the other languages, on the clean page at the
         // smallest size.
         for (const char* language : {"ja", "ko", "de", "ru"})

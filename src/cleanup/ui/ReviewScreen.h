@@ -11,8 +11,8 @@ class RefreshLater;
 class TextLabel;
 class VM;
 
-// The cleanup page's review of one level or of the trash bins: a header with the title
-// and what to do, and the findings as a list, largest first. Rows have tick boxes unless
+// The cleanup page's review of one level or of the trash bins: a header with the title,
+// the list's figure and what to do, and the findings as a list, largest first. Rows have tick boxes unless
 // the list is only looked at (the protected findings); a box writes that finding's
 // selection into the model. The rows follow the model in place while it changes.
 class ReviewScreen : public QWidget {
@@ -30,6 +30,8 @@ private:
     RefreshLater* later_;
     TextLabel* title_;
     TextLabel* subtitle_;
+    TextLabel* summary_;
+    TextLabel* note_;
     FindingsModel* rows_;
     FittedListView* list_;
 };

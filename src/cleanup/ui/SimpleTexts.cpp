@@ -4,6 +4,7 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "engine/CleanGroup.h"
+#include "engine/RowsNote.h"
 #include "engine/VM.h"
 
 #include <algorithm>
@@ -129,6 +130,18 @@ QString reviewSubtitle(Level level) {
     return Vantrel::tr("Chọn các mục muốn xử lý. Chưa mục nào được chọn sẵn.");
 }
 
+ReviewFigure reviewFigure(const VM& vm, Level level, bool trashOnly) {
+    const QList<Item>& all = vm.results().items();
+    const QList<Item> listed = reviewItems(all, level, trashOnly);
+    if (trashOnly) {
+        const qint64 kb = vm.results().total(CleanGroup::trash);
+        return {levelSummary(listed.size(), kb), rowsNote(listed, all, kb)};
+    }
+    const LevelFigures figures = levelFigures(vm, level);
+    // The recreatable size leaves out the findings that may not be removed.
+    return {levelSummary(listed.size(), figures.kb), rowsNote(listed, all, figures.kb, level != Level::safe)};
+}
+
 QString continueTitle(qsizetype count, qint64 selectedKB) {
     if (count == 0) return Vantrel::tr("Chọn mục để tiếp tục");
     return Vantrel::tr("Tiếp tục (%n mục, ~%1)", nullptr, int(count)).arg(fmt(selectedKB));
@@ -184,7 +197,8 @@ QList<ReportLine> reportLines(const CleanResult& r) {
                             Vantrel::tr("Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.")
                                 .arg(fmt(r.trashedKB))};
     if (r.busy > 0)
-        lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %n thư mục đang được dùng.", nullptr, int(r.busy))};
+        lines << ReportLine{skipped, Theme::yellow,
+                            Vantrel::tr("Bỏ qua %n thư mục đang được dùng.", nullptr, int(r.busy))};
     if (!r.skipped.isEmpty())
         lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %n mục:", nullptr, int(r.skipped.size()))};
     if (r.doneKB == 0 && r.trashedKB == 0 && r.busy == 0 && r.failed.isEmpty() && r.skipped.isEmpty())

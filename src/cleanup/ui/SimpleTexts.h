@@ -71,6 +71,13 @@ QList<Item> reviewItems(const QList<Item>& items, Level level, bool trashOnly);
 bool pickable(Level level);
 QString reviewTitle(Level level, bool trashOnly);
 QString reviewSubtitle(Level level);
+// The review's figure, as the overview's card gives it ("<size> · <n> mục"), and why the
+// rows add up to another figure (rowsNote; "" when they do not).
+struct ReviewFigure {
+    QString summary;
+    QString note;
+};
+ReviewFigure reviewFigure(const VM& vm, Level level, bool trashOnly);
 // The continue button: the count and size chosen, or a hint while nothing is.
 QString continueTitle(qsizetype count, qint64 selectedKB);
 

@@ -210,6 +210,11 @@ QWidget* OverviewPage::compositionCard() {
             new TextLabel(QString(), weighted(textFont(TextStyle::body), QFont::Bold), std::nullopt, std::nullopt, c);
         texts->addWidget(size);
         legendSizes_ << size;
+        if (s.kind == SegmentKind::safe) {
+            safeTrash_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, c);
+            safeTrash_->hide();
+            texts->addWidget(safeTrash_);
+        }
         item->addLayout(texts);
         legend->addLayout(item);
         legend->addStretch(1);
@@ -263,6 +268,9 @@ QWidget* OverviewPage::quickCard() {
         0, Qt::AlignBottom);
     totalRow->addStretch(1);
     qColumn->addLayout(totalRow);
+    quickTrash_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::secondary, std::nullopt, q);
+    quickTrash_->hide();
+    qColumn->addWidget(quickTrash_);
     candidates_ = new QVBoxLayout();
     candidates_->setSpacing(6);
     qColumn->addLayout(candidates_);
@@ -402,6 +410,10 @@ void OverviewPage::refreshComposition() {
     bar_->set(segments, total);
     for (qsizetype i = 0; i < segments.size() && i < legendSizes_.size(); ++i)
         legendSizes_[i]->setText(bytes(segments[i].bytes));
+    // The safe segment holds the trash bins, the quick free-up total does not: each says so.
+    const std::optional<QString> trash = safeSegmentTrashNote(kb.safeTrash);
+    safeTrash_->setText(trash.value_or(QString()));
+    safeTrash_->setVisible(trash.has_value());
 }
 
 void OverviewPage::refreshLastScan() {
@@ -412,6 +424,9 @@ void OverviewPage::refreshLastScan() {
 
 void OverviewPage::refreshQuick() {
     recreatable_->setText(fmt(vm_.results().recreatableKB()));
+    const std::optional<QString> trash = quickTotalTrashNote(vm_.results().total(CleanGroup::trash));
+    quickTrash_->setText(trash.value_or(QString()));
+    quickTrash_->setVisible(trash.has_value());
     const QList<Item> shown = quickCandidates(vm_.results().items(Level::safe));
     QStringList keys;
     for (const Item& it : shown) keys << it.path + QLatin1Char('\n') + QString::number(it.kb);

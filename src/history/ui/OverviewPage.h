@@ -81,12 +81,14 @@ private:
     TextLabel* purgeable_;
     CompositionBar* bar_;
     QList<TextLabel*> legendSizes_;
+    TextLabel* safeTrash_;  // under the safe segment's size: the trash bins it holds
     // Last-scan card.
     TextLabel* lastScan_;
     TextLabel* findingCount_;
     PrimaryButton* scanButton_;
     // Quick free-up card.
     TextLabel* recreatable_;
+    TextLabel* quickTrash_;  // under the quick free-up total: the trash bins it leaves out
     QVBoxLayout* candidates_;
     QStringList candidatesShown_;
     // Volumes card.

@@ -65,6 +65,16 @@ QString lastScanText(const std::optional<QDateTime>& lastScan) {
 
 QString findingCountText(qsizetype count) { return Vantrel::tr("%n mục khớp quy tắc", nullptr, int(count)); }
 
+std::optional<QString> safeSegmentTrashNote(qint64 trashKB) {
+    if (trashKB <= 0) return std::nullopt;
+    return Vantrel::tr("gồm %1 trong Thùng rác").arg(bytes(kbToBytes(trashKB)));
+}
+
+std::optional<QString> quickTotalTrashNote(qint64 trashKB) {
+    if (trashKB <= 0) return std::nullopt;
+    return Vantrel::tr("không tính %1 trong Thùng rác").arg(fmt(trashKB));
+}
+
 QList<Item> quickCandidates(const QList<Item>& safeItems) {
     QList<Item> out;
     for (const Item& it : safeItems) {

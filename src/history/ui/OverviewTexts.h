@@ -37,6 +37,12 @@ QString freePillText(qint64 diskFree, qint64 diskTotal);  // "120.00 GB khả d�
 QString lastScanText(const std::optional<QDateTime>& lastScan);
 QString findingCountText(qsizetype count);
 
+// Which of the figures hold the trash bins (KB): the safe segment does ("gồm … trong Thùng
+// rác"), the quick free-up total does not ("không tính … trong Thùng rác"). Nothing while
+// the bins hold nothing.
+std::optional<QString> safeSegmentTrashNote(qint64 trashKB);
+std::optional<QString> quickTotalTrashNote(qint64 trashKB);
+
 // The safe findings worth freeing first: largest first, none from a trash bin and none
 // that may not be removed, at most three.
 QList<Item> quickCandidates(const QList<Item>& safeItems);

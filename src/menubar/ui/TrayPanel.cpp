@@ -29,6 +29,14 @@ namespace vantrel {
 
 namespace {
 
+// The panel's margins and a section's symbol tile with the gap after it: what is left of
+// the panel's width is the width of a section's lines.
+constexpr int panelMargin = 16;
+constexpr int tileSide = 26;
+constexpr int tileGap = 10;
+constexpr int linesWidth = TrayPanel::panelWidth - 2 * panelMargin - tileSide - tileGap;
+constexpr int headerGap = 6;
+
 Theme::Color panelLevelColor(int level) { return level >= 2 ? Theme::red : level == 1 ? Theme::yellow : Theme::blue; }
 
 QFont panelBold(TextStyle style = TextStyle::body) {
@@ -52,9 +60,9 @@ PanelSection panelSection(const QString& title, Theme::Color color, const QStrin
     auto* row = new QWidget(parent);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(10);
+    h->setSpacing(tileGap);
     auto* tile = new SymbolTile(symbol, color, row);
-    tile->setFixedSize(26, 26);
+    tile->setFixedSize(tileSide, tileSide);
     h->addWidget(tile, 0, Qt::AlignTop);
     auto* column = new QWidget(row);
     auto* lines = new QVBoxLayout(column);
@@ -120,7 +128,7 @@ TrayPanel::TrayPanel(SystemVM& sys, VM& vm, PanelExits exits, QWidget* parent)
     setAutoFillBackground(true);
     setFrameShape(QFrame::StyledPanel);
     auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(16, 16, 16, 16);
+    v->setContentsMargins(panelMargin, panelMargin, panelMargin, panelMargin);
     v->setSpacing(12);
     v->addWidget(buildDiskCard(this));
     v->addWidget(panelDivider(this));
@@ -211,7 +219,25 @@ void TrayPanel::refresh() {
     const ScanResults& results = vm_.results();
     summary_->setText(
         PanelTexts::summaryText(results.lastScan(), results.total(Level::safe), results.total(CleanGroup::trash)));
-    adjustSize();
+    fitHeight();
+}
+
+bool TrayPanel::event(QEvent* event) {
+    const bool handled = QFrame::event(event);
+    // A text set in a section reaches the panel's layout a few event-loop turns later,
+    // level by level: the height is taken again once it has.
+    if (event->type() == QEvent::LayoutRequest) fitHeight();
+    return handled;
+}
+
+void TrayPanel::fitHeight() {
+    // The height the lines need at the panel's own width, where long texts wrap: the
+    // size the layout would ask for lays every text on one line, wider than the panel, so
+    // the wrapped lines would get too little room and be drawn over each other.
+    QLayout* l = layout();
+    l->activate();
+    const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(panelWidth) : l->totalSizeHint().height();
+    resize(panelWidth, std::max(height, l->totalMinimumSize().height()));
 }
 
 QWidget* TrayPanel::buildDiskCard(QWidget* parent) {
@@ -284,18 +310,30 @@ void TrayPanel::showMemory() {
 
 QWidget* TrayPanel::buildProcessor(QWidget* parent) {
     const PanelSection s = panelSection(QStringLiteral("CPU"), Theme::blue, QStringLiteral("cpu"), parent);
+    // The header: the load, the temperature or the thermal state, and the user and system
+    // shares at the right; the shares go to a line of their own below when the three do
+    // not fit beside each other in the panel's font (showProcessor).
     auto* header = new QWidget(s.row);
-    auto* h = new QHBoxLayout(header);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto* stack = new QVBoxLayout(header);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(2);
+    headerLine_ = new QHBoxLayout();
+    headerLine_->setContentsMargins(0, 0, 0, 0);
+    headerLine_->setSpacing(headerGap);
     load_ = panelText(QString(), panelBold(), std::nullopt, header);
     temperature_ = panelText(QString(), panelBold(), std::nullopt, header);
     thermal_ = panelText(QString(), textFont(TextStyle::body), std::nullopt, header);
     userSystem_ = panelText(QString(), textFont(TextStyle::caption), Theme::secondary, header);
-    h->addWidget(load_);
-    h->addWidget(temperature_);
-    h->addWidget(thermal_);
-    h->addStretch(1);
-    h->addWidget(userSystem_);
+    headerLine_->addWidget(load_);
+    headerLine_->addWidget(temperature_);
+    headerLine_->addWidget(thermal_);
+    headerLine_->addStretch(1);
+    headerLine_->addWidget(userSystem_);
+    stack->addLayout(headerLine_);
+    sharesLine_ = new QHBoxLayout();
+    sharesLine_->setContentsMargins(0, 0, 0, 0);
+    sharesLine_->addStretch(1);
+    stack->addLayout(sharesLine_);
     chart_ = new PanelCpuChart({}, PanelTexts::chartCapacity, s.row);
     buildConsumerLine(topCpu_, s.row);
     uptime_ = panelText(QString(), textFont(TextStyle::caption), Theme::secondary, s.row);
@@ -315,6 +353,7 @@ void TrayPanel::showProcessor() {
     temperature_->setVisible(shown == temperature_);
     thermal_->setVisible(shown == thermal_);
     userSystem_->setText(PanelTexts::userSystemText(sys_.cpuUser(), sys_.cpuSystem()));
+    placeShares();
     chart_->setPoints(PanelTexts::chartPoints(sys_.history()));
     showConsumer(topCpu_, sys_.topCPU(),
                  sys_.topCPU().isEmpty() ? QString() : PanelTexts::consumerCpuLine(sys_.topCPU().first()));
@@ -324,6 +363,17 @@ void TrayPanel::showProcessor() {
     uptime_->setText(up->text);
     uptime_->setColor(up->advised ? std::optional(toneColor(uptimeAdvice(sys_.upSeconds(), sys_.diskSwap()).tone))
                                   : std::optional(Theme::secondary));
+}
+
+void TrayPanel::placeShares() {
+    // Each text's width on one line in its own font, against the width of a line.
+    int needed = load_->sizeHint().width() + headerGap + userSystem_->sizeHint().width();
+    for (TextLabel* t : {temperature_, thermal_})
+        if (!t->isHidden()) needed += headerGap + t->sizeHint().width();
+    QHBoxLayout* wanted = needed <= linesWidth ? headerLine_ : sharesLine_;
+    if (wanted->indexOf(userSystem_) >= 0) return;
+    (wanted == headerLine_ ? sharesLine_ : headerLine_)->removeWidget(userSystem_);
+    wanted->addWidget(userSystem_);
 }
 
 QWidget* TrayPanel::buildNetwork(QWidget* parent) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace vantrel {
@@ -54,6 +55,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // A process's line, with a button that asks it to quit when it may.
@@ -70,6 +72,10 @@ private:
     };
 
     void refreshFigures();
+    // Takes the height the lines need at the panel's width.
+    void fitHeight();
+    // The processor's user and system shares beside the load when they fit, else below it.
+    void placeShares();
     void refreshSoon();
     // Closes the panel, then runs the action (which may open the main window or a question).
     void closeThen(std::function<void()> action);
@@ -117,6 +123,8 @@ private:
     TextLabel* temperature_ = nullptr;  // bold, with a reading
     TextLabel* thermal_ = nullptr;      // the thermal state's name, without one
     TextLabel* userSystem_ = nullptr;
+    QHBoxLayout* headerLine_ = nullptr;
+    QHBoxLayout* sharesLine_ = nullptr;
     PanelCpuChart* chart_ = nullptr;
     ConsumerLine topCpu_;
     TextLabel* uptime_ = nullptr;

@@ -271,11 +271,14 @@ private Q_SLOTS:
         const QString proc = f.env.system() + "/proc/5001";
         QVERIFY(writeAt(proc + "/stat", procStatLine(5001, "editor", 0, 10, 100)));
         QVERIFY(writeAt(proc + "/cgroup", "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-ed.scope\n"));
-        std::atomic<bool> gate = false, waiting = false;
-        f.env.runner([&](const QString& tool, const QStringList& args, bool) {
+        // Opened however the test ends, so that no call is left waiting on it.
+        const auto gate = std::make_shared<std::atomic<bool>>(false);
+        const auto open = qScopeGuard([gate] { *gate = true; });
+        const auto waiting = std::make_shared<std::atomic<bool>>(false);
+        f.env.runner([&f, waiting, gate](const QString& tool, const QStringList& args, bool) {
             if (tool.endsWith("pkexec") && args.value(0) != "--version") {
-                waiting = true;
-                while (!gate) QThread::msleep(5);
+                *waiting = true;
+                while (!*gate) QThread::msleep(5);
             }
             return f.manager.answer(tool, args);
         });
@@ -284,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(f.vm.consumers().size(), 1);
         QVERIFY(f.load(OptTab::agents));
         f.vm.togglePrivileged(*f.service("d.service"));
-        QTRY_VERIFY(waiting);
+        QTRY_VERIFY(waiting->load());
         QVERIFY(f.vm.acting());
 
         f.vm.removeLogin(f.vm.logins()[0]);
@@ -300,7 +303,7 @@ private Q_SLOTS:
         f.vm.togglePrivileged(*f.service("d.service"));
         QCOMPARE(f.vm.messageLine().text(), OptimizeVM::actingRefusal());
 
-        gate = true;
+        *gate = true;
         QVERIFY(f.act());
         QCOMPARE(f.manager.switches.size(), 1);
         QVERIFY(!QFileInfo::exists(f.env.home() + "/.config/autostart/one.desktop"));

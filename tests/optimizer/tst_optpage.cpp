@@ -309,10 +309,12 @@ private Q_SLOTS:
     // list's controls are disabled until it ends.
     void actionsWaitWhileASwitchRuns() {
         Fixture f;
-        std::atomic<bool> gate = false;
-        f.env.runner([&](const QString& tool, const QStringList& args, bool) {
+        // Opened however the test ends, so that no call is left waiting on it.
+        const auto gate = std::make_shared<std::atomic<bool>>(false);
+        const auto open = qScopeGuard([gate] { *gate = true; });
+        f.env.runner([&f, gate](const QString& tool, const QStringList& args, bool) {
             if (tool.endsWith("pkexec") && args.value(0) != "--version")
-                while (!gate) QThread::msleep(5);
+                while (!*gate) QThread::msleep(5);
             return f.units.answer(tool, args);
         });
         QVERIFY(f.show(OptTab::agents));
@@ -322,7 +324,7 @@ private Q_SLOTS:
         for (FittedListView* list :
              {f.page->servicesList(), f.page->loginList(), f.page->hungList(), f.page->heavyList()})
             QTRY_VERIFY(!list->isEnabled());
-        gate = true;
+        *gate = true;
         QVERIFY(f.settled());
         for (FittedListView* list :
              {f.page->servicesList(), f.page->loginList(), f.page->hungList(), f.page->heavyList()})

@@ -3572,5 +3572,21 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl ist nicht installiert (Paket systemd): Die Startdienste können nicht aufgelistet werden.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl hat nicht rechtzeitig geantwortet: Die Dienste des Systems fehlen in der Liste.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl hat nicht rechtzeitig geantwortet: Die Dienste der Sitzung und Ihre eigenen fehlen in der Liste.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>Der Dienstmanager (systemd) ist nicht erreichbar: Dienste können hier nicht ein- oder ausgeschaltet werden, und es ist unbekannt, welche laufen.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Eine andere Aktion läuft; versuchen Sie es erneut, wenn sie beendet ist.</translation>
+    </message>
 </context>
 </TS>

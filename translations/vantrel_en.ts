@@ -3572,5 +3572,21 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl is not installed (package systemd): the startup services cannot be listed.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl did not answer in time: the system&apos;s services are not listed.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl did not answer in time: the session&apos;s and your own services are not listed.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>The service manager (systemd) cannot be reached: services cannot be switched here, and which of them are running is unknown.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Another action is running; try again when it has finished.</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,21 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl no está instalado (paquete systemd): no se pueden mostrar los servicios de inicio.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl no respondió a tiempo: faltan los servicios del sistema en la lista.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl no respondió a tiempo: faltan en la lista los servicios de la sesión y los suyos.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>No se puede contactar con el gestor de servicios (systemd): aquí no se pueden activar ni desactivar servicios, y no se sabe cuáles están en ejecución.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Hay otra acción en curso; vuelva a intentarlo cuando termine.</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,21 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl n&apos;est pas installé (paquet systemd) : impossible de lister les services de démarrage.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl n&apos;a pas répondu à temps : les services du système ne sont pas listés.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl n&apos;a pas répondu à temps : les services de la session et les vôtres ne sont pas listés.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>Le gestionnaire de services (systemd) est injoignable : les services ne peuvent pas être activés ou désactivés ici, et on ignore lesquels sont en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Une autre action est en cours ; réessayez quand elle sera terminée.</translation>
+    </message>
 </context>
 </TS>

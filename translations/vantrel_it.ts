@@ -3572,5 +3572,21 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl non è installato (pacchetto systemd): impossibile elencare i servizi di avvio.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl non ha risposto in tempo: i servizi di sistema non sono elencati.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl non ha risposto in tempo: i servizi della sessione e i tuoi non sono elencati.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>Il gestore dei servizi (systemd) non è raggiungibile: qui non si possono attivare o disattivare i servizi, e non si sa quali siano in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>È in corso un&apos;altra azione; riprova quando sarà terminata.</translation>
+    </message>
 </context>
 </TS>

@@ -3507,5 +3507,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl がインストールされていません（パッケージ systemd）。起動サービスを一覧表示できません。</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl が時間内に応答しませんでした: システムのサービスは一覧にありません。</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl が時間内に応答しませんでした: セッションのサービスとあなたのサービスは一覧にありません。</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>サービスマネージャー (systemd) に接続できません: ここではサービスのオン/オフができず、どのサービスが実行中かもわかりません。</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>別の操作を実行中です。終わってからもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

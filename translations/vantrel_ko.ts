@@ -3507,5 +3507,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl이 설치되어 있지 않습니다(패키지 systemd). 시작 서비스를 나열할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl이 제때 응답하지 않았습니다: 시스템 서비스가 목록에 없습니다.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl이 제때 응답하지 않았습니다: 세션 서비스와 사용자 서비스가 목록에 없습니다.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>서비스 관리자(systemd)에 연결할 수 없습니다: 여기서 서비스를 켜거나 끌 수 없으며, 어떤 서비스가 실행 중인지 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>다른 작업이 실행 중입니다. 끝난 뒤 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

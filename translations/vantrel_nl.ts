@@ -3572,5 +3572,21 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl is niet geïnstalleerd (pakket systemd): de opstartdiensten kunnen niet worden getoond.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl antwoordde niet op tijd: de diensten van het systeem ontbreken in de lijst.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl antwoordde niet op tijd: de diensten van de sessie en uw eigen diensten ontbreken in de lijst.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>De dienstbeheerder (systemd) is niet bereikbaar: diensten kunnen hier niet aan- of uitgezet worden, en het is onbekend welke draaien.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Er loopt een andere actie; probeer het opnieuw als die klaar is.</translation>
+    </message>
 </context>
 </TS>

@@ -3637,5 +3637,21 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl nie jest zainstalowany (pakiet systemd): nie można wyświetlić usług startowych.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl nie odpowiedział na czas: brak usług systemowych na liście.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl nie odpowiedział na czas: brak na liście usług sesji i Twoich własnych.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>Nie można połączyć się z menedżerem usług (systemd): tutaj nie da się włączać ani wyłączać usług i nie wiadomo, które z nich działają.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Trwa inna czynność; spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
 </context>
 </TS>

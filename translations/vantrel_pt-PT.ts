@@ -3572,5 +3572,21 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>O systemctl não está instalado (pacote systemd): não é possível listar os serviços de arranque.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>O systemctl não respondeu a tempo: os serviços do sistema não estão na lista.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>O systemctl não respondeu a tempo: os serviços da sessão e os seus não estão na lista.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>Não foi possível contactar o gestor de serviços (systemd): os serviços não podem ser ligados ou desligados aqui, e não se sabe quais estão em execução.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Está em curso outra ação; tente novamente quando terminar.</translation>
+    </message>
 </context>
 </TS>

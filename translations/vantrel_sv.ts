@@ -3572,5 +3572,21 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl är inte installerat (paketet systemd): starttjänsterna kan inte listas.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl svarade inte i tid: systemets tjänster saknas i listan.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl svarade inte i tid: sessionens tjänster och dina egna saknas i listan.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>Tjänsthanteraren (systemd) går inte att nå: tjänster kan inte slås på eller av här, och det är okänt vilka som körs.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>En annan åtgärd pågår; försök igen när den är klar.</translation>
+    </message>
 </context>
 </TS>

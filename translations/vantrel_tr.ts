@@ -3507,5 +3507,21 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl kurulu değil (systemd paketi): başlangıç hizmetleri listelenemiyor.</translation>
     </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.</source>
+        <translation>systemctl zamanında yanıt vermedi: sistem hizmetleri listede yok.</translation>
+    </message>
+    <message>
+        <source>systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.</source>
+        <translation>systemctl zamanında yanıt vermedi: oturum hizmetleri ve sizin hizmetleriniz listede yok.</translation>
+    </message>
+    <message>
+        <source>Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không biết dịch vụ nào đang chạy.</source>
+        <translation>Hizmet yöneticisine (systemd) ulaşılamıyor: hizmetler burada açılıp kapatılamaz ve hangilerinin çalıştığı bilinmiyor.</translation>
+    </message>
+    <message>
+        <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
+        <translation>Başka bir işlem sürüyor; bittiğinde yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/Tr.h"
 #include "optimizer/ServiceRules.h"
+#include "optimizer/ServiceSwitch.h"
 
 namespace vantrel {
 
@@ -9,10 +10,11 @@ ConfirmQuestion toggleQuestion(const Service& service) {
     const bool turningOff = service.enabled();
     const QString advice = serviceRule(service.ruleKey()).why;
     QString systemPart;
-    if (service.domain != ServiceDomain::user)
+    const std::optional<ServiceSwitch> change = serviceSwitch(service);
+    if (service.domain != ServiceDomain::user && change)
         systemPart = Vantrel::tr("\n\nDịch vụ hệ thống: macOS sẽ hỏi mật khẩu quản trị (Vantrel không thấy mật "
                                  "khẩu).\nLệnh sẽ chạy:\n") +
-                     service.rootScript();
+                     change->script;
     ConfirmQuestion q;
     if (turningOff) {
         q.title = Vantrel::tr("Tắt") + QLatin1Char(' ') + service.label + QLatin1Char('?');

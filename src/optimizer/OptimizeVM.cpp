@@ -2,8 +2,6 @@
 
 #include "core/Tr.h"
 #include "optimizer/Consumers.h"
-#include "optimizer/ServiceRules.h"
-#include "optimizer/Services.h"
 #include "platform/desktop/AutostartItems.h"
 #include "platform/files/FileFacts.h"
 #include "platform/tasks/MonotonicClock.h"
@@ -23,12 +21,6 @@ namespace {
 struct HeavyReading {
     QList<platform::ProcessEntry> table;
     std::chrono::nanoseconds at{};
-};
-
-struct ToggleOutcome {
-    int status = -1;
-    QString output;
-    std::optional<QString> stateAfter;  // the unit's state read again after the command
 };
 
 // A switch runs within its own limit and ends with its task (a stop, the program's exit).
@@ -85,13 +77,15 @@ void OptimizeVM::updateLoading() {
     loading_ = now;
 }
 
-QString OptimizeVM::servicesNote() const {
-    if (systemctlMissing_)
-        return Vantrel::tr("Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.");
-    if (!userManagerReached_)
-        return Vantrel::tr(
-            "Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ hiện dịch vụ hệ thống.");
-    return {};
+QString OptimizeVM::servicesNote() const { return reach_.notes().join(QLatin1Char('\n')); }
+
+QString OptimizeVM::actingRefusal() { return Vantrel::tr("Đang có một thao tác khác chạy; hãy thử lại khi nó xong."); }
+
+bool OptimizeVM::refusedWhileActing() {
+    if (!actionSlot_.running()) return false;
+    // The page offered the action a moment ago: the user learns why nothing happens.
+    messageLine_.set(actingRefusal(), true);
+    return true;
 }
 
 void OptimizeVM::refresh() {
@@ -101,9 +95,16 @@ void OptimizeVM::refresh() {
         agentsSlot_.start([](std::stop_token stop) { return loadServices(stop); },
                           [this](ServicesLoad load) {
                               services_ = std::move(load.services);
-                              userManagerReached_ = load.userManagerReached;
-                              systemctlMissing_ = load.systemctlMissing;
-                              consentAvailable_ = load.consentAvailable;
+                              reach_ = load.reach;
+                              // A failure whose service is no longer listed is told on the
+                              // message line instead of its row.
+                              if (switchFailure_ && std::none_of(services_.cbegin(), services_.cend(),
+                                                                 [this](const Service& s) {
+                                                                     return switchFailure_->isFor(s);
+                                                                 })) {
+                                  messageLine_.set(switchFailure_->text, true);
+                                  switchFailure_.reset();
+                              }
                               updateLoading();
                               Q_EMIT changed();
                           });
@@ -159,52 +160,52 @@ void OptimizeVM::start() {
 void OptimizeVM::stop() { timer_.stop(); }
 
 void OptimizeVM::toggle(const Service& service) {
-    if (service.domain != ServiceDomain::user || actionSlot_.running() || !service.switchable()) return;
-    if (serviceRule(service.ruleKey()).level == Level::never) return;
-    const platform::UnitCommand command = service.switchCommand();
-    const QString label = service.label;
-    actionSlot_.start(
-        [command, label](std::stop_token stop) {
-            ToggleOutcome o;
-            const platform::ProcessResult r = platform::run(command.tool, command.args, switchOptions(command, stop));
-            o.status = r.status;
-            o.output = r.output;
-            if (const auto states = platform::unitEnabledStates(true, {label}, stop)) o.stateAfter = states->value(label);
-            return o;
-        },
-        [this, service](ToggleOutcome o) { finishToggle(service, o.status, o.output, false, o.stateAfter); });
-    Q_EMIT changed();
+    if (service.domain != ServiceDomain::user) return;
+    const std::optional<ServiceSwitch> change = serviceSwitch(service);
+    if (!change || refusedWhileActing()) return;
+    startToggle(service, *change, false);
 }
 
 void OptimizeVM::togglePrivileged(const Service& service) {
-    if (service.domain == ServiceDomain::user || actionSlot_.running() || !service.switchable() || !consentAvailable_)
-        return;
-    if (serviceRule(service.ruleKey()).level == Level::never) return;
-    const platform::UnitCommand command = service.switchCommand();
-    const QString label = service.label;
-    const bool userManager = service.domain == ServiceDomain::agents;
+    if (service.domain == ServiceDomain::user || !reach_.consentAvailable) return;
+    const std::optional<ServiceSwitch> change = serviceSwitch(service);
+    if (!change || refusedWhileActing()) return;
+    startToggle(service, *change, true);
+}
+
+void OptimizeVM::startToggle(const Service& service, const ServiceSwitch& change, bool privileged) {
+    switchFailure_.reset();
+    const platform::UnitCommand command = change.command;
     actionSlot_.start(
-        [command, label, userManager](std::stop_token stop) {
+        [command, service, privileged](std::stop_token stop) {
             ToggleOutcome o;
             const platform::ProcessResult r = platform::run(command.tool, command.args, switchOptions(command, stop));
             o.status = r.status;
             o.output = r.output;
-            if (!platform::pkexecDismissed(r.status))
-                if (const auto states = platform::unitEnabledStates(userManager, {label}, stop))
-                    o.stateAfter = states->value(label);
+            // Dismissed, nothing ran; else the unit is read again, whatever the status says.
+            if (!(privileged && platform::pkexecDismissed(r.status))) o.reread = rereadService(service, stop);
             return o;
         },
-        [this, service](ToggleOutcome o) { finishToggle(service, o.status, o.output, true, o.stateAfter); });
+        [this, service, privileged](ToggleOutcome o) { finishToggle(service, o, privileged); });
     Q_EMIT changed();
 }
 
-void OptimizeVM::finishToggle(const Service& service, int status, const QString& output, bool privileged,
-                              const std::optional<QString>& stateAfter) {
+void OptimizeVM::finishToggle(const Service& service, const ToggleOutcome& o, bool privileged) {
+    // The row shows the unit as it is now, read again after the command, until the reload.
+    if (o.reread.state)
+        for (Service& s : services_)
+            if (s.domain == service.domain && s.label == service.label) {
+                s.state = o.reread.state;
+                if (o.reread.managerAnswered) s.pid = o.reread.pid;
+            }
     const bool wasEnabled = service.enabled();
     const QString expected = wasEnabled ? QStringLiteral("disabled") : QStringLiteral("enabled");
     // Done only when the state read again shows the change.
-    const bool done = status == 0 && stateAfter == expected;
-    if (privileged && platform::pkexecDismissed(status)) {
+    const bool done = o.status == 0 && o.reread.state == expected;
+    // A tool's words, on one line and bounded, beside the row.
+    QString output = o.output.simplified();
+    if (output.size() > 400) output = output.left(400) + QChar(0x2026);
+    if (privileged && platform::pkexecDismissed(o.status)) {
         messageLine_.set(Vantrel::tr("Đã huỷ — không thay đổi gì."), false);
     } else if (done) {
         messageLine_.set(wasEnabled ? (privileged ? Vantrel::tr("Đã tắt %1 (không tự chạy lại khi khởi động).")
@@ -212,22 +213,22 @@ void OptimizeVM::finishToggle(const Service& service, int status, const QString&
                                           .arg(service.label)
                                     : Vantrel::tr("Đã bật lại %1.").arg(service.label),
                          false);
-    } else if (privileged) {
-        messageLine_.set(Vantrel::tr("Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.")
-                             .arg(service.label, output.trimmed()),
-                         true);
     } else {
-        messageLine_.set(Vantrel::tr("Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra "
+        // Told on the service's row, next to the state it shows now.
+        const QString text =
+            privileged ? Vantrel::tr("Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.")
+                             .arg(service.label, output)
+                       : Vantrel::tr("Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra "
                                      "trạng thái vừa tải lại.")
                                  .arg(service.label) +
-                             QLatin1Char(' ') + output,
-                         true);
+                             (output.isEmpty() ? QString() : QLatin1Char(' ') + output);
+        switchFailure_ = SwitchFailure{service.domain, service.label, text};
     }
     refresh();
 }
 
 void OptimizeVM::removeLogin(const LoginItem& item) {
-    if (actionSlot_.running()) return;
+    if (refusedWhileActing()) return;
     const QString file = item.file;
     const QString name = item.name;
     const bool started = jobs_.start(
@@ -255,7 +256,6 @@ void OptimizeVM::quit(const platform::ProcessIdentity& process) { endProcess(pro
 void OptimizeVM::forceQuit(const platform::ProcessIdentity& process) { endProcess(process, true); }
 
 void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force) {
-    if (actionSlot_.running()) return;
     std::optional<QString> name;
     for (const HungApp& app : hung_)
         if (app.id == process.pid && app.startTime == process.startTime) name = app.name;
@@ -263,6 +263,7 @@ void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force
         for (const Consumer& c : consumers_)
             if (!name && c.pid == process.pid && c.startTime == process.startTime) name = c.name;
     if (!name) return;  // not a process the user was shown (for a forced end: not an unresponsive one)
+    if (refusedWhileActing()) return;
     if (name->isEmpty()) name = QStringLiteral("app");
     actionSlot_.start(
         [process, force](std::stop_token) { return force ? vantrel::forceQuit(process) : askToQuit(process); },
@@ -272,6 +273,7 @@ void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force
             Q_EMIT changed();
             QTimer::singleShot(quitRefreshDelay, this, [this] { refresh(); });
         });
+    Q_EMIT changed();
 }
 
 void OptimizeVM::copy(const QString& text) {

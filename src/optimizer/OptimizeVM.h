@@ -6,6 +6,8 @@
 #include "optimizer/LoginItems.h"
 #include "optimizer/OptTab.h"
 #include "optimizer/Service.h"
+#include "optimizer/ServiceSwitch.h"
+#include "optimizer/Services.h"
 #include "platform/processes/ProcessCpu.h"
 #include "platform/processes/ProcessIdentity.h"
 #include "platform/tasks/Tasks.h"
@@ -36,15 +38,23 @@ public:
     // ---- state ----
     OptTab tab() const { return tab_; }
     const QList<Service>& services() const { return services_; }
-    // Whether the user's service manager answered the last load (none runs outside a session).
-    bool userManagerReached() const { return userManagerReached_; }
+    // Whether the user's service manager listed its units in the last load (none runs
+    // outside a session).
+    bool userManagerReached() const { return reach_.userListed; }
     // Whether the last load found no systemctl: no service can be listed or switched.
-    bool systemctlMissing() const { return systemctlMissing_; }
-    // Why services are missing from the list (systemctl not installed, no user manager), or empty.
+    bool systemctlMissing() const { return reach_.systemctlMissing; }
+    // How far the last load reached the service managers.
+    const ServicesReach& servicesReach() const { return reach_; }
+    // What the services tab says once at its top: why services are missing from the list,
+    // what the load left out when systemctl did not answer in time, that no manager can be
+    // reached to switch them; one line each, or empty.
     QString servicesNote() const;
     // Whether pkexec was found by the last load: without it no unit outside the user's own
     // can be switched here (the page offers the command to copy instead).
-    bool consentAvailable() const { return consentAvailable_; }
+    bool consentAvailable() const { return reach_.consentAvailable; }
+    // The last switch that did not complete, shown on its service's row until the next
+    // switch starts.
+    const std::optional<SwitchFailure>& switchFailure() const { return switchFailure_; }
     const QList<LoginItem>& logins() const { return logins_; }
     const std::optional<QString>& loginError() const { return loginError_; }
     const QList<HungApp>& hung() const { return hung_; }
@@ -58,7 +68,10 @@ public:
     const MessageLine& messageLine() const { return messageLine_; }
     const QString& copied() const { return copied_; }
     bool timerActive() const { return timer_.isActive(); }
-    bool acting() const { return actionSlot_.running(); }  // an action is under way
+    // An action is under way (a switch waiting for the administrator's answer, a removal, a
+    // quit): the page offers no other action meanwhile, and one asked for is refused aloud.
+    bool acting() const { return actionSlot_.running(); }
+    static QString actingRefusal();
     // The program's file changes: removing a login item is one of them (the page offers
     // it only while no change runs).
     const FileJobs& fileJobs() const { return jobs_; }
@@ -102,15 +115,20 @@ Q_SIGNALS:
 private:
     void updateLoading();
     void endProcess(const platform::ProcessIdentity& process, bool force);
-    void finishToggle(const Service& service, int status, const QString& output, bool privileged,
-                      const std::optional<QString>& stateAfter);
+    struct ToggleOutcome {
+        int status = -1;
+        QString output;
+        ServiceReread reread;  // the unit read again after the command
+    };
+    void startToggle(const Service& service, const ServiceSwitch& change, bool privileged);
+    void finishToggle(const Service& service, const ToggleOutcome& outcome, bool privileged);
+    bool refusedWhileActing();
 
     FileJobs& jobs_;
     OptTab tab_ = OptTab::agents;
     QList<Service> services_;
-    bool userManagerReached_ = true;
-    bool systemctlMissing_ = false;
-    bool consentAvailable_ = true;
+    ServicesReach reach_;
+    std::optional<SwitchFailure> switchFailure_;
     QList<LoginItem> logins_;
     std::optional<QString> loginError_;
     QList<HungApp> hung_;

@@ -1,7 +1,6 @@
 #include "optimizer/Service.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace vantrel {
 
@@ -28,21 +27,6 @@ platform::UnitScope unitScopeOf(ServiceDomain domain) {
     }
     return platform::UnitScope::user;
 }
-
-platform::UnitCommand Service::switchCommand() const {
-    return platform::unitSwitchCommand(unitScopeOf(domain), label, !enabled());
-}
-
-QString Service::rootScript() const {
-    const platform::UnitCommand command = switchCommand();
-    QStringList words{command.tool};
-    // Plain words stay as they are; anything else (a name from the system) is quoted.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./@:=+-]+$"));
-    for (const QString& arg : command.args) words << (plain.match(arg).hasMatch() ? arg : platform::shellQuoted(arg));
-    return words.join(QLatin1Char(' '));
-}
-
-QString Service::sudoCommand() const { return platform::unitSudoCommand(unitScopeOf(domain), label, !enabled()); }
 
 QString Service::ruleKey() const { return label + QLatin1Char(' ') + QFileInfo(path).fileName(); }
 

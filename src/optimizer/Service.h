@@ -26,16 +26,15 @@ struct Service {
     // "static", …); absent when it could not be asked: then nothing is claimed about it.
     std::optional<QString> state;
     std::optional<qint64> pid;  // its running main process; never for the system's daemons
+    // Whether its service manager answered the load: without it the state comes from the
+    // unit files, nothing is known of its process, and it cannot be started or stopped.
+    bool managerAnswered = true;
 
     bool enabled() const { return state == QLatin1String("enabled"); }
-    // Whether it has a switch: its state is known and is "enabled" or "disabled". Units
-    // started by other units, made at boot or at run time have none.
+    // Whether its state is one a switch changes: known, and "enabled" or "disabled". Units
+    // started by other units, made at boot or at run time have none. Whether it is
+    // switched here is serviceSwitch()'s decision.
     bool switchable() const { return state && platform::unitStateSwitchable(*state); }
-    // The command that switches it to the opposite of `enabled()`, and the same as a line
-    // for a terminal.
-    platform::UnitCommand switchCommand() const;
-    QString rootScript() const;  // the command as one line, each argument a shell word
-    QString sudoCommand() const;
     // The key its rule is looked up by: the label, one space, the file name.
     QString ruleKey() const;
 };

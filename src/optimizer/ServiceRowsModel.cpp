@@ -9,11 +9,18 @@ namespace vantrel {
 
 ServiceRowsModel::ServiceRowsModel(QObject* parent) : ListRows(parent) {}
 
-void ServiceRowsModel::setServices(const QList<Service>& services, const QString& copied, bool consent) {
+void ServiceRowsModel::setServices(const QList<Service>& services, const QString& copied, bool consent,
+                                   const std::optional<SwitchFailure>& failure) {
     QList<Row> next;
     next.reserve(services.size());
-    for (const Service& s : services) next << Row{s, !copied.isEmpty() && copied == s.sudoCommand(), consent || s.domain == ServiceDomain::user};
-    const auto key = [](const Row& r) { return r.service.path; };
+    for (const Service& s : services) {
+        std::optional<ServiceSwitch> change = serviceSwitch(s);
+        const bool isCopied = change && !copied.isEmpty() && copied == change->sudoCommand;
+        next << Row{s, std::move(change), isCopied, consent || s.domain == ServiceDomain::user,
+                    failure && failure->isFor(s) ? failure->text : QString()};
+    }
+    // A unit made at run time has no file: the folder and the name tell units apart.
+    const auto key = [](const Row& r) { return serviceDomainRawValue(r.service.domain) + QLatin1Char('\n') + r.service.label; };
     showRows(rows_, std::move(next), key, &ServiceRowsModel::changedRoles);
 }
 
@@ -21,8 +28,9 @@ RowRoles ServiceRowsModel::changedRoles(const Row& before, const Row& after) {
     const Service& a = before.service;
     const Service& b = after.service;
     return RoleChanges()
-        .all(a.label != b.label || a.path != b.path || a.domain != b.domain || a.state != b.state || a.pid != b.pid)
-        .all(before.consent != after.consent)
+        .all(a.label != b.label || a.path != b.path || a.domain != b.domain || a.state != b.state || a.pid != b.pid ||
+             a.managerAnswered != b.managerAnswered)
+        .all(before.consent != after.consent || before.failure != after.failure)
         .add(before.copied != after.copied, {CopyTextRole});
 }
 
@@ -51,14 +59,15 @@ QVariant ServiceRowsModel::data(const QModelIndex& index, int role) const {
     case StateTextRole: return unitStateName(s.state.value_or(QString()));
     case RunningRole: return s.pid.has_value();
     case HasSwitchRole: return serviceRule(s.ruleKey()).level != Level::never;
-    case SwitchableRole: return row.consent && s.switchable() && serviceRule(s.ruleKey()).level != Level::never;
+    case SwitchableRole: return row.consent && row.change.has_value();
     case EnabledRole: return s.enabled();
-    case AdminRole: return s.domain != ServiceDomain::user && serviceRule(s.ruleKey()).level != Level::never;
+    case AdminRole: return s.domain != ServiceDomain::user && row.change.has_value();
     case AdminTextRole:
         return row.consent ? Vantrel::tr("Cần quyền quản trị — macOS sẽ hỏi mật khẩu")
                            : Vantrel::tr("Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.");
     case CopyTextRole: return row.copied ? Vantrel::tr("Đã chép lệnh") : Vantrel::tr("Sao chép lệnh sudo");
-    case SudoCommandRole: return s.sudoCommand();
+    case SudoCommandRole: return row.change ? row.change->sudoCommand : QString();
+    case FailureRole: return row.failure;
     default: return {};
     }
 }
@@ -79,7 +88,8 @@ QHash<int, QByteArray> ServiceRowsModel::roleNames() const {
                   {AdminRole, "admin"},
                   {AdminTextRole, "adminText"},
                   {CopyTextRole, "copyText"},
-                  {SudoCommandRole, "sudoCommand"}});
+                  {SudoCommandRole, "sudoCommand"},
+                  {FailureRole, "failure"}});
     return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ListRows.h"
 #include "optimizer/Service.h"
+#include "optimizer/ServiceSwitch.h"
 
 #include <QList>
 
@@ -21,12 +22,13 @@ public:
         StateTextRole,                 // the pill's word for RowState::other ("TĨNH", …)
         RunningRole,                   // bool: it has a running process (the dot is green)
         HasSwitchRole,                 // bool: a switch is shown (not the never level)
-        SwitchableRole,                // bool: the switch can act (the state is on or off)
+        SwitchableRole,                // bool: the switch can act (serviceSwitch offers one, consent can be asked)
         EnabledRole,                   // bool: the switch is on
         AdminRole,                     // bool: the administrator line and the copy button show
         AdminTextRole,                 // the administrator line: how consent is asked, or that it cannot be
         CopyTextRole,                  // "Sao chép lệnh sudo", or "Đã chép lệnh" once copied
-        SudoCommandRole,               // the command for a terminal
+        SudoCommandRole,               // the command for a terminal; empty where no switch is offered
+        FailureRole,                   // why its last switch did not complete, or empty
     };
     // The state pill: switched on and running, switched on, switched off, or a state that
     // has no switch (static, generated, masked, …), shown by its own word.
@@ -35,10 +37,12 @@ public:
     explicit ServiceRowsModel(QObject* parent = nullptr);
 
     // Shows these services; `copied` is the command last put on the clipboard; without
-    // `consent` (no pkexec) the units outside the user's have no switch that acts. The
-    // rows are updated in place (ListRows): services are known by their unit files, as
-    // each load gives them new ids.
-    void setServices(const QList<Service>& services, const QString& copied, bool consent = true);
+    // `consent` (no pkexec) the units outside the user's have no switch that acts; the
+    // `failure` of the last switch shows on its service's row. The rows are updated in
+    // place (ListRows): services are known by their folder and name, as each load gives
+    // them new ids.
+    void setServices(const QList<Service>& services, const QString& copied, bool consent = true,
+                     const std::optional<SwitchFailure>& failure = std::nullopt);
     const Service* serviceAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -48,8 +52,10 @@ public:
 private:
     struct Row {
         Service service;
-        bool copied;  // its command is the one last copied
+        std::optional<ServiceSwitch> change;  // how it is switched, when it is
+        bool copied;   // its command is the one last copied
         bool consent;  // it can be switched here: its own, or pkexec can ask
+        QString failure;
     };
     static RowRoles changedRoles(const Row& before, const Row& after);
 

@@ -5,6 +5,8 @@
 #include "fixtures/TestPool.h"
 #include "optimizer/OptimizeVM.h"
 #include "optimizer/ServiceRules.h"
+#include "optimizer/ServiceSwitch.h"
+#include "optimizer/Services.h"
 #include "platform/processes/ProcessIdentity.h"
 
 #include <QDir>
@@ -55,6 +57,20 @@ class OptimizeVMTest : public QObject {
             return nullptr;
         }
         bool act() { return QTest::qWaitFor([this] { return !vm.acting() && !vm.loading(); }, vantrel::test::patienceMs); }
+        // A switch's outcome: a success (or a cancel) on the message line; a failure on
+        // its service's row, and not at the top of the page.
+        void outcomeIs(const QString& label, const QString& message, bool failed) {
+            if (failed) {
+                QVERIFY(vm.switchFailure());
+                QVERIFY(service(label) && vm.switchFailure()->isFor(*service(label)));
+                QCOMPARE(vm.switchFailure()->text, message);
+                QVERIFY(vm.messageLine().text().isEmpty());
+            } else {
+                QVERIFY(!vm.switchFailure());
+                QCOMPARE(vm.messageLine().text(), message);
+                QVERIFY(!vm.messageLine().hasIssues());
+            }
+        }
     };
 
 private Q_SLOTS:
@@ -126,7 +142,9 @@ private Q_SLOTS:
         QVERIFY(!f.service("alpha.service")->enabled() && f.service("alpha.service")->switchable());
         for (const char* unswitchable : {"Zulu.service", "pipewire.service", "sshd.service", "gen.service", "cups.service"})
             QVERIFY2(!f.service(unswitchable)->switchable(), unswitchable);
-        QCOMPARE(f.service("ssh.service")->sudoCommand(), "sudo systemctl disable --now -- 'ssh.service'");
+        QVERIFY(!serviceSwitch(*f.service("cups.service")));  // masked
+        QVERIFY(serviceSwitch(*f.service("alpha.service")));
+        QVERIFY(f.vm.servicesNote().isEmpty());
         int listings = 0;
         for (const QStringList& c : f.manager.calls) {
             listings += c.contains("list-unit-files") ? 1 : 0;
@@ -149,10 +167,13 @@ private Q_SLOTS:
         QCOMPARE(f.vm.services().size(), 1);
         QCOMPARE(f.vm.services()[0].label, QStringLiteral("b.service"));
         QVERIFY(!f.vm.systemctlMissing());
+        QCOMPARE(f.vm.servicesNote(), "Không có trình quản lý dịch vụ của người dùng (systemd --user) đang chạy; chỉ "
+                                      "hiện dịch vụ hệ thống.");
         f.manager.broken = true;
         QVERIFY(f.load(OptTab::agents));
         QVERIFY(f.vm.services().isEmpty());
         QVERIFY(!f.vm.systemctlMissing());  // installed, but its calls fail
+        QCOMPARE(f.vm.servicesNote(), unreachable());
         f.manager.noSystemctl = true;
         QVERIFY(f.load(OptTab::agents));
         QVERIFY(f.vm.services().isEmpty());
@@ -163,6 +184,184 @@ private Q_SLOTS:
         QVERIFY(f.load(OptTab::agents));
         QVERIFY(f.vm.userManagerReached());
         QCOMPARE(f.vm.services().size(), 2);
+    }
+
+    static QString unreachable() {
+        return "Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ ở đây, và không "
+               "biết dịch vụ nào đang chạy.";
+    }
+
+    // With no manager running (a system not started by systemd) the units are still listed
+    // from their files, but a switch would change the files and fail to start or stop the
+    // unit: the tab says so once, and only the sessions' units (switched in their files for
+    // sessions to come) keep a switch.
+    void noManagerRunningOffersNoSwitch() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "u.service"));
+        QVERIFY(f.unit(f.sessionUnits(), "s.service"));
+        QVERIFY(f.unit(f.systemUnits(), "d.service"));
+        f.manager.states = {{"u.service", "enabled"}, {"s.service", "enabled"}, {"d.service", "enabled"}};
+        f.manager.noManagerRunning = true;
+        QVERIFY(f.load(OptTab::agents));
+        QCOMPARE(f.vm.services().size(), 3);
+        QCOMPARE(f.vm.servicesNote(), unreachable());
+        QVERIFY(!serviceSwitch(*f.service("u.service")));
+        QVERIFY(!serviceSwitch(*f.service("d.service")));
+        QVERIFY(serviceSwitch(*f.service("s.service")));
+        f.vm.toggle(*f.service("u.service"));
+        f.vm.togglePrivileged(*f.service("d.service"));
+        QVERIFY(!f.vm.acting());
+        QVERIFY(f.manager.switches.isEmpty());
+        f.manager.noManagerRunning = false;
+        QVERIFY(f.load(OptTab::agents));
+        QVERIFY(f.vm.servicesNote().isEmpty());
+        QVERIFY(serviceSwitch(*f.service("u.service")) && serviceSwitch(*f.service("d.service")));
+    }
+
+    // A stop that failed while the unit's links were removed: the row shows the unit as it
+    // is now (switched off, still running) with the failure beside it, until the next
+    // switch; a failure whose unit is no longer listed goes to the message line.
+    void failedSwitchIsToldOnItsRow() {
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "my.service"));
+        QVERIFY(f.unit(f.userUnits(), "other.service"));
+        f.manager.states = {{"my.service", "enabled"}, {"other.service", "disabled"}};
+        f.manager.pids = {{"my.service", 4242}};
+        f.manager.switchStatus = 1;
+        f.manager.switchOutput = "Removed \"/home/u/.config/systemd/user/default.target.wants/my.service\".\n"
+                                 "Failed to stop my.service: Connection timed out\n";
+        QVERIFY(f.load(OptTab::agents));
+        f.vm.toggle(*f.service("my.service"));
+        QVERIFY(f.act());
+        const Service* now = f.service("my.service");
+        QCOMPARE(now->state, std::optional<QString>("disabled"));
+        QCOMPARE(now->pid, std::optional<qint64>(4242));
+        QVERIFY(f.vm.switchFailure() && f.vm.switchFailure()->isFor(*now));
+        QVERIFY(f.vm.switchFailure()->text.endsWith("Failed to stop my.service: Connection timed out"));
+        QVERIFY(!f.vm.switchFailure()->text.contains('\n'));
+        QVERIFY(f.vm.messageLine().text().isEmpty());
+
+        QVERIFY(f.load(OptTab::agents));  // a reload keeps it on the row
+        QVERIFY(f.vm.switchFailure());
+        f.manager.switchStatus = 0;
+        f.vm.toggle(*f.service("other.service"));
+        QVERIFY(f.vm.acting());
+        QVERIFY(!f.vm.switchFailure());  // the next switch starts afresh
+        QVERIFY(f.act());
+
+        f.manager.switchStatus = 1;
+        f.vm.toggle(*f.service("other.service"));
+        QVERIFY(f.act());
+        QVERIFY(f.vm.switchFailure());
+        const QString text = f.vm.switchFailure()->text;
+        f.manager.userUnits.removeAll("other.service");
+        QVERIFY(f.load(OptTab::agents));
+        QVERIFY(!f.vm.switchFailure());
+        QCOMPARE(f.vm.messageLine().text(), text);
+        QVERIFY(f.vm.messageLine().hasIssues());
+    }
+
+    // While a switch waits for the administrator, a confirmed removal of a login item and
+    // a confirmed quit are refused aloud, and nothing is run for them.
+    void actionsWhileASwitchWaitsAreRefusedAloud() {
+        Fixture f;
+        QVERIFY(f.unit(f.systemUnits(), "d.service"));
+        f.manager.states = {{"d.service", "enabled"}};
+        QVERIFY(writeAt(f.env.system() + "/etc/xdg/autostart/one.desktop", "[Desktop Entry]\nName=One\nExec=one\n"));
+        const QString proc = f.env.system() + "/proc/5001";
+        QVERIFY(writeAt(proc + "/stat", procStatLine(5001, "editor", 0, 10, 100)));
+        QVERIFY(writeAt(proc + "/cgroup", "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-ed.scope\n"));
+        // Opened however the test ends, so that no call is left waiting on it.
+        const auto gate = std::make_shared<std::atomic<bool>>(false);
+        const auto open = qScopeGuard([gate] { *gate = true; });
+        const auto waiting = std::make_shared<std::atomic<bool>>(false);
+        f.env.runner([&f, waiting, gate](const QString& tool, const QStringList& args, bool) {
+            if (tool.endsWith("pkexec") && args.value(0) != "--version") {
+                *waiting = true;
+                while (!*gate) QThread::msleep(5);
+            }
+            return f.manager.answer(tool, args);
+        });
+        QVERIFY(f.load(OptTab::login));
+        QVERIFY(f.load(OptTab::heavy));
+        QCOMPARE(f.vm.consumers().size(), 1);
+        QVERIFY(f.load(OptTab::agents));
+        f.vm.togglePrivileged(*f.service("d.service"));
+        QTRY_VERIFY(waiting->load());
+        QVERIFY(f.vm.acting());
+
+        f.vm.removeLogin(f.vm.logins()[0]);
+        QCOMPARE(f.vm.messageLine().text(), OptimizeVM::actingRefusal());
+        QVERIFY(f.vm.messageLine().hasIssues());
+        f.vm.messageLine().clear();
+        const Consumer editor = f.vm.consumers()[0];
+        f.vm.quit({*editor.pid, editor.startTime});
+        QCOMPARE(f.vm.messageLine().text(), OptimizeVM::actingRefusal());
+        f.vm.messageLine().clear();
+        f.vm.toggle(*f.service("d.service"));  // not the user's: no switch of that kind, no word
+        QVERIFY(f.vm.messageLine().text().isEmpty());
+        f.vm.togglePrivileged(*f.service("d.service"));
+        QCOMPARE(f.vm.messageLine().text(), OptimizeVM::actingRefusal());
+
+        *gate = true;
+        QVERIFY(f.act());
+        QCOMPARE(f.manager.switches.size(), 1);
+        QVERIFY(!QFileInfo::exists(f.env.home() + "/.config/autostart/one.desktop"));
+        QCOMPARE(f.vm.messageLine().text(), QStringLiteral("Đã tắt d.service (không tự chạy lại khi khởi động)."));
+    }
+
+    // The whole read of the services has one limit: a query that runs it out is ended, no
+    // query starts after it, and the tab shows what was read and says what was left out.
+    void readOfServicesIsCapped_data() {
+        QTest::addColumn<QString>("hangs");  // the call that runs out the read's time
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<bool>("userSwitch");
+        const QString system = "systemctl không trả lời kịp: danh sách chưa có dịch vụ hệ thống.";
+        const QString user = "systemctl không trả lời kịp: danh sách chưa có dịch vụ của phiên và của bạn.";
+        QTest::newRow("system listing") << "list-unit-files system" << QStringList{} << QStringList{system, user}
+                                        << false;
+        QTest::newRow("user listing") << "list-unit-files --user" << QStringList{"d.service"} << QStringList{user}
+                                      << false;
+        QTest::newRow("pids") << "show --user -p" << QStringList{"d.service", "u.service"}
+                              << QStringList{unreachable()} << false;
+        QTest::newRow("none") << "" << QStringList{"d.service", "u.service"} << QStringList{} << true;
+    }
+    void readOfServicesIsCapped() {
+        QFETCH(QString, hangs);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, notes);
+        QFETCH(bool, userSwitch);
+        Fixture f;
+        QVERIFY(f.unit(f.userUnits(), "u.service"));
+        QVERIFY(f.unit(f.systemUnits(), "d.service"));
+        f.manager.states = {{"u.service", "enabled"}, {"d.service", "enabled"}};
+        std::atomic<qint64> now = 1'000'000'000'000;
+        f.env.monotonic([&] { return std::chrono::nanoseconds(now.load()); });
+        std::atomic<bool> hung = false;
+        std::atomic<int> callsAfter = 0;
+        const QStringList words = hangs.split(' ', Qt::SkipEmptyParts);
+        f.env.runner([&](const QString& tool, const QStringList& args, bool) -> platform::RawProcessResult {
+            if (hung) ++callsAfter;
+            const bool user = args.contains("--user");
+            bool match = !words.isEmpty();
+            for (const QString& w : words)
+                match = match && (w == "system" ? !user : args.contains(w));
+            if (match) {
+                // It would run until killed at the time left: the read's whole time.
+                now += std::chrono::nanoseconds(std::chrono::minutes(1)).count();
+                hung = true;
+                return {-1, {}, true, false};
+            }
+            return f.manager.answer(tool, args);
+        });
+        QVERIFY(f.load(OptTab::agents));
+        QStringList got;
+        for (const Service& s : f.vm.services()) got << s.label;
+        QCOMPARE(got, labels);
+        QCOMPARE(f.vm.servicesNote(), notes.join('\n'));
+        QCOMPARE(callsAfter.load(), 0);
+        if (const Service* u = f.service("u.service")) QCOMPARE(serviceSwitch(*u).has_value(), userSwitch);
     }
 
     // The system's own units are never switched off; features someone may rely on ask for
@@ -269,8 +468,7 @@ private Q_SLOTS:
         QVERIFY(f.load(OptTab::agents));
         f.vm.toggle(*f.service("my.service"));
         QVERIFY(f.act());
-        QCOMPARE(f.vm.messageLine().text(), message);
-        QCOMPARE(f.vm.messageLine().hasIssues(), issues);
+        f.outcomeIs("my.service", message, issues);
         QVERIFY(f.manager.calls.contains(
             QStringList({"/usr/bin/systemctl", "--user", verb, "--now", "--", "my.service"})));
         QCOMPARE(f.service("my.service")->state, std::optional(after));  // reloaded
@@ -342,8 +540,7 @@ private Q_SLOTS:
         QVERIFY(f.load(OptTab::agents));
         f.vm.togglePrivileged(*f.service("d.service"));
         QVERIFY(f.act());
-        QCOMPARE(f.vm.messageLine().text(), message);
-        QCOMPARE(f.vm.messageLine().hasIssues(), issues);
+        f.outcomeIs("d.service", message, issues);
         QVERIFY(f.manager.calls.contains(QStringList(
             {"/usr/bin/pkexec", "/usr/bin/systemctl", "disable", "--now", "--", "d.service"})));
     }

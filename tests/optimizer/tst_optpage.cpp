@@ -7,6 +7,7 @@
 #include "fixtures/FileWorkTestAccess.h"
 #include "fixtures/ProcFiles.h"
 #include "fixtures/Gallery.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
@@ -247,6 +248,122 @@ private Q_SLOTS:
         QCOMPARE(copyLook.kind == RowLook::Kind::text ? copyLook.name : QString(), copy);
         // The administrator line goes with the copy button.
         QCOMPARE(delegate->columns().lines[3].text(index).isEmpty(), copy.isEmpty());
+    }
+
+    // A switch that failed: its row shows the unit as it is now (off, still running) and
+    // the failure under it, where the user clicked; the banner at the top stays empty.
+    void failedSwitchShowsOnItsRow() {
+        Fixture f;
+        f.units.switchStatus = 1;
+        f.units.switchOutput = "Failed to stop backup-helper.service: Connection timed out\n";
+        QVERIFY(f.show(OptTab::agents));
+        f.questions.confirmWith(true);
+        f.page->toggle(*f.service("backup-helper.service"));
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QTRY_VERIFY(!f.units.switches.isEmpty());
+        QVERIFY(f.settled());
+        FittedListView* list = f.page->servicesList();
+        auto* delegate = static_cast<RowDelegate*>(list->itemDelegate());
+        const QModelIndex row = list->model()->index(f.serviceRow("backup-helper.service"), 0);
+        QStringList pills;
+        for (const RowPill& p : delegate->columns().lines[0].pills(row)) pills << p.text;
+        QCOMPARE(pills.last(), "ĐÃ TẮT");
+        QVERIFY(row.data(ServiceRowsModel::RunningRole).toBool());
+        const QString failure = delegate->columns().lines[4].text(row);
+        QVERIFY2(failure.endsWith("Failed to stop backup-helper.service: Connection timed out"), qPrintable(failure));
+        QVERIFY(!shownText(f.page.get(), failure));  // not in the banner
+        QVERIFY(f.vm->messageLine().text().isEmpty());
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            if (i != row.row()) QVERIFY(delegate->columns().lines[4].text(list->model()->index(i, 0)).isEmpty());
+        // The row is taller by the failure's line.
+        const QRect shown = list->visualRect(row);
+        QVERIFY(shown.height() > list->visualRect(list->model()->index(f.serviceRow("anydesk.service"), 0)).height());
+    }
+
+    // No service manager runs: the tab says so once at its top, and no row of the user's
+    // or the system's offers a switch or a command; the sessions' units keep theirs.
+    void noManagerIsToldOnceAtTheTop() {
+        Fixture f;
+        f.units.noManagerRunning = true;
+        QVERIFY(f.show(OptTab::agents));
+        QVERIFY(f.page->servicesNote()->isVisibleTo(f.page.get()));
+        QCOMPARE(f.page->servicesNote()->text(),
+                 QStringLiteral("Không liên lạc được với trình quản lý dịch vụ (systemd): không bật/tắt được dịch vụ "
+                                "ở đây, và không biết dịch vụ nào đang chạy."));
+        QAbstractItemModel* rows = f.page->servicesList()->model();
+        QCOMPARE(rows->rowCount(), 5);
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            const QModelIndex row = rows->index(i, 0);
+            const bool session = row.data(ServiceRowsModel::LabelRole).toString() == "packagekit.service";
+            QCOMPARE(row.data(ServiceRowsModel::SwitchableRole).toBool(), session);
+            QCOMPARE(row.data(ServiceRowsModel::AdminRole).toBool(), session);
+            QVERIFY(!row.data(ServiceRowsModel::RunningRole).toBool());
+        }
+        QGuiApplication::clipboard()->clear();
+        f.page->copyCommand(*f.service("anydesk.service"));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(f.vm->copied().isEmpty());
+    }
+
+    // While a switch waits for the administrator, the page offers no other action: every
+    // list's controls are disabled until it ends.
+    void actionsWaitWhileASwitchRuns() {
+        Fixture f;
+        // Opened however the test ends, so that no call is left waiting on it.
+        const auto gate = std::make_shared<std::atomic<bool>>(false);
+        const auto open = qScopeGuard([gate] { *gate = true; });
+        f.env.runner([&f, gate](const QString& tool, const QStringList& args, bool) {
+            if (tool.endsWith("pkexec") && args.value(0) != "--version")
+                while (!*gate) QThread::msleep(5);
+            return f.units.answer(tool, args);
+        });
+        QVERIFY(f.show(OptTab::agents));
+        f.questions.confirmWith(true);
+        f.page->toggle(*f.service("anydesk.service"));
+        QTRY_VERIFY(f.vm->acting());
+        for (FittedListView* list :
+             {f.page->servicesList(), f.page->loginList(), f.page->hungList(), f.page->heavyList()})
+            QTRY_VERIFY(!list->isEnabled());
+        *gate = true;
+        QVERIFY(f.settled());
+        for (FittedListView* list :
+             {f.page->servicesList(), f.page->loginList(), f.page->hungList(), f.page->heavyList()})
+            QTRY_VERIFY(list->isEnabled());
+    }
+
+    // The services tab as a user meets it on a 1366×768 screen, in three languages: a
+    // switch that failed, and no service manager at all.
+    void servicesGallery_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("noManager");
+        for (const char* language : {"vi", "en", "ru"})
+            for (bool noManager : {false, true})
+                QTest::addRow("%s, %s", language, noManager ? "no manager" : "failed switch")
+                    << QString::fromLatin1(language) << noManager;
+    }
+    void servicesGallery() {
+        QFETCH(QString, language);
+        QFETCH(bool, noManager);
+        QVERIFY2(!galleryFolder().isEmpty(), "VANTREL_TEST_OUTPUT is not set (CTest sets it)");
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        Fixture f;
+        f.page = std::make_unique<OptimizePage>(*f.vm);  // its fixed texts in the language chosen
+        f.page->resize(1366, 768);
+        f.units.noManagerRunning = noManager;
+        f.units.switchStatus = 1;
+        f.units.switchOutput = "Failed to stop backup-helper.service: Connection timed out\n";
+        QVERIFY(f.show(OptTab::agents));
+        if (!noManager) {
+            f.questions.confirmWith(true);
+            f.page->toggle(*f.service("backup-helper.service"));
+            QTRY_VERIFY(!f.units.switches.isEmpty());
+            QVERIFY(f.settled());
+            QVERIFY(f.vm->switchFailure());
+        }
+        QVERIFY(!saveToGallery(f.page.get(), QString("optimizer-services-%1-%2.png")
+                                                 .arg(noManager ? "no-manager" : "failed-switch", language))
+                     .isNull());
     }
 
     // A click on the switch asks first; declined, nothing runs and the switch stays; agreed,

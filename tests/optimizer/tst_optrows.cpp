@@ -9,6 +9,7 @@
 #include "optimizer/OptQuestions.h"
 #include "optimizer/ServiceRowsModel.h"
 #include "optimizer/ServiceRules.h"
+#include "optimizer/ServiceSwitch.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -92,9 +93,9 @@ private Q_SLOTS:
         QTest::newRow("static: a switch that cannot act")
             << "foo.service" << int(ServiceDomain::user) << "static" << qint64(0) << int(Level::caution) << false
             << int(RS::other) << false << true << false << false;
-        QTest::newRow("state unknown: a switch that cannot act")
+        QTest::newRow("state unknown: a switch that cannot act, no administrator line")
             << "foo.service" << int(ServiceDomain::daemons) << QString() << qint64(0) << int(Level::caution) << false
-            << int(RS::other) << false << true << false << true;
+            << int(RS::other) << false << true << false << false;
     }
     void serviceRows() {
         QFETCH(QString, label);
@@ -117,9 +118,95 @@ private Q_SLOTS:
         QTEST(i.data(ServiceRowsModel::SwitchableRole).toBool(), "switchable");
         QTEST(i.data(ServiceRowsModel::AdminRole).toBool(), "admin");
         QCOMPARE(i.data(ServiceRowsModel::AdviceRole).toString(), serviceRule(s.ruleKey()).why);
-        QCOMPARE(i.data(ServiceRowsModel::SudoCommandRole).toString(), s.sudoCommand());
+        const auto change = serviceSwitch(s);
+        QCOMPARE(i.data(ServiceRowsModel::SudoCommandRole).toString(), change ? change->sudoCommand : QString());
         QCOMPARE(model.serviceAt(0)->label, label);
         QVERIFY(!model.serviceAt(1));
+    }
+
+    // One decision gives the switch, the administrator line and the command to copy: a
+    // unit is switched only from "enabled" or "disabled" (a static unit's "enable --now"
+    // would start it; an alias's or a masked unit's fails), never at the never level, and
+    // only while the manager that starts or stops it answers; the sessions' units are
+    // switched in their files, which needs no manager.
+    void oneSwitchDecision_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("domain");
+        QTest::addColumn<QString>("state");  // null: unknown
+        QTest::addColumn<bool>("managerAnswered");
+        QTest::addColumn<QString>("sudo");  // empty: no switch
+        const auto D = [](ServiceDomain d) { return int(d); };
+        QTest::newRow("system, enabled") << "anydesk.service" << D(ServiceDomain::daemons) << "enabled" << true
+                                         << "sudo systemctl disable --now -- 'anydesk.service'";
+        QTest::newRow("system, disabled") << "anydesk.service" << D(ServiceDomain::daemons) << "disabled" << true
+                                          << "sudo systemctl enable --now -- 'anydesk.service'";
+        for (const char* state : {"static", "alias", "masked", "masked-runtime", "indirect", "generated", "transient",
+                                  "linked", "enabled-runtime"})
+            QTest::addRow("system, %s", state) << "apt-daily-upgrade.service" << D(ServiceDomain::daemons) << state
+                                               << true << "";
+        QTest::newRow("system, unknown") << "anydesk.service" << D(ServiceDomain::daemons) << QString() << true << "";
+        QTest::newRow("session, static") << "anydesk.service" << D(ServiceDomain::agents) << "static" << true << "";
+        QTest::newRow("session, disabled") << "anydesk.service" << D(ServiceDomain::agents) << "disabled" << true
+                                           << "sudo systemctl --global enable -- 'anydesk.service'";
+        QTest::newRow("never level") << "com.openssh.ssh-agent.service" << D(ServiceDomain::daemons) << "enabled"
+                                     << true << "";
+        QTest::newRow("system, manager silent") << "anydesk.service" << D(ServiceDomain::daemons) << "enabled" << false
+                                                << "";
+        QTest::newRow("user, manager silent") << "anydesk.service" << D(ServiceDomain::user) << "enabled" << false
+                                              << "";
+        QTest::newRow("session, manager silent")
+            << "anydesk.service" << D(ServiceDomain::agents) << "enabled" << false
+            << "sudo systemctl --global disable -- 'anydesk.service'";
+        QTest::newRow("user, enabled") << "anydesk.service" << D(ServiceDomain::user) << "enabled" << true
+                                       << "systemctl --user disable --now -- 'anydesk.service'";
+    }
+    void oneSwitchDecision() {
+        QFETCH(QString, label);
+        QFETCH(int, domain);
+        QFETCH(QString, state);
+        QFETCH(bool, managerAnswered);
+        QFETCH(QString, sudo);
+        Service s = unit(label, ServiceDomain(domain), state.isNull() ? std::nullopt : std::optional(state));
+        s.managerAnswered = managerAnswered;
+        const auto change = serviceSwitch(s);
+        QCOMPARE(change.has_value(), !sudo.isEmpty());
+        if (change) {
+            QCOMPARE(change->sudoCommand, sudo);
+            QCOMPARE(change->enable, state == "disabled");
+        }
+        ServiceRowsModel model;
+        model.setServices({s}, sudo);  // its command, once copied, reads so
+        const QModelIndex i = model.index(0);
+        QCOMPARE(i.data(ServiceRowsModel::SwitchableRole).toBool(), !sudo.isEmpty());
+        QCOMPARE(i.data(ServiceRowsModel::AdminRole).toBool(), !sudo.isEmpty() && ServiceDomain(domain) != ServiceDomain::user);
+        QCOMPARE(i.data(ServiceRowsModel::SudoCommandRole).toString(), sudo);
+        QCOMPARE(i.data(ServiceRowsModel::CopyTextRole).toString() == "Đã chép lệnh", !sudo.isEmpty());
+        // The question shows the command that will run, or no command at all.
+        const ConfirmQuestion q = toggleQuestion(s);
+        QCOMPARE(q.message.contains("Lệnh sẽ chạy"), change && ServiceDomain(domain) != ServiceDomain::user);
+    }
+
+    // A switch that did not complete is told on its own row, and only there; rows are
+    // known by folder and name, so two units made at run time (no file) stay two rows.
+    void switchFailureOnItsRow() {
+        ServiceRowsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Service a = unit("a.service", ServiceDomain::daemons, "generated"), b = unit("b.service", ServiceDomain::daemons, "disabled");
+        a.path.clear();
+        b.path.clear();
+        const Service mine = unit("b.service", ServiceDomain::user, "disabled");
+        model.setServices({a, b, mine}, QString(), true, SwitchFailure{ServiceDomain::daemons, "b.service", "oops"});
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(0).data(ServiceRowsModel::FailureRole).toString(), QString());
+        QCOMPARE(model.index(1).data(ServiceRowsModel::FailureRole).toString(), "oops");
+        QCOMPARE(model.index(2).data(ServiceRowsModel::FailureRole).toString(), QString());
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.setServices({a, b, mine}, QString());  // the failure gone: that row repainted
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 1);
+        QCOMPARE(model.index(1).data(ServiceRowsModel::FailureRole).toString(), QString());
     }
 
     // Without pkexec a unit outside the user's keeps its state but its switch cannot act,
@@ -162,7 +249,7 @@ private Q_SLOTS:
         // A reload with the same units (new ids) and a new copied command: repainted, not reset.
         Service sysAgain = sys;
         sysAgain.id = QUuid::createUuid();
-        model.setServices({mine, sysAgain}, sys.sudoCommand());
+        model.setServices({mine, sysAgain}, serviceSwitch(sys)->sudoCommand);
         QCOMPARE(reset.size(), 0);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(model.index(1).data(ServiceRowsModel::CopyTextRole).toString(), "Đã chép lệnh");
@@ -309,7 +396,7 @@ private Q_SLOTS:
         services.others = {unit("d.service", ServiceDomain::user, "enabled")};
         runListChanges<ServiceRowsModel>(
             [] { return std::make_unique<ServiceRowsModel>(); },
-            [](ServiceRowsModel& m, const QList<Service>& l) { m.setServices(l, l.value(1).sudoCommand()); }, services,
+            [](ServiceRowsModel& m, const QList<Service>& l) { m.setServices(l, serviceSwitch(l.value(1)) ? serviceSwitch(l.value(1))->sudoCommand : QString()); }, services,
             ListWatch::byRoles({ServiceRowsModel::LabelRole}));
         if (QTest::currentTestFailed()) return;
 
@@ -407,7 +494,7 @@ private Q_SLOTS:
     void toggleQuestionQuotesTheUnit() {
         const Service s = unit("we'ird name.service", ServiceDomain::daemons, "enabled");
         const ConfirmQuestion q = toggleQuestion(s);
-        QVERIFY(q.message.endsWith("\n" + s.rootScript()));
+        QVERIFY(q.message.endsWith("\n" + serviceSwitch(s)->script));
         QVERIFY(q.message.endsWith("-- 'we'\\''ird name.service'"));
     }
 };

@@ -89,13 +89,44 @@ private Q_SLOTS:
             return platform::RawProcessResult{status, "[{\"unit_file\":\"a.service\",\"state\":\"static\"}]", false, false};
         });
         const auto units = platform::listServiceUnits(true);
-        QVERIFY(units);
-        QCOMPARE(units->size(), 1);
+        QVERIFY(units.listed());
+        QCOMPARE(units.units.size(), 1);
         QCOMPARE(calls.last(), QStringList({"/usr/bin/systemctl", "--user", "--no-pager", "--output=json",
                                             "list-unit-files", "--type=service"}));
         status = 1;  // "Failed to connect to bus"
-        QVERIFY(!platform::listServiceUnits(false));
+        QCOMPARE(platform::listServiceUnits(false).outcome, platform::UnitListing::Outcome::noAnswer);
         QCOMPARE(calls.last()[1], QStringLiteral("--no-pager"));
+    }
+
+    // A query within a read takes no more than the time left before the read's end, at
+    // most its own limit, and none is started once the end has passed.
+    void queryTimeIsCapped_data() {
+        QTest::addColumn<qint64>("leftMs");  // before the read's end; -1: no read
+        QTest::addColumn<qint64>("limitMs");  // -1: not started
+        QTest::newRow("no read") << qint64(-1) << qint64(15000);
+        QTest::newRow("plenty left") << qint64(60000) << qint64(15000);
+        QTest::newRow("some left") << qint64(2500) << qint64(2500);
+        QTest::newRow("none left") << qint64(0) << qint64(-1);
+    }
+    void queryTimeIsCapped() {
+        QFETCH(qint64, leftMs);
+        QFETCH(qint64, limitMs);
+        EnvScope env;
+        const std::chrono::nanoseconds now = std::chrono::hours(100);
+        env.monotonic([now] { return now; });
+        const auto end = leftMs < 0 ? platform::noUnitReadEnd : now + std::chrono::milliseconds(leftMs);
+        const auto options = platform::unitQueryOptions({}, end);
+        QCOMPARE(options.has_value(), limitMs >= 0);
+        if (options) QCOMPARE(qint64(options->timeLimit.count()), limitMs);
+        int calls = 0;
+        env.runner([&](const QString&, const QStringList&, bool) {
+            ++calls;
+            return platform::RawProcessResult{0, "[]", false, false};
+        });
+        const auto listing = platform::listServiceUnits(false, {}, end);
+        QCOMPARE(calls, limitMs >= 0 ? 1 : 0);
+        QCOMPARE(listing.outcome, limitMs >= 0 ? platform::UnitListing::Outcome::listed : platform::UnitListing::Outcome::late);
+        QCOMPARE(platform::unitReadEnd(std::chrono::seconds(4)), now + std::chrono::seconds(4));
     }
 
     void parsesEnabledStates_data() {

@@ -181,11 +181,25 @@ RowLine serviceAdminLine() {
     return admin;
 }
 
+// Why the last switch of this unit did not complete, under the state it shows now.
+RowLine serviceFailureLine() {
+    RowLine failure;
+    failure.text = roleText(ServiceRowsModel::FailureRole);
+    failure.font = textFont(TextStyle::caption);
+    failure.color = Theme::yellow;
+    failure.fit = RowLine::Fit::wrap;
+    failure.marks = RowLine::Marks::text;
+    failure.skipEmpty = true;
+    return failure;
+}
+
 QString serviceAccessibleText(const QModelIndex& index) {
     QStringList parts{index.data(ServiceRowsModel::LabelRole).toString()};
     for (const RowPill& p : servicePills(index)) parts << p.text;
     parts << index.data(ServiceRowsModel::AdviceRole).toString()
           << index.data(ServiceRowsModel::DisplayPathRole).toString();
+    const QString failure = index.data(ServiceRowsModel::FailureRole).toString();
+    if (!failure.isEmpty()) parts << failure;
     return parts.join(QStringLiteral(", "));
 }
 
@@ -197,7 +211,7 @@ RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy) {
     c.trail << serviceSwitchCell(std::move(toggle)) << serviceCopyCell(std::move(copy));
     c.lines << serviceTitleLine() << serviceAdviceLine()
             << secondaryPathLine(ServiceRowsModel::DisplayPathRole, textFont(TextStyle::caption2))
-            << serviceAdminLine();
+            << serviceAdminLine() << serviceFailureLine();
     c.accessibleText = serviceAccessibleText;
     return c;
 }

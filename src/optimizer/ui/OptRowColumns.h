@@ -11,8 +11,8 @@ using OptRowCall = std::function<void(const QModelIndex&)>;
 
 // ServiceRowsModel: status dot · the unit name in monospace with its level, "unclassified"
 // and state pills · the advice · the path · for a system unit the administrator line ·
-// the copy-the-command button (system units) and the switch, or a lock for units that
-// must stay.
+// why its last switch did not complete · the copy-the-command button (system units that
+// can be switched) and the switch, or a lock for units that must stay.
 RowColumns serviceRowColumns(OptRowCall toggle, OptRowCall copy);
 // LoginRowsModel: icon · name with its pill · the note · the path · the remove button.
 RowColumns loginRowColumns(OptRowCall remove);

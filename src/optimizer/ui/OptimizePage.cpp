@@ -20,6 +20,7 @@
 #include "optimizer/OptQuestions.h"
 #include "optimizer/OptimizeVM.h"
 #include "optimizer/ServiceRowsModel.h"
+#include "optimizer/ServiceSwitch.h"
 #include "optimizer/ui/OptRowColumns.h"
 #include "optimizer/ui/OptTabButton.h"
 #include "platform/desktop/AutostartSettings.h"
@@ -276,7 +277,11 @@ void OptimizePage::refresh() {
     banner_->setMessage(vm_.messageLine().text(), vm_.messageLine().hasIssues());
 
     servicesCard_->setVisible(tab == OptTab::agents);
-    serviceRows_->setServices(vm_.services(), vm_.copied(), vm_.consentAvailable());
+    serviceRows_->setServices(vm_.services(), vm_.copied(), vm_.consentAvailable(), vm_.switchFailure());
+    // While an action runs (a switch may wait minutes for the administrator) no other is
+    // offered.
+    const bool acting = vm_.acting();
+    servicesList_->setEnabled(!acting);
     servicesList_->setVisible(!vm_.services().isEmpty());
     servicesNote_->setText(vm_.servicesNote());
     servicesNote_->setVisible(!vm_.servicesNote().isEmpty());
@@ -289,7 +294,7 @@ void OptimizePage::refresh() {
     loginNone_->setVisible(!error && vm_.logins().isEmpty() && !vm_.loading());
     loginRows_->setItems(vm_.logins());
     loginList_->setVisible(!vm_.logins().isEmpty());
-    loginList_->setEnabled(!vm_.fileJobs().changingFiles());
+    loginList_->setEnabled(!vm_.fileJobs().changingFiles() && !acting);
 
     hungCard_->setVisible(tab == OptTab::hung);
     if (!vm_.hungCheckAvailable()) {
@@ -305,12 +310,14 @@ void OptimizePage::refresh() {
     }
     hungRows_->setApps(vm_.hung());
     hungList_->setVisible(!vm_.hung().isEmpty());
+    hungList_->setEnabled(!acting);
 
     heavyCard_->setVisible(tab == OptTab::heavy);
     sort_->setCurrent(vm_.sortCPU() ? 1 : 0);
     const QList<Consumer> top = vm_.topConsumers();
     consumerRows_->setConsumers(top, vm_.sortCPU());
     heavyList_->setVisible(!top.isEmpty());
+    heavyList_->setEnabled(!acting);
 }
 
 void OptimizePage::toggle(const Service& service) {
@@ -356,9 +363,10 @@ void OptimizePage::openSettings() {
 }
 
 void OptimizePage::copyCommand(const Service& service) {
-    const QString command = service.sudoCommand();
-    QGuiApplication::clipboard()->setText(command);
-    vm_.copy(command);
+    const std::optional<ServiceSwitch> change = serviceSwitch(service);
+    if (!change) return;  // no switch, no command
+    QGuiApplication::clipboard()->setText(change->sudoCommand);
+    vm_.copy(change->sudoCommand);
 }
 
 void OptimizePage::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "platform/processes/Process.h"
 #include "platform/system/SystemPaths.h"
+#include "platform/tasks/MonotonicClock.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -57,22 +58,40 @@ std::optional<QHash<QString, QString>> parseEnabledStates(const QStringList& uni
 
 QString systemctlPath() { return systemctlTool; }
 
-RunOptions unitQueryOptions(std::stop_token stop) {
+std::chrono::nanoseconds unitReadEnd(std::chrono::milliseconds limit) { return monotonicNow() + limit; }
+
+std::optional<RunOptions> unitQueryOptions(std::stop_token stop, std::chrono::nanoseconds end) {
     RunOptions options;
     options.discardErrors = true;
     options.timeLimit = unitQueryLimit;
     options.stop = std::move(stop);
+    if (end != noUnitReadEnd) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - monotonicNow());
+        if (left <= std::chrono::milliseconds::zero()) return std::nullopt;
+        options.timeLimit = std::min(options.timeLimit, left);
+    }
     return options;
 }
 
+RawProcessResult runUnitQuery(const QString& tool, const QStringList& args, std::stop_token stop,
+                              std::chrono::nanoseconds end) {
+    const std::optional<RunOptions> options = unitQueryOptions(std::move(stop), end);
+    if (!options) {
+        RawProcessResult late;
+        late.timedOut = true;
+        return late;
+    }
+    return runRaw(tool, args, *options);
+}
+
 std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const QStringList& units,
-                                                         std::stop_token stop) {
+                                                         std::stop_token stop, std::chrono::nanoseconds end) {
     if (units.isEmpty()) return QHash<QString, QString>();
     QStringList args = managerArgs(userManager, QStringLiteral("is-enabled"));
     args << QStringLiteral("--") << units;
     // Errors (a unit systemd cannot find) are left out so that each line is one state;
     // is-enabled ends with 1 when no unit is enabled, so the status says nothing here.
-    const RawProcessResult result = runRaw(systemctlTool, args, unitQueryOptions(std::move(stop)));
+    const RawProcessResult result = runUnitQuery(systemctlTool, args, std::move(stop), end);
     if (result.status < 0) return std::nullopt;
     return parseEnabledStates(units, result.output);
 }
@@ -113,13 +132,21 @@ QHash<QString, qint64> parseMainPids(const QByteArray& output) {
     return pids;
 }
 
-QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units, std::stop_token stop) {
-    if (units.isEmpty()) return {};
+std::optional<QHash<QString, qint64>> unitMainPids(bool userManager, const QStringList& units, std::stop_token stop,
+                                                   std::chrono::nanoseconds end) {
+    if (units.isEmpty()) return QHash<QString, qint64>();
     QStringList args = managerArgs(userManager, QStringLiteral("show"));
     args << QStringLiteral("-p") << QStringLiteral("Id,MainPID,ActiveState") << QStringLiteral("--") << units;
-    const RawProcessResult result = runRaw(systemctlTool, args, unitQueryOptions(std::move(stop)));
-    if (result.status != 0) return {};
+    const RawProcessResult result = runUnitQuery(systemctlTool, args, std::move(stop), end);
+    if (result.status != 0) return std::nullopt;
     return parseMainPids(result.output);
+}
+
+bool serviceManagerAnswers(bool userManager, std::stop_token stop, std::chrono::nanoseconds end) {
+    QStringList args = managerArgs(userManager, QStringLiteral("show"));
+    args << QStringLiteral("--property=Version");
+    const RawProcessResult result = runUnitQuery(systemctlTool, args, std::move(stop), end);
+    return result.status == 0 && result.output.startsWith("Version=");
 }
 
 UnitCommand unitSwitchCommand(UnitScope scope, const QString& unit, bool enable) {
@@ -164,13 +191,10 @@ QString unitSudoCommand(UnitScope scope, const QString& unit, bool enable) {
 
 bool pkexecDismissed(int status) { return status == 126; }
 
-bool systemctlInstalled(std::stop_token stop) {
-    return !runRaw(systemctlTool, {QStringLiteral("--version")}, unitQueryOptions(std::move(stop))).missing;
-}
-
-bool pkexecInstalled(std::stop_token stop) {
+std::optional<bool> pkexecInstalled(std::stop_token stop, std::chrono::nanoseconds end) {
     const RawProcessResult result =
-        runRaw(QStringLiteral("/usr/bin/pkexec"), {QStringLiteral("--version")}, unitQueryOptions(std::move(stop)));
+        runUnitQuery(QStringLiteral("/usr/bin/pkexec"), {QStringLiteral("--version")}, std::move(stop), end);
+    if (result.timedOut) return std::nullopt;
     return result.status == 0;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/processes/Process.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -29,10 +31,24 @@ inline constexpr std::chrono::milliseconds unitQueryLimit = std::chrono::seconds
 inline constexpr std::chrono::milliseconds unitSwitchLimit = std::chrono::minutes(2);
 inline constexpr std::chrono::milliseconds consentLimit = std::chrono::minutes(5);
 
+// How long one read of the service managers may take in all (the listings, whether each
+// manager answers, the pids): a systemctl that hangs holds the reader this long at most,
+// and the parts not read by then are told as left out.
+inline constexpr std::chrono::milliseconds unitReadLimit = std::chrono::seconds(4);
+
+// The end of a read on the monotonic clock; `noUnitReadEnd` for a query of its own.
+inline constexpr std::chrono::nanoseconds noUnitReadEnd = std::chrono::nanoseconds::max();
+std::chrono::nanoseconds unitReadEnd(std::chrono::milliseconds limit = unitReadLimit);  // now + limit
+
 // How a query of the service manager is run: errors left out of the output, at most
-// unitQueryLimit, ended by `stop`.
-struct RunOptions;
-RunOptions unitQueryOptions(std::stop_token stop);
+// unitQueryLimit and no longer than the time left before `end`, ended by `stop`. Nothing
+// when no time is left: the query is not started.
+std::optional<RunOptions> unitQueryOptions(std::stop_token stop, std::chrono::nanoseconds end = noUnitReadEnd);
+
+// Runs a query with those options; when no time is left it is not started, and the result
+// says it timed out.
+RawProcessResult runUnitQuery(const QString& tool, const QStringList& args, std::stop_token stop,
+                              std::chrono::nanoseconds end = noUnitReadEnd);
 
 // The state systemd gives a unit file: "enabled", "disabled", "static", "indirect",
 // "generated", "transient", "masked", "alias", "linked" and their "-runtime" forms.
@@ -48,15 +64,25 @@ std::optional<QHash<QString, QString>> parseEnabledStates(const QStringList& uni
 // when the query cannot run or its answer cannot be read: the states are then unknown,
 // never taken as enabled. An empty list of units asks nothing and gives an empty map.
 std::optional<QHash<QString, QString>> unitEnabledStates(bool userManager, const QStringList& units,
-                                                         std::stop_token stop = {});
+                                                         std::stop_token stop = {},
+                                                         std::chrono::nanoseconds end = noUnitReadEnd);
 
 // The parse of `systemctl show -p Id,MainPID,ActiveState -- U…`: the main pid of each
 // active unit whose main process runs.
 QHash<QString, qint64> parseMainPids(const QByteArray& output);
 
-// The main pid of each running unit through one `systemctl [--user] show` call; empty when
-// the query cannot run.
-QHash<QString, qint64> unitMainPids(bool userManager, const QStringList& units, std::stop_token stop = {});
+// The main pid of each running unit through one `systemctl [--user] show` call; nothing
+// when the manager did not answer (it cannot be reached, the query failed or was late).
+// An empty list of units asks nothing and gives an empty map.
+std::optional<QHash<QString, qint64>> unitMainPids(bool userManager, const QStringList& units,
+                                                   std::stop_token stop = {},
+                                                   std::chrono::nanoseconds end = noUnitReadEnd);
+
+// Whether the manager itself answers (`systemctl [--user] show --property=Version`). The
+// listings and the unit files' states are read from the files when no manager runs (a
+// system not started by systemd, a container), but a switch's start or stop, and the
+// pids, need the manager.
+bool serviceManagerAnswers(bool userManager, std::stop_token stop = {}, std::chrono::nanoseconds end = noUnitReadEnd);
 
 // The command that switches a unit of the scope off (`enable` false) or on, as a tool and
 // its arguments, never through a shell and with "--" before the name, and how long it may
@@ -82,11 +108,8 @@ QString shellQuoted(const QString& text);
 // error) is a failure like any other.
 bool pkexecDismissed(int status);
 
-// Whether pkexec can be started here (it is not installed everywhere); asked with seconds
-// of limit and the stop.
-bool pkexecInstalled(std::stop_token stop = {});
-
-// Whether systemctl is installed (it can be started, whatever its answer); asked the same way.
-bool systemctlInstalled(std::stop_token stop = {});
+// Whether pkexec can be started here (it is not installed everywhere); asked as a query.
+// Unknown (nothing) when the read's time ran out first.
+std::optional<bool> pkexecInstalled(std::stop_token stop = {}, std::chrono::nanoseconds end = noUnitReadEnd);
 
 }  // namespace vantrel::platform

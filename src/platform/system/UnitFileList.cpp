@@ -64,15 +64,25 @@ std::optional<QList<ListedUnit>> parseUnitFileList(const QByteArray& json) {
     return units;
 }
 
-std::optional<QList<ListedUnit>> listServiceUnits(bool userManager, std::stop_token stop) {
+UnitListing listServiceUnits(bool userManager, std::stop_token stop, std::chrono::nanoseconds end) {
     QStringList args;
     if (userManager) args << QStringLiteral("--user");
     args << QStringLiteral("--no-pager") << QStringLiteral("--output=json") << QStringLiteral("list-unit-files")
          << QStringLiteral("--type=service");
     // "Failed to connect to bus" is told by the status.
-    const RawProcessResult result = runRaw(systemctlPath(), args, unitQueryOptions(std::move(stop)));
-    if (result.status != 0) return std::nullopt;
-    return parseUnitFileList(result.output);
+    const RawProcessResult result = runUnitQuery(systemctlPath(), args, std::move(stop), end);
+    UnitListing listing;
+    if (result.missing) {
+        listing.outcome = UnitListing::Outcome::noSystemctl;
+    } else if (result.timedOut) {
+        listing.outcome = UnitListing::Outcome::late;
+    } else if (result.status == 0) {
+        if (auto units = parseUnitFileList(result.output)) {
+            listing.outcome = UnitListing::Outcome::listed;
+            listing.units = std::move(*units);
+        }
+    }
+    return listing;
 }
 
 QString unitFilePath(bool userManager, const QString& name) {

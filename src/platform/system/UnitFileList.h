@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/system/SystemdUnits.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <stop_token>
 
@@ -25,11 +28,23 @@ std::optional<QList<ListedUnit>> parseUnitFileList(const QByteArray& json);
 inline constexpr qsizetype maxListedUnits = 20000;
 inline constexpr qsizetype maxListingBytes = 8 * 1024 * 1024;
 
+// A manager's listing: its units, or why there are none.
+struct UnitListing {
+    enum class Outcome {
+        listed,       // `units` holds the answer
+        noAnswer,     // the manager could not be asked (no user manager runs, no bus), or its answer could not be read
+        late,         // the read's time ran out before it answered
+        noSystemctl,  // systemctl is not installed
+    };
+    Outcome outcome = Outcome::noAnswer;
+    QList<ListedUnit> units;
+    bool listed() const { return outcome == Outcome::listed; }
+};
+
 // The service units a manager knows (the system's, or the user's with `userManager`),
-// through one call of systemctl with a limit of seconds. Nothing when the manager could
-// not be asked (no user manager runs, no bus), the call timed out or was stopped, or its
-// answer could not be read.
-std::optional<QList<ListedUnit>> listServiceUnits(bool userManager, std::stop_token stop = {});
+// through one query of systemctl, within the read that ends at `end`.
+UnitListing listServiceUnits(bool userManager, std::stop_token stop = {},
+                             std::chrono::nanoseconds end = noUnitReadEnd);
 
 // Where the manager finds the unit: the first of its unit folders that holds an entry of
 // that name (a file or a link), empty when none does (a unit made at run time).

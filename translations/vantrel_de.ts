@@ -3552,5 +3552,20 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl ist nicht installiert (Paket systemd): Die Startdienste können nicht aufgelistet werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Papierkorb leeren: %n Element (~%1)?</numerusform>
+            <numerusform>Papierkorb leeren: %n Elemente (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Papierkorb wird gemessen …</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Der Papierkorb ist bereits leer.</translation>
+    </message>
 </context>
 </TS>

@@ -3552,5 +3552,20 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl is not installed (package systemd): the startup services cannot be listed.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Empty the Trash: %n item (~%1)?</numerusform>
+            <numerusform>Empty the Trash: %n items (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Measuring the Trash…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>The Trash is already empty.</translation>
+    </message>
 </context>
 </TS>

@@ -3552,5 +3552,20 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl no está instalado (paquete systemd): no se pueden mostrar los servicios de inicio.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>¿Vaciar la papelera: %n elemento (~%1)?</numerusform>
+            <numerusform>¿Vaciar la papelera: %n elementos (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Midiendo la papelera…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>La papelera ya está vacía.</translation>
+    </message>
 </context>
 </TS>

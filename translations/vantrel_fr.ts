@@ -3552,5 +3552,20 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl n&apos;est pas installé (paquet systemd) : impossible de lister les services de démarrage.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Vider la corbeille : %n élément (~%1) ?</numerusform>
+            <numerusform>Vider la corbeille : %n éléments (~%1) ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Mesure de la corbeille…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>La corbeille est déjà vide.</translation>
+    </message>
 </context>
 </TS>

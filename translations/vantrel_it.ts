@@ -3552,5 +3552,20 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl non è installato (pacchetto systemd): impossibile elencare i servizi di avvio.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Svuotare il cestino: %n elemento (~%1)?</numerusform>
+            <numerusform>Svuotare il cestino: %n elementi (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Misurazione del cestino…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Il cestino è già vuoto.</translation>
+    </message>
 </context>
 </TS>

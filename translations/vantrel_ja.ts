@@ -3487,5 +3487,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl がインストールされていません（パッケージ systemd）。起動サービスを一覧表示できません。</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>ゴミ箱を空にしますか：%n 個の項目（約 %1）？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>ゴミ箱を計測しています…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>ゴミ箱はすでに空です。</translation>
+    </message>
 </context>
 </TS>

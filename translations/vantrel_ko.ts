@@ -3487,5 +3487,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl이 설치되어 있지 않습니다(패키지 systemd). 시작 서비스를 나열할 수 없습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>휴지통을 비우시겠습니까: 항목 %n개(약 %1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>휴지통 크기를 재는 중…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>휴지통이 이미 비어 있습니다.</translation>
+    </message>
 </context>
 </TS>

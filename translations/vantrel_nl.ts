@@ -3552,5 +3552,20 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl is niet geïnstalleerd (pakket systemd): de opstartdiensten kunnen niet worden getoond.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Prullenbak legen: %n item (~%1)?</numerusform>
+            <numerusform>Prullenbak legen: %n items (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Prullenbak meten…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>De prullenbak is al leeg.</translation>
+    </message>
 </context>
 </TS>

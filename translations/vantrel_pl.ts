@@ -3617,5 +3617,21 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl nie jest zainstalowany (pakiet systemd): nie można wyświetlić usług startowych.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Opróżnić kosz: %n element (~%1)?</numerusform>
+            <numerusform>Opróżnić kosz: %n elementy (~%1)?</numerusform>
+            <numerusform>Opróżnić kosz: %n elementów (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Mierzenie kosza…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Kosz jest już pusty.</translation>
+    </message>
 </context>
 </TS>

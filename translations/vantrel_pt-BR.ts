@@ -3552,5 +3552,20 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>O systemctl não está instalado (pacote systemd): não é possível listar os serviços de inicialização.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Esvaziar a lixeira: %n item (~%1)?</numerusform>
+            <numerusform>Esvaziar a lixeira: %n itens (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Medindo a lixeira…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>A lixeira já está vazia.</translation>
+    </message>
 </context>
 </TS>

@@ -3552,5 +3552,20 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>O systemctl não está instalado (pacote systemd): não é possível listar os serviços de arranque.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Esvaziar o Lixo: %n item (~%1)?</numerusform>
+            <numerusform>Esvaziar o Lixo: %n itens (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>A medir o Lixo…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>O Lixo já está vazio.</translation>
+    </message>
 </context>
 </TS>

@@ -3552,5 +3552,20 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl är inte installerat (paketet systemd): starttjänsterna kan inte listas.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Töm papperskorgen: %n objekt (~%1)?</numerusform>
+            <numerusform>Töm papperskorgen: %n objekt (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Mäter papperskorgen…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Papperskorgen är redan tom.</translation>
+    </message>
 </context>
 </TS>

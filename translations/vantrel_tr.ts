@@ -3487,5 +3487,19 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>systemctl kurulu değil (systemd paketi): başlangıç hizmetleri listelenemiyor.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Çöp Kutusu boşaltılsın mı: %n öğe (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Çöp Kutusu ölçülüyor…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Çöp Kutusu zaten boş.</translation>
+    </message>
 </context>
 </TS>

@@ -3487,5 +3487,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>未安装 systemctl（软件包 systemd）：无法列出启动服务。</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>清空回收站：%n 个项目（约 %1）？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>正在计算回收站大小…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>回收站已经是空的。</translation>
+    </message>
 </context>
 </TS>

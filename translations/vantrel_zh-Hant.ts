@@ -3487,5 +3487,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Máy chưa cài systemctl (gói systemd): không liệt kê được dịch vụ khởi động.</source>
         <translation>未安裝 systemctl（套件 systemd）：無法列出啟動服務。</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>要清空垃圾桶：%n 個項目（約 %1）嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>正在計算垃圾桶大小…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>垃圾桶已經是空的。</translation>
+    </message>
 </context>
 </TS>

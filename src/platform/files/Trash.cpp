@@ -363,7 +363,7 @@ namespace {
 std::optional<TrashFileId> idAt(int folderFd, const QByteArray& name) {
     const auto facts = factsAt(folderFd, name);
     if (!facts) return std::nullopt;
-    return TrashFileId{facts->device, facts->inode};
+    return TrashFileId{facts->device, facts->inode, facts->changedNs};
 }
 
 // "files/" or "info/" of an open trash folder, opened without following a link.

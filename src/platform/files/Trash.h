@@ -74,10 +74,13 @@ std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QBy
 // One entry of a trash folder as it was listed: an item in "files/" with its record in
 // "info/" ("<item>.trashinfo"), an item without a record, or a record (or any other file
 // of "info/") without an item. Each part is known by its name and by the file it was then
-// (device and inode), so that a later act tells it from whatever has taken its name since.
+// (device, inode and the time of its last status change, which a rename sets: an item put
+// back and trashed again is not the one listed, even under the same name and inode), so
+// that a later act tells it from whatever has taken its name since.
 struct TrashFileId {
     quint64 device = 0;
     quint64 inode = 0;
+    qint64 changedNs = 0;
     bool operator==(const TrashFileId&) const = default;
 };
 struct TrashEntry {

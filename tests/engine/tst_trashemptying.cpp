@@ -118,6 +118,37 @@ private Q_SLOTS:
         QCOMPARE(out.remains, measureDisk(bin).kb);
     }
 
+    // Links in a trash folder are never followed: an item that is a link goes as a link
+    // (its target stays, uncounted), and a "files/" that has become a link is neither
+    // listed nor emptied (what it leads to stays, and so do the records), and is reported.
+    void linksAreNotFollowed() {
+        EnvScope env;
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        const QString target = env.write(QStringLiteral("Documents/big.iso"), 2'000'000);
+        env.write(QStringLiteral(".local/share/Trash/info/link.trashinfo"), 60);
+        env.mkdir(QStringLiteral(".local/share/Trash/files"));
+        QVERIFY(QFile::link(target, bin + QStringLiteral("/files/link")));
+        const TrashSnapshot held = takeTrashSnapshot({bin}, {});
+        QCOMPARE(held.items, 1);
+        QVERIFY(held.kb < 100);  // the link and its record, not what it leads to
+        const TrashEmptying out = emptyTrashBins(held, {});
+        QVERIFY(out.report.result.failed.isEmpty());
+        QVERIFY(!QFileInfo(bin + QStringLiteral("/files/link")).isSymLink());
+        QCOMPARE(QFileInfo(target).size(), 2'000'000);
+
+        const QString record = env.write(QStringLiteral(".local/share/Trash/info/a.txt.trashinfo"), 60);
+        const QString elsewhere = env.write(QStringLiteral("Documents/a.txt"), 10);
+        QVERIFY(QDir(bin + QStringLiteral("/files")).removeRecursively());
+        QVERIFY(QFile::link(env.home() + QStringLiteral("/Documents"), bin + QStringLiteral("/files")));
+        const TrashSnapshot linked = takeTrashSnapshot({bin}, {});
+        QCOMPARE(linked.items, 0);
+        QVERIFY(!linked.complete);
+        QVERIFY(!linked.holdsEntries());  // a record is not taken for a lone one while "files/" is unread
+        const TrashEmptying again = emptyTrashBins(linked, {});
+        QVERIFY(QFile::exists(elsewhere) && QFile::exists(target) && QFile::exists(record));
+        QCOMPARE(again.report.result.failed.size(), 1);
+    }
+
     // The question states what the Trash holds when it is asked, measured then (not the
     // last scan's figure), with its items counted; a yes empties exactly that, and an item
     // trashed while the question was open stays. The outcome credits what went.

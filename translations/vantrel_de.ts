@@ -3588,5 +3588,20 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Eine andere Aktion läuft; versuchen Sie es erneut, wenn sie beendet ist.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Papierkorb leeren: %n Element (~%1)?</numerusform>
+            <numerusform>Papierkorb leeren: %n Elemente (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Papierkorb wird gemessen …</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Der Papierkorb ist bereits leer.</translation>
+    </message>
 </context>
 </TS>

@@ -3588,5 +3588,20 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Another action is running; try again when it has finished.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Empty the Trash: %n item (~%1)?</numerusform>
+            <numerusform>Empty the Trash: %n items (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Measuring the Trash…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>The Trash is already empty.</translation>
+    </message>
 </context>
 </TS>

@@ -3588,5 +3588,20 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Hay otra acción en curso; vuelva a intentarlo cuando termine.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>¿Vaciar la papelera: %n elemento (~%1)?</numerusform>
+            <numerusform>¿Vaciar la papelera: %n elementos (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Midiendo la papelera…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>La papelera ya está vacía.</translation>
+    </message>
 </context>
 </TS>

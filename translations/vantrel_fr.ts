@@ -3588,5 +3588,20 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Une autre action est en cours ; réessayez quand elle sera terminée.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Vider la corbeille : %n élément (~%1) ?</numerusform>
+            <numerusform>Vider la corbeille : %n éléments (~%1) ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Mesure de la corbeille…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>La corbeille est déjà vide.</translation>
+    </message>
 </context>
 </TS>

@@ -3588,5 +3588,20 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>È in corso un&apos;altra azione; riprova quando sarà terminata.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Svuotare il cestino: %n elemento (~%1)?</numerusform>
+            <numerusform>Svuotare il cestino: %n elementi (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Misurazione del cestino…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Il cestino è già vuoto.</translation>
+    </message>
 </context>
 </TS>

@@ -3523,5 +3523,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>別の操作を実行中です。終わってからもう一度お試しください。</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>ゴミ箱を空にしますか：%n 個の項目（約 %1）？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>ゴミ箱を計測しています…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>ゴミ箱はすでに空です。</translation>
+    </message>
 </context>
 </TS>

@@ -3523,5 +3523,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>다른 작업이 실행 중입니다. 끝난 뒤 다시 시도하세요.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>휴지통을 비우시겠습니까: 항목 %n개(약 %1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>휴지통 크기를 재는 중…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>휴지통이 이미 비어 있습니다.</translation>
+    </message>
 </context>
 </TS>

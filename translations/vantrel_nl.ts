@@ -3588,5 +3588,20 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Er loopt een andere actie; probeer het opnieuw als die klaar is.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Prullenbak legen: %n item (~%1)?</numerusform>
+            <numerusform>Prullenbak legen: %n items (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Prullenbak meten…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>De prullenbak is al leeg.</translation>
+    </message>
 </context>
 </TS>

@@ -3653,5 +3653,21 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Trwa inna czynność; spróbuj ponownie, gdy się zakończy.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Opróżnić kosz: %n element (~%1)?</numerusform>
+            <numerusform>Opróżnić kosz: %n elementy (~%1)?</numerusform>
+            <numerusform>Opróżnić kosz: %n elementów (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Mierzenie kosza…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Kosz jest już pusty.</translation>
+    </message>
 </context>
 </TS>

@@ -3588,5 +3588,20 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Outra ação está em andamento; tente de novo quando ela terminar.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Esvaziar a lixeira: %n item (~%1)?</numerusform>
+            <numerusform>Esvaziar a lixeira: %n itens (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Medindo a lixeira…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>A lixeira já está vazia.</translation>
+    </message>
 </context>
 </TS>

@@ -3588,5 +3588,20 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Está em curso outra ação; tente novamente quando terminar.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Esvaziar o Lixo: %n item (~%1)?</numerusform>
+            <numerusform>Esvaziar o Lixo: %n itens (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>A medir o Lixo…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>O Lixo já está vazio.</translation>
+    </message>
 </context>
 </TS>

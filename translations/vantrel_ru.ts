@@ -3653,5 +3653,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Выполняется другое действие; повторите, когда оно завершится.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Очистить корзину: %n объект (~%1)?</numerusform>
+            <numerusform>Очистить корзину: %n объекта (~%1)?</numerusform>
+            <numerusform>Очистить корзину: %n объектов (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Измерение корзины…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Корзина уже пуста.</translation>
+    </message>
 </context>
 </TS>

@@ -3588,5 +3588,20 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>En annan åtgärd pågår; försök igen när den är klar.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Töm papperskorgen: %n objekt (~%1)?</numerusform>
+            <numerusform>Töm papperskorgen: %n objekt (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Mäter papperskorgen…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Papperskorgen är redan tom.</translation>
+    </message>
 </context>
 </TS>

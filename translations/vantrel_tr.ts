@@ -3523,5 +3523,19 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>Başka bir işlem sürüyor; bittiğinde yeniden deneyin.</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>Çöp Kutusu boşaltılsın mı: %n öğe (~%1)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>Çöp Kutusu ölçülüyor…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>Çöp Kutusu zaten boş.</translation>
+    </message>
 </context>
 </TS>

@@ -3523,5 +3523,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>另一项操作正在进行；请在其完成后重试。</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>清空回收站：%n 个项目（约 %1）？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>正在计算回收站大小…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>回收站已经是空的。</translation>
+    </message>
 </context>
 </TS>

@@ -3523,5 +3523,19 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang có một thao tác khác chạy; hãy thử lại khi nó xong.</source>
         <translation>另一項操作正在進行；請在其完成後重試。</translation>
     </message>
+    <message numerus="yes">
+        <source>Dọn sạch %n mục trong Thùng rác (~%1)?</source>
+        <translation>
+            <numerusform>要清空垃圾桶：%n 個項目（約 %1）嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang đo Thùng rác…</source>
+        <translation>正在計算垃圾桶大小…</translation>
+    </message>
+    <message>
+        <source>Thùng rác đã trống.</source>
+        <translation>垃圾桶已經是空的。</translation>
+    </message>
 </context>
 </TS>

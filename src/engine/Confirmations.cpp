@@ -26,13 +26,13 @@ Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB) 
     return {Vantrel::tr("Xoá khoảng %1?").arg(fmt(selectedKB)), message, Vantrel::tr("Xoá")};
 }
 
-Confirmation emptyTrashConfirmation(const QStringList& bins, std::optional<qint64> kb) {
+Confirmation emptyTrashConfirmation(const TrashSnapshot& held) {
+    const QStringList bins = held.paths();
     QStringList shown;
     for (const QString& bin : bins) shown << displayPath(bin);
     const QString message = Vantrel::tr("Xoá VĨNH VIỄN nội dung %n thùng rác:\n", nullptr, int(bins.size())) +
                             shown.join(QLatin1Char('\n')) + Vantrel::tr("\nKhông lấy lại được.");
-    const QString title =
-        kb ? Vantrel::tr("Dọn sạch Thùng rác (~%1)?").arg(fmt(*kb)) : Vantrel::tr("Dọn sạch Thùng rác?");
+    const QString title = Vantrel::tr("Dọn sạch %n mục trong Thùng rác (~%1)?", nullptr, held.items).arg(fmt(held.kb));
     return {title, message, Vantrel::tr("Xoá vĩnh viễn")};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Item.h"
 #include "storage/BasketItem.h"
+#include "engine/TrashSnapshot.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +22,10 @@ struct Confirmation {
 // are any, how many findings to be weighed go to the Trash; titled with the size.
 Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB);
 
-// Emptying the trash bins: titled with their size when it is known, how many there are,
-// each in "~/" form, and that it is final.
-Confirmation emptyTrashConfirmation(const QStringList& bins, std::optional<qint64> kb);
+// Emptying the trash bins: titled with what they hold as measured when asked (the number
+// of items and their size), then how many bins there are, each in "~/" form, and that it
+// is final.
+Confirmation emptyTrashConfirmation(const TrashSnapshot& held);
 
 // Moving the whole basket to the Trash: the count and size in the title; the first
 // `basketPathsListed` entries in basket order, in "~/" form, one a line, "…" under them

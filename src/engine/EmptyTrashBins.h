@@ -1,5 +1,6 @@
 #pragma once
 #include "storage/CleanResult.h"
+#include "engine/TrashSnapshot.h"
 
 #include <QStringList>
 #include <stop_token>
@@ -13,10 +14,15 @@ struct TrashEmptying {
     bool incomplete = false;  // some of the bins could not be measured whole
 };
 
-// Empties the given trash bins off the main thread: each keeps its "files/", "info/" and
-// size cache and loses what they hold, reached without following any link (a bin that
-// has become a link, or lies behind one, is refused whole). The freed size of a bin is
-// its measurement before less after; a bin that cannot be measured whole is reported.
+// Empties the trash bins of a snapshot off the main thread: each loses the entries the
+// snapshot lists, as long as each is still the one listed, and keeps its "files/" and
+// "info/" and whatever came into it since (emptyTrashEntries). Each entry that went is
+// credited with its size just before less what stayed of it; an entry that cannot be
+// measured whole is reported, as is every failure to remove, however deep in an item.
+// What remains is each bin measured whole afterwards.
+TrashEmptying emptyTrashBins(const TrashSnapshot& asked, std::stop_token stop);
+
+// The same for what the given bins hold at the start.
 TrashEmptying emptyTrashBins(const QStringList& targets, std::stop_token stop);
 
 }  // namespace vantrel

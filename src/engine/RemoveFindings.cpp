@@ -60,7 +60,8 @@ QString neverLine(const QString& path) {
 
 }  // namespace
 
-CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, const RemovalProgress& report) {
+CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, const RemovalProgress& report,
+                           const std::optional<TrashSnapshot>& asked) {
     const qint64 freeBefore = homeDisk().free;
     bool anyTmp = false;
     for (const Item& it : chosen) anyTmp = anyTmp || it.group() == CleanGroup::tmp;
@@ -109,6 +110,28 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
         if (isLink(path)) {
             result.failed << displayPath(path) + QStringLiteral(" — ") +
                                  Vantrel::tr("đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung");
+            continue;
+        }
+        if (asked && bins.contains(path)) {
+            // The bin loses what the question stated it held, and nothing trashed since.
+            TrashBinContents listed{path, {}, 0, std::nullopt};
+            for (const TrashBinContents& b : asked->bins)
+                if (b.path == path) listed = b;
+            int errors = 0;
+            QString firstLine;
+            const EmptiedEntries emptied = emptyTrashEntries(
+                listed, it.foreign,
+                [&](const platform::FileError& e, const QString& child) {
+                    if (errors++ == 0) firstLine = deleteFailure(e, child);
+                },
+                stop);
+            for (const QString& line : emptied.unmeasured)
+                if (errors++ == 0) firstLine = line;
+            result.addDone(emptied.kb);
+            if (!firstLine.isEmpty()) {
+                if (errors >= 2) firstLine += Vantrel::tr(" (+%n lỗi khác)", nullptr, int(errors - 1));
+                result.failed << firstLine;
+            }
             continue;
         }
         // Credited is what the removal took away: the size there now, less what stays. A

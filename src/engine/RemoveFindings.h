@@ -1,10 +1,12 @@
 #pragma once
 #include "storage/CleanResult.h"
 #include "engine/Item.h"
+#include "engine/TrashSnapshot.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <stop_token>
 
 namespace vantrel {
@@ -18,7 +20,10 @@ using RemovalProgress = std::function<void(const QString& path, bool finished)>;
 // lies in a never-removed location, has become a symbolic link, lies outside the user's
 // own places or (for a temporary folder) is in use by a running program is left as it is
 // and reported. Stopped, the findings not yet reached stay as they are. Returns what was
-// done with the home volume's free space before and after.
-CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, const RemovalProgress& report);
+// done with the home volume's free space before and after. With `asked`, a trash bin loses
+// only the entries the snapshot lists for it (emptyTrashEntries), each credited as it goes;
+// a bin the snapshot does not list loses nothing.
+CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, const RemovalProgress& report,
+                           const std::optional<TrashSnapshot>& asked = std::nullopt);
 
 }  // namespace vantrel

@@ -32,6 +32,19 @@ void TrashBins::finishEmptying(qint64 remainsKB, bool incomplete) {
     Q_EMIT changed();
 }
 
+void TrashBins::beginChosenMeasurement(const QStringList& bins) {
+    chosen_.reset();
+    chosenBins_ = bins;
+    measuringChosen_ = true;
+    Q_EMIT changed();
+}
+
+void TrashBins::finishChosenMeasurement(const TrashSnapshot& held) {
+    chosen_ = held;
+    measuringChosen_ = false;
+    Q_EMIT changed();
+}
+
 void TrashBins::setEmptyingForTesting(bool on) {
     if (assign(emptying_, on)) Q_EMIT changed();
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/TrashSnapshot.h"
+
 #include <QObject>
+#include <QStringList>
 #include <optional>
 
 namespace vantrel {
@@ -27,6 +30,15 @@ public:
     void beginEmptying();
     void finishEmptying(qint64 remainsKB, bool incomplete);
 
+    // What the bins chosen on the cleanup page's confirmation held when it opened, which is
+    // what that confirmation states and what its removal takes: measured for `bins`
+    // (sorted), nothing while the measurement runs.
+    const std::optional<TrashSnapshot>& chosenSnapshot() const { return chosen_; }
+    const QStringList& chosenBins() const { return chosenBins_; }
+    bool measuringChosen() const { return measuringChosen_; }
+    void beginChosenMeasurement(const QStringList& bins);
+    void finishChosenMeasurement(const TrashSnapshot& held);
+
     // Fixtures mark an emptying directly.
     void setEmptyingForTesting(bool on);
 
@@ -39,6 +51,9 @@ private:
     bool measuring_ = false;
     int generation_ = 0;
     bool emptying_ = false;
+    std::optional<TrashSnapshot> chosen_;
+    QStringList chosenBins_;
+    bool measuringChosen_ = false;
 };
 
 }  // namespace vantrel

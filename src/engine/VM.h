@@ -3,9 +3,11 @@
 #include "storage/BasketItem.h"
 #include "engine/BigFile.h"
 #include "engine/BigFiles.h"
+#include "engine/Confirmations.h"
 #include "engine/CleanGroup.h"
 #include "storage/CleanResult.h"
 #include "engine/DiskSpace.h"
+#include "engine/EmptyTrashBins.h"
 #include "engine/Entry.h"
 #include "engine/Item.h"
 #include "engine/Navigation.h"
@@ -17,6 +19,7 @@
 #include "engine/SpaceMap.h"
 #include "engine/StatusMessage.h"
 #include "engine/TrashBins.h"
+#include "engine/TrashSnapshot.h"
 #include "storage/Volume.h"
 #include "platform/tasks/Tasks.h"
 
@@ -27,6 +30,7 @@
 #include <QSet>
 #include <QUuid>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -80,10 +84,20 @@ public:
     void scan();
 
     // ---- removal and the Trash ----
-    void deleteSelected();
+    // With `asked`, a chosen trash bin loses only the entries the snapshot lists (what the
+    // question stated); without, what it holds when the removal reaches it.
+    void deleteSelected(const std::optional<TrashSnapshot>& asked = std::nullopt);
     void moveToTrash(const QList<BasketItem>& entries);
     void refreshTrash();
+    // Empties what the given bins hold when the emptying starts.
     void emptyTrash(const QStringList& paths);
+    // Empties what a question stated: the snapshot's entries of those of its bins that are
+    // still trash bins, each only while it is still the entry listed.
+    void emptyTrash(const TrashSnapshot& asked);
+    // The trash bins among the findings chosen for removal (sorted), and the measurement of
+    // what they hold, for the cleanup page's confirmation (TrashBins::chosenSnapshot).
+    QStringList chosenTrashBins() const;
+    void measureChosenTrash();
 
     // ---- large files ----
     void loadBig();
@@ -103,10 +117,13 @@ public:
     // Removes the selected findings; asks nothing while none is selected, a scan runs or
     // files change, and removes nothing when that holds at the answer.
     void confirmClean();
-    // Empties the trash bins that exist when asked (those the question names); the question
-    // repeats the size of the Trash the asking page shows.
-    enum class TrashFigure { lastScan, measured };
-    void confirmEmptyTrash(TrashFigure shown);
+    // Empties the trash bins after a question that states what they hold then: they are
+    // listed and measured off the main thread when asked (nothing is asked while files
+    // change or when there is no bin; an empty Trash is said so instead), and a yes empties
+    // exactly the entries the question counted, never one trashed while it was open.
+    // `wording` words the question from that snapshot (emptyTrashConfirmation when empty).
+    using TrashWording = std::function<Confirmation(const TrashSnapshot& held)>;
+    void confirmEmptyTrash(const TrashWording& wording = {});
     // Moves the whole basket to the Trash, as it stands when the answer comes.
     void confirmMoveBasket();
     // Moves the selected large files on show to the Trash: those of them the question
@@ -130,6 +147,8 @@ private:
     void measureTrash();
     // The runner's refusal on the message line.
     void sayRefused();
+    // Starts an emptying of the bins `targets` as a file job.
+    void startEmptying(const QStringList& targets, std::function<TrashEmptying(std::stop_token)> work);
 
     // The runner of file changes, the model's own when none was given.
     std::unique_ptr<FileJobs> ownJobs_;
@@ -155,6 +174,8 @@ private:
     platform::TaskSlot scanning_{pool_, this};
     platform::TaskSlot fileChanges_{pool_, this};
     platform::TaskSlot trashMeasurement_{pool_, this, QThread::LowPriority};
+    platform::TaskSlot trashQuestion_{pool_, this};  // what the Trash holds as a question asks
+    platform::TaskSlot chosenTrash_{pool_, this};    // the same for the cleanup page's confirmation
     platform::TaskSlot bigSearch_{pool_, this};
     std::stop_source bigStop_{std::nostopstate};  // the user's stop of the search in progress
     platform::TaskSlot mapListing_{pool_, this};

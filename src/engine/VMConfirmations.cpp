@@ -1,4 +1,5 @@
 #include "core/Questions.h"
+#include "core/Tr.h"
 #include "engine/Confirmations.h"
 #include "engine/VM.h"
 #include "storage/TrashBinPaths.h"
@@ -27,13 +28,26 @@ void VM::confirmClean() {
     askThenRun(*this, cleanConfirmation(results_.deletable(), results_.selectedKB()), [this] { deleteSelected(); });
 }
 
-void VM::confirmEmptyTrash(TrashFigure shown) {
-    const QStringList bins = trashBinPaths();
-    if (jobs_.changingFiles() || bins.isEmpty()) return;
-    const std::optional<qint64> kb =
-        shown == TrashFigure::lastScan ? std::optional(results_.total(CleanGroup::trash)) : trash_.measuredKB();
-    // The emptying itself keeps only the bins that are still trash bins then.
-    askThenRun(*this, emptyTrashConfirmation(bins, kb), [this, bins] { emptyTrash(bins); });
+void VM::confirmEmptyTrash(const TrashWording& wording) {
+    if (jobs_.changingFiles() || trashQuestion_.running()) return;
+    // What the Trash holds is read now, off the main thread: the question states it, and a
+    // yes empties exactly that.
+    const QString measuring = Vantrel::tr("Đang đo Thùng rác…");
+    status_.setProgress(measuring);
+    trashQuestion_.start([](std::stop_token stop) { return takeTrashSnapshot(trashBinPaths(), stop); },
+                         [this, wording, measuring](const TrashSnapshot& held) {
+                             if (status_.text() == measuring) status_.clear();
+                             if (held.bins.isEmpty()) return;  // no trash folder at all
+                             // A change to files begun meanwhile: nothing to ask now.
+                             if (jobs_.changingFiles()) return sayRefused();
+                             if (!held.holdsEntries()) {
+                                 status_.set(Vantrel::tr("Thùng rác đã trống."), false);
+                                 refreshTrash();
+                                 return;
+                             }
+                             const Confirmation c = wording ? wording(held) : emptyTrashConfirmation(held);
+                             askThenRun(*this, c, [this, held] { emptyTrash(held); });
+                         });
 }
 
 void VM::confirmMoveBasket() {

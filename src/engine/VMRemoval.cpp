@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-void VM::deleteSelected() {
+void VM::deleteSelected(const std::optional<TrashSnapshot>& asked) {
     QList<Item> chosen = results_.deletable();
     if (chosen.isEmpty()) return;
     std::stable_sort(chosen.begin(), chosen.end(),
@@ -21,8 +21,9 @@ void VM::deleteSelected() {
         changed << it.path;
     }
 
-    const auto work = [chosen](std::stop_token stop, const std::function<void(RemovalStep)>& report) {
-        return removeFindings(chosen, stop, [&report](const QString& path, bool finished) { report({path, finished}); });
+    const auto work = [chosen, asked](std::stop_token stop, const std::function<void(RemovalStep)>& report) {
+        return removeFindings(
+            chosen, stop, [&report](const QString& path, bool finished) { report({path, finished}); }, asked);
     };
     const bool started = jobs_.start(
         FileWorker::removal, fileChanges_, work, [this](const RemovalStep& step) { showStep(step); },

@@ -1,13 +1,9 @@
-#include "core/Home.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
-#include "storage/HomeDisk.h"
 #include "storage/MeasureDisk.h"
 #include "storage/TrashBinPaths.h"
 #include "engine/EmptyTrashBins.h"
 #include "engine/VM.h"
-#include "storage/DeleteFailure.h"
-#include "platform/files/Trash.h"
 
 #include <algorithm>
 
@@ -48,10 +44,20 @@ void VM::emptyTrash(const QStringList& paths) {
         if (bins.contains(p) && !targets.contains(p)) targets << p;
     std::sort(targets.begin(), targets.end());
     if (targets.isEmpty()) return;
+    startEmptying(targets, [targets](std::stop_token stop) { return emptyTrashBins(targets, stop); });
+}
 
-    const auto work = [targets](std::stop_token stop) { return emptyTrashBins(targets, stop); };
+void VM::emptyTrash(const TrashSnapshot& asked) {
+    const QStringList bins = trashBinPaths();
+    TrashSnapshot kept = asked;
+    kept.bins.removeIf([&bins](const TrashBinContents& b) { return !bins.contains(b.path); });
+    if (kept.bins.isEmpty()) return;
+    startEmptying(kept.paths(), [kept](std::stop_token stop) { return emptyTrashBins(kept, stop); });
+}
+
+void VM::startEmptying(const QStringList& targets, std::function<TrashEmptying(std::stop_token)> work) {
     const bool started =
-        jobs_.start(FileWorker::trashEmptying, fileChanges_, work, [this, targets](const TrashEmptying& out) {
+        jobs_.start(FileWorker::trashEmptying, fileChanges_, std::move(work), [this, targets](const TrashEmptying& out) {
             trash_.finishEmptying(out.remains, out.incomplete);
             scan();  // clears the message line as it starts: the summary follows it
             status_.set(out.report.result.summary(out.report.freeBefore, out.report.freeAfter),
@@ -61,6 +67,21 @@ void VM::emptyTrash(const QStringList& paths) {
     if (!started) return sayRefused();
     trash_.beginEmptying();
     status_.setProgress(Vantrel::tr("Đang dọn Thùng rác…"));
+}
+
+QStringList VM::chosenTrashBins() const {
+    QStringList bins;
+    for (const Item& it : results_.deletable())
+        if (it.group() == CleanGroup::trash && !bins.contains(it.path)) bins << it.path;
+    std::sort(bins.begin(), bins.end());
+    return bins;
+}
+
+void VM::measureChosenTrash() {
+    const QStringList bins = chosenTrashBins();
+    trash_.beginChosenMeasurement(bins);
+    chosenTrash_.start([bins](std::stop_token stop) { return takeTrashSnapshot(bins, stop); },
+                       [this](const TrashSnapshot& held) { trash_.finishChosenMeasurement(held); });
 }
 
 }  // namespace vantrel

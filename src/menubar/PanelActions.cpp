@@ -1,10 +1,8 @@
 #include "menubar/PanelActions.h"
 
-#include "core/Format.h"
 #include "core/Home.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "storage/TrashBinPaths.h"
 #include "engine/VM.h"
 #include "monitor/SystemVM.h"
 
@@ -35,15 +33,11 @@ QString PanelActions::emptyTrashMessage(const QStringList& paths) {
 }
 
 void PanelActions::emptyTrash() {
-    const QStringList paths = trashBinPaths();
-    const ConfirmQuestion question{
-        .title = Vantrel::tr("Dọn sạch Thùng rác (~%1)?").arg(fmt(vm_.trash().measuredKB().value_or(0))),
-        .message = emptyTrashMessage(paths),
-        .confirmText = Vantrel::tr("Xoá vĩnh viễn"),
-        .destructive = true,
-    };
-    Questions::confirm(this, question, [this, paths](bool yes) {
-        if (yes) vm_.emptyTrash(paths);
+    // The model measures the Trash as it asks, and empties only what the question counted.
+    vm_.confirmEmptyTrash([](const TrashSnapshot& held) {
+        Confirmation c = emptyTrashConfirmation(held);
+        c.message = emptyTrashMessage(held.paths());
+        return c;
     });
 }
 

@@ -24,7 +24,8 @@ public:
     // reached; never a forced end. Only the process the row's list identified (its pid and
     // start time as that list was read), never whatever holds the pid at the click.
     void quitConsumer(const Consumer& consumer);
-    // Asks, then empties the trash folders that exist now (the same list shown).
+    // Asks, stating what the trash folders hold as it asks (measured then), then empties
+    // exactly that.
     void emptyTrash();
     // Asks, then ejects the device.
     void eject(const Device& device);

@@ -83,7 +83,7 @@ void CleanPage::refresh() {
             QWidget* extra = nullptr;
             if (s.kind == CleanSection::group && s.cleanGroup == CleanGroup::trash)
                 extra = new GhostButton(Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"),
-                                        [this] { vm_.confirmEmptyTrash(VM::TrashFigure::lastScan); });
+                                        [this] { vm_.confirmEmptyTrash(); });
             card = new GroupCard(vm_, styleOf(s), extra, this);
         }
         layout_->insertWidget(index++, card);

@@ -5,6 +5,7 @@
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
+#include "storage/MeasureDisk.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Hooks.h"
@@ -463,6 +464,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!showing(page(), nothingRemoved));
         QVERIFY(vm().removal().removedSinceStart());
     }
+
+    // The Trash's confirmation states what the chosen bin holds as it opens, not the
+    // scan's figure, and its removal takes only that: an item trashed while the screen is
+    // on show stays, and the report credits what went.
+    void trashConfirmationStatesWhatItHolds() {
+        const QString bin = env->mkdir(QStringLiteral(".local/share/Trash"));
+        const QString old = env->write(QStringLiteral(".local/share/Trash/files/old.iso"), 300'000);
+        const QString oldRecord = env->write(QStringLiteral(".local/share/Trash/info/old.iso.trashinfo"), 60);
+        const qint64 heldKB = measureDisk(old).kb + measureDisk(oldRecord).kb;
+        VMTestAccess::setItems(vm(), findings({".local/share/Trash:s:60000"}));
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::reviewTrash));
+        open();
+        QVERIFY(press<GhostButton>(bar(), QStringLiteral("Chọn tất cả được phép")));
+        QVERIFY(press<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (1 mục, ~61 MB)")));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::confirmTrash));
+        const QString title = QStringLiteral("Xoá vĩnh viễn 1 mục (~%1)?").arg(fmt(heldKB));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(page(), title), 60'000);
+        QVERIFY(!showing(page(), QStringLiteral("Xoá vĩnh viễn 1 mục (~61 MB)?")));
+
+        const QString later = env->write(QStringLiteral(".local/share/Trash/files/later.iso"), 200'000);
+        const QString laterRecord = env->write(QStringLiteral(".local/share/Trash/info/later.iso.trashinfo"), 60);
+        QVERIFY(press<PrimaryButton>(page(), QStringLiteral("Xoá vĩnh viễn")));
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::result));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            showing(page(), QStringLiteral("Đã xoá vĩnh viễn ~%1 (đo lại sau khi xoá).").arg(fmt(heldKB))), 60'000);
+        QVERIFY(!QFile::exists(old) && !QFile::exists(oldRecord));
+        QVERIFY(QFile::exists(later) && QFile::exists(laterRecord));
+        QVERIFY(vm().removal().lastReport()->result.failed.isEmpty());
+        QVERIFY(QFileInfo(bin + QStringLiteral("/files")).isDir());
+    }
+
 };
 
 QTEST_MAIN(SimplePageTest)

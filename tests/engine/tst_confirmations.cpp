@@ -50,31 +50,38 @@ private Q_SLOTS:
         QCOMPARE(c.button, QStringLiteral("Xoá"));
     }
 
+    // Titled with what the bins held when asked: their items and size.
     void emptyTrash_data() {
         QTest::addColumn<QStringList>("bins");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<qint64>("kb");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<std::optional<qint64>>("kb");  // the size the page shows
         QTest::addColumn<QString>("title");
         const QString h = home();
-        QTest::newRow("home trash only") << QStringList{h + "/.Trash"}
+        QTest::newRow("home trash only") << QStringList{h + "/.Trash"} << 3 << qint64(60'000)
                                          << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.Trash\nKhông lấy lại được."
-                                         << std::optional<qint64>(60'000) << "Dọn sạch Thùng rác (~61 MB)?";
+                                         << "Dọn sạch 3 mục trong Thùng rác (~61 MB)?";
         QTest::newRow("home and a volume's bin, in order")
-            << QStringList{h + "/.Trash", "/media/u/Disk/.Trashes/0"}
+            << QStringList{h + "/.Trash", "/media/u/Disk/.Trashes/0"} << 1 << qint64(4)
             << "Xoá VĨNH VIỄN nội dung 2 thùng rác:\n~/.Trash\n/media/u/Disk/.Trashes/0\nKhông lấy lại được."
-            << std::optional<qint64>(0) << "Dọn sạch Thùng rác (~0 KB)?";
+            << "Dọn sạch 1 mục trong Thùng rác (~4 KB)?";
         // Only a path inside the home folder is shortened, not one that merely shares its start.
-        QTest::newRow("a sibling of the home folder stays whole, size not measured")
-            << QStringList{h + "x/.Trash"}
+        QTest::newRow("a sibling of the home folder stays whole")
+            << QStringList{h + "x/.Trash"} << 0 << qint64(4)
             << "Xoá VĨNH VIỄN nội dung 1 thùng rác:\n" + h + "x/.Trash\nKhông lấy lại được."
-            << std::optional<qint64>() << "Dọn sạch Thùng rác?";
+            << "Dọn sạch 0 mục trong Thùng rác (~4 KB)?";
     }
     void emptyTrash() {
         QFETCH(QStringList, bins);
+        QFETCH(int, items);
+        QFETCH(qint64, kb);
         QFETCH(QString, message);
-        QFETCH(std::optional<qint64>, kb);
         QFETCH(QString, title);
-        const Confirmation c = emptyTrashConfirmation(bins, kb);
+        TrashSnapshot held;
+        for (const QString& b : bins) held.bins << TrashBinContents{b, {}, 0, std::nullopt};
+        held.items = items;
+        held.kb = kb;
+        const Confirmation c = emptyTrashConfirmation(held);
         QCOMPARE(c.title, title);
         QCOMPARE(c.message, message);
         QCOMPARE(c.button, QStringLiteral("Xoá vĩnh viễn"));

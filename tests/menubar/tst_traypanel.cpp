@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 #include "engine/VM.h"
+#include "storage/TrashBinPaths.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Gallery.h"
@@ -179,10 +180,15 @@ private Q_SLOTS:
         for (GhostButton* b : panel->findChildren<GhostButton*>())
             if (b->text() == QStringLiteral("Dọn Thùng rác")) empty = b;
         QVERIFY(empty && empty->isVisible());
+        // What the Trash holds as the panel asks (the file just trashed included), in the
+        // panel's own wording.
+        const TrashSnapshot held = takeTrashSnapshot(trashBinPaths(), {});
+        QCOMPARE(held.items, 2);
         QTest::mouseClick(empty, Qt::LeftButton);
-        QTRY_VERIFY(answered);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 60'000);
         QCOMPARE(questions.confirmations().size(), 1);
-        QVERIFY(questions.confirmations()[0].title.startsWith(QStringLiteral("Dọn sạch Thùng rác")));
+        QCOMPARE(questions.confirmations()[0].title, emptyTrashConfirmation(held).title);
+        QCOMPARE(questions.confirmations()[0].message, PanelActions::emptyTrashMessage(held.paths()));
         QVERIFY(questions.confirmations()[0].destructive);
         QCOMPARE(changingAtAnswer, yes);
         if (yes) {

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
+#include "storage/MeasureDisk.h"
 #include "fixtures/Appearance.h"
 #include "fixtures/BannerFollows.h"
 #include "fixtures/FakeMachine.h"
@@ -276,9 +277,10 @@ private Q_SLOTS:
         QCOMPARE(questions.asked.size(), 2);
     }
 
-    // Emptying the Trash asks first, titled with the size the trash card shows.
-    void emptyTrashNamesTheShownSize() {
-        env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
+    // Emptying the Trash asks first, titled with what the Trash holds as it asks, not with
+    // an earlier measurement the card shows.
+    void emptyTrashNamesWhatItHolds() {
+        const QString file = env->write(QStringLiteral(".local/share/Trash/files/old.bin"), 10);
         SystemVM s(testPool());
         SystemPage page(s, *vm);
         vm->trash().finishMeasurement(vm->trash().beginMeasurement(), 2048, false);
@@ -289,8 +291,9 @@ private Q_SLOTS:
         GhostButton* empty = named<GhostButton>(&page, Vantrel::tr("Dọn Thùng rác"));
         QVERIFY(empty);
         empty->click();
-        QTRY_COMPARE(questions.asked.size(), 1);
-        QCOMPARE(questions.asked[0].title, QStringLiteral("Dọn sạch Thùng rác (~%1)?").arg(fmt(2048)));
+        QTRY_COMPARE_WITH_TIMEOUT(questions.asked.size(), 1, 60'000);
+        QCOMPARE(questions.asked[0].title,
+                 QStringLiteral("Dọn sạch 1 mục trong Thùng rác (~%1)?").arg(fmt(measureDisk(file).kb)));
     }
 
     // A failed ejection shows the warning banner with the model's message.

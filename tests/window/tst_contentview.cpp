@@ -5,6 +5,7 @@
 #include "core/Home.h"
 #include "engine/CleanGroup.h"
 #include "engine/VM.h"
+#include "storage/MeasureDisk.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeDu.h"
 #include "fixtures/Finding.h"
@@ -382,8 +383,9 @@ private Q_SLOTS:
         named<GhostButton>(v.pageArea(), QStringLiteral("Dọn Thùng rác"))->click();
         QVERIFY(asked.isEmpty());  // never from inside the button's own click
         QTRY_COMPARE(asked.size(), 1);
-        // Titled with the size the page shows.
-        QCOMPARE(asked[0].title, QStringLiteral("Dọn sạch Thùng rác (~61 MB)?"));
+        // Titled with what the Trash holds as it asks, not with the last scan's figure.
+        QCOMPARE(asked[0].title, QStringLiteral("Dọn sạch 1 mục trong Thùng rác (~%1)?")
+                                     .arg(fmt(measureDisk(bin + QStringLiteral("/files/old.bin")).kb)));
         QCOMPARE(asked[0].message,
                  QStringLiteral("Xoá VĨNH VIỄN nội dung 1 thùng rác:\n~/.local/share/Trash\nKhông lấy lại được."));
         QVERIFY(!vm().trash().emptying());
@@ -391,10 +393,12 @@ private Q_SLOTS:
 
         // Nothing is asked while files are changing, nor without a trash folder.
         otherChange = FileWorkTestAccess::hold(vm().fileJobs(), FileWorker::duplicates);
-        vm().confirmEmptyTrash(VM::TrashFigure::lastScan);
+        vm().confirmEmptyTrash();
         otherChange.finish();
         QVERIFY(QDir(bin).removeRecursively());
-        vm().confirmEmptyTrash(VM::TrashFigure::lastScan);
+        vm().confirmEmptyTrash();
+        QTRY_VERIFY_WITH_TIMEOUT(vm().status().text() != QStringLiteral("Đang đo Thùng rác…"), 60'000);
+        QCoreApplication::processEvents();
         QCOMPARE(asked.size(), 1);
     }
 

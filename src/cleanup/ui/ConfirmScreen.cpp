@@ -58,6 +58,7 @@ ConfirmScreen::ConfirmScreen(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm)
 
     // The list is what the removal will take: the selection, nothing while a scan runs.
     connect(&vm_.results(), &ScanResults::changed, later_, &RefreshLater::request);
+    connect(&vm_.trash(), &TrashBins::changed, later_, &RefreshLater::request);
 }
 
 void ConfirmScreen::setScope(std::optional<ListScope> scope) {
@@ -67,17 +68,33 @@ void ConfirmScreen::setScope(std::optional<ListScope> scope) {
 
 void ConfirmScreen::refresh() {
     if (!scope_) return;
-    const QList<Item> list = confirmItems(vm_.results().deletable());
-    const ConfirmWording w = confirmWording(scope_->level, scope_->trashOnly, list, vm_.results().selectedKB());
+    QList<Item> list = confirmItems(vm_.results().deletable());
+    ConfirmWording w = confirmWording(scope_->level, scope_->trashOnly, list, vm_.results().selectedKB());
+    bool ready = !list.isEmpty();
+    if (scope_->trashOnly) {
+        // What the chosen bins hold is measured for them as they are chosen now.
+        const std::optional<TrashSnapshot> held = statedTrash();
+        if (!held && !vm_.trash().measuringChosen()) vm_.measureChosenTrash();
+        w.title = trashConfirmTitle(held);
+        if (held) list = withStatedTrash(list, *held);
+        ready = ready && held.has_value();
+    }
     title_->setText(w.title);
     description_->setText(w.description);
     confirm_->setTitle(w.button);
     confirm_->setIcon(w.icon);
     confirm_->setColor(w.color);
-    confirm_->setDisabled(list.isEmpty());
+    confirm_->setDisabled(!ready);
     rows_->setItems(list, std::nullopt, {});
     shown_.clear();
     for (const Item& it : list) shown_ << it.id;
+}
+
+std::optional<TrashSnapshot> ConfirmScreen::statedTrash() const {
+    const TrashBins& trash = vm_.trash();
+    if (trash.measuringChosen() || !trash.chosenSnapshot() || trash.chosenBins() != vm_.chosenTrashBins())
+        return std::nullopt;
+    return trash.chosenSnapshot();
 }
 
 void ConfirmScreen::goBack() {
@@ -87,11 +104,12 @@ void ConfirmScreen::goBack() {
 void ConfirmScreen::confirm() {
     QList<QUuid> now;
     for (const Item& it : confirmItems(vm_.results().deletable())) now << it.id;
-    if (now != shown_) {
+    const std::optional<TrashSnapshot> held = scope_ && scope_->trashOnly ? statedTrash() : std::nullopt;
+    if (now != shown_ || (scope_ && scope_->trashOnly && !held)) {
         refresh();
         return;
     }
-    confirmRemoval(vm_);
+    confirmRemoval(vm_, held);
 }
 
 }  // namespace vantrel

@@ -31,6 +31,9 @@ private:
     // Starts the removal of what the list shows. When the selection changed since the
     // list was drawn, nothing starts and the list is drawn again.
     void confirm();
+    // What the chosen trash bins held when measured for this confirmation; nothing while
+    // they are measured or when the bins chosen are no longer those measured.
+    std::optional<TrashSnapshot> statedTrash() const;
     // Back to the review this confirmation came from.
     void goBack();
 

@@ -33,6 +33,7 @@ void leaveReview(VM& vm) {
 }
 
 void continueToConfirm(VM& vm, ListScope scope) {
+    if (scope.trashOnly) vm.measureChosenTrash();
     vm.navigation().setSimpleStep(scope.trashOnly ? SimpleStep::of(SimpleStep::confirmTrash) : SimpleStep::confirmOf(scope.level));
 }
 
@@ -40,11 +41,11 @@ void backToReview(VM& vm, ListScope scope) {
     vm.navigation().setSimpleStep(scope.trashOnly ? SimpleStep::of(SimpleStep::reviewTrash) : SimpleStep::reviewOf(scope.level));
 }
 
-bool confirmRemoval(VM& vm) {
+bool confirmRemoval(VM& vm, const std::optional<TrashSnapshot>& asked) {
     // deleteSelected() starts nothing while files change (it says so on the message line);
     // when it starts, the paths it removes are being changed from the moment it returns.
     const bool busyBefore = vm.fileJobs().changingFiles();
-    vm.deleteSelected();
+    vm.deleteSelected(asked);
     if (busyBefore || vm.removal().deleting().isEmpty()) return false;
     vm.navigation().setSimpleStep(SimpleStep::of(SimpleStep::result));
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Level.h"
 #include "engine/SimpleStep.h"
+#include "engine/TrashSnapshot.h"
 
 #include <optional>
 
@@ -28,15 +29,17 @@ void openLevel(VM& vm, Level level);
 void openTrash(VM& vm);
 // Review → overview, with nothing selected.
 void leaveReview(VM& vm);
-// Review → its confirmation; the selection is kept.
+// Review → its confirmation; the selection is kept. The Trash's confirmation has the
+// chosen bins measured as it opens: it states what they hold then.
 void continueToConfirm(VM& vm, ListScope scope);
 // Confirmation → its review; the selection is kept.
 void backToReview(VM& vm, ListScope scope);
 // Confirmation → result, once the removal of the selection has started. The engine
 // refuses to start while files are being changed or when nothing can be removed (a scan
 // that began meanwhile empties what can be): the step then stays on the confirmation,
-// which shows the list as it now is. Returns whether the removal started.
-bool confirmRemoval(VM& vm);
+// which shows the list as it now is. Returns whether the removal started. With `asked`,
+// the chosen trash bins lose only what that snapshot of them lists.
+bool confirmRemoval(VM& vm, const std::optional<TrashSnapshot>& asked = std::nullopt);
 // Result → overview.
 void finishResult(VM& vm);
 

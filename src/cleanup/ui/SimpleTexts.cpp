@@ -183,6 +183,18 @@ ConfirmWording confirmWording(Level level, bool trashOnly, const QList<Item>& li
     return w;
 }
 
+QString trashConfirmTitle(const std::optional<TrashSnapshot>& held) {
+    if (!held) return Vantrel::tr("Đang đo Thùng rác…");
+    return Vantrel::tr("Xoá vĩnh viễn %n mục (~%1)?", nullptr, held->items).arg(fmt(held->kb));
+}
+
+QList<Item> withStatedTrash(QList<Item> list, const TrashSnapshot& held) {
+    for (Item& it : list)
+        for (const TrashBinContents& bin : held.bins)
+            if (bin.path == it.path) it.kb = bin.kb;
+    return list;
+}
+
 // ---- result ----
 
 QList<ReportLine> reportLines(const CleanResult& r) {

@@ -2,6 +2,7 @@
 #include "core/Level.h"
 #include "storage/CleanResult.h"
 #include "engine/Item.h"
+#include "engine/TrashSnapshot.h"
 #include "kit/Theme.h"
 
 #include <QList>
@@ -98,6 +99,12 @@ struct ConfirmWording {
     Theme::Color color = Theme::blue;
 };
 ConfirmWording confirmWording(Level level, bool trashOnly, const QList<Item>& list, qint64 selectedKB);
+
+// The Trash's confirmation states what the chosen bins held when it opened: the title
+// counts their items and their size (that the Trash is being measured, while it is); the
+// list shows each bin at that size.
+QString trashConfirmTitle(const std::optional<TrashSnapshot>& held);
+QList<Item> withStatedTrash(QList<Item> list, const TrashSnapshot& held);
 
 // ---- result ----
 

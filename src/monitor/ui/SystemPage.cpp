@@ -241,7 +241,7 @@ void SystemPage::buildSecondRow(QVBoxLayout* page) {
     line->addStretch(1);
     emptyButton_ = new GhostButton(
         Vantrel::tr("Dọn Thùng rác"), QStringLiteral("trash"),
-        [this] { vm_.confirmEmptyTrash(VM::TrashFigure::measured); }, c);
+        [this] { vm_.confirmEmptyTrash(); }, c);
     line->addWidget(emptyButton_);
     trash->addLayout(line);
     trash->addStretch(1);

@@ -32,6 +32,7 @@ FileFacts toFacts(const struct stat& st) {
     f.permissions = static_cast<uint>(st.st_mode & 07777);
     f.size = static_cast<qint64>(st.st_size);
     f.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    f.changedNs = static_cast<qint64>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     f.accessedSecs = static_cast<qint64>(st.st_atim.tv_sec);
     return f;
 }

@@ -17,6 +17,7 @@ struct FileFacts {
     uint permissions = 0;     // the mode's permission bits (07777), as chmod writes them
     qint64 size = 0;          // in bytes
     qint64 modifiedNs = 0;    // modification time, nanoseconds since the epoch
+    qint64 changedNs = 0;     // status change time (a rename sets it), nanoseconds since the epoch
     qint64 accessedSecs = 0;  // last access time, seconds since the epoch
 
     bool isDirectory() const { return kind == FileKind::directory; }

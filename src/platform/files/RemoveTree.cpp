@@ -189,4 +189,12 @@ std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, c
     return std::nullopt;
 }
 
+void removeChildOf(int folderFd, const QString& folder, const QByteArray& name, const QList<QByteArray>& keeping,
+                   const RemovalErrorHandler& onError, std::stop_token stop) {
+    FolderEntries one;
+    one.opened = true;
+    one.names << name;
+    removeContentsIn(folderFd, QFile::encodeName(folder), folder, one, keeping, onError, stop);
+}
+
 }  // namespace vantrel::platform

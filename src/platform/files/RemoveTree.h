@@ -43,4 +43,10 @@ std::optional<FileError> removeContents(const QString& folder, const QList<QByte
 std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, const QList<QByteArray>& keeping,
                                           const RemovalErrorHandler& onError, std::stop_token stop = {});
 
+// Removes the one entry `name` of the folder open at `folderFd` (shown as `folder`) as
+// removeContentsOf removes each child: a kept path and the folders leading to it stay,
+// every failure below it, however deep, is told to the handler.
+void removeChildOf(int folderFd, const QString& folder, const QByteArray& name, const QList<QByteArray>& keeping,
+                   const RemovalErrorHandler& onError, std::stop_token stop = {});
+
 }  // namespace vantrel::platform

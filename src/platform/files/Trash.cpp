@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -353,6 +354,150 @@ std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QBy
     }
     const QString cache = folder + QStringLiteral("/directorysizes");
     if (!keeping.contains(cache) && ::unlinkat(trash.folder.fd(), "directorysizes", 0) != 0 && errno != ENOENT)
+        onError(FileError::fromErrno(cache, errno), cache);
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<TrashFileId> idAt(int folderFd, const QByteArray& name) {
+    const auto facts = factsAt(folderFd, name);
+    if (!facts) return std::nullopt;
+    return TrashFileId{facts->device, facts->inode, facts->changedNs};
+}
+
+// "files/" or "info/" of an open trash folder, opened without following a link.
+OpenedFolder openTrashChild(int trashFd, const char* part, const QString& shownPath) {
+    return openFolderBelow(trashFd, part, FolderUse::list, shownPath);
+}
+
+// The name of the item a record in "info/" stands for; empty for a file that is no record.
+QByteArray itemOfRecord(const QByteArray& record) {
+    return record.endsWith(infoSuffix) && record.size() > infoSuffixSize ? record.chopped(infoSuffixSize)
+                                                                          : QByteArray();
+}
+
+}  // namespace
+
+TrashListing listTrashFolder(const QString& folder) {
+    TrashListing out;
+    const OpenedFolder trash = openTrashFolder(folder);
+    if (trash.error) {
+        out.error = trash.error;
+        return out;
+    }
+    const auto note = [&out](const std::optional<FileError>& error) {
+        if (error && error->posixCode != ENOENT && !out.error) out.error = error;
+    };
+    const QString filesPath = folder + QStringLiteral("/files");
+    const QString infoPath = folder + QStringLiteral("/info");
+    const OpenedFolder info = openTrashChild(trash.folder.fd(), "info", infoPath);
+    note(info.error);
+    QList<QByteArray> records;
+    if (!info.error) {
+        FolderEntries listed = folderEntriesAt(info.folder.fd(), infoPath);
+        note(listed.error);
+        records = std::move(listed.names);
+    }
+    // The records are read before the items: an item being trashed meanwhile has its
+    // record written first, so it is either listed with its record or not at all, and a
+    // record whose item was not seen is checked again before it goes.
+    const OpenedFolder files = openTrashChild(trash.folder.fd(), "files", filesPath);
+    note(files.error);
+    bool filesWhole = !files.error || files.error->posixCode == ENOENT;
+    QSet<QByteArray> claimed;
+    if (!files.error) {
+        const QSet<QByteArray> recordNames(records.cbegin(), records.cend());
+        const FolderEntries listed = folderEntriesAt(files.folder.fd(), filesPath);
+        note(listed.error);
+        filesWhole = !listed.error;
+        for (const QByteArray& name : listed.names) {
+            const auto id = idAt(files.folder.fd(), name);
+            if (!id) continue;  // gone since it was listed
+            TrashEntry entry;
+            entry.item = name;
+            entry.itemId = *id;
+            const QByteArray record = name + infoSuffix;
+            if (recordNames.contains(record)) {
+                if (const auto recordId = idAt(info.folder.fd(), record)) {
+                    entry.record = record;
+                    entry.recordId = *recordId;
+                    claimed.insert(record);
+                }
+            }
+            out.entries << entry;
+        }
+    }
+    // Records without an item, only when every item could be listed: else a record could
+    // stand for an item that was not read.
+    if (!filesWhole) return out;
+    for (const QByteArray& record : std::as_const(records)) {
+        if (claimed.contains(record)) continue;
+        const auto recordId = idAt(info.folder.fd(), record);
+        if (!recordId) continue;
+        TrashEntry entry;
+        entry.record = record;
+        entry.recordId = *recordId;
+        out.entries << entry;
+    }
+    return out;
+}
+
+std::optional<FileError> removeTrashEntries(const QString& folder, const QList<TrashEntry>& entries,
+                                            const QList<QByteArray>& keeping, const TrashEntryWatch& watch,
+                                            const RemovalErrorHandler& onError, std::stop_token stop) {
+    const OpenedFolder trash = openTrashFolder(folder);
+    if (trash.error) return trash.error;
+    const QString filesPath = folder + QStringLiteral("/files");
+    const QString infoPath = folder + QStringLiteral("/info");
+    const OpenedFolder files = openTrashChild(trash.folder.fd(), "files", filesPath);
+    const OpenedFolder info = openTrashChild(trash.folder.fd(), "info", infoPath);
+    const auto itemId = [&files](const QByteArray& name) {
+        return files.error ? std::nullopt : idAt(files.folder.fd(), name);
+    };
+    const auto recordId = [&info](const QByteArray& name) {
+        return info.error ? std::nullopt : idAt(info.folder.fd(), name);
+    };
+    // Whether the entry is still the one listed.
+    const auto unchanged = [&](const TrashEntry& e) {
+        if (!e.item.isEmpty()) {
+            if (itemId(e.item) != e.itemId) return false;
+            // Without a record then, none now: a record since means it was trashed again.
+            return e.record.isEmpty() ? !recordId(e.item + infoSuffix) : recordId(e.record) == e.recordId;
+        }
+        if (recordId(e.record) != e.recordId) return false;
+        const QByteArray item = itemOfRecord(e.record);
+        return item.isEmpty() || !itemId(item);
+    };
+    for (const TrashEntry& e : entries) {
+        if (stop.stop_requested()) {
+            onError(FileError::fromErrno(folder, ECANCELED), folder);
+            break;
+        }
+        if (!unchanged(e)) continue;
+        if (watch.before) watch.before(e);
+        int failures = 0;
+        const RemovalErrorHandler counted = [&](const FileError& error, const QString& child) {
+            ++failures;
+            onError(error, child);
+        };
+        bool whole = true;
+        if (!e.item.isEmpty()) {
+            removeChildOf(files.folder.fd(), filesPath, e.item, keeping, counted, stop);
+            // A kept path inside keeps the item, and its record with it.
+            whole = failures == 0 && !itemId(e.item);
+        }
+        if (whole && !e.record.isEmpty() && recordId(e.record) == e.recordId &&
+            ::unlinkat(info.folder.fd(), e.record.constData(), 0) != 0 && errno != ENOENT) {
+            const QString path = infoPath + QLatin1Char('/') + QFile::decodeName(e.record);
+            counted(FileError::fromErrno(path, errno), path);
+            whole = false;
+        }
+        if (watch.after) watch.after(e, whole);
+    }
+    const QString cache = folder + QStringLiteral("/directorysizes");
+    if (!keeping.contains(QFile::encodeName(cache)) && ::unlinkat(trash.folder.fd(), "directorysizes", 0) != 0 &&
+        errno != ENOENT)
         onError(FileError::fromErrno(cache, errno), cache);
     return std::nullopt;
 }

@@ -71,6 +71,56 @@ QList<TrashFolder> trashFolders();
 std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QByteArray>& keeping,
                                           const RemovalErrorHandler& onError, std::stop_token stop = {});
 
+// One entry of a trash folder as it was listed: an item in "files/" with its record in
+// "info/" ("<item>.trashinfo"), an item without a record, or a record (or any other file
+// of "info/") without an item. Each part is known by its name and by the file it was then
+// (device, inode and the time of its last status change, which a rename sets: an item put
+// back and trashed again is not the one listed, even under the same name and inode), so
+// that a later act tells it from whatever has taken its name since.
+struct TrashFileId {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 changedNs = 0;
+    bool operator==(const TrashFileId&) const = default;
+};
+struct TrashEntry {
+    QByteArray item;  // its name in "files/"; empty for a record without an item
+    TrashFileId itemId;
+    QByteArray record;  // its name in "info/"; empty when it has none
+    TrashFileId recordId;
+};
+
+struct TrashListing {
+    QList<TrashEntry> entries;
+    // The trash folder could not be opened (then nothing is listed), or "files/" or "info/"
+    // could not be read to its end (then only what was read is listed).
+    std::optional<FileError> error;
+};
+
+// Lists what a trash folder holds, the folder opened as trashFolders() accepts it and its
+// parts without following a link. A missing "files/" or "info/" holds nothing.
+TrashListing listTrashFolder(const QString& folder);
+
+// Deletes for good the listed entries of a trash folder that are still the very ones
+// listed, and nothing else: an item whose name now holds another file, or whose record is
+// not the one listed (an item put back and trashed again), stays with its record, as does
+// everything trashed since. An item goes as removeContents removes a child (kept paths
+// stay, links are never followed); its record goes only once the item is gone whole, and
+// a record without an item only while no item of its name has come meanwhile. The trash
+// folder is opened as trashFolders() accepts it, its parts without following a link; the
+// checks and the removals act on those handles. `before` is told each entry that is
+// still the one listed, just before it is removed; `after` whether it went whole (item and
+// record). Each failure is told to the handler, a failure deep inside an item included.
+// Returns the error when the trash folder itself cannot be opened; then nothing is
+// removed. A stop is obeyed between two entries. The "directorysizes" cache goes too.
+struct TrashEntryWatch {
+    std::function<void(const TrashEntry& entry)> before;
+    std::function<void(const TrashEntry& entry, bool whole)> after;
+};
+std::optional<FileError> removeTrashEntries(const QString& folder, const QList<TrashEntry>& entries,
+                                            const QList<QByteArray>& keeping, const TrashEntryWatch& watch,
+                                            const RemovalErrorHandler& onError, std::stop_token stop = {});
+
 // Whether a trash folder holds any entry in "files/" or "info/". An emptied one does not,
 // although its folders still take up a few blocks.
 bool trashFolderHoldsEntries(const QString& folder);

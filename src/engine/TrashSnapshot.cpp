@@ -1,0 +1,103 @@
+#include "engine/TrashSnapshot.h"
+
+#include "core/Home.h"
+#include "core/Sizes.h"
+#include "storage/MeasureDisk.h"
+#include "storage/TrashBinPaths.h"
+#include "platform/files/DiskUsage.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+DiskMeasurement measureNative(const QByteArray& path, std::stop_token stop) {
+    return fromUsage(platform::measureUsage(usageRequest(path), std::move(stop)).root.usage);
+}
+
+QByteArray partPath(const QString& bin, const char* part, const QByteArray& name) {
+    return QFile::encodeName(bin) + '/' + part + '/' + name;
+}
+
+// The entry as the user knows it: its item, else its record.
+QString shownEntry(const QString& bin, const platform::TrashEntry& entry) {
+    const QByteArray path = entry.item.isEmpty() ? partPath(bin, "info", entry.record) : partPath(bin, "files", entry.item);
+    return displayPath(QFile::decodeName(path));
+}
+
+}  // namespace
+
+QStringList TrashSnapshot::paths() const {
+    QStringList out;
+    for (const TrashBinContents& bin : bins) out << bin.path;
+    return out;
+}
+
+bool TrashSnapshot::holdsEntries() const {
+    return std::any_of(bins.begin(), bins.end(), [](const TrashBinContents& b) { return !b.entries.isEmpty(); });
+}
+
+DiskMeasurement measureTrashEntry(const QString& bin, const platform::TrashEntry& entry, std::stop_token stop) {
+    DiskMeasurement sum{0, true};
+    if (!entry.item.isEmpty()) {
+        const DiskMeasurement m = measureNative(partPath(bin, "files", entry.item), stop);
+        sum = {addSizes(sum.kb, m.kb), m.complete};
+    }
+    if (!entry.record.isEmpty()) {
+        const DiskMeasurement m = measureNative(partPath(bin, "info", entry.record), stop);
+        sum = {addSizes(sum.kb, m.kb), sum.complete && m.complete};
+    }
+    return sum;
+}
+
+TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop) {
+    const QStringList real = trashBinPaths();
+    QStringList targets;
+    for (const QString& b : bins)
+        if (real.contains(b) && !targets.contains(b)) targets << b;
+    std::sort(targets.begin(), targets.end());
+
+    TrashSnapshot out;
+    for (const QString& path : std::as_const(targets)) {
+        platform::TrashListing listing = platform::listTrashFolder(path);
+        TrashBinContents bin{path, std::move(listing.entries), 0, listing.error};
+        out.complete = out.complete && !bin.error;
+        for (const platform::TrashEntry& entry : std::as_const(bin.entries)) {
+            const DiskMeasurement m = measureTrashEntry(path, entry, stop);
+            bin.kb = addSizes(bin.kb, m.kb);
+            out.complete = out.complete && m.complete;
+            if (!entry.item.isEmpty()) out.items += 1;
+        }
+        out.kb = addSizes(out.kb, bin.kb);
+        out.bins << std::move(bin);
+    }
+    return out;
+}
+
+EmptiedEntries emptyTrashEntries(const TrashBinContents& bin, const QList<QByteArray>& keeping,
+                                 const platform::RemovalErrorHandler& onError, std::stop_token stop) {
+    EmptiedEntries out;
+    DiskMeasurement before;
+    platform::TrashEntryWatch watch;
+    watch.before = [&](const platform::TrashEntry& entry) { before = measureTrashEntry(bin.path, entry, stop); };
+    watch.after = [&](const platform::TrashEntry& entry, bool whole) {
+        // What stayed of an entry that did not go whole is measured where it lies.
+        const DiskMeasurement after = whole ? DiskMeasurement{0, true} : measureTrashEntry(bin.path, entry, stop);
+        if (before.complete && after.complete) {
+            out.kb = addSizes(out.kb, std::max<qint64>(0, before.kb - after.kb));
+        } else {
+            const QString line = shownEntry(bin.path, entry);
+            if (!out.unmeasured.contains(line)) out.unmeasured << line;
+        }
+    };
+    const auto openError = platform::removeTrashEntries(bin.path, bin.entries, keeping, watch, onError, stop);
+    if (openError)
+        onError(*openError, bin.path);
+    else if (bin.error)
+        onError(*bin.error, bin.error->path.isEmpty() ? bin.path : bin.error->path);
+    return out;
+}
+
+}  // namespace vantrel

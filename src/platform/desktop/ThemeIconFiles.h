@@ -19,7 +19,6 @@ inline constexpr int themeIconSearchBound = 100000;
 // round-trip through text (NativeName.h), so every path returned names the file found.
 // Each folder is entered once. At most `maxEntries` entries are read in all; the search
 // then ends with what it found. Folders that cannot be opened are passed over.
-QStringList themeIconFiles(const QString& iconsFolder, const QString& iconName,
-                           int maxEntries = themeIconSearchBound);
+QStringList themeIconFiles(const QString& iconsFolder, const QString& iconName, int maxEntries = themeIconSearchBound);
 
 }  // namespace vantrel::platform

@@ -1,10 +1,10 @@
 #include "apps/LauncherFiles.h"
 
+#include "platform/desktop/ThemeIconFiles.h"
 #include "platform/files/PathInside.h"
 #include "platform/system/Home.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -12,18 +12,8 @@ namespace vantrel {
 
 namespace {
 
-// The files named after a theme icon in the user's icon folders (every size and theme).
-QStringList themeIconFiles(const QString& iconsDir, const QString& name) {
-    QStringList out;
-    QDirIterator it(iconsDir, {name + QStringLiteral(".png"), name + QStringLiteral(".svg"),
-                               name + QStringLiteral(".svgz"), name + QStringLiteral(".xpm")},
-                    QDir::Files | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) out << it.next();
-    return out;
-}
-
-// A theme icon's name used as a file-name pattern only when it is a plain name: a "*", "?" or
-// "[" in it would make the pattern match other applications' icons.
+// A theme icon's name looked for only when it is a plain name: a "*", "?" or "[" in it, taken
+// as a pattern anywhere, would match other applications' icons.
 bool plainIconName(const QString& name) {
     static const QString special = QStringLiteral("/*?[]\\");
     if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
@@ -51,7 +41,7 @@ QStringList launcherFiles(const AppInfo& app, const QList<AppInfo>& others) {
         // lead out of the icon folder while the text still starts inside it.
         if (QDir::cleanPath(icon) == icon && platform::isInside(icon, icons) && QFileInfo(icon).isFile()) out << icon;
     } else if (plainIconName(icon)) {
-        out << themeIconFiles(icons, icon);
+        out << platform::themeIconFiles(icons, icon);
     }
     return out;
 }

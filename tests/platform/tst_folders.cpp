@@ -1,4 +1,5 @@
 #include "fixtures/AsNobody.h"
+#include "fixtures/FolderChain.h"
 #include "platform/files/DirListing.h"
 #include "platform/files/FolderAccess.h"
 #include "platform/files/FolderWalk.h"
@@ -197,6 +198,30 @@ private Q_SLOTS:
         });
         QCOMPARE(got, seen);
         QCOMPARE(result.value_or(w).mid(w.size()), found);
+    }
+
+    // A chain of folders deeper than the descriptors a process may hold is walked to its
+    // deepest folder: the walk holds a bounded number of them, whatever the depth.
+    void walkGoesDownAChainOfAnyDepth() {
+        QTemporaryDir walk;
+        QVERIFY(walk.isValid());
+        const auto leftovers = qScopeGuard([&] { removeFolderChain(walk.path(), "d"); });
+        const int depth = 400;
+        QVERIFY(makeFolderChain(walk.path(), depth, "d", {}));
+        QString deepest = walk.path();
+        for (int i = 0; i < depth; ++i) deepest += QStringLiteral("/d");
+        int handed = 0;
+        std::optional<QString> found;
+        {
+            LowerOpenFileLimit limit(256);
+            QVERIFY(limit.isValid());
+            found = platform::findFolderBelow(walk.path(), 1000, [&](const QString& folder) {
+                ++handed;
+                return folder == deepest;
+            });
+        }
+        QCOMPARE(handed, depth);
+        QCOMPARE(found.value_or(QString()), deepest);
     }
 
     void walkPassesOverUnreadableFolders() {

@@ -1,5 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/FolderChain.h"
 #include "platform/files/TreeCompare.h"
 
 #include <fcntl.h>
@@ -208,6 +209,65 @@ private Q_SLOTS:
         comparer.join();
         QVERIFY2(!hung, "a comparison waited on the pipe");
         QVERIFY(rounds > 0);
+    }
+
+    // Two chains of folders deeper than the descriptors a process may hold are compared to
+    // their deepest files: the walk holds a bounded number of them, whatever the depth.
+    void chainsOfAnyDepthAreCompared_data() {
+        QTest::addColumn<qint64>("secondLeafBytes");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("same deepest file") << qint64(4) << true;
+        QTest::newRow("deepest file differs") << qint64(5) << false;
+    }
+    void chainsOfAnyDepthAreCompared() {
+        QFETCH(qint64, secondLeafBytes);
+        QFETCH(bool, matches);
+        QTemporaryDir dir;
+        const QString a = dir.path() + QStringLiteral("/a"), b = dir.path() + QStringLiteral("/b");
+        QVERIFY(QDir().mkdir(a) && QDir().mkdir(b));
+        const auto leftovers = qScopeGuard([&] {
+            removeFolderChain(a, "d");
+            removeFolderChain(b, "d");
+        });
+        QVERIFY(makeFolderChain(a, 400, "d", "leaf", 4));
+        QVERIFY(makeFolderChain(b, 400, "d", "leaf", secondLeafBytes));
+        platform::TreeComparison result;
+        {
+            LowerOpenFileLimit limit(256);
+            QVERIFY(limit.isValid());
+            result = platform::compareTrees(a, b);
+        }
+        QVERIFY2(!result.error, qPrintable(result.error ? result.error->description : QString()));
+        QCOMPARE(result.matches, matches);
+    }
+
+    // A folder whose descriptor the walk gave up on the way down, and that no longer holds
+    // the deeper folder on the way back (that one was moved away while its file was being
+    // compared), cannot be compared further: an error naming it, never a match.
+    void folderLeftBehindIsAnError() {
+        QTemporaryDir dir;
+        const QString a = dir.path() + QStringLiteral("/a"), b = dir.path() + QStringLiteral("/b");
+        QVERIFY(QDir().mkdir(a) && QDir().mkdir(b));
+        const auto leftovers = qScopeGuard([&] {
+            removeFolderChain(a, "d");
+            removeFolderChain(b, "d");
+        });
+        const int depth = 100;  // past the open folders the walk keeps, so the one above closed
+        QVERIFY(makeFolderChain(a, depth, "d", "big", 9 * 1024 * 1024));
+        QVERIFY(makeFolderChain(b, depth, "d", "big", 9 * 1024 * 1024));
+        QString above = a;
+        for (int i = 0; i < depth - 1; ++i) above += QStringLiteral("/d");
+        const QByteArray deepest = QFile::encodeName(above + QStringLiteral("/d"));
+        const QByteArray moved = QFile::encodeName(dir.path() + QStringLiteral("/moved"));
+        bool movedAway = false;
+        const auto result = platform::compareTrees(a, b, {}, [&](qint64) {
+            if (!movedAway) movedAway = ::rename(deepest.constData(), moved.constData()) == 0;
+        });
+        QVERIFY(movedAway);
+        QVERIFY(!result.matches);
+        QVERIFY(result.error);
+        QCOMPARE(result.error->path, above);
+        QCOMPARE(result.error->posixCode, ESTALE);
     }
 
     // The walk tells its progress and ends early on request.

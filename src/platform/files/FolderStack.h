@@ -38,6 +38,12 @@ public:
     bool empty() const { return levels_.empty(); }
     Level& top() { return levels_.back(); }
 
+    // Hands each folder on the stack to `visit`, the innermost first.
+    template <typename Visit>
+    void eachFromTop(Visit&& visit) {
+        for (auto it = levels_.rbegin(); it != levels_.rend(); ++it) visit(*it);
+    }
+
     // Takes a deeper folder, open, onto the stack.
     void push(Level level) {
         if (open_ >= bound_ && !levels_.empty() && levels_.back().folder.isOpen()) {

@@ -4,6 +4,7 @@
 #include "platform/files/FileFacts.h"
 #include "platform/files/FolderHandle.h"
 #include "platform/files/FolderReader.h"
+#include "platform/files/FolderStack.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,8 +44,20 @@ QString joined(const QString& folder, const QByteArray& name) {
 
 enum class Verdict { same, differ, failed, stopped };
 
-struct Walker {
-    Walker(std::stop_token s, const std::function<void(qint64)>& p)
+// A folder of the first tree on the comparison's stack, with the names both folders hold.
+struct FirstLevel : StackedFolder {
+    QString path;
+    QList<QByteArray> names;  // sorted
+    qsizetype next = 0;
+};
+
+// The folder of the second tree at the same place.
+struct SecondLevel : StackedFolder {
+    QString path;
+};
+
+struct TreeWalker {
+    TreeWalker(std::stop_token s, const std::function<void(qint64)>& p)
         : stop(std::move(s)), progress(p), a(chunkSize, Qt::Uninitialized), b(chunkSize, Qt::Uninitialized) {}
 
     std::stop_token stop;
@@ -122,24 +135,64 @@ struct Walker {
         }
     }
 
-    Verdict folders(int folderA, int folderB, const QString& pathA, const QString& pathB) {
+    // Takes a folder of each tree onto the stacks, after the stop and the comparison of
+    // their names; only the first tree's names are kept, to be walked.
+    Verdict enter(FolderHandle folderA, FolderHandle folderB, const QString& pathA, const QString& pathB) {
         if (stop.stop_requested()) return Verdict::stopped;
-        FolderEntries la = folderEntriesAt(folderA, pathA);
-        if (la.error) {
-            error = la.error;
+        FirstLevel la;
+        la.folder = std::move(folderA);
+        if (!identify(la)) return fail(pathA, errno);
+        SecondLevel lb;
+        lb.folder = std::move(folderB);
+        if (!identify(lb)) return fail(pathB, errno);
+        FolderEntries ea = folderEntriesAt(la.folder.fd(), pathA);
+        if (ea.error) {
+            error = ea.error;
             return Verdict::failed;
         }
-        FolderEntries lb = folderEntriesAt(folderB, pathB);
-        if (lb.error) {
-            error = lb.error;
+        FolderEntries eb = folderEntriesAt(lb.folder.fd(), pathB);
+        if (eb.error) {
+            error = eb.error;
             return Verdict::failed;
         }
-        std::sort(la.names.begin(), la.names.end());
-        std::sort(lb.names.begin(), lb.names.end());
-        if (la.names != lb.names) return Verdict::differ;
-        for (const QByteArray& name : std::as_const(la.names)) {
+        std::sort(ea.names.begin(), ea.names.end());
+        std::sort(eb.names.begin(), eb.names.end());
+        if (ea.names != eb.names) return Verdict::differ;
+        la.path = pathA;
+        la.names = std::move(ea.names);
+        lb.path = pathB;
+        firstTree.push(std::move(la));
+        secondTree.push(std::move(lb));
+        return Verdict::same;
+    }
+
+    // Ends the innermost pair of folders and takes up the pair above again. A folder above
+    // that is no longer where it was cannot be compared further: an error.
+    bool leave() {
+        const auto lost = [this](const auto& gone) {
+            if (!error) error = FileError::fromErrno(gone.path, ESTALE);
+        };
+        bool reachedA = true;
+        bool reachedB = true;
+        firstTree.pop(reachedA, lost);
+        secondTree.pop(reachedB, lost);
+        return reachedA && reachedB;
+    }
+
+    // Compares the entries of the pair of folders on top of the stacks, depth first.
+    Verdict walk() {
+        while (!firstTree.empty()) {
+            FirstLevel& la = firstTree.top();
+            const SecondLevel& lb = secondTree.top();
+            if (la.next == la.names.size()) {
+                if (!leave()) return Verdict::failed;
+                continue;
+            }
             if (stop.stop_requested()) return Verdict::stopped;
-            const QString childA = joined(pathA, name), childB = joined(pathB, name);
+            const QByteArray name = la.names[la.next++];
+            const int folderA = la.folder.fd();
+            const int folderB = lb.folder.fd();
+            const QString childA = joined(la.path, name), childB = joined(lb.path, name);
             const auto factsA = factsAt(folderA, name);
             if (!factsA) return fail(childA, errno);
             if (factsA->kind == FileKind::other) {
@@ -161,11 +214,12 @@ struct Walker {
             }
             case FileKind::regular: v = files(folderA, folderB, name, childA, childB); break;
             case FileKind::directory: {
-                const FolderHandle da = openChildFolder(folderA, name.constData());
+                // Each opened through its parent without following a link.
+                FolderHandle da = openChildFolder(folderA, name.constData());
                 if (!da.isOpen()) return fail(childA, errno);
-                const FolderHandle db = openChildFolder(folderB, name.constData());
+                FolderHandle db = openChildFolder(folderB, name.constData());
                 if (!db.isOpen()) return fail(childB, errno);
-                v = folders(da.fd(), db.fd(), childA, childB);
+                v = enter(std::move(da), std::move(db), childA, childB);
                 break;
             }
             case FileKind::other: return Verdict::differ;
@@ -174,6 +228,11 @@ struct Walker {
         }
         return Verdict::same;
     }
+
+    // The folders being compared, from the tops down: the first tree's with the names to
+    // walk, the second tree's beside them. Each stack holds a bounded number of descriptors.
+    FolderStack<FirstLevel> firstTree;
+    FolderStack<SecondLevel> secondTree;
 };
 
 }  // namespace
@@ -181,18 +240,20 @@ struct Walker {
 TreeComparison compareTrees(const QString& first, const QString& second, std::stop_token stop,
                             const std::function<void(qint64)>& progress) {
     TreeComparison out;
-    const OpenedFolder a = openFolder(first, FolderUse::list);
+    OpenedFolder a = openFolder(first, FolderUse::list);
     if (a.error) {
         out.error = a.error;
         return out;
     }
-    const OpenedFolder b = openFolder(second, FolderUse::list);
+    OpenedFolder b = openFolder(second, FolderUse::list);
     if (b.error) {
         out.error = b.error;
         return out;
     }
-    Walker walker(std::move(stop), progress);
-    switch (walker.folders(a.folder.fd(), b.folder.fd(), first, second)) {
+    TreeWalker walker(std::move(stop), progress);
+    Verdict verdict = walker.enter(std::move(a.folder), std::move(b.folder), first, second);
+    if (verdict == Verdict::same) verdict = walker.walk();
+    switch (verdict) {
     case Verdict::same: out.matches = true; break;
     case Verdict::differ: out.specialFile = walker.special; break;
     case Verdict::failed: out.error = walker.error; break;

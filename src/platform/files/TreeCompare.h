@@ -29,7 +29,10 @@ struct TreeComparison {
 // file swapped for a named pipe in between is never waited on): what was opened is
 // examined on its descriptor before anything is read. A folder or file that cannot
 // be opened, listed or read is an error, never a difference. Memory stays bounded: one
-// folder's names per level of depth and one fixed buffer per tree for contents.
+// folder's names per level of depth and one fixed buffer per tree for contents. The walk
+// keeps its place on the walkers' shared stack (FolderStack.h), with a bounded number of
+// descriptors per tree, so a chain of folders of any depth is compared; a folder left for a
+// deeper one that is no longer where it was on the way back is an error.
 //
 // `progress` receives the bytes of file contents compared so far, at most every few
 // megabytes. A requested stop ends the walk, which then reports neither a match nor an

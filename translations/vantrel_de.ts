@@ -2366,6 +2366,10 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
         <translation>Einige Elemente konnten nicht vollständig gelesen werden; eine Größe von 0 bedeutet nicht, dass sie leer sind.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Die Liste der installierten Pakete konnte nicht gelesen werden, daher ist nicht bekannt, welche Daten übrig sind: Nur Flatpak- und Snap-Daten werden aufgeführt. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Ausgewählte anzeigen</translation>
     </message>

@@ -2601,6 +2601,10 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
         <translation>Some items could not be read fully; a size of 0 does not mean they are empty.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>The list of installed packages could not be read, so it is not known which data is left over: only Flatpak and snap data is listed. Try again later.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Show chosen</translation>
     </message>

@@ -2366,6 +2366,10 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
         <translation>Algunos elementos no se pudieron leer por completo; un tamaño de 0 no significa que estén vacíos.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>No se pudo leer la lista de paquetes instalados, así que no se sabe qué datos han quedado: solo se muestran datos de Flatpak y snap. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Mostrar elegidos</translation>
     </message>

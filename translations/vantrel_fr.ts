@@ -2366,6 +2366,10 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
         <translation>Certains éléments n'ont pas pu être lus entièrement ; une taille de 0 ne signifie pas qu'ils sont vides.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>La liste des paquets installés n’a pas pu être lue ; on ne sait donc pas quelles données sont des restes : seules les données Flatpak et snap sont listées. Réessayez plus tard.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Afficher la sélection</translation>
     </message>

@@ -2366,6 +2366,10 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
         <translation>Alcuni elementi non sono stati letti completamente; una dimensione di 0 non significa che siano vuoti.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Non è stato possibile leggere l’elenco dei pacchetti installati, quindi non si sa quali dati siano rimasti: sono elencati solo i dati Flatpak e snap. Riprova più tardi.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Mostra i selezionati</translation>
     </message>

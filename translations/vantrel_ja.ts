@@ -2352,6 +2352,10 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
         <translation>一部の項目は完全には読み取れませんでした。サイズが 0 でも空とは限りません。</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>インストール済みパッケージの一覧を読み取れなかったため、どのデータが残りかわかりません。Flatpak と snap のデータだけを表示しています。後でもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>選択した項目を表示</translation>
     </message>

@@ -2352,6 +2352,10 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
         <translation>일부 항목을 전부 읽지 못했습니다. 크기가 0이라고 해서 비어 있는 것은 아닙니다.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>설치된 패키지 목록을 읽지 못해 어떤 데이터가 남은 것인지 알 수 없습니다. Flatpak 및 snap 데이터만 표시합니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>선택한 항목 보기</translation>
     </message>

@@ -2366,6 +2366,10 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
         <translation>Sommige items konden niet volledig worden gelezen; een grootte van 0 betekent niet dat ze leeg zijn.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>De lijst met geïnstalleerde pakketten kon niet worden gelezen, dus het is niet bekend welke gegevens zijn achtergebleven: alleen Flatpak- en snap-gegevens worden getoond. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Gekozen tonen</translation>
     </message>

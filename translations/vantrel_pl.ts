@@ -2380,6 +2380,10 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
         <translation>Niektórych elementów nie można było w pełni odczytać; rozmiar 0 nie oznacza, że są puste.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Nie udało się odczytać listy zainstalowanych pakietów, więc nie wiadomo, które dane pozostały: wyświetlane są tylko dane Flatpak i snap. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Pokaż wybrane</translation>
     </message>

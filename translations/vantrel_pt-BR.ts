@@ -2366,6 +2366,10 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
         <translation>Alguns itens não puderam ser lidos por completo; um tamanho 0 não significa que estejam vazios.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Não foi possível ler a lista de pacotes instalados, então não se sabe quais dados sobraram: apenas dados de Flatpak e snap são listados. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Mostrar escolhidos</translation>
     </message>

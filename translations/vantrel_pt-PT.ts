@@ -2366,6 +2366,10 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
         <translation>Não foi possível ler completamente alguns itens; um tamanho de 0 não significa que estejam vazios.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Não foi possível ler a lista de pacotes instalados, pelo que não se sabe que dados restaram: só são listados dados de Flatpak e snap. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Mostrar escolhidos</translation>
     </message>

@@ -2380,6 +2380,10 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>Некоторые объекты не удалось прочитать полностью; размер 0 не означает, что они пусты.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Не удалось прочитать список установленных пакетов, поэтому неизвестно, какие данные остались: показаны только данные Flatpak и snap. Повторите попытку позже.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Показать выбранные</translation>
     </message>

@@ -2366,6 +2366,10 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
         <translation>Vissa objekt kunde inte läsas helt; storleken 0 betyder inte att de är tomma.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Listan över installerade paket kunde inte läsas, så det är okänt vilka data som blivit kvar: endast Flatpak- och snap-data visas. Försök igen senare.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Visa valda</translation>
     </message>

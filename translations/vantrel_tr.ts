@@ -2352,6 +2352,10 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
         <translation>Bazı öğeler tam okunamadı; 0 boyutu boş oldukları anlamına gelmez.</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Kurulu paketlerin listesi okunamadı, bu yüzden hangi verilerin artık kaldığı bilinmiyor: yalnızca Flatpak ve snap verileri listeleniyor. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>Seçilenleri göster</translation>
     </message>

@@ -2352,6 +2352,10 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>部分项目无法完整读取；大小为 0 并不表示它们是空的。</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>无法读取已安装软件包的列表，因此无法判断哪些数据是残留的：仅列出 Flatpak 和 snap 数据。请稍后重试。</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>显示已选</translation>
     </message>

@@ -2352,6 +2352,10 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>部分項目無法完整讀取；大小為 0 並不代表它們是空的。</translation>
     </message>
     <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>無法讀取已安裝套件的清單，因此無法判斷哪些資料是殘留的：僅列出 Flatpak 和 snap 資料。請稍後再試。</translation>
+    </message>
+    <message>
         <source>Hiện lựa chọn</source>
         <translation>顯示已選取</translation>
     </message>

@@ -93,8 +93,14 @@ public:
     void byKeyAnyCase(const QString& folder, const QString& prefix, const QString& why, const QString& key) {
         auto it = listings.find(folder);
         if (it == listings.end()) it = listings.insert(folder, listed(folder));
-        for (const QString& entry : *it)
-            if (entry.compare(prefix + key, Qt::CaseInsensitive) == 0) byKey(folder + QLatin1Char('/') + entry, why, key);
+        for (const QString& entry : *it) {
+            if (entry.compare(prefix + key, Qt::CaseInsensitive) != 0) continue;
+            // In the home folder itself only a folder: its dot files are the shell's and
+            // the desktop's settings (~/.profile), whatever an application is called.
+            const QString path = folder + QLatin1Char('/') + entry;
+            if (!prefix.isEmpty() && !QFileInfo(path).isDir()) continue;
+            byKey(path, why, key);
+        }
     }
     // Entries of a folder whose lower-cased names pass `match`; shared when they pass it
     // for another application's identifier too.

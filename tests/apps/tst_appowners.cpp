@@ -275,6 +275,21 @@ private Q_SLOTS:
         QVERIFY(InstalledSet::of({e}, {{e.id, QStringLiteral("Mozilla")}}).owns(QStringLiteral("mozilla")));
     }
 
+    // In the home folder itself only an application's folder is its own (~/.thunderbird):
+    // the dot files there are the shell's and the desktop's, whatever an application is
+    // called.
+    void homeDotFilesAreNoOnesFiles() {
+        EnvScope env;
+        env.write(QStringLiteral(".profile"), 100);
+        env.write(QStringLiteral(".Bashrc"), 100);
+        env.write(QStringLiteral(".cache/profile/x"), 100);
+        AppInfo app;
+        app.kind = AppKind::appImage;
+        app.path = app.executable = env.home() + QStringLiteral("/Applications/Profile-1.0-x86_64.AppImage");
+        app.bundleID = QStringLiteral("bashrc");
+        QCOMPARE(homeRelative(relatedFiles(app, {}), env.home()), QStringList{".cache/profile"});
+    }
+
     // An AppImage named after other software is offered none of that software's folders:
     // a command on PATH, an installed package, a folder of installed software, a Flatpak
     // or this program owns them. Without that owner, the folder is the AppImage's.

@@ -3603,5 +3603,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Thùng rác đã trống.</source>
         <translation>Der Papierkorb ist bereits leer.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Die Liste der installierten Pakete konnte nicht gelesen werden, daher ist nicht bekannt, welche Daten übrig sind: Nur Flatpak- und Snap-Daten werden aufgeführt. Versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -3603,5 +3603,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Thùng rác đã trống.</source>
         <translation>The Trash is already empty.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>The list of installed packages could not be read, so it is not known which data is left over: only Flatpak and snap data is listed. Try again later.</translation>
+    </message>
 </context>
 </TS>

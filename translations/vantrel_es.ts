@@ -3603,5 +3603,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Thùng rác đã trống.</source>
         <translation>La papelera ya está vacía.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>No se pudo leer la lista de paquetes instalados, así que no se sabe qué datos han quedado: solo se muestran datos de Flatpak y snap. Inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -3603,5 +3603,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Thùng rác đã trống.</source>
         <translation>La corbeille est déjà vide.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>La liste des paquets installés n’a pas pu être lue ; on ne sait donc pas quelles données sont des restes : seules les données Flatpak et snap sont listées. Réessayez plus tard.</translation>
+    </message>
 </context>
 </TS>

@@ -3603,5 +3603,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Thùng rác đã trống.</source>
         <translation>Il cestino è già vuoto.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Non è stato possibile leggere l’elenco dei pacchetti installati, quindi non si sa quali dati siano rimasti: sono elencati solo i dati Flatpak e snap. Riprova più tardi.</translation>
+    </message>
 </context>
 </TS>

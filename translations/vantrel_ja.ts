@@ -3537,5 +3537,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thùng rác đã trống.</source>
         <translation>ゴミ箱はすでに空です。</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>インストール済みパッケージの一覧を読み取れなかったため、どのデータが残りかわかりません。Flatpak と snap のデータだけを表示しています。後でもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -3537,5 +3537,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thùng rác đã trống.</source>
         <translation>휴지통이 이미 비어 있습니다.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>설치된 패키지 목록을 읽지 못해 어떤 데이터가 남은 것인지 알 수 없습니다. Flatpak 및 snap 데이터만 표시합니다. 나중에 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

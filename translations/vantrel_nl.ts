@@ -3603,5 +3603,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Thùng rác đã trống.</source>
         <translation>De prullenbak is al leeg.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>De lijst met geïnstalleerde pakketten kon niet worden gelezen, dus het is niet bekend welke gegevens zijn achtergebleven: alleen Flatpak- en snap-gegevens worden getoond. Probeer het later opnieuw.</translation>
+    </message>
 </context>
 </TS>

@@ -3669,5 +3669,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Thùng rác đã trống.</source>
         <translation>Kosz jest już pusty.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Nie udało się odczytać listy zainstalowanych pakietów, więc nie wiadomo, które dane pozostały: wyświetlane są tylko dane Flatpak i snap. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 </TS>

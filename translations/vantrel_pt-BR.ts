@@ -3603,5 +3603,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Thùng rác đã trống.</source>
         <translation>A lixeira já está vazia.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Não foi possível ler a lista de pacotes instalados, então não se sabe quais dados sobraram: apenas dados de Flatpak e snap são listados. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 </TS>

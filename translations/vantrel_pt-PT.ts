@@ -3603,5 +3603,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Thùng rác đã trống.</source>
         <translation>O Lixo já está vazio.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Não foi possível ler a lista de pacotes instalados, pelo que não se sabe que dados restaram: só são listados dados de Flatpak e snap. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 </TS>

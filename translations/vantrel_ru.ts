@@ -3669,5 +3669,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thùng rác đã trống.</source>
         <translation>Корзина уже пуста.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Не удалось прочитать список установленных пакетов, поэтому неизвестно, какие данные остались: показаны только данные Flatpak и snap. Повторите попытку позже.</translation>
+    </message>
 </context>
 </TS>

@@ -3603,5 +3603,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Thùng rác đã trống.</source>
         <translation>Papperskorgen är redan tom.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Listan över installerade paket kunde inte läsas, så det är okänt vilka data som blivit kvar: endast Flatpak- och snap-data visas. Försök igen senare.</translation>
+    </message>
 </context>
 </TS>

@@ -3537,5 +3537,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Thùng rác đã trống.</source>
         <translation>Çöp Kutusu zaten boş.</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>Kurulu paketlerin listesi okunamadı, bu yüzden hangi verilerin artık kaldığı bilinmiyor: yalnızca Flatpak ve snap verileri listeleniyor. Daha sonra yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -3537,5 +3537,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thùng rác đã trống.</source>
         <translation>回收站已经是空的。</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>无法读取已安装软件包的列表，因此无法判断哪些数据是残留的：仅列出 Flatpak 和 snap 数据。请稍后重试。</translation>
+    </message>
 </context>
 </TS>

@@ -3537,5 +3537,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Thùng rác đã trống.</source>
         <translation>垃圾桶已經是空的。</translation>
     </message>
+    <message>
+        <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
+        <translation>無法讀取已安裝套件的清單，因此無法判斷哪些資料是殘留的：僅列出 Flatpak 和 snap 資料。請稍後再試。</translation>
+    </message>
 </context>
 </TS>

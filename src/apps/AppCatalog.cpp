@@ -16,6 +16,7 @@
 #include <QCollator>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <mutex>
 
@@ -30,25 +31,38 @@ bool usableKey(const QString& key) {
     return !key.isEmpty() && key != QLatin1String(".") && key != QLatin1String("..") && !key.contains(QLatin1Char('/'));
 }
 
+// What an entry says of its application besides its identifier and program.
+struct EntryNames {
+    QString wmClass;
+    QString icon;
+    QString developer;
+};
+
 QStringList keysOf(const QString& id, AppKind kind, const QString& executable, const QString& package,
-                   const QString& bundle) {
+                   const QString& bundle, const EntryNames& more) {
     QStringList keys;
-    if (usableKey(id)) keys << id;
+    const auto add = [&keys](const QString& k) {
+        if (usableKey(k) && !keys.contains(k, Qt::CaseInsensitive)) keys << k;
+    };
+    add(id);
     QString second;
     if (kind == AppKind::snap) second = package;
     // The program's name only when it is the application's own: a launcher's or an
     // interpreter's name (flatpak, sh, python3) names other applications' files too.
     else if (kind != AppKind::flatpak && !executable.isEmpty() && !isGenericLauncher(executable))
         second = QFileInfo(executable).fileName();
-    if (usableKey(second) && !keys.contains(second)) keys << second;
-    if (kind == AppKind::flatpak && usableKey(package) && !keys.contains(package)) keys << package;
+    add(second);
+    if (kind == AppKind::flatpak) add(package);
     // An AppImage's own name, as its folders are named (often in lower case), since the
     // file's name carries a version and its entry's identifier is often made up.
-    if (kind == AppKind::appImage) {
-        const QString name = appImageName(QFileInfo(bundle).fileName());
-        for (const QString& k : {name, name.toLower()})
-            if (usableKey(k) && !keys.contains(k)) keys << k;
-    }
+    if (kind == AppKind::appImage) add(appImageName(QFileInfo(bundle).fileName()));
+    // The distribution package that installed the entry (evolution for org.gnome.Evolution).
+    if (kind == AppKind::package) add(package);
+    // The class its windows carry and its theme icon, which applications name after
+    // themselves (never a file's path); and a developer named in one word (Mozilla).
+    add(more.wmClass);
+    if (!more.icon.contains(QLatin1Char('/'))) add(more.icon);
+    add(developerKey(more.developer));
     return keys;
 }
 
@@ -97,14 +111,21 @@ bool isSystemEntry(const QString& priority, const QStringList& categories) {
     return false;
 }
 
-QStringList relatedKeys(const AppInfo& app) {
-    return keysOf(app.bundleID, app.kind, app.executable, app.package, app.path);
+QString developerKey(const QString& developer) {
+    static const QRegularExpression oneWord(QStringLiteral("^[a-z0-9][a-z0-9._+-]{2,}$"));
+    const QString low = developer.trimmed().toLower();
+    return oneWord.match(low).hasMatch() ? low : QString();
 }
 
-QStringList relatedKeys(const ApplicationEntry& e) {
+QStringList relatedKeys(const AppInfo& app) {
+    return keysOf(app.bundleID, app.kind, app.executable, app.package, app.path,
+                  {app.wmClass, app.iconName, app.publisher});
+}
+
+QStringList relatedKeys(const ApplicationEntry& e, const QString& developer) {
     const AppKind kind = kindOf(e.kind, false);
     const QString package = e.kind == InstallKind::flatpak ? e.flatpakId : e.snapName;
-    return keysOf(e.id, kind, e.executable, package, e.bundle);
+    return keysOf(e.id, kind, e.executable, package, e.bundle, {e.wmClass, e.iconName, developer});
 }
 
 QSet<QString> installedBundleIDs(const QList<ApplicationEntry>& entries) {
@@ -124,6 +145,7 @@ AppInfo catalogRecord(const ApplicationEntry& e, const QString& owner) {
     app.entryPath = e.entryPath;
     app.executable = e.executable;
     app.iconName = e.iconName;
+    app.wmClass = e.wmClass;
     app.kind = kindOf(e.kind, !owner.isEmpty());
     app.flatpakSystem = e.flatpakSystem;
     app.version = e.entryVersion;

@@ -38,9 +38,16 @@ QSet<QString> installedBundleIDs(const QList<platform::ApplicationEntry>& entrie
 
 // The names by which an application's files are found in the home folder: the identifier
 // and the program's file name unless it is a generic launcher (the snap name for a snap;
-// Flatpaks go by their ID alone).
-// Names that cannot form a path ("", ".", "..", with "/") are left out.
+// Flatpaks go by their ID); an AppImage's own name; a distribution package's name; the
+// entry's StartupWMClass and theme icon; the developer its AppStream metadata names, when
+// that is one word (developerKey). Each once, whatever its case; names that cannot form a
+// path ("", ".", "..", with "/") are left out.
 QStringList relatedKeys(const AppInfo& app);
-QStringList relatedKeys(const platform::ApplicationEntry& entry);
+QStringList relatedKeys(const platform::ApplicationEntry& entry, const QString& developer = {});
+
+// A developer's name as its applications name their folders: one word of at least three
+// letters, digits or ".+-_", lower-cased ("Mozilla" gives "mozilla"); "" for a name of
+// several words ("The GIMP team"), which names no folder.
+QString developerKey(const QString& developer);
 
 }  // namespace vantrel

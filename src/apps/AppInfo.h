@@ -36,6 +36,7 @@ struct AppInfo {
     bool viaLink = false;  // the bundle path is a symbolic link: only the link moves
     QString linkTarget;    // where that link leads
     QString iconName;      // the entry's icon: a theme name or a file
+    QString wmClass;       // the entry's StartupWMClass: the class its windows carry
     QString publisher;     // the developer its AppStream metadata names; "" when none does
     bool system = false;   // the desktop's own: never listed or offered
 

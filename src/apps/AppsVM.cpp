@@ -1,6 +1,8 @@
 #include "apps/AppsVM.h"
 
 #include "apps/AppCatalog.h"
+#include "apps/GenericLaunchers.h"
+#include "apps/KeyOwners.h"
 #include "apps/LauncherFiles.h"
 #include "apps/LeftoverSearch.h"
 #include "apps/PackageNames.h"
@@ -29,6 +31,13 @@ namespace {
 
 // An application is unused when it was last used more than this long ago.
 constexpr qint64 unusedSecs = 15'552'000;  // 180 days
+
+// Whether two entries start the same program of their own (not a launcher or an
+// interpreter, which start anything).
+bool sameProgram(const AppInfo& a, const AppInfo& b) {
+    return !a.executable.isEmpty() && a.executable == b.executable && a.kind == b.kind &&
+           (a.kind == AppKind::package || a.kind == AppKind::other) && !isGenericLauncher(a.executable);
+}
 
 QList<BasketItem> chosen(const QList<Leftover>& list) {
     QList<BasketItem> items;
@@ -177,13 +186,15 @@ void AppsVM::select(const AppInfo& app) {
     relatedLoading_ = true;
     Q_EMIT changed();
     // The keys of every other installed application: what they share is never offered.
-    // Read on the pool, since a key asks the file system whether a program is a launcher.
+    // Entries that start the same program are one application (LibreOffice's Writer and
+    // Calc both run libreoffice). Read on the pool, since a key asks the file system
+    // whether a program is a launcher, and the owners of names ask the package manager.
     relatedSlot_.start(
         [app, installed = installed_](std::stop_token stop) {
             QList<QStringList> others;
             for (const AppInfo& a : installed)
-                if (a.path != app.path) others << relatedKeys(a);
-            return relatedFiles(app, others, stop);
+                if (a.path != app.path && !sameProgram(a, app)) others << relatedKeys(a);
+            return relatedFiles(app, others, stop, KeyOwners::read(app, stop));
         },
         [this, path = app.path](QList<Leftover> found) {
             // A newer selection supersedes this request in the slot; checked again for a
@@ -199,12 +210,21 @@ void AppsVM::loadLeftovers() {
     if (leftLoading_ || jobs_.owner() == FileWorker::uninstaller) return;
     leftLoading_ = true;
     Q_EMIT changed();
-    leftSlot_.start([](std::stop_token stop) { return findLeftovers(stop); },
-                    [this](QList<Leftover> found) {
-                        leftovers_ = std::move(found);
-                        leftLoading_ = false;
-                        Q_EMIT changed();
-                    });
+    struct Found {
+        QList<Leftover> leftovers;
+        bool packagesKnown = true;
+    };
+    leftSlot_.start(
+        [](std::stop_token stop) {
+            const InstalledSet installed = InstalledSet::read(stop);
+            return Found{findLeftovers(installed, stop), installed.packagesKnown};
+        },
+        [this](Found found) {
+            leftovers_ = std::move(found.leftovers);
+            packagesUnknown_ = !found.packagesKnown;
+            leftLoading_ = false;
+            Q_EMIT changed();
+        });
 }
 
 void AppsVM::clearLeftoverSelection() {

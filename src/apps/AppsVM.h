@@ -54,6 +54,9 @@ public:
     bool relatedLoading() const { return relatedLoading_; }
     const QList<Leftover>& leftovers() const { return leftovers_; }
     bool leftLoading() const { return leftLoading_; }
+    // The last leftover search could not read the installed packages, so it left out
+    // every folder a package may own (the leftovers tab says so).
+    bool packagesUnknown() const { return packagesUnknown_; }
     bool showSmall() const { return showSmall_; }
     const std::optional<QString>& volumeFilter() const { return volumeFilter_; }
     // The page's one message line: the outcome of quitting, uninstalling and moving
@@ -137,6 +140,7 @@ private:
     bool relatedLoading_ = false;
     QList<Leftover> leftovers_;
     bool leftLoading_ = false;
+    bool packagesUnknown_ = false;
     bool showSmall_ = false;
     std::optional<QString> volumeFilter_;
     MessageLine messageLine_;

@@ -1,6 +1,7 @@
 #include "apps/LeftoverSearch.h"
 
 #include "apps/AppCatalog.h"
+#include "apps/KeyOwners.h"
 #include "apps/RelatedFiles.h"
 #include "apps/SharedPlaces.h"
 #include "core/Home.h"
@@ -8,6 +9,7 @@
 #include "storage/MeasureDisk.h"
 #include "engine/Rule.h"
 #include "engine/ScanProbes.h"
+#include "platform/desktop/AppStreamDevelopers.h"
 #include "platform/desktop/PackageQueries.h"
 #include "platform/files/DirListing.h"
 #include "platform/tasks/ParallelFor.h"
@@ -18,13 +20,13 @@
 
 namespace vantrel {
 
-InstalledSet InstalledSet::of(const QList<platform::ApplicationEntry>& entries) {
+InstalledSet InstalledSet::of(const QList<platform::ApplicationEntry>& entries, const QHash<QString, QString>& developers) {
     InstalledSet s;
     s.names = installedApps(entries);
     s.matcher = InstalledNames(s.names);
     for (const QString& id : installedBundleIDs(entries)) s.addId(id);
     for (const platform::ApplicationEntry& e : entries)
-        for (const QString& k : relatedKeys(e)) s.keys.insert(k.toLower());
+        for (const QString& k : relatedKeys(e, developers.value(e.id))) s.keys.insert(k.toLower());
     return s;
 }
 
@@ -36,9 +38,16 @@ void InstalledSet::addId(const QString& lowerId) {
 }
 
 InstalledSet InstalledSet::read(std::stop_token stop) {
-    InstalledSet s = of(platform::applicationEntries());
-    for (const QSet<QString>& names :
-         {platform::installedPackageNames(stop), platform::installedSnapNames(), platform::commandsOnPath()})
+    InstalledSet s = of(platform::applicationEntries(), platform::appStreamDevelopers(stop));
+    const std::optional<QSet<QString>> packages = platform::installedPackageNames(stop);
+    s.packagesKnown = packages.has_value();
+    // The folders of installed software name it as well as its package does
+    // (/usr/share/containers, /usr/lib/mozilla).
+    QSet<QString> software;
+    const QHash<QString, QStringList> folders = platform::softwareFolders();
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) software.insert(it.key());
+    for (const QSet<QString>& names : {packages.value_or(QSet<QString>()), platform::installedSnapNames(),
+                                       platform::commandsOnPath(), software})
         for (const QString& n : names) s.programs.insert(n.toLower());
     // Installed Flatpaks own their data like launcher entries do, also the ones that
     // export no entry: ~/.var/app/<id>, ~/.config/<id>, names beginning with "<id>.".
@@ -48,6 +57,7 @@ InstalledSet InstalledSet::read(std::stop_token stop) {
 
 bool InstalledSet::owns(const QString& name) const {
     const QString low = name.toLower();
+    if (isOwnProgramName(low)) return true;
     if (ids.contains(low) || keys.contains(low) || idPrefixes.contains(low) || programs.contains(low)) return true;
     for (qsizetype dot = low.indexOf(QLatin1Char('.')); dot > 0; dot = low.indexOf(QLatin1Char('.'), dot + 1))
         if (ids.contains(low.left(dot))) return true;
@@ -153,6 +163,10 @@ QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token sto
             candidates << Candidate{path, p.why};
         }
     }
+
+    // Without the list of installed packages, any name in those places may be a package's:
+    // only the Flatpak and snap folders below, which their own managers decide, are left.
+    if (!installed.packagesKnown) candidates.clear();
 
     // Flatpak and snap data of applications that are gone: any name.
     for (const QString& folder : {h + QStringLiteral(".var/app"), h + QStringLiteral("snap")}) {

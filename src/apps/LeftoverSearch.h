@@ -3,6 +3,7 @@
 #include "engine/ScanProbes.h"
 #include "platform/desktop/ApplicationEntries.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -17,21 +18,26 @@ struct InstalledSet {
     QSet<QString> ids;        // lower-cased identifiers
     QSet<QString> keys;       // lower-cased related keys (identifiers, program and snap names)
     QSet<QString> idPrefixes; // every identifier's leading dot-separated parts ("a.b" of "a.b.c")
-    QSet<QString> programs;   // lower-cased names of installed packages, snaps and commands on PATH
+    QSet<QString> programs;   // lower-cased names of installed packages, snaps, commands on
+                              // PATH and folders of installed software (softwareFolders)
+    bool packagesKnown = true;  // false: the package manager could not tell what is installed
 
-    // From the launcher's entries alone (no packages or commands).
-    static InstalledSet of(const QList<platform::ApplicationEntry>& entries);
-    // Everything installed, read now: the launcher's entries, the distribution's packages,
-    // the snaps, the commands on PATH and the Flatpaks.
+    // From the launcher's entries alone (no packages or commands), with the developers
+    // their AppStream metadata names by desktop-file ID.
+    static InstalledSet of(const QList<platform::ApplicationEntry>& entries,
+                           const QHash<QString, QString>& developers = {});
+    // Everything installed, read now: the launcher's entries and their developers, the
+    // distribution's packages, the snaps, the commands on PATH, the folders of installed
+    // software and the Flatpaks.
     static InstalledSet read(std::stop_token stop = {});
 
     // Counts a lower-cased identifier as installed, with its leading parts.
     void addId(const QString& lowerId);
 
-    // Whether an installed application owns data under this name: an identifier equals it,
-    // begins with it and a dot, or it begins with an identifier and a dot; a key, a
-    // package, a snap or a command equals it (any case); or the name matches an installed
-    // name (matchesInstalled).
+    // Whether an installed application owns data under this name: it is this program's;
+    // an identifier equals it, begins with it and a dot, or it begins with an identifier
+    // and a dot; a key, a package, a snap, a command or a software folder equals it (any
+    // case); or the name matches an installed name (matchesInstalled).
     bool owns(const QString& name) const;
 };
 
@@ -42,8 +48,10 @@ struct InstalledSet {
 // beginning with "." or with Apple's prefixes, names in skipAppSupport, the desktop's
 // shared folders (SharedPlaces::sharedName), the cleaning rules' own paths, what lies at or
 // inside or holds a never-level location (the settings folders excepted, see
-// NeverLocations) and owned names are left out. Measured in parallel, unselected, largest
-// first (stable among equal sizes, in the order measured).
+// NeverLocations) and owned names are left out. When the installed packages are unknown
+// (installed.packagesKnown false), only ~/.var/app and ~/snap are searched: a package may
+// own any name elsewhere. Measured in parallel, unselected, largest first (stable among
+// equal sizes, in the order measured).
 QList<Leftover> findLeftovers(const InstalledSet& installed, std::stop_token stop = {});
 
 // The same with the installed applications read now.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -48,6 +49,9 @@ struct Candidate {
     // Whether another application claims it: its key among theirs, or its name matching
     // one of their patterns.
     std::function<bool(const QStringList& otherKeys)> claimedBy;
+    // The name it was found under, which no other software may go by (KeyOwners); "" for
+    // a package manager's own place of the application (~/.var/app/<ID>, ~/snap/<name>).
+    QString ownerKey;
 };
 
 QStringList listed(const QString& folder) {
@@ -80,8 +84,23 @@ class Candidates {
 public:
     // A path named by one of the application's keys; shared when another application
     // has the same key.
-    void byKey(const QString& path, const QString& why, const QString& key) {
-        list << Candidate{path, why, [key](const QStringList& other) { return containsKey(other, key); }};
+    void byKey(const QString& path, const QString& why, const QString& key, bool managersPlace = false) {
+        list << Candidate{path, why, [key](const QStringList& other) { return containsKey(other, key); },
+                          managersPlace ? QString() : key};
+    }
+    // The entries of a folder named `prefix` + key in any case (GIMP keeps ~/.config/GIMP);
+    // shared when another application has the same key.
+    void byKeyAnyCase(const QString& folder, const QString& prefix, const QString& why, const QString& key) {
+        auto it = listings.find(folder);
+        if (it == listings.end()) it = listings.insert(folder, listed(folder));
+        for (const QString& entry : *it) {
+            if (entry.compare(prefix + key, Qt::CaseInsensitive) != 0) continue;
+            // In the home folder itself only a folder: its dot files are the shell's and
+            // the desktop's settings (~/.profile), whatever an application is called.
+            const QString path = folder + QLatin1Char('/') + entry;
+            if (!prefix.isEmpty() && !QFileInfo(path).isDir()) continue;
+            byKey(path, why, key);
+        }
     }
     // Entries of a folder whose lower-cased names pass `match`; shared when they pass it
     // for another application's identifier too.
@@ -89,13 +108,18 @@ public:
         for (const QString& entry : listed(folder)) {
             const QString low = entry.toLower();
             if (!match(low, ownId)) continue;
-            list << Candidate{folder + QLatin1Char('/') + entry, why, [low, match](const QStringList& other) {
+            list << Candidate{folder + QLatin1Char('/') + entry, why,
+                              [low, match](const QStringList& other) {
                                   return !other.isEmpty() && match(low, other.first().toLower());
-                              }};
+                              },
+                              ownId};
         }
     }
 
     QList<Candidate> list;
+
+private:
+    QHash<QString, QStringList> listings;  // each folder listed once
 };
 
 // The application's places under ~/Library.
@@ -130,17 +154,19 @@ void addLinuxPlaces(Candidates& c, const AppInfo& app, const QStringList& keys, 
     const QString& id = app.bundleID;
     const QString h = home() + QLatin1Char('/');
     for (const QString& key : keys) {
-        c.byKey(h + QStringLiteral(".config/") + key, why.support, key);
-        c.byKey(h + QStringLiteral(".local/share/") + key, why.support, key);
-        c.byKey(h + QStringLiteral(".cache/") + key, why.cache, key);
-        c.byKey(h + QStringLiteral(".local/state/") + key, why.log, key);
+        c.byKeyAnyCase(h + QStringLiteral(".config"), QString(), why.support, key);
+        c.byKeyAnyCase(h + QStringLiteral(".local/share"), QString(), why.support, key);
+        c.byKeyAnyCase(h + QStringLiteral(".cache"), QString(), why.cache, key);
+        c.byKeyAnyCase(h + QStringLiteral(".local/state"), QString(), why.log, key);
+        // A folder of its own in the home folder itself (~/.mozilla, ~/.thunderbird).
+        if (!key.startsWith(QLatin1Char('.'))) c.byKeyAnyCase(home(), QStringLiteral("."), why.support, key);
     }
     if (app.kind == AppKind::flatpak && !app.package.isEmpty())
-        c.byKey(h + QStringLiteral(".var/app/") + app.package, why.sandbox, app.package);
+        c.byKey(h + QStringLiteral(".var/app/") + app.package, why.sandbox, app.package, true);
     else
         c.byKey(h + QStringLiteral(".var/app/") + id, why.sandbox, id);
     if (app.kind == AppKind::snap && !app.package.isEmpty() && !app.package.contains(QLatin1Char('/')))
-        c.byKey(h + QStringLiteral("snap/") + app.package, why.sandbox, app.package);
+        c.byKey(h + QStringLiteral("snap/") + app.package, why.sandbox, app.package, true);
     c.byPattern(h + QStringLiteral(".config/autostart"), why.agent, autostartMatch, id.toLower());
 }
 
@@ -149,7 +175,7 @@ void addLinuxPlaces(Candidates& c, const AppInfo& app, const QStringList& keys, 
 // another application claims. Nothing when
 // stopped.
 QList<Leftover> existingLeftovers(const QList<Candidate>& candidates, const QList<QStringList>& othersKeys,
-                                  std::stop_token stop) {
+                                  const AppInfo& app, const KeyOwners& owners, std::stop_token stop) {
     QSet<QString> rulePaths;
     for (const Rule& r : rules())
         for (const QString& rel : r.rels()) rulePaths.insert(home() + QLatin1Char('/') + rel);
@@ -162,6 +188,7 @@ QList<Leftover> existingLeftovers(const QList<Candidate>& candidates, const QLis
         if (stop.stop_requested()) return {};
         if (taken.contains(c.path) || rulePaths.contains(c.path) || !QFileInfo::exists(c.path)) continue;
         if (never.touches(c.path) || shared.covers(c.path)) continue;
+        if (!c.ownerKey.isEmpty() && owners.ownedElsewhere(app, c.ownerKey)) continue;
         if (std::any_of(othersKeys.begin(), othersKeys.end(), [&c](const QStringList& k) { return c.claimedBy(k); }))
             continue;
         taken.insert(c.path);
@@ -178,16 +205,19 @@ QList<Leftover> existingLeftovers(const QList<Candidate>& candidates, const QLis
 
 }  // namespace
 
-QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& othersKeys, std::stop_token stop) {
+QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& othersKeys, std::stop_token stop,
+                             const KeyOwners& owners) {
     const QString& id = app.bundleID;
     if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String("..") || id.contains(QLatin1Char('/')))
         return {};
-    const QStringList keys = relatedKeys(app);
+    QStringList keys = relatedKeys(app);
+    for (const QString& k : owners.packageFolderKeys())
+        if (!keys.contains(k, Qt::CaseInsensitive)) keys << k;
     const Reasons why;
     Candidates candidates;
     addLibraryPlaces(candidates, app, keys, why);
     addLinuxPlaces(candidates, app, keys, why);
-    QList<Leftover> out = existingLeftovers(candidates.list, othersKeys, stop);
+    QList<Leftover> out = existingLeftovers(candidates.list, othersKeys, app, owners, stop);
     std::stable_sort(out.begin(), out.end(), [](const Leftover& a, const Leftover& b) { return a.kb > b.kb; });
     return out;
 }

@@ -16,7 +16,7 @@ SharedPlaces::SharedPlaces() {
 
 bool SharedPlaces::sharedName(const QString& name) {
     static const QRegularExpression shared(
-        QStringLiteral("^(?:flatpak|snap|applications|icons|fonts|mime|Trash|keyrings|recently-used\\.xbel|"
+        QStringLiteral("^\\.?(?:local|cache|config|var|pki|dbus|gconf|kde|kde4|java|flatpak|snap|applications|icons|fonts|mime|Trash|keyrings|recently-used\\.xbel|"
                        "gvfs-metadata|systemd|autostart|dconf|gtk-.*|pulse|fontconfig|menus|user-dirs\\..*|"
                        "mimeapps\\.list|thumbnails|mesa_shader_cache|pip|npm|desktop-directories|themes|sounds|"
                        "backgrounds|session|sessions|environment\\.d|xdg-desktop-portal|ibus|kwalletd|"

@@ -5,7 +5,7 @@
 namespace vantrel {
 
 // The desktop's shared folders and files, which hold every application's data or the
-// desktop's own (flatpak, snap, applications, icons, fonts, mime, Trash, keyrings,
+// desktop's own (the home's .local, .cache, .config, .var, .pki, .java …; flatpak, snap, applications, icons, fonts, mime, Trash, keyrings,
 // recently-used.xbel, gvfs-metadata, systemd, autostart, dconf, gtk-*, pulse, fontconfig,
 // menus, user-dirs.*, mimeapps.list, thumbnails, mesa_shader_cache, pip, npm …), and the
 // cleaning rules' own locations: none of them is ever one application's related file or
@@ -16,7 +16,8 @@ public:
     SharedPlaces();
     // Whether the path is named as a shared folder, or is a rule location or holds one.
     bool covers(const QString& path) const;
-    // Whether a file name is one of the shared folders' names.
+    // Whether a file name is one of the shared folders' names (with or without a leading
+    // dot, as the home folder's own have it).
     static bool sharedName(const QString& name);
 
 private:

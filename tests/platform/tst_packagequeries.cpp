@@ -39,6 +39,29 @@ private Q_SLOTS:
         QCOMPARE(owners.value(files[1]), QStringLiteral("libreoffice-calc:amd64"));
         QVERIFY(platform::packageOwners({}).isEmpty());
         QCOMPARE(calls.size(), 1);  // nothing asked: no query
+        // Every package that ships a path, not only the first.
+        const auto all = platform::packagesOwning(files);
+        QCOMPARE(all.value(files[1]), (QStringList{QStringLiteral("libreoffice-calc:amd64"), QStringLiteral("libreoffice-core")}));
+        QCOMPARE(all.value(files[0]), QStringList{QStringLiteral("gimp")});
+        QVERIFY(!all.contains(files[2]));
+    }
+
+    // The folders of installed software by lower-cased name: the sub-folders of the
+    // software places and of /usr/lib's multiarch folders; files there name nothing.
+    void softwareFoldersByName() {
+        TestEnv env;
+        const QString root = env.system();
+        for (const char* f : {"/usr/share/Containers", "/usr/lib/x86_64-linux-gnu/libvirt", "/usr/lib/mozilla", "/opt/zoom",
+                              "/usr/libexec/evolution", "/usr/local/share/tool"})
+            QVERIFY(QDir().mkpath(root + QLatin1String(f)));
+        QVERIFY(writeFile(root + QStringLiteral("/usr/lib/libfoo.so"), 10));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/usr/lib/mozilla/deeper")));
+        const auto folders = platform::softwareFolders();
+        for (const char* n : {"containers", "libvirt", "mozilla", "zoom", "evolution", "tool"})
+            QVERIFY2(folders.contains(QLatin1String(n)), n);
+        QCOMPARE(folders.value(QStringLiteral("containers")), QStringList{root + QStringLiteral("/usr/share/Containers")});
+        QVERIFY(!folders.contains(QStringLiteral("libfoo.so")));
+        QVERIFY(!folders.contains(QStringLiteral("deeper")));
     }
 
     void factsFromOneQuery() {

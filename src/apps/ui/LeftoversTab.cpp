@@ -53,6 +53,12 @@ LeftoversTab::LeftoversTab(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(v
                              this);
     column->addWidget(warning_);
 
+    packagesNote_ = new TextLabel(Vantrel::tr("Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn "
+                                              "sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau."),
+                                  textFont(TextStyle::caption), Theme::yellow, QStringLiteral("exclamationmark.triangle"),
+                                  this);
+    column->addWidget(packagesNote_);
+
     hidden_ = new QWidget(this);
     auto* hiddenRow = new QHBoxLayout(hidden_);
     hiddenRow->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +123,7 @@ void LeftoversTab::refresh() {
     trash_->setTitle(Vantrel::tr("Chuyển vào Thùng rác (%1)").arg(fmt(chosenKB)));
     trash_->setDisabled(!anyChosen);
     warning_->setVisible(incomplete);
+    packagesNote_->setVisible(vm_.packagesUnknown());
     const int hidden = vm_.hiddenSelectedCount();
     hidden_->setVisible(hidden != 0);
     hiddenText_->setText(Vantrel::tr("%n mục đã chọn đang bị ẩn và sẽ không được xử lý.", nullptr, int(hidden)));

@@ -14,7 +14,7 @@ class TextLabel;
 
 // The leftovers tab: a header card (what the list is, the switch for items under 1 MB,
 // the button that moves the ticked visible items to the Trash with their total), the
-// warning for incomplete sizes, the row that tells of ticked items the filters hide, and
+// warning for incomplete sizes, the note that the installed packages could not be read, the row that tells of ticked items the filters hide, and
 // the list card (indicator while a search runs, the empty text, one painted row per
 // item). Ticks live in the model; every row also shows the previous search's rows while
 // a new one runs.
@@ -33,6 +33,7 @@ public:
     GhostButton* showChosen() const { return showChosen_; }
     GhostButton* clearChosen() const { return clearChosen_; }
     TextLabel* warning() const { return warning_; }
+    TextLabel* packagesNote() const { return packagesNote_; }
     TextLabel* none() const { return none_; }
     ScrollingListView* list() const { return list_; }
     LeftoverRowsModel* rows() const { return rows_; }
@@ -45,6 +46,7 @@ private:
     QCheckBox* showSmall_;
     PrimaryButton* trash_;
     TextLabel* warning_;
+    TextLabel* packagesNote_;
     QWidget* hidden_;
     TextLabel* hiddenText_;
     GhostButton* showChosen_;

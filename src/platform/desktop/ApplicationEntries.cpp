@@ -79,6 +79,7 @@ ApplicationEntry classifyEntry(const DesktopEntryFile& file, const DesktopEntry&
     app.name = entry.localized(QStringLiteral("Name"), QLocale().name());
     if (app.name.isEmpty()) app.name = app.id;
     app.iconName = entry.value(QStringLiteral("Icon"));
+    app.wmClass = entry.value(QStringLiteral("StartupWMClass"));
     app.categories = entry.list(QStringLiteral("Categories"));
     app.executable = entryExecutable(entry.execArguments());
     app.entryVersion = entry.value(QStringLiteral("X-AppImage-Version"));

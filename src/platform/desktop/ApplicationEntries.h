@@ -22,6 +22,7 @@ struct ApplicationEntry {
     QString entryPath;   // the entry file, as found in its "applications" folder
     QString name;        // Name, localized for the current locale; the ID when it has none
     QString iconName;    // the Icon key as written (a theme name or an absolute path)
+    QString wmClass;     // StartupWMClass: the window class the application's windows carry
     QStringList categories;
     QString executable;  // the program the entry starts: absolute, found on PATH when given
                          // by name; "" when there is none

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace vantrel::platform {
@@ -21,23 +22,38 @@ bool finished(const RawProcessResult& r) { return !r.timedOut && !r.stopped && r
 
 }  // namespace
 
-QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop) {
-    QHash<QString, QString> owners;
-    if (files.isEmpty()) return owners;
-    // Unowned files make dpkg-query end with status 1 and a note on its errors; the lines
+QHash<QString, QStringList> packagesOwning(const QStringList& paths, std::stop_token stop) {
+    QHash<QString, QStringList> owners;
+    if (paths.isEmpty()) return owners;
+    // Unowned paths make dpkg-query end with status 1 and a note on its errors; the lines
     // of the owned ones still count.
-    const RawProcessResult r = query(QStringLiteral("dpkg-query"), QStringList{QStringLiteral("-S"), QStringLiteral("--")} + files, stop);
+    const RawProcessResult r = query(QStringLiteral("dpkg-query"), QStringList{QStringLiteral("-S"), QStringLiteral("--")} + paths, stop);
     if (!finished(r)) return owners;
-    const QSet<QString> asked(files.begin(), files.end());
+    const QSet<QString> asked(paths.begin(), paths.end());
     for (const QByteArray& raw : r.output.split('\n')) {
         // "pkg[:arch][, pkg2]: /path"
         const qsizetype sep = raw.indexOf(": /");
         if (sep <= 0) continue;
         const QString path = QFile::decodeName(raw.mid(sep + 2));
         if (!asked.contains(path)) continue;
-        const QString first = QString::fromUtf8(raw.left(sep)).split(QLatin1Char(',')).first().trimmed();
-        if (!first.isEmpty() && !first.contains(QLatin1Char(' '))) owners.insert(path, first);
+        QStringList packages;
+        for (const QString& p : QString::fromUtf8(raw.left(sep)).split(QLatin1Char(','))) {
+            const QString name = p.trimmed();
+            if (name.isEmpty() || name.contains(QLatin1Char(' '))) {
+                packages.clear();  // not dpkg's form: trust none of the line
+                break;
+            }
+            packages << name;
+        }
+        if (!packages.isEmpty()) owners.insert(path, packages);
     }
+    return owners;
+}
+
+QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop) {
+    QHash<QString, QString> owners;
+    const QHash<QString, QStringList> all = packagesOwning(files, std::move(stop));
+    for (auto it = all.cbegin(); it != all.cend(); ++it) owners.insert(it.key(), it.value().first());
     return owners;
 }
 
@@ -64,16 +80,34 @@ QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop
     return facts;
 }
 
-QSet<QString> installedPackageNames(std::stop_token stop) {
-    QSet<QString> names;
+std::optional<QSet<QString>> installedPackageNames(std::stop_token stop) {
     const RawProcessResult r =
         query(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Package}\n")}, stop);
-    if (!finished(r)) return names;
+    if (!finished(r) || r.tooLong || r.status != 0) return std::nullopt;
+    static const QRegularExpression packageName(QStringLiteral("^[a-z0-9][a-z0-9+.-]+(?::[a-z0-9-]+)?$"));
+    QSet<QString> names;
     for (const QByteArray& raw : r.output.split('\n')) {
-        const QString name = QString::fromUtf8(raw.trimmed()).section(QLatin1Char(':'), 0, 0);
-        if (!name.isEmpty() && !name.contains(QLatin1Char('/'))) names.insert(name);
+        const QString line = QString::fromUtf8(raw.trimmed());
+        if (line.isEmpty()) continue;
+        // An answer that is not a list of packages says nothing about what is installed.
+        if (!packageName.match(line).hasMatch()) return std::nullopt;
+        names.insert(line.section(QLatin1Char(':'), 0, 0));
     }
     return names;
+}
+
+QHash<QString, QStringList> softwareFolders() {
+    QHash<QString, QStringList> folders;
+    QStringList roots;
+    for (const char* r : {"/usr/lib", "/usr/lib64", "/usr/libexec", "/usr/share", "/usr/local/lib", "/usr/local/share", "/opt"})
+        roots << underRoot(QString::fromLatin1(r));
+    // The multiarch folders of /usr/lib hold libraries' own folders too.
+    for (const QString& n : QDir(roots.first()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (n.contains(QLatin1String("-linux-"))) roots << roots.first() + QLatin1Char('/') + n;
+    for (const QString& root : roots)
+        for (const QString& n : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders[n.toLower()] << root + QLatin1Char('/') + n;
+    return folders;
 }
 
 QSet<QString> installedSnapNames() {
@@ -92,6 +126,21 @@ QSet<QString> commandsOnPath() {
         for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Executable | QDir::System)) names.insert(n);
     }
     return names;
+}
+
+QList<CommandFile> commandFiles(const QString& name) {
+    QList<CommandFile> found;
+    if (name.isEmpty() || name.contains(QLatin1Char('/'))) return found;
+    const QString path = QString::fromLocal8Bit(qgetenv("PATH"));
+    for (const QString& folder : path.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!folder.startsWith(QLatin1Char('/'))) continue;
+        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Executable | QDir::System)) {
+            if (n.compare(name, Qt::CaseInsensitive) != 0) continue;
+            const QString file = folder + QLatin1Char('/') + n;
+            found << CommandFile{file, realPath(file).value_or(file)};
+        }
+    }
+    return found;
 }
 
 QHash<QString, QString> flatpakVersions(std::stop_token stop) {

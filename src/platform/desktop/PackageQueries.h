@@ -21,6 +21,10 @@ inline constexpr std::chrono::milliseconds packageQueryLimit = std::chrono::seco
 // of them. Files that no package owns are missing from the answer.
 QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop = {});
 
+// Every package that owns each of the paths (a folder is often shipped by several), in
+// one `dpkg-query -S`. Paths that no package owns are missing from the answer.
+QHash<QString, QStringList> packagesOwning(const QStringList& paths, std::stop_token stop = {});
+
 struct PackageFacts {
     QString version;
     qint64 installedKB = 0;  // the package's own figure of its installed size
@@ -31,8 +35,17 @@ struct PackageFacts {
 QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop_token stop = {});
 
 // The names of every installed distribution package (architecture qualifiers dropped), in
-// one `dpkg-query -W`; empty when it cannot be asked.
-QSet<QString> installedPackageNames(std::stop_token stop = {});
+// one `dpkg-query -W`. Nothing (the set is unknown, not empty) when the tool is missing,
+// fails, runs out of time, is stopped, writes more than its bound, or answers a line that
+// is no package name.
+std::optional<QSet<QString>> installedPackageNames(std::stop_token stop = {});
+
+// The folders where installed software keeps its own files, by lower-cased name: the
+// sub-folders of /usr/lib (and its multiarch folders such as x86_64-linux-gnu), /usr/lib64,
+// /usr/libexec, /usr/share, /usr/local/lib, /usr/local/share and /opt (under VANTREL_ROOT
+// when set). A package's files there go with the package when it is removed, so a name
+// found there belongs to software that is installed now.
+QHash<QString, QStringList> softwareFolders();
 
 // The names of the installed snaps: the folders under /snap (under VANTREL_ROOT when set),
 // snapd's own "bin" left out.
@@ -40,6 +53,14 @@ QSet<QString> installedSnapNames();
 
 // The file names of the programs in the folders of PATH.
 QSet<QString> commandsOnPath();
+
+// Where the folders of PATH hold a program of that name (the name matched in any case),
+// each as found and as its links resolve.
+struct CommandFile {
+    QString path;
+    QString resolved;
+};
+QList<CommandFile> commandFiles(const QString& name);
 
 // Version of every installed Flatpak application by ID, in one `flatpak list`.
 QHash<QString, QString> flatpakVersions(std::stop_token stop = {});

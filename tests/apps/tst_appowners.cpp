@@ -1,0 +1,391 @@
+#include "apps/AppCatalog.h"
+#include "apps/AppsVM.h"
+#include "apps/LeftoverSearch.h"
+#include "apps/RelatedFiles.h"
+#include "apps/ui/LeftoversTab.h"
+#include "kit/TextLabel.h"
+#include "fixtures/AppsFixture.h"
+#include "fixtures/LauncherEntries.h"
+#include "fixtures/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace appowners {
+
+// PATH as a test sets it, put back when it ends.
+struct PathScope {
+    explicit PathScope(const QString& path) : old(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(path)); }
+    ~PathScope() { qputenv("PATH", old); }
+    QByteArray old;
+};
+
+// What a Debian package puts on the machine, as the package installs it, with its folders
+// below the fixture's system root ("@ROOT@" in an entry stands for it).
+struct DebianApp {
+    QString id;  // the desktop-file ID the application is selected by
+    QString package;
+    QList<QPair<QString, QString>> entries;   // file name ("=package" when not `package`'s), lines
+    QList<QPair<QString, QString>> metainfo;  // file name, document
+    QStringList programs;       // root-relative; "a->b": a is a link to b
+    QStringList systemFolders;  // root-relative folder "=" the packages dpkg names as its owners
+    QStringList folders;        // home-relative: where the application keeps its data
+};
+
+QString metainfo(const QString& id, const QString& launchable, const QString& developer) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<component type=\"desktop-application\">\n"
+                          "  <id>%1</id>\n  <launchable type=\"desktop-id\">%2</launchable>\n"
+                          "  <name>N</name>\n  <developer_name>%3</developer_name>\n</component>\n")
+        .arg(id, launchable, developer);
+}
+
+// The entries, metadata, programs and folders Debian 12's packages install (their
+// entries' main groups, the keys that matter), and the folders each keeps in the home.
+DebianApp debianApp(const QString& name) {
+    if (name == QLatin1String("Firefox ESR"))
+        // firefox-esr ships no AppStream metadata; it installs /usr/lib/mozilla.
+        return {"firefox-esr",
+                "firefox-esr",
+                {{"firefox-esr.desktop",
+                  "Name=Firefox ESR\nExec=@ROOT@/usr/lib/firefox-esr/firefox-esr %u\nIcon=firefox-esr\n"
+                  "Categories=Network;WebBrowser;\nStartupWMClass=firefox-esr\nStartupNotify=true"}},
+                {},
+                {"usr/bin/firefox-esr->usr/lib/firefox-esr/firefox-esr"},
+                {"usr/lib/firefox-esr=firefox-esr", "usr/lib/mozilla=firefox-esr"},
+                {".mozilla", ".cache/mozilla"}};
+    if (name == QLatin1String("Thunderbird"))
+        return {"thunderbird",
+                "thunderbird",
+                {{"thunderbird.desktop",
+                  "Name=Thunderbird\nExec=@ROOT@/usr/bin/thunderbird %u\nIcon=thunderbird\n"
+                  "Categories=Network;Email;News;GTK;\nStartupWMClass=thunderbird-default"}},
+                {{"net.thunderbird.Thunderbird.appdata.xml",
+                  metainfo("net.thunderbird.Thunderbird", "thunderbird.desktop", "Thunderbird Project")}},
+                {"usr/bin/thunderbird"},
+                {"usr/lib/thunderbird=thunderbird"},
+                {".thunderbird", ".cache/thunderbird"}};
+    if (name == QLatin1String("LibreOffice"))
+        // Each part of the suite has its entry, all starting the one libreoffice program.
+        return {"libreoffice-writer",
+                "libreoffice-writer",
+                {{"libreoffice-startcenter.desktop=libreoffice-common",
+                  "Name=LibreOffice\nExec=libreoffice %U\nIcon=libreoffice-startcenter\nCategories=Office;\n"
+                  "StartupWMClass=libreoffice-startcenter"},
+                 {"libreoffice-writer.desktop",
+                  "Name=LibreOffice Writer\nExec=libreoffice --writer %U\nIcon=libreoffice-writer\n"
+                  "Categories=Office;WordProcessor;\nStartupWMClass=libreoffice-writer"},
+                 {"libreoffice-calc.desktop=libreoffice-calc",
+                  "Name=LibreOffice Calc\nExec=libreoffice --calc %U\nIcon=libreoffice-calc\n"
+                  "Categories=Office;Spreadsheet;\nStartupWMClass=libreoffice-calc"}},
+                {{"libreoffice-writer.appdata.xml",
+                  metainfo("libreoffice-writer.desktop", "libreoffice-writer.desktop", "The Document Foundation")},
+                 {"libreoffice-calc.appdata.xml",
+                  metainfo("libreoffice-calc.desktop", "libreoffice-calc.desktop", "The Document Foundation")}},
+                {"usr/bin/libreoffice->usr/lib/libreoffice/program/soffice"},
+                {"usr/lib/libreoffice=libreoffice-common, libreoffice-core, libreoffice-writer, libreoffice-calc"},
+                {".config/libreoffice"}};
+    if (name == QLatin1String("GIMP"))
+        return {"gimp",
+                "gimp",
+                {{"gimp.desktop",
+                  "Name=GNU Image Manipulation Program\nExec=gimp-2.10 %U\nTryExec=gimp-2.10\nIcon=gimp\n"
+                  "Categories=Graphics;2DGraphics;RasterGraphics;GTK;\nStartupNotify=true"}},
+                {{"org.gimp.GIMP.appdata.xml", metainfo("org.gimp.GIMP", "gimp.desktop", "The GIMP team")}},
+                {"usr/bin/gimp-2.10", "usr/bin/gimp->usr/bin/gimp-2.10"},
+                {"usr/lib/gimp=gimp", "usr/share/gimp=gimp-data"},
+                {".config/GIMP", ".cache/gimp"}};
+    if (name == QLatin1String("Chromium"))
+        return {"chromium",
+                "chromium",
+                {{"chromium.desktop",
+                  "Name=Chromium Web Browser\nExec=@ROOT@/usr/bin/chromium %U\nIcon=chromium\n"
+                  "Categories=Network;WebBrowser;\nStartupWMClass=chromium"}},
+                {},
+                {"usr/bin/chromium"},
+                {"usr/lib/chromium=chromium"},
+                {".config/chromium", ".cache/chromium"}};
+    // VLC: the entry is the vlc package's, the program vlc-bin's.
+    return {"vlc",
+            "vlc",
+            {{"vlc.desktop",
+              "Name=VLC media player\nExec=@ROOT@/usr/bin/vlc --started-from-file %U\nTryExec=@ROOT@/usr/bin/vlc\n"
+              "Icon=vlc\nCategories=AudioVideo;Player;Recorder;"},
+             {"vlc-opendvd.desktop",
+              "Name=VLC media player (DVD)\nNoDisplay=true\nExec=@ROOT@/usr/bin/vlc --started-from-file dvd://%f\nIcon=vlc"}},
+            {{"org.videolan.vlc.appdata.xml", metainfo("org.videolan.vlc", "vlc.desktop", "VideoLAN et al.")}},
+            {"usr/bin/vlc"},
+            {"usr/share/vlc=vlc-data", "usr/lib/x86_64-linux-gnu/vlc=vlc-plugin-base"},
+            {".config/vlc", ".local/share/vlc", ".cache/vlc"}};
+}
+
+const QStringList debianApps{"Firefox ESR", "Thunderbird", "LibreOffice", "GIMP", "Chromium", "VLC"};
+
+void install(AppsFixture& f, const DebianApp& a) {
+    const QString root = f.env.system();
+    for (const auto& [file, lines] : a.entries) {
+        const QString path = writeEntry(root + QStringLiteral("/usr/share/applications"), file.section(QLatin1Char('='), 0, 0),
+                                        QString(lines).replace(QStringLiteral("@ROOT@"), root));
+        const QString package = file.contains(QLatin1Char('=')) ? file.section(QLatin1Char('='), 1) : a.package;
+        f.pm.owners.insert(path, package);
+        f.pm.packages.insert(package, {QStringLiteral("1.0"), 1000, QStringLiteral("optional")});
+    }
+    f.pm.packages.insert(a.package, {QStringLiteral("1.0"), 1000, QStringLiteral("optional")});
+    for (const auto& [file, xml] : a.metainfo) {
+        QDir().mkpath(root + QStringLiteral("/usr/share/metainfo"));
+        QFile out(root + QStringLiteral("/usr/share/metainfo/") + file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(xml.toUtf8());
+    }
+    for (const QString& p : a.programs) {
+        const QStringList link = p.split(QStringLiteral("->"));
+        const QString target = root + QLatin1Char('/') + link.last();
+        if (!QFileInfo::exists(target)) QVERIFY(!writeProgram(target).isEmpty());
+        if (link.size() == 2) {
+            const QString at = root + QLatin1Char('/') + link.first();
+            QVERIFY(QDir().mkpath(QFileInfo(at).path()));
+            QVERIFY(QFile::link(target, at));
+        }
+    }
+    for (const QString& s : a.systemFolders) {
+        const QString path = root + QLatin1Char('/') + s.section(QLatin1Char('='), 0, 0);
+        QVERIFY(QDir().mkpath(path));
+        f.pm.owners.insert(path, s.section(QLatin1Char('='), 1));
+    }
+}
+
+QStringList homeRelative(const QList<Leftover>& list, const QString& home) {
+    QStringList out;
+    for (const Leftover& l : list) out << l.path.mid(home.size() + 1);
+    return out;
+}
+
+bool searchLeftovers(AppsFixture& f) {
+    f.vm.loadLeftovers();
+    return QTest::qWaitFor([&f] { return !f.vm.leftLoading(); }, 60000);
+}
+
+bool selectApp(AppsFixture& f, const QString& id) {
+    f.vm.load();
+    if (!QTest::qWaitFor([&f] { return !f.vm.loading(); }, 60000)) return false;
+    for (const AppInfo& a : f.vm.apps())
+        if (a.bundleID == id) {
+            f.vm.select(a);
+            return QTest::qWaitFor([&f] { return !f.vm.relatedLoading(); }, 60000);
+        }
+    return false;
+}
+
+// Whether a folder lies where the leftover search looks (the home folder's own dot
+// folders are an application's related files only).
+bool searchedPlace(const QString& rel) {
+    return rel.startsWith(QLatin1String(".config/")) || rel.startsWith(QLatin1String(".cache/")) ||
+           rel.startsWith(QLatin1String(".local/share/"));
+}
+
+}  // namespace appowners
+
+using namespace appowners;
+
+// Which folders belong to which installed software: the applications' own, as their
+// related files and never as leftovers; other software's, never one application's.
+class AppOwnersTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // With the desktop's usual applications installed as Debian installs them, none of
+    // their folders is a leftover and each application's related files hold its own;
+    // once one is removed, its folders are leftovers.
+    void debianApplicationsKeepTheirFolders_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& n : debianApps) QTest::newRow(qPrintable(n)) << n;
+    }
+    void debianApplicationsKeepTheirFolders() {
+        QFETCH(QString, name);
+        const DebianApp app = debianApp(name);
+        QStringList all;
+        for (const QString& n : debianApps) all << debianApp(n).folders;
+        {
+            AppsFixture f;
+            const PathScope path(f.env.system() + QStringLiteral("/usr/bin"));
+            for (const QString& n : debianApps) install(f, debianApp(n));
+            for (const QString& rel : all) f.env.write(rel + QStringLiteral("/data"), 4096);
+
+            QVERIFY(searchLeftovers(f));
+            QVERIFY(!f.vm.packagesUnknown());
+            const QStringList offered = homeRelative(f.vm.leftovers(), f.env.home());
+            for (const QString& rel : all) QVERIFY2(!offered.contains(rel), qPrintable(rel + " offered as a leftover"));
+
+            QVERIFY(selectApp(f, app.id));
+            const QStringList related = homeRelative(f.vm.related(), f.env.home());
+            for (const QString& rel : app.folders)
+                QVERIFY2(related.contains(rel), qPrintable(rel + " not among " + related.join(QLatin1Char(','))));
+            // Nor does it take another application's folders.
+            for (const QString& rel : all)
+                if (!app.folders.contains(rel)) QVERIFY2(!related.contains(rel), qPrintable(rel));
+        }
+        {
+            // The same home after the application was removed (the others stay).
+            AppsFixture f;
+            const PathScope path(f.env.system() + QStringLiteral("/usr/bin"));
+            for (const QString& n : debianApps)
+                if (n != name) install(f, debianApp(n));
+            for (const QString& rel : all) f.env.write(rel + QStringLiteral("/data"), 4096);
+            QVERIFY(searchLeftovers(f));
+            const QStringList offered = homeRelative(f.vm.leftovers(), f.env.home());
+            for (const QString& rel : app.folders)
+                if (searchedPlace(rel)) QVERIFY2(offered.contains(rel), qPrintable(rel + " not offered once removed"));
+        }
+    }
+
+    // A developer named in one word names the folders its applications keep (Mozilla's
+    // ~/.mozilla); one of several words names none, and a developer that two installed
+    // applications share names no folder of one of them.
+    void developerNamesItsFolders() {
+        QCOMPARE(developerKey(QStringLiteral("Mozilla")), QStringLiteral("mozilla"));
+        QCOMPARE(developerKey(QStringLiteral("The GIMP team")), QString());
+        QCOMPARE(developerKey(QStringLiteral("VideoLAN et al.")), QString());
+        QCOMPARE(developerKey(QStringLiteral("KD")), QString());
+
+        EnvScope env;
+        env.write(QStringLiteral(".mozilla/firefox/profiles.ini"), 100);
+        env.write(QStringLiteral(".cache/mozilla/firefox/x"), 100);
+        AppInfo firefox;
+        firefox.bundleID = QStringLiteral("org.mozilla.firefox");
+        firefox.name = QStringLiteral("Firefox");
+        firefox.kind = AppKind::other;
+        firefox.executable = QStringLiteral("/opt/firefox/firefox");
+        QVERIFY(relatedFiles(firefox, {}).isEmpty());
+        firefox.publisher = QStringLiteral("Mozilla");
+        QStringList found = homeRelative(relatedFiles(firefox, {}), env.home());
+        found.sort();
+        QCOMPARE(found, (QStringList{".cache/mozilla", ".mozilla"}));
+        AppInfo other = firefox;
+        other.bundleID = QStringLiteral("org.mozilla.Thunderbird");
+        other.executable = QStringLiteral("/opt/thunderbird/thunderbird");
+        QVERIFY(relatedFiles(firefox, {relatedKeys(other)}).isEmpty());
+
+        // The leftover search counts the developer of an installed entry's metadata.
+        platform::ApplicationEntry e;
+        e.id = QStringLiteral("org.mozilla.firefox");
+        e.name = QStringLiteral("Firefox");
+        QVERIFY(!InstalledSet::of({e}).owns(QStringLiteral("mozilla")));
+        QVERIFY(InstalledSet::of({e}, {{e.id, QStringLiteral("Mozilla")}}).owns(QStringLiteral("mozilla")));
+    }
+
+    // In the home folder itself only an application's folder is its own (~/.thunderbird):
+    // the dot files there are the shell's and the desktop's, whatever an application is
+    // called.
+    void homeDotFilesAreNoOnesFiles() {
+        EnvScope env;
+        env.write(QStringLiteral(".profile"), 100);
+        env.write(QStringLiteral(".Bashrc"), 100);
+        env.write(QStringLiteral(".cache/profile/x"), 100);
+        AppInfo app;
+        app.kind = AppKind::appImage;
+        app.path = app.executable = env.home() + QStringLiteral("/Applications/Profile-1.0-x86_64.AppImage");
+        app.bundleID = QStringLiteral("bashrc");
+        QCOMPARE(homeRelative(relatedFiles(app, {}), env.home()), QStringList{".cache/profile"});
+    }
+
+    // An AppImage named after other software is offered none of that software's folders:
+    // a command on PATH, an installed package, a folder of installed software, a Flatpak
+    // or this program owns them. Without that owner, the folder is the AppImage's.
+    void otherSoftwaresFoldersAreNoAppImagesFiles_data() {
+        QTest::addColumn<QString>("file");    // the AppImage's file name
+        QTest::addColumn<QString>("id");      // its entry's desktop-file ID
+        QTest::addColumn<QString>("folder");  // home-relative
+        QTest::addColumn<QString>("owner");   // "command:", "package:", "system:", "flatpak:", "" (this program)
+        QTest::newRow("git") << "git-2.45.2-x86_64.AppImage" << "appimagekit_1f2e-git" << ".config/git"
+                             << "command:git";
+        QTest::newRow("containers") << "containers-1.0-x86_64.AppImage" << "appimagekit_2a3b-containers"
+                                    << ".local/share/containers" << "system:usr/share/containers";
+        QTest::newRow("libvirt") << "libvirt-9.0.AppImage" << "appimagekit_3c4d-libvirt" << ".local/share/libvirt"
+                                 << "system:usr/lib/x86_64-linux-gnu/libvirt";
+        QTest::newRow("evolution") << "Evolution-3.46-x86_64.AppImage" << "appimagekit_4e5f-evolution"
+                                   << ".local/share/evolution" << "package:evolution";
+        QTest::newRow("pipewire") << "pipewire-1.0.AppImage" << "appimagekit_5a6b-pipewire" << ".config/pipewire"
+                                  << "command:pipewire";
+        QTest::newRow("wireplumber") << "wireplumber-0.4.AppImage" << "appimagekit_6c7d-wireplumber"
+                                     << ".local/state/wireplumber" << "package:wireplumber";
+        QTest::newRow("flatpak id") << "GIMP-2.10.38-x86_64.AppImage" << "org.gimp.GIMP" << ".var/app/org.gimp.GIMP"
+                                    << "flatpak:org.gimp.GIMP";
+        QTest::newRow("this program") << "Vantrel-1.0-x86_64.AppImage" << "appimagekit_7e8f-vantrel"
+                                      << ".local/share/Vantrel" << "";
+    }
+    void otherSoftwaresFoldersAreNoAppImagesFiles() {
+        QFETCH(QString, file);
+        QFETCH(QString, id);
+        QFETCH(QString, folder);
+        QFETCH(QString, owner);
+        for (const bool ownerPresent : {true, false}) {
+            if (!ownerPresent && owner.isEmpty()) continue;  // this program is always there
+            AppsFixture f;
+            const PathScope path(f.env.system() + QStringLiteral("/usr/bin"));
+            QVERIFY(QDir().mkpath(f.env.system() + QStringLiteral("/usr/bin")));
+            const QString kind = owner.section(QLatin1Char(':'), 0, 0), name = owner.section(QLatin1Char(':'), 1);
+            if (ownerPresent && kind == QLatin1String("command"))
+                QVERIFY(!writeProgram(f.env.system() + QStringLiteral("/usr/bin/") + name).isEmpty());
+            if (ownerPresent && kind == QLatin1String("package")) f.pm.packages.insert(name, {});
+            if (ownerPresent && kind == QLatin1String("system"))
+                QVERIFY(QDir().mkpath(f.env.system() + QLatin1Char('/') + name));
+            if (ownerPresent && kind == QLatin1String("flatpak")) f.pm.flatpaks.insert(name, QStringLiteral("2.10"));
+            const QString image = writeProgram(f.env.home() + QStringLiteral("/Applications/") + file);
+            writeEntry(f.apps, id + QStringLiteral(".desktop"), QStringLiteral("Name=Tool\nExec=") + image);
+            f.env.write(folder + QStringLiteral("/data"), 4096);
+
+            QVERIFY(selectApp(f, id));
+            const bool offered = homeRelative(f.vm.related(), f.env.home()).contains(folder);
+            QVERIFY2(offered != ownerPresent, qPrintable(QStringLiteral("%1 offered: %2, its owner there: %3")
+                                                             .arg(folder)
+                                                             .arg(offered)
+                                                             .arg(ownerPresent)));
+        }
+    }
+
+    // When the installed packages cannot be read (dpkg-query fails, runs out of time,
+    // writes more than its bound, is missing or answers no list), no folder that a package
+    // may own is a leftover and the tab says why; Flatpak data that is gone still is.
+    void unknownPackagesLeaveNothingToGuess_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("how");  // 0 answered, 1 timed out, 2 too long, 3 missing, 4 garbage
+        QTest::addColumn<bool>("known");
+        QTest::newRow("answers") << 0 << 0 << true;
+        QTest::newRow("fails") << 2 << 0 << false;
+        QTest::newRow("hangs") << -1 << 1 << false;
+        QTest::newRow("floods") << -1 << 2 << false;
+        QTest::newRow("missing") << -1 << 3 << false;
+        QTest::newRow("not a list") << 0 << 4 << false;
+    }
+    void unknownPackagesLeaveNothingToGuess() {
+        QFETCH(int, status);
+        QFETCH(int, how);
+        QFETCH(bool, known);
+        AppsFixture f;
+        platform::RawProcessResult answer;
+        answer.status = status;
+        answer.output = "dpkg\nlibc6:amd64\n";
+        answer.timedOut = how == 1;
+        answer.tooLong = how == 2;
+        answer.missing = how == 3;
+        if (how == 4) answer.output = "dpkg-query: error: unknown option\n";
+        f.pm.packageList = answer;
+        f.env.mkdir(QStringLiteral(".config/gonetool/x"));
+        f.env.mkdir(QStringLiteral(".cache/gonetool/x"));
+        f.env.mkdir(QStringLiteral(".var/app/org.gone.Tool/x"));
+        LeftoversTab tab(f.vm);
+        QVERIFY(searchLeftovers(f));
+        QStringList offered = homeRelative(f.vm.leftovers(), f.env.home());
+        offered.sort();
+        QCOMPARE(offered, known ? (QStringList{".cache/gonetool", ".config/gonetool", ".var/app/org.gone.Tool"})
+                                : QStringList{".var/app/org.gone.Tool"});
+        QCOMPARE(f.vm.packagesUnknown(), !known);
+        tab.refresh();
+        QCOMPARE(tab.packagesNote()->isVisibleTo(&tab), !known);
+    }
+};
+
+QTEST_MAIN(AppOwnersTest)
+#include "tst_appowners.moc"

@@ -3234,6 +3234,17 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n Metadatendatei über dem Leselimit übersprungen: bei manchen Apps fehlt eventuell der Herausgeber.</numerusform>
+            <numerusform>%n Metadatendateien über dem Leselimit übersprungen: bei manchen Apps fehlt eventuell der Herausgeber.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Anwendungsdaten konnten nicht vollständig gelesen werden (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n ausgewähltes Element ist ausgeblendet und wird nicht verarbeitet.</numerusform>

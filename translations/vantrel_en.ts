@@ -3230,6 +3230,17 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Skipped %n metadata file beyond the read limit: some apps may lack their publisher.</numerusform>
+            <numerusform>Skipped %n metadata files beyond the read limit: some apps may lack their publisher.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Could not finish reading application data (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n chosen item is hidden and will not be processed.</numerusform>

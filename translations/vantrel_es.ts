@@ -3234,6 +3234,17 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Se omitió %n archivo de metadatos por superar el límite de lectura: puede faltar el editor de algunas apps.</numerusform>
+            <numerusform>Se omitieron %n archivos de metadatos por superar el límite de lectura: puede faltar el editor de algunas apps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>No se pudieron leer por completo los datos de las aplicaciones (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n elemento elegido está oculto y no se procesará.</numerusform>

@@ -3234,6 +3234,17 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n fichier de métadonnées ignoré (limite de lecture atteinte) : l’éditeur de certaines apps peut manquer.</numerusform>
+            <numerusform>%n fichiers de métadonnées ignorés (limite de lecture atteinte) : l’éditeur de certaines apps peut manquer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Impossible de lire entièrement les données des applications (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n élément choisi est masqué et ne sera pas traité.</numerusform>

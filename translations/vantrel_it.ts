@@ -3234,6 +3234,17 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n file di metadati saltato oltre il limite di lettura: per alcune app l’editore potrebbe mancare.</numerusform>
+            <numerusform>%n file di metadati saltati oltre il limite di lettura: per alcune app l’editore potrebbe mancare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Impossibile leggere completamente i dati delle applicazioni (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n elemento scelto è nascosto e non verrà elaborato.</numerusform>

@@ -3176,6 +3176,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>読み取り上限を超えたメタデータファイル %n 個をスキップしました。一部のアプリで発行元が不明な場合があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>アプリのデータを最後まで読み取れませんでした（%1）。</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>選択した %n 個の項目が非表示になっており、処理されません。</numerusform>

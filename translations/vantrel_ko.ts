@@ -3176,6 +3176,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>읽기 한도를 넘은 메타데이터 파일 %n개를 건너뛰었습니다. 일부 앱의 게시자가 표시되지 않을 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>앱 데이터를 끝까지 읽지 못했습니다(%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>선택한 항목 %n개가 숨겨져 있어 처리되지 않습니다.</numerusform>

@@ -3234,6 +3234,17 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n metadatabestand boven de leeslimiet overgeslagen: bij sommige apps kan de uitgever ontbreken.</numerusform>
+            <numerusform>%n metadatabestanden boven de leeslimiet overgeslagen: bij sommige apps kan de uitgever ontbreken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>De gegevens van de apps konden niet volledig worden gelezen (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n gekozen item is verborgen en wordt niet verwerkt.</numerusform>

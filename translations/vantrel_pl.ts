@@ -3292,6 +3292,18 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Pominięto %n plik metadanych powyżej limitu odczytu: niektórym aplikacjom może brakować wydawcy.</numerusform>
+            <numerusform>Pominięto %n pliki metadanych powyżej limitu odczytu: niektórym aplikacjom może brakować wydawcy.</numerusform>
+            <numerusform>Pominięto %n plików metadanych powyżej limitu odczytu: niektórym aplikacjom może brakować wydawcy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Nie udało się w pełni odczytać danych aplikacji (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n wybrany element jest ukryty i nie zostanie przetworzony.</numerusform>

@@ -3234,6 +3234,17 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n arquivo de metadados ignorado além do limite de leitura: alguns apps podem ficar sem editor.</numerusform>
+            <numerusform>%n arquivos de metadados ignorados além do limite de leitura: alguns apps podem ficar sem editor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Não foi possível ler totalmente os dados dos aplicativos (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n item escolhido está oculto e não será processado.</numerusform>

@@ -3234,6 +3234,17 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n ficheiro de metadados ignorado além do limite de leitura: algumas apps podem ficar sem editor.</numerusform>
+            <numerusform>%n ficheiros de metadados ignorados além do limite de leitura: algumas apps podem ficar sem editor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Não foi possível ler totalmente os dados das aplicações (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n item escolhido está oculto e não será processado.</numerusform>

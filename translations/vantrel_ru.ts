@@ -3292,6 +3292,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Пропущен %n файл метаданных сверх лимита чтения: у некоторых приложений может не быть издателя.</numerusform>
+            <numerusform>Пропущено %n файла метаданных сверх лимита чтения: у некоторых приложений может не быть издателя.</numerusform>
+            <numerusform>Пропущено %n файлов метаданных сверх лимита чтения: у некоторых приложений может не быть издателя.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Не удалось полностью прочитать данные приложений (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n выбранный объект скрыт и не будет обработан.</numerusform>

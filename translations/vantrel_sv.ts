@@ -3234,6 +3234,17 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n metadatafil över läsgränsen hoppades över: vissa appar kan sakna utgivare.</numerusform>
+            <numerusform>%n metadatafiler över läsgränsen hoppades över: vissa appar kan sakna utgivare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Det gick inte att läsa klart appdata (%1).</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>%n valt objekt är dolt och kommer inte att behandlas.</numerusform>

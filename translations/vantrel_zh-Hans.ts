@@ -3176,6 +3176,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>已跳过超出读取上限的 %n 个元数据文件：部分应用可能缺少发布者。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>未能读完应用数据（%1）。</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>有 %n 个已选项目被隐藏，不会被处理。</numerusform>

@@ -3176,6 +3176,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         </translation>
     </message>
     <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>已略過超出讀取上限的 %n 個中繼資料檔案：部分 App 可能缺少發行者。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>未能讀完 App 資料（%1）。</translation>
+    </message>
+    <message numerus="yes">
         <source>%n mục đã chọn đang bị ẩn và sẽ không được xử lý.</source>
         <translation>
             <numerusform>有 %n 個已選取的項目被隱藏，不會被處理。</numerusform>

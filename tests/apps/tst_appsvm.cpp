@@ -341,6 +341,28 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(file), !moves);
     }
 
+    // A load whose reading throws (out of memory on an outside file, say) ends the loading,
+    // keeps the list shown before and says what failed; the next load works again.
+    void failedLoadIsSaid() {
+        Fixture f;
+        writeEntry(f.apps, QStringLiteral("loose.desktop"), QStringLiteral("Name=Loose\nExec=/bin/true"));
+        f.vm.load();
+        QVERIFY(f.loaded());
+        QCOMPARE(f.vm.apps().size(), 1);
+        f.env.runner([](const QString&, const QStringList&, bool) -> platform::RawProcessResult {
+            throw std::bad_alloc();
+        });
+        f.vm.load();
+        QVERIFY(f.vm.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.vm.loading(), 60000);
+        QVERIFY(f.vm.messageLine().text().contains(QStringLiteral("std::bad_alloc")));
+        QCOMPARE(f.vm.apps().size(), 1);
+        f.env.runner(f.pm.runner());
+        f.vm.load();
+        QVERIFY(f.loaded());
+        QVERIFY(f.vm.loadedAt().has_value());
+    }
+
     // A running AppImage is recognised by its exact path, in its APPIMAGE entry or as the
     // program file: a neighbour whose name begins with the same path is another program.
     void runningAppImageByExactPath_data() {

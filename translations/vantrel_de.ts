@@ -3607,5 +3607,16 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Die Liste der installierten Pakete konnte nicht gelesen werden, daher ist nicht bekannt, welche Daten übrig sind: Nur Flatpak- und Snap-Daten werden aufgeführt. Versuchen Sie es später erneut.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n Metadatendatei über dem Leselimit übersprungen: bei manchen Apps fehlt eventuell der Herausgeber.</numerusform>
+            <numerusform>%n Metadatendateien über dem Leselimit übersprungen: bei manchen Apps fehlt eventuell der Herausgeber.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Anwendungsdaten konnten nicht vollständig gelesen werden (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -3607,5 +3607,16 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>The list of installed packages could not be read, so it is not known which data is left over: only Flatpak and snap data is listed. Try again later.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Skipped %n metadata file beyond the read limit: some apps may lack their publisher.</numerusform>
+            <numerusform>Skipped %n metadata files beyond the read limit: some apps may lack their publisher.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Could not finish reading application data (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -3607,5 +3607,16 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>No se pudo leer la lista de paquetes instalados, así que no se sabe qué datos han quedado: solo se muestran datos de Flatpak y snap. Inténtelo de nuevo más tarde.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Se omitió %n archivo de metadatos por superar el límite de lectura: puede faltar el editor de algunas apps.</numerusform>
+            <numerusform>Se omitieron %n archivos de metadatos por superar el límite de lectura: puede faltar el editor de algunas apps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>No se pudieron leer por completo los datos de las aplicaciones (%1).</translation>
+    </message>
 </context>
 </TS>

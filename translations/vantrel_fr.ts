@@ -3607,5 +3607,16 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>La liste des paquets installés n’a pas pu être lue ; on ne sait donc pas quelles données sont des restes : seules les données Flatpak et snap sont listées. Réessayez plus tard.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n fichier de métadonnées ignoré (limite de lecture atteinte) : l’éditeur de certaines apps peut manquer.</numerusform>
+            <numerusform>%n fichiers de métadonnées ignorés (limite de lecture atteinte) : l’éditeur de certaines apps peut manquer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Impossible de lire entièrement les données des applications (%1).</translation>
+    </message>
 </context>
 </TS>

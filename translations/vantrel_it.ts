@@ -3607,5 +3607,16 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Non è stato possibile leggere l’elenco dei pacchetti installati, quindi non si sa quali dati siano rimasti: sono elencati solo i dati Flatpak e snap. Riprova più tardi.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n file di metadati saltato oltre il limite di lettura: per alcune app l’editore potrebbe mancare.</numerusform>
+            <numerusform>%n file di metadati saltati oltre il limite di lettura: per alcune app l’editore potrebbe mancare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Impossibile leggere completamente i dati delle applicazioni (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -3541,5 +3541,15 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>インストール済みパッケージの一覧を読み取れなかったため、どのデータが残りかわかりません。Flatpak と snap のデータだけを表示しています。後でもう一度お試しください。</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>読み取り上限を超えたメタデータファイル %n 個をスキップしました。一部のアプリで発行元が不明な場合があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>アプリのデータを最後まで読み取れませんでした（%1）。</translation>
+    </message>
 </context>
 </TS>

@@ -3541,5 +3541,15 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>설치된 패키지 목록을 읽지 못해 어떤 데이터가 남은 것인지 알 수 없습니다. Flatpak 및 snap 데이터만 표시합니다. 나중에 다시 시도하세요.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>읽기 한도를 넘은 메타데이터 파일 %n개를 건너뛰었습니다. 일부 앱의 게시자가 표시되지 않을 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>앱 데이터를 끝까지 읽지 못했습니다(%1).</translation>
+    </message>
 </context>
 </TS>

@@ -3607,5 +3607,16 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>De lijst met geïnstalleerde pakketten kon niet worden gelezen, dus het is niet bekend welke gegevens zijn achtergebleven: alleen Flatpak- en snap-gegevens worden getoond. Probeer het later opnieuw.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n metadatabestand boven de leeslimiet overgeslagen: bij sommige apps kan de uitgever ontbreken.</numerusform>
+            <numerusform>%n metadatabestanden boven de leeslimiet overgeslagen: bij sommige apps kan de uitgever ontbreken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>De gegevens van de apps konden niet volledig worden gelezen (%1).</translation>
+    </message>
 </context>
 </TS>

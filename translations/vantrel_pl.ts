@@ -3673,5 +3673,17 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Nie udało się odczytać listy zainstalowanych pakietów, więc nie wiadomo, które dane pozostały: wyświetlane są tylko dane Flatpak i snap. Spróbuj ponownie później.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Pominięto %n plik metadanych powyżej limitu odczytu: niektórym aplikacjom może brakować wydawcy.</numerusform>
+            <numerusform>Pominięto %n pliki metadanych powyżej limitu odczytu: niektórym aplikacjom może brakować wydawcy.</numerusform>
+            <numerusform>Pominięto %n plików metadanych powyżej limitu odczytu: niektórym aplikacjom może brakować wydawcy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Nie udało się w pełni odczytać danych aplikacji (%1).</translation>
+    </message>
 </context>
 </TS>

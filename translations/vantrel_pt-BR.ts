@@ -3607,5 +3607,16 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Não foi possível ler a lista de pacotes instalados, então não se sabe quais dados sobraram: apenas dados de Flatpak e snap são listados. Tente novamente mais tarde.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n arquivo de metadados ignorado além do limite de leitura: alguns apps podem ficar sem editor.</numerusform>
+            <numerusform>%n arquivos de metadados ignorados além do limite de leitura: alguns apps podem ficar sem editor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Não foi possível ler totalmente os dados dos aplicativos (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -3607,5 +3607,16 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Não foi possível ler a lista de pacotes instalados, pelo que não se sabe que dados restaram: só são listados dados de Flatpak e snap. Tente novamente mais tarde.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n ficheiro de metadados ignorado além do limite de leitura: algumas apps podem ficar sem editor.</numerusform>
+            <numerusform>%n ficheiros de metadados ignorados além do limite de leitura: algumas apps podem ficar sem editor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Não foi possível ler totalmente os dados das aplicações (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -3673,5 +3673,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Не удалось прочитать список установленных пакетов, поэтому неизвестно, какие данные остались: показаны только данные Flatpak и snap. Повторите попытку позже.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Пропущен %n файл метаданных сверх лимита чтения: у некоторых приложений может не быть издателя.</numerusform>
+            <numerusform>Пропущено %n файла метаданных сверх лимита чтения: у некоторых приложений может не быть издателя.</numerusform>
+            <numerusform>Пропущено %n файлов метаданных сверх лимита чтения: у некоторых приложений может не быть издателя.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Не удалось полностью прочитать данные приложений (%1).</translation>
+    </message>
 </context>
 </TS>

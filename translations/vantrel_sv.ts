@@ -3607,5 +3607,16 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Listan över installerade paket kunde inte läsas, så det är okänt vilka data som blivit kvar: endast Flatpak- och snap-data visas. Försök igen senare.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>%n metadatafil över läsgränsen hoppades över: vissa appar kan sakna utgivare.</numerusform>
+            <numerusform>%n metadatafiler över läsgränsen hoppades över: vissa appar kan sakna utgivare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Det gick inte att läsa klart appdata (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -3541,5 +3541,15 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>Kurulu paketlerin listesi okunamadı, bu yüzden hangi verilerin artık kaldığı bilinmiyor: yalnızca Flatpak ve snap verileri listeleniyor. Daha sonra yeniden deneyin.</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>Okuma sınırını aşan %n meta veri dosyası atlandı: bazı uygulamaların yayıncısı eksik olabilir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>Uygulama verileri tamamen okunamadı (%1).</translation>
+    </message>
 </context>
 </TS>

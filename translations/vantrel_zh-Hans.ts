@@ -3541,5 +3541,15 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>无法读取已安装软件包的列表，因此无法判断哪些数据是残留的：仅列出 Flatpak 和 snap 数据。请稍后重试。</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>已跳过超出读取上限的 %n 个元数据文件：部分应用可能缺少发布者。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>未能读完应用数据（%1）。</translation>
+    </message>
 </context>
 </TS>

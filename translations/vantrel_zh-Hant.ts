@@ -3541,5 +3541,15 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc được danh sách gói đã cài, nên chưa biết dữ liệu nào còn sót: chỉ liệt kê dữ liệu Flatpak và snap. Hãy thử lại sau.</source>
         <translation>無法讀取已安裝套件的清單，因此無法判斷哪些資料是殘留的：僅列出 Flatpak 和 snap 資料。請稍後再試。</translation>
     </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.</source>
+        <translation>
+            <numerusform>已略過超出讀取上限的 %n 個中繼資料檔案：部分 App 可能缺少發行者。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
+        <translation>未能讀完 App 資料（%1）。</translation>
+    </message>
 </context>
 </TS>

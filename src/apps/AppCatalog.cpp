@@ -2,6 +2,7 @@
 
 #include "apps/AppImageName.h"
 #include "apps/GenericLaunchers.h"
+#include "apps/RunningApp.h"
 
 #include "storage/MeasureDisk.h"
 #include "platform/files/FileFacts.h"
@@ -162,6 +163,7 @@ AppInfo catalogRecord(const ApplicationEntry& e, const QString& owner) {
     if (app.kind == AppKind::flatpak) app.package = e.flatpakId;
     else if (app.kind == AppKind::snap) app.package = e.snapName;
     else if (app.kind == AppKind::package) app.package = owner;
+    app.sharedProgram = runningUnknowable(app);
     return app;
 }
 
@@ -247,7 +249,9 @@ QList<RecordFacts> measureRecords(QList<AppInfo>& records, std::stop_token stop)
             }
             break;
         case AppKind::other:
-            if (!app.executable.isEmpty()) {
+            if (app.sharedProgram) {
+                app.measured = true;  // nothing of its own to measure
+            } else if (!app.executable.isEmpty()) {
                 const DiskMeasurement m = measureDisk(app.executable, stop);
                 app.kb = m.kb;
                 app.measured = m.complete;
@@ -256,7 +260,9 @@ QList<RecordFacts> measureRecords(QList<AppInfo>& records, std::stop_token stop)
         case AppKind::package: break;
         }
         const QString witness = usageWitness(app);
-        found[i] = {platform::accessTime(witness), platform::deviceOf(app.path), platform::deviceOf(witness)};
+        // A shared program's access time tells of every application it starts.
+        found[i] = {app.sharedProgram ? std::nullopt : platform::accessTime(witness), platform::deviceOf(app.path),
+                    platform::deviceOf(witness)};
     });
     return found;
 }
@@ -296,12 +302,17 @@ void namePublishers(QList<AppInfo>& records, const QHash<QString, QString>& deve
     }
 }
 
-QList<AppInfo> loadCatalog(std::stop_token stop) {
-    QList<AppInfo> records = catalogRecords(platform::applicationEntries(), stop);
-    placeRecords(records, measureRecords(records, stop));
-    namePublishers(records, platform::appStreamDevelopers(stop));
-    sortByName(records);
-    return records;
+Catalog readCatalog(std::stop_token stop) {
+    Catalog catalog;
+    catalog.apps = catalogRecords(platform::applicationEntries(), stop);
+    placeRecords(catalog.apps, measureRecords(catalog.apps, stop));
+    const platform::AppStreamReading metadata = platform::readAppStreamDevelopers(stop);
+    namePublishers(catalog.apps, metadata.developers);
+    catalog.metadataLeftOut = metadata.filesLeftOut;
+    sortByName(catalog.apps);
+    return catalog;
 }
+
+QList<AppInfo> loadCatalog(std::stop_token stop) { return readCatalog(stop).apps; }
 
 }  // namespace vantrel

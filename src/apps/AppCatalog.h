@@ -17,6 +17,14 @@ namespace vantrel {
 // case-insensitive, stable). Reads afresh on every call.
 QList<AppInfo> loadCatalog(std::stop_token stop = {});
 
+// The same, with the number of AppStream metadata files the bounded read of publishers
+// left out (their applications may lack a publisher).
+struct Catalog {
+    QList<AppInfo> apps;
+    int metadataLeftOut = 0;
+};
+Catalog readCatalog(std::stop_token stop = {});
+
 // The record of one classified entry, without the package manager's answers (tests and
 // loadCatalog). `owner` is the package that owns the entry ("" for none).
 AppInfo catalogRecord(const platform::ApplicationEntry& entry, const QString& owner);

@@ -39,6 +39,10 @@ struct AppInfo {
     QString wmClass;       // the entry's StartupWMClass: the class its windows carry
     QString publisher;     // the developer its AppStream metadata names; "" when none does
     bool system = false;   // the desktop's own: never listed or offered
+    // The entry starts a shared launcher or interpreter (xdg-open, sh, python3 …) or no
+    // known program: the program's size and access time are not the application's, so it
+    // has no last use and, unless a package's, no size (kb 0, counted as measured).
+    bool sharedProgram = false;
 
     // Whether uninstalling moves the bundle to the Trash (the other kinds are removed by
     // their package manager, or not at all).

@@ -1,8 +1,8 @@
 #include "apps/AppRowsModel.h"
 
+#include "apps/AppFactsTexts.h"
 #include "apps/AppKindTexts.h"
 #include "apps/AppPaneFigures.h"
-#include "apps/MeasuredSize.h"
 #include "apps/VendorSections.h"
 #include "core/Format.h"
 #include "core/Tr.h"
@@ -44,8 +44,9 @@ RowRoles AppRowsModel::changedRoles(const Row& before, const Row& after) {
         .add(a.iconName != b.iconName, {IconNameRole})
         .add(a.kind != b.kind, {InstallRole, DetailRole})
         .add(a.external != b.external || a.volume != b.volume, {ExternalRole})
-        .add(a.lastUsed != b.lastUsed, {LastUsedRole, DetailRole})
-        .add(a.kb != b.kb || a.measured != b.measured, {SizeTextRole, MeasuredRole})
+        .add(a.lastUsed != b.lastUsed || a.sharedProgram != b.sharedProgram, {LastUsedRole, DetailRole})
+        .add(a.kb != b.kb || a.measured != b.measured || a.sharedProgram != b.sharedProgram,
+             {SizeTextRole, MeasuredRole})
         .add(before.highlight != after.highlight, {HighlightRole})
         .add(before.unused != after.unused, {UnusedRole});
 }
@@ -71,13 +72,14 @@ QVariant AppRowsModel::data(const QModelIndex& index, int role) const {
     case InstallRole: return appKindName(a.kind);
     case ExternalRole: return a.external ? Vantrel::tr("Ổ NGOÀI · %1").arg(a.volume.toUpper()) : QString();
     case UnusedRole: return r.unused;
-    case LastUsedRole: return Vantrel::tr("Mở cuối: ") + relDate(a.lastUsed);
+    case LastUsedRole: return lastOpenedText(a);
     case DetailRole: {
-        const QString used = Vantrel::tr("Mở cuối: ") + relDate(a.lastUsed);
+        const QString used = lastOpenedText(a);
         const QString kind = appKindName(a.kind);
-        return kind.isEmpty() ? used : kind + QStringLiteral(" · ") + used;
+        if (kind.isEmpty() || used.isEmpty()) return kind + used;
+        return kind + QStringLiteral(" · ") + used;
     }
-    case SizeTextRole: return measuredSizeText(a.kb, a.measured);
+    case SizeTextRole: return appSizeText(a);
     case MeasuredRole: return a.measured;
     case HighlightRole: return r.highlight;
     default: return {};

@@ -53,6 +53,18 @@ AppsVM::AppsVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent) : QObj
     connect(&messageLine_, &MessageLine::changed, this, &AppsVM::changed);
     connect(&quitWatch_, &QuitWatch::quit, this, [this] { endWaiting(true); });
     connect(&quitWatch_, &QuitWatch::timedOut, this, [this] { endWaiting(false); });
+    // A reading that failed (an outside file the reader could not cope with) ends its own
+    // loading, keeps what was shown, and says so.
+    const auto failed = [this](bool AppsVM::* loading) {
+        return [this, loading](const QString& what) {
+            this->*loading = false;
+            messageLine_.set(Vantrel::tr("Không đọc xong dữ liệu ứng dụng (%1).").arg(what), true);
+            Q_EMIT changed();
+        };
+    };
+    loadSlot_.onFailure(failed(&AppsVM::loading_));
+    relatedSlot_.onFailure(failed(&AppsVM::relatedLoading_));
+    leftSlot_.onFailure(failed(&AppsVM::leftLoading_));
 }
 
 AppsVM::~AppsVM() = default;
@@ -168,8 +180,10 @@ void AppsVM::load() {
     loading_ = true;
     fda_ = hasFullDiskAccess();
     Q_EMIT changed();
-    loadSlot_.start([](std::stop_token stop) { return loadCatalog(stop); },
-                    [this](QList<AppInfo> all) {
+    loadSlot_.start([](std::stop_token stop) { return readCatalog(stop); },
+                    [this](Catalog catalog) {
+                        metadataLeftOut_ = catalog.metadataLeftOut;
+                        QList<AppInfo> all = std::move(catalog.apps);
                         installed_ = all;
                         all.removeIf([](const AppInfo& a) { return a.system; });
                         apps_ = std::move(all);

@@ -65,6 +65,9 @@ public:
     MessageLine& messageLine() { return messageLine_; }
     const MessageLine& messageLine() const { return messageLine_; }
     bool fda() const { return fda_; }
+    // The AppStream metadata files the last load left out to keep its read bounded: their
+    // applications may lack a publisher.
+    int metadataLeftOut() const { return metadataLeftOut_; }
     // The program's file changes: the uninstaller's own (FileWorker::uninstaller) removes
     // an application or leftovers.
     const FileJobs& fileJobs() const { return jobs_; }
@@ -145,6 +148,7 @@ private:
     std::optional<QString> volumeFilter_;
     MessageLine messageLine_;
     bool fda_ = true;
+    int metadataLeftOut_ = 0;
     std::optional<QString> waitingForQuit_;
 
     // The quit being awaited: the application's path and what follows it.

@@ -16,12 +16,18 @@ QString vendorKey(const AppInfo& app) {
 QList<VendorSection> vendorSections(const QList<AppInfo>& apps) {
     QList<VendorSection> sections;
     QHash<QString, qsizetype> at;
+    VendorSection unnamed{vendorKey(AppInfo()), {}};
     for (const AppInfo& a : apps) {
-        const QString key = vendorKey(a);
-        auto it = at.constFind(key);
+        // Grouped by the publisher itself: one that happens to be named like the section
+        // of the others is not merged into it.
+        if (a.publisher.isEmpty()) {
+            unnamed.apps.append(a);
+            continue;
+        }
+        auto it = at.constFind(a.publisher);
         if (it == at.constEnd()) {
-            it = at.insert(key, sections.size());
-            sections.append({key, {}});
+            it = at.insert(a.publisher, sections.size());
+            sections.append({a.publisher, {}});
         }
         sections[*it].apps.append(a);
     }
@@ -29,6 +35,7 @@ QList<VendorSection> vendorSections(const QList<AppInfo>& apps) {
         if (a.apps.size() != b.apps.size()) return a.apps.size() > b.apps.size();
         return a.key < b.key;
     });
+    if (!unnamed.apps.isEmpty()) sections.append(std::move(unnamed));
     return sections;
 }
 

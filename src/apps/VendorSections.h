@@ -15,8 +15,9 @@ struct VendorSection {
     QList<AppInfo> apps;  // in the order they were given
 };
 
-// The applications grouped by vendor: the largest groups first, groups of one size by key
-// (plain character order).
+// The applications grouped by vendor: the named publishers' groups first, the largest
+// first and groups of one size by key (plain character order); "Khác" last, whatever its
+// size.
 QList<VendorSection> vendorSections(const QList<AppInfo>& apps);
 
 }  // namespace vantrel

@@ -1,3 +1,4 @@
+#include "apps/AppFactsTexts.h"
 #include "apps/AppKindTexts.h"
 #include "apps/AppPaneFigures.h"
 #include "apps/AppRowsModel.h"
@@ -108,8 +109,83 @@ private Q_SLOTS:
         QCOMPARE(sections[1].apps.size(), 4);
         QCOMPARE(sections[1].apps.last().name, QStringLiteral("lower"));
         QCOMPARE(sections[0].apps.first().name, QStringLiteral("z0"));
-        QCOMPARE(keysOf(vendorSections({by("x", "Zed"), by("y", "Alpha"), by("z", "")})),
-                 (QStringList{"Alpha", "Khác", "Zed"}));
+    }
+
+    // The applications no metadata names come last, after every named publisher, however
+    // many they are.
+    void otherPublishersComeLast_data() {
+        QTest::addColumn<QStringList>("publishers");  // one application each; "" for none
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("one each") << QStringList{"Zed", "Alpha", ""} << QStringList{"Alpha", "Zed", "Khác"};
+        QTest::newRow("the most unnamed") << QStringList{"", "Mozilla", "", "", "KDE", "KDE"}
+                                          << QStringList{"KDE", "Mozilla", "Khác"};
+        QTest::newRow("a key after Khác in character order") << QStringList{"", "Xiph", "Ångström"}
+                                                             << QStringList{"Xiph", "Ångström", "Khác"};
+        QTest::newRow("none named") << QStringList{"", ""} << QStringList{"Khác"};
+        QTest::newRow("all named") << QStringList{"B", "A"} << QStringList{"A", "B"};
+    }
+    void otherPublishersComeLast() {
+        QFETCH(QStringList, publishers);
+        QFETCH(QStringList, keys);
+        QList<AppInfo> apps;
+        for (const QString& p : publishers) {
+            apps << app(QStringLiteral("app%1").arg(apps.size()), QStringLiteral("org.example.%1").arg(apps.size()));
+            apps.last().publisher = p;
+        }
+        const QList<VendorSection> sections = vendorSections(apps);
+        QCOMPARE(keysOf(sections), keys);
+        qsizetype total = 0;
+        for (const VendorSection& s : sections) total += s.apps.size();
+        QCOMPARE(total, apps.size());
+    }
+
+    // The detail pane's identifier line: no bare "v" without a version.
+    void idLine_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("both") << "org.gimp.GIMP" << "2.10.34" << "org.gimp.GIMP · v2.10.34";
+        QTest::newRow("no version") << "firefox-esr" << "" << "firefox-esr";
+        QTest::newRow("neither") << "" << "" << "";
+    }
+    void idLine() {
+        QFETCH(QString, id);
+        QFETCH(QString, version);
+        QFETCH(QString, line);
+        QCOMPARE(appIdLine(id, version), line);
+    }
+
+    // The size and last use a row shows: none of its own for an entry that starts a shared
+    // program (a package's size is the package's); "Chưa đo đầy đủ" for a partial size.
+    void ownFigures_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<bool>("measured");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("lastOpened");
+        QTest::newRow("own program") << int(AppKind::other) << false << true << "102 KB" << "Mở cuối: —";
+        QTest::newRow("partly measured") << int(AppKind::appImage) << false << false << "Chưa đo đầy đủ" << "Mở cuối: —";
+        QTest::newRow("shared program") << int(AppKind::other) << true << true << "" << "";
+        QTest::newRow("package through a shared program") << int(AppKind::package) << true << true << "102 KB" << "";
+    }
+    void ownFigures() {
+        QFETCH(int, kind);
+        QFETCH(bool, shared);
+        QFETCH(bool, measured);
+        QFETCH(QString, size);
+        QFETCH(QString, lastOpened);
+        AppInfo a = app(QStringLiteral("A"), QStringLiteral("a"), 100);
+        a.kind = AppKind(kind);
+        a.sharedProgram = shared;
+        a.measured = measured;
+        QCOMPARE(appSizeText(a), size);
+        QCOMPARE(lastOpenedText(a), lastOpened);
+        AppRowsModel rows;
+        rows.setApps({a}, false, std::nullopt, QDateTime::currentDateTime());
+        QCOMPARE(rows.index(0, 0).data(AppRowsModel::SizeTextRole).toString(), size);
+        QCOMPARE(rows.index(0, 0).data(AppRowsModel::LastUsedRole).toString(), lastOpened);
+        QVERIFY(!rows.index(0, 0).data(AppRowsModel::DetailRole).toString().contains(QStringLiteral("Mở cuối")) ||
+                !lastOpened.isEmpty());
     }
 
     void longUnusedBadge_data() {

@@ -294,7 +294,7 @@ private Q_SLOTS:
         QTest::newRow("empty version, external drive")
             << "" << true << QList<bool>{false, true} << true
             << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 51 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
-            << QStringList{"com.acme.tool · v",
+            << QStringList{"com.acme.tool",
                            "Ổ ngoài: Backup — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính"}
             << false;
         QTest::newRow("a related size incomplete")
@@ -736,9 +736,9 @@ private Q_SLOTS:
         QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-linux-home-list-%1.png").arg(language)).isNull());
         f.vm.setTab(AppTab::vendor);
         QVERIFY(!saveToGallery(&frame, QStringLiteral("apps-linux-home-vendor-%1.png").arg(language)).isNull());
-        // Krita's metadata names KDE; nothing names the others.
+        // Krita's metadata names KDE; nothing names the others, which come last.
         QCOMPARE(rowsOf(page->listPane()->rows()),
-                 (QStringList{Vantrel::tr("Khác"), "GIMP", "Obsidian", "Paint", "Zotero", "KDE", "Krita"}));
+                 (QStringList{"KDE", "Krita", Vantrel::tr("Khác"), "GIMP", "Obsidian", "Paint", "Zotero"}));
         f.vm.setTab(AppTab::all);
         page->tabs()[2]->click();
         QVERIFY(QTest::qWaitFor([&] { return !f.vm.leftLoading(); }, vantrel::test::patienceMs));

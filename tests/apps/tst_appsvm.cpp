@@ -2,6 +2,7 @@
 #include "apps/AppsVM.h"
 #include "apps/LauncherFiles.h"
 #include "apps/PackageNames.h"
+#include "apps/RunningApp.h"
 #include "apps/Uninstall.h"
 #include "core/FileJobs.h"
 #include "core/Home.h"
@@ -338,6 +339,69 @@ private Q_SLOTS:
         const UninstallOutcome out = uninstallApp(app, {});
         QCOMPARE(out.appRemoved, moves);
         QCOMPARE(QFileInfo::exists(file), !moves);
+    }
+
+    // A load whose reading throws (out of memory on an outside file, say) ends the loading,
+    // keeps the list shown before and says what failed; the next load works again.
+    void failedLoadIsSaid() {
+        Fixture f;
+        writeEntry(f.apps, QStringLiteral("loose.desktop"), QStringLiteral("Name=Loose\nExec=/bin/true"));
+        f.vm.load();
+        QVERIFY(f.loaded());
+        QCOMPARE(f.vm.apps().size(), 1);
+        f.env.runner([](const QString&, const QStringList&, bool) -> platform::RawProcessResult {
+            throw std::bad_alloc();
+        });
+        f.vm.load();
+        QVERIFY(f.vm.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.vm.loading(), 60000);
+        QVERIFY(f.vm.messageLine().text().contains(QStringLiteral("std::bad_alloc")));
+        QCOMPARE(f.vm.apps().size(), 1);
+        f.env.runner(f.pm.runner());
+        f.vm.load();
+        QVERIFY(f.loaded());
+        QVERIFY(f.vm.loadedAt().has_value());
+    }
+
+    // A running AppImage is recognised by its exact path, in its APPIMAGE entry or as the
+    // program file: a neighbour whose name begins with the same path is another program.
+    void runningAppImageByExactPath_data() {
+        QTest::addColumn<bool>("viaLink");
+        QTest::addColumn<QString>("appImage");    // the process's APPIMAGE, a name in the folder
+        QTest::addColumn<QString>("executable");  // its program file, a name in the folder
+        QTest::addColumn<bool>("same");
+        QTest::newRow("its APPIMAGE") << false << "Foo.AppImage" << "mnt/AppRun" << true;
+        QTest::newRow("the file itself") << false << "" << "Foo.AppImage" << true;
+        QTest::newRow("an older copy's APPIMAGE") << false << "Foo.AppImage.old" << "mnt/AppRun" << false;
+        QTest::newRow("an older copy itself") << false << "" << "Foo.AppImage.old" << false;
+        QTest::newRow("a shorter name") << false << "Foo.AppImag" << "" << false;
+        QTest::newRow("a path below it") << false << "Foo.AppImage/x" << "" << false;
+        QTest::newRow("through a link: the link's APPIMAGE") << true << "Link.AppImage" << "" << true;
+        QTest::newRow("through a link: the target's file") << true << "" << "Foo.AppImage" << false;
+        QTest::newRow("through a link: an older copy") << true << "Link.AppImage.old" << "" << false;
+    }
+    void runningAppImageByExactPath() {
+        QFETCH(bool, viaLink);
+        QFETCH(QString, appImage);
+        QFETCH(QString, executable);
+        QFETCH(bool, same);
+        EnvScope env;
+        const QString dir = env.home() + QStringLiteral("/Applications/");
+        writeProgram(dir + QStringLiteral("Foo.AppImage"));
+        writeProgram(dir + QStringLiteral("Foo.AppImage.old"));
+        writeProgram(dir + QStringLiteral("mnt/AppRun"));
+        QVERIFY(QFile::link(dir + QStringLiteral("Foo.AppImage"), dir + QStringLiteral("Link.AppImage")));
+        QVERIFY(QFile::link(dir + QStringLiteral("Foo.AppImage.old"), dir + QStringLiteral("Link.AppImage.old")));
+        AppInfo app;
+        app.kind = AppKind::appImage;
+        app.path = dir + (viaLink ? QStringLiteral("Link.AppImage") : QStringLiteral("Foo.AppImage"));
+        app.viaLink = viaLink;
+        if (viaLink) app.linkTarget = dir + QStringLiteral("Foo.AppImage");
+        platform::UserProcess p;
+        p.appImage = appImage.isEmpty() ? QString() : dir + appImage;
+        p.executable = executable.isEmpty() ? QString() : dir + executable;
+        QCOMPARE(isProcessOf(app, p), same);
+        QCOMPARE(processesOf(app, {p}).size(), same ? 1 : 0);
     }
 
     // A folder application reached through a link: only the link moves, and both the

@@ -1,4 +1,5 @@
 #include "apps/AppCatalog.h"
+#include "apps/AppFactsTexts.h"
 #include "apps/VendorSections.h"
 #include "storage/MeasureDisk.h"
 #include "engine/ScanProbes.h"
@@ -176,6 +177,56 @@ private Q_SLOTS:
         QStringList got;
         for (const AppInfo& a : apps) got << a.name + QLatin1Char(':') + a.publisher + QLatin1Char(':') + vendorKey(a);
         QCOMPARE(got, (QStringList{"Flat:Flat Makers:Flat Makers", "GIMP:The GIMP Team:The GIMP Team", "Krita::Khác"}));
+    }
+
+    // An entry that starts a shared launcher or interpreter (a web application through
+    // xdg-open, a script through python3) has neither the program's size nor its access
+    // time: they tell of every application the program starts. A package that starts one
+    // keeps its package's size; an entry whose program is its own keeps both.
+    void sharedProgramHasNoFiguresOfItsOwn_data() {
+        QTest::addColumn<QString>("program");  // written under the fixture's bin folder
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("packaged");
+        QTest::addColumn<bool>("sized");
+        QTest::addColumn<bool>("lastUseKnown");
+        QTest::newRow("web app through xdg-open") << "xdg-open" << " https://example.com/app" << false << false << false;
+        QTest::newRow("script through python3") << "python3.11" << " /opt/tool/main.py" << false << false << false;
+        QTest::newRow("package through sh") << "sh" << " -c tool" << true << true << false;
+        QTest::newRow("its own program") << "editor" << " %F" << false << true << true;
+    }
+    void sharedProgramHasNoFiguresOfItsOwn() {
+        QFETCH(QString, program);
+        QFETCH(QString, arguments);
+        QFETCH(bool, packaged);
+        QFETCH(bool, sized);
+        QFETCH(bool, lastUseKnown);
+        EnvScope env;
+        FakePackages pm;
+        env.runner(pm.runner());
+        const QString path = writeProgram(env.system() + QStringLiteral("/usr/bin/") + program, 200 * 1024);
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(1'600'000'000);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(when, QFileDevice::FileAccessTime));
+        }
+        const QString entry = writeEntry(env.dataHome() + QStringLiteral("/applications"), QStringLiteral("a.desktop"),
+                                         QStringLiteral("Name=A\nExec=%1%2").arg(path, arguments));
+        if (packaged) {
+            pm.owners = {{entry, QStringLiteral("a-tool")}};
+            pm.packages = {{QStringLiteral("a-tool"), {QStringLiteral("1.0"), 3000, QStringLiteral("optional")}}};
+        }
+        QVERIFY(mountRootOf(env, path, "rw,relatime"));
+        const QList<AppInfo> apps = loadCatalog();
+        QCOMPARE(apps.size(), 1);
+        const AppInfo& a = apps[0];
+        QCOMPARE(a.kind, packaged ? AppKind::package : AppKind::other);
+        QCOMPARE(a.lastUsed, lastUseKnown ? std::optional<QDateTime>(when) : std::nullopt);
+        QCOMPARE(lastOpenedText(a).isEmpty(), !lastUseKnown);
+        QCOMPARE(appSizeText(a).isEmpty(), !sized);
+        QVERIFY(a.measured);  // nothing is left unmeasured: no warning
+        const qint64 kb = packaged ? 3000 : sized ? measureDiskByDu(path).kb : 0;
+        QCOMPARE(a.kb, kb);
     }
 
     void lastUseFromAccessTime_data() {

@@ -135,6 +135,9 @@ private Q_SLOTS:
         QTest::newRow("dot") << "~/Applications/./prog" << "";
         QTest::newRow("dot-dot to the home") << "~/Applications/../prog" << "";
         QTest::newRow("dot-dot inside the app") << "~/Applications/Innocent/./bin/../prog" << "Applications/Innocent";
+        // A ".." after a link goes up from where the link leads, not from the link's name.
+        QTest::newRow("link out of the app, then dot-dot") << "~/Applications/Innocent/docs/../prog" << "";
+        QTest::newRow("link into the app, then dot-dot") << "~/Documents/into/../prog" << "Applications/Innocent";
         QTest::newRow("link to the home") << "~/Applications/Home/prog" << "";
         QTest::newRow("holds another bundle") << "~/Applications/Suite/prog" << "";
         QTest::newRow("plain") << "~/Applications/Innocent/prog" << "Applications/Innocent";
@@ -153,6 +156,9 @@ private Q_SLOTS:
         const QString inner = writeProgram(h + QStringLiteral("/Applications/Suite/Inner.AppImage"));
         writeEntry(userApps, QStringLiteral("inner.desktop"), QStringLiteral("Name=Inner\nExec=%1").arg(inner));
         QVERIFY(QFile::link(h, h + QStringLiteral("/Applications/Home")));
+        QVERIFY(QDir().mkpath(h + QStringLiteral("/Documents/sub")));
+        QVERIFY(QFile::link(h + QStringLiteral("/Documents/sub"), h + QStringLiteral("/Applications/Innocent/docs")));
+        QVERIFY(QFile::link(h + QStringLiteral("/Applications/Innocent/bin"), h + QStringLiteral("/Documents/into")));
         writeEntry(userApps, QStringLiteral("t.desktop"), QStringLiteral("Name=T\nExec=%1").arg(QString(exec).replace(QStringLiteral("~"), h)));
         const QList<platform::ApplicationEntry> all = platform::applicationEntries();
         const auto* t = byId(all, QStringLiteral("t"));

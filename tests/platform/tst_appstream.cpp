@@ -1,10 +1,14 @@
 #include "fixtures/TestEnv.h"
+#include "fixtures/WaitingInput.h"
 #include "platform/desktop/AppStreamDevelopers.h"
+#include "platform/tasks/MonotonicClock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 using namespace vantrel;
 
@@ -19,6 +23,15 @@ bool writeText(const QString& path, const QByteArray& text) {
 QByteArray component(const QByteArray& inner) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<component type=\"desktop-application\">\n" + inner +
            "\n</component>\n";
+}
+
+// A document that declares an entity of `bytes` characters and uses it `uses` times in the
+// developer's name.
+QByteArray entityDocument(int bytes, int uses) {
+    QByteArray refs;
+    for (int i = 0; i < uses; ++i) refs += "&e;";
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE component [<!ENTITY e \"" + QByteArray(bytes, 'x') +
+           "\">]>\n<component><id>org.example.Grow</id><developer_name>" + refs + "</developer_name></component>\n";
 }
 
 }  // namespace
@@ -64,6 +77,24 @@ private Q_SLOTS:
                                                     "</component></components>")
                                       << QStringList{} << "";
         QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n garbage") << QStringList{} << "";
+        // A document type of its own may declare entities: the document is not read at all,
+        // whether the entity would grow it (the expansion takes gigabytes) or not.
+        QTest::newRow("declares an entity it uses") << entityDocument(1000, 1000) << QStringList{} << "";
+        QTest::newRow("a document type without entities")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE component>\n<component><id>org.example.Typed</id>"
+                          "<developer_name>Typed</developer_name></component>")
+            << QStringList{} << "";
+        QTest::newRow("an undeclared entity") << component("<id>a</id><developer_name>&e;</developer_name>")
+                                              << QStringList{} << "";
+        QTest::newRow("predefined entities and character references")
+            << component("<id>org.example.Amp</id><developer_name>A &amp; B &#x43;o</developer_name>")
+            << QStringList{"org.example.Amp"} << "A & B Co";
+        QTest::newRow("the text of an element inside the name is not part of it")
+            << component("<id>org.example.Nested</id><developer_name>Outer<b>Inner</b> Name</developer_name>")
+            << QStringList{"org.example.Nested"} << "Outer Name";
+        QTest::newRow("an identifier of 300 KB is cut while read")
+            << component("<id>" + QByteArray(300 * 1024, 'i') + "</id><developer_name>Long Id</developer_name>")
+            << QStringList{QString(4096, QLatin1Char('i'))} << "Long Id";
         QTest::newRow("a very long name is bounded")
             << component("<id>org.example.Long</id><developer_name>" + QByteArray(5000, 'x') + "</developer_name>")
             << QStringList{"org.example.Long"} << QString(120, QLatin1Char('x'));
@@ -107,15 +138,83 @@ private Q_SLOTS:
         QVERIFY(writeText(share + QStringLiteral("/metainfo/notes.txt"),
                           component("<id>org.example.Text</id><developer_name>Text</developer_name>")));
 
-        QElapsedTimer t;
-        t.start();
-        const QHash<QString, QString> developers = platform::appStreamDevelopers();
-        QVERIFY(t.elapsed() < 5000);  // the FIFO was not waited on
+        const QHash<QString, QString> developers = platform::appStreamDevelopers();  // the FIFO not waited on
         const QHash<QString, QString> want{{QStringLiteral("gimp"), QStringLiteral("The GIMP Team")},
                                            {QStringLiteral("vlc"), QStringLiteral("Someone Else")},
                                            {QStringLiteral("org.example.Mine"), QStringLiteral("Me")},
                                            {QStringLiteral("org.kde.krita"), QStringLiteral("KDE")}};
         QCOMPARE(developers, want);
+    }
+
+    // Metadata that is no file: a FIFO a writer holds open with a document waiting in it,
+    // and a terminal device (a link to a pseudo-terminal with a document in its input).
+    // Neither is read: the document stays where it waits, and its developer is not named.
+    void passesOverFifoWithWriterAndDevice() {
+        TestEnv env;
+        const QString folder = env.dataDirs() + QStringLiteral("/metainfo");
+        const QByteArray doc = component("<id>org.example.Piped</id><developer_name>Piped</developer_name>");
+        QVERIFY(writeText(folder + QStringLiteral("/plain.xml"),
+                          component("<id>org.example.Plain</id><developer_name>Plain</developer_name>")));
+
+        FifoWithWriter fifo(folder + QStringLiteral("/piped.xml"), doc);
+        QVERIFY(fifo.ok());
+        const QByteArray line = component("<id>org.example.Typed</id><developer_name>Typed</developer_name>");
+        TerminalWithInput terminal(line);
+        QVERIFY(terminal.ok());
+        QVERIFY(QFile::link(terminal.device(), folder + QStringLiteral("/terminal.xml")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/zero.xml")));
+
+        const platform::AppStreamReading read = platform::readAppStreamDevelopers();
+        QCOMPARE(read.developers, (QHash<QString, QString>{{QStringLiteral("org.example.Plain"), QStringLiteral("Plain")}}));
+        QCOMPARE(read.filesLeftOut, 0);
+        QCOMPARE(fifo.waiting(), doc);
+        QCOMPARE(terminal.waiting(), QByteArray(line).replace('\n', ' ').trimmed());
+    }
+
+    // At most 5,000 files of one folder are read (in name order); those past it are left
+    // out and counted, and the next folder is read as before.
+    void filesPerFolderAreBounded() {
+        TestEnv env;
+        const QString crowded = env.dataDirs() + QStringLiteral("/metainfo");
+        QVERIFY(QDir().mkpath(crowded));
+        for (int i = 0; i < 5001; ++i)
+            QVERIFY(writeText(crowded + QStringLiteral("/f%1.xml").arg(i, 5, 10, QLatin1Char('0')), "<none/>"));
+        // The 5,000th and the 5,001st file in name order.
+        QVERIFY(writeText(crowded + QStringLiteral("/f04999.xml"),
+                          component("<id>org.example.Last</id><developer_name>Last In</developer_name>")));
+        QVERIFY(writeText(crowded + QStringLiteral("/f05000.xml"),
+                          component("<id>org.example.Past</id><developer_name>Past</developer_name>")));
+        QVERIFY(writeText(env.dataDirs() + QStringLiteral("/appdata/next.xml"),
+                          component("<id>org.example.Next</id><developer_name>Next</developer_name>")));
+        const platform::AppStreamReading read = platform::readAppStreamDevelopers();
+        QCOMPARE(read.developers, (QHash<QString, QString>{{QStringLiteral("org.example.Last"), QStringLiteral("Last In")},
+                                                            {QStringLiteral("org.example.Next"), QStringLiteral("Next")}}));
+        QCOMPARE(read.filesLeftOut, 1);
+    }
+
+    // The whole read has one time bound, not one per file: on a clock that moves a second
+    // at every look, it stops after the first files, and what it left out is counted.
+    void wholeReadIsBoundedInTime() {
+        TestEnv env;
+        const int files = 8;
+        for (int i = 0; i < files; ++i)
+            QVERIFY(writeText(env.dataDirs() + QStringLiteral("/metainfo/m%1.xml").arg(i),
+                              component(QStringLiteral("<id>org.example.M%1</id><developer_name>Dev %1</developer_name>")
+                                            .arg(i)
+                                            .toUtf8())));
+        const platform::AppStreamReading all = platform::readAppStreamDevelopers();
+        QCOMPARE(all.developers.size(), files);
+        QCOMPARE(all.filesLeftOut, 0);
+
+        auto ticks = std::make_shared<std::atomic<long long>>(0);
+        platform::setMonotonicClockForTesting([ticks] { return std::chrono::nanoseconds(std::chrono::seconds(++*ticks)); });
+        const platform::AppStreamReading bounded = platform::readAppStreamDevelopers();
+        platform::setMonotonicClockForTesting({});
+        QVERIFY(!bounded.developers.isEmpty());
+        QVERIFY(bounded.filesLeftOut > 0);
+        QCOMPARE(int(bounded.developers.size()) + bounded.filesLeftOut, files);
+        for (auto it = bounded.developers.cbegin(); it != bounded.developers.cend(); ++it)
+            QCOMPARE(all.developers.value(it.key()), it.value());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/Autostart.h"
 #include "platform/desktop/DesktopEntry.h"
+#include "fixtures/WaitingInput.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -118,10 +119,7 @@ private Q_SLOTS:
     void readRefusesWhatIsNotASmallRegularFile() {
         const QString fifo = dir.filePath(QStringLiteral("fifo.desktop"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QElapsedTimer t;
-        t.start();
         QVERIFY(!DesktopEntry::read(fifo));  // nobody writes: a blocking open would hang here
-        QVERIFY(t.elapsed() < 5000);
         QVERIFY(!DesktopEntry::read(dir.path()));
         const QString big = dir.filePath(QStringLiteral("big.desktop"));
         QVERIFY(put(big, "[Desktop Entry]\nName=Big\n#" + QByteArray(DesktopEntry::maxFileSize, 'x') + "\n"));
@@ -132,6 +130,24 @@ private Q_SLOTS:
         QVERIFY(QFile::link(good, link));  // exported entries are links
         QCOMPARE(DesktopEntry::read(link)->value(QStringLiteral("Name")), QStringLiteral("Good"));
         QVERIFY(!DesktopEntry::read(dir.filePath(QStringLiteral("missing.desktop"))));
+    }
+
+    // An entry that is no file is not read, though it has input waiting: a FIFO whose writer
+    // holds it open with an entry in it, a terminal device with an entry line in its input.
+    // The input stays where it waits.
+    void passesOverFifoWithWriterAndDevice() {
+        const QByteArray entry = "[Desktop Entry] Name=Waiting";
+        FifoWithWriter fifo(dir.filePath(QStringLiteral("piped.desktop")), "[Desktop Entry]\nName=Piped\n");
+        QVERIFY(fifo.ok());
+        QVERIFY(!DesktopEntry::read(dir.filePath(QStringLiteral("piped.desktop"))));
+        QCOMPARE(fifo.waiting(), QByteArray("[Desktop Entry]\nName=Piped\n"));
+        TerminalWithInput terminal(entry);
+        QVERIFY(terminal.ok());
+        QVERIFY(!DesktopEntry::read(terminal.device()));
+        QVERIFY(QFile::link(terminal.device(), dir.filePath(QStringLiteral("terminal.desktop"))));
+        QVERIFY(!DesktopEntry::read(dir.filePath(QStringLiteral("terminal.desktop"))));
+        QCOMPARE(terminal.waiting(), entry);
+        QVERIFY(!DesktopEntry::read(QStringLiteral("/dev/null")));
     }
 
     void listsEntriesFirstIdWins() {

@@ -1,5 +1,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
+#include "fixtures/WaitingInput.h"
+#include "platform/system/KernelFile.h"
 #include "platform/system/Eject.h"
 #include "platform/system/EjectableVolumes.h"
 #include "platform/system/MemoryFacts.h"
@@ -11,7 +13,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace vantrel;
 using platform::InterfaceBytes;
@@ -449,6 +455,54 @@ private Q_SLOTS:
         const auto failure = platform::ejectVolume(env->system() + "/media/u/Stick");
         QVERIFY(failure);
         QVERIFY(!failure->description.isEmpty());
+    }
+
+    // The /proc and /sys reader takes a file whole or not at all: one longer than its bound
+    // is refused, never cut to it (a table cut mid-line reads as a shorter, wrong one); only
+    // the reader of a start gives the first bytes. What is not a regular file is not read.
+    void kernelFilesAreWholeOrNothing_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("empty") << 0 << 100 << true;
+        QTest::newRow("one under") << 99 << 100 << true;
+        QTest::newRow("exactly the bound") << 100 << 100 << true;
+        QTest::newRow("one over") << 101 << 100 << false;
+        QTest::newRow("one over a read's buffer") << 4097 << 4096 << false;
+        QTest::newRow("far over") << 100000 << 5000 << false;
+    }
+    void kernelFilesAreWholeOrNothing() {
+        QFETCH(int, bytes);
+        QFETCH(int, limit);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        QByteArray content;
+        for (int i = 0; i < bytes; ++i) content += char('a' + i % 26);
+        QFile f(dir.filePath(QStringLiteral("stat")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
+        const auto expected = whole ? std::optional<QByteArray>(content) : std::nullopt;
+        QCOMPARE(platform::readKernelFile(f.fileName(), limit), expected);
+        const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        const auto at = platform::readKernelFileAt(folder, "stat", limit);
+        const auto start = platform::readKernelFileStartAt(folder, "stat", limit);
+        ::close(folder);
+        QCOMPARE(at, expected);
+        QCOMPARE(start, std::optional<QByteArray>(content.left(limit)));
+    }
+
+    void kernelFilesThatAreNoFile() {
+        QTemporaryDir dir;
+        FifoWithWriter fifo(dir.filePath(QStringLiteral("pipe")), "cpu 1 2 3\n");
+        QVERIFY(fifo.ok());
+        QCOMPARE(platform::readKernelFile(dir.filePath(QStringLiteral("pipe"))), std::nullopt);
+        QCOMPARE(fifo.waiting(), QByteArray("cpu 1 2 3\n"));
+        TerminalWithInput terminal("MemTotal: 1 kB");
+        QVERIFY(terminal.ok());
+        QCOMPARE(platform::readKernelFile(terminal.device()), std::nullopt);
+        QCOMPARE(terminal.waiting(), QByteArray("MemTotal: 1 kB"));
+        QCOMPARE(platform::readKernelFile(QStringLiteral("/dev/zero")), std::nullopt);
     }
 };
 

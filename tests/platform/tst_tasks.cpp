@@ -1,3 +1,4 @@
+#include "platform/tasks/ParallelFor.h"
 #include "platform/tasks/Tasks.h"
 
 #include <QDeadlineTimer>
@@ -6,6 +7,7 @@
 #include <QSemaphore>
 #include <QtTest>
 #include <atomic>
+#include <stdexcept>
 #include <condition_variable>
 #include <memory>
 #include <optional>
@@ -165,6 +167,59 @@ private Q_SLOTS:
         QVERIFY(settle(f.pool));
         QCOMPARE(*delivered, expected);
         if (f.slot) QVERIFY(!f.slot->running());
+    }
+
+    // A work that throws ends its own request, not the program: the owner is told of the
+    // failure on its thread instead of a result, the slot stops running, and the pool runs
+    // the next request. An exception inside a parallel loop (on a helper thread or the
+    // task's) fails the task the same way; a superseded request's failure is dropped.
+    void failedTaskIsReported_data() {
+        QTest::addColumn<QString>("thrown");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("out of memory") << "bad_alloc" << "std::bad_alloc";
+        QTest::newRow("not a std::exception") << "int" << "unknown exception";
+        QTest::newRow("in a parallel loop") << "loop" << "iteration 37";
+        QTest::newRow("superseded, then failing") << "superseded" << "";
+    }
+    void failedTaskIsReported() {
+        QFETCH(QString, thrown);
+        QFETCH(QString, what);
+        Fixture f;
+        auto failures = std::make_shared<QStringList>();
+        auto delivered = std::make_shared<QList<int>>();
+        f.slot->onFailure([failures](const QString& text) { *failures << text; });
+        auto go = std::make_shared<QSemaphore>();
+        f.slot->start(
+            [thrown, go](std::stop_token) -> int {
+                if (thrown == "bad_alloc") throw std::bad_alloc();
+                if (thrown == "int") throw 7;
+                if (thrown == "loop") {
+                    platform::parallelFor(200, [](int i) {
+                        if (i == 37) throw std::runtime_error("iteration 37");
+                    });
+                    return 1;
+                }
+                if (!go->tryAcquire(1, 10000)) return 0;
+                throw std::runtime_error("late");
+            },
+            [delivered](int result) { *delivered << result; });
+        if (thrown == "superseded") {
+            f.slot->start([](std::stop_token) { return 2; }, [delivered](int result) { *delivered << result; });
+            go->release();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.slot->running(), 60000);
+            QVERIFY(settle(f.pool));
+            QCOMPARE(*delivered, QList<int>{2});
+            QCOMPARE(*failures, QStringList());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!failures->isEmpty(), 60000);
+        QCOMPARE(*failures, QStringList{what});
+        QVERIFY(!f.slot->running());
+        f.slot->start([](std::stop_token) { return 3; }, [delivered](int result) { *delivered << result; });
+        QTRY_VERIFY_WITH_TIMEOUT(!delivered->isEmpty(), 60000);
+        QVERIFY(settle(f.pool));
+        QCOMPARE(*delivered, QList<int>{3});
+        QCOMPARE(failures->size(), 1);
     }
 
     // Progress reaches the owner while the task runs; once the request is superseded, its

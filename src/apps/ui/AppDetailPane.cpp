@@ -9,6 +9,7 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "core/RelativeDate.h"
+#include "apps/AppFactsTexts.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/AppIcon.h"
 #include "kit/Card.h"
@@ -252,7 +253,7 @@ void AppDetailPane::refresh() {
     icon_->setVisible(!icon.isNull());
     if (!icon.isNull()) icon_->setPixmap(icon.pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF()));
     name_->setText(info->name);
-    version_->setText(Vantrel::tr("%1 · v%2").arg(info->bundleID, info->version));
+    version_->setText(appIdLine(info->bundleID, info->version));
     if (info->external) {
         volume_->setText(Vantrel::tr("Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính")
                              .arg(info->volume));
@@ -277,9 +278,13 @@ void AppDetailPane::refresh() {
         }
         if (!l.measured) incomplete = true;
     }
+    // An entry that starts a shared program shows no size and no last use of its own.
+    const QString size = appSizeText(*info);
+    appSize_->setVisible(!size.isEmpty());
     appSize_->setText(QStringLiteral("APP ") + fmt(info->kb));
     relatedSize_->setText(Vantrel::tr("TỆP LIÊN QUAN %1").arg(fmt(selectedKB)));
-    lastUsed_->setText(Vantrel::tr("Mở cuối: ") + relDate(info->lastUsed));
+    lastUsed_->setText(lastOpenedText(*info));
+    lastUsed_->setVisible(!lastUsed_->text().isEmpty());
     warning_->setVisible(incomplete);
 
     const bool loading = vm_.relatedLoading();

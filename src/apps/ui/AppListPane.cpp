@@ -47,6 +47,9 @@ AppListPane::AppListPane(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm)
     total_ = new TextLabel(QString(), textFont(TextStyle::body), Theme::secondary, std::nullopt, c);
     header->addWidget(total_);
     column->addLayout(header);
+    leftOut_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow,
+                             QStringLiteral("exclamationmark.triangle"), c);
+    column->addWidget(paddedIn(leftOut_, 6, c));
 
     area_ = new QWidget(c);
     auto* areaColumn = new QVBoxLayout(area_);
@@ -94,6 +97,11 @@ void AppListPane::refresh() {
     noneUnused_->parentWidget()->setVisible(!loading && tab == AppTab::unused && visible.isEmpty());
     noneMatching_->parentWidget()->setVisible(!loading && tab != AppTab::unused && tab != AppTab::vendor &&
                                               visible.isEmpty());
+    // Publishers are what the vendor tab groups by: say when some were not read.
+    const int leftOut = vm_.metadataLeftOut();
+    leftOut_->parentWidget()->setVisible(!loading && tab == AppTab::vendor && leftOut > 0);
+    leftOut_->setText(Vantrel::tr("Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.",
+                                  nullptr, leftOut));
     rows_->setApps(loading ? QList<AppInfo>{} : visible, tab == AppTab::vendor, vm_.selectedID(), platform::now());
     list_->setVisible(!loading && !visible.isEmpty());
 }

@@ -10,7 +10,8 @@ class TextLabel;
 
 // The left pane of the applications page: the number and total size of the applications
 // the filters leave, over a scrolling area of a fixed height that holds, in this order of
-// precedence, the indicator while the list loads, the rows grouped by vendor on that tab
+// precedence (under a note on the vendor tab when the load left metadata files out), the
+// indicator while the list loads, the rows grouped by vendor on that tab
 // (nothing when none is left), or the flat rows with the empty text of the tab. A click
 // on a row selects the application in the model.
 class AppListPane : public QWidget {
@@ -34,6 +35,7 @@ private:
     AppsVM& vm_;
     TextLabel* count_;
     TextLabel* total_;
+    TextLabel* leftOut_;
     QWidget* area_;
     QWidget* loading_;
     TextLabel* noneUnused_;

@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/system/Home.h"
 #include "platform/system/SystemPaths.h"
+#include "platform/tasks/MonotonicClock.h"
 
 #include <QDir>
 #include <QXmlStreamReader>
@@ -15,6 +16,8 @@ namespace {
 constexpr qint64 kMostFileBytes = 512 * 1024;  // metadata files are a few KB
 constexpr int kMostFilesPerFolder = 5000;
 constexpr qsizetype kMostNameLength = 120;
+// The text kept of one element: more than any identifier or name.
+constexpr qsizetype kMostElementText = 4096;
 
 // A name as shown: its runs of white space made one space, control characters dropped,
 // within a bound.
@@ -32,6 +35,25 @@ QString withoutDesktopSuffix(QString id) {
 
 bool untranslated(const QXmlStreamReader& xml) { return !xml.attributes().hasAttribute(QStringLiteral("xml:lang")); }
 
+// The text of the element just started, read to its end; what lies past the bound is
+// passed over as it is read, never gathered, and the text of elements inside it is not
+// part of it.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth-- == 0) break;
+        } else if (token == QXmlStreamReader::Characters && depth == 0 && text.size() < kMostElementText) {
+            text += xml.text().left(kMostElementText - text.size());
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<AppStreamFacts> parseAppStream(const QByteArray& text) {
@@ -43,6 +65,9 @@ std::optional<AppStreamFacts> parseAppStream(const QByteArray& text) {
     bool component = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        // A document type of its own may declare entities, whose uses the reader would
+        // expand: a small file could grow to gigabytes. AppStream metadata declares none.
+        if (token == QXmlStreamReader::DTD) return std::nullopt;
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
             const QStringView name = xml.name();
@@ -50,23 +75,23 @@ std::optional<AppStreamFacts> parseAppStream(const QByteArray& text) {
                 if (name != QLatin1String("component")) return std::nullopt;
                 component = true;
             } else if (depth == 2 && name == QLatin1String("id")) {
-                id = xml.readElementText().trimmed();
+                id = elementText(xml).trimmed();
                 --depth;
             } else if (depth == 2 && name == QLatin1String("launchable")) {
                 const bool desktop = xml.attributes().value(QStringLiteral("type")) == QLatin1String("desktop-id");
-                const QString value = xml.readElementText().trimmed();
+                const QString value = elementText(xml).trimmed();
                 --depth;
                 if (desktop && !value.isEmpty()) launchables << withoutDesktopSuffix(value);
             } else if (depth == 2 && name == QLatin1String("developer_name")) {
                 const bool plain = untranslated(xml);
-                const QString value = xml.readElementText();
+                const QString value = elementText(xml);
                 --depth;
                 if (plain && developerName.isEmpty()) developerName = cleanName(value);
             } else if (depth == 2 && name == QLatin1String("developer")) {
                 inDeveloper = true;
             } else if (depth == 3 && inDeveloper && name == QLatin1String("name")) {
                 const bool plain = untranslated(xml);
-                const QString value = xml.readElementText();
+                const QString value = elementText(xml);
                 --depth;
                 if (plain && developerTagName.isEmpty()) developerTagName = cleanName(value);
             }
@@ -105,23 +130,35 @@ QStringList appStreamFolders() {
     return folders;
 }
 
-QHash<QString, QString> appStreamDevelopers(std::stop_token stop) {
-    QHash<QString, QString> developers;
+AppStreamReading readAppStreamDevelopers(std::stop_token stop) {
+    AppStreamReading out;
+    const std::chrono::nanoseconds deadline = monotonicNow() + AppStreamReading::mostTime;
+    bool exhausted = false;  // the time of the whole read is spent
     for (const QString& folder : appStreamFolders()) {
         const QStringList names = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::System, QDir::Name);
         int read = 0;
         for (const QString& n : names) {
-            if (stop.stop_requested()) return developers;
-            if (++read > kMostFilesPerFolder) break;
+            if (stop.stop_requested()) return out;
+            if (++read > kMostFilesPerFolder) {
+                out.filesLeftOut += int(names.size()) - kMostFilesPerFolder;
+                break;
+            }
+            exhausted = exhausted || monotonicNow() > deadline;
+            if (exhausted) {
+                ++out.filesLeftOut;
+                continue;
+            }
             const auto text = readSmallRegularFile(folder + QLatin1Char('/') + n, kMostFileBytes);
             if (!text) continue;
             const auto facts = parseAppStream(*text);
             if (!facts) continue;
             for (const QString& id : facts->desktopIds)
-                if (!developers.contains(id)) developers.insert(id, facts->developer);
+                if (!out.developers.contains(id)) out.developers.insert(id, facts->developer);
         }
     }
-    return developers;
+    return out;
 }
+
+QHash<QString, QString> appStreamDevelopers(std::stop_token stop) { return readAppStreamDevelopers(stop).developers; }
 
 }  // namespace vantrel::platform

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 #include <stop_token>
 
@@ -26,8 +27,18 @@ QStringList appStreamFolders();
 
 // The developer of each application whose metadata names one, by desktop-file ID without
 // ".desktop"; the first file in folder order wins. Each folder's "*.xml" files are read up
-// to a bound in number and in size; what is not a regular file, too large or malformed is
-// skipped. Reads the disk: run it on the task pool.
+// to a bound in number and in size; what is not a regular file (a FIFO, a device), too
+// large, malformed or declares a document type of its own is skipped. The whole read is
+// bounded in time too (many large files on a slow disk): once it is spent, the files not
+// yet read are left out and counted. Reads the disk: run it on the task pool.
+struct AppStreamReading {
+    QHash<QString, QString> developers;
+    int filesLeftOut = 0;  // metadata files not read because a bound was reached
+
+    static constexpr std::chrono::seconds mostTime{2};  // on the monotonic clock
+};
+AppStreamReading readAppStreamDevelopers(std::stop_token stop = {});
+// The developers alone.
 QHash<QString, QString> appStreamDevelopers(std::stop_token stop = {});
 
 }  // namespace vantrel::platform

@@ -8,7 +8,9 @@
 #include <QSemaphore>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace vantrel::platform {
@@ -59,8 +61,20 @@ private:
 void runLoop(bool background, int n, const std::function<void(int)>& body) {
     if (n <= 0) return;
     std::atomic<int> next{0};
+    // The first exception of any thread ends the loop's handing out of iterations and is
+    // thrown again on the caller's thread once every helper has ended.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
     auto work = [&] {
-        for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1)) body(i);
+        try {
+            for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1)) body(i);
+        } catch (...) {
+            {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+            next.store(n);
+        }
     };
     const std::shared_ptr<detail::Workers> workers = TaskPool::currentWorkers();
     const QThread::Priority priority = background ? backgroundPriority : TaskPool::currentPriority();
@@ -77,6 +91,7 @@ void runLoop(bool background, int n, const std::function<void(int)>& body) {
     for (auto& h : started) {
         if (!workers->takeBack(h.get(), priority)) h->wait();  // taken back: it never ran
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace vantrel::platform {
 //
 // A loop with no pool to borrow from (called outside any task and scope), or whose pool
 // has shut down, runs on the calling thread alone. The pool's shutdown waits for the
-// helpers that run; a helper that starts after it runs no iteration.
+// helpers that run; a helper that starts after it runs no iteration. When an iteration
+// throws, no further iteration starts, and the first exception is thrown again on the
+// calling thread after all helpers have ended.
 void parallelFor(int n, const std::function<void(int)>& body);
 
 // The same for background work that keeps every core busy: the helpers run on the pool's

@@ -142,7 +142,13 @@ bool TaskPool::start(std::stop_source stop, std::function<void(std::stop_token)>
         } leave{*running, id};
         // The task's parallel loops borrow this pool's threads.
         const ThreadScope scope(workers.lock(), priority);
-        work(stop.get_token());
+        try {
+            work(stop.get_token());
+        } catch (const std::exception& e) {
+            qWarning("TaskPool: a task failed: %s", e.what());
+        } catch (...) {
+            qWarning("TaskPool: a task failed with an unknown exception");
+        }
     };
     if (workers_->start(job, priority)) return true;
     // Shut down meanwhile: the task never runs.
@@ -184,6 +190,11 @@ bool finish(SlotState& state, quint64 generation, const std::stop_token& stop) {
     return !stop.stop_requested();  // stopped by the pool's shutdown
 }
 
+void reportFailure(SlotState& state, const QString& what) {
+    if (state.failed) state.failed(what);
+    else qWarning("TaskSlot: a task failed: %s", qUtf8Printable(what));
+}
+
 namespace {
 // Ends the current request: stop, and a new generation that no task belongs to.
 void supersede(SlotState& state) {
@@ -216,6 +227,8 @@ TaskSlot::~TaskSlot() {
 }
 
 void TaskSlot::cancel() { detail::supersede(*state_); }
+
+void TaskSlot::onFailure(std::function<void(const QString&)> failed) { state_->failed = std::move(failed); }
 
 TaskSlot::Request TaskSlot::begin() {
     detail::supersede(*state_);

@@ -2,6 +2,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QThread>
 #include <chrono>
 #include <functional>
@@ -45,7 +46,11 @@ namespace vantrel::platform {
 //   model (or a page) goes at once, before the pool, while its tasks end on their own; the
 //   other slots of the pool are not touched;
 // - a request stopped by the pool's shutdown delivers nothing either;
-// - a request stopped while still queued does not run its work at all.
+// - a request stopped while still queued does not run its work at all;
+// - a work that ends by an exception (std::bad_alloc from one outside file, say) ends its
+//   request only: the exception is caught on the worker, nothing of the request is
+//   delivered but the failure, which reaches the owner's thread under the rule of `done`
+//   (see TaskSlot::onFailure). Nothing a task throws ends the program.
 //
 // Shutting the pool down requests the stop of every task, of every slot and priority,
 // before it waits for any of them; then it waits for all of them within one bound. At the
@@ -110,7 +115,7 @@ public:
 
     // Runs work(stop.get_token()) on a worker thread of the given priority; shutdown()
     // requests `stop`. Once the pool has shut down, runs nothing, requests `stop` and
-    // returns false.
+    // returns false. An exception that leaves the work is caught and logged.
     bool start(std::stop_source stop, std::function<void(std::stop_token)> work,
                QThread::Priority priority = QThread::NormalPriority);
 
@@ -160,6 +165,7 @@ struct SlotState {
     quint64 generation = 0;
     bool running = false;
     std::stop_source stop{std::nostopstate};
+    std::function<void(const QString&)> failed;  // owner's thread
     std::mutex mutex;
     QObject* owner = nullptr;  // cleared when the slot or the owner goes
 };
@@ -179,6 +185,23 @@ void post(SlotState& state, F&& call) {
 
 // On the owner's thread, when a task has ended: whether its result is to be delivered.
 bool finish(SlotState& state, quint64 generation, const std::stop_token& stop);
+
+// On the owner's thread: a delivered request whose work threw `what`.
+void reportFailure(SlotState& state, const QString& what);
+
+// Runs `job`, catching what it throws: the text of the exception, or nothing when it
+// returned (its result then in `result`).
+template <typename R, typename Job>
+std::optional<QString> runCaught(Job& job, std::stop_token stop, std::optional<R>& result) {
+    try {
+        result.emplace(job(stop));
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown exception");
+    }
+}
 
 // The type of the single parameter of a non-generic callable.
 template <typename F>
@@ -247,6 +270,12 @@ public:
     // Supersedes the current request without starting another.
     void cancel();
 
+    // What the owner does when the work of a request ends by an exception instead of a
+    // result: failed(what) on the owner's thread, under the rule of `done` (never for a
+    // superseded or stopped request), in its place; the slot is then no longer running.
+    // Without it, the failure is logged. Owner's thread.
+    void onFailure(std::function<void(const QString& what)> failed);
+
     // Whether a request is current and its end has not yet reached the owner. Owner's thread.
     bool running() const { return state_->running; }
     // Increased by every start and cancel. Owner's thread.
@@ -267,11 +296,14 @@ private:
         launch(request, [state = state_, generation = request.generation, job = std::move(job),
                          done = std::move(done)](std::stop_token stop) mutable {
             std::optional<R> result;
-            if (!stop.stop_requested()) result.emplace(job(stop));  // stopped while queued: skip the work
-            detail::post(*state,
-                         [state, generation, stop, done = std::move(done), result = std::move(result)]() mutable {
-                             if (detail::finish(*state, generation, stop) && result) done(std::move(*result));
-                         });
+            std::optional<QString> failure;
+            if (!stop.stop_requested()) failure = detail::runCaught<R>(job, stop, result);  // stopped while queued: skip it
+            detail::post(*state, [state, generation, stop, done = std::move(done), result = std::move(result),
+                                  failure = std::move(failure)]() mutable {
+                if (!detail::finish(*state, generation, stop)) return;
+                if (result) done(std::move(*result));
+                else if (failure) detail::reportFailure(*state, *failure);
+            });
         });
     }
 

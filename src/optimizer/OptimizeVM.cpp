@@ -1,7 +1,7 @@
 #include "optimizer/OptimizeVM.h"
 
 #include "core/Tr.h"
-#include "optimizer/Consumers.h"
+#include "processes/Consumers.h"
 #include "platform/desktop/AutostartItems.h"
 #include "platform/files/FileFacts.h"
 #include "platform/tasks/MonotonicClock.h"

@@ -33,6 +33,7 @@
 #include "window/ContentView.h"
 #include "window/FileRowDelegate.h"
 #include "window/MainWindow.h"
+#include "window/WindowPlacement.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
 #include "window/TopBarControls.h"
@@ -516,13 +517,19 @@ private Q_SLOTS:
         QVERIFY2(room.contains(QRect(room.topLeft(), window.minimumSize())),
                  qPrintable(QStringLiteral("%1x%2").arg(window.minimumWidth()).arg(window.minimumHeight())));
         QVERIFY(room.contains(QRect(room.topLeft(), window.size())));
-        QCOMPARE(window.minimumSize(), ContentView::smallest.boundedTo(room.size()));
+        // Before the desktop has framed the window, with room for a tall title bar.
+        QCOMPARE(window.minimumSize(), ContentView::smallest.boundedTo(room.size().shrunkBy(assumedWindowFrame)));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect at = window.frameGeometry();
         QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
                                                    .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
                                                    .arg(room.width()).arg(room.height())));
+        // Placed with the frame the desktop drew, once it is known.
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(),
+                                  firstWindowPlacement(room, window.windowHandle()->frameMargins()), 60000);
+        QCOMPARE(window.minimumSize(),
+                 ContentView::smallest.boundedTo(room.size().shrunkBy(window.windowHandle()->frameMargins())));
     }
 
     // The sidebar's rows keep their places and heights when the basket's count appears

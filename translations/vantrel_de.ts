@@ -1990,6 +1990,10 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
         <translation>Vantrel nutzt das Internet nur, um nach Aktualisierungen zu suchen. Ist diese Option aus, verbindet sich die Anwendung nicht mit dem Internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Dieser Vantrel-Build hat keine Aktualisierungsquelle und sucht daher nie nach Aktualisierungen.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Nach Aktualisierungen suchen …</translation>
     </message>

@@ -832,6 +832,10 @@
         <translation>Vantrel uses the Internet only to check for new updates. With this option off, the app does not connect to the Internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>This build of Vantrel has no update source, so it never checks for updates.</translation>
+    </message>
+    <message>
         <source>Chọn tất cả an toàn</source>
         <translation>Select all safe</translation>
     </message>

@@ -1990,6 +1990,10 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
         <translation>Vantrel usa Internet solo para buscar actualizaciones. Con esta opción desactivada, la aplicación no se conecta a Internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Esta compilación de Vantrel no tiene fuente de actualizaciones, así que nunca busca actualizaciones.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Buscar actualizaciones…</translation>
     </message>

@@ -1990,6 +1990,10 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
         <translation>Vantrel utilise Internet uniquement pour rechercher des mises à jour. Lorsque cette option est désactivée, l'application ne se connecte pas à Internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Cette version de Vantrel n'a pas de source de mises à jour : elle ne recherche donc jamais de mises à jour.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Rechercher des mises à jour…</translation>
     </message>

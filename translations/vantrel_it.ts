@@ -1990,6 +1990,10 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
         <translation>Vantrel usa Internet solo per cercare aggiornamenti. Con questa opzione disattivata, l'applicazione non si connette a Internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Questa build di Vantrel non ha una fonte di aggiornamenti, quindi non cerca mai aggiornamenti.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Cerca aggiornamenti…</translation>
     </message>

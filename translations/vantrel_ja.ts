@@ -1976,6 +1976,10 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
         <translation>Vantrel がインターネットを使うのは、新しいアップデートの確認のためだけです。このオプションをオフにすると、アプリはインターネットに接続しません。</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>この Vantrel のビルドには更新元がないため、アップデートを確認することはありません。</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>アップデートを確認…</translation>
     </message>

@@ -1976,6 +1976,10 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
         <translation>Vantrel은 새 업데이트를 확인할 때만 인터넷을 사용합니다. 이 옵션을 끄면 앱이 인터넷에 연결하지 않습니다.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>이 Vantrel 빌드에는 업데이트 소스가 없으므로 업데이트를 확인하지 않습니다.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>업데이트 확인…</translation>
     </message>

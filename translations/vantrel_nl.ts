@@ -1990,6 +1990,10 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
         <translation>Vantrel gebruikt internet alleen om te controleren op nieuwe updates. Als deze optie is uitgeschakeld, maakt de toepassing geen verbinding met internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Deze versie van Vantrel heeft geen updatebron en controleert dus nooit op updates.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Controleren op updates…</translation>
     </message>

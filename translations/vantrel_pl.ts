@@ -2004,6 +2004,10 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
         <translation>Vantrel łączy się z Internetem tylko w celu sprawdzenia aktualizacji. Po wyłączeniu tej opcji aplikacja nie łączy się z Internetem.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Ta kompilacja Vantrel nie ma źródła aktualizacji, więc nigdy nie sprawdza aktualizacji.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Sprawdź aktualizacje…</translation>
     </message>

@@ -1990,6 +1990,10 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
         <translation>O Vantrel usa a Internet apenas para procurar novas atualizações. Com esta opção desativada, o aplicativo não se conecta à Internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Esta versão do Vantrel não tem fonte de atualizações, por isso nunca procura atualizações.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Procurar atualizações…</translation>
     </message>

@@ -1990,6 +1990,10 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
         <translation>O Vantrel utiliza a Internet apenas para procurar novas atualizações. Com esta opção desativada, a aplicação não se liga à Internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Esta versão do Vantrel não tem origem de atualizações, pelo que nunca procura atualizações.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Procurar atualizações…</translation>
     </message>

@@ -2004,6 +2004,10 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>Vantrel использует Интернет только для проверки обновлений. Если этот параметр отключён, приложение не подключается к Интернету.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>В этой сборке Vantrel нет источника обновлений, поэтому она никогда не проверяет обновления.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Проверить обновления…</translation>
     </message>

@@ -1990,6 +1990,10 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
         <translation>Vantrel använder internet bara för att söka efter nya uppdateringar. När detta alternativ är avstängt ansluter programmet inte till internet.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Den här versionen av Vantrel har ingen uppdateringskälla och söker därför aldrig efter uppdateringar.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Sök efter uppdateringar…</translation>
     </message>

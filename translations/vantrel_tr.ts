@@ -1976,6 +1976,10 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
         <translation>Vantrel İnternet’i yalnızca yeni güncellemeleri denetlemek için kullanır. Bu seçenek kapalıyken uygulama İnternet’e bağlanmaz.</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Bu Vantrel derlemesinin güncelleme kaynağı yok, bu yüzden hiçbir zaman güncelleme denetlemez.</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>Güncellemeleri denetle…</translation>
     </message>

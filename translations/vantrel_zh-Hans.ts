@@ -1976,6 +1976,10 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>Vantrel 仅在检查新版本更新时使用互联网。关闭此选项后，应用不会连接互联网。</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>此 Vantrel 版本没有更新源，因此从不检查更新。</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>检查更新…</translation>
     </message>

@@ -1976,6 +1976,10 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
         <translation>Vantrel 僅在檢查新版更新時使用網際網路。關閉此選項後，應用程式不會連線到網際網路。</translation>
     </message>
     <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>此 Vantrel 版本沒有更新來源，因此從不檢查更新。</translation>
+    </message>
+    <message>
         <source>Kiểm tra cập nhật…</source>
         <translation>檢查更新…</translation>
     </message>

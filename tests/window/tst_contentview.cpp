@@ -39,6 +39,7 @@
 #include "window/TopBarControls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
@@ -216,6 +217,39 @@ private Q_SLOTS:
 
         otherChange.finish();
         QCOMPARE(clickable(v.pageArea()), pageButtons);
+    }
+
+    // The button that had the keyboard when files began to change, and lost it when the
+    // bar stopped taking input, has it again once they stop changing; not when the user
+    // put the keyboard elsewhere meanwhile.
+    void keyboardComesBackAfterFilesChanged_data() {
+        QTest::addColumn<bool>("movedMeanwhile");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("moved to the top bar") << true;
+    }
+    void keyboardComesBackAfterFilesChanged() {
+        QFETCH(bool, movedMeanwhile);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/Yarn").kb(60000), Finding("Downloads").caution().kb(60000)});
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* b : shown<QAbstractButton>(v.bottomBar()))
+            if (!button && b->isEnabled()) button = b;
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+
+        otherChange = FileWorkTestAccess::hold(vm().fileJobs(), FileWorker::duplicates);
+        QTRY_VERIFY_WITH_TIMEOUT(!button->isEnabled(), 60000);
+        QVERIFY(!button->hasFocus());
+        auto* scan = named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"));
+        if (movedMeanwhile) scan->setFocus(Qt::TabFocusReason);
+        otherChange.finish();
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), movedMeanwhile ? scan : button, 60000);
     }
 
     // The card boxes and the bar's buttons write only selectable findings.

@@ -15,11 +15,11 @@
 #include "platform/files/Defaults.h"
 #include "platform/desktop/Reveal.h"
 #include "shell/AppModel.h"
-#include "window/BasketButton.h"
-#include "window/BasketPage.h"
-#include "window/BasketTexts.h"
+#include "engine/ui/BasketButton.h"
+#include "engine/ui/BasketPage.h"
+#include "engine/ui/BasketTexts.h"
 #include "window/ContentView.h"
-#include "window/FileRowDelegate.h"
+#include "engine/ui/FileRowDelegate.h"
 
 #include <QDir>
 #include <QScrollBar>

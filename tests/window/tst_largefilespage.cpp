@@ -16,11 +16,11 @@
 #include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
-#include "window/FileRowDelegate.h"
-#include "window/FilterChip.h"
-#include "window/LargeActionsBar.h"
-#include "window/LargeFilesPage.h"
-#include "window/LargeFilesTexts.h"
+#include "engine/ui/FileRowDelegate.h"
+#include "engine/ui/FilterChip.h"
+#include "engine/ui/LargeActionsBar.h"
+#include "engine/ui/LargeFilesPage.h"
+#include "engine/ui/LargeFilesTexts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -24,11 +24,11 @@
 #include "platform/system/SystemPaths.h"
 #include "shell/AppModel.h"
 #include "shell/Translations.h"
-#include "window/BasketPage.h"
-#include "window/CleanPage.h"
+#include "engine/ui/BasketPage.h"
+#include "engine/ui/CleanPage.h"
 #include "window/ContentView.h"
-#include "window/LargeFilesPage.h"
-#include "window/MapPage.h"
+#include "engine/ui/LargeFilesPage.h"
+#include "engine/ui/MapPage.h"
 #include "window/SidebarView.h"
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "window/LargeFilesPage.h"
+#include "engine/ui/LargeFilesPage.h"
 
 #include "core/Tr.h"
 #include "engine/BigFilesModel.h"
@@ -11,10 +11,10 @@
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "window/BasketButton.h"
-#include "window/FileRowDelegate.h"
-#include "window/FilterChip.h"
-#include "window/LargeFilesTexts.h"
+#include "engine/ui/BasketButton.h"
+#include "engine/ui/FileRowDelegate.h"
+#include "engine/ui/FilterChip.h"
+#include "engine/ui/LargeFilesTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "window/MapPage.h"
+#include "engine/ui/MapPage.h"
 
 #include "cleanup/RelocationVM.h"
 #include "cleanup/ui/TreemapView.h"
@@ -23,11 +23,11 @@
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
 #include "platform/files/Defaults.h"
-#include "window/BasketButton.h"
-#include "window/MapFigures.h"
-#include "window/MapRowDelegate.h"
+#include "engine/ui/BasketButton.h"
+#include "engine/ui/MapFigures.h"
+#include "engine/ui/MapRowDelegate.h"
 #include "cleanup/ui/RelocationBackupsCard.h"
-#include "window/RingChart.h"
+#include "engine/ui/RingChart.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

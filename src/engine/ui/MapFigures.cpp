@@ -1,4 +1,4 @@
-#include "window/MapFigures.h"
+#include "engine/ui/MapFigures.h"
 
 #include "core/Sizes.h"
 #include "core/Tr.h"

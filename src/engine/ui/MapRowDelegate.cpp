@@ -1,4 +1,4 @@
-#include "window/MapRowDelegate.h"
+#include "engine/ui/MapRowDelegate.h"
 
 #include "core/Level.h"
 #include "core/Tr.h"
@@ -12,7 +12,7 @@
 #include "kit/RowPlacement.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
-#include "window/BasketButton.h"
+#include "engine/ui/BasketButton.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/CleanSections.h"
+#include "engine/ui/CleanSections.h"
 
 #include "core/Format.h"
 #include "core/Tr.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "window/MapFigures.h"
+#include "engine/ui/MapFigures.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "window/CleanActionsBar.h"
+#include "engine/ui/CleanActionsBar.h"
 
 #include "core/Format.h"
 #include "core/Tr.h"
@@ -8,7 +8,7 @@
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "window/CleanSections.h"
+#include "engine/ui/CleanSections.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "window/BasketButton.h"
+#include "engine/ui/BasketButton.h"
 
 #include "core/Home.h"
 #include "core/Tr.h"

@@ -22,10 +22,10 @@
 #include "kit/TextLabel.h"
 #include "platform/files/Defaults.h"
 #include "platform/desktop/Reveal.h"
-#include "window/MapFigures.h"
-#include "window/MapPage.h"
-#include "window/MapRowDelegate.h"
-#include "window/RingChart.h"
+#include "engine/ui/MapFigures.h"
+#include "engine/ui/MapPage.h"
+#include "engine/ui/MapRowDelegate.h"
+#include "engine/ui/RingChart.h"
 
 #include <QAbstractItemModelTester>
 #include <QMenu>

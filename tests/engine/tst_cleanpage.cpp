@@ -4,8 +4,8 @@
 #include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
-#include "window/CleanPage.h"
-#include "window/GroupCard.h"
+#include "engine/ui/CleanPage.h"
+#include "engine/ui/GroupCard.h"
 
 #include <QPointer>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "window/FileRowDelegate.h"
+#include "engine/ui/FileRowDelegate.h"
 
 #include "core/Tr.h"
 #include "engine/BasketEdits.h"
@@ -10,7 +10,7 @@
 #include "kit/RowPlacement.h"
 #include "kit/Symbols.h"
 #include "kit/TextStyle.h"
-#include "window/BasketButton.h"
+#include "engine/ui/BasketButton.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/BasketPage.h"
+#include "engine/ui/BasketPage.h"
 
 #include "core/Tr.h"
 #include "engine/BasketModel.h"
@@ -10,8 +10,8 @@
 #include "kit/ScrollingListView.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "window/BasketTexts.h"
-#include "window/FileRowDelegate.h"
+#include "engine/ui/BasketTexts.h"
+#include "engine/ui/FileRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "window/FilterChip.h"
+#include "engine/ui/FilterChip.h"
 
 #include "kit/Theme.h"
 

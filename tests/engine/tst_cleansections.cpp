@@ -4,7 +4,7 @@
 #include "fixtures/Finding.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
-#include "window/CleanSections.h"
+#include "engine/ui/CleanSections.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "window/GroupCard.h"
+#include "engine/ui/GroupCard.h"
 
 #include "core/Format.h"
 #include "engine/FindingsModel.h"
@@ -10,7 +10,7 @@
 #include "kit/SymbolTile.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "window/CleanSections.h"
+#include "engine/ui/CleanSections.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

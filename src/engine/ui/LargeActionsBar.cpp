@@ -1,4 +1,4 @@
-#include "window/LargeActionsBar.h"
+#include "engine/ui/LargeActionsBar.h"
 
 #include "core/Tr.h"
 #include "engine/VM.h"
@@ -6,7 +6,7 @@
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "window/LargeFilesTexts.h"
+#include "engine/ui/LargeFilesTexts.h"
 
 #include <QHBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "window/LargeFilesTexts.h"
+#include "engine/ui/LargeFilesTexts.h"
 
 #include "core/Format.h"
 #include "core/Tr.h"

@@ -1,4 +1,4 @@
-#include "window/CleanPage.h"
+#include "engine/ui/CleanPage.h"
 
 #include "core/Tr.h"
 #include "engine/VM.h"
@@ -7,8 +7,8 @@
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
-#include "window/CleanSections.h"
-#include "window/GroupCard.h"
+#include "engine/ui/CleanSections.h"
+#include "engine/ui/GroupCard.h"
 
 #include <QVBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "window/BasketTexts.h"
+#include "engine/ui/BasketTexts.h"
 
 #include "core/Format.h"
 #include "core/Tr.h"

@@ -281,7 +281,15 @@ private Q_SLOTS:
             },
             vantrel::test::patienceMs);
         xcb_disconnect(c);
-        QVERIFY2(shown, "the three windows were not managed");
+        QVERIFY2(shown, qPrintable(QStringLiteral("the three windows were not managed: qt %1 %2 %3, plain %4 %5, stopped %6 %7; %8")
+                                       .arg(int(qt.state()))
+                                       .arg(qt.exitCode())
+                                       .arg(QString::fromLocal8Bit(qt.readAllStandardError()))
+                                       .arg(int(plain.state()))
+                                       .arg(plain.exitCode())
+                                       .arg(int(stopped.state()))
+                                       .arg(stopped.exitCode())
+                                       .arg(QString::fromLocal8Bit(desktop.output()))));
         QCOMPARE(::kill(pid_t(stopped.processId()), SIGSTOP), 0);
 
         // The stopped application never answers; the running ones answer each check, but on

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 using namespace vantrel;
 
@@ -158,6 +160,30 @@ private Q_SLOTS:
         QVERIFY(s.messageLine().text().isEmpty());
         QVERIFY(ran.isEmpty());
         QCOMPARE(child.finish(), QByteArray("done\n"));
+    }
+
+    // A confirmed ejection while another runs is refused aloud, never dropped in silence.
+    void secondEjectIsRefusedAloud() {
+        SystemVM s(testPool());
+        QVERIFY(sampleUntil(s, [&] { return s.devices().size() == 1; }));
+        // Opened however the test ends, so that no call is left waiting on it.
+        const auto gate = std::make_shared<std::atomic<bool>>(false);
+        const auto open = qScopeGuard([gate] { *gate = true; });
+        env->runner([gate](const QString&, const QStringList&, bool) {
+            while (!*gate) QThread::msleep(5);
+            return platform::RawProcessResult{0, {}, false, false};
+        });
+        QuestionRecorder questions;
+        questions.confirmWith(true);
+        s.askToEject(s.devices()[0]);
+        QTRY_VERIFY(s.ejecting());
+        s.askToEject(s.devices()[0]);
+        QTRY_COMPARE(questions.confirmations().size(), 2);
+        QCOMPARE(s.messageLine().text(), QStringLiteral("Đang có một thao tác khác chạy; hãy thử lại khi nó xong."));
+        QVERIFY(s.messageLine().hasIssues());
+        *gate = true;
+        QTRY_VERIFY(!s.ejecting());
+        QCOMPARE(s.messageLine().text(), QStringLiteral("Đã tháo nas."));
     }
 
     // A row without a process (a lone daemon) asks nothing.

@@ -79,15 +79,6 @@ const ${struct}& ${lookup}(std::string_view language) {
     return textTable[0];
 }
 ")
-if(TABLE STREQUAL "freespace")
-  string(APPEND tail "
-bool hasFreeSpaceTexts(std::string_view language) {
-    for (const FreeSpaceTexts& texts : textTable)
-        if (texts.language == language) return true;
-    return false;
-}
-")
-endif()
 string(APPEND tail "
 }  // namespace vantrel::platform::plain
 ")

@@ -14,6 +14,7 @@ install(TARGETS vantrel_interface LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/va
 # every offered language (cmake/MenuEntries.cmake); made with the program, so that
 # installing and packaging find them.
 list(JOIN VANTREL_LANGUAGE_CODES "," vantrel_menu_languages)
+list(JOIN VANTREL_LANGUAGE_LOCALES "," vantrel_menu_locales)
 set(vantrel_menu_files)
 foreach(entry vantrel.desktop:desktop vantrel-widget.desktop:desktop org.vantrel.Vantrel.metainfo.xml:metainfo)
   string(REPLACE ":" ";" entry "${entry}")
@@ -21,7 +22,7 @@ foreach(entry vantrel.desktop:desktop vantrel-widget.desktop:desktop org.vantrel
   list(GET entry 1 kind)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/menu/${name}
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/${name}.in -DKIND=${kind}
-      -DTS_DIR=${PROJECT_SOURCE_DIR}/translations -DLANGUAGES=${vantrel_menu_languages}
+      -DTS_DIR=${PROJECT_SOURCE_DIR}/translations -DLANGUAGES=${vantrel_menu_languages} -DLOCALES=${vantrel_menu_locales}
       -DOUTPUT=${PROJECT_BINARY_DIR}/menu/${name} -P ${PROJECT_SOURCE_DIR}/cmake/MenuEntries.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/${name}.in ${PROJECT_SOURCE_DIR}/cmake/MenuEntries.cmake
       ${PROJECT_SOURCE_DIR}/cmake/TranslationLookup.cmake ${VANTREL_TS_FILES} ${PROJECT_SOURCE_DIR}/translations/vantrel_vi.ts

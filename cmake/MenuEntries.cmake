@@ -1,7 +1,8 @@
 # Writes a desktop entry or an AppStream metainfo file from its template in resources/, with
 # every text in every offered language, taken from the translation files.
 # cmake -DTEMPLATE=<file.in> -DKIND=<desktop|metainfo> -DTS_DIR=<translations folder>
-#       -DLANGUAGES=<codes, comma-separated> -DOUTPUT=<file> -P MenuEntries.cmake
+#       -DLANGUAGES=<codes, comma-separated> -DLOCALES=<their freedesktop locales, likewise>
+#       -DOUTPUT=<file> -P MenuEntries.cmake
 # A template's translatable text is a Vietnamese source text between "@" signs:
 #   desktop:  Key=@text@            gives Key=<English> and Key[<locale>]=<translation> for each language
 #   metainfo: <element>@text@</element>  gives the element in English and once per language with xml:lang
@@ -10,21 +11,6 @@
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/TranslationLookup.cmake)
-
-# The freedesktop locale of a language's code in the program's table.
-function(locale_of out code)
-  set(locale "${code}")
-  if(code STREQUAL "zh-Hans")
-    set(locale zh_CN)
-  elseif(code STREQUAL "zh-Hant")
-    set(locale zh_TW)
-  elseif(code STREQUAL "pt-BR")
-    set(locale pt_BR)
-  elseif(code STREQUAL "pt-PT")
-    set(locale pt)
-  endif()
-  set(${out} "${locale}" PARENT_SCOPE)
-endfunction()
 
 function(xml_escaped out text)
   string(REPLACE "&" "&amp;" text "${text}")
@@ -38,8 +24,15 @@ endfunction()
 set(semicolon "__SEMICOLON__")
 
 string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
-foreach(code ${LANGUAGES})
+string(REPLACE "," ";" LOCALES "${LOCALES}")
+list(LENGTH LANGUAGES language_count)
+list(LENGTH LOCALES locale_count)
+if(NOT language_count EQUAL locale_count)
+  message(FATAL_ERROR "MenuEntries: ${language_count} languages but ${locale_count} locales")
+endif()
+foreach(code locale IN ZIP_LISTS LANGUAGES LOCALES)
   file(READ "${TS_DIR}/vantrel_${code}.ts" ts_${code})
+  set(locale_of_${code} "${locale}")
 endforeach()
 
 # The text in a language; for a language other than Vietnamese the file must translate it.
@@ -80,8 +73,7 @@ foreach(line IN LISTS lines)
         continue()
       endif()
       desktop_value(text ${code} "${source}")
-      locale_of(locale ${code})
-      string(APPEND result "${key}[${locale}]=${text}\n")
+      string(APPEND result "${key}[${locale_of_${code}}]=${text}\n")
     endforeach()
   elseif(KIND STREQUAL "metainfo" AND line MATCHES "^( *)<([a-z]+)>@(.*)@</[a-z]+>$")
     set(indent "${CMAKE_MATCH_1}")
@@ -96,8 +88,7 @@ foreach(line IN LISTS lines)
       endif()
       translated(text ${code} "${source}")
       xml_escaped(text "${text}")
-      locale_of(locale ${code})
-      string(APPEND result "${indent}<${element} xml:lang=\"${locale}\">${text}</${element}>\n")
+      string(APPEND result "${indent}<${element} xml:lang=\"${locale_of_${code}}\">${text}</${element}>\n")
     endforeach()
   elseif(line MATCHES "@")
     message(FATAL_ERROR "MenuEntries: a line of ${TEMPLATE} has a text it cannot place: ${line}")

@@ -3614,5 +3614,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Anwendungsdaten konnten nicht vollständig gelesen werden (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Dieser Vantrel-Build hat keine Aktualisierungsquelle und sucht daher nie nach Aktualisierungen.</translation>
+    </message>
 </context>
 </TS>

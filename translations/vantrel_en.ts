@@ -3614,5 +3614,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Could not finish reading application data (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>This build of Vantrel has no update source, so it never checks for updates.</translation>
+    </message>
 </context>
 </TS>

@@ -3614,5 +3614,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>No se pudieron leer por completo los datos de las aplicaciones (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Esta compilación de Vantrel no tiene fuente de actualizaciones, así que nunca busca actualizaciones.</translation>
+    </message>
 </context>
 </TS>

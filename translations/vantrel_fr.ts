@@ -3614,5 +3614,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Impossible de lire entièrement les données des applications (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Cette version de Vantrel n'a pas de source de mises à jour : elle ne recherche donc jamais de mises à jour.</translation>
+    </message>
 </context>
 </TS>

@@ -3614,5 +3614,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Impossibile leggere completamente i dati delle applicazioni (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Questa build di Vantrel non ha una fonte di aggiornamenti, quindi non cerca mai aggiornamenti.</translation>
+    </message>
 </context>
 </TS>

@@ -3547,5 +3547,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>アプリのデータを最後まで読み取れませんでした（%1）。</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>この Vantrel のビルドには更新元がないため、アップデートを確認することはありません。</translation>
+    </message>
 </context>
 </TS>

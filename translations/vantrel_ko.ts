@@ -3547,5 +3547,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>앱 데이터를 끝까지 읽지 못했습니다(%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>이 Vantrel 빌드에는 업데이트 소스가 없으므로 업데이트를 확인하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3614,5 +3614,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>De gegevens van de apps konden niet volledig worden gelezen (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Deze versie van Vantrel heeft geen updatebron en controleert dus nooit op updates.</translation>
+    </message>
 </context>
 </TS>

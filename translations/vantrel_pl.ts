@@ -3681,5 +3681,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Nie udało się w pełni odczytać danych aplikacji (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Ta kompilacja Vantrel nie ma źródła aktualizacji, więc nigdy nie sprawdza aktualizacji.</translation>
+    </message>
 </context>
 </TS>

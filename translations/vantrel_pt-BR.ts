@@ -3614,5 +3614,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Não foi possível ler totalmente os dados dos aplicativos (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Esta versão do Vantrel não tem fonte de atualizações, por isso nunca procura atualizações.</translation>
+    </message>
 </context>
 </TS>

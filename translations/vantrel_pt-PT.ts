@@ -3614,5 +3614,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Não foi possível ler totalmente os dados das aplicações (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Esta versão do Vantrel não tem origem de atualizações, pelo que nunca procura atualizações.</translation>
+    </message>
 </context>
 </TS>

@@ -3681,5 +3681,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Не удалось полностью прочитать данные приложений (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>В этой сборке Vantrel нет источника обновлений, поэтому она никогда не проверяет обновления.</translation>
+    </message>
 </context>
 </TS>

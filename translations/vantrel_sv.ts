@@ -3614,5 +3614,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Det gick inte att läsa klart appdata (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Den här versionen av Vantrel har ingen uppdateringskälla och söker därför aldrig efter uppdateringar.</translation>
+    </message>
 </context>
 </TS>

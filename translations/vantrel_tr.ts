@@ -3547,5 +3547,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>Uygulama verileri tamamen okunamadı (%1).</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>Bu Vantrel derlemesinin güncelleme kaynağı yok, bu yüzden hiçbir zaman güncelleme denetlemez.</translation>
+    </message>
 </context>
 </TS>

@@ -3547,5 +3547,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>未能读完应用数据（%1）。</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>此 Vantrel 版本没有更新源，因此从不检查更新。</translation>
+    </message>
 </context>
 </TS>

@@ -3547,5 +3547,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Không đọc xong dữ liệu ứng dụng (%1).</source>
         <translation>未能讀完 App 資料（%1）。</translation>
     </message>
+    <message>
+        <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
+        <translation>此 Vantrel 版本沒有更新來源，因此從不檢查更新。</translation>
+    </message>
 </context>
 </TS>

@@ -1,27 +1,20 @@
 #include "core/Languages.h"
 
+#include "platform/entry/LanguageTable.h"
+
 namespace vantrel {
 
 const QList<AppLanguage>& appLanguages() {
-    static const QList<AppLanguage> table = {
-        {QStringLiteral("vi"), QStringLiteral("Tiếng Việt")},
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("ja"), QStringLiteral("日本語")},
-        {QStringLiteral("ko"), QStringLiteral("한국어")},
-        {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
-        {QStringLiteral("zh-Hant"), QStringLiteral("繁體中文")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
-        {QStringLiteral("pt-PT"), QStringLiteral("Português (Portugal)")},
-        {QStringLiteral("it"), QStringLiteral("Italiano")},
-        {QStringLiteral("ru"), QStringLiteral("Русский")},
-        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
-        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
-        {QStringLiteral("pl"), QStringLiteral("Polski")},
-        {QStringLiteral("sv"), QStringLiteral("Svenska")},
-    };
+    // The table the build writes from translations/languages.txt.
+    static const QList<AppLanguage> table = [] {
+        const auto fromUtf8 = [](std::string_view text) {
+            return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        };
+        QList<AppLanguage> languages;
+        for (const platform::plain::LanguageRow& row : platform::plain::languageTable())
+            languages.append({fromUtf8(row.code), fromUtf8(row.nativeName)});
+        return languages;
+    }();
     return table;
 }
 

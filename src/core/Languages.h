@@ -5,8 +5,9 @@
 
 namespace vantrel {
 
-// The languages offered in the program, in the order they are listed. The native names
-// are shown as they stand, never translated.
+// The languages offered in the program, in the order they are listed, as
+// translations/languages.txt lists them. The native names are shown as they stand, never
+// translated.
 struct AppLanguage {
     QString code;
     QString nativeName;

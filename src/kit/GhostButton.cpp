@@ -20,7 +20,9 @@ GhostButton::GhostButton(const QString& title, std::optional<QString> icon, std:
                          QWidget* parent)
     : QAbstractButton(parent), icon_(std::move(icon)), action_(std::move(action)) {
     setFont(labelFont(font()));
-    setFocusPolicy(Qt::TabFocus);
+    // A click gives it the keyboard too, so that the keyboard is where the user acted, and
+    // comes back to it once a question it opened is answered.
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setTitle(title);
     connect(this, &QAbstractButton::clicked, this, [this] {

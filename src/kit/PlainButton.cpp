@@ -17,7 +17,9 @@ PlainButton::PlainButton(const QString& symbol, const QString& title, const QFon
     setText(title);
     setFont(font);
     if (!title.isEmpty()) setAccessibleName(title);
-    setFocusPolicy(Qt::TabFocus);
+    // A click gives it the keyboard too, so that the keyboard is where the user acted, and
+    // comes back to it once a question it opened is answered.
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {

@@ -24,7 +24,9 @@ PrimaryButton::PrimaryButton(const QString& title, std::optional<QString> icon, 
     : QAbstractButton(parent), icon_(std::move(icon)), color_(color), disabled_(disabled), action_(std::move(action)) {
     setText(title);
     setFont(semibold(font()));
-    setFocusPolicy(Qt::TabFocus);
+    // A click gives it the keyboard too, so that the keyboard is where the user acted, and
+    // comes back to it once a question it opened is answered.
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setEnabled(!disabled_);
     connect(this, &QAbstractButton::clicked, this, [this] {

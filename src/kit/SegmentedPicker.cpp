@@ -6,19 +6,26 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <limits>
 
 namespace vantrel {
 
 namespace {
 class Segment : public QAbstractButton {
 public:
-    Segment(const QString& title, QWidget* parent) : QAbstractButton(parent) {
+    Segment(const QString& title, std::function<void(int)> step, QWidget* parent)
+        : QAbstractButton(parent), step_(std::move(step)) {
         setText(title);
         setAccessibleName(title);
         setCheckable(true);
-        setFocusPolicy(Qt::TabFocus);
+        // The picker is one Tab stop, the chosen segment (SegmentedPicker::setCurrent);
+        // a click on any segment gives it the keyboard.
+        setFocusPolicy(Qt::ClickFocus);
         QFont f = font();
         f.setPixelSize(12);
         setFont(f);
@@ -55,6 +62,22 @@ protected:
     }
     // A click reports the segment; the owner moves the choice.
     void nextCheckState() override {}
+    // The arrows, Home and End choose another segment, as a click on it would.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        switch (event->key()) {
+        case Qt::Key_Left: step_(rtl ? 1 : -1); return;
+        case Qt::Key_Up: step_(-1); return;
+        case Qt::Key_Right: step_(rtl ? -1 : 1); return;
+        case Qt::Key_Down: step_(1); return;
+        case Qt::Key_Home: step_(std::numeric_limits<int>::min()); return;
+        case Qt::Key_End: step_(std::numeric_limits<int>::max()); return;
+        default: QAbstractButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::function<void(int)> step_;
 };
 
 class Track : public QWidget {
@@ -84,7 +107,7 @@ SegmentedPicker::SegmentedPicker(const QStringList& titles, int current, std::fu
     row->setSpacing(0);
     group_->setExclusive(false);
     for (int i = 0; i < titles.size(); ++i) {
-        auto* segment = new Segment(titles[i], track);
+        auto* segment = new Segment(titles[i], [this](int by) { step(by); }, track);
         group_->addButton(segment, i);
         row->addWidget(segment);
     }
@@ -95,7 +118,25 @@ SegmentedPicker::SegmentedPicker(const QStringList& titles, int current, std::fu
 
 void SegmentedPicker::setCurrent(int index) {
     current_ = index;
-    for (QAbstractButton* b : group_->buttons()) b->setChecked(group_->id(b) == index);
+    const QList<QAbstractButton*> segments = group_->buttons();
+    bool hadKeyboard = false;
+    for (QAbstractButton* b : segments) hadKeyboard = hadKeyboard || b->hasFocus();
+    // The chosen segment (the first while none is) is the picker's Tab stop, so the
+    // keyboard comes to the choice and its ring is drawn there; it follows the choice.
+    QAbstractButton* stop = group_->button(index) ? group_->button(index) : group_->button(0);
+    for (QAbstractButton* b : segments) {
+        b->setChecked(group_->id(b) == index);
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (hadKeyboard && stop && !stop->hasFocus()) stop->setFocus(Qt::OtherFocusReason);
+}
+
+void SegmentedPicker::step(int by) {
+    const int count = int(group_->buttons().size());
+    if (count == 0) return;
+    const int from = current_ >= 0 && current_ < count ? current_ : 0;
+    const qint64 to = std::clamp<qint64>(qint64(from) + by, 0, count - 1);
+    if (to != current_) pick(int(to));
 }
 
 void SegmentedPicker::pick(int index) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "monitor/Device.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 
 #include <QObject>
 #include <QString>

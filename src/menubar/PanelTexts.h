@@ -2,7 +2,7 @@
 #include "storage/HomeDisk.h"
 #include "monitor/ProcessorLoad.h"
 #include "core/Tone.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/ListRows.h"
 #include "monitor/Device.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 
 #include <QList>
 

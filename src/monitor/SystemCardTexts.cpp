@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "core/Tr.h"
 #include "engine/Page.h"
-#include "optimizer/OptTab.h"
+#include "core/OptTab.h"
 
 #include <algorithm>
 

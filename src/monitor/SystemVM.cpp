@@ -6,7 +6,7 @@
 #include "monitor/MonitorTexts.h"
 #include "monitor/SystemQuestions.h"
 #include "monitor/SystemReading.h"
-#include "optimizer/Consumers.h"
+#include "processes/Consumers.h"
 #include "platform/system/Eject.h"
 #include "platform/files/FileFacts.h"
 #include "processes/QuitProcess.h"

@@ -5,7 +5,7 @@
 #include "monitor/MemInfo.h"
 #include "monitor/NetworkRates.h"
 #include "monitor/ProcessorLoad.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 #include "platform/processes/ProcessCpu.h"
 #include "platform/processes/ProcessIdentity.h"
 #include "platform/tasks/Tasks.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ListRows.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 
 #include <QList>
 

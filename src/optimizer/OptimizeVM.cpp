@@ -2,8 +2,8 @@
 
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "optimizer/Consumers.h"
 #include "optimizer/OptQuestions.h"
+#include "processes/Consumers.h"
 #include "platform/desktop/AutostartItems.h"
 #include "platform/files/FileFacts.h"
 #include "platform/tasks/MonotonicClock.h"

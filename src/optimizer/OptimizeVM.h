@@ -1,10 +1,10 @@
 #pragma once
 #include "core/FileJobs.h"
 #include "core/MessageLine.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 #include "optimizer/HungApps.h"
 #include "optimizer/LoginItems.h"
-#include "optimizer/OptTab.h"
+#include "core/OptTab.h"
 #include "optimizer/Service.h"
 #include "optimizer/ServiceSwitch.h"
 #include "optimizer/Services.h"

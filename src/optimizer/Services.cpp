@@ -1,6 +1,7 @@
 #include "optimizer/Services.h"
 
 #include "core/Tr.h"
+#include "platform/files/PathInside.h"
 #include "platform/system/UnitFileList.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 namespace vantrel {
 
 namespace {
-
-bool inFolder(const QString& path, const QString& folder) {
-    return !path.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
-}
 
 using Outcome = platform::UnitListing::Outcome;
 
@@ -61,7 +58,7 @@ ServicesLoad loadServices(std::stop_token stop, std::chrono::milliseconds limit)
             s.label = unit.name;
             s.path = platform::unitFilePath(userManager, unit.name);
             s.domain = !userManager                       ? ServiceDomain::daemons
-                       : inFolder(s.path, userFolder)     ? ServiceDomain::user
+                       : platform::isInside(s.path, userFolder)     ? ServiceDomain::user
                                                           : ServiceDomain::agents;
             s.state = unit.state;
             s.managerAnswered = userManager ? reach.userAnswers : reach.systemAnswers;

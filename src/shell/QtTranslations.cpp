@@ -1,5 +1,7 @@
 #include "shell/QtTranslations.h"
 
+#include "platform/entry/LanguageTable.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -7,9 +9,9 @@
 namespace vantrel {
 
 QString qtTranslationName(const QString& language) {
-    if (language == QLatin1String("zh-Hans")) return QStringLiteral("zh_CN");
-    if (language == QLatin1String("zh-Hant")) return QStringLiteral("zh_TW");
-    if (language == QLatin1String("pt-PT")) return QStringLiteral("pt");
+    // The language table names it (translations/languages.txt).
+    if (const platform::plain::LanguageRow* row = platform::plain::languageRow(language.toStdString()))
+        return QString::fromUtf8(row->qtName.data(), qsizetype(row->qtName.size()));
     QString name = language;
     return name.replace(QLatin1Char('-'), QLatin1Char('_'));
 }

@@ -35,6 +35,7 @@
 #include "window/StatusLines.h"
 #include "window/TopBar.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -243,8 +244,18 @@ void ContentView::refreshChanging() {
     // While files change, the page and its bar take no input; the sidebar and the top
     // bar stay usable. The page's scroll view keeps scrolling.
     const bool changing = vm_.fileJobs().changingFiles();
+    // A control that takes no input loses the keyboard, which goes nowhere: it comes back
+    // to that control once the files stop changing, unless the user has put it elsewhere.
+    QWidget* keyboard = QApplication::focusWidget();
+    if (changing && keyboard && ((page_ && page_->isAncestorOf(keyboard)) || bottomBar_->isAncestorOf(keyboard)))
+        keyboardBeforeChange_ = keyboard;
     if (page_) page_->setEnabled(!changing);
     bottomBar_->setEnabled(!changing);
+    if (!changing && keyboardBeforeChange_) {
+        QWidget* back = keyboardBeforeChange_;
+        keyboardBeforeChange_.clear();
+        if (!window()->focusWidget() && back->isVisible() && back->isEnabled()) back->setFocus(Qt::OtherFocusReason);
+    }
 
     relocation_->setVisible(!model_.reloc.status().isEmpty());
     relocationText_->setText(model_.reloc.status());

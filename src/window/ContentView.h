@@ -84,6 +84,8 @@ private:
     QWidget* pageArea_;
     QVBoxLayout* pageAreaLayout_;
     QPointer<QWidget> page_;
+    // The control that had the keyboard when files began to change.
+    QPointer<QWidget> keyboardBeforeChange_;
     QWidget* bottomBar_;
     QVBoxLayout* bottomLayout_;
     QWidget* relocation_;

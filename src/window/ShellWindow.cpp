@@ -135,7 +135,8 @@ void ShellWindow::showMainWindow() {
             if (delegate_) delegate_->mainWindowDidClose();
         });
     }
-    if (mainWindow_->isMinimized()) mainWindow_->showNormal();
+    // Brought back from the task bar as it was: a maximised window stays maximised.
+    if (mainWindow_->isMinimized()) mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowMinimized);
     mainWindow_->show();
     mainWindow_->raise();
     mainWindow_->activateWindow();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file lies where the XDG
 # rules put it and that the desktop entries and the AppStream metainfo pass their validators.
-#   check-install.sh BUILD_DIR
+#   check-install.sh BUILD_DIR LOCALES
+# LOCALES: the freedesktop locales of the offered languages besides English, space-separated.
 set -euo pipefail
-build=${1:?usage: check-install.sh BUILD_DIR}
+build=${1:?usage: check-install.sh BUILD_DIR LOCALES}
+locales=${2:?usage: check-install.sh BUILD_DIR LOCALES}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -68,7 +70,6 @@ fi
 
 # Every text of the menu entries and the metainfo in every offered language (its freedesktop
 # locale), translated: the German and Japanese texts are not the English ones.
-locales="vi ja ko zh_CN zh_TW de fr es pt_BR pt it ru nl tr pl sv"
 for entry in vantrel.desktop vantrel-widget.desktop; do
   for key in Name GenericName Comment Keywords; do
     english=$(sed -n "0,/^$key=/s/^$key=//p" "$apps/$entry")

@@ -760,6 +760,114 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), list);
     }
 
+    // The button a question was asked from has the keyboard again once it is answered,
+    // whether it was clicked or pressed with Space: Space then asks again. (A click gives
+    // the kit's buttons the keyboard, so that it is where the user acted.)
+    void questionGivesTheKeyboardBackToItsButton_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("byMouse");
+        for (const char* kind : {"primary", "ghost", "plain"}) {
+            QTest::addRow("%s, clicked", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s, Space", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+    void questionGivesTheKeyboardBackToItsButton() {
+        QFETCH(QString, kind);
+        QFETCH(bool, byMouse);
+        DialogPortScope port([](ConfirmSheet* sheet) { QTest::keyClick(sheet, Qt::Key_Escape); });
+        int answered = 0;
+        // As the models ask: from a queued call, after the click.
+        const auto ask = [&] {
+            QMetaObject::invokeMethod(
+                &port.window,
+                [&] {
+                    Questions::confirm(&port.window,
+                                       ConfirmQuestion{QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("B"),
+                                                       true, QStringLiteral("C")},
+                                       [&](bool) { ++answered; });
+                },
+                Qt::QueuedConnection);
+        };
+        QAbstractButton* button = nullptr;
+        if (kind == QLatin1String("primary"))
+            button = new PrimaryButton(QStringLiteral("Xoá"), std::nullopt, Theme::red, false, ask, &port.window);
+        else if (kind == QLatin1String("ghost"))
+            button = new GhostButton(QStringLiteral("Dọn sạch"), std::nullopt, ask, &port.window);
+        else
+            button = new PlainButton(QStringLiteral("trash"), QStringLiteral("Dọn sạch"), QFont(), std::nullopt, ask,
+                                     &port.window);
+        auto* line = new QVBoxLayout(&port.window);
+        auto* first = new QPushButton(QStringLiteral("first"), &port.window);
+        line->addWidget(first);
+        line->addWidget(button);
+        QVERIFY(QTest::qWaitForWindowActive(&port.window));
+        first->setFocus(Qt::TabFocusReason);
+        if (byMouse) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered, 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, 60000);
+        port.answering.start();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(answered, 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, 60000);
+    }
+
+    // A segmented picker is one Tab stop: the keyboard comes to the chosen segment, which
+    // shows the focus ring; the arrows, Home and End choose as clicks do, and the keyboard
+    // follows the choice, by key or by click.
+    void segmentedPickerKeyboard() {
+        QWidget window;
+        auto* line = new QHBoxLayout(&window);
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        QList<int> picked;
+        SegmentedPicker* picker = nullptr;
+        picker = new SegmentedPicker({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 1,
+                                     [&](int i) {
+                                         picked << i;
+                                         picker->setCurrent(i);
+                                     },
+                                     &window);
+        auto* after = new QPushButton(QStringLiteral("after"), &window);
+        line->addWidget(before);
+        line->addWidget(picker);
+        line->addWidget(after);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QList<QAbstractButton*> segments = picker->findChildren<QAbstractButton*>();
+        QCOMPARE(segments.size(), 3);
+        const QImage unfocused = segments[1]->grab().toImage();
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), segments[1]);
+        QVERIFY(segments[1]->isChecked());
+        QVERIFY(segments[1]->grab().toImage() != unfocused);  // its ring
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), segments[1]);
+
+        const std::pair<Qt::Key, int> keys[] = {
+            {Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}, {Qt::Key_End, 2}, {Qt::Key_Left, 1}};
+        for (const auto& [key, chosen] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(picker->current(), chosen);
+            QCOMPARE(QApplication::focusWidget(), segments[chosen]);
+        }
+        // Only a move chooses: the keys that found no segment beyond the end reported nothing.
+        QCOMPARE(picked, (QList<int>{2, 0, 2, 1}));
+        QTest::mouseClick(segments[0], Qt::LeftButton);
+        QCOMPARE(picker->current(), 0);
+        QCOMPARE(QApplication::focusWidget(), segments[0]);
+        QTest::keyClick(segments[0], Qt::Key_Tab);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), segments[0]);
+    }
+
     // A message to acknowledge is the sheet with its one button, "OK"; Return closes it,
     // and only then does the asker hear that it was read.
     void dialogPortShowsAMessageWithOneButton() {

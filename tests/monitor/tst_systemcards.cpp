@@ -7,7 +7,7 @@
 #include "monitor/MonitorRows.h"
 #include "monitor/SystemCardTexts.h"
 #include "monitor/TrashRemeasure.h"
-#include "optimizer/OptTab.h"
+#include "core/OptTab.h"
 #include "platform/tasks/MonotonicClock.h"
 
 #include <QtTest>

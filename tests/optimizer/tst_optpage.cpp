@@ -17,7 +17,7 @@
 #include "kit/RowPlacement.h"
 #include "kit/SegmentedPicker.h"
 #include "kit/TextLabel.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 #include "platform/processes/Process.h"
 #include "optimizer/ConsumerRowsModel.h"
 #include "optimizer/HungRowsModel.h"

@@ -80,6 +80,38 @@ private Q_SLOTS:
         QVERIFY(!plain.text.empty());
     }
 
+    // Every language of the list is reached by its own code, in the interface and in the
+    // program's entry alike, and the entry widens each three-letter code Qt knows for it in
+    // the system's language list: a language added to the list that a choice could not name,
+    // or without its three-letter codes, fails here.
+    void offeredLanguagesAreReached_data() {
+        QTest::addColumn<QString>("code");
+        for (const AppLanguage& l : appLanguages()) QTest::newRow(qPrintable(l.code)) << l.code;
+    }
+    void offeredLanguagesAreReached() {
+        QFETCH(QString, code);
+        QCOMPARE(offeredLanguage(code), code);
+        QCOMPARE(QString::fromStdString(platform::plain::offeredLanguageOf(code.toStdString())), code);
+        const QLocale::Language language = QLocale(code).language();
+        QVERIFY2(language != QLocale::C && language != QLocale::AnyLanguage, qPrintable(code));
+        const QByteArray saved = qgetenv("LANGUAGE");
+        const bool wasSet = qEnvironmentVariableIsSet("LANGUAGE");
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv("LANGUAGE", saved);
+            else
+                qunsetenv("LANGUAGE");
+        });
+        for (const QLocale::LanguageCodeType form : {QLocale::ISO639Part2B, QLocale::ISO639Part2T}) {
+            const QString three = QLocale::languageToCode(language, form);
+            QCOMPARE(three.size(), 3);
+            qputenv("LANGUAGE", three.toLatin1());
+            const std::vector<std::string> system = platform::plain::systemLanguages();
+            QCOMPARE(system.size(), std::size_t{1});
+            QCOMPARE(QString::fromStdString(system.front()), code.section(QLatin1Char('-'), 0, 0));
+        }
+    }
+
     // The chosen language as the settings store reads it from the file's text, and as the
     // plain reader does.
     void chosenLanguage_data() {

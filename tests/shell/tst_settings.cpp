@@ -5,6 +5,7 @@
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "kit/GhostButton.h"
+#include "kit/TextLabel.h"
 #include "kit/Theme.h"
 #include "platform/files/Defaults.h"
 #include "shell/AccessChecker.h"
@@ -277,7 +278,9 @@ private Q_SLOTS:
         }
     }
 
-    // Without a feed address and a key the updater never checks; the switch still works.
+    // Without a feed address and a key the updater never checks: the switch is disabled and
+    // unchecked, whatever was stored, and a line says that nothing is checked in place of
+    // the note about the Internet. Configured, the switch works and is kept.
     void updates_data() {
         QTest::addColumn<QVariantMap>("information");
         QTest::addColumn<bool>("configured");
@@ -290,18 +293,27 @@ private Q_SLOTS:
     void updates() {
         QFETCH(QVariantMap, information);
         QFETCH(bool, configured);
+        // A choice stored by an earlier start.
+        platform::Defaults::shared().setValue(QStringLiteral("updateAutoCheck"), true);
         UpdateManager updates;
         updates.start(information);
         QCOMPARE(updates.configured(), configured);
         QVERIFY(!updates.automaticDownloads());
         UpdateSettingsView view(updates);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.checkButton()->isEnabled(), configured);
+        QCOMPARE(view.autoCheckToggle()->isEnabled(), configured);
+        QCOMPARE(view.autoCheckToggle()->isChecked(), configured);
+        QCOMPARE(view.networkNote()->isVisible(), configured);
+        QCOMPARE(view.unavailableNote()->isVisible(), !configured);
         QSignalSpy checks(&updates, &UpdateManager::checkRequested);
         updates.checkNow();
         QCOMPARE(checks.count(), configured ? 1 : 0);
         view.autoCheckToggle()->click();
-        QVERIFY(updates.autoCheck());
-        QCOMPARE(UpdateManager().autoCheck(), true);  // kept across starts
+        QCOMPARE(updates.autoCheck(), !configured);
+        QCOMPARE(UpdateManager().autoCheck(), !configured);  // kept across starts
+        QCOMPARE(view.autoCheckToggle()->isChecked(), false);
     }
 };
 

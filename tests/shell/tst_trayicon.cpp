@@ -98,6 +98,33 @@ private Q_SLOTS:
         QCOMPARE(ui.mainWindow()->size(), saved);  // the saved frame
     }
 
+    // A window the user maximised and then minimised comes back maximised, whichever way
+    // it is asked for: a second start, a link, the widget's link.
+    void minimisedWindowComesBackAsItWas_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("second start") << QStringList{};
+        QTest::newRow("link") << QStringList{"vantrel://clean"};
+        QTest::newRow("widget") << QStringList{"vantrel://overview"};
+    }
+    void minimisedWindowComesBackAsItWas() {
+        QFETCH(QStringList, arguments);
+        EnvScope env;
+        ShellWindow ui;
+        AppDelegate delegate(ui);
+        ui.setDelegate(&delegate);
+        delegate.applicationDidFinishLaunching();
+        QPointer<MainWindow> window = ui.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMaximized();
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowHandle()->windowStates() == Qt::WindowMaximized, 60000);
+        window->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowHandle()->windowStates() & Qt::WindowMinimized, 60000);
+        delegate.handleArguments(arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowHandle()->windowStates() == Qt::WindowMaximized, 60000);
+        QCOMPARE(ui.mainWindow(), window.data());
+        QVERIFY(window->isVisible() && window->isMaximized() && !window->isMinimized());
+    }
+
     // Without a tray the settings are still reachable: Ctrl+, in the main window, and the
     // sidebar's settings button.
     void settingsFromTheWindow_data() {

@@ -34,11 +34,13 @@
 #include "window/ContentView.h"
 #include "window/FileRowDelegate.h"
 #include "window/MainWindow.h"
+#include "window/WindowPlacement.h"
 #include "window/SidebarView.h"
 #include "window/TopBar.h"
 #include "window/TopBarControls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
@@ -216,6 +218,39 @@ private Q_SLOTS:
 
         otherChange.finish();
         QCOMPARE(clickable(v.pageArea()), pageButtons);
+    }
+
+    // The button that had the keyboard when files began to change, and lost it when the
+    // bar stopped taking input, has it again once they stop changing; not when the user
+    // put the keyboard elsewhere meanwhile.
+    void keyboardComesBackAfterFilesChanged_data() {
+        QTest::addColumn<bool>("movedMeanwhile");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("moved to the top bar") << true;
+    }
+    void keyboardComesBackAfterFilesChanged() {
+        QFETCH(bool, movedMeanwhile);
+        platform::Defaults::shared().setValue(QStringLiteral("advancedMode"), true);
+        ContentView& v = open(Page::clean);
+        QVERIFY(idle());
+        VMTestAccess::setItems(vm(), {Finding("Library/Caches/Yarn").kb(60000), Finding("Downloads").caution().kb(60000)});
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* b : shown<QAbstractButton>(v.bottomBar()))
+            if (!button && b->isEnabled()) button = b;
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+
+        otherChange = FileWorkTestAccess::hold(vm().fileJobs(), FileWorker::duplicates);
+        QTRY_VERIFY_WITH_TIMEOUT(!button->isEnabled(), 60000);
+        QVERIFY(!button->hasFocus());
+        auto* scan = named<PrimaryButton>(v.findChild<TopBar*>(), QStringLiteral("Quét dung lượng"));
+        if (movedMeanwhile) scan->setFocus(Qt::TabFocusReason);
+        otherChange.finish();
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), movedMeanwhile ? scan : button, 60000);
     }
 
     // The card boxes and the bar's buttons write only selectable findings.
@@ -520,13 +555,19 @@ private Q_SLOTS:
         QVERIFY2(room.contains(QRect(room.topLeft(), window.minimumSize())),
                  qPrintable(QStringLiteral("%1x%2").arg(window.minimumWidth()).arg(window.minimumHeight())));
         QVERIFY(room.contains(QRect(room.topLeft(), window.size())));
-        QCOMPARE(window.minimumSize(), ContentView::smallest.boundedTo(room.size()));
+        // Before the desktop has framed the window, with room for a tall title bar.
+        QCOMPARE(window.minimumSize(), ContentView::smallest.boundedTo(room.size().shrunkBy(assumedWindowFrame)));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect at = window.frameGeometry();
         QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
                                                    .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
                                                    .arg(room.width()).arg(room.height())));
+        // Placed with the frame the desktop drew, once it is known.
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(),
+                                  firstWindowPlacement(room, window.windowHandle()->frameMargins()), 60000);
+        QCOMPARE(window.minimumSize(),
+                 ContentView::smallest.boundedTo(room.size().shrunkBy(window.windowHandle()->frameMargins())));
     }
 
     // The sidebar's rows keep their places and heights when the basket's count appears

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Page.h"
 #include "monitor/Device.h"
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 
 #include <QFrame>
 #include <QList>

@@ -15,7 +15,5 @@ struct FreeSpaceTexts {
 
 // The texts of a language; the source texts for a code the table does not hold.
 const FreeSpaceTexts& freeSpaceTexts(std::string_view language);
-// Whether the code is one of the offered languages.
-bool hasFreeSpaceTexts(std::string_view language);
 
 }  // namespace vantrel::platform::plain

@@ -1,11 +1,10 @@
 #include "platform/entry/PlainLanguage.h"
 
-#include "platform/entry/FreeSpaceTexts.h"
+#include "platform/entry/LanguageTable.h"
 #include "platform/entry/PlainPaths.h"
 #include "platform/entry/PlainText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace vantrel::platform::plain {
 
@@ -106,7 +105,7 @@ std::string offeredLanguageOf(std::string_view code) {
         return traditional ? "zh-Hant" : "zh-Hans";
     }
     if (language == "pt") return region.empty() || region == "BR" ? "pt-BR" : "pt-PT";
-    return hasFreeSpaceTexts(language) ? language : std::string();
+    return languageRow(language) ? language : std::string();
 }
 
 namespace {
@@ -121,17 +120,11 @@ bool scriptTag(std::string_view tag) {
     return true;
 }
 
-// The three-letter codes of the offered languages (both ISO 639-2 forms), which the system's
-// language list widens to their two-letter code.
+// The two-letter code of an offered language's three-letter code (both ISO 639-2 forms), to
+// which the system's language list widens it; any other code as it is.
 std::string twoLetterLanguage(const std::string& language) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> codes{{
-        {"vie", "vi"}, {"eng", "en"}, {"jpn", "ja"}, {"kor", "ko"}, {"zho", "zh"}, {"chi", "zh"}, {"deu", "de"},
-        {"ger", "de"}, {"fra", "fr"}, {"fre", "fr"}, {"spa", "es"}, {"por", "pt"}, {"ita", "it"}, {"rus", "ru"},
-        {"nld", "nl"}, {"dut", "nl"}, {"tur", "tr"}, {"pol", "pl"}, {"swe", "sv"}, {"zh", "zh"}, {"pt", "pt"},
-    }};
-    for (const auto& [three, two] : codes)
-        if (three == language) return std::string(two);
-    return language;
+    const std::string_view two = twoLetterCodeOf(language);
+    return two.empty() ? language : std::string(two);
 }
 
 // One entry of the user's language list in the form the system's language list gives it:

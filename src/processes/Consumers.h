@@ -1,5 +1,5 @@
 #pragma once
-#include "optimizer/Consumer.h"
+#include "processes/Consumer.h"
 #include "platform/processes/ProcessTable.h"
 
 #include <QList>

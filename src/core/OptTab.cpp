@@ -1,4 +1,4 @@
-#include "optimizer/OptTab.h"
+#include "core/OptTab.h"
 
 #include "core/Tr.h"
 

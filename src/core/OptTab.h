@@ -4,7 +4,8 @@
 
 namespace vantrel {
 
-// The four tabs of the optimizer page, in this order.
+// The four tabs of the optimizer page, in this order. Kept below the subsystems, since
+// other pages name them too (the system page's memory advice names the heavy tab).
 enum class OptTab { login, agents, hung, heavy };
 
 QString optTabRawValue(OptTab tab);  // "Login Items", "Launch Agents", "Hung Applications", "Heavy Consumers"

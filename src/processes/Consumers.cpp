@@ -1,4 +1,4 @@
-#include "optimizer/Consumers.h"
+#include "processes/Consumers.h"
 
 #include <QHash>
 

@@ -1452,10 +1452,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 auswerfen?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Schließen Sie zuerst die auf dem Laufwerk geöffneten Dateien.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 frei / %2</translation>
     </message>

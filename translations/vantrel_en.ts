@@ -2381,10 +2381,6 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
         <translation>Eject %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Close the files open on the drive first.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 free / %2</translation>
     </message>

@@ -1452,10 +1452,6 @@ Esta acción no se puede deshacer.</translation>
         <translation>¿Expulsar %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Cierre primero los archivos abiertos en la unidad.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 libres / %2</translation>
     </message>

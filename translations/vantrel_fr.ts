@@ -1452,10 +1452,6 @@ Cette action est irréversible.</translation>
         <translation>Éjecter %1 ?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Fermez d'abord les fichiers ouverts sur le disque.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 libres / %2</translation>
     </message>

@@ -1452,10 +1452,6 @@ L'operazione non può essere annullata.</translation>
         <translation>Espellere %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Chiudi prima i file aperti sull'unità.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 liberi / %2</translation>
     </message>

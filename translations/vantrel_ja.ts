@@ -1438,10 +1438,6 @@ Không lấy lại được.</source>
         <translation>%1 を取り出しますか？</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>先にドライブ上で開いているファイルを閉じてください。</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>空き %1 / %2</translation>
     </message>

@@ -1438,10 +1438,6 @@ Không lấy lại được.</source>
         <translation>%1을(를) 꺼내시겠습니까?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>먼저 드라이브에서 열려 있는 파일을 닫으십시오.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>여유 %1 / %2</translation>
     </message>

@@ -1452,10 +1452,6 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>%1 uitwerpen?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Sluit eerst de bestanden die op de schijf zijn geopend.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 vrij / %2</translation>
     </message>

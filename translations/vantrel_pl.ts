@@ -1466,10 +1466,6 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Wysunąć %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Najpierw zamknij pliki otwarte na dysku.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 wolne / %2</translation>
     </message>

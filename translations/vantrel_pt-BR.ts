@@ -1452,10 +1452,6 @@ Isso não pode ser desfeito.</translation>
         <translation>Ejetar %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Feche antes os arquivos abertos na unidade.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 livres / %2</translation>
     </message>

@@ -1452,10 +1452,6 @@ Esta ação não pode ser anulada.</translation>
         <translation>Ejetar %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Feche primeiro os ficheiros abertos na unidade.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 livres / %2</translation>
     </message>

@@ -1466,10 +1466,6 @@ Không lấy lại được.</source>
         <translation>Извлечь %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Сначала закройте файлы, открытые на этом диске.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 свободно / %2</translation>
     </message>

@@ -1452,10 +1452,6 @@ Detta kan inte ångras.</translation>
         <translation>Mata ut %1?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Stäng först filerna som är öppna på enheten.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 ledigt / %2</translation>
     </message>

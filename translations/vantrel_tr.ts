@@ -1438,10 +1438,6 @@ Bu işlem geri alınamaz.</translation>
         <translation>%1 çıkarılsın mı?</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>Önce sürücüde açık olan dosyaları kapatın.</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>%1 boş / %2</translation>
     </message>

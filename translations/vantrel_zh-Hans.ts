@@ -1438,10 +1438,6 @@ Không lấy lại được.</source>
         <translation>弹出 %1？</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>请先关闭该磁盘上打开的文件。</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>可用 %1 / %2</translation>
     </message>

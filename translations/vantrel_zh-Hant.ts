@@ -1438,10 +1438,6 @@ Không lấy lại được.</source>
         <translation>要退出 %1 嗎？</translation>
     </message>
     <message>
-        <source>Đóng các tệp đang mở trên ổ trước.</source>
-        <translation>請先關閉此磁碟上開啟的檔案。</translation>
-    </message>
-    <message>
         <source>%1 trống / %2</source>
         <translation>可用 %1 / %2</translation>
     </message>

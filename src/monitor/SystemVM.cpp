@@ -1,8 +1,10 @@
 #include "monitor/SystemVM.h"
 
+#include "core/Questions.h"
 #include "core/Tr.h"
 #include "monitor/EjectableDevices.h"
 #include "monitor/MonitorTexts.h"
+#include "monitor/SystemQuestions.h"
 #include "monitor/SystemReading.h"
 #include "processes/Consumers.h"
 #include "platform/system/Eject.h"
@@ -92,6 +94,9 @@ void SystemVM::applyProcesses(const QList<platform::ProcessEntry>& table, std::c
         if (sorted.size() > topCount) sorted.resize(topCount);
         return sorted;
     };
+    listedApps_.clear();
+    for (const Consumer& c : all)
+        if (c.pid) listedApps_ << platform::ProcessIdentity{*c.pid, c.startTime};
     topApps_ = top([](const Consumer& c) { return c.rssKB; });
     // The first table of a run only sets the base of the processor figures: every share
     // would read 0, so the list keeps its last values until the next table.
@@ -115,8 +120,29 @@ void SystemVM::readDevices() {
                          });
 }
 
+void SystemVM::refuseWhileBusy() {
+    // The user confirmed a moment ago: they learn why nothing happens.
+    messageLine_.set(Vantrel::tr("Đang có một thao tác khác chạy; hãy thử lại khi nó xong."), true);
+    Q_EMIT changed();
+}
+
+void SystemVM::askToEject(const Device& device) {
+    Questions::confirm(this, ejectQuestion(device.name), [this, device](bool yes) {
+        if (!yes) return;
+        // The list may have changed while the question was open: the volume taken away
+        // (another may be mounted at its folder since), or ejected from elsewhere.
+        const bool listed = std::any_of(devices_.cbegin(), devices_.cend(), [&device](const Device& d) {
+            return d.url == device.url && d.name == device.name;
+        });
+        if (listed) eject(device);
+    });
+}
+
 void SystemVM::eject(const Device& device) {
-    if (ejecting_.running()) return;
+    if (ejecting_.running()) {
+        refuseWhileBusy();
+        return;
+    }
     messageLine_.clear();  // the outcome of an earlier ejection is no longer news
     Q_EMIT changed();
     ejecting_.start([path = device.url](std::stop_token) { return platform::ejectVolume(path); },
@@ -130,10 +156,25 @@ void SystemVM::eject(const Device& device) {
                     });
 }
 
+void SystemVM::askToQuit(const Consumer& consumer) {
+    if (!consumer.pid) return;
+    Questions::confirm(this, quitAppQuestion(consumer.name), [this, consumer](bool yes) {
+        if (!yes) return;
+        // The process may have ended while the question was open, its pid perhaps taken
+        // by another since: only the one the list showed, while it is still listed.
+        if (!listedApps_.contains(platform::ProcessIdentity{*consumer.pid, consumer.startTime})) return;
+        quit(consumer);
+    });
+}
+
 void SystemVM::quit(const Consumer& consumer) {
-    if (quitting_.running() || !consumer.pid) return;
+    if (!consumer.pid) return;
+    if (quitting_.running()) {
+        refuseWhileBusy();
+        return;
+    }
     const platform::ProcessIdentity process{*consumer.pid, consumer.startTime};
-    quitting_.start([process](std::stop_token) { return askToQuit(process); },
+    quitting_.start([process](std::stop_token) { return vantrel::askToQuit(process); },
                     [this, name = consumer.name](QuitOutcome outcome) {
                         if (outcome != QuitOutcome::gone)
                             messageLine_.set(quitText(outcome, name), quitTextIsIssue(outcome));

@@ -7,6 +7,7 @@
 #include "monitor/ProcessorLoad.h"
 #include "processes/Consumer.h"
 #include "platform/processes/ProcessCpu.h"
+#include "platform/processes/ProcessIdentity.h"
 #include "platform/tasks/Tasks.h"
 
 #include <QList>
@@ -74,19 +75,29 @@ public:
     // being read, the call is skipped: samples never overlap.
     void sample();
 
-    // Unmounts and ejects the volume (the views ask the user first), then reports the
-    // outcome in the message line and lists the volumes again; the line is emptied as the
-    // ejection begins. Ignored while an ejection runs.
+    // Asks the user whether to eject the volume of a row of devices(), then, after a yes,
+    // ejects it: only while the volume is still listed (the same mount folder under the
+    // same name) and no other ejection runs, which is refused aloud.
+    void askToEject(const Device& device);
+    // Unmounts and ejects the volume without asking, then reports the outcome in the message
+    // line and lists the volumes again; the line is emptied as the ejection begins. Refused
+    // aloud while an ejection runs.
     void eject(const Device& device);
     bool ejecting() const { return ejecting_.running(); }
+
+    // Asks the user whether the application of a row of the heavy lists should quit, then,
+    // after a yes, has it quit (quit()): only while the last process table still listed
+    // that process (the same pid and start time; it may have left the top five) and no
+    // other quit runs, which is refused aloud. A row without a process asks nothing.
+    void askToQuit(const Consumer& consumer);
 
     // Asks the application of a row of the heavy lists to quit, politely: its windows are
     // asked to close (so it may ask to save), SIGTERM only when none can be reached, never
     // a forced end. The process is the one the row's list identified (pid and start time,
     // never looked up again), checked again at the act: still that process, and this
     // user's. The outcome goes to the message line (nothing when it had ended already); a later
-    // sample shows whether it went. Ignored while a quit runs or for a row without a
-    // process.
+    // sample shows whether it went. Refused aloud while a quit runs; ignored for a row
+    // without a process.
     void quit(const Consumer& consumer);
     bool quitting() const { return quitting_.running(); }
 
@@ -107,10 +118,15 @@ private:
     void apply(const SystemReading& reading);
     void applyProcesses(const QList<platform::ProcessEntry>& table, std::chrono::nanoseconds at);
     void readDevices();
+    // Says on the message line that the action waits for the one of its kind under way.
+    void refuseWhileBusy();
 
     MemInfo mem_;
     QList<Consumer> topApps_;
     QList<Consumer> topCPU_;
+    // Every application process the last process table listed (a row may leave the top
+    // five while its question is open; it is still the same process).
+    QList<platform::ProcessIdentity> listedApps_;
     double cpuUser_ = 0;
     double cpuSystem_ = 0;
     QList<CpuShare> history_;

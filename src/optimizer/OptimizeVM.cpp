@@ -1,6 +1,8 @@
 #include "optimizer/OptimizeVM.h"
 
+#include "core/Questions.h"
 #include "core/Tr.h"
+#include "optimizer/OptQuestions.h"
 #include "processes/Consumers.h"
 #include "platform/desktop/AutostartItems.h"
 #include "platform/files/FileFacts.h"
@@ -159,6 +161,53 @@ void OptimizeVM::start() {
 
 void OptimizeVM::stop() { timer_.stop(); }
 
+void OptimizeVM::askToToggle(const Service& service) {
+    if (!serviceSwitch(service)) return;  // no switch, no question
+    Questions::confirm(this, toggleQuestion(service), [this, service](bool yes) {
+        if (!yes) return;
+        // The question named the unit and the way it switches: the same file, still in the
+        // state it was asked about.
+        const auto now = std::find_if(services_.cbegin(), services_.cend(), [&service](const Service& s) {
+            return s.domain == service.domain && s.label == service.label && s.path == service.path &&
+                   s.state == service.state;
+        });
+        if (now == services_.cend()) return;
+        const Service current = *now;
+        if (current.domain == ServiceDomain::user)
+            toggle(current);
+        else
+            togglePrivileged(current);
+    });
+}
+
+void OptimizeVM::askToRemoveLogin(const LoginItem& item) {
+    Questions::confirm(this, removeLoginQuestion(item), [this, item](bool yes) {
+        if (!yes) return;
+        // The entry is what removal acts on: it must still be listed.
+        const auto now = std::find_if(logins_.cbegin(), logins_.cend(),
+                                      [&item](const LoginItem& l) { return l.file == item.file; });
+        if (now == logins_.cend()) return;
+        const LoginItem current = *now;
+        removeLogin(current);
+    });
+}
+
+void OptimizeVM::askToQuit(const Consumer& consumer) {
+    if (consumer.pid) askToEnd({*consumer.pid, consumer.startTime}, consumer.name, false);
+}
+
+void OptimizeVM::askToQuit(const HungApp& app) { askToEnd({app.id, app.startTime}, app.name, false); }
+
+void OptimizeVM::askToForceQuit(const HungApp& app) { askToEnd({app.id, app.startTime}, app.name, true); }
+
+void OptimizeVM::askToEnd(const platform::ProcessIdentity& process, const QString& name, bool force) {
+    Questions::confirm(this, quitQuestion(name, force), [this, process, force](bool yes) {
+        // endProcess checks again that the process is still listed (for a forced end: as
+        // unresponsive) and that no other action runs.
+        if (yes) endProcess(process, force);
+    });
+}
+
 void OptimizeVM::toggle(const Service& service) {
     if (service.domain != ServiceDomain::user) return;
     const std::optional<ServiceSwitch> change = serviceSwitch(service);
@@ -266,7 +315,7 @@ void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force
     if (refusedWhileActing()) return;
     if (name->isEmpty()) name = QStringLiteral("app");
     actionSlot_.start(
-        [process, force](std::stop_token) { return force ? vantrel::forceQuit(process) : askToQuit(process); },
+        [process, force](std::stop_token) { return force ? vantrel::forceQuit(process) : vantrel::askToQuit(process); },
         [this, name = *name](QuitOutcome outcome) {
             // Nothing to report when it had ended already; the list shows it.
             if (outcome != QuitOutcome::gone) messageLine_.set(quitText(outcome, name), quitTextIsIssue(outcome));

@@ -28,7 +28,9 @@ namespace vantrel {
 // on the pool too, one at a time, and end with a report in messageLine() and a reload. It
 // starts no work when created; every change is told by changed().
 //
-// The actions do what they are told: the page asks the user first.
+// The page calls the askTo… operations: the model asks the user through the question port
+// and acts on a yes after checking again what the question was about. The actions
+// themselves (toggle, removeLogin, quit…) do what they are told.
 class OptimizeVM : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +89,17 @@ public:
     void start();    // refresh, then reload the unresponsive and heavy tabs every 3 s
     void stop();
 
+    // Ask the user first (the questions of OptQuestions.h), then act on a yes. The lists
+    // may have been loaded again while a question was open: the model acts only on the row
+    // as it was asked about, still listed (the same unit file in the same state, the same
+    // login entry, the same process), and refuses aloud while another action runs. A
+    // service that cannot be switched here asks nothing.
+    void askToToggle(const Service& service);
+    void askToRemoveLogin(const LoginItem& item);
+    void askToQuit(const Consumer& consumer);
+    void askToQuit(const HungApp& app);
+    void askToForceQuit(const HungApp& app);
+
     // Switches a service of the user's own folder to the opposite of its state.
     void toggle(const Service& service);
     // Switches a service of the sessions' or the system's folder, through the
@@ -115,6 +128,7 @@ Q_SIGNALS:
 private:
     void updateLoading();
     void endProcess(const platform::ProcessIdentity& process, bool force);
+    void askToEnd(const platform::ProcessIdentity& process, const QString& name, bool force);
     struct ToggleOutcome {
         int status = -1;
         QString output;

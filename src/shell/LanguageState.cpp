@@ -1,5 +1,7 @@
 #include "shell/LanguageState.h"
 
+#include "core/Questions.h"
+#include "core/Tr.h"
 #include "shell/AppModel.h"
 #include "shell/Translations.h"
 
@@ -16,6 +18,34 @@ void LanguageState::setDesiredChoice(const std::optional<QString>& code) {
     if (desired_ == code) return;
     desired_ = code;
     Q_EMIT changed();
+}
+
+namespace {
+
+void informRelaunchWaits(QObject* context) {
+    Questions::informAlert(
+        context, {Vantrel::tr("Ngôn ngữ sẽ áp dụng khi mở lại app"),
+                  Vantrel::tr("Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi khởi động lại Vantrel.")});
+}
+
+}  // namespace
+
+void LanguageState::offerRelaunch() {
+    if (languageRelaunchBusy()) {
+        informRelaunchWaits(this);
+        return;
+    }
+    const ConfirmQuestion question{Vantrel::tr("Khởi động lại Vantrel để đổi ngôn ngữ?"), QString(),
+                                   Vantrel::tr("Khởi động lại"), false};
+    Questions::confirm(this, question, [this](bool yes) {
+        if (!yes) return;
+        // Work that changes files may have started while the question was open.
+        if (languageRelaunchBusy()) {
+            informRelaunchWaits(this);
+            return;
+        }
+        relaunchApp();
+    });
 }
 
 bool languageRelaunchBusy() { return AppModel::shared().files.changingFiles(); }

@@ -33,6 +33,12 @@ public:
     void setRelauncher(Relauncher relauncher) { relauncher_ = std::move(relauncher); }
     const Relauncher& relauncher() const { return relauncher_; }
 
+    // After the interface language was changed: asks the user through the question port
+    // whether to restart now, and restarts when they agree and no file change started
+    // while the question was open; while files are being changed, says (through the same
+    // port) that the language applies at the next start instead.
+    void offerRelaunch();
+
 Q_SIGNALS:
     void changed();
 

@@ -13,7 +13,6 @@
 #include "shell/LanguageMenu.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
-#include "shell/ui/LanguageRelaunchView.h"
 #include "window/LanguageMenuView.h"
 #include "window/SidebarRows.h"
 
@@ -258,7 +257,7 @@ SidebarView::SidebarView(VM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
 
     // Language.
     languages_ = new LanguageMenu(
-        LanguageState::shared(), chosenLanguage(), [this] { offerLanguageRelaunch(this); }, this);
+        LanguageState::shared(), chosenLanguage(), [] { LanguageState::shared().offerRelaunch(); }, this);
     stack->addWidget(new LanguageMenuView(*languages_, this));
 
     // The page list follows the page and the basket, the disk box the disk figures.

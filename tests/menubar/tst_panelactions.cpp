@@ -1,22 +1,38 @@
 #include "engine/VM.h"
-#include "fixtures/EnvScope.h"
+#include "fixtures/FakeMachine.h"
+#include "fixtures/ProcFiles.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/SignalReporter.h"
 #include "fixtures/TestPool.h"
 #include "menubar/PanelActions.h"
 #include "monitor/SystemVM.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace vantrel;
 
-// The tray's quit acts on the process its row was read with, after the user's yes.
+// The tray's quit and eject are the system monitor's: its question, and an act only on
+// the process its row was read with, after the user's yes.
 class PanelActionsTest : public QObject {
     Q_OBJECT
+
+    // A fixture /proc that lists the child as an application, with the pid and start time
+    // it really has (so that a signal reaches it); the monitor has sampled it.
+    static bool listed(FakeMachine& env, SystemVM& sys, const SignalReporter& child) {
+        const QString folder = env.proc(QStringLiteral("/%1").arg(child.identity().pid));
+        if (!writeAt(folder + "/stat", procStatLine(child.identity().pid, "editor", 0, child.identity().startTime, 1000)) ||
+            !writeAt(folder + "/cgroup",
+                     "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor-1.scope\n"))
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                sys.sample();
+                return !sys.topApps().isEmpty() && sys.topApps()[0].pid == child.identity().pid;
+            },
+            vantrel::test::patienceMs);
+    }
+
 private Q_SLOTS:
     void initTestCase() { qunsetenv("DISPLAY"); }  // no window to ask: the signal is what is seen
 
@@ -24,17 +40,14 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("startShift");
         QTest::addColumn<QByteArray>("heard");
         QTest::newRow("as listed") << quint64(0) << QByteArray("term\ndone\n");
-        // The pid holds another process than the one the list was read with: a fresh
-        // look-up at the click would take that one.
-        QTest::newRow("start time changed since the list") << quint64(1) << QByteArray("done\n");
+        // The row holds another process than the one at its pid now: a fresh look-up at
+        // the click would take that one.
+        QTest::newRow("start time changed since the row") << quint64(1) << QByteArray("done\n");
     }
     void quitsTheListedProcess() {
         QFETCH(quint64, startShift);
         QFETCH(QByteArray, heard);
-        EnvScope env;
-        // The fixture system's /proc is the real one: the child is a real process.
-        QVERIFY(QDir().mkpath(env.system()));
-        QVERIFY(QFile::link(QStringLiteral("/proc"), env.system() + QStringLiteral("/proc")));
+        FakeMachine env;
         VM vm(testPool());
         SystemVM sys(testPool());
         PanelActions actions(vm, sys);
@@ -42,26 +55,22 @@ private Q_SLOTS:
         questions.confirmWith(true);
         SignalReporter child;
         QVERIFY(child.start());
-        Consumer row;
-        row.id = QStringLiteral("unit:app-editor.scope");
-        row.name = QStringLiteral("editor");
-        row.pid = child.identity().pid;
-        row.startTime = child.identity().startTime + startShift;
+        QVERIFY(listed(env, sys, child));
+        Consumer row = sys.topApps()[0];
+        row.startTime += startShift;
 
-        QSignalSpy changed(&sys, &SystemVM::changed);
         actions.quitConsumer(row);
-        QVERIFY(changed.wait(vantrel::test::patienceMs));  // the quit has ended
-        QCOMPARE(questions.confirmations().size(), 1);
+        QTRY_COMPARE(questions.confirmations().size(), 1);
         QCOMPARE(questions.confirmations()[0].title, QStringLiteral("Thoát editor?"));
+        if (startShift == 0) QTRY_VERIFY_WITH_TIMEOUT(!sys.messageLine().text().isEmpty(), vantrel::test::patienceMs);
+        QTRY_VERIFY(!sys.quitting());
         QCOMPARE(child.finish(), heard);
     }
 
     // A no to the quit or the eject question leaves the process and the volume alone: no
     // signal reaches the listed process, no ejection starts, nothing is reported.
     void aNoDoesNothing() {
-        EnvScope env;
-        QVERIFY(QDir().mkpath(env.system()));
-        QVERIFY(QFile::link(QStringLiteral("/proc"), env.system() + QStringLiteral("/proc")));
+        FakeMachine env;
         VM vm(testPool());
         SystemVM sys(testPool());
         PanelActions actions(vm, sys);
@@ -69,21 +78,15 @@ private Q_SLOTS:
         questions.confirmWith(false);
         SignalReporter child;
         QVERIFY(child.start());
-        Consumer row;
-        row.id = QStringLiteral("unit:app-editor.scope");
-        row.name = QStringLiteral("editor");
-        row.pid = child.identity().pid;
-        row.startTime = child.identity().startTime;
+        QVERIFY(listed(env, sys, child));
         const QString mount = env.mkdir(QStringLiteral("media/Stick"));
 
-        QSignalSpy changed(&sys, &SystemVM::changed);
-        actions.quitConsumer(row);
+        actions.quitConsumer(sys.topApps()[0]);
         actions.eject(Device{.name = QStringLiteral("Stick"), .url = mount});
         QTRY_COMPARE(questions.confirmations().size(), 2);
         QCOMPARE(questions.confirmations()[1].title, QStringLiteral("Tháo Stick?"));
         QVERIFY(!sys.quitting());
         QVERIFY(!sys.ejecting());
-        QVERIFY(!changed.wait(300));
         QVERIFY(sys.messageLine().text().isEmpty());
         QVERIFY(QFileInfo(mount).isDir());
         QCOMPARE(child.finish(), QByteArray("done\n"));

@@ -14,6 +14,7 @@
 #include "kit/Card.h"
 #include "kit/GhostButton.h"
 #include "kit/TextLabel.h"
+#include "menubar/PanelActions.h"
 #include "monitor/HardwareInfo.h"
 #include "monitor/MonitorTexts.h"
 #include "monitor/SystemCardTexts.h"
@@ -275,6 +276,42 @@ private Q_SLOTS:
             if (!s.topCPU()[i].pid) page.askQuit(i);
         QTest::qWait(20);
         QCOMPARE(questions.asked.size(), 2);
+    }
+
+    // The tray panel asks the page's questions before quitting and ejecting, word for word.
+    void panelAsksThePagesQuestions() {
+        QVERIFY(machine(0));
+        SystemVM s(testPool());
+        SystemPage page(s, *vm);
+        PanelActions panel(*vm, s);
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(1));
+        QVERIFY(sampleOnce(s));
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(2));
+        QVERIFY(sampleOnce(s));  // the 4th: the processor list
+        QTRY_COMPARE(s.devices().size(), 1);
+        QTRY_VERIFY(!s.topCPU().isEmpty());
+        page.refresh();
+        QuestionRecorder questions;
+        questions.confirmWith(false);
+        page.askQuit(0);
+        panel.quitConsumer(s.topCPU()[0]);
+        page.askEject(0);
+        panel.eject(s.devices()[0]);
+        QTRY_COMPARE(questions.asked.size(), 4);
+        const auto same = [](const AskedQuestion& a, const AskedQuestion& b) {
+            return a.title == b.title && a.message == b.message && a.button == b.button && a.cancel == b.cancel &&
+                   a.destructive == b.destructive;
+        };
+        QCOMPARE(questions.asked[0].title, Vantrel::tr("Thoát %1?").arg(s.topCPU()[0].name));
+        QVERIFY(same(questions.asked[0], questions.asked[1]));
+        QCOMPARE(questions.asked[2].message,
+                 Vantrel::tr("Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn dùng ổ."));
+        QCOMPARE(questions.asked[3].message, questions.asked[2].message);
+        QVERIFY(same(questions.asked[2], questions.asked[3]));
     }
 
     // Emptying the Trash asks first, titled with what the Trash holds as it asks, not with

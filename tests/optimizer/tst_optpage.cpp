@@ -258,7 +258,7 @@ private Q_SLOTS:
         f.units.switchOutput = "Failed to stop backup-helper.service: Connection timed out\n";
         QVERIFY(f.show(OptTab::agents));
         f.questions.confirmWith(true);
-        f.page->toggle(*f.service("backup-helper.service"));
+        f.vm->askToToggle(*f.service("backup-helper.service"));
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
         QTRY_VERIFY(!f.units.switches.isEmpty());
         QVERIFY(f.settled());
@@ -319,7 +319,7 @@ private Q_SLOTS:
         });
         QVERIFY(f.show(OptTab::agents));
         f.questions.confirmWith(true);
-        f.page->toggle(*f.service("anydesk.service"));
+        f.vm->askToToggle(*f.service("anydesk.service"));
         QTRY_VERIFY(f.vm->acting());
         for (FittedListView* list :
              {f.page->servicesList(), f.page->loginList(), f.page->hungList(), f.page->heavyList()})
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(f.show(OptTab::agents));
         if (!noManager) {
             f.questions.confirmWith(true);
-            f.page->toggle(*f.service("backup-helper.service"));
+            f.vm->askToToggle(*f.service("backup-helper.service"));
             QTRY_VERIFY(!f.units.switches.isEmpty());
             QVERIFY(f.settled());
             QVERIFY(f.vm->switchFailure());
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QVERIFY(!f.service("backup-helper.service")->enabled());
 
         // Re-enabling the session's unit: not destructive, and the command shown is the one run.
-        f.page->toggle(*f.service("packagekit.service"));
+        f.vm->askToToggle(*f.service("packagekit.service"));
         QTRY_COMPARE(f.questions.confirmations().size(), 3);
         const AskedQuestion again = f.questions.confirmations()[2];
         QCOMPARE(again.button, "Bật");
@@ -564,7 +564,7 @@ private Q_SLOTS:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, trailCell(&list, 0, 0));
         QCOMPARE(calls, (QList<std::pair<int, bool>>{{4242, false}, {4242, true}}));
 
-        f.page->quit({4242, 1}, "editor", true);
+        f.vm->askToForceQuit(HungApp{4242, 1, "editor", "/usr/bin/editor"});
         QTRY_COMPARE(f.questions.confirmations().size(), 1);
         QCOMPARE(f.questions.confirmations()[0].title, "Buộc thoát editor?");
         QCOMPARE(f.questions.confirmations()[0].button, "Buộc thoát");

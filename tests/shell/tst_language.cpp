@@ -7,7 +7,6 @@
 #include "shell/LanguageMenu.h"
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
-#include "shell/ui/LanguageRelaunchView.h"
 
 #include <QDBusConnection>
 #include <QtTest>
@@ -239,8 +238,7 @@ private Q_SLOTS:
             setBusy(busyWhileAsked);
             return agree;
         };
-        QObject context;
-        offerLanguageRelaunch(&context);
+        LanguageState::shared().offerRelaunch();
         // The question opens from a queued call and its answer arrives queued as well, and
         // so does the message after it.
         QTRY_COMPARE(recorder.confirmations().size(), questions);

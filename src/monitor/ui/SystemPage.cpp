@@ -1,6 +1,5 @@
 #include "monitor/ui/SystemPage.h"
 
-#include "core/Questions.h"
 #include "core/Tr.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
@@ -296,29 +295,12 @@ void SystemPage::hideEvent(QHideEvent* event) {
 
 void SystemPage::askQuit(int row) {
     const QList<Consumer>& shown = cpuRows_->consumers();
-    if (row < 0 || row >= shown.size() || !shown[row].pid) return;
-    const Consumer consumer = shown[row];
-    Questions::confirm(this,
-                       ConfirmQuestion{Vantrel::tr("Thoát %1?").arg(consumer.name),
-                                       Vantrel::tr("App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu)."),
-                                       Vantrel::tr("Thoát"), true},
-                       [this, consumer](bool yes) {
-                           if (yes) sys_.quit(consumer);
-                       });
+    if (row >= 0 && row < shown.size()) sys_.askToQuit(shown[row]);
 }
 
 void SystemPage::askEject(int row) {
     const QList<Device>& shown = deviceRows_->devices();
-    if (row < 0 || row >= shown.size()) return;
-    const Device device = shown[row];
-    Questions::confirm(this,
-                       ConfirmQuestion{Vantrel::tr("Tháo %1?").arg(device.name),
-                                       Vantrel::tr("Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn "
-                                                   "dùng ổ."),
-                                       QStringLiteral("Eject"), false},
-                       [this, device](bool yes) {
-                           if (yes) sys_.eject(device);
-                       });
+    if (row >= 0 && row < shown.size()) sys_.askToEject(shown[row]);
 }
 
 void SystemPage::refresh() {

@@ -28,9 +28,8 @@ class VM;
 // and battery, and the alert settings; a banner with the outcome of the last ejection.
 // While it is on screen it watches the monitor (which then samples every 2 seconds) and
 // re-measures the trash every 30 seconds; hidden, it asks for nothing. It keeps nothing of
-// its own: it shows the models again after each change and calls them for every action,
-// asking first through the question port. The host gives the alert settings' editor,
-// shown last.
+// its own: it shows the models again after each change and calls them for every action
+// (the models ask the user first). The host gives the alert settings' editor, shown last.
 class SystemPage : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +38,7 @@ public:
 
     void refresh();
 
-    // The confirmed actions of the rows, for the lists' buttons and tests.
+    // The rows' actions, for the lists' buttons and tests: the model asks, then acts.
     void askQuit(int row);
     void askEject(int row);
 

@@ -6,7 +6,7 @@
 namespace vantrel {
 
 // The rows of the optimizer's four lists, painted by the kit's row delegate. A button of a
-// row calls its handler with the row's index; the page asks the user before acting.
+// row calls its handler with the row's index; the model asks the user before acting.
 using OptRowCall = std::function<void(const QModelIndex&)>;
 
 // ServiceRowsModel: status dot · the unit name in monospace with its level, "unclassified"

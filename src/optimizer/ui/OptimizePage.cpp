@@ -1,6 +1,5 @@
 #include "optimizer/ui/OptimizePage.h"
 
-#include "core/Questions.h"
 #include "core/Tr.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Card.h"
@@ -17,7 +16,6 @@
 #include "optimizer/ConsumerRowsModel.h"
 #include "optimizer/HungRowsModel.h"
 #include "optimizer/LoginRowsModel.h"
-#include "optimizer/OptQuestions.h"
 #include "optimizer/OptimizeVM.h"
 #include "optimizer/ServiceRowsModel.h"
 #include "optimizer/ServiceSwitch.h"
@@ -151,7 +149,7 @@ Card* OptimizePage::buildServicesCard() {
     servicesList_->setItemDelegate(new RowDelegate(
         serviceRowColumns(
             [this, atRow](const QModelIndex& index) {
-                if (const Service* s = atRow(index)) toggle(*s);
+                if (const Service* s = atRow(index)) vm_.askToToggle(*s);
             },
             [this, atRow](const QModelIndex& index) {
                 if (const Service* s = atRow(index)) copyCommand(*s);
@@ -195,7 +193,7 @@ Card* OptimizePage::buildLoginCard() {
     loginList_ = new FittedListView(c);
     loginList_->setItemDelegate(new RowDelegate(loginRowColumns([this](const QModelIndex& index) {
                                                     if (const LoginItem* item = loginRows_->itemAt(index.row()))
-                                                        removeLogin(*item);
+                                                        vm_.askToRemoveLogin(*item);
                                                 }),
                                                 loginList_));
     loginList_->setModel(loginRows_);
@@ -222,8 +220,12 @@ Card* OptimizePage::buildHungCard() {
     hungList_ = new FittedListView(c);
     auto call = [this](bool force) {
         return [this, force](const QModelIndex& index) {
-            if (const HungApp* app = hungRows_->appAt(index.row()))
-                quit({app->id, app->startTime}, app->name, force);
+            if (const HungApp* app = hungRows_->appAt(index.row())) {
+                if (force)
+                    vm_.askToForceQuit(*app);
+                else
+                    vm_.askToQuit(*app);
+            }
         };
     };
     hungList_->setItemDelegate(new RowDelegate(hungRowColumns(call(false), call(true)), hungList_));
@@ -257,10 +259,9 @@ Card* OptimizePage::buildHeavyCard() {
     consumerRows_ = new ConsumerRowsModel(this);
     heavyList_ = new FittedListView(c);
     heavyList_->setItemDelegate(new RowDelegate(consumerRowColumns([this](const QModelIndex& index) {
-                                                    const Consumer* consumer = consumerRows_->consumerAt(index.row());
-                                                    if (consumer && consumer->pid)
-                                                        quit({*consumer->pid, consumer->startTime},
-                                                             consumer->name, false);
+                                                    if (const Consumer* consumer =
+                                                            consumerRows_->consumerAt(index.row()))
+                                                        vm_.askToQuit(*consumer);
                                                 }),
                                                 heavyList_));
     heavyList_->setModel(consumerRows_);
@@ -318,34 +319,6 @@ void OptimizePage::refresh() {
     consumerRows_->setConsumers(top, vm_.sortCPU());
     heavyList_->setVisible(!top.isEmpty());
     heavyList_->setEnabled(!acting);
-}
-
-void OptimizePage::toggle(const Service& service) {
-    const Service target = service;
-    Questions::confirm(this, toggleQuestion(target), [this, target](bool yes) {
-        if (!yes) return;
-        if (target.domain == ServiceDomain::user)
-            vm_.toggle(target);
-        else
-            vm_.togglePrivileged(target);
-    });
-}
-
-void OptimizePage::removeLogin(const LoginItem& item) {
-    const LoginItem target = item;
-    Questions::confirm(this, removeLoginQuestion(target), [this, target](bool yes) {
-        if (yes) vm_.removeLogin(target);
-    });
-}
-
-void OptimizePage::quit(const platform::ProcessIdentity& process, const QString& name, bool force) {
-    Questions::confirm(this, quitQuestion(name, force), [this, process, force](bool yes) {
-        if (!yes) return;
-        if (force)
-            vm_.forceQuit(process);
-        else
-            vm_.quit(process);
-    });
 }
 
 void OptimizePage::openSettings() {

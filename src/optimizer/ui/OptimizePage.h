@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/processes/ProcessIdentity.h"
-
 #include <QWidget>
 
 #include <array>
@@ -21,15 +19,14 @@ class RefreshLater;
 class SegmentedPicker;
 class ServiceRowsModel;
 class TextLabel;
-struct LoginItem;
 struct Service;
 
 // The optimizer's page: a tab strip (login items, services, unresponsive applications,
 // heavy consumers; a busy indicator; a refresh button) over a scrolling column with the
 // model's last message and the card of the tab shown. Its lists are painted by the kit's
 // row delegate. It keeps nothing of its own: it shows the model again after each change
-// and calls the model for every action, after asking the user where the action switches
-// a service, removes a login item or quits an application. Shown, it starts the model's
+// and calls the model for every action (the model asks the user before it switches a
+// service, removes a login item or quits an application). Shown, it starts the model's
 // reloads; hidden, it stops them.
 class OptimizePage : public QWidget {
     Q_OBJECT
@@ -38,11 +35,6 @@ public:
 
     void refresh();
 
-    // The confirmations before the model acts.
-    void toggle(const Service& service);
-    void removeLogin(const LoginItem& item);
-    // The process as the row shown identified it; `force` only for an unresponsive one.
-    void quit(const platform::ProcessIdentity& process, const QString& name, bool force);
     // Puts the service's command on the clipboard and tells the model it was copied.
     void copyCommand(const Service& service);
     // Opens the desktop's startup settings, or says on the message line that nothing can.

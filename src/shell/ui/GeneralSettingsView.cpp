@@ -9,7 +9,6 @@
 #include "shell/LanguageState.h"
 #include "shell/Translations.h"
 #include "shell/UpdateManager.h"
-#include "shell/ui/LanguageRelaunchView.h"
 #include "shell/ui/UpdateSettingsView.h"
 
 #include <QButtonGroup>
@@ -150,9 +149,8 @@ void GeneralSettingsView::languagePicked() {
     const auto chosen = chosenLanguage();
     if ((v.isEmpty() && !chosen) || (chosen && v == *chosen)) return;
     setLanguage(v.isEmpty() ? std::nullopt : std::optional<QString>(v));
-    // Asked once the picker's list has closed, never from inside its own signal.
-    QMetaObject::invokeMethod(
-        this, [this] { offerLanguageRelaunch(this); }, Qt::QueuedConnection);
+    // The question opens from a queued call: once the picker's list has closed.
+    LanguageState::shared().offerRelaunch();
 }
 
 }  // namespace vantrel

@@ -11,8 +11,8 @@
 #include "engine/BigFileSearch.h"
 #include "engine/VM.h"
 #include "kit/ScrollingListView.h"
-#include "window/LargeActionsBar.h"
-#include "window/LargeFilesPage.h"
+#include "engine/ui/LargeActionsBar.h"
+#include "engine/ui/LargeFilesPage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1120,80 +1120,12 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
         <translation>sudo-Befehl kopieren</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; Sie können Office auch von Hand aktualisieren.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH-Agent – git/ssh brauchen ihn, um Ihre Schlüssel zu verwenden.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Office-Lizenzprüfung; wenn aus, meldet Office, dass es nicht aktiviert ist.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman überwacht Dateien für React Native; die Werkzeuge starten ihn bei Bedarf wieder.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Überwachung für Samsung Portable SSD; das Laufwerk funktioniert auch ohne sie.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Daemon der Samsung-SSD-Software; das Laufwerk funktioniert auch ausgeschaltet normal.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Aktualisierungsdienst von Google; Chrome aktualisiert sich beim Öffnen weiterhin selbst.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Update-Prüfung von Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Installations-/Aktualisierungsprogramm von Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Aktualisierungsprogramm von Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Erlaubt unbeaufsichtigten Zugriff; ausschalten, sofern niemand sonst diesen Rechner steuern muss.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Installations-/Aktualisierungsdaemon von Zoom; Zoom-Meetings funktionieren weiterhin.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac-Komponente; wenn aus, funktionieren Menü und Überwachung der Anwendung nicht mehr.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Sensei-Hilfsprogramm (Sensoren, Optimierung); die Anwendung braucht es für alle Funktionen.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; wenn aus, fallen die Werte in der Menüleiste und die Lüftersteuerung weg.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Öffnet Rectangle Pro bei der Anmeldung; wenn aus, öffnen Sie die Anwendung selbst.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey-Eingabemethode; wenn aus, öffnen Sie EVKey selbst, um Vietnamesisch zu tippen.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard blockiert Werbung und filtert den Datenverkehr; wenn aus, entfällt dieser Schutz.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>VPN-Daemon von Cloudflare WARP; wenn aus, verbindet sich WARP nicht.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1438,10 +1370,6 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
 Không lấy lại được.</source>
         <translation>
 Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Papierkorb leeren (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2783,10 +2711,6 @@ Zu prüfende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Papierkorb leeren?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>GRÖSSE:</translation>
     </message>
@@ -3295,8 +3219,6 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <translation>Der Paketname „%1“ von %2 ist ungültig; Vantrel deinstalliert diese Anwendung nicht und nennt keinen Befehl zum Entfernen.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 wurde angehalten, bevor es fertig war.</translation>
     </message>
@@ -3617,6 +3539,10 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Dieser Vantrel-Build hat keine Aktualisierungsquelle und sucht daher nie nach Aktualisierungen.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
     </message>
 </context>
 </TS>

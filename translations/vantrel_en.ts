@@ -900,10 +900,6 @@ Không lấy lại được.</source>
 This cannot be undone.</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Empty the Trash?</translation>
-    </message>
-    <message>
         <source>Xoá vĩnh viễn</source>
         <translation>Delete permanently</translation>
     </message>
@@ -2175,80 +2171,12 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
         <translation>Heaviest resource users</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; you can update by hand in Office.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH agent — git/ssh need it to use your keys.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Office licence check; when off, Office reports it is not activated.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman watches files for React Native; the tools start it again when needed.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Samsung Portable SSD monitor; the drive works without it.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Samsung SSD software daemon; the drive works normally when it is off.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Google&apos;s updater; Chrome still updates itself when opened.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Corel update check.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Adobe Creative Cloud installer/updater.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Cloudflare WARP updater.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Allows unattended access; turn off unless others need to control this computer.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Zoom installer/updater daemon; Zoom meetings still work.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac component; when off, the app&apos;s menu and monitoring stop.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Sensei helper (sensors, tuning); the app needs it for all its features.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; when off, the menu-bar figures and fan control stop.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Opens Rectangle Pro at login; when off, open the app yourself.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey input method; when off, open EVKey yourself to type Vietnamese.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard blocks ads and filters traffic; when off, that protection is gone.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Cloudflare WARP VPN daemon; when off, WARP does not connect.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -2371,10 +2299,6 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
 </source>
         <translation>PERMANENTLY delete the contents of:
 </translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Empty the Trash (~%1)?</translation>
     </message>
     <message>
         <source>Tháo %1?</source>
@@ -3295,8 +3219,6 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <translation>The package name “%1” of %2 is not valid; Vantrel does not uninstall this application and gives no removal command.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 was stopped before it finished.</translation>
     </message>
@@ -3398,7 +3320,7 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     </message>
     <message>
         <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
-        <translation>The session's sound; switched off, there is no sound.</translation>
+        <translation>The session&apos;s sound; switched off, there is no sound.</translation>
     </message>
     <message>
         <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
@@ -3617,6 +3539,10 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>This build of Vantrel has no update source, so it never checks for updates.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
     </message>
 </context>
 </TS>

@@ -1120,80 +1120,12 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
         <translation>Copiar orden sudo</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; puede actualizar Office a mano.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>Agente SSH: git/ssh lo necesitan para usar sus claves.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Comprobación de licencia de Office; si está desactivada, Office indica que no está activado.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman vigila archivos para React Native; las herramientas lo vuelven a iniciar cuando hace falta.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Monitor de Samsung Portable SSD; la unidad funciona sin él.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Demonio del software Samsung SSD; la unidad funciona con normalidad si está desactivado.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Actualizador de Google; Chrome sigue actualizándose solo al abrirse.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Comprobación de actualizaciones de Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Instalador/actualizador de Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Actualizador de Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Permite el acceso desatendido; desactívelo salvo que otras personas necesiten controlar este equipo.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Demonio instalador/actualizador de Zoom; las reuniones de Zoom siguen funcionando.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>Componente de CleanMyMac; si está desactivado, el menú y la supervisión de la aplicación se detienen.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Asistente de Sensei (sensores, ajustes); la aplicación lo necesita para todas sus funciones.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; si está desactivado, las cifras de la barra de menús y el control de ventiladores se detienen.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Abre Rectangle Pro al iniciar sesión; si está desactivado, abra la aplicación usted mismo.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>Método de entrada EVKey; si está desactivado, abra EVKey usted mismo para escribir en vietnamita.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard bloquea anuncios y filtra el tráfico; si está desactivado, esa protección desaparece.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Demonio VPN de Cloudflare WARP; si está desactivado, WARP no se conecta.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1438,10 +1370,6 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
 Không lấy lại được.</source>
         <translation>
 Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>¿Vaciar la papelera (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2783,10 +2711,6 @@ Elementos que revisar (%1): se mueven a la papelera; el espacio en disco solo se
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>¿Vaciar la papelera?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>TAMAÑO:</translation>
     </message>
@@ -3295,8 +3219,6 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <translation>El nombre de paquete «%1» de %2 no es válido; Vantrel no desinstala esta aplicación ni ofrece una orden para eliminarla.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> El lanzador de la aplicación también va a la papelera: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 se detuvo antes de terminar.</translation>
     </message>
@@ -3617,6 +3539,10 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Esta compilación de Vantrel no tiene fuente de actualizaciones, así que nunca busca actualizaciones.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> El lanzador de la aplicación también va a la papelera: %1.</translation>
     </message>
 </context>
 </TS>

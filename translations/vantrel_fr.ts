@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Bộ cài đặt</source>
-        <translation>Programme d'installation</translation>
+        <translation>Programme d&apos;installation</translation>
     </message>
     <message>
         <source>Bộ cài; thường xoá được sau khi đã cài, tải lại được từ nhà phát hành.</source>
-        <translation>Programme d'installation ; généralement sans risque à supprimer une fois installé, peut être téléchargé à nouveau auprès de l'éditeur.</translation>
+        <translation>Programme d&apos;installation&#xa0;; généralement sans risque à supprimer une fois installé, peut être téléchargé à nouveau auprès de l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Nén</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Tệp nén; kiểm tra đã giải nén/sao lưu chưa trước khi xoá.</source>
-        <translation>Fichier compressé ; vérifiez qu'il a été extrait ou sauvegardé avant de le supprimer.</translation>
+        <translation>Fichier compressé&#xa0;; vérifiez qu&apos;il a été extrait ou sauvegardé avant de le supprimer.</translation>
     </message>
     <message>
         <source>Disk image</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Ổ đĩa ảo/máy ảo; xoá là mất dữ liệu trong máy ảo — kiểm tra kỹ.</source>
-        <translation>Disque virtuel/machine virtuelle ; le supprimer fait perdre les données de la machine virtuelle — vérifiez attentivement.</translation>
+        <translation>Disque virtuel/machine virtuelle&#xa0;; le supprimer fait perdre les données de la machine virtuelle — vérifiez attentivement.</translation>
     </message>
     <message>
         <source>Khác</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Tệp cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation>Fichier personnel — aucune règle ne s'applique, vérifiez-le vous-même avant de le supprimer (mise à la corbeille).</translation>
+        <translation>Fichier personnel — aucune règle ne s&apos;applique, vérifiez-le vous-même avant de le supprimer (mise à la corbeille).</translation>
     </message>
     <message>
         <source>Bộ nhớ đệm người dùng &amp; ứng dụng</source>
-        <translation>Caches de l'utilisateur et des applications</translation>
+        <translation>Caches de l&apos;utilisateur et des applications</translation>
     </message>
     <message>
         <source>Dữ liệu lập trình viên &amp; Nhà phát triển</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Đã chuyển vào Thùng rác ~%1 (chỉ giải phóng chỗ khi dọn Thùng rác)</source>
-        <translation>~%1 mis à la corbeille (l'espace n'est libéré qu'une fois la corbeille vidée)</translation>
+        <translation>~%1 mis à la corbeille (l&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée)</translation>
     </message>
     <message>
         <source>Không có mục nào được xử lý</source>
-        <translation>Aucun élément n'a été traité</translation>
+        <translation>Aucun élément n&apos;a été traité</translation>
     </message>
     <message>
         <source>dung lượng trống đo được %1 (macOS có thể cập nhật chậm)</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>chỉ đọc (quyền %1)</source>
-        <translation>lecture seule (droits d'accès %1)</translation>
+        <translation>lecture seule (droits d&apos;accès %1)</translation>
     </message>
     <message>
         <source>thuộc %1, không phải tài khoản của bạn</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Tạm khoá vì có thể đang được dùng</source>
-        <translation>Verrouillé pour l'instant car peut-être en cours d'utilisation</translation>
+        <translation>Verrouillé pour l&apos;instant car peut-être en cours d&apos;utilisation</translation>
     </message>
     <message>
         <source>Đang xoá…</source>
@@ -141,19 +141,19 @@
     </message>
     <message>
         <source>có thể cần cấp Full Disk Access</source>
-        <translation>l'accès en lecture au dossier peut être nécessaire</translation>
+        <translation>l&apos;accès en lecture au dossier peut être nécessaire</translation>
     </message>
     <message>
         <source>Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang được sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.</source>
-        <translation>Aucune application portant un nom correspondant n'a été trouvée dans les dossiers vérifiés. Ces données sont peut-être encore utilisées ; vérifiez-les avant de les mettre à la corbeille.</translation>
+        <translation>Aucune application portant un nom correspondant n&apos;a été trouvée dans les dossiers vérifiés. Ces données sont peut-être encore utilisées&#xa0;; vérifiez-les avant de les mettre à la corbeille.</translation>
     </message>
     <message>
         <source>Gói Homebrew. Dọn bằng `brew autoremove` và `brew cleanup -s`, đừng xoá tay.</source>
-        <translation>Paquets Homebrew. Nettoyez avec `brew autoremove` et `brew cleanup -s` ; ne supprimez pas à la main.</translation>
+        <translation>Paquets Homebrew. Nettoyez avec `brew autoremove` et `brew cleanup -s`&#xa0;; ne supprimez pas à la main.</translation>
     </message>
     <message>
         <source>Có thư mục chỉ đọc (%1) nên không xoá được; dùng công cụ tạo ra cache này để dọn.</source>
-        <translation>Contient un dossier en lecture seule (%1) et ne peut donc pas être supprimé ; nettoyez ce cache avec l'outil qui l'a créé.</translation>
+        <translation>Contient un dossier en lecture seule (%1) et ne peut donc pas être supprimé&#xa0;; nettoyez ce cache avec l&apos;outil qui l&apos;a créé.</translation>
     </message>
     <message>
         <source>Tình trạng dung lượng</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>Tổng quan ổ đĩa</source>
-        <translation>Vue d'ensemble du disque</translation>
+        <translation>Vue d&apos;ensemble du disque</translation>
     </message>
     <message>
         <source>Bản đồ dung lượng</source>
-        <translation>Carte de l'espace</translation>
+        <translation>Carte de l&apos;espace</translation>
     </message>
     <message>
         <source>Dọn dẹp rác hệ thống</source>
@@ -197,15 +197,15 @@
     </message>
     <message>
         <source>Chuyển “%1” sang ổ ngoài?</source>
-        <translation>Déplacer « %1 » vers un disque externe ?</translation>
+        <translation>Déplacer «&#xa0;%1&#xa0;» vers un disque externe&#xa0;?</translation>
     </message>
     <message>
         <source>Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng đang dùng thư mục trước khi tiếp tục.
 
 Ổ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường.</source>
-        <translation>Les données seront copiées, leur contenu vérifié et un lien créé à l'ancien emplacement. Quittez les applications qui utilisent le dossier avant de continuer.
+        <translation>Les données seront copiées, leur contenu vérifié et un lien créé à l&apos;ancien emplacement. Quittez les applications qui utilisent le dossier avant de continuer.
 
-Le disque externe doit rester branché tant que les données sont utilisées ; certaines applications ne prennent pas en charge ce lien. L'original est conservé comme sauvegarde, aucun espace n'est donc encore libéré sur le disque principal. Ne nettoyez la sauvegarde qu'après avoir vérifié que vos applications fonctionnent normalement.</translation>
+Le disque externe doit rester branché tant que les données sont utilisées&#xa0;; certaines applications ne prennent pas en charge ce lien. L&apos;original est conservé comme sauvegarde, aucun espace n&apos;est donc encore libéré sur le disque principal. Ne nettoyez la sauvegarde qu&apos;après avoir vérifié que vos applications fonctionnent normalement.</translation>
     </message>
     <message>
         <source>Chọn thư mục đích…</source>
@@ -217,11 +217,11 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Bạn đã kiểm tra ứng dụng hoạt động bình thường?</source>
-        <translation>Avez-vous vérifié que vos applications fonctionnent normalement ?</translation>
+        <translation>Avez-vous vérifié que vos applications fonctionnent normalement&#xa0;?</translation>
     </message>
     <message>
         <source>Backup %1 sẽ được chuyển vào Thùng rác, vẫn lấy lại được. Chỉ giải phóng dung lượng sau khi dọn Thùng rác. Vantrel sẽ kiểm tra lại bản sao trước khi tiếp tục.</source>
-        <translation>La sauvegarde %1 sera mise à la corbeille et pourra encore être récupérée. L'espace n'est libéré qu'une fois la corbeille vidée. Vantrel vérifiera de nouveau la copie avant de continuer.</translation>
+        <translation>La sauvegarde %1 sera mise à la corbeille et pourra encore être récupérée. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée. Vantrel vérifiera de nouveau la copie avant de continuer.</translation>
     </message>
     <message>
         <source>Chuyển backup vào Thùng rác</source>
@@ -229,7 +229,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.</source>
-        <translation>Ce dossier contient un disque monté ; démontez-le avant de déplacer le dossier.</translation>
+        <translation>Ce dossier contient un disque monté&#xa0;; démontez-le avant de déplacer le dossier.</translation>
     </message>
     <message>
         <source>Không thể chuyển thư mục vào bên trong chính nó.</source>
@@ -237,7 +237,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.</source>
-        <translation>Choisissez un disque externe ; un déplacement sur le même disque ne libère aucun espace.</translation>
+        <translation>Choisissez un disque externe&#xa0;; un déplacement sur le même disque ne libère aucun espace.</translation>
     </message>
     <message>
         <source>Không đọc được thông tin ổ đích.</source>
@@ -245,39 +245,39 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Chỉ hỗ trợ ổ ext4, XFS, Btrfs hoặc F2FS (ext2, ext3 cũng được) để giữ quyền truy cập và liên kết; ổ FAT, exFAT, NTFS, ổ mạng và ổ FUSE không dùng được.</source>
-        <translation>Seuls les disques ext4, XFS, Btrfs ou F2FS (ainsi que ext2 et ext3) conservent les droits d'accès et les liens ; les disques FAT, exFAT, NTFS, réseau et FUSE ne peuvent pas être utilisés.</translation>
+        <translation>Seuls les disques ext4, XFS, Btrfs ou F2FS (ainsi que ext2 et ext3) conservent les droits d&apos;accès et les liens&#xa0;; les disques FAT, exFAT, NTFS, réseau et FUSE ne peuvent pas être utilisés.</translation>
     </message>
     <message>
         <source>Không xác minh được quyền ghi hoặc dung lượng ổ đích.</source>
-        <translation>Impossible de vérifier l'accès en écriture ou l'espace libre sur le disque de destination.</translation>
+        <translation>Impossible de vérifier l&apos;accès en écriture ou l&apos;espace libre sur le disque de destination.</translation>
     </message>
     <message>
         <source>Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.</source>
-        <translation>Vous ne pouvez pas écrire dans le dossier choisi ; choisissez un dossier qui vous appartient sur le disque externe.</translation>
+        <translation>Vous ne pouvez pas écrire dans le dossier choisi&#xa0;; choisissez un dossier qui vous appartient sur le disque externe.</translation>
     </message>
     <message>
         <source>Ổ đích không đủ chỗ.</source>
-        <translation>Le disque de destination n'a pas assez d'espace.</translation>
+        <translation>Le disque de destination n&apos;a pas assez d&apos;espace.</translation>
     </message>
     <message>
         <source>Đích đã có thư mục cùng tên; hãy chọn vị trí khác.</source>
-        <translation>La destination contient déjà un élément portant ce nom ; choisissez un autre emplacement.</translation>
+        <translation>La destination contient déjà un élément portant ce nom&#xa0;; choisissez un autre emplacement.</translation>
     </message>
     <message>
         <source>Sao chép thất bại; bản gốc chưa thay đổi.</source>
-        <translation>La copie a échoué ; l'original est inchangé.</translation>
+        <translation>La copie a échoué&#xa0;; l&apos;original est inchangé.</translation>
     </message>
     <message>
         <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
-        <translation>Copie arrêtée ; l'original est inchangé. La partie déjà copiée se trouve toujours dans « %1 ».</translation>
+        <translation>Copie arrêtée ; l&apos;original est inchangé. La partie déjà copiée se trouve toujours dans « %1 ».</translation>
     </message>
     <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
-        <translation>La copie ne correspond pas, ou les données d'origine sont en train de changer. L'original est conservé tel quel.</translation>
+        <translation>La copie ne correspond pas, ou les données d&apos;origine sont en train de changer. L&apos;original est conservé tel quel.</translation>
     </message>
     <message>
         <source>Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “%1”. Bản gốc được giữ nguyên.</source>
-        <translation>Le dossier contient un fichier spécial (FIFO/socket) qui ne peut pas être copié : « %1 ». L'original a été conservé.</translation>
+        <translation>Le dossier contient un fichier spécial (FIFO/socket) qui ne peut pas être copié&#xa0;: «&#xa0;%1&#xa0;». L&apos;original a été conservé.</translation>
     </message>
     <message>
         <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
@@ -285,11 +285,11 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Không đọc được “%1”: %2.</source>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Không chuyển được “%1”: %2.</source>
-        <translation>Impossible de déplacer « %1 » : %2.</translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Đang kiểm tra nội dung bản sao…</source>
@@ -301,15 +301,15 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Không tạo được liên kết tại “%1” (%2) và không đưa được thư mục về chỗ cũ (%3). Dữ liệu của bạn đang ở “%4”.</source>
-        <translation>Impossible de créer le lien à « %1 » (%2) ou de remettre le dossier en place (%3). Vos données se trouvent à « %4 ».</translation>
+        <translation>Impossible de créer le lien à «&#xa0;%1&#xa0;» (%2) ou de remettre le dossier en place (%3). Vos données se trouvent à «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>Không tạo được liên kết tại “%1”: %2.</source>
-        <translation>Impossible de créer le lien à « %1 » : %2.</translation>
+        <translation>Impossible de créer le lien à «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Không đọc được liên kết “%1”: %2.</source>
-        <translation>Impossible de lire le lien « %1 » : %2.</translation>
+        <translation>Impossible de lire le lien «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Đang kiểm tra backup và bản sao…</source>
@@ -317,11 +317,11 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Không chuyển được “%1” vào Thùng rác: %2.</source>
-        <translation>Impossible de mettre « %1 » à la corbeille : %2.</translation>
+        <translation>Impossible de mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;: %2.</translation>
     </message>
     <message>
         <source>nằm trong vùng không bao giờ được xoá</source>
-        <translation>se trouve dans une zone qui n'est jamais supprimée</translation>
+        <translation>se trouve dans une zone qui n&apos;est jamais supprimée</translation>
     </message>
     <message>
         <source>đường dẫn nay dẫn ra ngoài thư mục nhà</source>
@@ -329,31 +329,31 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>không còn tồn tại</source>
-        <translation>n'existe plus</translation>
+        <translation>n&apos;existe plus</translation>
     </message>
     <message>
         <source>đường dẫn đã trở thành liên kết tượng trưng nên không xoá nội dung</source>
-        <translation>le chemin est devenu un lien symbolique, son contenu n'a donc pas été supprimé</translation>
+        <translation>le chemin est devenu un lien symbolique, son contenu n&apos;a donc pas été supprimé</translation>
     </message>
     <message>
         <source>Cache build Xcode; lần build sau tự tạo lại (chậm hơn 1 lần).</source>
-        <translation>Cache de compilation Xcode ; la prochaine compilation le recrée (plus lente une fois).</translation>
+        <translation>Cache de compilation Xcode&#xa0;; la prochaine compilation le recrée (plus lente une fois).</translation>
     </message>
     <message>
         <source>Cache Interface Builder; tự sinh lại.</source>
-        <translation>Cache d'Interface Builder ; régénéré automatiquement.</translation>
+        <translation>Cache d&apos;Interface Builder&#xa0;; régénéré automatiquement.</translation>
     </message>
     <message>
         <source>Symbol debug thiết bị; Xcode tải lại khi cắm máy.</source>
-        <translation>Symboles de débogage des appareils ; Xcode les télécharge à nouveau quand l'appareil est connecté.</translation>
+        <translation>Symboles de débogage des appareils&#xa0;; Xcode les télécharge à nouveau quand l&apos;appareil est connecté.</translation>
     </message>
     <message>
         <source>Cache pod đã tải; `pod install` sẽ tải lại.</source>
-        <translation>Cache des pods téléchargés ; `pod install` le télécharge à nouveau.</translation>
+        <translation>Cache des pods téléchargés&#xa0;; `pod install` le télécharge à nouveau.</translation>
     </message>
     <message>
         <source>Cache package Yarn; tải lại khi install.</source>
-        <translation>Cache des paquets Yarn ; téléchargé à nouveau lors de l'installation.</translation>
+        <translation>Cache des paquets Yarn&#xa0;; téléchargé à nouveau lors de l&apos;installation.</translation>
     </message>
     <message>
         <source>Cache tải Homebrew.</source>
@@ -365,7 +365,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Cache shader/editor Godot (lần mở đầu chậm).</source>
-        <translation>Cache de shaders/de l'éditeur Godot (le premier lancement est plus lent).</translation>
+        <translation>Cache de shaders/de l&apos;éditeur Godot (le premier lancement est plus lent).</translation>
     </message>
     <message>
         <source>Cache bản đồ Apple.</source>
@@ -381,51 +381,51 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Cache Gradle (tải lại khi build Android).</source>
-        <translation>Cache Gradle (téléchargé à nouveau lors d'une compilation Android).</translation>
+        <translation>Cache Gradle (téléchargé à nouveau lors d&apos;une compilation Android).</translation>
     </message>
     <message>
         <source>Chromium puppeteer; tải lại khi dùng.</source>
-        <translation>Chromium de Puppeteer ; téléchargé à nouveau à l'utilisation.</translation>
+        <translation>Chromium de Puppeteer&#xa0;; téléchargé à nouveau à l&apos;utilisation.</translation>
     </message>
     <message>
         <source>Runtime Codex; tự tải lại (cần mạng, tắt Codex trước).</source>
-        <translation>Environnement d'exécution de Codex ; téléchargé à nouveau automatiquement (nécessite une connexion réseau ; quittez d'abord Codex).</translation>
+        <translation>Environnement d&apos;exécution de Codex&#xa0;; téléchargé à nouveau automatiquement (nécessite une connexion réseau&#xa0;; quittez d&apos;abord Codex).</translation>
     </message>
     <message>
         <source>Cache package Dart/Flutter; `pub get` tải lại.</source>
-        <translation>Cache des paquets Dart/Flutter ; `pub get` le télécharge à nouveau.</translation>
+        <translation>Cache des paquets Dart/Flutter&#xa0;; `pub get` le télécharge à nouveau.</translation>
     </message>
     <message>
         <source>Thùng rác của ổ hệ thống — xoá vĩnh viễn, kiểm tra trước nếu cần lấy lại file.</source>
-        <translation>La corbeille de votre dossier personnel — son contenu est supprimé définitivement ; vérifiez d'abord si vous pourriez avoir besoin de récupérer un fichier.</translation>
+        <translation>La corbeille de votre dossier personnel — son contenu est supprimé définitivement&#xa0;; vérifiez d&apos;abord si vous pourriez avoir besoin de récupérer un fichier.</translation>
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
-        <translation>Pièces jointes ouvertes ; téléchargées à nouveau depuis le serveur de messagerie lorsque le message est rouvert. Nécessite l'accès en lecture à ce dossier. (Le dossier de messagerie lui-même n'est pas modifié.)</translation>
+        <translation>Pièces jointes ouvertes&#xa0;; téléchargées à nouveau depuis le serveur de messagerie lorsque le message est rouvert. Nécessite l&apos;accès en lecture à ce dossier. (Le dossier de messagerie lui-même n&apos;est pas modifié.)</translation>
     </message>
     <message>
         <source>Bản archive để upload/symbolicate crash; giữ bản mới nhất, xoá bản cũ.</source>
-        <translation>Archives servant à envoyer/symboliser les plantages ; gardez la plus récente, supprimez les anciennes.</translation>
+        <translation>Archives servant à envoyer/symboliser les plantages&#xa0;; gardez la plus récente, supprimez les anciennes.</translation>
     </message>
     <message>
         <source>Máy ảo iOS + dữ liệu app test; nên dùng `xcrun simctl delete unavailable`.</source>
-        <translation>Simulateurs iOS + données des applications de test ; utilisez plutôt `xcrun simctl delete unavailable`.</translation>
+        <translation>Simulateurs iOS + données des applications de test&#xa0;; utilisez plutôt `xcrun simctl delete unavailable`.</translation>
     </message>
     <message>
         <source>VM của Claude; tải lại được nhưng nặng, mất thời gian.</source>
-        <translation>Machine virtuelle de Claude ; peut être téléchargée à nouveau, mais elle est volumineuse et cela prend du temps.</translation>
+        <translation>Machine virtuelle de Claude&#xa0;; peut être téléchargée à nouveau, mais elle est volumineuse et cela prend du temps.</translation>
     </message>
     <message>
         <source>Dữ liệu app Claude (session, cài đặt).</source>
-        <translation>Données de l'application Claude (sessions, paramètres).</translation>
+        <translation>Données de l&apos;application Claude (sessions, paramètres).</translation>
     </message>
     <message>
         <source>Dữ liệu app Codex.</source>
-        <translation>Données de l'application Codex.</translation>
+        <translation>Données de l&apos;application Codex.</translation>
     </message>
     <message>
         <source>Lịch sử chat Codex; xoá là mất lịch sử.</source>
-        <translation>Historique des conversations Codex ; le supprimer fait perdre l'historique.</translation>
+        <translation>Historique des conversations Codex&#xa0;; le supprimer fait perdre l&apos;historique.</translation>
     </message>
     <message>
         <source>Lịch sử chat Codex đã lưu trữ.</source>
@@ -433,7 +433,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Ảnh Codex sinh ra; có thể bạn còn dùng.</source>
-        <translation>Images générées par Codex ; vous les utilisez peut-être encore.</translation>
+        <translation>Images générées par Codex&#xa0;; vous les utilisez peut-être encore.</translation>
     </message>
     <message>
         <source>Cấu hình + lịch sử Codex.</source>
@@ -441,31 +441,31 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Workspace WorkBuddy; có thể chứa dữ liệu làm việc.</source>
-        <translation>Espace de travail WorkBuddy ; peut contenir des données de travail.</translation>
+        <translation>Espace de travail WorkBuddy&#xa0;; peut contenir des données de travail.</translation>
     </message>
     <message>
         <source>Binary công cụ; xoá thì phải cài lại.</source>
-        <translation>Binaires d'outils ; les supprimer oblige à les réinstaller.</translation>
+        <translation>Binaires d&apos;outils&#xa0;; les supprimer oblige à les réinstaller.</translation>
     </message>
     <message>
         <source>Log WorkBuddy; thường xoá được, trừ khi đang debug.</source>
-        <translation>Journaux WorkBuddy ; généralement sans risque à supprimer, sauf si vous êtes en train de déboguer.</translation>
+        <translation>Journaux WorkBuddy&#xa0;; généralement sans risque à supprimer, sauf si vous êtes en train de déboguer.</translation>
     </message>
     <message>
         <source>Các bản Ruby; xoá sẽ hỏng CocoaPods/Fastlane nếu đang dựa vào.</source>
-        <translation>Versions de Ruby ; les supprimer casse CocoaPods/Fastlane s'ils en dépendent.</translation>
+        <translation>Versions de Ruby&#xa0;; les supprimer casse CocoaPods/Fastlane s&apos;ils en dépendent.</translation>
     </message>
     <message>
         <source>File tải về; tự xem lại từng file.</source>
-        <translation>Fichiers téléchargés ; vérifiez chaque fichier vous-même.</translation>
+        <translation>Fichiers téléchargés&#xa0;; vérifiez chaque fichier vous-même.</translation>
     </message>
     <message>
         <source>Dữ liệu MS Office; chỉ xoá nếu đã gỡ Office.</source>
-        <translation>Données MS Office ; à supprimer uniquement si Office a été désinstallé.</translation>
+        <translation>Données MS Office&#xa0;; à supprimer uniquement si Office a été désinstallé.</translation>
     </message>
     <message>
         <source>Cache/media Telegram; xoá trong app Telegram gọn hơn.</source>
-        <translation>Cache/médias de Telegram ; il est plus propre de les supprimer depuis l'application Telegram.</translation>
+        <translation>Cache/médias de Telegram&#xa0;; il est plus propre de les supprimer depuis l&apos;application Telegram.</translation>
     </message>
     <message>
         <source>Gói Dart/Flutter global (gồm tool đã `pub global activate`).</source>
@@ -473,7 +473,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Repo spec CocoaPods; tải lại được nhưng chậm.</source>
-        <translation>Dépôt de specs CocoaPods ; peut être téléchargé à nouveau, mais lentement.</translation>
+        <translation>Dépôt de specs CocoaPods&#xa0;; peut être téléchargé à nouveau, mais lentement.</translation>
     </message>
     <message>
         <source>Tài liệu cá nhân.</source>
@@ -497,7 +497,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>iCloud Drive; xoá là mất dữ liệu trên cloud.</source>
-        <translation>Stockage en ligne ; le supprimer fait perdre des données dans le cloud.</translation>
+        <translation>Stockage en ligne&#xa0;; le supprimer fait perdre des données dans le cloud.</translation>
     </message>
     <message>
         <source>Hộp thư cục bộ.</source>
@@ -537,11 +537,11 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Tệp tạm của bạn trong /private/tmp (macOS dọn khi khởi động lại); kiểm tra trước — chỉ chuyển vào Thùng rác.</source>
-        <translation>Vos fichiers temporaires dans /tmp (le système les efface généralement au redémarrage) ; vérifiez d'abord — uniquement mis à la corbeille.</translation>
+        <translation>Vos fichiers temporaires dans /tmp (le système les efface généralement au redémarrage)&#xa0;; vérifiez d&apos;abord — uniquement mis à la corbeille.</translation>
     </message>
     <message>
         <source> Tạm khoá vì thư mục có thể đang được dùng hoặc vừa thay đổi trong 15 phút qua.</source>
-        <translation> Verrouillé pour l'instant car le dossier est peut-être utilisé ou a été modifié au cours des 15 dernières minutes.</translation>
+        <translation> Verrouillé pour l&apos;instant car le dossier est peut-être utilisé ou a été modifié au cours des 15 dernières minutes.</translation>
     </message>
     <message numerus="yes">
         <source>%n năm trước</source>
@@ -643,7 +643,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>vừa xong</source>
-        <translation>à l'instant</translation>
+        <translation>à l&apos;instant</translation>
     </message>
     <message>
         <source>AN TOÀN</source>
@@ -687,11 +687,11 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.</source>
-        <translation>Impossible de lire « %1 » dans les paramètres ; l'ancienne valeur « %2 » a été conservée.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» dans les paramètres&#xa0;; l&apos;ancienne valeur «&#xa0;%2&#xa0;» a été conservée.</translation>
     </message>
     <message>
         <source>Không đọc được %1; tệp cũ đã được cất sang %2.</source>
-        <translation>Impossible de lire %1 ; l'ancien fichier a été déplacé vers %2.</translation>
+        <translation>Impossible de lire %1&#xa0;; l&apos;ancien fichier a été déplacé vers %2.</translation>
     </message>
     <message>
         <source>Không khởi chạy được quét tệp lớn. Hãy thử lại.</source>
@@ -703,15 +703,15 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel không tự xoá bản sao đó.</source>
-        <translation> Si une copie a été créée à %1, vérifiez-la dans le gestionnaire de fichiers ; Vantrel ne supprime pas cette copie lui-même.</translation>
+        <translation> Si une copie a été créée à %1, vérifiez-la dans le gestionnaire de fichiers&#xa0;; Vantrel ne supprime pas cette copie lui-même.</translation>
     </message>
     <message>
         <source>Đã chuyển. Backup còn trên ổ chính nên chưa giải phóng dung lượng. Hãy kiểm tra ứng dụng trước khi dọn backup bên dưới.</source>
-        <translation>Déplacé. La sauvegarde est toujours sur le disque principal, aucun espace n'a donc encore été libéré. Vérifiez vos applications avant de nettoyer la sauvegarde ci-dessous.</translation>
+        <translation>Déplacé. La sauvegarde est toujours sur le disque principal, aucun espace n&apos;a donc encore été libéré. Vérifiez vos applications avant de nettoyer la sauvegarde ci-dessous.</translation>
     </message>
     <message>
         <source>Đã chuyển backup vào Thùng rác. Dọn Thùng rác khi bạn muốn giải phóng dung lượng.</source>
-        <translation>La sauvegarde a été mise à la corbeille. Videz la corbeille quand vous voulez libérer l'espace.</translation>
+        <translation>La sauvegarde a été mise à la corbeille. Videz la corbeille quand vous voulez libérer l&apos;espace.</translation>
     </message>
     <message>
         <source>Đang dọn Thùng rác…</source>
@@ -739,27 +739,27 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Tệp AppImage: gỡ = chuyển tệp vào Thùng rác.</source>
-        <translation>Fichier AppImage : la désinstallation met le fichier à la corbeille.</translation>
+        <translation>Fichier AppImage&#xa0;: la désinstallation met le fichier à la corbeille.</translation>
     </message>
     <message>
         <source>Thư mục ứng dụng: gỡ = chuyển cả thư mục vào Thùng rác.</source>
-        <translation>Dossier d'application : la désinstallation met tout le dossier à la corbeille.</translation>
+        <translation>Dossier d&apos;application&#xa0;: la désinstallation met tout le dossier à la corbeille.</translation>
     </message>
     <message>
         <source>Flatpak %1: gỡ bằng Flatpak (không qua Thùng rác).</source>
-        <translation>Flatpak %1 : supprimé avec Flatpak (sans passer par la corbeille).</translation>
+        <translation>Flatpak %1&#xa0;: supprimé avec Flatpak (sans passer par la corbeille).</translation>
     </message>
     <message>
         <source>Gói %1 của hệ thống: Vantrel không tự gỡ. Lệnh gỡ: %2</source>
-        <translation>Paquet système %1 : Vantrel ne le supprime pas. Commande pour le supprimer : %2</translation>
+        <translation>Paquet système %1&#xa0;: Vantrel ne le supprime pas. Commande pour le supprimer&#xa0;: %2</translation>
     </message>
     <message>
         <source>Snap %1: Vantrel không tự gỡ. Lệnh gỡ: %2</source>
-        <translation>Snap %1 : Vantrel ne le supprime pas. Commande pour le supprimer : %2</translation>
+        <translation>Snap %1&#xa0;: Vantrel ne le supprime pas. Commande pour le supprimer&#xa0;: %2</translation>
     </message>
     <message>
         <source>Không rõ cách cài: Vantrel không gỡ ứng dụng này.</source>
-        <translation>Installation inconnue : Vantrel ne désinstalle pas cette application.</translation>
+        <translation>Installation inconnue&#xa0;: Vantrel ne désinstalle pas cette application.</translation>
     </message>
     <message>
         <source>Ổ NGOÀI · %1</source>
@@ -767,7 +767,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Mở cuối: </source>
-        <translation>Dernière ouverture : </translation>
+        <translation>Dernière ouverture&#xa0;: </translation>
     </message>
     <message>
         <source>Chưa đo đầy đủ</source>
@@ -791,31 +791,31 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Chưa yêu cầu ứng dụng thoát được. Hãy lưu tài liệu, thoát app rồi thử lại.</source>
-        <translation>Impossible de demander à l'application de quitter. Enregistrez vos documents, quittez l'application, puis réessayez.</translation>
+        <translation>Impossible de demander à l&apos;application de quitter. Enregistrez vos documents, quittez l&apos;application, puis réessayez.</translation>
     </message>
     <message>
         <source>Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.</source>
-        <translation>En attente de la fermeture de %1. Si l'application demande d'enregistrer des documents, terminez cela dans l'application.</translation>
+        <translation>En attente de la fermeture de %1. Si l&apos;application demande d&apos;enregistrer des documents, terminez cela dans l&apos;application.</translation>
     </message>
     <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất. Đang chờ ứng dụng đóng…</source>
-        <translation>Arrêt demandé à %1 ; l'application ne peut pas proposer d'enregistrer les documents, le travail non enregistré peut donc être perdu. En attente de la fermeture de l'application…</translation>
+        <translation>Arrêt demandé à %1&#xa0;; l&apos;application ne peut pas proposer d&apos;enregistrer les documents, le travail non enregistré peut donc être perdu. En attente de la fermeture de l&apos;application…</translation>
     </message>
     <message>
         <source>Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại.</source>
-        <translation>Désinstallation interrompue. L'application attend peut-être encore l'enregistrement de documents ; vérifiez-la, puis réessayez.</translation>
+        <translation>Désinstallation interrompue. L&apos;application attend peut-être encore l&apos;enregistrement de documents&#xa0;; vérifiez-la, puis réessayez.</translation>
     </message>
     <message>
         <source>Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi.</source>
-        <translation>Attente arrêtée. L'application n'a pas été désinstallée ; la demande de fermeture déjà envoyée ne peut pas être annulée.</translation>
+        <translation>Attente arrêtée. L&apos;application n&apos;a pas été désinstallée&#xa0;; la demande de fermeture déjà envoyée ne peut pas être annulée.</translation>
     </message>
     <message>
         <source>%1 đang chạy</source>
-        <translation>%1 est en cours d'exécution</translation>
+        <translation>%1 est en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng dụng có thể mất)</source>
-        <translation>L'application doit être quittée avant d'être désinstallée. Quitter maintenant ? (les données non enregistrées dans l'application peuvent être perdues)</translation>
+        <translation>L&apos;application doit être quittée avant d&apos;être désinstallée. Quitter maintenant&#xa0;? (les données non enregistrées dans l&apos;application peuvent être perdues)</translation>
     </message>
     <message>
         <source>Thoát và tiếp tục…</source>
@@ -823,7 +823,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Gỡ %1?</source>
-        <translation>Désinstaller %1 ?</translation>
+        <translation>Désinstaller %1&#xa0;?</translation>
     </message>
     <message>
         <source>Gỡ</source>
@@ -835,7 +835,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
-        <translation> %1 est un lien : seul le lien va à la corbeille ; le vrai dossier %2 reste tel quel et aucun espace n'est libéré.</translation>
+        <translation> %1 est un lien&#xa0;: seul le lien va à la corbeille&#xa0;; le vrai dossier %2 reste tel quel et aucun espace n&apos;est libéré.</translation>
     </message>
     <message>
         <source>Đang gỡ %1…</source>
@@ -847,15 +847,15 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị thay đổi. %2</source>
-        <translation>Impossible de désinstaller %1 avec Flatpak. Les données associées n'ont pas été modifiées. %2</translation>
+        <translation>Impossible de désinstaller %1 avec Flatpak. Les données associées n&apos;ont pas été modifiées. %2</translation>
     </message>
     <message>
         <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
-        <translation>Impossible de désinstaller %1. Les données associées n'ont pas été modifiées. Ouvrez le dossier de l'application dans le gestionnaire de fichiers et vérifiez ses droits d'accès. %2</translation>
+        <translation>Impossible de désinstaller %1. Les données associées n&apos;ont pas été modifiées. Ouvrez le dossier de l&apos;application dans le gestionnaire de fichiers et vérifiez ses droits d&apos;accès. %2</translation>
     </message>
     <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
-        <translation>On suppose seulement que ces données sont des restes — avez-vous lu la raison donnée pour chaque élément ? Elles peuvent encore être récupérées depuis la corbeille.</translation>
+        <translation>On suppose seulement que ces données sont des restes — avez-vous lu la raison donnée pour chaque élément&#xa0;? Elles peuvent encore être récupérées depuis la corbeille.</translation>
     </message>
     <message>
         <source>Chuyển</source>
@@ -867,59 +867,59 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>CÒN SÓT?</source>
-        <translation>RESTE ?</translation>
+        <translation>RESTE&#xa0;?</translation>
     </message>
     <message>
         <source>Application Support không khớp app nào đã cài — có thể còn sót sau khi gỡ.</source>
-        <translation>Données d'application ne correspondant à aucune application installée — peut-être un reste de désinstallation.</translation>
+        <translation>Données d&apos;application ne correspondant à aucune application installée — peut-être un reste de désinstallation.</translation>
     </message>
     <message>
         <source>Cache của app không còn cài.</source>
-        <translation>Cache d'une application qui n'est plus installée.</translation>
+        <translation>Cache d&apos;une application qui n&apos;est plus installée.</translation>
     </message>
     <message>
         <source>Tệp cài đặt của app không còn cài.</source>
-        <translation>Paramètres d'une application qui n'est plus installée.</translation>
+        <translation>Paramètres d&apos;une application qui n&apos;est plus installée.</translation>
     </message>
     <message>
         <source>Dữ liệu sandbox của app không còn cài — kiểm tra nếu app từng lưu tài liệu.</source>
-        <translation>Données de bac à sable d'une application qui n'est plus installée — vérifiez-les si l'application enregistrait des documents.</translation>
+        <translation>Données de bac à sable d&apos;une application qui n&apos;est plus installée — vérifiez-les si l&apos;application enregistrait des documents.</translation>
     </message>
     <message>
         <source>Trạng thái cửa sổ của app không còn cài.</source>
-        <translation>État des fenêtres d'une application qui n'est plus installée.</translation>
+        <translation>État des fenêtres d&apos;une application qui n&apos;est plus installée.</translation>
     </message>
     <message>
         <source>Dữ liệu &amp; cài đặt của app; mất khi gỡ (cài lại sẽ như mới).</source>
-        <translation>Données et paramètres de l'application ; perdus à la suppression (une réinstallation repart de zéro).</translation>
+        <translation>Données et paramètres de l&apos;application&#xa0;; perdus à la suppression (une réinstallation repart de zéro).</translation>
     </message>
     <message>
         <source>Cache của app; xoá được khi đã gỡ app.</source>
-        <translation>Cache de l'application ; peut être supprimé une fois l'application désinstallée.</translation>
+        <translation>Cache de l&apos;application&#xa0;; peut être supprimé une fois l&apos;application désinstallée.</translation>
     </message>
     <message>
         <source>Log của app.</source>
-        <translation>Journaux de l'application.</translation>
+        <translation>Journaux de l&apos;application.</translation>
     </message>
     <message>
         <source>Dữ liệu sandbox của app — có thể chứa tài liệu tạo trong app, hãy kiểm tra.</source>
-        <translation>Données de bac à sable de l'application — peuvent contenir des documents créés dans l'application ; vérifiez-les.</translation>
+        <translation>Données de bac à sable de l&apos;application — peuvent contenir des documents créés dans l&apos;application&#xa0;; vérifiez-les.</translation>
     </message>
     <message>
         <source>Tiến trình nền tự chạy khi đăng nhập của app; nên gỡ cùng app.</source>
-        <translation>Processus d'arrière-plan de l'application lancé à la connexion ; à supprimer de préférence avec l'application.</translation>
+        <translation>Processus d&apos;arrière-plan de l&apos;application lancé à la connexion&#xa0;; à supprimer de préférence avec l&apos;application.</translation>
     </message>
     <message>
         <source>Tệp cài đặt của app; chỉ có ích nếu cài lại.</source>
-        <translation>Fichier de paramètres de l'application ; utile seulement en cas de réinstallation.</translation>
+        <translation>Fichier de paramètres de l&apos;application&#xa0;; utile seulement en cas de réinstallation.</translation>
     </message>
     <message>
         <source>Cài đặt theo máy của app.</source>
-        <translation>Paramètres de l'application propres à cet ordinateur.</translation>
+        <translation>Paramètres de l&apos;application propres à cet ordinateur.</translation>
     </message>
     <message>
         <source>Dữ liệu dùng chung giữa các app cùng hãng; bỏ chọn nếu còn app khác của hãng này.</source>
-        <translation>Données partagées par les applications d'un même éditeur ; désélectionnez-les si une autre application de cet éditeur reste installée.</translation>
+        <translation>Données partagées par les applications d&apos;un même éditeur&#xa0;; désélectionnez-les si une autre application de cet éditeur reste installée.</translation>
     </message>
     <message>
         <source>Trạng thái cửa sổ đã lưu.</source>
@@ -927,27 +927,27 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Cookie/dữ liệu web của app.</source>
-        <translation>Cookies/données web de l'application.</translation>
+        <translation>Cookies/données web de l&apos;application.</translation>
     </message>
     <message>
         <source>Dữ liệu WebKit của app.</source>
-        <translation>Données WebKit de l'application.</translation>
+        <translation>Données WebKit de l&apos;application.</translation>
     </message>
     <message>
         <source>Cookie của app.</source>
-        <translation>Cookies de l'application.</translation>
+        <translation>Cookies de l&apos;application.</translation>
     </message>
     <message>
         <source>Vị trí của ứng dụng đã thay đổi.</source>
-        <translation>L'emplacement de l'application a changé.</translation>
+        <translation>L&apos;emplacement de l&apos;application a changé.</translation>
     </message>
     <message>
         <source>Flatpak vẫn còn thấy ứng dụng sau khi gỡ.</source>
-        <translation>Flatpak trouve encore l'application après sa désinstallation.</translation>
+        <translation>Flatpak trouve encore l&apos;application après sa désinstallation.</translation>
     </message>
     <message>
         <source>Không rõ ứng dụng được cài bằng cách nào.</source>
-        <translation>On ne sait pas comment l'application a été installée.</translation>
+        <translation>On ne sait pas comment l&apos;application a été installée.</translation>
     </message>
     <message>
         <source>Không rõ</source>
@@ -963,7 +963,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy.</source>
-        <translation>Le dossier n'a pas pu être parcouru entièrement (trop profond ou ressources insuffisantes) ; certains doublons n'ont peut-être pas été trouvés.</translation>
+        <translation>Le dossier n&apos;a pas pu être parcouru entièrement (trop profond ou ressources insuffisantes)&#xa0;; certains doublons n&apos;ont peut-être pas été trouvés.</translation>
     </message>
     <message>
         <source>Mỗi nhóm cần giữ ít nhất một bản.</source>
@@ -971,7 +971,7 @@ Le disque externe doit rester branché tant que les données sont utilisées ; 
     </message>
     <message>
         <source>Chuyển khoảng %1 vào Thùng rác. Kiểm tra lại bản giữ trước khi xử lý. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
-        <translation>Met environ %1 à la corbeille. Vérifiez les copies que vous conservez avant de continuer. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+        <translation>Met environ %1 à la corbeille. Vérifiez les copies que vous conservez avant de continuer. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</translation>
     </message>
     <message>
         <source>Chuyển vào Thùng rác</source>
@@ -997,8 +997,8 @@ Lệnh sẽ chạy:
 </source>
         <translation>
 
-Service système : polkit demandera un mot de passe administrateur (Vantrel ne le voit jamais).
-Commande à exécuter :
+Service système&#xa0;: polkit demandera un mot de passe administrateur (Vantrel ne le voit jamais).
+Commande à exécuter&#xa0;:
 </translation>
     </message>
     <message>
@@ -1009,7 +1009,7 @@ Commande à exécuter :
         <source>
 Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.</source>
         <translation>
-Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouvez le réactiver à tout moment.</translation>
+Le service s&apos;arrête maintenant et ne démarre plus à la connexion&#xa0;; vous pouvez le réactiver à tout moment.</translation>
     </message>
     <message>
         <source>Bật lại</source>
@@ -1021,11 +1021,11 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Gỡ %1 khỏi Login Items?</source>
-        <translation>Retirer %1 des applications au démarrage ?</translation>
+        <translation>Retirer %1 des applications au démarrage&#xa0;?</translation>
     </message>
     <message>
         <source>App không bị xoá, chỉ không tự mở khi đăng nhập. macOS có thể hỏi quyền Automation lần đầu.</source>
-        <translation>L'application n'est pas supprimée, elle ne s'ouvre simplement plus à la connexion : l'entrée est masquée par une copie dans ~/.config/autostart.</translation>
+        <translation>L&apos;application n&apos;est pas supprimée, elle ne s&apos;ouvre simplement plus à la connexion&#xa0;: l&apos;entrée est masquée par une copie dans ~/.config/autostart.</translation>
     </message>
     <message>
         <source>Buộc thoát</source>
@@ -1041,7 +1041,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu).</source>
-        <translation>L'application sera invitée à quitter (elle peut proposer d'enregistrer les documents).</translation>
+        <translation>L&apos;application sera invitée à quitter (elle peut proposer d&apos;enregistrer les documents).</translation>
     </message>
     <message>
         <source>Login Items</source>
@@ -1049,7 +1049,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Launch Agents</source>
-        <translation>Services d'arrière-plan</translation>
+        <translation>Services d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Ứng dụng treo</source>
@@ -1061,7 +1061,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Đã huỷ — không thay đổi gì.</source>
-        <translation>Annulé — rien n'a été modifié.</translation>
+        <translation>Annulé — rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Đã tắt %1 (không tự chạy lại khi khởi động).</source>
@@ -1077,23 +1077,23 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Không thực hiện được %1: %2. Có thể sao chép lệnh và tự chạy trong Terminal.</source>
-        <translation>Impossible de modifier %1 : %2. Vous pouvez copier la commande et l'exécuter vous-même dans un terminal.</translation>
+        <translation>Impossible de modifier %1&#xa0;: %2. Vous pouvez copier la commande et l&apos;exécuter vous-même dans un terminal.</translation>
     </message>
     <message>
         <source>Chưa hoàn tất thay đổi %1. Một phần cài đặt có thể đã được áp dụng; hãy kiểm tra trạng thái vừa tải lại.</source>
-        <translation>La modification de %1 n'a pas abouti. Elle a peut-être été appliquée en partie ; vérifiez l'état qui vient d'être rechargé.</translation>
+        <translation>La modification de %1 n&apos;a pas abouti. Elle a peut-être été appliquée en partie&#xa0;; vérifiez l&apos;état qui vient d&apos;être rechargé.</translation>
     </message>
     <message>
         <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
-        <translation>Échec du retrait : %1 — utilisez les paramètres des applications au démarrage de votre bureau.</translation>
+        <translation>Échec du retrait&#xa0;: %1 — utilisez les paramètres des applications au démarrage de votre bureau.</translation>
     </message>
     <message>
         <source>Đã gỡ %1 khỏi Login Items (app vẫn còn).</source>
-        <translation>%1 a été retiré des applications au démarrage (l'application reste installée).</translation>
+        <translation>%1 a été retiré des applications au démarrage (l&apos;application reste installée).</translation>
     </message>
     <message>
         <source>Đã gửi lệnh %1 tới </source>
-        <translation>Commande « %1 » envoyée à </translation>
+        <translation>Commande «&#xa0;%1&#xa0;» envoyée à </translation>
     </message>
     <message>
         <source>thoát</source>
@@ -1101,7 +1101,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
-        <translation>Arrêt demandé à %1 ; l'application ne peut pas proposer d'enregistrer ses documents, le travail non enregistré peut donc être perdu.</translation>
+        <translation>Arrêt demandé à %1&#xa0;; l&apos;application ne peut pas proposer d&apos;enregistrer ses documents, le travail non enregistré peut donc être perdu.</translation>
     </message>
     <message>
         <source>buộc thoát</source>
@@ -1120,80 +1120,12 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
         <translation>Copier la commande sudo</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate ; vous pouvez faire les mises à jour à la main dans Office.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>Agent SSH — git/ssh en ont besoin pour utiliser vos clés.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Vérification de licence Office ; désactivée, Office indique qu'il n'est pas activé.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman surveille les fichiers pour React Native ; les outils le relancent au besoin.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Moniteur du Samsung Portable SSD ; le disque fonctionne sans lui.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Démon du logiciel Samsung SSD ; le disque fonctionne normalement quand il est désactivé.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Outil de mise à jour de Google ; Chrome se met toujours à jour lui-même à l'ouverture.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Recherche de mises à jour Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Installateur/outil de mise à jour d'Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Outil de mise à jour de Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
-        <translation>Permet l'accès sans surveillance ; désactivez-le sauf si d'autres personnes doivent contrôler cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Démon d'installation/de mise à jour de Zoom ; les réunions Zoom fonctionnent toujours.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>Composant de CleanMyMac ; désactivé, le menu et la surveillance de l'application s'arrêtent.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Assistant Sensei (capteurs, réglages) ; l'application en a besoin pour toutes ses fonctions.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus ; désactivé, les chiffres de la barre de menus et le contrôle des ventilateurs s'arrêtent.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Ouvre Rectangle Pro à la connexion ; désactivé, ouvrez l'application vous-même.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>Méthode de saisie EVKey ; désactivée, ouvrez EVKey vous-même pour taper en vietnamien.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard bloque les publicités et filtre le trafic ; désactivé, cette protection disparaît.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Démon VPN de Cloudflare WARP ; désactivé, WARP ne se connecte pas.</translation>
+        <translation>Permet l&apos;accès sans surveillance&#xa0;; désactivez-le sauf si d&apos;autres personnes doivent contrôler cet ordinateur.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1221,7 +1153,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Hệ điều hành</source>
-        <translation>Système d'exploitation</translation>
+        <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Màn hình</source>
@@ -1253,7 +1185,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Bình thường</source>
@@ -1281,7 +1213,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Đã hơn 1 tuần chưa khởi động lại — nên restart để giải phóng bộ nhớ và áp dụng cập nhật.</source>
-        <translation>Pas redémarré depuis plus d'une semaine — redémarrez pour libérer de la mémoire et appliquer les mises à jour.</translation>
+        <translation>Pas redémarré depuis plus d&apos;une semaine — redémarrez pour libérer de la mémoire et appliquer les mises à jour.</translation>
     </message>
     <message>
         <source>Ổn — không cần khởi động lại.</source>
@@ -1289,11 +1221,11 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source> Restart cũng giải phóng %1 swap trên ổ.</source>
-        <translation> Un redémarrage libère aussi %1 de mémoire d'échange sur le disque.</translation>
+        <translation> Un redémarrage libère aussi %1 de mémoire d&apos;échange sur le disque.</translation>
     </message>
     <message>
         <source>Swap đang chiếm %1 trên ổ — khởi động lại để giải phóng.</source>
-        <translation>La mémoire d'échange occupe %1 sur le disque — redémarrez pour la libérer.</translation>
+        <translation>La mémoire d&apos;échange occupe %1 sur le disque — redémarrez pour la libérer.</translation>
     </message>
     <message>
         <source>%1 ngày %2 giờ</source>
@@ -1313,15 +1245,15 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>ÁP LỰC: %1</source>
-        <translation>PRESSION : %1</translation>
+        <translation>PRESSION&#xa0;: %1</translation>
     </message>
     <message>
         <source>Swap: %1 trên ổ · đang dùng %2</source>
-        <translation>Mémoire d'échange : %1 sur le disque · %2 utilisés</translation>
+        <translation>Mémoire d&apos;échange&#xa0;: %1 sur le disque · %2 utilisés</translation>
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
-        <translation>Mémoire d'échange importante : la mémoire a manqué, Linux l'a donc écrite sur le disque. Elle ne peut pas être supprimée à la main — redémarrez l'ordinateur pour la libérer, ou quittez les applications gourmandes dans %1 → %2.</translation>
+        <translation>Mémoire d&apos;échange importante&#xa0;: la mémoire a manqué, Linux l&apos;a donc écrite sur le disque. Elle ne peut pas être supprimée à la main — redémarrez l&apos;ordinateur pour la libérer, ou quittez les applications gourmandes dans %1 → %2.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
@@ -1329,23 +1261,23 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Rảnh %1%</source>
-        <translation>Inactif %1 %</translation>
+        <translation>Inactif %1&#xa0;%</translation>
     </message>
     <message>
         <source>Load trung bình: %1 · %2 · %3 (1/5/15 phút, %4 lõi)</source>
-        <translation>Charge moyenne : %1 · %2 · %3 (1/5/15 minutes, %4 cœurs)</translation>
+        <translation>Charge moyenne&#xa0;: %1 · %2 · %3 (1/5/15 minutes, %4 cœurs)</translation>
     </message>
     <message>
         <source>NHIỆT: %1</source>
-        <translation>TEMPÉRATURE : %1</translation>
+        <translation>TEMPÉRATURE&#xa0;: %1</translation>
     </message>
     <message>
         <source>Không đọc được cảm biến — hiện trạng thái nhiệt của macOS.</source>
-        <translation>Aucun capteur n'a pu être lu — affichage de l'état thermique du système.</translation>
+        <translation>Aucun capteur n&apos;a pu être lu — affichage de l&apos;état thermique du système.</translation>
     </message>
     <message>
         <source>Nhiệt độ = cao nhất các cảm biến lõi CPU. Xanh &lt;80°C · vàng 80–90 · đỏ ≥90. macOS: %1.</source>
-        <translation>Température = le capteur de cœur CPU le plus élevé. Vert &lt; 80 °C · jaune 80–90 · rouge ≥ 90. Système : %1.</translation>
+        <translation>Température = le capteur de cœur CPU le plus élevé. Vert &lt; 80 °C · jaune 80–90 · rouge ≥ 90. Système&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Đang dọn…</source>
@@ -1369,7 +1301,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Không tháo được %1: %2 (có app đang dùng ổ?)</source>
-        <translation>Impossible d'éjecter %1 : %2 (une application utilise-t-elle le disque ?)</translation>
+        <translation>Impossible d&apos;éjecter %1&#xa0;: %2 (une application utilise-t-elle le disque&#xa0;?)</translation>
     </message>
     <message>
         <source>Đã tháo %1.</source>
@@ -1385,11 +1317,11 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.</source>
-        <translation>%1 a %2 d'espace libre (%3 %). Cliquez pour ouvrir Nettoyage.</translation>
+        <translation>%1 a %2 d&apos;espace libre (%3&#xa0;%). Cliquez pour ouvrir Nettoyage.</translation>
     </message>
     <message>
         <source>Đã đến lúc dọn Thùng rác!</source>
-        <translation>Il est temps de vider la corbeille !</translation>
+        <translation>Il est temps de vider la corbeille&#xa0;!</translation>
     </message>
     <message>
         <source>Thùng rác đang chiếm %1, vượt giới hạn %2 GB bạn đặt.</source>
@@ -1401,7 +1333,7 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Lần quét gần nhất cách đây %1 ngày. Bấm để xem dung lượng tăng ở đâu.</source>
-        <translation>La dernière analyse remonte à %1 jours. Cliquez pour voir où l'espace occupé a augmenté.</translation>
+        <translation>La dernière analyse remonte à %1 jours. Cliquez pour voir où l&apos;espace occupé a augmenté.</translation>
     </message>
     <message>
         <source>CPU rất nóng</source>
@@ -1413,24 +1345,24 @@ Le service s'arrête maintenant et ne démarre plus à la connexion ; vous pouv
     </message>
     <message>
         <source>Nhiệt độ CPU %1°C. Bấm để xem ứng dụng dùng nhiều tài nguyên.</source>
-        <translation>Température du CPU : %1 °C. Cliquez pour voir les applications qui utilisent le plus de ressources.</translation>
+        <translation>Température du CPU&#xa0;: %1 °C. Cliquez pour voir les applications qui utilisent le plus de ressources.</translation>
     </message>
     <message>
         <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Impossible de lire l'espace disque. Ouvrez Vantrel et réessayez.</translation>
+        <translation>Impossible de lire l&apos;espace disque. Ouvrez Vantrel et réessayez.</translation>
     </message>
     <message>
         <source>%1 còn %2 trống / %3.</source>
-        <translation>%1 a %2 d'espace libre sur %3.</translation>
+        <translation>%1 a %2 d&apos;espace libre sur %3.</translation>
     </message>
     <message>
         <source>Thoát %1?</source>
-        <translation>Quitter %1 ?</translation>
+        <translation>Quitter %1&#xa0;?</translation>
     </message>
     <message>
         <source>Xoá VĨNH VIỄN nội dung:
 </source>
-        <translation>Supprimer DÉFINITIVEMENT le contenu de :
+        <translation>Supprimer DÉFINITIVEMENT le contenu de&#xa0;:
 </translation>
     </message>
     <message>
@@ -1440,16 +1372,12 @@ Không lấy lại được.</source>
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Vider la corbeille (~%1) ?</translation>
-    </message>
-    <message>
         <source>Xoá vĩnh viễn</source>
         <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>Tháo %1?</source>
-        <translation>Éjecter %1 ?</translation>
+        <translation>Éjecter %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 trống / %2</source>
@@ -1461,7 +1389,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Swap %1 trên ổ — restart để giải phóng</source>
-        <translation>Mémoire d'échange : %1 sur le disque — redémarrez pour la libérer</translation>
+        <translation>Mémoire d&apos;échange&#xa0;: %1 sur le disque — redémarrez pour la libérer</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1469,7 +1397,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>%1% tải</source>
-        <translation>Charge %1 %</translation>
+        <translation>Charge %1&#xa0;%</translation>
     </message>
     <message>
         <source> — nên khởi động lại</source>
@@ -1481,11 +1409,11 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Chưa quét rác</source>
-        <translation>Aucune analyse pour l'instant</translation>
+        <translation>Aucune analyse pour l&apos;instant</translation>
     </message>
     <message>
         <source>Dọn tới %1 rác an toàn</source>
-        <translation>Jusqu'à %1 de fichiers inutiles sûrs à nettoyer</translation>
+        <translation>Jusqu&apos;à %1 de fichiers inutiles sûrs à nettoyer</translation>
     </message>
     <message>
         <source>
@@ -1494,7 +1422,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 </source>
         <translation>
 ---
-Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRIFIER : uniquement mis à la corbeille ; NE PAS SUPPRIMER : verrouillé.
+Créé par Vantrel. Niveau SÛR&#xa0;: contenu supprimé définitivement&#xa0;; À VÉRIFIER&#xa0;: uniquement mis à la corbeille&#xa0;; NE PAS SUPPRIMER&#xa0;: verrouillé.
 </translation>
     </message>
     <message>
@@ -1512,13 +1440,13 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
 </source>
         <translation>## Disque
 
-- %1 : %2 utilisés / %3, %4 libres
+- %1&#xa0;: %2 utilisés / %3, %4 libres
 </translation>
     </message>
     <message>
         <source>- Cập nhật dung lượng: %1
 </source>
-        <translation>- Espace mis à jour : %1
+        <translation>- Espace mis à jour&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -1534,13 +1462,13 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     <message>
         <source>- Thay đổi dung lượng trống %1 ngày: %2%3
 </source>
-        <translation>- Variation de l'espace libre sur %1 jours : %2%3
+        <translation>- Variation de l&apos;espace libre sur %1 jours&#xa0;: %2%3
 </translation>
     </message>
     <message>
         <source>- %1 (%2): trống %3 / %4
 </source>
-        <translation>- %1 (%2) : %3 libres / %4
+        <translation>- %1 (%2)&#xa0;: %3 libres / %4
 </translation>
     </message>
     <message>
@@ -1589,7 +1517,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source> (còn sót?)</source>
-        <translation> (reste ?)</translation>
+        <translation> (reste&#xa0;?)</translation>
     </message>
     <message>
         <source>
@@ -1602,13 +1530,13 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     <message>
         <source>Đang quét lại; phần dưới là kết quả trước đó nếu có.
 </source>
-        <translation>Nouvelle analyse en cours ; ci-dessous le résultat précédent, s'il existe.
+        <translation>Nouvelle analyse en cours&#xa0;; ci-dessous le résultat précédent, s&apos;il existe.
 </translation>
     </message>
     <message>
         <source>Quét thất bại, chưa có kết quả mới.
 </source>
-        <translation>L'analyse a échoué ; pas encore de nouveau résultat.
+        <translation>L&apos;analyse a échoué&#xa0;; pas encore de nouveau résultat.
 </translation>
     </message>
     <message>
@@ -1620,13 +1548,13 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     <message>
         <source>Quét: %1 · ngưỡng ≥ %2 MB · trong thư mục cá nhân, bỏ ~/Library.
 </source>
-        <translation>Analysé : %1 · seuil ≥ %2 MB · dans le dossier personnel, hors corbeille.
+        <translation>Analysé&#xa0;: %1 · seuil ≥ %2 MB · dans le dossier personnel, hors corbeille.
 </translation>
     </message>
     <message>
         <source>Quét chưa đầy đủ; một số thư mục có thể thiếu quyền đọc.
 </source>
-        <translation>Analyse incomplète ; certains dossiers ne sont peut-être pas accessibles en lecture.
+        <translation>Analyse incomplète&#xa0;; certains dossiers ne sont peut-être pas accessibles en lecture.
 </translation>
     </message>
     <message>
@@ -1641,7 +1569,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
 | Tệp | Dung lượng | Mở cuối |
 |---|---|---|
 </source>
-        <translation>Les 20 premiers du résultat de l'analyse, sans les filtres affichés.
+        <translation>Les 20 premiers du résultat de l&apos;analyse, sans les filtres affichés.
 
 | Fichier | Taille | Dernière ouverture |
 |---|---|---|
@@ -1658,31 +1586,31 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     <message>
         <source>Đang đọc lại; phần dưới là kết quả trước đó nếu có.
 </source>
-        <translation>Nouvelle lecture en cours ; ci-dessous le résultat précédent, s'il existe.
+        <translation>Nouvelle lecture en cours&#xa0;; ci-dessous le résultat précédent, s&apos;il existe.
 </translation>
     </message>
     <message>
         <source>Chưa đọc danh sách.
 </source>
-        <translation>La liste n'a pas été lue.
+        <translation>La liste n&apos;a pas été lue.
 </translation>
     </message>
     <message>
         <source>Đọc danh sách: %1. Bao gồm kết quả trên mọi ổ đã đọc, không áp dụng bộ lọc giao diện.
 </source>
-        <translation>Liste lue : %1. Comprend les résultats de tous les disques lus, sans les filtres affichés.
+        <translation>Liste lue&#xa0;: %1. Comprend les résultats de tous les disques lus, sans les filtres affichés.
 </translation>
     </message>
     <message>
         <source>- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.
 </source>
-        <translation>- Certaines tailles ne sont pas entièrement mesurées ; le total peut être sous-estimé.
+        <translation>- Certaines tailles ne sont pas entièrement mesurées&#xa0;; le total peut être sous-estimé.
 </translation>
     </message>
     <message>
         <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
 </source>
-        <translation>- Les données protégées n'ont pas pu être lues ; les données associées sont peut-être incomplètes.
+        <translation>- Les données protégées n&apos;ont pas pu être lues&#xa0;; les données associées sont peut-être incomplètes.
 </translation>
     </message>
     <message>
@@ -1701,7 +1629,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Chưa đọc được hoặc không tồn tại</source>
-        <translation>Pas encore lisible, ou n'existe pas</translation>
+        <translation>Pas encore lisible, ou n&apos;existe pas</translation>
     </message>
     <message>
         <source>Xem Thùng rác…</source>
@@ -1729,7 +1657,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Áp dụng khi mở lại app</source>
-        <translation>S'applique à la prochaine ouverture de l'application</translation>
+        <translation>S&apos;applique à la prochaine ouverture de l&apos;application</translation>
     </message>
     <message>
         <source>Thư mục cha</source>
@@ -1741,7 +1669,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Không có trình quản lý tệp nào mở được %1.</source>
-        <translation>Aucun gestionnaire de fichiers n'a pu afficher %1.</translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu afficher %1.</translation>
     </message>
     <message>
         <source>Cảnh báo nền (menu bar)</source>
@@ -1777,11 +1705,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Cảnh báo khi trống &lt; %1%</source>
-        <translation>Avertir si l'espace libre &lt; %1 %</translation>
+        <translation>Avertir si l&apos;espace libre &lt; %1&#xa0;%</translation>
     </message>
     <message>
         <source>Nghiêm trọng khi &lt; %1%</source>
-        <translation>Critique si &lt; %1 %</translation>
+        <translation>Critique si &lt; %1&#xa0;%</translation>
     </message>
     <message>
         <source>hoặc &lt; %1 GB</source>
@@ -1789,7 +1717,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Nhắc quét lại khi đã lâu chưa kiểm tra</source>
-        <translation>Me rappeler de relancer l'analyse après un certain temps</translation>
+        <translation>Me rappeler de relancer l&apos;analyse après un certain temps</translation>
     </message>
     <message>
         <source>Sau %1 ngày</source>
@@ -1821,11 +1749,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Không đặt được (app ký ad-hoc có thể bị chặn): %1</source>
-        <translation>Impossible de modifier ce réglage (une application signée ad hoc peut être bloquée) : %1</translation>
+        <translation>Impossible de modifier ce réglage (une application signée ad hoc peut être bloquée)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Đã bật mở cùng máy.</source>
-        <translation>L'ouverture à la connexion est activée.</translation>
+        <translation>L&apos;ouverture à la connexion est activée.</translation>
     </message>
     <message>
         <source>Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).</source>
@@ -1833,7 +1761,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Chế độ:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Đơn giản</source>
@@ -1845,11 +1773,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Đơn giản: không tự quét khi mở app. Chuyên sâu: quét toàn bộ lần đầu và hiện đủ công cụ.</source>
-        <translation>Simple : pas d'analyse automatique à l'ouverture de l'application. Approfondi : une analyse complète la première fois, avec tous les outils affichés.</translation>
+        <translation>Simple&#xa0;: pas d&apos;analyse automatique à l&apos;ouverture de l&apos;application. Approfondi&#xa0;: une analyse complète la première fois, avec tous les outils affichés.</translation>
     </message>
     <message>
         <source>Bản đồ dung lượng:</source>
-        <translation>Carte de l'espace :</translation>
+        <translation>Carte de l&apos;espace&#xa0;:</translation>
     </message>
     <message>
         <source>Biểu đồ vòng</source>
@@ -1861,11 +1789,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Ngôn ngữ:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Ngôn ngữ đã chọn sẽ áp dụng khi mở lại Vantrel.</source>
-        <translation>La langue choisie s'applique à la prochaine ouverture de Vantrel.</translation>
+        <translation>La langue choisie s&apos;applique à la prochaine ouverture de Vantrel.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1873,7 +1801,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Ngôn ngữ sẽ áp dụng khi mở lại app</source>
-        <translation>La langue s'appliquera à la prochaine ouverture de l'application</translation>
+        <translation>La langue s&apos;appliquera à la prochaine ouverture de l&apos;application</translation>
     </message>
     <message>
         <source>Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi khởi động lại Vantrel.</source>
@@ -1881,7 +1809,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Khởi động lại Vantrel để đổi ngôn ngữ?</source>
-        <translation>Redémarrer Vantrel pour changer de langue ?</translation>
+        <translation>Redémarrer Vantrel pour changer de langue&#xa0;?</translation>
     </message>
     <message>
         <source>Khởi động lại</source>
@@ -1893,7 +1821,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Kết quả dưới đây chỉ áp dụng cho các thư mục được thử đọc. macOS có thể bảo vệ riêng Mail, Safari và dữ liệu ứng dụng khác.</source>
-        <translation>Les résultats ci-dessous ne concernent que les dossiers testés : le dossier personnel, le cache partagé (~/.cache) et la corbeille (~/.local/share/Trash). D'autres dossiers peuvent avoir leurs propres droits d'accès.</translation>
+        <translation>Les résultats ci-dessous ne concernent que les dossiers testés&#xa0;: le dossier personnel, le cache partagé (~/.cache) et la corbeille (~/.local/share/Trash). D&apos;autres dossiers peuvent avoir leurs propres droits d&apos;accès.</translation>
     </message>
     <message>
         <source>Đang kiểm tra…</source>
@@ -1905,7 +1833,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Cấp quyền chỉ cho phép kiểm tra; không tự xoá tệp. Sau khi đổi quyền trong macOS, có thể cần mở lại ứng dụng.</source>
-        <translation>La vérification ne fait que lire ; elle ne supprime rien. Après avoir modifié les droits d'accès d'un dossier, cliquez sur « Vérifier à nouveau ».</translation>
+        <translation>La vérification ne fait que lire&#xa0;; elle ne supprime rien. Après avoir modifié les droits d&apos;accès d&apos;un dossier, cliquez sur «&#xa0;Vérifier à nouveau&#xa0;».</translation>
     </message>
     <message>
         <source>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
@@ -1916,10 +1844,10 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel ne collecte pas vos données personnelles, ne les stocke pas hors de votre ordinateur et ne les partage pas.
 
-• L'application utilise Internet uniquement pour rechercher des mises à jour. Vous pouvez désactiver cela dans Paramètres → Général ; l'application ne se connecte alors plus à Internet. Il n'y a ni statistiques d'utilisation, ni publicité, ni SDK tiers.
-• L'analyse des dossiers, la mesure des tailles et les suggestions de nettoyage s'effectuent entièrement sur votre ordinateur, uniquement dans les dossiers que votre compte peut lire.
-• Ce que l'application enregistre sur votre ordinateur : l'historique de l'espace libre du disque (heure, espace libre/total) et l'historique des analyses (la taille de quelques dossiers personnels après chaque analyse) dans ~/.local/share/Vantrel ; les préférences, ainsi que les chemins des éléments du panier de suppression et des sauvegardes conservées lors du déplacement d'un dossier vers un disque externe, dans ~/.config/Vantrel/Vantrel.ini. La désinstallation de l'application ne supprime pas ces fichiers ; vous pouvez les supprimer vous-même.
-• Les fichiers ne sont supprimés ou mis à la corbeille qu'après votre confirmation. La lecture des dossiers respecte leurs droits d'accès, que vous pouvez modifier à tout moment.</translation>
+• L&apos;application utilise Internet uniquement pour rechercher des mises à jour. Vous pouvez désactiver cela dans Paramètres → Général&#xa0;; l&apos;application ne se connecte alors plus à Internet. Il n&apos;y a ni statistiques d&apos;utilisation, ni publicité, ni SDK tiers.
+• L&apos;analyse des dossiers, la mesure des tailles et les suggestions de nettoyage s&apos;effectuent entièrement sur votre ordinateur, uniquement dans les dossiers que votre compte peut lire.
+• Ce que l&apos;application enregistre sur votre ordinateur&#xa0;: l&apos;historique de l&apos;espace libre du disque (heure, espace libre/total) et l&apos;historique des analyses (la taille de quelques dossiers personnels après chaque analyse) dans ~/.local/share/Vantrel&#xa0;; les préférences, ainsi que les chemins des éléments du panier de suppression et des sauvegardes conservées lors du déplacement d&apos;un dossier vers un disque externe, dans ~/.config/Vantrel/Vantrel.ini. La désinstallation de l&apos;application ne supprime pas ces fichiers&#xa0;; vous pouvez les supprimer vous-même.
+• Les fichiers ne sont supprimés ou mis à la corbeille qu&apos;après votre confirmation. La lecture des dossiers respecte leurs droits d&apos;accès, que vous pouvez modifier à tout moment.</translation>
     </message>
     <message>
         <source>Chính sách riêng tư</source>
@@ -1983,7 +1911,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Vantrel chỉ dùng Internet để kiểm tra bản cập nhật mới. Tắt tuỳ chọn này, ứng dụng sẽ không kết nối Internet.</source>
-        <translation>Vantrel utilise Internet uniquement pour rechercher des mises à jour. Lorsque cette option est désactivée, l'application ne se connecte pas à Internet.</translation>
+        <translation>Vantrel utilise Internet uniquement pour rechercher des mises à jour. Lorsque cette option est désactivée, l&apos;application ne se connecte pas à Internet.</translation>
     </message>
     <message>
         <source>Kiểm tra cập nhật…</source>
@@ -1999,15 +1927,15 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>TẠM KHOÁ</source>
-        <translation>VERROUILLÉ POUR L'INSTANT</translation>
+        <translation>VERROUILLÉ POUR L&apos;INSTANT</translation>
     </message>
     <message>
         <source>Đang được dùng — chưa thể chọn.</source>
-        <translation>En cours d'utilisation — ne peut pas encore être sélectionné.</translation>
+        <translation>En cours d&apos;utilisation — ne peut pas encore être sélectionné.</translation>
     </message>
     <message>
         <source>Vì sao nhóm này được xếp như vậy:</source>
-        <translation>Pourquoi ce groupe est classé ainsi :</translation>
+        <translation>Pourquoi ce groupe est classé ainsi&#xa0;:</translation>
     </message>
     <message>
         <source>Backup đang giữ trên ổ chính</source>
@@ -2015,7 +1943,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Chưa giải phóng dung lượng; giữ backup cho tới khi đã dùng thử ứng dụng.</source>
-        <translation>Aucun espace libéré pour l'instant ; gardez la sauvegarde jusqu'à ce que vous ayez essayé vos applications.</translation>
+        <translation>Aucun espace libéré pour l&apos;instant&#xa0;; gardez la sauvegarde jusqu&apos;à ce que vous ayez essayé vos applications.</translation>
     </message>
     <message>
         <source>Mở backup</source>
@@ -2051,11 +1979,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục để xem lại và xác nhận.</source>
-        <translation>Rien n'a été supprimé. Avant toute suppression, une liste exacte des éléments vous est toujours présentée pour vérification et confirmation.</translation>
+        <translation>Rien n&apos;a été supprimé. Avant toute suppression, une liste exacte des éléments vous est toujours présentée pour vérification et confirmation.</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn các mục bạn đã bỏ vào Thùng rác; không thể tạo lại hoặc khôi phục từ Thùng rác.</source>
-        <translation>Supprime définitivement les éléments que vous avez mis à la corbeille ; ils ne pourront être ni recréés ni restaurés depuis la corbeille.</translation>
+        <translation>Supprime définitivement les éléments que vous avez mis à la corbeille&#xa0;; ils ne pourront être ni recréés ni restaurés depuis la corbeille.</translation>
     </message>
     <message>
         <source>Xem và chọn</source>
@@ -2067,11 +1995,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Chưa kiểm tra được</source>
-        <translation>N'a pas encore pu être vérifié</translation>
+        <translation>N&apos;a pas encore pu être vérifié</translation>
     </message>
     <message>
         <source>Lần tìm này không thấy mục nào. Điều đó chưa đủ để kết luận máy sạch, vì có thể một số thư mục chưa được cấp quyền đọc.</source>
-        <translation>Cette recherche n'a trouvé aucun élément. Cela ne suffit pas pour conclure que l'ordinateur est propre, car l'accès en lecture n'a peut-être pas été accordé pour certains dossiers.</translation>
+        <translation>Cette recherche n&apos;a trouvé aucun élément. Cela ne suffit pas pour conclure que l&apos;ordinateur est propre, car l&apos;accès en lecture n&apos;a peut-être pas été accordé pour certains dossiers.</translation>
     </message>
     <message>
         <source>Không có mục nào</source>
@@ -2095,7 +2023,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Dữ liệu có thể còn hữu ích, ví dụ bản sao lưu thiết bị hoặc dữ liệu công cụ lập trình.</source>
-        <translation>Données qui peuvent encore être utiles, comme les sauvegardes d'appareils ou les données d'outils de développement.</translation>
+        <translation>Données qui peuvent encore être utiles, comme les sauvegardes d&apos;appareils ou les données d&apos;outils de développement.</translation>
     </message>
     <message>
         <source>Chỉ chuyển vào Thùng rác, có thể lấy lại. Nên xem từng mục trước khi quyết định.</source>
@@ -2123,7 +2051,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Vì sao?</source>
-        <translation>Pourquoi ?</translation>
+        <translation>Pourquoi&#xa0;?</translation>
     </message>
     <message>
         <source>Ổ đĩa còn %1 trống</source>
@@ -2143,7 +2071,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Tìm những gì đang chiếm chỗ</source>
-        <translation>Trouver ce qui occupe de l'espace</translation>
+        <translation>Trouver ce qui occupe de l&apos;espace</translation>
     </message>
     <message>
         <source>Đã thấy %1 có thể tạo lại, đang tìm tiếp…</source>
@@ -2151,7 +2079,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Việc này chỉ đọc dung lượng, chưa xoá gì.</source>
-        <translation>Seules les tailles sont lues ; rien n'est supprimé.</translation>
+        <translation>Seules les tailles sont lues&#xa0;; rien n&apos;est supprimé.</translation>
     </message>
     <message>
         <source>Chỉ để xem. Vantrel không cho xoá các mục này.</source>
@@ -2159,7 +2087,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Chọn các mục muốn xử lý. Chưa mục nào được chọn sẵn.</source>
-        <translation>Sélectionnez les éléments à traiter. Rien n'est sélectionné à l'avance.</translation>
+        <translation>Sélectionnez les éléments à traiter. Rien n&apos;est sélectionné à l&apos;avance.</translation>
     </message>
     <message>
         <source>Chọn mục để tiếp tục</source>
@@ -2167,7 +2095,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Các mục dưới đây được chuyển vào Thùng rác và có thể lấy lại. Dung lượng chỉ được giải phóng khi dọn Thùng rác.</source>
-        <translation>Les éléments ci-dessous sont mis à la corbeille et peuvent être restaurés. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+        <translation>Les éléments ci-dessous sont mis à la corbeille et peuvent être restaurés. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</translation>
     </message>
     <message>
         <source>Nội dung Thùng rác đã chọn sẽ bị xoá vĩnh viễn. Không khôi phục được từ Thùng rác.</source>
@@ -2175,7 +2103,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Nội dung các mục dưới đây sẽ bị xoá vĩnh viễn và không lấy lại được từ Thùng rác. Chính các thư mục này vẫn được giữ, ứng dụng sẽ tạo lại nội dung khi cần.</source>
-        <translation>Le contenu des éléments ci-dessous sera supprimé définitivement et ne pourra pas être restauré depuis la corbeille. Les dossiers eux-mêmes sont conservés ; les applications recréent leur contenu au besoin.</translation>
+        <translation>Le contenu des éléments ci-dessous sera supprimé définitivement et ne pourra pas être restauré depuis la corbeille. Les dossiers eux-mêmes sont conservés&#xa0;; les applications recréent leur contenu au besoin.</translation>
     </message>
     <message>
         <source>Đã xoá vĩnh viễn ~%1 (đo lại sau khi xoá).</source>
@@ -2183,11 +2111,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.</source>
-        <translation>~%1 mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</translation>
+        <translation>~%1 mis à la corbeille. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</translation>
     </message>
     <message>
         <source>Không có mục nào được xử lý.</source>
-        <translation>Aucun élément n'a été traité.</translation>
+        <translation>Aucun élément n&apos;a été traité.</translation>
     </message>
     <message>
         <source>• %1</source>
@@ -2195,7 +2123,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Dung lượng trống: %1 → %2 (%3). macOS có thể cập nhật chậm vài giây.</source>
-        <translation>Espace libre : %1 → %2 (%3). Le système peut mettre quelques secondes à l'actualiser.</translation>
+        <translation>Espace libre&#xa0;: %1 → %2 (%3). Le système peut mettre quelques secondes à l&apos;actualiser.</translation>
     </message>
     <message>
         <source>Đang xoá %1…</source>
@@ -2267,7 +2195,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Một số dung lượng chưa đo đầy đủ. Tổng hiển thị có thể thiếu.</source>
-        <translation>Certaines tailles n'ont pas été entièrement mesurées. Les totaux affichés peuvent être sous-estimés.</translation>
+        <translation>Certaines tailles n&apos;ont pas été entièrement mesurées. Les totaux affichés peuvent être sous-estimés.</translation>
     </message>
     <message>
         <source>Dữ liệu liên quan — tuỳ chọn</source>
@@ -2275,7 +2203,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Mặc định chỉ gỡ ứng dụng. Chọn thêm dữ liệu nếu bạn muốn bỏ cả cài đặt hoặc tài liệu trong app; có thể để lại để dùng khi cài lại.</source>
-        <translation>Par défaut, seule l'application est désinstallée. Choisissez aussi des données si vous voulez supprimer ses paramètres ou ses documents ; vous pouvez les garder pour une réinstallation.</translation>
+        <translation>Par défaut, seule l&apos;application est désinstallée. Choisissez aussi des données si vous voulez supprimer ses paramètres ou ses documents&#xa0;; vous pouvez les garder pour une réinstallation.</translation>
     </message>
     <message>
         <source>Không tìm thấy tệp liên quan.</source>
@@ -2291,11 +2219,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính</source>
-        <translation>Disque externe : %1 — la désinstallation libère de l'espace sur le disque externe ; les fichiers associés du dossier personnel restent sur le disque principal</translation>
+        <translation>Disque externe&#xa0;: %1 — la désinstallation libère de l&apos;espace sur le disque externe&#xa0;; les fichiers associés du dossier personnel restent sur le disque principal</translation>
     </message>
     <message>
         <source>Ổ chính: %1</source>
-        <translation>Disque principal : %1</translation>
+        <translation>Disque principal&#xa0;: %1</translation>
     </message>
     <message>
         <source>TỆP LIÊN QUAN %1</source>
@@ -2311,7 +2239,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Không có app nào quá 6 tháng chưa mở.</source>
-        <translation>Aucune application n'est restée sans être ouverte depuis plus de 6 mois.</translation>
+        <translation>Aucune application n&apos;est restée sans être ouverte depuis plus de 6 mois.</translation>
     </message>
     <message>
         <source>Không tìm thấy ứng dụng khớp bộ lọc. Hãy thử tên khác hoặc chọn tất cả ổ đĩa.</source>
@@ -2327,11 +2255,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>La liste est peut-être incomplète car les données des applications n'ont pas pu être lues. Vérifiez les droits d'accès de vos dossiers de données, puis rouvrez l'application.</translation>
+        <translation>La liste est peut-être incomplète car les données des applications n&apos;ont pas pu être lues. Vérifiez les droits d&apos;accès de vos dossiers de données, puis rouvrez l&apos;application.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>
-        <translation>Rechercher par nom / identifiant d'application</translation>
+        <translation>Rechercher par nom / identifiant d&apos;application</translation>
     </message>
     <message>
         <source>Đang xử lý…</source>
@@ -2343,7 +2271,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Ổ:</source>
-        <translation>Disque :</translation>
+        <translation>Disque&#xa0;:</translation>
     </message>
     <message>
         <source>Dữ liệu còn sót của app đã gỡ</source>
@@ -2351,7 +2279,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Đoán theo tên/bundle id không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</source>
-        <translation>Déduit de noms/identifiants d'application ne correspondant à aucune application installée — À VÉRIFIER, uniquement mis à la corbeille.</translation>
+        <translation>Déduit de noms/identifiants d&apos;application ne correspondant à aucune application installée — À VÉRIFIER, uniquement mis à la corbeille.</translation>
     </message>
     <message>
         <source>Hiện mục &lt; 1 MB</source>
@@ -2359,7 +2287,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Một số mục chưa đọc đầy đủ; dung lượng bằng 0 không được dùng để kết luận chúng rỗng.</source>
-        <translation>Certains éléments n'ont pas pu être lus entièrement ; une taille de 0 ne signifie pas qu'ils sont vides.</translation>
+        <translation>Certains éléments n&apos;ont pas pu être lus entièrement&#xa0;; une taille de 0 ne signifie pas qu&apos;ils sont vides.</translation>
     </message>
     <message>
         <source>Hiện lựa chọn</source>
@@ -2411,7 +2339,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>% tính trên 1 lõi (có thể &gt;100% khi dùng nhiều lõi), gom helper theo app. Cập nhật 6 giây/lần.</source>
-        <translation>% d'un cœur (peut dépasser 100 % quand plusieurs cœurs sont utilisés), processus auxiliaires regroupés avec leur application. Actualisé toutes les 6 secondes.</translation>
+        <translation>% d&apos;un cœur (peut dépasser 100&#xa0;% quand plusieurs cœurs sont utilisés), processus auxiliaires regroupés avec leur application. Actualisé toutes les 6 secondes.</translation>
     </message>
     <message>
         <source>Bộ nhớ (RAM)</source>
@@ -2431,7 +2359,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Tính từ `netstat -ib` mỗi 2 giây, mọi giao diện trừ loopback. Không gọi mạng ra ngoài.</source>
-        <translation>Calculé à partir des compteurs d'interface du noyau (/sys/class/net) toutes les 2 secondes, toutes interfaces sauf loopback. Aucun appel réseau externe.</translation>
+        <translation>Calculé à partir des compteurs d&apos;interface du noyau (/sys/class/net) toutes les 2 secondes, toutes interfaces sauf loopback. Aucun appel réseau externe.</translation>
     </message>
     <message>
         <source>Đo lại mỗi 30 giây khi trang đang mở</source>
@@ -2439,7 +2367,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Khởi động lại: menu Apple → Restart. App không tự restart máy.</source>
-        <translation>Pour redémarrer : menu d'alimentation de votre bureau → Redémarrer. L'application ne redémarre jamais l'ordinateur elle-même.</translation>
+        <translation>Pour redémarrer&#xa0;: menu d&apos;alimentation de votre bureau → Redémarrer. L&apos;application ne redémarre jamais l&apos;ordinateur elle-même.</translation>
     </message>
     <message>
         <source>Không có ổ tháo được nào.</source>
@@ -2447,7 +2375,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn dùng ổ.</source>
-        <translation>Fermez d'abord les fichiers ouverts sur le disque. Il ne peut pas être éjecté tant qu'une application l'utilise.</translation>
+        <translation>Fermez d&apos;abord les fichiers ouverts sur le disque. Il ne peut pas être éjecté tant qu&apos;une application l&apos;utilise.</translation>
     </message>
     <message>
         <source>CHƯA PHÂN LOẠI</source>
@@ -2467,7 +2395,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Cần quyền quản trị — macOS sẽ hỏi mật khẩu</source>
-        <translation>Nécessite les droits d'administrateur — polkit demandera un mot de passe</translation>
+        <translation>Nécessite les droits d&apos;administrateur — polkit demandera un mot de passe</translation>
     </message>
     <message>
         <source>Gỡ khỏi danh sách</source>
@@ -2475,15 +2403,15 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Tự mở khi đăng nhập; gỡ khỏi danh sách không gỡ app, mở tay vẫn chạy.</source>
-        <translation>S'ouvre à la connexion ; le retirer de la liste ne désinstalle pas l'application, qui fonctionne toujours si on l'ouvre à la main.</translation>
+        <translation>S&apos;ouvre à la connexion&#xa0;; le retirer de la liste ne désinstalle pas l&apos;application, qui fonctionne toujours si on l&apos;ouvre à la main.</translation>
     </message>
     <message>
         <source>Dịch vụ nền (launchd)</source>
-        <translation>Services d'arrière-plan (systemd)</translation>
+        <translation>Services d&apos;arrière-plan (systemd)</translation>
     </message>
     <message>
         <source>Bỏ qua com.apple.*. Mục ~/Library tắt/bật ngay; mục /Library/* cần quyền quản trị: macOS sẽ hỏi mật khẩu rồi app chạy giúp (có sẵn nút sao chép lệnh nếu bạn muốn tự chạy).</source>
-        <translation>Vos propres unités systemd (~/.config/systemd/user) changent immédiatement ; les unités de /etc/systemd nécessitent les droits d'administrateur : polkit demande un mot de passe et l'application exécute la commande pour vous (un bouton copie la commande si vous préférez l'exécuter vous-même).</translation>
+        <translation>Vos propres unités systemd (~/.config/systemd/user) changent immédiatement&#xa0;; les unités de /etc/systemd nécessitent les droits d&apos;administrateur&#xa0;: polkit demande un mot de passe et l&apos;application exécute la commande pour vous (un bouton copie la commande si vous préférez l&apos;exécuter vous-même).</translation>
     </message>
     <message>
         <source>Mở cùng máy (Login Items)</source>
@@ -2491,7 +2419,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
-        <translation>Liste tirée des entrées de démarrage automatique (~/.config/autostart et /etc/xdg/autostart). Les applications lancées comme services systemd n'apparaissent pas ici — voir l'onglet des services.</translation>
+        <translation>Liste tirée des entrées de démarrage automatique (~/.config/autostart et /etc/xdg/autostart). Les applications lancées comme services systemd n&apos;apparaissent pas ici — voir l&apos;onglet des services.</translation>
     </message>
     <message>
         <source>Mở System Settings</source>
@@ -2503,7 +2431,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Kiểm tra lại mỗi 3 giây khi tab đang mở. Thử Thoát trước; chỉ Buộc thoát khi app treo hẳn.</source>
-        <translation>Vérifié toutes les 3 secondes tant que cet onglet est ouvert. Essayez d'abord Quitter ; ne forcez à quitter que si l'application est vraiment bloquée.</translation>
+        <translation>Vérifié toutes les 3 secondes tant que cet onglet est ouvert. Essayez d&apos;abord Quitter&#xa0;; ne forcez à quitter que si l&apos;application est vraiment bloquée.</translation>
     </message>
     <message>
         <source>Tiêu tốn tài nguyên nhất</source>
@@ -2519,11 +2447,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>CPU của ứng dụng cộng theo các lõi nên có thể vượt 100%; CPU tổng ở trang Hệ thống được chuẩn hoá về 100%.</source>
-        <translation>Le CPU d'une application est additionné sur tous les cœurs et peut donc dépasser 100 % ; le CPU total de la page Système est ramené à 100 %.</translation>
+        <translation>Le CPU d&apos;une application est additionné sur tous les cœurs et peut donc dépasser 100&#xa0;%&#xa0;; le CPU total de la page Système est ramené à 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Không đọc được (cần quyền Automation cho System Events): %1</source>
-        <translation>Impossible de lire les applications au démarrage : %1</translation>
+        <translation>Impossible de lire les applications au démarrage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Không kiểm tra được app treo trên hệ thống này. Xem Activity Monitor.</source>
@@ -2531,7 +2459,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Không có app nào bị treo.</source>
-        <translation>Aucune application n'est bloquée.</translation>
+        <translation>Aucune application n&apos;est bloquée.</translation>
     </message>
     <message>
         <source>Vùng tăng nhiều nhất</source>
@@ -2539,19 +2467,19 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Cần ít nhất 2 lần quét toàn diện cách nhau trên 1 giờ để so sánh. Mỗi lần quét, Vantrel ghi lại kích thước từng vùng (chỉ lưu trên máy này).</source>
-        <translation>Il faut au moins 2 analyses complètes à plus d'une heure d'intervalle pour comparer. À chaque analyse, Vantrel enregistre la taille de chaque zone (conservée uniquement sur cet ordinateur).</translation>
+        <translation>Il faut au moins 2 analyses complètes à plus d&apos;une heure d&apos;intervalle pour comparer. À chaque analyse, Vantrel enregistre la taille de chaque zone (conservée uniquement sur cet ordinateur).</translation>
     </message>
     <message>
         <source>Chỉ so sánh vùng đo được ở cả hai lần. Vùng thiếu dữ liệu không được tính là 0.</source>
-        <translation>Seules les zones mesurées les deux fois sont comparées. Une zone sans données n'est pas comptée comme 0.</translation>
+        <translation>Seules les zones mesurées les deux fois sont comparées. Une zone sans données n&apos;est pas comptée comme 0.</translation>
     </message>
     <message>
         <source>Không vùng nào thay đổi quá 50 MB.</source>
-        <translation>Aucune zone n'a varié de plus de 50 MB.</translation>
+        <translation>Aucune zone n&apos;a varié de plus de 50 MB.</translation>
     </message>
     <message>
         <source>Lịch sử dung lượng trống</source>
-        <translation>Historique de l'espace libre</translation>
+        <translation>Historique de l&apos;espace libre</translation>
     </message>
     <message>
         <source>Xuất báo cáo</source>
@@ -2559,11 +2487,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Di chuột lên điểm để xem thời gian và dung lượng. Khoảng trống là lúc không có dữ liệu.</source>
-        <translation>Survolez un point pour voir son heure et l'espace libre. Les trous sont des périodes sans données.</translation>
+        <translation>Survolez un point pour voir son heure et l&apos;espace libre. Les trous sont des périodes sans données.</translation>
     </message>
     <message>
         <source>Chưa có dữ liệu trong khoảng này. App ghi tối đa một điểm mỗi giờ khi đang chạy.</source>
-        <translation>Pas encore de données sur cette période. L'application enregistre au plus un point par heure pendant son fonctionnement.</translation>
+        <translation>Pas encore de données sur cette période. L&apos;application enregistre au plus un point par heure pendant son fonctionnement.</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -2602,7 +2530,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>So với lần quét %1</source>
-        <translation>Comparé à l'analyse effectuée %1</translation>
+        <translation>Comparé à l&apos;analyse effectuée %1</translation>
     </message>
     <message>
         <source>Quét dung lượng</source>
@@ -2614,7 +2542,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Bắt đầu quét</source>
-        <translation>Lancer l'analyse</translation>
+        <translation>Lancer l&apos;analyse</translation>
     </message>
     <message>
         <source>Giải phóng nhanh</source>
@@ -2658,7 +2586,7 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Swap (hết khi restart)</source>
-        <translation>Mémoire d'échange utilisée sur le disque</translation>
+        <translation>Mémoire d&apos;échange utilisée sur le disque</translation>
     </message>
     <message>
         <source>Hệ thống &amp; dữ liệu khác</source>
@@ -2670,11 +2598,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>%1 khả dụng (%2%)</source>
-        <translation>%1 disponibles (%2 %)</translation>
+        <translation>%1 disponibles (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>Lần quét cuối: </source>
-        <translation>Dernière analyse : </translation>
+        <translation>Dernière analyse&#xa0;: </translation>
     </message>
     <message>
         <source>chưa quét</source>
@@ -2700,11 +2628,11 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Không ghi được báo cáo: %1</source>
-        <translation>Impossible d'écrire le rapport : %1</translation>
+        <translation>Impossible d&apos;écrire le rapport&#xa0;: %1</translation>
     </message>
     <message>
         <source>Đã xuất báo cáo: %1</source>
-        <translation>Rapport exporté : %1</translation>
+        <translation>Rapport exporté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bỏ khỏi giỏ chờ xoá</source>
@@ -2720,17 +2648,17 @@ Créé par Vantrel. Niveau SÛR : contenu supprimé définitivement ; À VÉRI
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Rassemblés depuis les pages Carte de l'espace et Fichiers volumineux pour être vérifiés au même endroit. Supprimer = mettre à la corbeille (récupérable).</translation>
+        <translation>Rassemblés depuis les pages Carte de l&apos;espace et Fichiers volumineux pour être vérifiés au même endroit. Supprimer = mettre à la corbeille (récupérable).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>Le panier est vide — cliquez sur l'icône du panier dans la page Carte de l'espace ou Fichiers volumineux pour ajouter des éléments.</translation>
+        <translation>Le panier est vide — cliquez sur l&apos;icône du panier dans la page Carte de l&apos;espace ou Fichiers volumineux pour ajouter des éléments.</translation>
     </message>
     <message>
         <source>
 Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.</translation>
+Vous pouvez encore les récupérer tant que vous n&apos;avez pas vidé la corbeille.</translation>
     </message>
     <message>
         <source>Chọn tất cả an toàn</source>
@@ -2758,7 +2686,7 @@ Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.<
     </message>
     <message>
         <source>Có thể tạo lại: %1 · Thùng rác: %2 · Cân nhắc: %3</source>
-        <translation>Peut être recréé : %1 · Corbeille : %2 · À vérifier : %3</translation>
+        <translation>Peut être recréé&#xa0;: %1 · Corbeille&#xa0;: %2 · À vérifier&#xa0;: %3</translation>
     </message>
     <message>
         <source>Dọn dẹp ngay (%1)</source>
@@ -2766,29 +2694,25 @@ Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.<
     </message>
     <message>
         <source>Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.</source>
-        <translation>Éléments sûrs (%1) : le contenu de leurs caches/journaux est supprimé DÉFINITIVEMENT et ne peut pas être restauré depuis la corbeille.</translation>
+        <translation>Éléments sûrs (%1)&#xa0;: le contenu de leurs caches/journaux est supprimé DÉFINITIVEMENT et ne peut pas être restauré depuis la corbeille.</translation>
     </message>
     <message>
         <source>
 Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục chưa?</source>
         <translation>
-Éléments à vérifier (%1) : mis à la corbeille — l'espace disque n'est libéré qu'une fois la corbeille vidée. Avez-vous lu la raison donnée pour chaque élément ?</translation>
+Éléments à vérifier (%1)&#xa0;: mis à la corbeille — l&apos;espace disque n&apos;est libéré qu&apos;une fois la corbeille vidée. Avez-vous lu la raison donnée pour chaque élément&#xa0;?</translation>
     </message>
     <message>
         <source>Xoá khoảng %1?</source>
-        <translation>Supprimer environ %1 ?</translation>
+        <translation>Supprimer environ %1&#xa0;?</translation>
     </message>
     <message>
         <source>Xoá</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Vider la corbeille ?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
-        <translation>TAILLE :</translation>
+        <translation>TAILLE&#xa0;:</translation>
     </message>
     <message>
         <source>Ngưỡng quét</source>
@@ -2796,11 +2720,11 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>MỞ CUỐI:</source>
-        <translation>DERNIÈRE OUVERTURE :</translation>
+        <translation>DERNIÈRE OUVERTURE&#xa0;:</translation>
     </message>
     <message>
         <source>ĐỊNH DẠNG:</source>
-        <translation>FORMAT :</translation>
+        <translation>FORMAT&#xa0;:</translation>
     </message>
     <message>
         <source>Định dạng</source>
@@ -2832,11 +2756,11 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Kết quả đang xem: ngưỡng &gt; %1 MB · quét %2</source>
-        <translation>Résultats affichés : seuil &gt; %1 MB · recherché %2</translation>
+        <translation>Résultats affichés&#xa0;: seuil &gt; %1 MB · recherché %2</translation>
     </message>
     <message>
         <source>Ngưỡng chỉ áp dụng khi bấm Quét. Bộ lọc bên dưới áp dụng ngay trên kết quả đã có; lựa chọn của tệp còn tồn tại được giữ lại.</source>
-        <translation>Le seuil ne s'applique qu'au moment de la recherche. Les filtres ci-dessous s'appliquent immédiatement aux résultats obtenus ; la sélection des fichiers qui existent encore est conservée.</translation>
+        <translation>Le seuil ne s&apos;applique qu&apos;au moment de la recherche. Les filtres ci-dessous s&apos;appliquent immédiatement aux résultats obtenus&#xa0;; la sélection des fichiers qui existent encore est conservée.</translation>
     </message>
     <message>
         <source>Đang tìm tệp lớn…</source>
@@ -2844,7 +2768,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Quét chưa đầy đủ. Kiểm tra quyền truy cập; kết quả bên dưới có thể thiếu.</source>
-        <translation>La recherche est incomplète. Vérifiez les droits d'accès ; il manque peut-être des fichiers dans les résultats ci-dessous.</translation>
+        <translation>La recherche est incomplète. Vérifiez les droits d&apos;accès&#xa0;; il manque peut-être des fichiers dans les résultats ci-dessous.</translation>
     </message>
     <message>
         <source>Không có tệp nào khớp bộ lọc.</source>
@@ -2856,11 +2780,11 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Vẫn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
-        <translation>Vous pouvez encore les récupérer tant que vous n'avez pas vidé la corbeille.</translation>
+        <translation>Vous pouvez encore les récupérer tant que vous n&apos;avez pas vidé la corbeille.</translation>
     </message>
     <message>
         <source>Bản đồ chưa đọc đầy đủ. Kiểm tra quyền truy cập; thư mục chưa đọc được có thể không xuất hiện.</source>
-        <translation>La carte n'a pas été lue entièrement. Vérifiez les droits d'accès ; des dossiers illisibles peuvent manquer.</translation>
+        <translation>La carte n&apos;a pas été lue entièrement. Vérifiez les droits d&apos;accès&#xa0;; des dossiers illisibles peuvent manquer.</translation>
     </message>
     <message>
         <source>Finder</source>
@@ -2876,7 +2800,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
-        <translation>Cliquez sur une tuile de dossier pour descendre · clic droit : gestionnaire de fichiers / ajouter au panier · bordure blanche = dans le panier</translation>
+        <translation>Cliquez sur une tuile de dossier pour descendre · clic droit&#xa0;: gestionnaire de fichiers / ajouter au panier · bordure blanche = dans le panier</translation>
     </message>
     <message>
         <source>Thứ tự dung lượng</source>
@@ -2884,7 +2808,7 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Trang này chưa có trong phiên bản này.</source>
-        <translation>Cette page n'est pas encore disponible dans cette version.</translation>
+        <translation>Cette page n&apos;est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <source>THƯ MỤC</source>
@@ -2932,11 +2856,11 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Dung lượng ổ khởi động. Màu dùng ngưỡng mặc định: cảnh báo dưới 15%, nghiêm trọng dưới 5% hoặc 10 GB. Bấm để mở Vantrel.</source>
-        <translation>Espace libre du disque qui contient le dossier personnel. Les couleurs utilisent les seuils par défaut : avertissement sous 15 %, critique sous 5 % ou 10 GB. Cliquez pour ouvrir Vantrel.</translation>
+        <translation>Espace libre du disque qui contient le dossier personnel. Les couleurs utilisent les seuils par défaut&#xa0;: avertissement sous 15&#xa0;%, critique sous 5&#xa0;% ou 10 GB. Cliquez pour ouvrir Vantrel.</translation>
     </message>
     <message>
         <source>Thư mục cá nhân — không có quy tắc, hãy tự kiểm tra trước khi xoá (chuyển vào Thùng rác).</source>
-        <translation>Dossier personnel — aucune règle ne s'applique, vérifiez-le vous-même avant de le supprimer (mise à la corbeille).</translation>
+        <translation>Dossier personnel — aucune règle ne s&apos;applique, vérifiez-le vous-même avant de le supprimer (mise à la corbeille).</translation>
     </message>
     <message>
         <source>MÔI TRƯỜNG LẬP TRÌNH</source>
@@ -2945,22 +2869,22 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message numerus="yes">
         <source>%n mục lỗi: %1</source>
         <translation>
-            <numerusform>Échec de %n élément : %1</numerusform>
-            <numerusform>Échec de %n éléments : %1</numerusform>
+            <numerusform>Échec de %n élément&#xa0;: %1</numerusform>
+            <numerusform>Échec de %n éléments&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n thư mục đang được dùng</source>
         <translation>
-            <numerusform>%n dossier en cours d'utilisation ignoré</numerusform>
-            <numerusform>%n dossiers en cours d'utilisation ignorés</numerusform>
+            <numerusform>%n dossier en cours d&apos;utilisation ignoré</numerusform>
+            <numerusform>%n dossiers en cours d&apos;utilisation ignorés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bỏ qua %n mục: %1</source>
         <translation>
-            <numerusform>%n élément ignoré : %1</numerusform>
-            <numerusform>%n éléments ignorés : %1</numerusform>
+            <numerusform>%n élément ignoré&#xa0;: %1</numerusform>
+            <numerusform>%n éléments ignorés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2991,29 +2915,29 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message numerus="yes">
         <source>%1 sẽ được gỡ bằng Flatpak (không qua Thùng rác; cài lại được từ kho Flatpak). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>%1 sera désinstallé avec Flatpak (sans passer par la corbeille ; il peut être réinstallé depuis son dépôt Flatpak). %n fichier associé sélectionné ira à la corbeille — récupérable jusqu'à ce que vous vidiez la corbeille.</numerusform>
-            <numerusform>%1 sera désinstallé avec Flatpak (sans passer par la corbeille ; il peut être réinstallé depuis son dépôt Flatpak). %n fichiers associés sélectionnés iront à la corbeille — récupérables jusqu'à ce que vous vidiez la corbeille.</numerusform>
+            <numerusform>%1 sera désinstallé avec Flatpak (sans passer par la corbeille&#xa0;; il peut être réinstallé depuis son dépôt Flatpak). %n fichier associé sélectionné ira à la corbeille — récupérable jusqu&apos;à ce que vous vidiez la corbeille.</numerusform>
+            <numerusform>%1 sera désinstallé avec Flatpak (sans passer par la corbeille&#xa0;; il peut être réinstallé depuis son dépôt Flatpak). %n fichiers associés sélectionnés iront à la corbeille — récupérables jusqu&apos;à ce que vous vidiez la corbeille.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vantrel không tự gỡ gói của hệ thống. Hãy gỡ bằng lệnh %1 (cần mật khẩu của bạn). %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>Vantrel ne supprime pas lui-même les paquets système. Supprimez-le avec la commande %1 (votre mot de passe est nécessaire). %n fichier associé sélectionné ira à la corbeille — récupérable jusqu'à ce que vous vidiez la corbeille.</numerusform>
-            <numerusform>Vantrel ne supprime pas lui-même les paquets système. Supprimez-le avec la commande %1 (votre mot de passe est nécessaire). %n fichiers associés sélectionnés iront à la corbeille — récupérables jusqu'à ce que vous vidiez la corbeille.</numerusform>
+            <numerusform>Vantrel ne supprime pas lui-même les paquets système. Supprimez-le avec la commande %1 (votre mot de passe est nécessaire). %n fichier associé sélectionné ira à la corbeille — récupérable jusqu&apos;à ce que vous vidiez la corbeille.</numerusform>
+            <numerusform>Vantrel ne supprime pas lui-même les paquets système. Supprimez-le avec la commande %1 (votre mot de passe est nécessaire). %n fichiers associés sélectionnés iront à la corbeille — récupérables jusqu&apos;à ce que vous vidiez la corbeille.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>L'application et %n fichier associé sélectionné iront à la corbeille — récupérables jusqu'à ce que vous vidiez la corbeille.</numerusform>
-            <numerusform>L'application et %n fichiers associés sélectionnés iront à la corbeille — récupérables jusqu'à ce que vous vidiez la corbeille.</numerusform>
+            <numerusform>L&apos;application et %n fichier associé sélectionné iront à la corbeille — récupérables jusqu&apos;à ce que vous vidiez la corbeille.</numerusform>
+            <numerusform>L&apos;application et %n fichiers associés sélectionnés iront à la corbeille — récupérables jusqu&apos;à ce que vous vidiez la corbeille.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
         <translation>
-            <numerusform>%n élément associé de %1 a été mis à la corbeille. Le paquet de l'application reste installé : supprimez-le avec la commande %2 (votre mot de passe est nécessaire).</numerusform>
-            <numerusform>%n éléments associés de %1 ont été mis à la corbeille. Le paquet de l'application reste installé : supprimez-le avec la commande %2 (votre mot de passe est nécessaire).</numerusform>
+            <numerusform>%n élément associé de %1 a été mis à la corbeille. Le paquet de l&apos;application reste installé&#xa0;: supprimez-le avec la commande %2 (votre mot de passe est nécessaire).</numerusform>
+            <numerusform>%n éléments associés de %1 ont été mis à la corbeille. Le paquet de l&apos;application reste installé&#xa0;: supprimez-le avec la commande %2 (votre mot de passe est nécessaire).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3026,40 +2950,40 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
         <translation>
-            <numerusform>Le lien %1 et %n élément associé ont été mis à la corbeille — seul le lien a été déplacé ; le vrai dossier %2 reste tel quel.</numerusform>
-            <numerusform>Le lien %1 et %n éléments associés ont été mis à la corbeille — seul le lien a été déplacé ; le vrai dossier %2 reste tel quel.</numerusform>
+            <numerusform>Le lien %1 et %n élément associé ont été mis à la corbeille — seul le lien a été déplacé&#xa0;; le vrai dossier %2 reste tel quel.</numerusform>
+            <numerusform>Le lien %1 et %n éléments associés ont été mis à la corbeille — seul le lien a été déplacé&#xa0;; le vrai dossier %2 reste tel quel.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %1 và %n mục liên quan vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>
-            <numerusform>%1 et %n élément associé ont été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</numerusform>
-            <numerusform>%1 et %n éléments associés ont été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</numerusform>
+            <numerusform>%1 et %n élément associé ont été mis à la corbeille. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</numerusform>
+            <numerusform>%1 et %n éléments associés ont été mis à la corbeille. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n mục chưa xử lý được.</source>
         <translation>
-            <numerusform> %n élément n'a pas pu être traité.</numerusform>
-            <numerusform> %n éléments n'ont pas pu être traités.</numerusform>
+            <numerusform> %n élément n&apos;a pas pu être traité.</numerusform>
+            <numerusform> %n éléments n&apos;ont pas pu être traités.</numerusform>
         </translation>
     </message>
     <message>
         <source>Chuyển “%1” (%2) vào Thùng rác?</source>
-        <translation>Mettre « %1 » (%2) à la corbeille ?</translation>
+        <translation>Mettre «&#xa0;%1&#xa0;» (%2) à la corbeille&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (%1) vào Thùng rác?</source>
         <translation>
-            <numerusform>Mettre %n élément (%1) à la corbeille ?</numerusform>
-            <numerusform>Mettre %n éléments (%1) à la corbeille ?</numerusform>
+            <numerusform>Mettre %n élément (%1) à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %n éléments (%1) à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>
-            <numerusform>%n élément a été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</numerusform>
-            <numerusform>%n éléments ont été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</numerusform>
+            <numerusform>%n élément a été mis à la corbeille. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</numerusform>
+            <numerusform>%n éléments ont été mis à la corbeille. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3092,27 +3016,27 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
     </message>
     <message>
         <source>Chuyển bản trùng lặp “%1” vào Thùng rác?</source>
-        <translation>Mettre le doublon « %1 » à la corbeille ?</translation>
+        <translation>Mettre le doublon «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp trùng lặp vào Thùng rác?</source>
         <translation>
-            <numerusform>Mettre %n fichier en double à la corbeille ?</numerusform>
-            <numerusform>Mettre %n fichiers en double à la corbeille ?</numerusform>
+            <numerusform>Mettre %n fichier en double à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %n fichiers en double à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác.</source>
         <translation>
-            <numerusform>%n fichier a été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</numerusform>
-            <numerusform>%n fichiers ont été mis à la corbeille. L'espace n'est libéré qu'une fois la corbeille vidée.</numerusform>
+            <numerusform>%n fichier a été mis à la corbeille. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</numerusform>
+            <numerusform>%n fichiers ont été mis à la corbeille. L&apos;espace n&apos;est libéré qu&apos;une fois la corbeille vidée.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
         <translation>
-            <numerusform> %n fichier ignoré car ses données ont changé, il n'a pas pu être lu ou l'accès a été refusé.</numerusform>
-            <numerusform> %n fichiers ignorés car leurs données ont changé, n'ont pas pu être lues ou l'accès a été refusé.</numerusform>
+            <numerusform> %n fichier ignoré car ses données ont changé, il n&apos;a pas pu être lu ou l&apos;accès a été refusé.</numerusform>
+            <numerusform> %n fichiers ignorés car leurs données ont changé, n&apos;ont pas pu être lues ou l&apos;accès a été refusé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3130,11 +3054,11 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>
             <numerusform>
 
-Analyse incomplète : %n dossier n'a pas pu être lu entièrement. Les totaux ci-dessous peuvent être sous-estimés.
+Analyse incomplète&#xa0;: %n dossier n&apos;a pas pu être lu entièrement. Les totaux ci-dessous peuvent être sous-estimés.
 </numerusform>
             <numerusform>
 
-Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les totaux ci-dessous peuvent être sous-estimés.
+Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement. Les totaux ci-dessous peuvent être sous-estimés.
 </numerusform>
         </translation>
     </message>
@@ -3152,9 +3076,9 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>- Chưa mở &gt; 6 tháng: %n app. App không rõ ngày mở không được tính vào nhóm này.
 </source>
         <translation>
-            <numerusform>- Non ouverte depuis plus de 6 mois : %n application. Les applications dont la dernière utilisation est inconnue ne sont pas comptées ici.
+            <numerusform>- Non ouverte depuis plus de 6 mois&#xa0;: %n application. Les applications dont la dernière utilisation est inconnue ne sont pas comptées ici.
 </numerusform>
-            <numerusform>- Non ouvertes depuis plus de 6 mois : %n applications. Les applications dont la dernière utilisation est inconnue ne sont pas comptées ici.
+            <numerusform>- Non ouvertes depuis plus de 6 mois&#xa0;: %n applications. Les applications dont la dernière utilisation est inconnue ne sont pas comptées ici.
 </numerusform>
         </translation>
     </message>
@@ -3174,45 +3098,45 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Chuyển “%1” (~%2) vào Thùng rác?</source>
-        <translation>Mettre « %1 » (~%2) à la corbeille ?</translation>
+        <translation>Mettre «&#xa0;%1&#xa0;» (~%2) à la corbeille&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n mục (~%1) vào Thùng rác?</source>
         <translation>
-            <numerusform>Mettre %n élément (~%1) à la corbeille ?</numerusform>
-            <numerusform>Mettre %n éléments (~%1) à la corbeille ?</numerusform>
+            <numerusform>Mettre %n élément (~%1) à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %n éléments (~%1) à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%1” (~%2)?</source>
-        <translation>Supprimer définitivement « %1 » (~%2) ?</translation>
+        <translation>Supprimer définitivement «&#xa0;%1&#xa0;» (~%2)&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Xoá vĩnh viễn %n mục (~%1)?</source>
         <translation>
-            <numerusform>Supprimer définitivement %n élément (~%1) ?</numerusform>
-            <numerusform>Supprimer définitivement %n éléments (~%1) ?</numerusform>
+            <numerusform>Supprimer définitivement %n élément (~%1)&#xa0;?</numerusform>
+            <numerusform>Supprimer définitivement %n éléments (~%1)&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n thư mục đang được dùng.</source>
         <translation>
-            <numerusform>%n dossier en cours d'utilisation ignoré.</numerusform>
-            <numerusform>%n dossiers en cours d'utilisation ignorés.</numerusform>
+            <numerusform>%n dossier en cours d&apos;utilisation ignoré.</numerusform>
+            <numerusform>%n dossiers en cours d&apos;utilisation ignorés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bỏ qua %n mục:</source>
         <translation>
-            <numerusform>%n élément ignoré :</numerusform>
-            <numerusform>%n éléments ignorés :</numerusform>
+            <numerusform>%n élément ignoré&#xa0;:</numerusform>
+            <numerusform>%n éléments ignorés&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mục chưa xử lý được:</source>
         <translation>
-            <numerusform>%n élément n'a pas pu être traité :</numerusform>
-            <numerusform>%n éléments n'ont pas pu être traités :</numerusform>
+            <numerusform>%n élément n&apos;a pas pu être traité&#xa0;:</numerusform>
+            <numerusform>%n éléments n&apos;ont pas pu être traités&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3247,15 +3171,15 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <source>Xoá VĨNH VIỄN nội dung %n thùng rác:
 </source>
         <translation>
-            <numerusform>Supprimer DÉFINITIVEMENT le contenu de %n dossier de corbeille :
+            <numerusform>Supprimer DÉFINITIVEMENT le contenu de %n dossier de corbeille&#xa0;:
 </numerusform>
-            <numerusform>Supprimer DÉFINITIVEMENT le contenu de %n dossiers de corbeille :
+            <numerusform>Supprimer DÉFINITIVEMENT le contenu de %n dossiers de corbeille&#xa0;:
 </numerusform>
         </translation>
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation>Recherche arrêtée ; les résultats ci-dessous ne contiennent que les fichiers trouvés avant l'arrêt.</translation>
+        <translation>Recherche arrêtée&#xa0;; les résultats ci-dessous ne contiennent que les fichiers trouvés avant l&apos;arrêt.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
@@ -3266,25 +3190,25 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Chuyển “%1” vào Thùng rác?</source>
-        <translation>Mettre « %1 » à la corbeille ?</translation>
+        <translation>Mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Chuyển %n tệp vào Thùng rác?</source>
         <translation>
-            <numerusform>Mettre %n fichier à la corbeille ?</numerusform>
-            <numerusform>Mettre %n fichiers à la corbeille ?</numerusform>
+            <numerusform>Mettre %n fichier à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %n fichiers à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Có %n thư mục chưa đọc đầy đủ. Dung lượng quét có thể thiếu; kiểm tra quyền truy cập.</source>
         <translation>
-            <numerusform>%n dossier n'a pas pu être lu entièrement. Les tailles analysées peuvent être sous-estimées ; vérifiez les droits d'accès.</numerusform>
-            <numerusform>%n dossiers n'ont pas pu être lus entièrement. Les tailles analysées peuvent être sous-estimées ; vérifiez les droits d'accès.</numerusform>
+            <numerusform>%n dossier n&apos;a pas pu être lu entièrement. Les tailles analysées peuvent être sous-estimées&#xa0;; vérifiez les droits d&apos;accès.</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas pu être lus entièrement. Les tailles analysées peuvent être sous-estimées&#xa0;; vérifiez les droits d&apos;accès.</numerusform>
         </translation>
     </message>
     <message>
         <source>Không lưu được cài đặt vào %1 (%2); thay đổi chưa được lưu.</source>
-        <translation>Impossible d'enregistrer les paramètres dans %1 (%2) ; les modifications ne sont pas enregistrées.</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres dans %1 (%2) ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source> Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.</source>
@@ -3295,14 +3219,12 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
         <translation>Le nom de paquet « %1 » de %2 n&apos;est pas valide ; Vantrel ne désinstalle pas cette application et ne propose aucune commande de suppression.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Le lanceur de l'application va aussi dans la corbeille : %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 a été arrêté avant d’avoir terminé.</translation>
     </message>
     <message>
         <source>%1 không trả lời kịp thời gian cho phép nên đã bị dừng.</source>
-        <translation>%1 n'a pas terminé dans le temps permis et a été arrêté.</translation>
+        <translation>%1 n&apos;a pas terminé dans le temps permis et a été arrêté.</translation>
     </message>
     <message>
         <source>%1 in ra quá nhiều nội dung nên đã bị dừng.</source>
@@ -3310,7 +3232,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Không chạy được %1.</source>
-        <translation>Impossible d'exécuter %1.</translation>
+        <translation>Impossible d&apos;exécuter %1.</translation>
     </message>
     <message>
         <source>CÂN NHẮC · GỠ BẰNG FLATPAK</source>
@@ -3326,7 +3248,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Désinstaller = Flatpak supprime l'application, les fichiers choisis vont à la corbeille. Total ~%1</translation>
+        <translation>Désinstaller = Flatpak supprime l&apos;application, les fichiers choisis vont à la corbeille. Total ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
@@ -3374,7 +3296,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
-        <translation>Composant du système ; le désactiver peut empêcher l'ordinateur de démarrer ou toute connexion.</translation>
+        <translation>Composant du système ; le désactiver peut empêcher l&apos;ordinateur de démarrer ou toute connexion.</translation>
     </message>
     <message>
         <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
@@ -3382,7 +3304,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Màn hình đăng nhập; tắt thì không vào được giao diện đồ hoạ.</source>
-        <translation>L'écran de connexion ; désactivé, le bureau graphique devient inaccessible.</translation>
+        <translation>L&apos;écran de connexion ; désactivé, le bureau graphique devient inaccessible.</translation>
     </message>
     <message>
         <source>Máy chủ SSH; tắt thì không đăng nhập từ xa vào máy được.</source>
@@ -3390,7 +3312,7 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Dịch vụ in; tắt thì không in được.</source>
-        <translation>Service d'impression ; désactivé, plus rien ne peut être imprimé.</translation>
+        <translation>Service d&apos;impression ; désactivé, plus rien ne peut être imprimé.</translation>
     </message>
     <message>
         <source>Bluetooth; tắt thì chuột, bàn phím, tai nghe Bluetooth ngừng.</source>
@@ -3422,15 +3344,15 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Cần quyền quản trị, nhưng máy chưa cài pkexec — hãy sao chép lệnh và tự chạy.</source>
-        <translation>Nécessite les droits d'administrateur, mais pkexec n'est pas installé — copiez la commande et exécutez-la vous-même.</translation>
+        <translation>Nécessite les droits d&apos;administrateur, mais pkexec n&apos;est pas installé — copiez la commande et exécutez-la vous-même.</translation>
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
-        <translation>Impossible d'ouvrir les paramètres de démarrage : aucun outil de paramètres du bureau ni gestionnaire de fichiers.</translation>
+        <translation>Impossible d&apos;ouvrir les paramètres de démarrage : aucun outil de paramètres du bureau ni gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>Thời gian hoạt động</source>
-        <translation>Temps d'activité</translation>
+        <translation>Temps d&apos;activité</translation>
     </message>
     <message>
         <source>Tổng quan nhanh</source>
@@ -3616,7 +3538,11 @@ Analyse incomplète : %n dossiers n'ont pas pu être lus entièrement. Les tota
     </message>
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
-        <translation>Cette version de Vantrel n'a pas de source de mises à jour : elle ne recherche donc jamais de mises à jour.</translation>
+        <translation>Cette version de Vantrel n&apos;a pas de source de mises à jour : elle ne recherche donc jamais de mises à jour.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Le lanceur de l&apos;application va aussi à la corbeille&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

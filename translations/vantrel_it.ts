@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Bộ cài; thường xoá được sau khi đã cài, tải lại được từ nhà phát hành.</source>
-        <translation>Programma di installazione; di solito si può eliminare senza rischi dopo l'installazione e si può scaricare di nuovo dall'editore.</translation>
+        <translation>Programma di installazione; di solito si può eliminare senza rischi dopo l&apos;installazione e si può scaricare di nuovo dall&apos;editore.</translation>
     </message>
     <message>
         <source>Nén</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Bộ nhớ đệm người dùng &amp; ứng dụng</source>
-        <translation>Cache dell'utente e delle applicazioni</translation>
+        <translation>Cache dell&apos;utente e delle applicazioni</translation>
     </message>
     <message>
         <source>Dữ liệu lập trình viên &amp; Nhà phát triển</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>có thể cần cấp Full Disk Access</source>
-        <translation>potrebbe servire l'accesso in lettura alla cartella</translation>
+        <translation>potrebbe servire l&apos;accesso in lettura alla cartella</translation>
     </message>
     <message>
         <source>Không tìm thấy ứng dụng có tên tương ứng trong các thư mục đã kiểm tra. Dữ liệu này vẫn có thể đang được sử dụng; hãy kiểm tra trước khi chuyển vào Thùng rác.</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Tình trạng dung lượng</source>
-        <translation>Stato dell'archiviazione</translation>
+        <translation>Stato dell&apos;archiviazione</translation>
     </message>
     <message>
         <source>Tổng quan ổ đĩa</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Chuyển “%1” sang ổ ngoài?</source>
-        <translation>Spostare «%1» su un'unità esterna?</translation>
+        <translation>Spostare «%1» su un&apos;unità esterna?</translation>
     </message>
     <message>
         <source>Dữ liệu sẽ được sao chép, kiểm tra nội dung rồi tạo liên kết tại vị trí cũ. Hãy thoát ứng dụng đang dùng thư mục trước khi tiếp tục.
@@ -205,7 +205,7 @@
 Ổ ngoài phải luôn được kết nối khi sử dụng dữ liệu; một số ứng dụng không hỗ trợ liên kết này. Bản gốc được giữ làm backup, vì vậy chưa giải phóng dung lượng ổ chính. Bạn chỉ dọn backup sau khi đã kiểm tra ứng dụng hoạt động bình thường.</source>
         <translation>I dati verranno copiati, il loro contenuto verificato e nella posizione originale verrà creato un collegamento. Chiudi le applicazioni che usano la cartella prima di continuare.
 
-L'unità esterna deve restare collegata finché i dati sono in uso; alcune applicazioni non supportano questo collegamento. L'originale viene conservato come backup, quindi sul disco principale non si libera ancora spazio. Pulisci il backup solo dopo aver verificato che le applicazioni funzionano normalmente.</translation>
+L&apos;unità esterna deve restare collegata finché i dati sono in uso; alcune applicazioni non supportano questo collegamento. L&apos;originale viene conservato come backup, quindi sul disco principale non si libera ancora spazio. Pulisci il backup solo dopo aver verificato che le applicazioni funzionano normalmente.</translation>
     </message>
     <message>
         <source>Chọn thư mục đích…</source>
@@ -229,7 +229,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Thư mục này chứa một ổ đang được gắn bên trong; hãy tháo ổ đó trước khi chuyển.</source>
-        <translation>Questa cartella contiene un'unità montata; smontala prima di spostare la cartella.</translation>
+        <translation>Questa cartella contiene un&apos;unità montata; smontala prima di spostare la cartella.</translation>
     </message>
     <message>
         <source>Không thể chuyển thư mục vào bên trong chính nó.</source>
@@ -237,11 +237,11 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng.</source>
-        <translation>Scegli un'unità esterna; uno spostamento sullo stesso disco non libera spazio.</translation>
+        <translation>Scegli un&apos;unità esterna; uno spostamento sullo stesso disco non libera spazio.</translation>
     </message>
     <message>
         <source>Không đọc được thông tin ổ đích.</source>
-        <translation>Impossibile leggere le informazioni dell'unità di destinazione.</translation>
+        <translation>Impossibile leggere le informazioni dell&apos;unità di destinazione.</translation>
     </message>
     <message>
         <source>Chỉ hỗ trợ ổ ext4, XFS, Btrfs hoặc F2FS (ext2, ext3 cũng được) để giữ quyền truy cập và liên kết; ổ FAT, exFAT, NTFS, ổ mạng và ổ FUSE không dùng được.</source>
@@ -249,35 +249,35 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Không xác minh được quyền ghi hoặc dung lượng ổ đích.</source>
-        <translation>Impossibile verificare l'accesso in scrittura o lo spazio libero sull'unità di destinazione.</translation>
+        <translation>Impossibile verificare l&apos;accesso in scrittura o lo spazio libero sull&apos;unità di destinazione.</translation>
     </message>
     <message>
         <source>Bạn không có quyền ghi vào thư mục đã chọn; hãy chọn một thư mục của bạn trên ổ ngoài.</source>
-        <translation>Non puoi scrivere nella cartella scelta; scegli una tua cartella sull'unità esterna.</translation>
+        <translation>Non puoi scrivere nella cartella scelta; scegli una tua cartella sull&apos;unità esterna.</translation>
     </message>
     <message>
         <source>Ổ đích không đủ chỗ.</source>
-        <translation>L'unità di destinazione non ha abbastanza spazio.</translation>
+        <translation>L&apos;unità di destinazione non ha abbastanza spazio.</translation>
     </message>
     <message>
         <source>Đích đã có thư mục cùng tên; hãy chọn vị trí khác.</source>
-        <translation>La destinazione contiene già un elemento con questo nome; scegli un'altra posizione.</translation>
+        <translation>La destinazione contiene già un elemento con questo nome; scegli un&apos;altra posizione.</translation>
     </message>
     <message>
         <source>Sao chép thất bại; bản gốc chưa thay đổi.</source>
-        <translation>Copia non riuscita; l'originale non è stato modificato.</translation>
+        <translation>Copia non riuscita; l&apos;originale non è stato modificato.</translation>
     </message>
     <message>
         <source>Đã dừng sao chép; bản gốc chưa thay đổi. Phần đã sao chép vẫn còn ở “%1”.</source>
-        <translation>Copia interrotta; l'originale non è stato modificato. La parte già copiata si trova ancora in «%1».</translation>
+        <translation>Copia interrotta; l&apos;originale non è stato modificato. La parte già copiata si trova ancora in «%1».</translation>
     </message>
     <message>
         <source>Bản sao không khớp hoặc dữ liệu gốc đang thay đổi. Bản gốc được giữ nguyên.</source>
-        <translation>La copia non corrisponde, oppure i dati originali stanno cambiando. L'originale viene mantenuto così com'è.</translation>
+        <translation>La copia non corrisponde, oppure i dati originali stanno cambiando. L&apos;originale viene mantenuto così com&apos;è.</translation>
     </message>
     <message>
         <source>Thư mục chứa tệp đặc biệt (FIFO/socket) không sao chép được: “%1”. Bản gốc được giữ nguyên.</source>
-        <translation>La cartella contiene un file speciale (FIFO/socket) che non può essere copiato: «%1». L'originale è stato mantenuto.</translation>
+        <translation>La cartella contiene un file speciale (FIFO/socket) che non può essere copiato: «%1». L&apos;originale è stato mantenuto.</translation>
     </message>
     <message>
         <source>Bản sao hoặc liên kết đã thay đổi. Giữ backup để bạn kiểm tra trong Finder.</source>
@@ -321,7 +321,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>nằm trong vùng không bao giờ được xoá</source>
-        <translation>si trova in un'area che non viene mai eliminata</translation>
+        <translation>si trova in un&apos;area che non viene mai eliminata</translation>
     </message>
     <message>
         <source>đường dẫn nay dẫn ra ngoài thư mục nhà</source>
@@ -353,7 +353,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cache package Yarn; tải lại khi install.</source>
-        <translation>Cache dei pacchetti Yarn; scaricata di nuovo durante l'installazione.</translation>
+        <translation>Cache dei pacchetti Yarn; scaricata di nuovo durante l&apos;installazione.</translation>
     </message>
     <message>
         <source>Cache tải Homebrew.</source>
@@ -365,7 +365,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cache shader/editor Godot (lần mở đầu chậm).</source>
-        <translation>Cache degli shader/dell'editor di Godot (il primo avvio è più lento).</translation>
+        <translation>Cache degli shader/dell&apos;editor di Godot (il primo avvio è più lento).</translation>
     </message>
     <message>
         <source>Cache bản đồ Apple.</source>
@@ -401,7 +401,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Tệp đính kèm Mail đã mở; tải lại được từ máy chủ mail khi mở lại thư. Cần Full Disk Access. (Không đụng ~/Library/Mail.)</source>
-        <translation>Allegati di posta aperti; vengono riscaricati dal server di posta quando il messaggio viene riaperto. Serve l'accesso in lettura a questa cartella. (La cartella della posta in sé non viene toccata.)</translation>
+        <translation>Allegati di posta aperti; vengono riscaricati dal server di posta quando il messaggio viene riaperto. Serve l&apos;accesso in lettura a questa cartella. (La cartella della posta in sé non viene toccata.)</translation>
     </message>
     <message>
         <source>Bản archive để upload/symbolicate crash; giữ bản mới nhất, xoá bản cũ.</source>
@@ -417,11 +417,11 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Dữ liệu app Claude (session, cài đặt).</source>
-        <translation>Dati dell'applicazione Claude (sessioni, impostazioni).</translation>
+        <translation>Dati dell&apos;applicazione Claude (sessioni, impostazioni).</translation>
     </message>
     <message>
         <source>Dữ liệu app Codex.</source>
-        <translation>Dati dell'applicazione Codex.</translation>
+        <translation>Dati dell&apos;applicazione Codex.</translation>
     </message>
     <message>
         <source>Lịch sử chat Codex; xoá là mất lịch sử.</source>
@@ -465,7 +465,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cache/media Telegram; xoá trong app Telegram gọn hơn.</source>
-        <translation>Cache/media di Telegram; è più pulito eliminarli dall'interno dell'applicazione Telegram.</translation>
+        <translation>Cache/media di Telegram; è più pulito eliminarli dall&apos;interno dell&apos;applicazione Telegram.</translation>
     </message>
     <message>
         <source>Gói Dart/Flutter global (gồm tool đã `pub global activate`).</source>
@@ -683,7 +683,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Thùng rác của ổ %1 — xoá vĩnh viễn.</source>
-        <translation>Cestino dell'unità %1: viene eliminato definitivamente.</translation>
+        <translation>Cestino dell&apos;unità %1: viene eliminato definitivamente.</translation>
     </message>
     <message>
         <source>Không đọc được mục “%1” trong cài đặt; giá trị cũ đã được cất sang “%2”.</source>
@@ -699,7 +699,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Đang sao chép sang ổ ngoài…</source>
-        <translation>Copia sull'unità esterna…</translation>
+        <translation>Copia sull&apos;unità esterna…</translation>
     </message>
     <message>
         <source> Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel không tự xoá bản sao đó.</source>
@@ -719,7 +719,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Đang có một thay đổi tệp khác chạy; hãy thử lại khi nó xong.</source>
-        <translation>È in corso un'altra modifica ai file; riprova quando sarà terminata.</translation>
+        <translation>È in corso un&apos;altra modifica ai file; riprova quando sarà terminata.</translation>
     </message>
     <message>
         <source>Khác (%1)</source>
@@ -743,7 +743,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Thư mục ứng dụng: gỡ = chuyển cả thư mục vào Thùng rác.</source>
-        <translation>Cartella dell'applicazione: la disinstallazione sposta l'intera cartella nel cestino.</translation>
+        <translation>Cartella dell&apos;applicazione: la disinstallazione sposta l&apos;intera cartella nel cestino.</translation>
     </message>
     <message>
         <source>Flatpak %1: gỡ bằng Flatpak (không qua Thùng rác).</source>
@@ -791,23 +791,23 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Chưa yêu cầu ứng dụng thoát được. Hãy lưu tài liệu, thoát app rồi thử lại.</source>
-        <translation>Impossibile chiedere all'applicazione di chiudersi. Salva i documenti, chiudi l'applicazione e riprova.</translation>
+        <translation>Impossibile chiedere all&apos;applicazione di chiudersi. Salva i documenti, chiudi l&apos;applicazione e riprova.</translation>
     </message>
     <message>
         <source>Đang chờ %1 đóng. Nếu app hỏi lưu tài liệu, hãy hoàn tất trong app đó.</source>
-        <translation>In attesa della chiusura di %1. Se l'applicazione chiede di salvare i documenti, completa l'operazione nell'applicazione.</translation>
+        <translation>In attesa della chiusura di %1. Se l&apos;applicazione chiede di salvare i documenti, completa l&apos;operazione nell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất. Đang chờ ứng dụng đóng…</source>
-        <translation>È stato chiesto a %1 di fermarsi; l'applicazione non può chiedere di salvare i documenti, quindi il lavoro non salvato potrebbe andare perso. In attesa della chiusura dell'applicazione…</translation>
+        <translation>È stato chiesto a %1 di fermarsi; l&apos;applicazione non può chiedere di salvare i documenti, quindi il lavoro non salvato potrebbe andare perso. In attesa della chiusura dell&apos;applicazione…</translation>
     </message>
     <message>
         <source>Chưa tiếp tục gỡ. Ứng dụng có thể vẫn đang chờ lưu tài liệu; hãy kiểm tra rồi thử lại.</source>
-        <translation>La disinstallazione non è proseguita. L'applicazione potrebbe essere ancora in attesa di salvare documenti; controllala e riprova.</translation>
+        <translation>La disinstallazione non è proseguita. L&apos;applicazione potrebbe essere ancora in attesa di salvare documenti; controllala e riprova.</translation>
     </message>
     <message>
         <source>Đã dừng chờ. Ứng dụng chưa bị gỡ; yêu cầu thoát đã gửi không thể thu hồi.</source>
-        <translation>Attesa interrotta. L'applicazione non è stata disinstallata; la richiesta di chiusura già inviata non può essere ritirata.</translation>
+        <translation>Attesa interrotta. L&apos;applicazione non è stata disinstallata; la richiesta di chiusura già inviata non può essere ritirata.</translation>
     </message>
     <message>
         <source>%1 đang chạy</source>
@@ -815,7 +815,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng dụng có thể mất)</source>
-        <translation>L'applicazione deve essere chiusa prima di disinstallarla. Chiuderla ora? (i dati non salvati nell'applicazione potrebbero andare persi)</translation>
+        <translation>L&apos;applicazione deve essere chiusa prima di disinstallarla. Chiuderla ora? (i dati non salvati nell&apos;applicazione potrebbero andare persi)</translation>
     </message>
     <message>
         <source>Thoát và tiếp tục…</source>
@@ -835,7 +835,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source> %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ nguyên và không giải phóng chỗ.</source>
-        <translation> %1 è un collegamento: solo il collegamento finisce nel cestino; la cartella reale %2 resta com'è e non si libera spazio.</translation>
+        <translation> %1 è un collegamento: solo il collegamento finisce nel cestino; la cartella reale %2 resta com&apos;è e non si libera spazio.</translation>
     </message>
     <message>
         <source>Đang gỡ %1…</source>
@@ -851,7 +851,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
-        <translation>Impossibile disinstallare %1. I dati correlati non sono stati modificati. Apri la cartella dell'applicazione nel gestore di file e controllane i permessi. %2</translation>
+        <translation>Impossibile disinstallare %1. I dati correlati non sono stati modificati. Apri la cartella dell&apos;applicazione nel gestore di file e controllane i permessi. %2</translation>
     </message>
     <message>
         <source>Đây là dữ liệu đoán là còn sót — bạn đã xem lý do từng mục chưa? Vẫn lấy lại được từ Thùng rác.</source>
@@ -875,51 +875,51 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cache của app không còn cài.</source>
-        <translation>Cache di un'applicazione non più installata.</translation>
+        <translation>Cache di un&apos;applicazione non più installata.</translation>
     </message>
     <message>
         <source>Tệp cài đặt của app không còn cài.</source>
-        <translation>Impostazioni di un'applicazione non più installata.</translation>
+        <translation>Impostazioni di un&apos;applicazione non più installata.</translation>
     </message>
     <message>
         <source>Dữ liệu sandbox của app không còn cài — kiểm tra nếu app từng lưu tài liệu.</source>
-        <translation>Dati sandbox di un'applicazione non più installata: controllali se l'applicazione salvava documenti.</translation>
+        <translation>Dati sandbox di un&apos;applicazione non più installata: controllali se l&apos;applicazione salvava documenti.</translation>
     </message>
     <message>
         <source>Trạng thái cửa sổ của app không còn cài.</source>
-        <translation>Stato delle finestre di un'applicazione non più installata.</translation>
+        <translation>Stato delle finestre di un&apos;applicazione non più installata.</translation>
     </message>
     <message>
         <source>Dữ liệu &amp; cài đặt của app; mất khi gỡ (cài lại sẽ như mới).</source>
-        <translation>Dati e impostazioni dell'applicazione; persi con la rimozione (una reinstallazione riparte da zero).</translation>
+        <translation>Dati e impostazioni dell&apos;applicazione; persi con la rimozione (una reinstallazione riparte da zero).</translation>
     </message>
     <message>
         <source>Cache của app; xoá được khi đã gỡ app.</source>
-        <translation>Cache dell'applicazione; si può eliminare una volta disinstallata l'applicazione.</translation>
+        <translation>Cache dell&apos;applicazione; si può eliminare una volta disinstallata l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Log của app.</source>
-        <translation>Log dell'applicazione.</translation>
+        <translation>Log dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Dữ liệu sandbox của app — có thể chứa tài liệu tạo trong app, hãy kiểm tra.</source>
-        <translation>Dati sandbox dell'applicazione: possono contenere documenti creati con essa; controllali.</translation>
+        <translation>Dati sandbox dell&apos;applicazione: possono contenere documenti creati con essa; controllali.</translation>
     </message>
     <message>
         <source>Tiến trình nền tự chạy khi đăng nhập của app; nên gỡ cùng app.</source>
-        <translation>Processo in background dell'applicazione avviato all'accesso; meglio rimuoverlo insieme all'applicazione.</translation>
+        <translation>Processo in background dell&apos;applicazione avviato all&apos;accesso; meglio rimuoverlo insieme all&apos;applicazione.</translation>
     </message>
     <message>
         <source>Tệp cài đặt của app; chỉ có ích nếu cài lại.</source>
-        <translation>File di impostazioni dell'applicazione; utile solo in caso di reinstallazione.</translation>
+        <translation>File di impostazioni dell&apos;applicazione; utile solo in caso di reinstallazione.</translation>
     </message>
     <message>
         <source>Cài đặt theo máy của app.</source>
-        <translation>Impostazioni dell'applicazione specifiche di questo computer.</translation>
+        <translation>Impostazioni dell&apos;applicazione specifiche di questo computer.</translation>
     </message>
     <message>
         <source>Dữ liệu dùng chung giữa các app cùng hãng; bỏ chọn nếu còn app khác của hãng này.</source>
-        <translation>Dati condivisi dalle applicazioni di uno stesso produttore; deselezionali se resta installata un'altra applicazione di questo produttore.</translation>
+        <translation>Dati condivisi dalle applicazioni di uno stesso produttore; deselezionali se resta installata un&apos;altra applicazione di questo produttore.</translation>
     </message>
     <message>
         <source>Trạng thái cửa sổ đã lưu.</source>
@@ -927,27 +927,27 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Cookie/dữ liệu web của app.</source>
-        <translation>Cookie/dati web dell'applicazione.</translation>
+        <translation>Cookie/dati web dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Dữ liệu WebKit của app.</source>
-        <translation>Dati WebKit dell'applicazione.</translation>
+        <translation>Dati WebKit dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Cookie của app.</source>
-        <translation>Cookie dell'applicazione.</translation>
+        <translation>Cookie dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Vị trí của ứng dụng đã thay đổi.</source>
-        <translation>La posizione dell'applicazione è cambiata.</translation>
+        <translation>La posizione dell&apos;applicazione è cambiata.</translation>
     </message>
     <message>
         <source>Flatpak vẫn còn thấy ứng dụng sau khi gỡ.</source>
-        <translation>Flatpak trova ancora l'applicazione dopo la disinstallazione.</translation>
+        <translation>Flatpak trova ancora l&apos;applicazione dopo la disinstallazione.</translation>
     </message>
     <message>
         <source>Không rõ ứng dụng được cài bằng cách nào.</source>
-        <translation>Non si sa come sia stata installata l'applicazione.</translation>
+        <translation>Non si sa come sia stata installata l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Không rõ</source>
@@ -963,7 +963,7 @@ L'unità esterna deve restare collegata finché i dati sono in uso; alcune appli
     </message>
     <message>
         <source>Không duyệt hết được thư mục (quá sâu hoặc thiếu tài nguyên); có thể còn bản trùng chưa tìm thấy.</source>
-        <translation>Non è stato possibile esaminare l'intera cartella (troppo profonda o risorse esaurite); alcuni duplicati potrebbero non essere stati trovati.</translation>
+        <translation>Non è stato possibile esaminare l&apos;intera cartella (troppo profonda o risorse esaurite); alcuni duplicati potrebbero non essere stati trovati.</translation>
     </message>
     <message>
         <source>Mỗi nhóm cần giữ ít nhất một bản.</source>
@@ -1009,7 +1009,7 @@ Comando da eseguire:
         <source>
 Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.</source>
         <translation>
-Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in qualsiasi momento.</translation>
+Il servizio si ferma subito e non si avvia più all&apos;accesso; puoi riattivarlo in qualsiasi momento.</translation>
     </message>
     <message>
         <source>Bật lại</source>
@@ -1021,11 +1021,11 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Gỡ %1 khỏi Login Items?</source>
-        <translation>Rimuovere %1 dalle applicazioni d'avvio?</translation>
+        <translation>Rimuovere %1 dalle applicazioni d&apos;avvio?</translation>
     </message>
     <message>
         <source>App không bị xoá, chỉ không tự mở khi đăng nhập. macOS có thể hỏi quyền Automation lần đầu.</source>
-        <translation>L'applicazione non viene eliminata, semplicemente non si apre più all'accesso: la voce viene nascosta da una copia in ~/.config/autostart.</translation>
+        <translation>L&apos;applicazione non viene eliminata, semplicemente non si apre più all&apos;accesso: la voce viene nascosta da una copia in ~/.config/autostart.</translation>
     </message>
     <message>
         <source>Buộc thoát</source>
@@ -1041,11 +1041,11 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu).</source>
-        <translation>All'applicazione verrà chiesto di chiudersi (potrebbe chiedere di salvare i documenti).</translation>
+        <translation>All&apos;applicazione verrà chiesto di chiudersi (potrebbe chiedere di salvare i documenti).</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Applicazioni d'avvio</translation>
+        <translation>Applicazioni d&apos;avvio</translation>
     </message>
     <message>
         <source>Launch Agents</source>
@@ -1065,7 +1065,7 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Đã tắt %1 (không tự chạy lại khi khởi động).</source>
-        <translation>%1 disattivato (non si avvierà più all'avvio del sistema).</translation>
+        <translation>%1 disattivato (non si avvierà più all&apos;avvio del sistema).</translation>
     </message>
     <message>
         <source>Đã tắt %1.</source>
@@ -1085,11 +1085,11 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Gỡ lỗi: %1 — dùng System Settings → Login Items.</source>
-        <translation>Rimozione non riuscita: %1. Usa le impostazioni delle applicazioni d'avvio del tuo desktop.</translation>
+        <translation>Rimozione non riuscita: %1. Usa le impostazioni delle applicazioni d&apos;avvio del tuo desktop.</translation>
     </message>
     <message>
         <source>Đã gỡ %1 khỏi Login Items (app vẫn còn).</source>
-        <translation>%1 rimosso dalle applicazioni d'avvio (l'applicazione resta installata).</translation>
+        <translation>%1 rimosso dalle applicazioni d&apos;avvio (l&apos;applicazione resta installata).</translation>
     </message>
     <message>
         <source>Đã gửi lệnh %1 tới </source>
@@ -1101,7 +1101,7 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
-        <translation>È stato chiesto a %1 di fermarsi; l'applicazione non può chiedere di salvare i propri documenti, quindi il lavoro non salvato potrebbe andare perso.</translation>
+        <translation>È stato chiesto a %1 di fermarsi; l&apos;applicazione non può chiedere di salvare i propri documenti, quindi il lavoro non salvato potrebbe andare perso.</translation>
     </message>
     <message>
         <source>buộc thoát</source>
@@ -1120,80 +1120,12 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
         <translation>Copia il comando sudo</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; puoi aggiornare Office a mano.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>Agente SSH: git/ssh ne hanno bisogno per usare le tue chiavi.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Controllo della licenza di Office; se disattivato, Office segnala di non essere attivato.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman osserva i file per React Native; gli strumenti lo riavviano quando serve.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Monitor di Samsung Portable SSD; l'unità funziona anche senza.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Demone del software Samsung SSD; l'unità funziona normalmente anche se è disattivato.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Programma di aggiornamento di Google; Chrome continua ad aggiornarsi da solo quando viene aperto.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Controllo degli aggiornamenti di Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Programma di installazione/aggiornamento di Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Programma di aggiornamento di Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
-        <translation>Consente l'accesso non presidiato; disattivalo a meno che altre persone debbano controllare questo computer.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Demone di installazione/aggiornamento di Zoom; le riunioni Zoom continuano a funzionare.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>Componente di CleanMyMac; se disattivato, il menu e il monitoraggio dell'applicazione si fermano.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Helper di Sensei (sensori, regolazioni); l'applicazione ne ha bisogno per tutte le sue funzioni.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; se disattivato, i valori nella barra dei menu e il controllo delle ventole si fermano.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Apre Rectangle Pro all'accesso; se disattivato, apri l'applicazione tu stesso.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>Metodo di inserimento EVKey; se disattivato, apri EVKey tu stesso per scrivere in vietnamita.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard blocca la pubblicità e filtra il traffico; se disattivato, quella protezione non c'è più.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Demone VPN di Cloudflare WARP; se disattivato, WARP non si connette.</translation>
+        <translation>Consente l&apos;accesso non presidiato; disattivalo a meno che altre persone debbano controllare questo computer.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1321,7 +1253,7 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Swap lớn: RAM thiếu nên macOS ghi ra ổ. Không xoá tay được — khởi động lại máy để giải phóng, hoặc thoát ứng dụng nặng ở %1 → %2.</source>
-        <translation>Memoria di swap elevata: la memoria non bastava, quindi Linux l'ha scritta sul disco. Non si può eliminare a mano: riavvia il computer per liberarla, oppure chiudi le applicazioni pesanti in %1 → %2.</translation>
+        <translation>Memoria di swap elevata: la memoria non bastava, quindi Linux l&apos;ha scritta sul disco. Non si può eliminare a mano: riavvia il computer per liberarla, oppure chiudi le applicazioni pesanti in %1 → %2.</translation>
     </message>
     <message>
         <source>Cần giải phóng RAM: thoát ứng dụng ở trang %1 → %2.</source>
@@ -1369,7 +1301,7 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Không tháo được %1: %2 (có app đang dùng ổ?)</source>
-        <translation>Impossibile espellere %1: %2 (un'applicazione sta usando l'unità?)</translation>
+        <translation>Impossibile espellere %1: %2 (un&apos;applicazione sta usando l&apos;unità?)</translation>
     </message>
     <message>
         <source>Đã tháo %1.</source>
@@ -1401,7 +1333,7 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
     </message>
     <message>
         <source>Lần quét gần nhất cách đây %1 ngày. Bấm để xem dung lượng tăng ở đâu.</source>
-        <translation>L'ultima scansione risale a %1 giorni fa. Fai clic per vedere dove è cresciuto lo spazio occupato.</translation>
+        <translation>L&apos;ultima scansione risale a %1 giorni fa. Fai clic per vedere dove è cresciuto lo spazio occupato.</translation>
     </message>
     <message>
         <source>CPU rất nóng</source>
@@ -1437,11 +1369,7 @@ Il servizio si ferma subito e non si avvia più all'accesso; puoi riattivarlo in
         <source>
 Không lấy lại được.</source>
         <translation>
-L'operazione non può essere annullata.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Svuotare il cestino (~%1)?</translation>
+L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -1528,7 +1456,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     <message>
         <source>- Các phần dưới được thu thập ở những thời điểm riêng, không phải một ảnh chụp đồng thời.
 </source>
-        <translation>- Le sezioni seguenti sono state raccolte in momenti diversi, non come un'unica istantanea.
+        <translation>- Le sezioni seguenti sono state raccolte in momenti diversi, non come un&apos;unica istantanea.
 </translation>
     </message>
     <message>
@@ -1664,7 +1592,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     <message>
         <source>Chưa đọc danh sách.
 </source>
-        <translation>L'elenco non è stato letto.
+        <translation>L&apos;elenco non è stato letto.
 </translation>
     </message>
     <message>
@@ -1717,7 +1645,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Hãy đợi tác vụ hoàn tất trước khi thoát Vantrel.</source>
-        <translation>Attendi il termine dell'operazione prima di chiudere Vantrel.</translation>
+        <translation>Attendi il termine dell&apos;operazione prima di chiudere Vantrel.</translation>
     </message>
     <message>
         <source>Ngôn ngữ</source>
@@ -1729,7 +1657,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Áp dụng khi mở lại app</source>
-        <translation>Si applica alla riapertura dell'applicazione</translation>
+        <translation>Si applica alla riapertura dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Thư mục cha</source>
@@ -1789,7 +1717,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Nhắc quét lại khi đã lâu chưa kiểm tra</source>
-        <translation>Ricordami di ripetere la scansione dopo un po' di tempo</translation>
+        <translation>Ricordami di ripetere la scansione dopo un po&apos; di tempo</translation>
     </message>
     <message>
         <source>Sau %1 ngày</source>
@@ -1817,19 +1745,19 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Mở cùng máy</source>
-        <translation>Apri all'accesso</translation>
+        <translation>Apri all&apos;accesso</translation>
     </message>
     <message>
         <source>Không đặt được (app ký ad-hoc có thể bị chặn): %1</source>
-        <translation>Impossibile modificare (un'applicazione con firma ad hoc potrebbe essere bloccata): %1</translation>
+        <translation>Impossibile modificare (un&apos;applicazione con firma ad hoc potrebbe essere bloccata): %1</translation>
     </message>
     <message>
         <source>Đã bật mở cùng máy.</source>
-        <translation>L'apertura all'accesso è attiva.</translation>
+        <translation>L&apos;apertura all&apos;accesso è attiva.</translation>
     </message>
     <message>
         <source>Đã tắt (hoặc chờ duyệt trong System Settings → Login Items).</source>
-        <translation>Disattivata (o non ancora nell'elenco di avvio automatico).</translation>
+        <translation>Disattivata (o non ancora nell&apos;elenco di avvio automatico).</translation>
     </message>
     <message>
         <source>Chế độ:</source>
@@ -1845,7 +1773,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Đơn giản: không tự quét khi mở app. Chuyên sâu: quét toàn bộ lần đầu và hiện đủ công cụ.</source>
-        <translation>Semplice: nessuna scansione automatica all'apertura dell'applicazione. Approfondita: una scansione completa la prima volta, con tutti gli strumenti visibili.</translation>
+        <translation>Semplice: nessuna scansione automatica all&apos;apertura dell&apos;applicazione. Approfondita: una scansione completa la prima volta, con tutti gli strumenti visibili.</translation>
     </message>
     <message>
         <source>Bản đồ dung lượng:</source>
@@ -1873,11 +1801,11 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Ngôn ngữ sẽ áp dụng khi mở lại app</source>
-        <translation>La lingua verrà applicata alla riapertura dell'applicazione</translation>
+        <translation>La lingua verrà applicata alla riapertura dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Đang xử lý dữ liệu. Hãy đợi tác vụ hoàn tất trước khi khởi động lại Vantrel.</source>
-        <translation>Elaborazione dei dati. Attendi il termine dell'operazione prima di riavviare Vantrel.</translation>
+        <translation>Elaborazione dei dati. Attendi il termine dell&apos;operazione prima di riavviare Vantrel.</translation>
     </message>
     <message>
         <source>Khởi động lại Vantrel để đổi ngôn ngữ?</source>
@@ -1916,9 +1844,9 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel non raccoglie i tuoi dati personali, non li conserva fuori dal tuo computer e non li condivide.
 
-• L'applicazione usa Internet solo per cercare aggiornamenti. Puoi disattivarlo in Impostazioni → Generali; in tal caso l'applicazione non si connette a Internet. Non ci sono statistiche d'uso, pubblicità né SDK di terze parti.
+• L&apos;applicazione usa Internet solo per cercare aggiornamenti. Puoi disattivarlo in Impostazioni → Generali; in tal caso l&apos;applicazione non si connette a Internet. Non ci sono statistiche d&apos;uso, pubblicità né SDK di terze parti.
 • La scansione delle cartelle, la misurazione delle dimensioni e i suggerimenti di pulizia avvengono interamente sul tuo computer, solo nelle cartelle che il tuo account può leggere.
-• Cosa salva l'applicazione sul tuo computer: la cronologia dello spazio libero del disco (ora, spazio libero/totale) e la cronologia delle scansioni (le dimensioni di alcune cartelle personali dopo ogni scansione) in ~/.local/share/Vantrel; le preferenze, oltre ai percorsi degli elementi della cesta di eliminazione e dei backup conservati quando una cartella è stata spostata su un'unità esterna, in ~/.config/Vantrel/Vantrel.ini. Disinstallando l'applicazione questi file non vengono rimossi; puoi eliminarli tu.
+• Cosa salva l&apos;applicazione sul tuo computer: la cronologia dello spazio libero del disco (ora, spazio libero/totale) e la cronologia delle scansioni (le dimensioni di alcune cartelle personali dopo ogni scansione) in ~/.local/share/Vantrel; le preferenze, oltre ai percorsi degli elementi della cesta di eliminazione e dei backup conservati quando una cartella è stata spostata su un&apos;unità esterna, in ~/.config/Vantrel/Vantrel.ini. Disinstallando l&apos;applicazione questi file non vengono rimossi; puoi eliminarli tu.
 • I file vengono eliminati o spostati nel cestino solo dopo la tua conferma. La lettura delle cartelle segue i loro permessi, che puoi modificare in qualsiasi momento.</translation>
     </message>
     <message>
@@ -1983,7 +1911,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Vantrel chỉ dùng Internet để kiểm tra bản cập nhật mới. Tắt tuỳ chọn này, ứng dụng sẽ không kết nối Internet.</source>
-        <translation>Vantrel usa Internet solo per cercare aggiornamenti. Con questa opzione disattivata, l'applicazione non si connette a Internet.</translation>
+        <translation>Vantrel usa Internet solo per cercare aggiornamenti. Con questa opzione disattivata, l&apos;applicazione non si connette a Internet.</translation>
     </message>
     <message>
         <source>Kiểm tra cập nhật…</source>
@@ -2051,7 +1979,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Chưa có gì bị xoá. Trước khi xoá luôn có danh sách chính xác các mục để xem lại và xác nhận.</source>
-        <translation>Non è stato eliminato nulla. Prima di qualsiasi eliminazione c'è sempre un elenco esatto degli elementi da controllare e confermare.</translation>
+        <translation>Non è stato eliminato nulla. Prima di qualsiasi eliminazione c&apos;è sempre un elenco esatto degli elementi da controllare e confermare.</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn các mục bạn đã bỏ vào Thùng rác; không thể tạo lại hoặc khôi phục từ Thùng rác.</source>
@@ -2071,7 +1999,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Lần tìm này không thấy mục nào. Điều đó chưa đủ để kết luận máy sạch, vì có thể một số thư mục chưa được cấp quyền đọc.</source>
-        <translation>Questa ricerca non ha trovato elementi. Non basta per concludere che il computer è pulito, perché ad alcune cartelle potrebbe non essere stato concesso l'accesso in lettura.</translation>
+        <translation>Questa ricerca non ha trovato elementi. Non basta per concludere che il computer è pulito, perché ad alcune cartelle potrebbe non essere stato concesso l&apos;accesso in lettura.</translation>
     </message>
     <message>
         <source>Không có mục nào</source>
@@ -2115,7 +2043,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Xem danh sách</source>
-        <translation>Mostra l'elenco</translation>
+        <translation>Mostra l&apos;elenco</translation>
     </message>
     <message>
         <source>Ẩn lý do</source>
@@ -2179,7 +2107,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Đã xoá vĩnh viễn ~%1 (đo lại sau khi xoá).</source>
-        <translation>Eliminati definitivamente ~%1 (misurati di nuovo dopo l'eliminazione).</translation>
+        <translation>Eliminati definitivamente ~%1 (misurati di nuovo dopo l&apos;eliminazione).</translation>
     </message>
     <message>
         <source>Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.</source>
@@ -2255,7 +2183,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Chọn một ứng dụng để xem tệp liên quan và gỡ sạch.</source>
-        <translation>Scegli un'applicazione per vederne i file correlati e disinstallarla in modo pulito.</translation>
+        <translation>Scegli un&apos;applicazione per vederne i file correlati e disinstallarla in modo pulito.</translation>
     </message>
     <message>
         <source>App của Apple được ẩn (không gỡ được).</source>
@@ -2275,7 +2203,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Mặc định chỉ gỡ ứng dụng. Chọn thêm dữ liệu nếu bạn muốn bỏ cả cài đặt hoặc tài liệu trong app; có thể để lại để dùng khi cài lại.</source>
-        <translation>Per impostazione predefinita viene disinstallata solo l'applicazione. Scegli anche i dati se vuoi rimuoverne le impostazioni o i documenti; puoi tenerli per una reinstallazione.</translation>
+        <translation>Per impostazione predefinita viene disinstallata solo l&apos;applicazione. Scegli anche i dati se vuoi rimuoverne le impostazioni o i documenti; puoi tenerli per una reinstallazione.</translation>
     </message>
     <message>
         <source>Không tìm thấy tệp liên quan.</source>
@@ -2291,7 +2219,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Ổ ngoài: %1 — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính</source>
-        <translation>Unità esterna: %1. La disinstallazione libera spazio sull'unità esterna; i file correlati nella cartella home restano sull'unità principale</translation>
+        <translation>Unità esterna: %1. La disinstallazione libera spazio sull&apos;unità esterna; i file correlati nella cartella home restano sull&apos;unità principale</translation>
     </message>
     <message>
         <source>Ổ chính: %1</source>
@@ -2327,7 +2255,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>L'elenco potrebbe essere incompleto perché non è stato possibile leggere i dati delle applicazioni. Controlla i permessi delle tue cartelle di dati, poi riapri l'applicazione.</translation>
+        <translation>L&apos;elenco potrebbe essere incompleto perché non è stato possibile leggere i dati delle applicazioni. Controlla i permessi delle tue cartelle di dati, poi riapri l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>
@@ -2431,7 +2359,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Tính từ `netstat -ib` mỗi 2 giây, mọi giao diện trừ loopback. Không gọi mạng ra ngoài.</source>
-        <translation>Calcolato dai contatori delle interfacce del kernel (/sys/class/net) ogni 2 secondi, tutte le interfacce tranne loopback. Nessuna chiamata di rete verso l'esterno.</translation>
+        <translation>Calcolato dai contatori delle interfacce del kernel (/sys/class/net) ogni 2 secondi, tutte le interfacce tranne loopback. Nessuna chiamata di rete verso l&apos;esterno.</translation>
     </message>
     <message>
         <source>Đo lại mỗi 30 giây khi trang đang mở</source>
@@ -2439,7 +2367,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Khởi động lại: menu Apple → Restart. App không tự restart máy.</source>
-        <translation>Per riavviare: menu di spegnimento del tuo desktop → Riavvia. L'applicazione non riavvia mai il computer da sola.</translation>
+        <translation>Per riavviare: menu di spegnimento del tuo desktop → Riavvia. L&apos;applicazione non riavvia mai il computer da sola.</translation>
     </message>
     <message>
         <source>Không có ổ tháo được nào.</source>
@@ -2447,7 +2375,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn dùng ổ.</source>
-        <translation>Chiudi prima i file aperti sull'unità. Non può essere espulsa finché un'applicazione la sta ancora usando.</translation>
+        <translation>Chiudi prima i file aperti sull&apos;unità. Non può essere espulsa finché un&apos;applicazione la sta ancora usando.</translation>
     </message>
     <message>
         <source>CHƯA PHÂN LOẠI</source>
@@ -2471,11 +2399,11 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Gỡ khỏi danh sách</source>
-        <translation>Rimuovi dall'elenco</translation>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
     <message>
         <source>Tự mở khi đăng nhập; gỡ khỏi danh sách không gỡ app, mở tay vẫn chạy.</source>
-        <translation>Si apre all'accesso; rimuoverla dall'elenco non disinstalla l'applicazione, che continua a funzionare se aperta a mano.</translation>
+        <translation>Si apre all&apos;accesso; rimuoverla dall&apos;elenco non disinstalla l&apos;applicazione, che continua a funzionare se aperta a mano.</translation>
     </message>
     <message>
         <source>Dịch vụ nền (launchd)</source>
@@ -2483,11 +2411,11 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Bỏ qua com.apple.*. Mục ~/Library tắt/bật ngay; mục /Library/* cần quyền quản trị: macOS sẽ hỏi mật khẩu rồi app chạy giúp (có sẵn nút sao chép lệnh nếu bạn muốn tự chạy).</source>
-        <translation>Le tue unità systemd (~/.config/systemd/user) cambiano subito; le unità in /etc/systemd richiedono privilegi di amministratore: polkit chiede una password e l'applicazione esegue il comando per te (un pulsante copia il comando se preferisci eseguirlo tu stesso).</translation>
+        <translation>Le tue unità systemd (~/.config/systemd/user) cambiano subito; le unità in /etc/systemd richiedono privilegi di amministratore: polkit chiede una password e l&apos;applicazione esegue il comando per te (un pulsante copia il comando se preferisci eseguirlo tu stesso).</translation>
     </message>
     <message>
         <source>Mở cùng máy (Login Items)</source>
-        <translation>Apri all'accesso (applicazioni d'avvio)</translation>
+        <translation>Apri all&apos;accesso (applicazioni d&apos;avvio)</translation>
     </message>
     <message>
         <source>Danh sách từ System Events. App đăng ký qua SMAppService (macOS 13+) có thể không hiện ở đây — xem trong System Settings.</source>
@@ -2503,7 +2431,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Kiểm tra lại mỗi 3 giây khi tab đang mở. Thử Thoát trước; chỉ Buộc thoát khi app treo hẳn.</source>
-        <translation>Controllato ogni 3 secondi mentre questa scheda è aperta. Prova prima Chiudi; forza la chiusura solo quando l'applicazione è davvero bloccata.</translation>
+        <translation>Controllato ogni 3 secondi mentre questa scheda è aperta. Prova prima Chiudi; forza la chiusura solo quando l&apos;applicazione è davvero bloccata.</translation>
     </message>
     <message>
         <source>Tiêu tốn tài nguyên nhất</source>
@@ -2511,7 +2439,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Gom tiến trình con theo app. Cập nhật mỗi 3 giây khi tab đang mở. Thoát ứng dụng: dữ liệu chưa lưu có thể mất.</source>
-        <translation>I processi figli sono raggruppati per applicazione. Aggiornato ogni 3 secondi mentre questa scheda è aperta. Chiudendo un'applicazione i dati non salvati potrebbero andare persi.</translation>
+        <translation>I processi figli sono raggruppati per applicazione. Aggiornato ogni 3 secondi mentre questa scheda è aperta. Chiudendo un&apos;applicazione i dati non salvati potrebbero andare persi.</translation>
     </message>
     <message>
         <source>Sắp xếp theo</source>
@@ -2519,11 +2447,11 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>CPU của ứng dụng cộng theo các lõi nên có thể vượt 100%; CPU tổng ở trang Hệ thống được chuẩn hoá về 100%.</source>
-        <translation>La CPU di un'applicazione è sommata su tutti i core, quindi può superare il 100%; la CPU totale nella pagina Sistema è scalata al 100%.</translation>
+        <translation>La CPU di un&apos;applicazione è sommata su tutti i core, quindi può superare il 100%; la CPU totale nella pagina Sistema è scalata al 100%.</translation>
     </message>
     <message>
         <source>Không đọc được (cần quyền Automation cho System Events): %1</source>
-        <translation>Impossibile leggere le applicazioni d'avvio: %1</translation>
+        <translation>Impossibile leggere le applicazioni d&apos;avvio: %1</translation>
     </message>
     <message>
         <source>Không kiểm tra được app treo trên hệ thống này. Xem Activity Monitor.</source>
@@ -2543,7 +2471,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Chỉ so sánh vùng đo được ở cả hai lần. Vùng thiếu dữ liệu không được tính là 0.</source>
-        <translation>Vengono confrontate solo le aree misurate entrambe le volte. Un'area senza dati non viene contata come 0.</translation>
+        <translation>Vengono confrontate solo le aree misurate entrambe le volte. Un&apos;area senza dati non viene contata come 0.</translation>
     </message>
     <message>
         <source>Không vùng nào thay đổi quá 50 MB.</source>
@@ -2559,11 +2487,11 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Di chuột lên điểm để xem thời gian và dung lượng. Khoảng trống là lúc không có dữ liệu.</source>
-        <translation>Passa il puntatore su un punto per vederne l'ora e lo spazio libero. I vuoti sono periodi senza dati.</translation>
+        <translation>Passa il puntatore su un punto per vederne l&apos;ora e lo spazio libero. I vuoti sono periodi senza dati.</translation>
     </message>
     <message>
         <source>Chưa có dữ liệu trong khoảng này. App ghi tối đa một điểm mỗi giờ khi đang chạy.</source>
-        <translation>Ancora nessun dato in questo intervallo. L'applicazione registra al massimo un punto all'ora mentre è in esecuzione.</translation>
+        <translation>Ancora nessun dato in questo intervallo. L&apos;applicazione registra al massimo un punto all&apos;ora mentre è in esecuzione.</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -2596,8 +2524,8 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     <message numerus="yes">
         <source>%n điểm trong khoảng đã chọn</source>
         <translation>
-            <numerusform>%n punto nell'intervallo scelto</numerusform>
-            <numerusform>%n punti nell'intervallo scelto</numerusform>
+            <numerusform>%n punto nell&apos;intervallo scelto</numerusform>
+            <numerusform>%n punti nell&apos;intervallo scelto</numerusform>
         </translation>
     </message>
     <message>
@@ -2606,7 +2534,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Quét dung lượng</source>
-        <translation>Scansiona l'archiviazione</translation>
+        <translation>Scansiona l&apos;archiviazione</translation>
     </message>
     <message>
         <source>Phân loại theo quy tắc an toàn</source>
@@ -2724,7 +2652,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
-        <translation>La cesta è vuota: fai clic sull'icona della cesta nella pagina Mappa dello spazio o File grandi per aggiungere elementi.</translation>
+        <translation>La cesta è vuota: fai clic sull&apos;icona della cesta nella pagina Mappa dello spazio o File grandi per aggiungere elementi.</translation>
     </message>
     <message>
         <source>
@@ -2781,10 +2709,6 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     <message>
         <source>Xoá</source>
         <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Svuotare il cestino?</translation>
     </message>
     <message>
         <source>KÍCH THƯỚC:</source>
@@ -2872,7 +2796,7 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     </message>
     <message>
         <source>Chuyển sang ổ ngoài…</source>
-        <translation>Sposta su un'unità esterna…</translation>
+        <translation>Sposta su un&apos;unità esterna…</translation>
     </message>
     <message>
         <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
@@ -3005,15 +2929,15 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     <message numerus="yes">
         <source>App và %n tệp liên quan đã chọn sẽ vào Thùng rác — còn lấy lại được cho tới khi bạn dọn Thùng rác.</source>
         <translation>
-            <numerusform>L'applicazione e %n file correlato selezionato finiranno nel cestino, recuperabili finché non svuoti il cestino.</numerusform>
-            <numerusform>L'applicazione e %n file correlati selezionati finiranno nel cestino, recuperabili finché non svuoti il cestino.</numerusform>
+            <numerusform>L&apos;applicazione e %n file correlato selezionato finiranno nel cestino, recuperabili finché non svuoti il cestino.</numerusform>
+            <numerusform>L&apos;applicazione e %n file correlati selezionati finiranno nel cestino, recuperabili finché non svuoti il cestino.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Đã chuyển %n mục liên quan của %1 vào Thùng rác. Gói của ứng dụng vẫn còn: hãy gỡ bằng lệnh %2 (cần mật khẩu của bạn).</source>
         <translation>
-            <numerusform>Spostato nel cestino %n elemento correlato di %1. Il pacchetto dell'applicazione resta installato: rimuovilo con il comando %2 (richiede la tua password).</numerusform>
-            <numerusform>Spostati nel cestino %n elementi correlati di %1. Il pacchetto dell'applicazione resta installato: rimuovilo con il comando %2 (richiede la tua password).</numerusform>
+            <numerusform>Spostato nel cestino %n elemento correlato di %1. Il pacchetto dell&apos;applicazione resta installato: rimuovilo con il comando %2 (richiede la tua password).</numerusform>
+            <numerusform>Spostati nel cestino %n elementi correlati di %1. Il pacchetto dell&apos;applicazione resta installato: rimuovilo con il comando %2 (richiede la tua password).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3026,8 +2950,8 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     <message numerus="yes">
         <source>Đã chuyển liên kết %1 và %n mục liên quan vào Thùng rác — chỉ liên kết được chuyển, thư mục thật %2 vẫn giữ nguyên.</source>
         <translation>
-            <numerusform>Spostati nel cestino il collegamento %1 e %n elemento correlato: è stato spostato solo il collegamento; la cartella reale %2 resta com'è.</numerusform>
-            <numerusform>Spostati nel cestino il collegamento %1 e %n elementi correlati: è stato spostato solo il collegamento; la cartella reale %2 resta com'è.</numerusform>
+            <numerusform>Spostati nel cestino il collegamento %1 e %n elemento correlato: è stato spostato solo il collegamento; la cartella reale %2 resta com&apos;è.</numerusform>
+            <numerusform>Spostati nel cestino il collegamento %1 e %n elementi correlati: è stato spostato solo il collegamento; la cartella reale %2 resta com&apos;è.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3065,8 +2989,8 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     <message numerus="yes">
         <source> %n mục lỗi, vẫn giữ trong danh sách.</source>
         <translation>
-            <numerusform> %n elemento non riuscito resta nell'elenco.</numerusform>
-            <numerusform> %n elementi non riusciti restano nell'elenco.</numerusform>
+            <numerusform> %n elemento non riuscito resta nell&apos;elenco.</numerusform>
+            <numerusform> %n elementi non riusciti restano nell&apos;elenco.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3111,8 +3035,8 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
     <message numerus="yes">
         <source> Bỏ qua %n tệp vì dữ liệu thay đổi, không đọc được hoặc không có quyền.</source>
         <translation>
-            <numerusform> Saltato %n file perché i suoi dati sono cambiati, non è stato possibile leggerlo o l'accesso è stato negato.</numerusform>
-            <numerusform> Saltati %n file perché i loro dati sono cambiati, non è stato possibile leggerli o l'accesso è stato negato.</numerusform>
+            <numerusform> Saltato %n file perché i suoi dati sono cambiati, non è stato possibile leggerlo o l&apos;accesso è stato negato.</numerusform>
+            <numerusform> Saltati %n file perché i loro dati sono cambiati, non è stato possibile leggerli o l&apos;accesso è stato negato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3255,7 +3179,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>Đã dừng quét; kết quả bên dưới chỉ gồm các tệp tìm thấy trước khi dừng.</source>
-        <translation>Ricerca interrotta; i risultati seguenti comprendono solo i file trovati prima dell'interruzione.</translation>
+        <translation>Ricerca interrotta; i risultati seguenti comprendono solo i file trovati prima dell&apos;interruzione.</translation>
     </message>
     <message numerus="yes">
         <source>Đã chọn %n tệp · %1</source>
@@ -3295,8 +3219,6 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <translation>Il nome del pacchetto «%1» di %2 non è valido; Vantrel non disinstalla questa applicazione e non fornisce alcun comando di rimozione.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Anche il lanciatore dell'applicazione va nel cestino: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 è stato interrotto prima di finire.</translation>
     </message>
@@ -3326,7 +3248,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>Gỡ = Flatpak gỡ app, tệp đã chọn vào Thùng rác. Tổng ~%1</source>
-        <translation>Disinstalla = Flatpak rimuove l'applicazione, i file scelti vanno nel cestino. Totale ~%1</translation>
+        <translation>Disinstalla = Flatpak rimuove l&apos;applicazione, i file scelti vanno nel cestino. Totale ~%1</translation>
     </message>
     <message>
         <source>Nút Gỡ chỉ chuyển tệp đã chọn vào Thùng rác (~%1); gói gỡ bằng lệnh ở trên.</source>
@@ -3374,7 +3296,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>Thành phần của hệ thống; tắt có thể làm máy không khởi động hoặc không đăng nhập được.</source>
-        <translation>Componente del sistema; disattivarlo può impedire l'avvio del computer o l'accesso.</translation>
+        <translation>Componente del sistema; disattivarlo può impedire l&apos;avvio del computer o l&apos;accesso.</translation>
     </message>
     <message>
         <source>Quản lý mạng; tắt thì mất kết nối mạng và Wi-Fi.</source>
@@ -3398,7 +3320,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>Âm thanh của phiên; tắt thì mất tiếng.</source>
-        <translation>L'audio della sessione; disattivato, non c'è suono.</translation>
+        <translation>L&apos;audio della sessione; disattivato, non c&apos;è suono.</translation>
     </message>
     <message>
         <source>Đồng bộ tệp; tắt thì tệp ngừng đồng bộ.</source>
@@ -3426,7 +3348,7 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     </message>
     <message>
         <source>Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay trình quản lý tệp nào.</source>
-        <translation>Impossibile aprire le impostazioni di avvio: non c'è uno strumento di impostazioni del desktop né un gestore di file.</translation>
+        <translation>Impossibile aprire le impostazioni di avvio: non c&apos;è uno strumento di impostazioni del desktop né un gestore di file.</translation>
     </message>
     <message>
         <source>Thời gian hoạt động</source>
@@ -3617,6 +3539,10 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Questa build di Vantrel non ha una fonte di aggiornamenti, quindi non cerca mai aggiornamenti.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Anche il collegamento dell&apos;app va nel cestino: %1.</translation>
     </message>
 </context>
 </TS>

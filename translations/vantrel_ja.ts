@@ -1106,80 +1106,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>sudo コマンドをコピー</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate。Office から手動で更新できます。</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH エージェント — git／ssh が鍵を使うために必要です。</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Office のライセンス確認。オフにすると Office がライセンス認証されていないと表示します。</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman は React Native 用にファイルを監視します。必要なときにツールが再起動します。</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Samsung Portable SSD のモニター。これがなくてもドライブは動作します。</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Samsung SSD ソフトウェアのデーモン。オフでもドライブは通常どおり動作します。</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Google のアップデーター。Chrome は起動時に自身を更新します。</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Corel の更新確認。</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Adobe Creative Cloud のインストーラー／アップデーター。</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Cloudflare WARP のアップデーター。</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>無人アクセスを許可します。他の人がこのコンピューターを操作する必要がなければオフにしてください。</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Zoom のインストーラー／アップデーターのデーモン。Zoom ミーティングは引き続き使えます。</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac のコンポーネント。オフにするとアプリのメニューと監視が停止します。</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Sensei のヘルパー（センサー、チューニング）。アプリのすべての機能に必要です。</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus。オフにするとメニューバーの数値表示とファン制御が停止します。</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>ログイン時に Rectangle Pro を開きます。オフにした場合はアプリを手動で開いてください。</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey 入力メソッド。オフにした場合、ベトナム語を入力するには EVKey を手動で開いてください。</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard は広告をブロックし通信をフィルタリングします。オフにするとその保護はなくなります。</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Cloudflare WARP VPN のデーモン。オフにすると WARP は接続しません。</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1424,10 +1356,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Không lấy lại được.</source>
         <translation>
 この操作は元に戻せません。</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>ゴミ箱を空にしますか（約 %1）？</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2766,10 +2694,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>削除</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>ゴミ箱を空にしますか？</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>サイズ:</translation>
     </message>
@@ -3230,8 +3154,6 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>%2 のパッケージ名「%1」は無効です。Vantrel はこのアプリをアンインストールせず、削除コマンドも示しません。</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> アプリのランチャーもゴミ箱に移動します: %1。</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 は完了する前に停止されました。</translation>
     </message>
@@ -3550,6 +3472,10 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>この Vantrel のビルドには更新元がないため、アップデートを確認することはありません。</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation>アプリのランチャーもゴミ箱に移動します: %1。</translation>
     </message>
 </context>
 </TS>

@@ -1106,80 +1106,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>sudo 명령 복사</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate입니다. Office에서 직접 업데이트할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH 에이전트 — git/ssh가 키를 사용하려면 필요합니다.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Office 라이선스 확인입니다. 끄면 Office가 정품 인증되지 않았다고 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman은 React Native용으로 파일을 감시합니다. 필요할 때 도구가 다시 시작합니다.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Samsung Portable SSD 모니터입니다. 없어도 드라이브는 작동합니다.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Samsung SSD 소프트웨어 데몬입니다. 꺼도 드라이브는 정상적으로 작동합니다.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Google 업데이터입니다. Chrome은 실행될 때 스스로 업데이트합니다.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Corel 업데이트 확인입니다.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Adobe Creative Cloud 설치 프로그램/업데이터입니다.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Cloudflare WARP 업데이터입니다.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>무인 접속을 허용합니다. 다른 사람이 이 컴퓨터를 제어할 필요가 없다면 끄십시오.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Zoom 설치 프로그램/업데이터 데몬입니다. Zoom 회의는 계속 사용할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac 구성 요소입니다. 끄면 앱의 메뉴와 모니터링이 중지됩니다.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Sensei 도우미(센서, 튜닝)입니다. 앱의 모든 기능에 필요합니다.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus입니다. 끄면 메뉴 막대의 수치 표시와 팬 제어가 중지됩니다.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>로그인 시 Rectangle Pro를 엽니다. 끈 경우 앱을 직접 여십시오.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey 입력기입니다. 끈 경우 베트남어를 입력하려면 EVKey를 직접 여십시오.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard는 광고를 차단하고 트래픽을 필터링합니다. 끄면 이 보호 기능이 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Cloudflare WARP VPN 데몬입니다. 끄면 WARP가 연결되지 않습니다.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1424,10 +1356,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Không lấy lại được.</source>
         <translation>
 이 작업은 되돌릴 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>휴지통을 비우시겠습니까(약 %1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2766,10 +2694,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>삭제</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>휴지통을 비우시겠습니까?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>크기:</translation>
     </message>
@@ -3230,8 +3154,6 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>%2의 패키지 이름 “%1”이(가) 올바르지 않습니다. Vantrel은 이 앱을 제거하지 않으며 제거 명령도 제시하지 않습니다.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> 앱의 실행 항목도 휴지통으로 이동합니다: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1이(가) 끝나기 전에 중지되었습니다.</translation>
     </message>
@@ -3550,6 +3472,10 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>이 Vantrel 빌드에는 업데이트 소스가 없으므로 업데이트를 확인하지 않습니다.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> 앱의 실행 아이콘도 휴지통으로 이동합니다: %1.</translation>
     </message>
 </context>
 </TS>

@@ -445,7 +445,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Binary công cụ; xoá thì phải cài lại.</source>
-        <translation>Binaire bestanden van hulpprogramma's; na verwijderen moet u ze opnieuw installeren.</translation>
+        <translation>Binaire bestanden van hulpprogramma&apos;s; na verwijderen moet u ze opnieuw installeren.</translation>
     </message>
     <message>
         <source>Log WorkBuddy; thường xoá được, trừ khi đang debug.</source>
@@ -469,7 +469,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Gói Dart/Flutter global (gồm tool đã `pub global activate`).</source>
-        <translation>Globale Dart/Flutter-pakketten (inclusief hulpprogramma's van `pub global activate`).</translation>
+        <translation>Globale Dart/Flutter-pakketten (inclusief hulpprogramma&apos;s van `pub global activate`).</translation>
     </message>
     <message>
         <source>Repo spec CocoaPods; tải lại được nhưng chậm.</source>
@@ -525,7 +525,7 @@ De externe schijf moet aangesloten blijven zolang de gegevens in gebruik zijn; s
     </message>
     <message>
         <source>Cấu hình công cụ dòng lệnh.</source>
-        <translation>Instellingen van alle desktoptoepassingen en opdrachtregelprogramma's.</translation>
+        <translation>Instellingen van alle desktoptoepassingen en opdrachtregelprogramma&apos;s.</translation>
     </message>
     <message>
         <source>Cấu hình, memory, lịch sử Claude Code.</source>
@@ -1120,80 +1120,12 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
         <translation>sudo-opdracht kopiëren</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; u kunt handmatig bijwerken in Office.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH-agent — git/ssh hebben deze nodig om uw sleutels te gebruiken.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Licentiecontrole van Office; indien uitgeschakeld meldt Office dat het niet is geactiveerd.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman bewaakt bestanden voor React Native; de hulpprogramma's starten het opnieuw wanneer nodig.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Monitor voor Samsung Portable SSD; de schijf werkt ook zonder.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Daemon van de Samsung SSD-software; de schijf werkt normaal wanneer deze is uitgeschakeld.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Updateprogramma van Google; Chrome werkt zichzelf nog steeds bij wanneer het wordt geopend.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Updatecontrole van Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Installatie-/updateprogramma van Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Updateprogramma van Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Maakt onbeheerde toegang mogelijk; schakel uit tenzij anderen deze computer moeten kunnen bedienen.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Installatie-/updatedaemon van Zoom; Zoom-vergaderingen blijven werken.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>Onderdeel van CleanMyMac; indien uitgeschakeld stoppen het menu en de bewaking van de toepassing.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Hulpprogramma van Sensei (sensoren, afstemming); de toepassing heeft het nodig voor al haar functies.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; indien uitgeschakeld stoppen de cijfers in de menubalk en de ventilatorregeling.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Opent Rectangle Pro bij het aanmelden; indien uitgeschakeld opent u de toepassing zelf.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey-invoermethode; indien uitgeschakeld opent u EVKey zelf om Vietnamees te typen.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard blokkeert advertenties en filtert verkeer; indien uitgeschakeld vervalt die bescherming.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>VPN-daemon van Cloudflare WARP; indien uitgeschakeld maakt WARP geen verbinding.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1438,10 +1370,6 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
 Không lấy lại được.</source>
         <translation>
 Dit kan niet ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Prullenbak legen (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -1916,7 +1844,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel verzamelt uw persoonlijke gegevens niet, slaat ze niet buiten uw computer op en deelt ze niet.
 
-• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK's van derden.
+• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK&apos;s van derden.
 • Het scannen van mappen, het meten van groottes en het voorstellen van opruimacties gebeuren volledig op uw computer, alleen in de mappen die uw account mag lezen.
 • Wat de toepassing op uw computer opslaat: de geschiedenis van de vrije schijfruimte (tijd, vrije/totale ruimte) en de scangeschiedenis (de groottes van enkele persoonlijke mappen na elke scan) in ~/.local/share/Vantrel; de voorkeuren, en de paden van de items in de verwijdermand en van de back-ups die worden bewaard wanneer een map naar een externe schijf is verplaatst, in ~/.config/Vantrel/Vantrel.ini. Bij het de-installeren van de toepassing worden deze bestanden niet verwijderd; u kunt ze zelf verwijderen.
 • Bestanden worden alleen verwijderd of naar de prullenbak verplaatst wanneer u dat bevestigt. Het lezen van mappen volgt hun bestandsrechten, die u op elk moment kunt wijzigen.</translation>
@@ -2351,7 +2279,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Đoán theo tên/bundle id không khớp app nào đã cài — CÂN NHẮC, chỉ chuyển vào Thùng rác.</source>
-        <translation>Afgeleid uit namen/toepassings-ID's die bij geen enkele geïnstalleerde toepassing horen — CONTROLEREN, alleen naar de prullenbak verplaatst.</translation>
+        <translation>Afgeleid uit namen/toepassings-ID&apos;s die bij geen enkele geïnstalleerde toepassing horen — CONTROLEREN, alleen naar de prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>Hiện mục &lt; 1 MB</source>
@@ -2720,7 +2648,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     </message>
     <message>
         <source>Gom từ Bản đồ dung lượng và Tệp lớn để xem lại một chỗ. Xoá = chuyển vào Thùng rác (lấy lại được).</source>
-        <translation>Verzameld uit de pagina's Ruimtekaart en Grote bestanden om op één plek te controleren. Verwijderen = naar de prullenbak verplaatsen (terug te halen).</translation>
+        <translation>Verzameld uit de pagina&apos;s Ruimtekaart en Grote bestanden om op één plek te controleren. Verwijderen = naar de prullenbak verplaatsen (terug te halen).</translation>
     </message>
     <message>
         <source>Giỏ trống — bấm biểu tượng giỏ ở Bản đồ dung lượng hoặc Tệp lớn để thêm.</source>
@@ -2781,10 +2709,6 @@ Te controleren items (%1): naar de prullenbak verplaatst — de schijfruimte kom
     <message>
         <source>Xoá</source>
         <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Prullenbak legen?</translation>
     </message>
     <message>
         <source>KÍCH THƯỚC:</source>
@@ -2972,7 +2896,7 @@ Te controleren items (%1): naar de prullenbak verplaatst — de schijfruimte kom
     </message>
     <message>
         <source>Video / project (CapCut, Final Cut).</source>
-        <translation>Video's en videobewerkingsprojecten.</translation>
+        <translation>Video&apos;s en videobewerkingsprojecten.</translation>
     </message>
     <message numerus="yes">
         <source>Đang chuyển %n mục vào Thùng rác…</source>
@@ -3295,8 +3219,6 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <translation>De pakketnaam “%1” van %2 is ongeldig; Vantrel de-installeert deze toepassing niet en geeft geen verwijderopdracht.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> De starter van de toepassing gaat ook naar de prullenbak: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 is gestopt voordat het klaar was.</translation>
     </message>
@@ -3617,6 +3539,10 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Deze versie van Vantrel heeft geen updatebron en controleert dus nooit op updates.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
     </message>
 </context>
 </TS>

@@ -1134,80 +1134,12 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
         <translation>Skopiuj polecenie sudo</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; pakiet Office można aktualizować ręcznie.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>Agent SSH — git/ssh potrzebują go do używania Twoich kluczy.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Sprawdzanie licencji Office; po wyłączeniu Office zgłasza brak aktywacji.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman obserwuje pliki dla React Native; narzędzia uruchomią go ponownie w razie potrzeby.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Monitor Samsung Portable SSD; dysk działa bez niego.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Usługa oprogramowania Samsung SSD; po wyłączeniu dysk działa normalnie.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Aktualizator Google; Chrome nadal aktualizuje się sam po otwarciu.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Sprawdzanie aktualizacji Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Instalator/aktualizator Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Aktualizator Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Umożliwia dostęp nienadzorowany; wyłącz, chyba że inni muszą sterować tym komputerem.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Usługa instalatora/aktualizatora Zoom; spotkania Zoom nadal działają.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>Składnik CleanMyMac; po wyłączeniu menu i monitorowanie aplikacji przestają działać.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Pomocnik Sensei (czujniki, dostrajanie); aplikacja potrzebuje go do wszystkich funkcji.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; po wyłączeniu znikają wskaźniki na pasku menu i sterowanie wentylatorami.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Otwiera Rectangle Pro przy logowaniu; po wyłączeniu otwieraj aplikację samodzielnie.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>Metoda wprowadzania EVKey; po wyłączeniu otwieraj EVKey samodzielnie, aby pisać po wietnamsku.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard blokuje reklamy i filtruje ruch; po wyłączeniu ta ochrona znika.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Usługa VPN Cloudflare WARP; po wyłączeniu WARP się nie łączy.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1452,10 +1384,6 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
 Không lấy lại được.</source>
         <translation>
 Tej operacji nie można cofnąć.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Opróżnić kosz (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2800,10 +2728,6 @@ Elementy do sprawdzenia (%1): przenoszone do kosza — miejsce na dysku zostanie
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Opróżnić kosz?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>ROZMIAR:</translation>
     </message>
@@ -3360,8 +3284,6 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <translation>Nazwa pakietu „%1” aplikacji %2 jest nieprawidłowa; Vantrel nie odinstalowuje tej aplikacji i nie podaje polecenia usunięcia.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Skrót aplikacji również trafi do kosza: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 zatrzymano przed zakończeniem.</translation>
     </message>
@@ -3684,6 +3606,10 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Ta kompilacja Vantrel nie ma źródła aktualizacji, więc nigdy nie sprawdza aktualizacji.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Skrót aplikacji również trafi do kosza: %1.</translation>
     </message>
 </context>
 </TS>

@@ -1120,80 +1120,12 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
         <translation>Copiar comando sudo</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; pode atualizar manualmente no Office.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>Agente SSH — o git/ssh precisam dele para usar as suas chaves.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Verificação de licença do Office; quando desativada, o Office indica que não está ativado.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>O Watchman vigia ficheiros para o React Native; as ferramentas voltam a iniciá-lo quando necessário.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Monitor do Samsung Portable SSD; a unidade funciona sem ele.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Daemon do software Samsung SSD; a unidade funciona normalmente quando está desativado.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Atualizador da Google; o Chrome continua a atualizar-se quando é aberto.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Verificação de atualizações da Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Instalador/atualizador do Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Atualizador do Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Permite acesso não assistido; desative, a menos que outras pessoas precisem de controlar este computador.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Daemon instalador/atualizador do Zoom; as reuniões do Zoom continuam a funcionar.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>Componente do CleanMyMac; quando desativado, o menu e a monitorização da aplicação param.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Auxiliar do Sensei (sensores, ajustes); a aplicação precisa dele para todas as funcionalidades.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; quando desativado, os valores na barra de menus e o controlo das ventoinhas param.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Abre o Rectangle Pro ao iniciar sessão; quando desativado, abra a aplicação manualmente.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>Método de introdução EVKey; quando desativado, abra o EVKey manualmente para escrever em vietnamita.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>O AdGuard bloqueia anúncios e filtra o tráfego; quando desativado, essa proteção deixa de existir.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Daemon de VPN do Cloudflare WARP; quando desativado, o WARP não se liga.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1438,10 +1370,6 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
 Không lấy lại được.</source>
         <translation>
 Esta ação não pode ser anulada.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Esvaziar o Lixo (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2783,10 +2711,6 @@ Itens a rever (%1): movidos para o Lixo — o espaço em disco só é libertado 
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Esvaziar o Lixo?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>TAMANHO:</translation>
     </message>
@@ -3295,8 +3219,6 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <translation>O nome de pacote “%1” de %2 não é válido; o Vantrel não desinstala esta aplicação nem indica um comando de remoção.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 foi interrompido antes de terminar.</translation>
     </message>
@@ -3617,6 +3539,10 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Esta versão do Vantrel não tem origem de atualizações, pelo que nunca procura atualizações.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
     </message>
 </context>
 </TS>

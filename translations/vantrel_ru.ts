@@ -1134,80 +1134,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>Копировать команду sudo</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; обновлять Office можно вручную.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>Агент SSH — он нужен git/ssh для использования ваших ключей.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Проверка лицензии Office; если отключить, Office сообщит, что не активирован.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman следит за файлами для React Native; инструменты сами запустят его снова при необходимости.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Монитор Samsung Portable SSD; диск работает и без него.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Служба ПО Samsung SSD; без неё диск работает нормально.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Средство обновления Google; Chrome всё равно обновляется сам при открытии.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Проверка обновлений Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Установщик и средство обновления Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Средство обновления Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Разрешает доступ без присмотра; отключите, если другим не нужно управлять этим компьютером.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Служба установки и обновления Zoom; встречи Zoom работают и без неё.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>Компонент CleanMyMac; если отключить, меню и мониторинг приложения перестанут работать.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Помощник Sensei (датчики, настройка); он нужен приложению для всех функций.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; если отключить, пропадут показатели в строке меню и управление вентиляторами.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Открывает Rectangle Pro при входе; если отключить, открывайте приложение сами.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>Метод ввода EVKey; если отключить, открывайте EVKey сами, чтобы печатать по-вьетнамски.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard блокирует рекламу и фильтрует трафик; если отключить, эта защита пропадёт.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Служба VPN Cloudflare WARP; если отключить, WARP не подключится.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1452,10 +1384,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Không lấy lại được.</source>
         <translation>
 Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Очистить корзину (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2800,10 +2728,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Очистить корзину?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>РАЗМЕР:</translation>
     </message>
@@ -3360,8 +3284,6 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>Имя пакета «%1» приложения %2 недопустимо; Vantrel не удаляет это приложение и не предлагает команду удаления.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Ярлык приложения тоже отправится в корзину: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 остановлен до завершения.</translation>
     </message>
@@ -3684,6 +3606,10 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>В этой сборке Vantrel нет источника обновлений, поэтому она никогда не проверяет обновления.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Ярлык приложения тоже будет перемещён в корзину: %1.</translation>
     </message>
 </context>
 </TS>

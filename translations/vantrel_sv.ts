@@ -1120,80 +1120,12 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
         <translation>Kopiera sudo-kommando</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; du kan uppdatera för hand i Office.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH-agent — git/ssh behöver den för att använda dina nycklar.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Licenskontroll för Office; när den är avstängd rapporterar Office att det inte är aktiverat.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman bevakar filer åt React Native; verktygen startar den igen vid behov.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Övervakare för Samsung Portable SSD; enheten fungerar utan den.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Demon för Samsungs SSD-programvara; enheten fungerar normalt när den är avstängd.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Googles uppdaterare; Chrome uppdaterar sig fortfarande själv när det öppnas.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Uppdateringskontroll från Corel.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Installations-/uppdateringsprogram för Adobe Creative Cloud.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Uppdaterare för Cloudflare WARP.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Tillåter obevakad åtkomst; stäng av om inte andra behöver styra den här datorn.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Zooms installations-/uppdateringsdemon; Zoom-möten fungerar fortfarande.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac-komponent; när den är avstängd slutar programmets meny och övervakning att fungera.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Hjälpprogram för Sensei (sensorer, justering); programmet behöver det för alla sina funktioner.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; när den är avstängd försvinner siffrorna i menyraden och fläktstyrningen.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Öppnar Rectangle Pro vid inloggning; när den är avstängd öppnar du programmet själv.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>Inmatningsmetoden EVKey; när den är avstängd öppnar du EVKey själv för att skriva vietnamesiska.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard blockerar annonser och filtrerar trafik; när den är avstängd försvinner det skyddet.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>VPN-demon för Cloudflare WARP; när den är avstängd ansluter inte WARP.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1438,10 +1370,6 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
 Không lấy lại được.</source>
         <translation>
 Detta kan inte ångras.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Töm papperskorgen (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2783,10 +2711,6 @@ Objekt att granska (%1): flyttas till papperskorgen — diskutrymmet frigörs f�
         <translation>Ta bort</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Töm papperskorgen?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>STORLEK:</translation>
     </message>
@@ -3295,8 +3219,6 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <translation>Paketnamnet ”%1” för %2 är ogiltigt; Vantrel avinstallerar inte programmet och visar inget kommando för att ta bort det.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Programmets startare flyttas också till papperskorgen: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 stoppades innan det var klart.</translation>
     </message>
@@ -3617,6 +3539,10 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Den här versionen av Vantrel har ingen uppdateringskälla och söker därför aldrig efter uppdateringar.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Appens genväg flyttas också till papperskorgen: %1.</translation>
     </message>
 </context>
 </TS>

@@ -1106,80 +1106,12 @@ Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zam
         <translation>sudo komutunu kopyala</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate; Office’i elle güncelleyebilirsiniz.</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH aracısı — git/ssh anahtarlarınızı kullanmak için buna ihtiyaç duyar.</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Office lisans denetimi; kapalıyken Office etkinleştirilmediğini bildirir.</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman, React Native için dosyaları izler; araçlar gerektiğinde onu yeniden başlatır.</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Samsung Portable SSD izleyicisi; sürücü onsuz da çalışır.</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Samsung SSD yazılım hizmeti; kapalıyken sürücü normal çalışır.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Google güncelleyicisi; Chrome açıldığında kendini yine de günceller.</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Corel güncelleme denetimi.</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Adobe Creative Cloud yükleyicisi/güncelleyicisi.</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Cloudflare WARP güncelleyicisi.</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>Gözetimsiz erişime izin verir; başkalarının bu bilgisayarı denetlemesi gerekmiyorsa kapatın.</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Zoom yükleyici/güncelleyici hizmeti; Zoom toplantıları yine de çalışır.</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac bileşeni; kapalıyken uygulamanın menüsü ve izlemesi durur.</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Sensei yardımcısı (algılayıcılar, ayar); uygulama tüm özellikleri için buna ihtiyaç duyar.</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus; kapalıyken menü çubuğu değerleri ve fan denetimi durur.</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>Rectangle Pro’yu oturum açılışında açar; kapalıyken uygulamayı kendiniz açın.</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey giriş yöntemi; kapalıyken Vietnamca yazmak için EVKey’i kendiniz açın.</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard reklamları engeller ve trafiği süzer; kapalıyken bu koruma ortadan kalkar.</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Cloudflare WARP VPN hizmeti; kapalıyken WARP bağlanmaz.</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1424,10 +1356,6 @@ Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zam
 Không lấy lại được.</source>
         <translation>
 Bu işlem geri alınamaz.</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>Çöp Kutusu boşaltılsın mı (~%1)?</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2766,10 +2694,6 @@ Gözden geçirilmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk a
         <translation>Sil</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>Çöp Kutusu boşaltılsın mı?</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>BOYUT:</translation>
     </message>
@@ -3230,8 +3154,6 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation>%2 uygulamasının “%1” paket adı geçersiz; Vantrel bu uygulamayı kaldırmaz ve kaldırma komutu vermez.</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> Uygulamanın başlatıcısı da Çöp Kutusuna gider: %1.</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 bitmeden durduruldu.</translation>
     </message>
@@ -3550,6 +3472,10 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>Bu Vantrel derlemesinin güncelleme kaynağı yok, bu yüzden hiçbir zaman güncelleme denetlemez.</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation> Uygulamanın kısayolu da Çöp Kutusuna taşınır: %1.</translation>
     </message>
 </context>
 </TS>

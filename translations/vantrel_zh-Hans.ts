@@ -1106,80 +1106,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>复制 sudo 命令</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate；您可以在 Office 中手动更新。</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH 代理——git/ssh 需要它来使用您的密钥。</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Office 许可证检查；关闭后 Office 会提示未激活。</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman 为 React Native 监视文件；需要时相关工具会重新启动它。</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Samsung Portable SSD 监视程序；没有它磁盘也能正常工作。</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Samsung SSD 软件守护进程；关闭后磁盘仍正常工作。</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Google 更新程序；打开 Chrome 时它仍会自行更新。</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Corel 更新检查。</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Adobe Creative Cloud 安装/更新程序。</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Cloudflare WARP 更新程序。</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>允许无人值守访问；除非需要他人控制这台电脑，否则请关闭。</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Zoom 安装/更新守护进程；Zoom 会议仍可正常使用。</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac 组件；关闭后该应用的菜单和监控将停止。</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Sensei 助手（传感器、调优）；该应用的全部功能都需要它。</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus；关闭后菜单栏数据和风扇控制将停止。</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>登录时打开 Rectangle Pro；关闭后需自行打开该应用。</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey 输入法；关闭后需自行打开 EVKey 才能输入越南语。</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard 拦截广告并过滤流量；关闭后将失去这项保护。</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Cloudflare WARP VPN 守护进程；关闭后 WARP 无法连接。</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1424,10 +1356,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Không lấy lại được.</source>
         <translation>
 此操作无法撤销。</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>清空回收站（约 %1）？</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2766,10 +2694,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>删除</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>清空回收站？</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>大小：</translation>
     </message>
@@ -3230,8 +3154,6 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>%2 的软件包名称“%1”无效；Vantrel 不会卸载此应用，也不提供卸载命令。</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> 应用的启动器也会移至回收站：%1。</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 在完成前已被停止。</translation>
     </message>
@@ -3550,6 +3472,10 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>此 Vantrel 版本没有更新源，因此从不检查更新。</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation>应用的启动器也会移至回收站：%1。</translation>
     </message>
 </context>
 </TS>

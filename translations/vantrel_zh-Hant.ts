@@ -1106,80 +1106,12 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>複製 sudo 指令</translation>
     </message>
     <message>
-        <source>Microsoft AutoUpdate; cập nhật tay trong Office được.</source>
-        <translation>Microsoft AutoUpdate；您可以在 Office 中手動更新。</translation>
-    </message>
-    <message>
         <source>SSH agent — git/ssh cần để dùng khoá.</source>
         <translation>SSH 代理程式——git／ssh 需要它來使用您的金鑰。</translation>
     </message>
     <message>
-        <source>Kiểm tra bản quyền Office; tắt thì Office báo chưa kích hoạt.</source>
-        <translation>Office 授權檢查；停用後 Office 會顯示未啟用。</translation>
-    </message>
-    <message>
-        <source>Watchman theo dõi file cho React Native; công cụ tự bật lại khi cần.</source>
-        <translation>Watchman 為 React Native 監看檔案；需要時相關工具會重新啟動它。</translation>
-    </message>
-    <message>
-        <source>Theo dõi ổ Samsung Portable SSD; không cần để ổ chạy.</source>
-        <translation>Samsung Portable SSD 監控程式；沒有它磁碟也能正常運作。</translation>
-    </message>
-    <message>
-        <source>Daemon phần mềm Samsung SSD; ổ vẫn chạy bình thường khi tắt.</source>
-        <translation>Samsung SSD 軟體常駐程式；停用後磁碟仍可正常運作。</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Google; Chrome vẫn tự cập nhật khi mở.</source>
-        <translation>Google 更新程式；開啟 Chrome 時它仍會自行更新。</translation>
-    </message>
-    <message>
-        <source>Kiểm tra cập nhật Corel.</source>
-        <translation>Corel 更新檢查。</translation>
-    </message>
-    <message>
-        <source>Trình cài/cập nhật Adobe Creative Cloud.</source>
-        <translation>Adobe Creative Cloud 安裝／更新程式。</translation>
-    </message>
-    <message>
-        <source>Tự cập nhật Cloudflare WARP.</source>
-        <translation>Cloudflare WARP 更新程式。</translation>
-    </message>
-    <message>
         <source>Cho phép truy cập không giám sát; tắt nếu không cần người khác điều khiển máy.</source>
         <translation>允許無人看管的存取；除非需要他人控制這部電腦，否則請停用。</translation>
-    </message>
-    <message>
-        <source>Daemon cài/cập nhật Zoom; Zoom vẫn họp được.</source>
-        <translation>Zoom 安裝／更新常駐程式；Zoom 會議仍可正常使用。</translation>
-    </message>
-    <message>
-        <source>Thành phần CleanMyMac; tắt thì menu/giám sát của app ngừng.</source>
-        <translation>CleanMyMac 元件；停用後該應用程式的選單與監控將停止。</translation>
-    </message>
-    <message>
-        <source>Helper của Sensei (đọc cảm biến, tối ưu); app cần để chạy đủ tính năng.</source>
-        <translation>Sensei 輔助程式（感測器、調校）；該應用程式的所有功能都需要它。</translation>
-    </message>
-    <message>
-        <source>iStat Menus; tắt thì số liệu thanh menu/quạt ngừng.</source>
-        <translation>iStat Menus；停用後選單列數據與風扇控制將停止。</translation>
-    </message>
-    <message>
-        <source>Mở Rectangle Pro khi đăng nhập; tắt thì phải tự mở app.</source>
-        <translation>登入時開啟 Rectangle Pro；停用後請自行開啟該應用程式。</translation>
-    </message>
-    <message>
-        <source>Bộ gõ EVKey; tắt thì phải tự mở EVKey để gõ tiếng Việt.</source>
-        <translation>EVKey 輸入法；停用後需自行開啟 EVKey 才能輸入越南文。</translation>
-    </message>
-    <message>
-        <source>AdGuard chặn quảng cáo/lọc mạng; tắt thì mất bảo vệ.</source>
-        <translation>AdGuard 會封鎖廣告並過濾流量；停用後將失去這項保護。</translation>
-    </message>
-    <message>
-        <source>Daemon VPN Cloudflare WARP; tắt thì WARP không kết nối.</source>
-        <translation>Cloudflare WARP VPN 常駐程式；停用後 WARP 無法連線。</translation>
     </message>
     <message>
         <source>Chưa phân loại — tra tên trước khi tắt.</source>
@@ -1424,10 +1356,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Không lấy lại được.</source>
         <translation>
 此動作無法復原。</translation>
-    </message>
-    <message>
-        <source>Dọn sạch Thùng rác (~%1)?</source>
-        <translation>要清空垃圾桶（約 %1）嗎？</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn</source>
@@ -2766,10 +2694,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>刪除</translation>
     </message>
     <message>
-        <source>Dọn sạch Thùng rác?</source>
-        <translation>要清空垃圾桶嗎？</translation>
-    </message>
-    <message>
         <source>KÍCH THƯỚC:</source>
         <translation>大小：</translation>
     </message>
@@ -3230,8 +3154,6 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>%2 的套件名稱「%1」無效；Vantrel 不會解除安裝此應用程式，也不提供移除指令。</translation>
     </message>
     <message>
-        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
-        <translation> 應用程式的啟動項目也會移至垃圾桶：%1。</translation>
         <source>%1 đã bị dừng trước khi xong.</source>
         <translation>%1 在完成前已被停止。</translation>
     </message>
@@ -3550,6 +3472,10 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Bản Vantrel này không có nguồn cập nhật nên không bao giờ kiểm tra cập nhật.</source>
         <translation>此 Vantrel 版本沒有更新來源，因此從不檢查更新。</translation>
+    </message>
+    <message>
+        <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
+        <translation>App 的啟動器也會移至垃圾桶：%1。</translation>
     </message>
 </context>
 </TS>

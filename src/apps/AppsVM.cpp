@@ -322,6 +322,14 @@ QString AppsVM::invalidNameText(const AppInfo& info) {
         .arg(info.package, info.name);
 }
 
+// What the uninstall question says of an application, read on the pool: the processes
+// that are it (every process of the user is read) and, when none runs, its own launcher
+// files (the user's icon folders are walked).
+struct AppsVM::UninstallFacts {
+    QList<platform::UserProcess> running;
+    QStringList launcher;
+};
+
 void AppsVM::askUninstall(const AppInfo& info) {
     // A name that fails its grammar came from a hostile entry or tool: nothing is built
     // from it, no command is shown.
@@ -329,17 +337,43 @@ void AppsVM::askUninstall(const AppInfo& info) {
         messageLine_.set(invalidNameText(info), true);
         return;
     }
-    if (const QList<platform::UserProcess> procs = running(info); !procs.isEmpty()) {
+    gatherFacts(info, [this, info](const UninstallFacts& facts) { askWithFacts(info, facts); });
+}
+
+void AppsVM::gatherFacts(const AppInfo& info, std::function<void(const UninstallFacts&)> then) {
+    askSlot_.start(
+        [info, others = installed_](std::stop_token stop) {
+            UninstallFacts facts;
+            facts.running = processesOf(info, platform::userProcesses());
+            if (facts.running.isEmpty() && !stop.stop_requested()) facts.launcher = launcherFiles(info, others);
+            return facts;
+        },
+        [this, info, then = std::move(then)](const UninstallFacts& facts) {
+            // The selection may have moved on while the facts were read: the question is
+            // about the application still selected, or none.
+            if (sameSelection(info)) then(facts);
+        });
+}
+
+bool AppsVM::sameSelection(const AppInfo& info) const {
+    if (selectedID_ != info.path) return false;
+    const std::optional<AppInfo> now = selected();
+    return now && now->kind == info.kind && now->entryPath == info.entryPath && now->package == info.package;
+}
+
+void AppsVM::askWithFacts(const AppInfo& info, const UninstallFacts& facts) {
+    if (!facts.running.isEmpty()) {
         const ConfirmQuestion q{Vantrel::tr("%1 đang chạy").arg(info.name),
                                 Vantrel::tr("Cần thoát ứng dụng trước khi gỡ. Thoát ngay? (dữ liệu chưa lưu trong ứng "
                                             "dụng có thể mất)"),
                                 Vantrel::tr("Thoát và tiếp tục…"), false};
         Questions::confirm(this, q, [this, info](bool yes) {
-            // Asked again now: the application may have quit while the question was open.
-            if (!yes) return;
-            const QList<platform::UserProcess> still = running(info);
-            if (still.isEmpty()) return askUninstall(info);
-            waitToUninstall(still, info, [this, info] { askUninstall(info); });
+            if (!yes || !sameSelection(info)) return;
+            // Read again now: the application may have quit while the question was open.
+            gatherFacts(info, [this, info](const UninstallFacts& now) {
+                if (now.running.isEmpty()) return askWithFacts(info, now);
+                waitToUninstall(now.running, info, [this, info] { askUninstall(info); });
+            });
         });
         return;
     }
@@ -369,9 +403,9 @@ void AppsVM::askUninstall(const AppInfo& info) {
             q.message += Vantrel::tr(" %1 là một liên kết: chỉ liên kết vào Thùng rác, còn thư mục thật %2 vẫn giữ "
                                      "nguyên và không giải phóng chỗ.")
                              .arg(info.path, info.linkTarget);
-        if (const QStringList launcher = launcherFiles(info, installed_); !launcher.isEmpty()) {
+        if (!facts.launcher.isEmpty()) {
             QStringList shown;
-            for (const QString& f : launcher) shown << displayPath(f);
+            for (const QString& f : facts.launcher) shown << displayPath(f);
             q.message += Vantrel::tr(" Lối tắt của app cũng vào Thùng rác: %1.").arg(shown.join(QStringLiteral(", ")));
         }
         break;
@@ -382,7 +416,7 @@ void AppsVM::askUninstall(const AppInfo& info) {
         q.message += Vantrel::tr(" Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.")
                          .arg(info.name);
     Questions::confirm(this, q, [this, info](bool yes) {
-        if (yes) uninstall(info);
+        if (yes && sameSelection(info)) uninstall(info);
     });
 }
 
@@ -390,13 +424,17 @@ void AppsVM::uninstall(const AppInfo& info) {
     if (jobs_.owner() == FileWorker::uninstaller || waitingForQuit_ || relatedLoading_) return;
     if (!selectedID_ || *selectedID_ != info.path) return;
     if (info.system || !bundleMayMove(info) || !validPackageName(info)) return;
-    if (!running(info).isEmpty()) return;
     const QList<BasketItem> related = chosen(related_);
-    // The launcher files are looked for again at the move, on the pool: the icon folders
-    // may be large.
+    // Whether it runs is read at the move, on the pool (every process of the user), and so
+    // are the launcher files (the icon folders may be large).
     const bool started = jobs_.start(
         FileWorker::uninstaller, removeSlot_,
         [info, related, others = installed_](std::stop_token stop) {
+            if (!processesOf(info, platform::userProcesses()).isEmpty()) {
+                UninstallOutcome running;
+                running.running = true;
+                return running;
+            }
             return uninstallApp(info, related, stop, launcherFiles(info, others));
         },
         [this, info](const UninstallOutcome& out) { return finishUninstall(info, out); });
@@ -409,6 +447,11 @@ void AppsVM::uninstall(const AppInfo& info) {
 }
 
 QStringList AppsVM::finishUninstall(const AppInfo& info, const UninstallOutcome& out) {
+    if (out.running) {
+        // Started again since the question: nothing was touched.
+        messageLine_.set(Vantrel::tr("%1 đang chạy").arg(info.name), true);
+        return {};
+    }
     if (out.appError) {
         messageLine_.set(info.kind == AppKind::flatpak
                              ? Vantrel::tr("Không gỡ được %1 bằng Flatpak. Dữ liệu liên quan chưa bị "

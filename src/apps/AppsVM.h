@@ -96,7 +96,8 @@ public:
     void clearLeftoverSelection();
 
     // ---- quitting and uninstalling ----
-    // This user's processes that are shown to be the application (see isProcessOf).
+    // This user's processes that are shown to be the application (see isProcessOf). Reads
+    // every process of the user: the model itself reads them on the pool.
     QList<platform::UserProcess> running(const AppInfo& app) const;
     // Asks the processes to quit (their windows through the window manager, else SIGTERM;
     // never SIGKILL), each as `processes` identified it and checked again at the act, and
@@ -104,11 +105,15 @@ public:
     void waitToUninstall(const QList<platform::UserProcess>& processes, const AppInfo& info,
                          std::function<void()> then);
     void cancelWaiting();
-    // Removes the application as its kind allows, with its selected related files.
+    // Removes the application as its kind allows, with its selected related files. When it
+    // runs at the move (read on the pool), nothing moves and the message line says so.
     void uninstall(const AppInfo& info);
     // Moves the selected visible leftovers to the Trash.
     void trashLeftovers();
     // The confirmation before uninstalling (first asking to quit a running application).
+    // What it says (the processes that are the application, its launcher files) is read on
+    // the pool; the question follows while the application is still the one selected, and
+    // each answer acts only while it still is.
     void askUninstall(const AppInfo& info);
     // The confirmation before moving the selected visible leftovers.
     void confirmLeftovers();
@@ -127,6 +132,14 @@ Q_SIGNALS:
 
 private:
     friend struct AppsVMTestAccess;
+    struct UninstallFacts;
+    // Reads the facts on the pool, then runs `then` with them while `info` is still the
+    // application selected.
+    void gatherFacts(const AppInfo& info, std::function<void(const UninstallFacts&)> then);
+    // Whether `info` is still the application selected (the same entry, not another one
+    // listed at its path since).
+    bool sameSelection(const AppInfo& info) const;
+    void askWithFacts(const AppInfo& info, const UninstallFacts& facts);
     void endWaiting(bool quit);
     // Publishes an uninstall's outcome; returns the paths it changed.
     QStringList finishUninstall(const AppInfo& info, const UninstallOutcome& out);
@@ -163,6 +176,7 @@ private:
     platform::TaskSlot loadSlot_{pool_, this, QThread::LowPriority};
     platform::TaskSlot relatedSlot_{pool_, this};
     platform::TaskSlot leftSlot_{pool_, this, QThread::LowPriority};
+    platform::TaskSlot askSlot_{pool_, this};
     platform::TaskSlot quitSlot_{pool_, this};
     platform::TaskSlot removeSlot_{pool_, this};
 };

@@ -21,6 +21,7 @@ bool bundleMayMove(const AppInfo& app);
 bool relatedMayMove(const QString& path);
 
 struct UninstallOutcome {
+    bool running = false;     // the application ran at the move: nothing was touched
     bool appRemoved = false;  // the bundle went to the Trash, or the Flatpak is gone
     std::optional<QString> appError;  // why the application was not removed; then no
                                       // related file was touched

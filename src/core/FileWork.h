@@ -15,6 +15,7 @@ enum class FileWorker {
     duplicates,     // duplicate copies moved to the Trash
     uninstaller,    // an application and its leftovers moved to the Trash
     optimizer,      // the optimizer's own file work
+    report,         // the storage report written to the file the user chose
 };
 
 // The program's one lock "files are changing, and by whom", and the announcement of the

@@ -1,7 +1,7 @@
 #include "engine/DiskSpace.h"
 
 #include "core/DiskName.h"
-#include "storage/VolumeProbes.h"
+#include "core/Home.h"
 #include "storage/HomeDisk.h"
 #include "platform/tasks/Clock.h"
 #include "platform/system/VolumeCapacity.h"
@@ -25,6 +25,11 @@ bool sameVolumes(const QList<Volume>& a, const QList<Volume>& b) {
     return true;
 }
 }  // namespace
+
+struct DiskSpace::VolumesReading {
+    QList<Volume> volumes;
+    QString homeName;
+};
 
 struct DiskSpace::HomeReading {
     HomeDisk disk;
@@ -72,8 +77,12 @@ void DiskSpace::readHomeDisk(bool purgeable) {
 void DiskSpace::readVolumes() {
     volumeReading_.start(
         [](std::stop_token stop) {
-            QList<Volume> fresh;
-            const QString homeMount = homeVolumePath();
+            VolumesReading reading;
+            QList<Volume>& fresh = reading.volumes;
+            const auto homeVolume = platform::volumeHolding(home());
+            const QString homeMount = homeVolume ? homeVolume->path : QString();
+            reading.homeName = homeVolume ? homeDiskName(homeVolume->label, homeVolume->point)
+                                          : homeDiskName(QString(), QString());
             for (const platform::MountedVolume& m : platform::mountedVolumes()) {
                 if (stop.stop_requested()) break;  // superseded or shutting down: dropped anyway
                 if (m.diskImage) continue;
@@ -91,9 +100,9 @@ void DiskSpace::readVolumes() {
                 v.free = capacity->available;
                 fresh << v;
             }
-            return fresh;
+            return reading;
         },
-        [this](QList<Volume> fresh) {
+        [this](const VolumesReading& fresh) {
             applyVolumes(fresh);
             if (!volumesAgain_) return;
             volumesAgain_ = false;
@@ -122,9 +131,10 @@ void DiskSpace::applyHomeDisk(const HomeReading& now) {
     if (moved) Q_EMIT changed();
 }
 
-void DiskSpace::applyVolumes(const QList<Volume>& fresh) {
-    if (sameVolumes(fresh, volumes_)) return;
-    volumes_ = fresh;
+void DiskSpace::applyVolumes(const VolumesReading& fresh) {
+    if (sameVolumes(fresh.volumes, volumes_) && fresh.homeName == homeName_) return;
+    volumes_ = fresh.volumes;
+    homeName_ = fresh.homeName;
     Q_EMIT changed();
 }
 

@@ -37,7 +37,10 @@ Reading<Entry> readIfChanged(const QString& path, const std::optional<HistoryFee
 }  // namespace
 
 HistoryFeed::HistoryFeed(platform::TaskPool& pool, QObject* parent)
-    : QObject(parent), pointsSlot_(pool, this, QThread::LowPriority), snapsSlot_(pool, this, QThread::LowPriority) {}
+    : QObject(parent),
+      pointsSlot_(pool, this, QThread::LowPriority),
+      snapsSlot_(pool, this, QThread::LowPriority),
+      report_(pool) {}
 
 HistoryFeed::~HistoryFeed() = default;
 

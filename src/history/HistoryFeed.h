@@ -1,4 +1,5 @@
 #pragma once
+#include "history/ReportExport.h"
 #include "historystore/DiskPoint.h"
 #include "historystore/ScanSnapshot.h"
 #include "platform/tasks/Tasks.h"
@@ -13,7 +14,7 @@ namespace vantrel {
 // the main thread and reads and decodes it only when its identity, size or time differs
 // from the last reading; the lists change, and their signal is emitted, only then. So a
 // reload costs the main thread no file input, and asking again for an unchanged file
-// reads nothing.
+// reads nothing. It also holds the overview's export of the storage report (report()).
 class HistoryFeed : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
 
     void reloadPoints();  // "history.json"
     void reloadSnaps();   // "scans.json"
+
+    ReportExport& report() { return report_; }
 
     // What a file looked like when it was last read: missing, or its device, inode, size
     // and modification time.
@@ -57,6 +60,7 @@ private:
     QList<ScanSnapshot> snaps_;
     std::optional<FileKey> pointsKey_;
     std::optional<FileKey> snapsKey_;
+    ReportExport report_;
 };
 
 }  // namespace vantrel

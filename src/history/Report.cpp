@@ -197,16 +197,13 @@ ReportApps reportApps(const AppsVM& apps) {
     return out;
 }
 
-ReportInput reportInput(const VM& vm, const AppsVM& apps) {
+ReportInput reportModels(const VM& vm, const AppsVM& apps) {
     ReportInput in;
     in.now = platform::now();
-    in.homeVolumeName = startupVolumeName();
     in.diskTotal = vm.disk().total();
     in.diskFree = vm.disk().free();
     in.diskUpdatedAt = vm.disk().updatedAt();
-    in.history = DiskHistory::load();
     in.volumes = vm.disk().volumes();
-    in.homeVolumePath = homeVolumePath();
     in.lastScan = vm.results().lastScan();
     in.lastScanMinMB = vm.results().lastScanMinMB();
     in.incompleteScanPaths = vm.results().incompleteScanPaths();
@@ -219,6 +216,18 @@ ReportInput reportInput(const VM& vm, const AppsVM& apps) {
     in.apps = reportApps(apps);
     in.basket = vm.records().basket();
     in.basketKB = vm.records().basketKB();
+    return in;
+}
+
+void readReportFiles(ReportInput& in) {
+    in.homeVolumeName = startupVolumeName();
+    in.homeVolumePath = homeVolumePath();
+    in.history = DiskHistory::load();
+}
+
+ReportInput reportInput(const VM& vm, const AppsVM& apps) {
+    ReportInput in = reportModels(vm, apps);
+    readReportFiles(in);
     return in;
 }
 

@@ -86,8 +86,16 @@ QString buildReport(const ReportInput& input);
 // last read and whether protected data could be read.
 ReportApps reportApps(const AppsVM& apps);
 
-// The report's input from the models as they stand, the free-space history file and the
-// name of the home folder's volume. Reads files: call it where the report is asked for.
+// The report's input from the models as they stand, without what lies in files (the
+// free-space history, the home folder's volume): reads no file. On the models' thread.
+ReportInput reportModels(const VM& vm, const AppsVM& apps);
+
+// Adds what lies in files to such an input: the free-space history file, and the name and
+// mount folder of the home folder's volume. Reads files: on the pool, never the window's
+// thread.
+void readReportFiles(ReportInput& input);
+
+// Both at once, on the calling thread.
 ReportInput reportInput(const VM& vm, const AppsVM& apps);
 
 }  // namespace vantrel

@@ -1,7 +1,5 @@
 #include "kit/RevealItem.h"
 
-#include "core/Home.h"
-#include "core/Tr.h"
 #include "platform/desktop/Reveal.h"
 
 #include <QPointer>
@@ -12,10 +10,6 @@ void revealItem(const QString& path, const QObject* context, std::function<void(
     platform::revealInFileManager(path, [path, guard = QPointer<const QObject>(context), tell = std::move(tell)] {
         if (guard && tell) tell(revealFailedText(path));
     });
-}
-
-QString revealFailedText(const QString& path) {
-    return Vantrel::tr("Không có trình quản lý tệp nào mở được %1.").arg(displayPath(path));
 }
 
 }  // namespace vantrel

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/RevealText.h"
+
 #include <QString>
 #include <functional>
 
@@ -10,8 +12,5 @@ namespace vantrel {
 // (while `context` exists) with the message-line text that says so, so a click on a
 // reveal button never does nothing silently.
 void revealItem(const QString& path, const QObject* context, std::function<void(const QString& message)> tell);
-
-// That text: no file manager could show the item, named in "~/" form.
-QString revealFailedText(const QString& path);
 
 }  // namespace vantrel

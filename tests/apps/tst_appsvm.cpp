@@ -13,6 +13,7 @@
 #include "fixtures/LauncherEntries.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
+#include "fixtures/ThreadWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,60 @@ private Q_SLOTS:
         QVERIFY(f.idle());
         QVERIFY(!QFileInfo::exists(shared));
         QVERIFY(QFileInfo::exists(pairIcon));  // Pair two still shows it
+    }
+
+    // What the uninstall question says is read on the pool, never on the window's thread:
+    // the process table (is the application running?) and the user's icon folders (its
+    // launcher files). While that reading is held the window goes on and nothing is asked;
+    // once it ends the question follows, about the application still selected only. The
+    // move after a yes reads the process table on the pool as well.
+    void uninstallQuestionReadsOffTheWindowThread_data() {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("reselect");  // another application is selected meanwhile
+        QTest::newRow("process table") << int(ThreadWatch::Work::processes) << false;
+        QTest::newRow("icon search") << int(ThreadWatch::Work::themeIcons) << false;
+        QTest::newRow("selection moved on") << int(ThreadWatch::Work::themeIcons) << true;
+    }
+    void uninstallQuestionReadsOffTheWindowThread() {
+        QFETCH(int, held);
+        QFETCH(bool, reselect);
+        const auto work = ThreadWatch::Work(held);
+        Fixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"),
+                   QStringLiteral("Name=Tool\nExec=%1\nIcon=tool").arg(image));
+        const QString other = writeProgram(f.env.home() + QStringLiteral("/Apps/Other.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Other.desktop"), QStringLiteral("Name=Other\nExec=%1").arg(other));
+        const QString icon = f.env.write(QStringLiteral(".local/share/icons/hicolor/48x48/apps/tool.png"), 10);
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        const AppInfo tool = *f.vm.selected();
+
+        ThreadWatch watch;
+        watch.hold(work);
+        f.questions.confirmWith(true);
+        f.vm.askUninstall(tool);
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::processes));
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::themeIcons));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.held(work) == 1, vantrel::test::patienceMs);
+        QVERIFY(f.questions.asked.isEmpty());
+        if (reselect) {
+            // Another application is selected while the question is open: the yes is
+            // about an application no longer selected, and nothing moves.
+            f.questions.onConfirm = [&f](const AskedQuestion&) {
+                for (const AppInfo& a : f.vm.apps())
+                    if (a.name == QLatin1String("Other")) f.vm.select(a);
+                return true;
+            };
+        }
+        const int before = watch.elsewhere(ThreadWatch::Work::processes);
+        watch.release(work);
+        QTRY_COMPARE_WITH_TIMEOUT(f.questions.confirmations().size(), 1, vantrel::test::patienceMs);
+        QVERIFY(f.questions.confirmations()[0].message.contains(displayPath(icon)));
+        QVERIFY(f.idle());
+        QCOMPARE(!QFileInfo::exists(image) && !QFileInfo::exists(icon), !reselect);
+        if (!reselect) QVERIFY(watch.elsewhere(ThreadWatch::Work::processes) > before);  // read again at the move
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::processes));
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::themeIcons));
     }
 
     // An entry's icon names only that icon: a pattern character would match every icon of
@@ -452,6 +507,36 @@ private Q_SLOTS:
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);  // ended by SIGTERM
         QVERIFY(!QFileInfo::exists(bundle));
         QVERIFY(QFileInfo::exists(f.trashed(QStringLiteral("Sleeper")) + QStringLiteral("/sleep")));
+    }
+
+    // The application is looked for among the processes again at the move: started again
+    // after the question was answered, it stops the move, and the message line says so.
+    void anApplicationStartedAfterTheQuestionStaysPut() {
+        Fixture f;
+        const QString bundle = f.env.home() + QStringLiteral("/Applications/Sleeper");
+        QVERIFY(QDir().mkpath(bundle));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), bundle + QStringLiteral("/sleep")));
+        writeEntry(f.apps, QStringLiteral("sleeper.desktop"), QStringLiteral("Name=Sleeper\nExec=%1/sleep 60").arg(bundle));
+        QVERIFY(f.loadAndSelect(QStringLiteral("sleeper")));
+        ThreadWatch watch;
+        f.questions.onConfirm = [&watch](const AskedQuestion&) {
+            watch.hold(ThreadWatch::Work::processes);
+            return true;
+        };
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_VERIFY_WITH_TIMEOUT(watch.held(ThreadWatch::Work::processes) == 1, vantrel::test::patienceMs);
+        QVERIFY(f.work.changingFiles());
+        QProcess child;
+        child.start(bundle + QStringLiteral("/sleep"), {QStringLiteral("60")});
+        QVERIFY(child.waitForStarted());
+        watch.release(ThreadWatch::Work::processes);
+        QVERIFY(f.idle());
+        QCOMPARE(f.vm.messageLine().text(), QStringLiteral("Sleeper đang chạy"));
+        QVERIFY(f.vm.messageLine().hasIssues());
+        QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
+        QCOMPARE(f.vm.apps().size(), 1);
+        child.kill();
+        QVERIFY(child.waitForFinished(vantrel::test::patienceMs));
     }
 
     // Only processes shown to be the application are taken for it and asked to quit: the

@@ -7,6 +7,7 @@
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
+#include "fixtures/ThreadWatch.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
 #include "historystore/DiskHistory.h"
@@ -24,7 +25,7 @@
 #include "history/ui/HistoryChart.h"
 #include "history/ui/HistoryTexts.h"
 #include "history/ui/OverviewPage.h"
-#include "history/ui/ReportExport.h"
+#include "history/ReportExport.h"
 #include "platform/tasks/Clock.h"
 #include "platform/desktop/Reveal.h"
 #include "platform/system/VolumeCapacity.h"
@@ -180,15 +181,63 @@ private Q_SLOTS:
                      .match(proposed)
                      .hasMatch(),
                  qPrintable(proposed));
-        QCOMPARE(vm->status().text(), message);
+        // The write is a file job: its outcome comes once it has ended.
+        QTRY_COMPARE(vm->status().text(), message);
         QCOMPARE(vm->status().hasIssues(), issue);
+        QVERIFY(!vm->fileJobs().changingFiles());
         QCOMPARE(QFileInfo::exists(chosen), written);
-        QCOMPARE(revealed, written ? QStringList{chosen} : QStringList{});
+        QTRY_COMPARE(revealed, written ? QStringList{chosen} : QStringList{});
         if (written) {
             QFile f(chosen);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY(QString::fromUtf8(f.readAll()).startsWith(QStringLiteral("# Báo cáo Vantrel — ")));
         }
+    }
+
+    // The export touches no file on the window's thread: the report's write, and the
+    // reading of what it takes from files (the free-space history, the home volume's name),
+    // are a file job on the pool. While it runs it holds the file-work lock, so another
+    // export (or any change to files) is refused aloud; the file is then written whole.
+    void exportIsAFileJob() {
+        const QString chosen = env->home() + QStringLiteral("/r.md");
+        questions.chooseSaveFile(chosen);
+        OverviewPage page(*vm, *apps, *feed, *share);
+        page.show();
+        GhostButton* button = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((button = named<GhostButton>(&page, QStringLiteral("Xuất báo cáo"))), 60'000);
+        ThreadWatch watch;
+        watch.hold(ThreadWatch::Work::storedWrite);
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(watch.held(ThreadWatch::Work::storedWrite) == 1 ||
+                                     watch.onMainThread(ThreadWatch::Work::storedWrite),
+                                 60'000);
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::storedWrite));
+        QVERIFY(vm->fileJobs().changingFiles());
+        QCOMPARE(vm->fileJobs().owner(), std::optional<FileWorker>(FileWorker::report));
+
+        // A second export while the first writes: refused, and said.
+        const QString second = env->home() + QStringLiteral("/second.md");
+        questions.chooseSaveFile(second);
+        const int asked = int(questions.asked.size());
+        button->click();
+        QTRY_COMPARE(int(questions.asked.size()), asked + 1);
+        QCOMPARE(vm->status().text(), FileJobs::refusal());
+        QVERIFY(vm->status().hasIssues());
+
+        watch.release(ThreadWatch::Work::storedWrite);
+        QTRY_COMPARE_WITH_TIMEOUT(vm->status().text(), QStringLiteral("Đã xuất báo cáo: ~/r.md"), 60'000);
+        QVERIFY(!vm->status().hasIssues());
+        QVERIFY(!vm->fileJobs().changingFiles());
+        QVERIFY(!QFileInfo::exists(second));
+        QFile f(chosen);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY(text.startsWith(QStringLiteral("# Báo cáo Vantrel — ")));
+        QVERIFY2(text.endsWith(QStringLiteral("\n---\nTạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: chỉ "
+                                              "chuyển vào Thùng rác; KHÔNG XOÁ: khoá.\n")),
+                 qPrintable(text.right(200)));
+        for (const auto work : {ThreadWatch::Work::storedWrite, ThreadWatch::Work::storedRead, ThreadWatch::Work::mounts})
+            QVERIFY2(!watch.onMainThread(work), qPrintable(QString::number(int(work))));
     }
 
     // The dialog starts on the desktop folder, or in the home folder when there is none.

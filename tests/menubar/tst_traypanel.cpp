@@ -5,7 +5,9 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/Gallery.h"
 #include "fixtures/InterfaceLanguage.h"
+#include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
+#include "fixtures/ThreadWatch.h"
 #include "kit/GhostButton.h"
 #include "kit/TextLabel.h"
 #include "menubar/PanelActions.h"
@@ -63,6 +65,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!panel);
         QCOMPARE(sys.watchers(), 0);
         QVERIFY(!sys.sampling());
+    }
+
+    // Opening the panel reads no file on the window's thread: the home volume's name (its
+    // disk card's title) comes from the mount table read on the task pool. While that
+    // reading is held the panel is shown all the same; once it answers, the title is the
+    // volume's label.
+    void volumeNameIsReadOffTheWindowThread() {
+        const QString proc = env->system() + QStringLiteral("/proc");
+        QVERIFY(!QFileInfo::exists(proc));
+        const auto restore = qScopeGuard([proc] {
+            QDir(proc).removeRecursively();
+            AppModel::shared().vm.disk().refreshVolumes();
+        });
+        QVERIFY(linkLabel(env->system(), QStringLiteral("Nhà\\x20tôi"), QStringLiteral("/dev/sdz1")));
+        QVERIFY(writeMountinfo(env->system(), {QStringLiteral("1 0 %1 / /data rw - ext4 /dev/sdz1 rw")
+                                                   .arg(deviceNumbers(env->home()))}));
+        SystemVM& sys = AppModel::shared().sys;
+        VM& vm = AppModel::shared().vm;
+        ThreadWatch watch;
+        watch.hold(ThreadWatch::Work::mounts);
+        QPointer<TrayPanel> panel = new TrayPanel(sys, vm);
+        panel->show();
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::mounts));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.held(ThreadWatch::Work::mounts) >= 1, vantrel::test::patienceMs);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panelTexts(panel).contains(QStringLiteral("Nhà tôi")));
+        watch.release(ThreadWatch::Work::mounts);
+        QTRY_VERIFY_WITH_TIMEOUT(panelTexts(panel).contains(QStringLiteral("Nhà tôi")), vantrel::test::patienceMs);
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::mounts));
+        panel->close();
+        QTRY_VERIFY(!panel);
     }
 
     // A click whose press and release straddle a change of the models still arrives: the
@@ -136,7 +169,9 @@ private Q_SLOTS:
         // The first sample, the disk figures and the trash's size, as the panel asks for
         // them when it appears.
         QTRY_VERIFY_WITH_TIMEOUT(sampled.size() >= 1, vantrel::test::patienceMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!vm.trash().measuring() && vm.trash().measuredKB() && vm.disk().total() > 0, vantrel::test::patienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm.trash().measuring() && vm.trash().measuredKB() && vm.disk().total() > 0 &&
+                                     !vm.disk().reading() && !vm.disk().homeName().isEmpty(),
+                                 vantrel::test::patienceMs);
         QTRY_VERIFY(panelTexts(panel).contains(QStringLiteral("3 MB")));
         const QStringList texts = panelTexts(panel);
         QVERIFY2(texts.contains(language == QLatin1String("vi") ? QStringLiteral("Chưa quét rác")

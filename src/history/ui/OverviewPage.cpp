@@ -23,7 +23,6 @@
 #include "history/ui/GrowthCard.h"
 #include "history/ui/HistoryCard.h"
 #include "history/ui/OverviewTexts.h"
-#include "history/ui/ReportExport.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -491,10 +490,6 @@ void OverviewPage::refreshVolumes() {
     }
 }
 
-void OverviewPage::askExport() {
-    // The question port opens the dialog from a later turn of the event loop, never inside
-    // the click handler of a button that a page change could delete.
-    exportReport(vm_, apps_);
-}
+void OverviewPage::askExport() { feed_.report().exportReport(vm_, apps_); }
 
 }  // namespace vantrel

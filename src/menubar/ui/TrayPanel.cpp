@@ -3,7 +3,6 @@
 #include "core/Tr.h"
 #include "storage/DiskLevels.h"
 #include "engine/VM.h"
-#include "storage/VolumeProbes.h"
 #include "kit/GhostButton.h"
 #include "kit/PlainButton.h"
 #include "kit/ProgressBar.h"
@@ -54,6 +53,7 @@ struct PanelSection {
     QWidget* row;
     QVBoxLayout* lines;
     SymbolTile* tile;
+    TextLabel* title;
 };
 
 PanelSection panelSection(const QString& title, Theme::Color color, const QString& symbol, QWidget* parent) {
@@ -68,9 +68,10 @@ PanelSection panelSection(const QString& title, Theme::Color color, const QStrin
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
-    lines->addWidget(panelText(title, textFont(TextStyle::caption), Theme::secondary, column));
+    auto* titleText = panelText(title, textFont(TextStyle::caption), Theme::secondary, column);
+    lines->addWidget(titleText);
     h->addWidget(column, 1);
-    return {row, lines, tile};
+    return {row, lines, tile, titleText};
 }
 
 // A line: a text, a flexible space, then the button when there is one.
@@ -120,8 +121,7 @@ TrayPanel::TrayPanel(SystemVM& sys, VM& vm, PanelExits exits, QWidget* parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint),
       exits_(std::move(exits)),
       sys_(sys),
-      vm_(vm),
-      volumeName_(startupVolumeName()) {
+      vm_(vm) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("popover"));
     setFixedWidth(panelWidth);
@@ -160,6 +160,9 @@ void TrayPanel::showEvent(QShowEvent* event) {
     if (!watching_) {
         watching_ = true;
         sys_.start();
+        // The home volume's name as it is now, read on the task pool with the volumes;
+        // the title shows the model's until the reading answers.
+        vm_.disk().refreshVolumes();
         refreshFigures();
         refresh_.start();
     }
@@ -246,8 +249,9 @@ QWidget* TrayPanel::buildDiskCard(QWidget* parent) {
     connect(card, &QAbstractButton::clicked, this, [this] { showWindow(Page::clean); });
     auto* h = new QVBoxLayout(card);
     h->setContentsMargins(0, 0, 0, 0);
-    const PanelSection s = panelSection(volumeName_, Theme::blue, QStringLiteral("internaldrive"), card);
+    const PanelSection s = panelSection(QString(), Theme::blue, QStringLiteral("internaldrive"), card);
     diskTile_ = s.tile;
+    diskTitle_ = s.title;
     diskLine_ = panelText(QString(), panelBold(), std::nullopt, s.row);
     purgeable_ = panelText(QString(), textFont(TextStyle::caption), Theme::secondary, s.row);
     diskBar_ = progressBar(0, Theme::blue, 6, s.row);
@@ -263,6 +267,7 @@ void TrayPanel::showDisk() {
     const HomeDisk disk{vm_.disk().free(), vm_.disk().total(), vm_.disk().purgeable()};
     const Theme::Color levelColor = panelLevelColor(diskLevel(disk.free, disk.total));
     diskTile_->setColor(levelColor);
+    diskTitle_->setText(vm_.disk().homeName());
     diskLine_->setText(PanelTexts::diskLine(disk));
     const auto note = purgeableNote(disk.purgeable);
     purgeable_->setText(note.value_or(QString()));

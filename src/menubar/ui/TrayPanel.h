@@ -38,8 +38,9 @@ struct PanelExits {
 // volume's free space, memory, processor, network, the trash, the devices the user may
 // take away, and the ways into the main window and out of the program. It shows the
 // models as they stand when it opens (no reading on the click), asks the system monitor
-// to sample while it is shown, reads the disk figures and the trash again when it appears
-// and every 30 seconds. Its widgets are built once; each change of the models sets their
+// to sample while it is shown, has the disk figures and the trash read again when it
+// appears and every 30 seconds, and the volumes (with the home volume's name, its title)
+// when it appears: the models read them on the task pool. Its widgets are built once; each change of the models sets their
 // texts, values and visibility in place, so a click in progress is never cut off.
 class TrayPanel : public QFrame {
     Q_OBJECT
@@ -107,12 +108,12 @@ private:
     PanelExits exits_;
     SystemVM& sys_;
     VM& vm_;
-    QString volumeName_;  // read once per opening
     QTimer refresh_;
     bool watching_ = false;
     bool refreshPending_ = false;
 
     SymbolTile* diskTile_ = nullptr;
+    TextLabel* diskTitle_ = nullptr;  // the home volume's name
     TextLabel* diskLine_ = nullptr;
     TextLabel* purgeable_ = nullptr;
     ProgressBar* diskBar_ = nullptr;

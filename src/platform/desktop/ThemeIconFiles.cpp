@@ -4,6 +4,7 @@
 #include "platform/files/FolderReader.h"
 #include "platform/files/FolderStack.h"
 #include "platform/files/NativeName.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <dirent.h>  // the entry types
 #include <QFile>
@@ -100,6 +101,7 @@ private:
 
 QStringList themeIconFiles(const QString& iconsFolder, const QString& iconName, int maxEntries) {
     if (iconName.isEmpty() || iconsFolder.isEmpty()) return {};
+    fileSystemWork(FileSystemWork::themeIcons);
     IconSearch search(iconName, maxEntries);
     return search.search(openFolderPath(QFile::encodeName(iconsFolder)), iconsFolder);
 }

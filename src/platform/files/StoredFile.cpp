@@ -2,6 +2,7 @@
 
 #include "platform/tasks/Clock.h"
 #include "platform/files/Rename.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +54,7 @@ void syncFolder(const QByteArray& folder) {
 }  // namespace
 
 StoredRead readStoredFile(const QString& path, qint64 limit) {
+    fileSystemWork(FileSystemWork::storedRead);
     const QByteArray native = QFile::encodeName(path);
     const auto fail = [&](int code) {
         StoredRead r;
@@ -88,6 +90,7 @@ StoredRead readStoredFile(const QString& path, qint64 limit) {
 }
 
 std::optional<FileError> writeFileReplacing(const QString& path, const QByteArray& data) {
+    fileSystemWork(FileSystemWork::storedWrite);
     const QFileInfo info(path);
     const QByteArray target = QFile::encodeName(path);
     const QByteArray folder = QFile::encodeName(info.path());

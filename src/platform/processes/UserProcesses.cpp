@@ -5,6 +5,7 @@
 #include "platform/processes/ProcessName.h"
 #include "platform/system/KernelFile.h"
 #include "platform/system/SystemPaths.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <fcntl.h>
 #include <QDir>
@@ -35,6 +36,7 @@ QString environmentEntry(const QByteArray& environment, const QByteArray& name) 
 }
 
 QList<UserProcess> userProcesses() {
+    fileSystemWork(FileSystemWork::processes);
     const QString proc = procRoot();
     const uint me = currentUserId();
     const int own = ownPid();

@@ -2,6 +2,7 @@
 
 #include "platform/files/PathInside.h"
 #include "platform/system/SystemPaths.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -50,6 +51,7 @@ QString decodeField(const QByteArray& field) { return QFile::decodeName(unescape
 
 // Every mount, minus those hidden by a later mount on the same folder.
 QList<Mount> readMounts() {
+    fileSystemWork(FileSystemWork::mounts);
     QFile f(procRoot() + QStringLiteral("/self/mountinfo"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray all = f.readAll();

@@ -1,10 +1,12 @@
 #include "core/Questions.h"
 #include "core/Tr.h"
+#include "engine/CleanGroup.h"
 #include "engine/Confirmations.h"
 #include "engine/VM.h"
 #include "storage/TrashBinPaths.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -25,7 +27,31 @@ void VM::confirmClean() {
     if (results_.deletable().isEmpty() || jobs_.changingFiles()) return;
     // The removal takes the selection as it stands at the answer, none while a scan
     // started meanwhile, and a file change started meanwhile refuses it aloud.
-    askThenRun(*this, cleanConfirmation(results_.deletable(), results_.selectedKB()), [this] { deleteSelected(); });
+    const QStringList bins = chosenTrashBins();
+    if (bins.isEmpty()) {
+        askThenRun(*this, cleanConfirmation(results_.deletable(), results_.selectedKB()), [this] { deleteSelected(); });
+        return;
+    }
+    if (trashQuestion_.running()) return;
+    // A chosen trash bin is read now, off the main thread, as for the Empty Trash question:
+    // the question states what the bins hold now (not the scan's figure), and a yes empties
+    // only the entries counted, so that whatever is trashed meanwhile stays.
+    const QString measuring = Vantrel::tr("Đang đo Thùng rác…");
+    status_.setProgress(measuring);
+    trashQuestion_.start([bins](std::stop_token stop) { return takeTrashSnapshot(bins, stop); },
+                         [this, bins, measuring](const TrashSnapshot& held) {
+                             if (status_.text() == measuring) status_.clear();
+                             if (jobs_.changingFiles()) return sayRefused();
+                             // The selection changed while the bins were read: nothing is
+                             // asked about a choice the user no longer holds.
+                             if (results_.deletable().isEmpty() || chosenTrashBins() != bins) return;
+                             qint64 kb = results_.selectedKB();
+                             for (const Item& it : results_.deletable())
+                                 if (it.group() == CleanGroup::trash) kb = std::max<qint64>(0, kb - it.kb);
+                             kb += held.kb;
+                             askThenRun(*this, cleanConfirmation(results_.deletable(), kb),
+                                        [this, held] { deleteSelected(held); });
+                         });
 }
 
 void VM::confirmEmptyTrash(const TrashWording& wording) {

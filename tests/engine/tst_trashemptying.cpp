@@ -204,6 +204,48 @@ private Q_SLOTS:
         }
     }
 
+    // A trash bin ticked on the clean page is read when the clean question is asked, as
+    // for the Empty Trash question: the question states what the bin holds then, and a yes
+    // empties only what was counted, so an item trashed while the question is open stays.
+    void cleanQuestionStatesAndEmptiesWhatAChosenBinHolds_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("declined") << false;
+        QTest::newRow("agreed") << true;
+    }
+    void cleanQuestionStatesAndEmptiesWhatAChosenBinHolds() {
+        QFETCH(bool, yes);
+        EnvScope env;
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        trashed(env, QStringLiteral("a.bin"), 200'000);
+        VM vm(testPool());
+        // The scan saw the bin far smaller than it is once b.bin has come in.
+        VMTestAccess::setItems(vm, {Finding(bin).kb(141).selected()});
+        trashed(env, QStringLiteral("b.bin"), 300'000);
+        qint64 heldKB = 0;
+        for (const QString& part : {QStringLiteral("files/a.bin"), QStringLiteral("info/a.bin.trashinfo"),
+                                    QStringLiteral("files/b.bin"), QStringLiteral("info/b.bin.trashinfo")})
+            heldKB += measureDisk(bin + QLatin1Char('/') + part).kb;
+
+        const QString later = env.write(QStringLiteral("Downloads/later.iso"), 500'000);
+        QString trashedLater;
+        QuestionRecorder questions;
+        questions.onConfirm = [&](const AskedQuestion&) {
+            const platform::TrashOutcome moved = platform::moveToTrash(later);
+            if (moved.ok) trashedLater = moved.destination;
+            return yes;
+        };
+        vm.confirmClean();
+        QTRY_COMPARE(questions.confirmations().size(), 1);
+        QCOMPARE(questions.asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(heldKB)));
+        QVERIFY(!trashedLater.isEmpty());
+        QVERIFY(settled(vm));
+
+        QCOMPARE(QFile::exists(bin + QStringLiteral("/files/a.bin")), !yes);
+        QCOMPARE(QFile::exists(bin + QStringLiteral("/files/b.bin")), !yes);
+        QVERIFY(QFile::exists(trashedLater));
+        QVERIFY(QFile::exists(bin + QStringLiteral("/info/later.iso.trashinfo")));
+    }
+
     // An empty Trash is not asked about: the message line says it is empty.
     void emptyTrashIsNotAskedAbout() {
         EnvScope env;

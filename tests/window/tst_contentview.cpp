@@ -304,7 +304,9 @@ private Q_SLOTS:
         clean->click();
         QVERIFY(asked.isEmpty());  // never from inside the button's own click
         QTRY_COMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().results().selectedKB())));
+        // The ticked trash bin counts with what it holds when asked (nothing: the fixture
+        // home has no such bin), not with the scan's figure.
+        QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().results().selectedKB() - 60000)));
         QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
         QVERIFY(asked[0].destructive);
         QVERIFY(!vm().fileJobs().changingFiles());

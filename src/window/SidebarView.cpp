@@ -1,7 +1,6 @@
 #include "window/SidebarView.h"
 
 #include "core/Tr.h"
-#include "storage/VolumeProbes.h"
 #include "engine/VM.h"
 #include "kit/EmptyLayout.h"
 #include "kit/Pill.h"
@@ -309,11 +308,8 @@ void SidebarView::refresh() {
         rebuildRows(rows);
     }
     const DiskFigures disk = diskFigures(vm_.disk().total(), vm_.disk().free());
-    // The volume's name is read again only when its figures moved.
-    if (vm_.disk().total() != nameReadAt_ || volumeName_->text().isEmpty()) {
-        nameReadAt_ = vm_.disk().total();
-        volumeName_->setText(startupVolumeName());
-    }
+    // The volume's name comes with the volume list, read on the task pool.
+    volumeName_->setText(vm_.disk().homeName());
     total_->setText(disk.total);
     bar_->setFraction(disk.fraction);
     used_->setText(disk.used);

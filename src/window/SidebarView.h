@@ -49,7 +49,6 @@ private:
     QVBoxLayout* rows_;
     QList<SidebarRow> rowsShown_;
     TextLabel* volumeName_;
-    qint64 nameReadAt_ = -1;  // the volume size the name was read at
     TextLabel* total_;
     ProgressBar* bar_;
     TextLabel* used_;

@@ -28,7 +28,7 @@
 #include "engine/ui/CleanPage.h"
 #include "engine/ui/LargeActionsBar.h"
 #include "engine/ui/LargeFilesPage.h"
-#include "engine/ui/MapPage.h"
+#include "cleanup/ui/MapPage.h"
 #include "window/ModeRules.h"
 #include "window/PlaceholderPage.h"
 #include "window/SidebarView.h"

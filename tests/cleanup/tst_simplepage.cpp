@@ -1,4 +1,4 @@
-#include "cleanup/ui/FindingDelegate.h"
+#include "engine/ui/FindingDelegate.h"
 #include "cleanup/ui/LevelCard.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Format.h"

@@ -1,5 +1,5 @@
 #include "fixtures/FileWorkTestAccess.h"
-#include "cleanup/ui/FindingDelegate.h"
+#include "engine/ui/FindingDelegate.h"
 #include "cleanup/ui/SimplePage.h"
 #include "core/Format.h"
 #include "core/Home.h"

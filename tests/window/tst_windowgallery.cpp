@@ -28,7 +28,7 @@
 #include "engine/ui/CleanPage.h"
 #include "window/ContentView.h"
 #include "engine/ui/LargeFilesPage.h"
-#include "engine/ui/MapPage.h"
+#include "cleanup/ui/MapPage.h"
 #include "window/SidebarView.h"
 
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "cleanup/ui/ReviewScreen.h"
 
-#include "cleanup/ui/FindingDelegate.h"
+#include "engine/ui/FindingDelegate.h"
 #include "cleanup/ui/SimpleSelection.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "engine/FindingsModel.h"

@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
-#include "cleanup/ui/FindingDelegate.h"
+#include "engine/ui/FindingDelegate.h"
 #include "kit/FittedListView.h"
 #include "kit/Pill.h"
 #include "kit/SelectionCheckbox.h"

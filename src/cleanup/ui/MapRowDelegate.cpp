@@ -1,4 +1,4 @@
-#include "engine/ui/MapRowDelegate.h"
+#include "cleanup/ui/MapRowDelegate.h"
 
 #include "core/Level.h"
 #include "core/Tr.h"

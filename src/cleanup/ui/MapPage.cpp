@@ -1,4 +1,4 @@
-#include "engine/ui/MapPage.h"
+#include "cleanup/ui/MapPage.h"
 
 #include "cleanup/RelocationVM.h"
 #include "cleanup/ui/TreemapView.h"
@@ -24,10 +24,10 @@
 #include "kit/Theme.h"
 #include "platform/files/Defaults.h"
 #include "engine/ui/BasketButton.h"
-#include "engine/ui/MapFigures.h"
-#include "engine/ui/MapRowDelegate.h"
+#include "cleanup/ui/MapFigures.h"
+#include "cleanup/ui/MapRowDelegate.h"
 #include "cleanup/ui/RelocationBackupsCard.h"
-#include "engine/ui/RingChart.h"
+#include "cleanup/ui/RingChart.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

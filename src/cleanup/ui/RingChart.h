@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/MapFigures.h"
+#include "cleanup/ui/MapFigures.h"
 
 #include <QWidget>
 

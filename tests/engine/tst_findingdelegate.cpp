@@ -1,4 +1,4 @@
-#include "cleanup/ui/FindingDelegate.h"
+#include "engine/ui/FindingDelegate.h"
 #include "core/Home.h"
 #include "engine/FindingsModel.h"
 #include "fixtures/EnvScope.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/RingChart.h"
+#include "cleanup/ui/RingChart.h"
 
 #include "core/Format.h"
 #include "core/Tr.h"
@@ -6,7 +6,7 @@
 #include "engine/VM.h"
 #include "kit/TextStyle.h"
 #include "kit/Theme.h"
-#include "engine/ui/MapFigures.h"
+#include "cleanup/ui/MapFigures.h"
 
 #include <QPainter>
 

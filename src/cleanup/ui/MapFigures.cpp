@@ -1,4 +1,4 @@
-#include "engine/ui/MapFigures.h"
+#include "cleanup/ui/MapFigures.h"
 
 #include "core/Sizes.h"
 #include "core/Tr.h"

@@ -1,4 +1,4 @@
-#include "cleanup/ui/FindingDelegate.h"
+#include "engine/ui/FindingDelegate.h"
 
 #include "core/Tr.h"
 #include "engine/FindingRow.h"

@@ -22,10 +22,10 @@
 #include "kit/TextLabel.h"
 #include "platform/files/Defaults.h"
 #include "platform/desktop/Reveal.h"
-#include "engine/ui/MapFigures.h"
-#include "engine/ui/MapPage.h"
-#include "engine/ui/MapRowDelegate.h"
-#include "engine/ui/RingChart.h"
+#include "cleanup/ui/MapFigures.h"
+#include "cleanup/ui/MapPage.h"
+#include "cleanup/ui/MapRowDelegate.h"
+#include "cleanup/ui/RingChart.h"
 
 #include <QAbstractItemModelTester>
 #include <QMenu>

@@ -35,6 +35,25 @@ void trashed(const EnvScope& env, const QString& name, qint64 bytes) {
     env.write(QStringLiteral(".local/share/Trash/files/") + name, bytes);
 }
 
+// What the named entries of a trash folder take up: each item and its record.
+qint64 entriesKB(const QString& bin, const QStringList& names) {
+    qint64 kb = 0;
+    for (const QString& name : names)
+        kb += measureDisk(bin + QStringLiteral("/files/") + name).kb +
+              measureDisk(bin + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo")).kb;
+    return kb;
+}
+
+// Answers the recorder's next question with `yes` after moving `file` to the Trash while
+// the question is open; `destination` receives where it went.
+void trashWhileAsked(QuestionRecorder& questions, const QString& file, QString& destination, bool yes) {
+    questions.onConfirm = [&destination, file, yes](const AskedQuestion&) {
+        const platform::TrashOutcome moved = platform::moveToTrash(file);
+        if (moved.ok) destination = moved.destination;
+        return yes;
+    };
+}
+
 // Waits until the model has no work under way that changes or measures the Trash.
 bool settled(const VM& vm) {
     return QTest::qWaitFor(
@@ -166,19 +185,12 @@ private Q_SLOTS:
         VM vm(testPool());
         // The last scan saw the Trash far smaller than it now is.
         VMTestAccess::setItems(vm, {Finding(bin).kb(141)});
-        qint64 heldKB = 0;
-        for (const QString& part : {QStringLiteral("files/a.bin"), QStringLiteral("info/a.bin.trashinfo"),
-                                    QStringLiteral("files/b.bin"), QStringLiteral("info/b.bin.trashinfo")})
-            heldKB += measureDisk(bin + QLatin1Char('/') + part).kb;
+        const qint64 heldKB = entriesKB(bin, {QStringLiteral("a.bin"), QStringLiteral("b.bin")});
 
         const QString later = env.write(QStringLiteral("Downloads/later.iso"), 500'000);
         QString trashedLater;
         QuestionRecorder questions;
-        questions.onConfirm = [&](const AskedQuestion&) {
-            const platform::TrashOutcome moved = platform::moveToTrash(later);
-            if (moved.ok) trashedLater = moved.destination;
-            return yes;
-        };
+        trashWhileAsked(questions, later, trashedLater, yes);
         vm.confirmEmptyTrash();
         QVERIFY(questions.asked.isEmpty());  // measured first, off the main thread
         QTRY_COMPARE_WITH_TIMEOUT(questions.confirmations().size(), 1, 60'000);
@@ -221,19 +233,12 @@ private Q_SLOTS:
         // The scan saw the bin far smaller than it is once b.bin has come in.
         VMTestAccess::setItems(vm, {Finding(bin).kb(141).selected()});
         trashed(env, QStringLiteral("b.bin"), 300'000);
-        qint64 heldKB = 0;
-        for (const QString& part : {QStringLiteral("files/a.bin"), QStringLiteral("info/a.bin.trashinfo"),
-                                    QStringLiteral("files/b.bin"), QStringLiteral("info/b.bin.trashinfo")})
-            heldKB += measureDisk(bin + QLatin1Char('/') + part).kb;
+        const qint64 heldKB = entriesKB(bin, {QStringLiteral("a.bin"), QStringLiteral("b.bin")});
 
         const QString later = env.write(QStringLiteral("Downloads/later.iso"), 500'000);
         QString trashedLater;
         QuestionRecorder questions;
-        questions.onConfirm = [&](const AskedQuestion&) {
-            const platform::TrashOutcome moved = platform::moveToTrash(later);
-            if (moved.ok) trashedLater = moved.destination;
-            return yes;
-        };
+        trashWhileAsked(questions, later, trashedLater, yes);
         vm.confirmClean();
         QTRY_COMPARE(questions.confirmations().size(), 1);
         QCOMPARE(questions.asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(heldKB)));

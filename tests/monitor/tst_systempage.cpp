@@ -64,6 +64,20 @@ class SystemPageTest : public QObject {
 
     // A machine with 16 GiB, a busy editor, a daemon, a network link, a stick and a
     // network share. `step` moves the counters on.
+    // Samples the fixture machine until the model lists its processes by processor use (the
+    // fourth sample) and its one volume.
+    void sampleToTheProcessList(SystemVM& s) {
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(1));
+        QVERIFY(sampleOnce(s));
+        QVERIFY(sampleOnce(s));
+        advance(2s);
+        QVERIFY(machine(2));
+        QVERIFY(sampleOnce(s));  // the 4th: the processor list
+        QTRY_COMPARE(s.devices().size(), 1);
+        QTRY_VERIFY(!s.topCPU().isEmpty());
+    }
     bool machine(quint64 step) {
         const quint64 hz = quint64(platform::clockTicksPerSecond());
         const QByteArray app = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor-1.scope\n";
@@ -235,16 +249,8 @@ private Q_SLOTS:
         QVERIFY(machine(0));
         SystemVM s(testPool());
         SystemPage page(s, *vm);
-        QVERIFY(sampleOnce(s));
-        advance(2s);
-        QVERIFY(machine(1));
-        QVERIFY(sampleOnce(s));
-        QVERIFY(sampleOnce(s));
-        advance(2s);
-        QVERIFY(machine(2));
-        QVERIFY(sampleOnce(s));  // the 4th: the processor list
-        QTRY_COMPARE(s.devices().size(), 1);
-        QTRY_VERIFY(!s.topCPU().isEmpty());
+        sampleToTheProcessList(s);
+        if (QTest::currentTestFailed()) return;
         page.refresh();
         QVERIFY(!showsText(&page, Vantrel::tr("Đang đọc…")));
         QVERIFY(showsText(&page, uptimeTitle()));
@@ -284,16 +290,8 @@ private Q_SLOTS:
         SystemVM s(testPool());
         SystemPage page(s, *vm);
         PanelActions panel(*vm, s);
-        QVERIFY(sampleOnce(s));
-        advance(2s);
-        QVERIFY(machine(1));
-        QVERIFY(sampleOnce(s));
-        QVERIFY(sampleOnce(s));
-        advance(2s);
-        QVERIFY(machine(2));
-        QVERIFY(sampleOnce(s));  // the 4th: the processor list
-        QTRY_COMPARE(s.devices().size(), 1);
-        QTRY_VERIFY(!s.topCPU().isEmpty());
+        sampleToTheProcessList(s);
+        if (QTest::currentTestFailed()) return;
         page.refresh();
         QuestionRecorder questions;
         questions.confirmWith(false);

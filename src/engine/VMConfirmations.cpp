@@ -3,6 +3,7 @@
 #include "engine/CleanGroup.h"
 #include "engine/Confirmations.h"
 #include "engine/VM.h"
+#include "storage/DeleteFailure.h"
 #include "storage/TrashBinPaths.h"
 
 #include <QSet>
@@ -67,6 +68,13 @@ void VM::confirmEmptyTrash(const TrashWording& wording) {
                              // A change to files begun meanwhile: nothing to ask now.
                              if (jobs_.changingFiles()) return sayRefused();
                              if (!held.holdsEntries()) {
+                                 // A bin that could not be read is not called empty.
+                                 for (const TrashBinContents& bin : held.bins)
+                                     if (bin.error) {
+                                         status_.set(deleteFailure(*bin.error, bin.error->path), true);
+                                         refreshTrash();
+                                         return;
+                                     }
                                  status_.set(Vantrel::tr("Thùng rác đã trống."), false);
                                  refreshTrash();
                                  return;

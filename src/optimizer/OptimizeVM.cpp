@@ -163,6 +163,9 @@ void OptimizeVM::stop() { timer_.stop(); }
 
 void OptimizeVM::askToToggle(const Service& service) {
     if (!serviceSwitch(service)) return;  // no switch, no question
+    // Nor for a unit that needs the administrator when nothing can ask for consent: its
+    // command is offered to copy instead.
+    if (service.domain != ServiceDomain::user && !reach_.consentAvailable) return;
     Questions::confirm(this, toggleQuestion(service), [this, service](bool yes) {
         if (!yes) return;
         // The question named the unit and the way it switches: the same file, still in the

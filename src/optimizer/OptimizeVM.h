@@ -46,7 +46,6 @@ public:
     // Whether the last load found no systemctl: no service can be listed or switched.
     bool systemctlMissing() const { return reach_.systemctlMissing; }
     // How far the last load reached the service managers.
-    const ServicesReach& servicesReach() const { return reach_; }
     // What the services tab says once at its top: why services are missing from the list,
     // what the load left out when systemctl did not answer in time, that no manager can be
     // reached to switch them; one line each, or empty.

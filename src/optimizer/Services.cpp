@@ -91,11 +91,13 @@ ServicesLoad loadServices(std::stop_token stop, std::chrono::milliseconds limit)
 ServiceReread rereadService(const Service& service, std::stop_token stop) {
     ServiceReread r;
     const bool userManager = service.domain != ServiceDomain::daemons;
-    if (const auto states = platform::unitEnabledStates(userManager, {service.label}, stop))
+    // Bounded as a whole, as a load is: a systemctl that hangs does not hold the switch.
+    const auto end = platform::unitReadEnd();
+    if (const auto states = platform::unitEnabledStates(userManager, {service.label}, stop, end))
         r.state = states->value(service.label);
     // The system's daemons show no process (as in a load); the others' is asked again.
     if (userManager && !service.label.contains(QLatin1String("@."))) {
-        if (const auto pids = platform::unitMainPids(true, {service.label}, stop)) {
+        if (const auto pids = platform::unitMainPids(true, {service.label}, stop, end)) {
             r.managerAnswered = true;
             if (pids->contains(service.label)) r.pid = pids->value(service.label);
         }

@@ -78,6 +78,10 @@ private Q_SLOTS:
         QTest::newRow("another file under a counted name") << "replace old.bin" << QStringList{"old.bin"};
         QTest::newRow("a counted item put back and trashed again") << "put back old.bin" << QStringList{"old.bin"};
         QTest::newRow("the item of a lone record arrived") << "arrive gone.bin" << QStringList{"gone.bin"};
+        // Each part of an entry is checked: its record alone replaced, or its item moved
+        // out and back under its name (the same file and record, a later change time).
+        QTest::newRow("a counted item's record replaced") << "new record old.bin" << QStringList{"old.bin"};
+        QTest::newRow("a counted item moved out and back") << "out and back old.bin" << QStringList{"old.bin"};
     }
     void emptiesOnlyWhatWasCounted() {
         QFETCH(QString, meanwhile);
@@ -116,6 +120,13 @@ private Q_SLOTS:
             const platform::TrashOutcome again = platform::moveToTrash(back);
             QVERIFY(again.ok);
             QCOMPARE(again.destination, files + QStringLiteral("/old.bin"));
+        } else if (meanwhile == QLatin1String("new record old.bin")) {
+            QVERIFY(QFile::remove(info + QStringLiteral("/old.bin.trashinfo")));
+            env.write(QStringLiteral(".local/share/Trash/info/old.bin.trashinfo"), 60);
+        } else if (meanwhile == QLatin1String("out and back old.bin")) {
+            const QString out = env.home() + QStringLiteral("/old.bin");
+            QVERIFY(QFile::rename(files + QStringLiteral("/old.bin"), out));
+            QVERIFY(QFile::rename(out, files + QStringLiteral("/old.bin")));
         } else if (meanwhile == QLatin1String("arrive gone.bin")) {
             env.write(QStringLiteral(".local/share/Trash/files/gone.bin"), 10);
         }
@@ -166,6 +177,18 @@ private Q_SLOTS:
         const TrashEmptying again = emptyTrashBins(linked, {});
         QVERIFY(QFile::exists(elsewhere) && QFile::exists(target) && QFile::exists(record));
         QCOMPARE(again.report.result.failed.size(), 1);
+
+        // Listed whole, then "files/" swapped for a link before the removal: nothing on the
+        // link's far side goes, the entry keeps its record, and the outcome says why.
+        QVERIFY(QFile::remove(bin + QStringLiteral("/files")));
+        env.write(QStringLiteral(".local/share/Trash/files/a.txt"), 10);
+        const TrashSnapshot listed = takeTrashSnapshot({bin}, {});
+        QCOMPARE(listed.items, 1);
+        QVERIFY(QDir(bin + QStringLiteral("/files")).removeRecursively());
+        QVERIFY(QFile::link(env.home() + QStringLiteral("/Documents"), bin + QStringLiteral("/files")));
+        const TrashEmptying swapped = emptyTrashBins(listed, {});
+        QVERIFY(QFile::exists(elsewhere) && QFile::exists(target) && QFile::exists(record));
+        QVERIFY2(!swapped.report.result.failed.isEmpty(), "a part that could not be opened went unsaid");
     }
 
     // The question states what the Trash holds when it is asked, measured then (not the
@@ -264,6 +287,25 @@ private Q_SLOTS:
         QVERIFY(!vm.status().hasIssues());
         QVERIFY(questions.asked.isEmpty());
         QVERIFY(settled(vm));
+    }
+
+    // A Trash whose "files/" cannot be read (here a link to elsewhere) is not called empty:
+    // the line names the folder and why, and nothing is asked or removed.
+    void unreadableTrashIsNotCalledEmpty() {
+        EnvScope env;
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        env.mkdir(QStringLiteral(".local/share/Trash/info"));
+        const QString elsewhere = env.write(QStringLiteral("Documents/a.txt"), 10);
+        QVERIFY(QFile::link(env.home() + QStringLiteral("/Documents"), bin + QStringLiteral("/files")));
+        VM vm(testPool());
+        QuestionRecorder questions;
+        questions.confirmWith(true);
+        vm.confirmEmptyTrash();
+        QTRY_VERIFY(vm.status().hasIssues());
+        QVERIFY2(vm.status().text().startsWith(QStringLiteral("~/.local/share/Trash/files")), qPrintable(vm.status().text()));
+        QVERIFY(questions.asked.isEmpty());
+        QVERIFY(settled(vm));
+        QVERIFY(QFile::exists(elsewhere));
     }
 
     // An entry of the Trash that cannot be removed deep inside a folder is a failure of

@@ -1,5 +1,6 @@
 #include "engine/VM.h"
 #include "fixtures/FakeMachine.h"
+#include "fixtures/Mounts.h"
 #include "fixtures/ProcFiles.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/SignalReporter.h"
@@ -7,6 +8,7 @@
 #include "menubar/PanelActions.h"
 #include "monitor/SystemVM.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -78,11 +80,21 @@ private Q_SLOTS:
         questions.confirmWith(false);
         SignalReporter child;
         QVERIFY(child.start());
+        // A listed network volume, so that a yes would eject it: every tool run is seen.
+        const QString mount = env.system() + QStringLiteral("/mnt/Stick");
+        QVERIFY(QDir().mkpath(mount));
+        QVERIFY(writeMountinfo(env.system(), {"27 1 254:1 / / rw - ext4 /dev/sda2 rw",
+                                              "33 27 " + deviceNumbers(mount) + " / /mnt/Stick rw - nfs4 server:/export rw"}));
+        QStringList ran;
+        env.runner([&ran](const QString& tool, const QStringList& args, bool) {
+            ran << QFileInfo(tool).fileName() + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+            return platform::RawProcessResult{0, {}, false, false};
+        });
         QVERIFY(listed(env, sys, child));
-        const QString mount = env.mkdir(QStringLiteral("media/Stick"));
+        QTRY_VERIFY((sys.sample(), sys.devices().size() == 1));
 
         actions.quitConsumer(sys.topApps()[0]);
-        actions.eject(Device{.name = QStringLiteral("Stick"), .url = mount});
+        actions.eject(sys.devices()[0]);
         QTRY_COMPARE(questions.confirmations().size(), 2);
         QCOMPARE(questions.confirmations()[1].title, QStringLiteral("Tháo Stick?"));
         QVERIFY(!sys.quitting());
@@ -90,6 +102,7 @@ private Q_SLOTS:
         QVERIFY(sys.messageLine().text().isEmpty());
         QVERIFY(QFileInfo(mount).isDir());
         QCOMPARE(child.finish(), QByteArray("done\n"));
+        QCOMPARE(ran, QStringList());  // no umount, no gio, nothing
     }
 };
 

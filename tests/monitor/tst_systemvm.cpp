@@ -305,7 +305,7 @@ private Q_SLOTS:
         SystemVM vm(testPool());
         QSignalSpy sampled(&vm, &SystemVM::sampled);
         vm.start();
-        QTRY_COMPARE_WITH_TIMEOUT(sampled.size(), 2, vantrel::test::patienceMs);
+        QTRY_VERIFY(sampled.size() >= 2);
         vm.stop();
     }
 

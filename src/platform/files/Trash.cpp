@@ -1,12 +1,12 @@
 #include "platform/files/Trash.h"
 
-#include "platform/tasks/Clock.h"
 #include "platform/files/DirListing.h"
 #include "platform/files/FolderHandle.h"
-#include "platform/system/Home.h"
 #include "platform/files/PathInside.h"
+#include "platform/system/Home.h"
 #include "platform/system/SystemPaths.h"
 #include "platform/system/Volumes.h"
+#include "platform/tasks/Clock.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -374,7 +374,7 @@ OpenedFolder openTrashChild(int trashFd, const char* part, const QString& shownP
 // The name of the item a record in "info/" stands for; empty for a file that is no record.
 QByteArray itemOfRecord(const QByteArray& record) {
     return record.endsWith(infoSuffix) && record.size() > infoSuffixSize ? record.chopped(infoSuffixSize)
-                                                                          : QByteArray();
+                                                                         : QByteArray();
 }
 
 }  // namespace
@@ -452,6 +452,15 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
     const QString infoPath = folder + QStringLiteral("/info");
     const OpenedFolder files = openTrashChild(trash.folder.fd(), "files", filesPath);
     const OpenedFolder info = openTrashChild(trash.folder.fd(), "info", infoPath);
+    // A part that cannot be opened now (swapped for a link, closed to us since it was
+    // listed) keeps the entries listed in it, and says why: else they would stay without
+    // a word.
+    const bool itemsListed =
+        std::any_of(entries.cbegin(), entries.cend(), [](const TrashEntry& e) { return !e.item.isEmpty(); });
+    const bool recordsListed =
+        std::any_of(entries.cbegin(), entries.cend(), [](const TrashEntry& e) { return !e.record.isEmpty(); });
+    if (files.error && files.error->posixCode != ENOENT && itemsListed) onError(*files.error, files.error->path);
+    if (info.error && info.error->posixCode != ENOENT && recordsListed) onError(*info.error, info.error->path);
     const auto itemId = [&files](const QByteArray& name) {
         return files.error ? std::nullopt : idAt(files.folder.fd(), name);
     };

@@ -48,11 +48,10 @@ void VM::emptyTrash(const QStringList& paths) {
 }
 
 void VM::emptyTrash(const TrashSnapshot& asked) {
-    const QStringList bins = trashBinPaths();
-    TrashSnapshot kept = asked;
-    kept.bins.removeIf([&bins](const TrashBinContents& b) { return !bins.contains(b.path); });
-    if (kept.bins.isEmpty()) return;
-    startEmptying(kept.paths(), [kept](std::stop_token stop) { return emptyTrashBins(kept, stop); });
+    // The snapshot lists only trash bins, and the removal opens each again as one: no
+    // second look at the mounts on the window's thread.
+    if (asked.bins.isEmpty()) return;
+    startEmptying(asked.paths(), [asked](std::stop_token stop) { return emptyTrashBins(asked, stop); });
 }
 
 void VM::startEmptying(const QStringList& targets, std::function<TrashEmptying(std::stop_token)> work) {

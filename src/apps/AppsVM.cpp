@@ -415,12 +415,12 @@ void AppsVM::askWithFacts(const AppInfo& info, const UninstallFacts& facts) {
     if (runningUnknowable(info))
         q.message += Vantrel::tr(" Không biết chắc %1 có đang chạy không; hãy tự thoát ứng dụng trước khi tiếp tục.")
                          .arg(info.name);
-    Questions::confirm(this, q, [this, info](bool yes) {
-        if (yes && sameSelection(info)) uninstall(info);
+    Questions::confirm(this, q, [this, info, stated = facts.launcher](bool yes) {
+        if (yes && sameSelection(info)) uninstall(info, stated);
     });
 }
 
-void AppsVM::uninstall(const AppInfo& info) {
+void AppsVM::uninstall(const AppInfo& info, const QStringList& stated) {
     if (jobs_.owner() == FileWorker::uninstaller || waitingForQuit_ || relatedLoading_) return;
     if (!selectedID_ || *selectedID_ != info.path) return;
     if (info.system || !bundleMayMove(info) || !validPackageName(info)) return;
@@ -429,13 +429,16 @@ void AppsVM::uninstall(const AppInfo& info) {
     // are the launcher files (the icon folders may be large).
     const bool started = jobs_.start(
         FileWorker::uninstaller, removeSlot_,
-        [info, related, others = installed_](std::stop_token stop) {
+        [info, related, others = installed_, stated](std::stop_token stop) {
             if (!processesOf(info, platform::userProcesses()).isEmpty()) {
                 UninstallOutcome running;
                 running.running = true;
                 return running;
             }
-            return uninstallApp(info, related, stop, launcherFiles(info, others));
+            // Only launcher files the question named go: one found since stays.
+            QStringList launcher = launcherFiles(info, others);
+            launcher.removeIf([&stated](const QString& f) { return !stated.contains(f); });
+            return uninstallApp(info, related, stop, launcher);
         },
         [this, info](const UninstallOutcome& out) { return finishUninstall(info, out); });
     if (started)

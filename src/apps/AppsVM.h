@@ -105,9 +105,10 @@ public:
     void waitToUninstall(const QList<platform::UserProcess>& processes, const AppInfo& info,
                          std::function<void()> then);
     void cancelWaiting();
-    // Removes the application as its kind allows, with its selected related files. When it
-    // runs at the move (read on the pool), nothing moves and the message line says so.
-    void uninstall(const AppInfo& info);
+    // Removes the application as its kind allows, with its selected related files and, of
+    // the launcher files the question named (`stated`), those still found at the move. When
+    // it runs at the move (read on the pool), nothing moves and the message line says so.
+    void uninstall(const AppInfo& info, const QStringList& stated);
     // Moves the selected visible leftovers to the Trash.
     void trashLeftovers();
     // The confirmation before uninstalling (first asking to quit a running application).

@@ -345,6 +345,30 @@ private Q_SLOTS:
         }
     }
 
+    // The home folder's shared dot folders and the folders every desktop shares belong to
+    // nobody: an AppImage named after one is never offered it (nor, ticked, all it holds).
+    void sharedFoldersAreNobodysFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");  // home-relative
+        QTest::newRow("~/.local") << "local-1.0-x86_64.AppImage" << ".local";
+        QTest::newRow("~/.config") << "Config-2.1.AppImage" << ".config";
+        QTest::newRow("~/.cache") << "cache.AppImage" << ".cache";
+        QTest::newRow("~/.java") << "Java-17.AppImage" << ".java";
+        QTest::newRow("~/.config/autostart") << "autostart-1.0.AppImage" << ".config/autostart";
+        QTest::newRow("~/.local/share/applications") << "applications.AppImage" << ".local/share/applications";
+    }
+    void sharedFoldersAreNobodysFiles() {
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        AppsFixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Applications/") + file);
+        writeEntry(f.apps, QStringLiteral("appimagekit_9a9b-tool.desktop"), QStringLiteral("Name=Tool\nExec=") + image);
+        f.env.write(folder + QStringLiteral("/data"), 4096);
+        QVERIFY(selectApp(f, QStringLiteral("appimagekit_9a9b-tool")));
+        const QStringList offered = homeRelative(f.vm.related(), f.env.home());
+        QVERIFY2(!offered.contains(folder), qPrintable(offered.join(u' ')));
+    }
+
     // When the installed packages cannot be read (dpkg-query fails, runs out of time,
     // writes more than its bound, is missing or answers no list), no folder that a package
     // may own is a leftover and the tab says why; Flatpak data that is gone still is.

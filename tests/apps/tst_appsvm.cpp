@@ -225,6 +225,37 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(pairIcon));  // Pair two still shows it
     }
 
+    // The launcher files that go are those the question named: an icon that comes while it
+    // is open stays, and its "no" moves nothing at all.
+    void onlyTheNamedLauncherFilesGo_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("declined") << false;
+        QTest::newRow("agreed") << true;
+    }
+    void onlyTheNamedLauncherFilesGo() {
+        QFETCH(bool, yes);
+        Fixture f;
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        const QString entry = writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"),
+                                         QStringLiteral("Name=Tool\nExec=%1\nIcon=tool").arg(image));
+        const QString icon = f.env.write(QStringLiteral(".local/share/icons/hicolor/48x48/apps/tool.png"), 10);
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        QString later;
+        f.questions.onConfirm = [&](const AskedQuestion& q) {
+            if (!q.message.contains(displayPath(icon)) || q.message.contains(QStringLiteral("64x64"))) return false;
+            later = f.env.write(QStringLiteral(".local/share/icons/hicolor/64x64/apps/tool.png"), 10);
+            return yes;
+        };
+        f.vm.askUninstall(*f.vm.selected());
+        QTRY_COMPARE(f.questions.confirmations().size(), 1);
+        QVERIFY(f.idle());
+        QVERIFY(!later.isEmpty());
+        QVERIFY(QFileInfo::exists(later));
+        QCOMPARE(QFileInfo::exists(image), !yes);
+        QCOMPARE(QFileInfo::exists(entry), !yes);
+        QCOMPARE(QFileInfo::exists(icon), !yes);
+    }
+
     // What the uninstall question says is read on the pool, never on the window's thread:
     // the process table (is the application running?) and the user's icon folders (its
     // launcher files). While that reading is held the window goes on and nothing is asked;
@@ -482,8 +513,14 @@ private Q_SLOTS:
     }
 
     // A running application is asked to quit first; once it has, the uninstall question
-    // follows and the bundle goes to the Trash.
+    // follows and the bundle goes to the Trash. Declined, it keeps running and nothing moves.
+    void quitsThenUninstalls_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("declined") << false;
+        QTest::newRow("agreed") << true;
+    }
     void quitsThenUninstalls() {
+        QFETCH(bool, yes);
         Fixture f;
         const QString bundle = f.env.home() + QStringLiteral("/Applications/Sleeper");
         QVERIFY(QDir().mkpath(bundle));
@@ -497,8 +534,19 @@ private Q_SLOTS:
         QCOMPARE(f.vm.running(app).size(), 1);
         QCOMPARE(f.vm.running(app)[0].identity.pid, int(child.processId()));
 
-        f.questions.confirmWith(true);
+        f.questions.confirmWith(yes);
         f.vm.askUninstall(app);
+        if (!yes) {
+            QTRY_COMPARE(f.questions.confirmations().size(), 1);
+            QCOMPARE(f.questions.confirmations()[0].title, QStringLiteral("Sleeper đang chạy"));
+            QVERIFY(f.idle());
+            QCOMPARE(f.questions.confirmations().size(), 1);
+            QCOMPARE(child.state(), QProcess::Running);
+            QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/sleep")));
+            child.kill();
+            child.waitForFinished();
+            return;
+        }
         QTRY_COMPARE(f.questions.confirmations().size(), 2);
         QCOMPARE(f.questions.confirmations()[0].title, QStringLiteral("Sleeper đang chạy"));
         QCOMPARE(f.questions.confirmations()[1].title, QStringLiteral("Gỡ Sleeper?"));

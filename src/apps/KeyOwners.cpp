@@ -46,6 +46,7 @@ bool isOwnProgramName(const QString& name) {
 
 KeyOwners KeyOwners::read(const AppInfo& app, std::stop_token stop) {
     KeyOwners o;
+    o.fromMachine = true;
     o.readCommands = true;
     o.packages = platform::installedPackageNames(stop);
     for (const QString& id : platform::installedFlatpakIds(stop)) o.flatpaks.insert(id.toLower());
@@ -79,6 +80,9 @@ bool KeyOwners::ownedElsewhere(const AppInfo& app, const QString& key) const {
     if (flatpaks.contains(low) && !(app.kind == AppKind::flatpak && app.package.toLower() == low)) return true;
     if (snaps.contains(low) && !(app.kind == AppKind::snap && app.package.section(QLatin1Char('_'), 0, 0).toLower() == low))
         return true;
+    // Without the installed packages, any name may be one of theirs: none is taken for the
+    // application's own (its package manager's own places carry no name to check).
+    if (fromMachine && !packages) return true;
     const bool packaged = app.kind == AppKind::package;
     const QString program = QFileInfo(app.executable).fileName().toLower();
     if (packages && packages->contains(low) && !(packaged && (low == app.package.toLower() || low == program)))

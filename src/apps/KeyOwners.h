@@ -27,7 +27,8 @@ public:
     // or a snap that is not the application; a command on PATH that is not its program;
     // an installed package other than its own (its own program's name, which its package
     // may share with another of the same suite, stays its own); for an application that
-    // no package installed, a folder of installed software.
+    // no package installed, a folder of installed software. Read from the machine without
+    // the installed packages (the package manager failed), every key may be a package's.
     bool ownedElsewhere(const AppInfo& app, const QString& key) const;
 
     // Names of the folders the application's own package alone installs.
@@ -39,6 +40,7 @@ public:
     QSet<QString> snaps;                    // lower-cased names
     QSet<QString> softwareFolders;          // lower-cased names
     bool readCommands = false;              // look for commands on PATH
+    bool fromMachine = false;               // read(): packages missing means unreadable, so no key is sure
 
 private:
     QStringList packageFolderKeys_;

@@ -408,6 +408,14 @@ private Q_SLOTS:
         QCOMPARE(f.vm.packagesUnknown(), !known);
         tab.refresh();
         QCOMPARE(tab.packagesNote()->isVisibleTo(&tab), !known);
+
+        // Nor is such a folder one application's related files: an AppImage named after
+        // software whose package cannot be seen is not offered that software's data.
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Applications/containers-1.0.AppImage"));
+        writeEntry(f.apps, QStringLiteral("appimagekit_2a3b-containers.desktop"), QStringLiteral("Name=Tool\nExec=") + image);
+        f.env.write(QStringLiteral(".local/share/containers/storage"), 4096);
+        QVERIFY(selectApp(f, QStringLiteral("appimagekit_2a3b-containers")));
+        QCOMPARE(homeRelative(f.vm.related(), f.env.home()).contains(QStringLiteral(".local/share/containers")), known);
     }
 };
 

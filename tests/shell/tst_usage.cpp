@@ -52,6 +52,7 @@ struct WidgetStart {
     bool firstFrame = false;
     QByteArray err;
 };
+#ifdef VANTREL_WIDGET_BINARY
 WidgetStart widgetStart(const QMap<QString, QString>& variables) {
     QProcess p;
     QProcessEnvironment env;
@@ -73,6 +74,7 @@ WidgetStart widgetStart(const QMap<QString, QString>& variables) {
     p.waitForFinished();
     return {frame && out.contains("first frame"), p.readAllStandardError()};
 }
+#endif
 
 }  // namespace
 
@@ -324,10 +326,12 @@ private Q_SLOTS:
         QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
-#ifdef VANTREL_WIDGET_BINARY
     // The widget reads its settings file as the program reads its own: a named pipe there,
     // which no one writes to, does not hold its start up, and is left as it is.
     void widgetStartsPastASettingsPipe() {
+#ifndef VANTREL_WIDGET_BINARY
+        QSKIP("the widget is not built");
+#else
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString config = dir.path() + QStringLiteral("/config"), home = dir.path() + QStringLiteral("/home");
@@ -337,10 +341,14 @@ private Q_SLOTS:
         const WidgetStart start = widgetStart({{"HOME", home}, {"XDG_CONFIG_HOME", config}});
         QVERIFY2(start.firstFrame, start.err.constData());
         QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+#endif
     }
 
     // A home that is not there is said, and never made.
     void widgetSaysAMissingHome() {
+#ifndef VANTREL_WIDGET_BINARY
+        QSKIP("the widget is not built");
+#else
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString home = dir.path() + QStringLiteral("/missing");
@@ -351,8 +359,8 @@ private Q_SLOTS:
                                         .toUtf8()),
                  start.err.constData());
         QVERIFY(!QFileInfo::exists(home));
-    }
 #endif
+    }
 };
 
 QTEST_GUILESS_MAIN(UsageTest)

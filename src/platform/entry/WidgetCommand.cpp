@@ -12,6 +12,7 @@ namespace vantrel::platform::plain {
 namespace {
 
 constexpr std::string_view program = "vantrel-widget";
+constexpr std::string_view familyOption = "--family";
 
 std::string joined(std::span<const std::string_view> names, std::string_view separator) {
     std::string out;
@@ -39,11 +40,13 @@ WidgetCommand widgetCommand(int argc, char** argv, std::span<const std::string_v
             help = true;
         } else if (a == "--version" || a == "-v") {
             version = true;
-        } else if (a == "--family" || a.starts_with("--family=")) {
+        } else if (a == familyOption || (a.starts_with(familyOption) && a[familyOption.size()] == '=')) {
             // The value follows, as a word of its own or after "=", whatever it looks like.
-            const bool joinedValue = a.size() > 8;
-            const std::string_view value = joinedValue ? a.substr(9) : i + 1 < argc ? argv[++i] : std::string_view();
-            if (!known(value)) return refused(withArguments(t.takesOneOf, {"--family", joined(families, ", ")}));
+            const std::string_view value = a.size() > familyOption.size() ? a.substr(familyOption.size() + 1)
+                                           : i + 1 < argc                 ? std::string_view(argv[++i])
+                                                                          : std::string_view();
+            if (!known(value))
+                return refused(withArguments(t.takesOneOf, {std::string(familyOption), joined(families, ", ")}));
             family = value;
         } else if (!a.starts_with('-')) {
             return refused(withArguments(t.strayArgument, {std::string(a)}));

@@ -21,13 +21,18 @@ if(TABLE STREQUAL "usage")
     "In hướng dẫn này rồi thoát."
     "In phiên bản rồi thoát."
     "Không có tuỳ chọn %1."
-    "Tuỳ chọn %1 chỉ dùng cùng với %2.")
+    "Tuỳ chọn %1 chỉ dùng cùng với %2."
+    "Không nhận đối số %1."
+    "Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó."
+    "Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu."
+    "Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước)."
+    "Tuỳ chọn %1 nhận một trong các giá trị: %2.")
   set(struct UsageTexts)
   set(header "platform/entry/UsageTexts.h")
   set(lookup usageTexts)
 else()
   set(sources
-    "Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại."
+    "Không đọc được dung lượng của ổ chứa %1."
     "%1 còn %2 trống / %3."
     "Ổ chính"
     "Ổ chính (%1)")

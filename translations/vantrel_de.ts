@@ -1348,10 +1348,6 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
         <translation>CPU-Temperatur %1 °C. Klicken, um die Anwendungen mit dem höchsten Ressourcenverbrauch zu sehen.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Der Speicherplatz konnte nicht gelesen werden. Öffnen Sie Vantrel und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 hat %2 von %3 frei.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Der Speicherplatz des Laufwerks mit %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Unerwartetes Argument %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Kein Fenster möglich: Es gibt keine Anzeige (X11 oder Wayland), die es zeigen könnte.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>Der persönliche Ordner %1 existiert nicht: Einstellungen und Verlauf werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>Die Option %1 nimmt einen dieser Werte: %2.</translation>
     </message>
 </context>
 </TS>

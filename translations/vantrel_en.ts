@@ -2275,10 +2275,6 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
         <translation>CPU temperature %1°C. Click to see the apps using the most resources.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Could not read the disk space. Open Vantrel and try again.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 has %2 free of %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Could not read the space of the disk holding %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Unexpected argument %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Cannot open a window: there is no display (X11 or Wayland) to show it.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>The home folder %1 does not exist: settings and history will not be saved.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>Option %1 takes one of these values: %2.</translation>
     </message>
 </context>
 </TS>

@@ -1348,10 +1348,6 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
         <translation>Temperatura de la CPU: %1 °C. Pulse para ver las aplicaciones que más recursos usan.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>No se pudo leer el espacio en disco. Abra Vantrel e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 tiene %2 libres de %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> El lanzador de la aplicación también va a la papelera: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>No se pudo leer el espacio del disco que contiene %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Argumento inesperado: %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>No se puede abrir una ventana: no hay ninguna pantalla (X11 o Wayland) donde mostrarla.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>La carpeta personal %1 no existe: no se guardarán los ajustes ni el historial.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>La opción %1 acepta uno de estos valores: %2.</translation>
     </message>
 </context>
 </TS>

@@ -1348,10 +1348,6 @@ Le service s&apos;arrête maintenant et ne démarre plus à la connexion&#xa0;; 
         <translation>Température du CPU&#xa0;: %1 °C. Cliquez pour voir les applications qui utilisent le plus de ressources.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Impossible de lire l&apos;espace disque. Ouvrez Vantrel et réessayez.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 a %2 d&apos;espace libre sur %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Le lanceur de l&apos;application va aussi à la corbeille&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Impossible de lire l&apos;espace du disque qui contient %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Argument inattendu : %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Impossible d&apos;ouvrir une fenêtre : aucun affichage (X11 ou Wayland) ne peut la montrer.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>Le dossier personnel %1 n&apos;existe pas : les réglages et l&apos;historique ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>L&apos;option %1 accepte l&apos;une de ces valeurs : %2.</translation>
     </message>
 </context>
 </TS>

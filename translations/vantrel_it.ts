@@ -1348,10 +1348,6 @@ Il servizio si ferma subito e non si avvia più all&apos;accesso; puoi riattivar
         <translation>Temperatura della CPU: %1 °C. Fai clic per vedere le applicazioni che usano più risorse.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Impossibile leggere lo spazio su disco. Apri Vantrel e riprova.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 ha %2 liberi su %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Anche il collegamento dell&apos;app va nel cestino: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Impossibile leggere lo spazio del disco che contiene %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Argomento inatteso: %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Impossibile aprire una finestra: non c&apos;è nessuno schermo (X11 o Wayland) su cui mostrarla.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>La cartella home %1 non esiste: impostazioni e cronologia non verranno salvate.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>L&apos;opzione %1 accetta uno di questi valori: %2.</translation>
     </message>
 </context>
 </TS>

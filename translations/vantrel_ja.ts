@@ -1334,10 +1334,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>CPU 温度 %1°C。クリックすると、リソースを最も多く使っているアプリを表示します。</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>ディスク容量を読み取れませんでした。Vantrel を開いてもう一度お試しください。</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1の空きは %3 中 %2 です。</translation>
     </message>
@@ -3476,6 +3472,26 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>アプリのランチャーもゴミ箱に移動します: %1。</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>%1 のあるディスクの容量を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>予期しない引数です: %1</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>ウインドウを開けません: 表示できるディスプレイ (X11 または Wayland) がありません。</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>ホームフォルダー %1 がありません: 設定と履歴は保存されません。</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>オプション %1 には次のいずれかの値を指定します: %2</translation>
     </message>
 </context>
 </TS>

@@ -1334,10 +1334,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>CPU 온도 %1°C. 클릭하면 리소스를 가장 많이 쓰는 앱을 볼 수 있습니다.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>디스크 공간을 읽을 수 없습니다. Vantrel을 열고 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1의 여유 공간: %3 중 %2.</translation>
     </message>
@@ -3476,6 +3472,26 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 앱의 실행 아이콘도 휴지통으로 이동합니다: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>%1이(가) 있는 디스크의 공간을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>예상하지 못한 인수입니다: %1</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>창을 열 수 없습니다: 창을 표시할 디스플레이(X11 또는 Wayland)가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>홈 폴더 %1이(가) 없습니다: 설정과 기록이 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>옵션 %1에는 다음 값 중 하나를 지정합니다: %2</translation>
     </message>
 </context>
 </TS>

@@ -1348,10 +1348,6 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
         <translation>CPU-temperatuur %1°C. Klik om de toepassingen te zien die de meeste middelen gebruiken.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Kan de schijfruimte niet lezen. Open Vantrel en probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 heeft %2 vrij van %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Kan de ruimte van de schijf met %1 niet lezen.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Onverwacht argument %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Kan geen venster openen: er is geen beeldscherm (X11 of Wayland) om het te tonen.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>De thuismap %1 bestaat niet: instellingen en geschiedenis worden niet bewaard.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>Optie %1 neemt een van deze waarden: %2.</translation>
     </message>
 </context>
 </TS>

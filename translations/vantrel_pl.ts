@@ -1362,10 +1362,6 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
         <translation>Temperatura procesora %1°C. Kliknij, aby zobaczyć aplikacje zużywające najwięcej zasobów.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Nie można odczytać miejsca na dysku. Otwórz Vantrel i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1: wolne %2 z %3.</translation>
     </message>
@@ -3610,6 +3606,26 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Skrót aplikacji również trafi do kosza: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Nie można odczytać miejsca na dysku zawierającym %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Nieoczekiwany argument %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Nie można otworzyć okna: brak ekranu (X11 ani Wayland), na którym można je pokazać.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>Katalog domowy %1 nie istnieje: ustawienia i historia nie zostaną zapisane.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>Opcja %1 przyjmuje jedną z wartości: %2.</translation>
     </message>
 </context>
 </TS>

@@ -1348,10 +1348,6 @@ O serviço para agora e não inicia mais no login; você pode reativá-lo a qual
         <translation>Temperatura da CPU: %1°C. Clique para ver os aplicativos que mais usam recursos.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Não foi possível ler o espaço em disco. Abra o Vantrel e tente novamente.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 tem %2 livres de %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho do app também vai para a lixeira: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Não foi possível ler o espaço do disco que contém %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Argumento inesperado: %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Não é possível abrir uma janela: não há nenhuma tela (X11 ou Wayland) para mostrá-la.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>A pasta pessoal %1 não existe: as configurações e o histórico não serão salvos.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>A opção %1 aceita um destes valores: %2.</translation>
     </message>
 </context>
 </TS>

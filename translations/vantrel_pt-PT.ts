@@ -1348,10 +1348,6 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
         <translation>Temperatura da CPU: %1°C. Clique para ver as aplicações que mais utilizam recursos.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Não foi possível ler o espaço em disco. Abra o Vantrel e tente novamente.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 tem %2 livres de %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Não foi possível ler o espaço do disco que contém %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Argumento inesperado: %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Não é possível abrir uma janela: não há nenhum ecrã (X11 ou Wayland) para a mostrar.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>A pasta pessoal %1 não existe: as definições e o histórico não serão guardados.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>A opção %1 aceita um destes valores: %2.</translation>
     </message>
 </context>
 </TS>

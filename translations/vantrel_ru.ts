@@ -1362,10 +1362,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>Температура процессора %1°C. Нажмите, чтобы увидеть приложения, потребляющие больше всего ресурсов.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Не удалось прочитать свободное место на диске. Откройте Vantrel и попробуйте снова.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1: свободно %2 из %3.</translation>
     </message>
@@ -3610,6 +3606,26 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Ярлык приложения тоже будет перемещён в корзину: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Не удалось прочитать место на диске, где находится %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Неожиданный аргумент %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Не удаётся открыть окно: нет дисплея (X11 или Wayland), на котором его можно показать.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>Домашней папки %1 не существует: настройки и история не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>Параметр %1 принимает одно из значений: %2.</translation>
     </message>
 </context>
 </TS>

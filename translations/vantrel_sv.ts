@@ -1348,10 +1348,6 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
         <translation>CPU-temperatur %1°C. Klicka för att se programmen som använder mest resurser.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Det gick inte att läsa diskutrymmet. Öppna Vantrel och försök igen.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 har %2 ledigt av %3.</translation>
     </message>
@@ -3543,6 +3539,26 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Appens genväg flyttas också till papperskorgen: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>Det gick inte att läsa utrymmet på disken med %1.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Oväntat argument %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Kan inte öppna något fönster: det finns ingen skärm (X11 eller Wayland) att visa det på.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>Hemmappen %1 finns inte: inställningar och historik sparas inte.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>Flaggan %1 tar ett av dessa värden: %2.</translation>
     </message>
 </context>
 </TS>

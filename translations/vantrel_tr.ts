@@ -1334,10 +1334,6 @@ Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zam
         <translation>İşlemci sıcaklığı %1°C. En çok kaynak kullanan uygulamaları görmek için tıklayın.</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>Disk alanı okunamadı. Vantrel’i açıp yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 üzerinde %3 alanın %2 kadarı boş.</translation>
     </message>
@@ -3476,6 +3472,26 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Uygulamanın kısayolu da Çöp Kutusuna taşınır: %1.</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>%1 konumunu barındıran diskin alanı okunamadı.</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>Beklenmeyen argüman: %1.</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>Pencere açılamıyor: onu gösterecek bir ekran (X11 veya Wayland) yok.</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>Ev klasörü %1 yok: ayarlar ve geçmiş kaydedilmeyecek.</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>%1 seçeneği şu değerlerden birini alır: %2.</translation>
     </message>
 </context>
 </TS>

@@ -1334,10 +1334,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>处理器温度 %1°C。点击查看占用资源最多的应用。</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>无法读取磁盘空间。请打开 Vantrel 后重试。</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 可用 %2，共 %3。</translation>
     </message>
@@ -3476,6 +3472,26 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>应用的启动器也会移至回收站：%1。</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>无法读取 %1 所在磁盘的空间。</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>意外的参数：%1</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>无法打开窗口：没有可显示它的显示器（X11 或 Wayland）。</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>主文件夹 %1 不存在：设置和历史记录将不会保存。</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>选项 %1 接受以下值之一：%2</translation>
     </message>
 </context>
 </TS>

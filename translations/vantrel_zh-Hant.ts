@@ -1334,10 +1334,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>處理器溫度 %1°C。按一下查看耗用最多資源的應用程式。</translation>
     </message>
     <message>
-        <source>Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.</source>
-        <translation>無法讀取磁碟空間。請開啟 Vantrel 後再試一次。</translation>
-    </message>
-    <message>
         <source>%1 còn %2 trống / %3.</source>
         <translation>%1 可用 %2，共 %3。</translation>
     </message>
@@ -3476,6 +3472,26 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>App 的啟動器也會移至垃圾桶：%1。</translation>
+    </message>
+    <message>
+        <source>Không đọc được dung lượng của ổ chứa %1.</source>
+        <translation>無法讀取 %1 所在磁碟的空間。</translation>
+    </message>
+    <message>
+        <source>Không nhận đối số %1.</source>
+        <translation>非預期的引數：%1</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó.</source>
+        <translation>無法開啟視窗：沒有可顯示它的顯示器（X11 或 Wayland）。</translation>
+    </message>
+    <message>
+        <source>Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu.</source>
+        <translation>家目錄 %1 不存在：設定與歷史記錄將不會儲存。</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
+        <translation>選項 %1 接受下列值之一：%2</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,8 @@
 namespace vantrel::widget {
 
 std::optional<Family> familyNamed(const QString& name) {
-    if (name == QLatin1String("small")) return Family::small;
-    if (name == QLatin1String("medium")) return Family::medium;
+    for (std::size_t i = 0; i < std::size(familyNames); ++i)
+        if (name == QLatin1String(familyNames[i])) return Family(i);
     return std::nullopt;
 }
 

@@ -1,8 +1,9 @@
 #include "WidgetPlace.h"
 
+#include "platform/files/Defaults.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 
 namespace vantrel::widget {
 
@@ -11,7 +12,7 @@ const QString placeKey = QStringLiteral("place");
 const QString familyKey = QStringLiteral("family");
 }  // namespace
 
-std::optional<QPoint> storedPlace(const QSettings& settings) {
+std::optional<QPoint> storedPlace(const platform::Defaults& settings) {
     const QVariant value = settings.value(placeKey);
     if (!value.canConvert<QPoint>()) return std::nullopt;
     const QPoint place = value.toPoint();
@@ -19,13 +20,13 @@ std::optional<QPoint> storedPlace(const QSettings& settings) {
     return place;
 }
 
-void storePlace(QSettings& settings, QPoint place) { settings.setValue(placeKey, place); }
+void storePlace(platform::Defaults& settings, QPoint place) { settings.setValue(placeKey, place); }
 
-std::optional<Family> storedFamily(const QSettings& settings) {
-    return familyNamed(settings.value(familyKey).toString());
+std::optional<Family> storedFamily(const platform::Defaults& settings) {
+    return familyNamed(settings.string(familyKey));
 }
 
-void storeFamily(QSettings& settings, Family family) {
+void storeFamily(platform::Defaults& settings, Family family) {
     settings.setValue(familyKey, family == Family::small ? QStringLiteral("small") : QStringLiteral("medium"));
 }
 

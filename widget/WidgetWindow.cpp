@@ -10,13 +10,12 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QShortcut>
 #include <QWindow>
 
 namespace vantrel::widget {
 
-WidgetWindow::WidgetWindow(Family family, DiskProvider provider, LinkOpener opener, QSettings* settings)
+WidgetWindow::WidgetWindow(Family family, DiskProvider provider, LinkOpener opener, platform::Defaults* settings)
     : DiskWidgetView(family), provider_(std::move(provider)), opener_(std::move(opener)), settings_(settings) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool);
     setWindowTitle(Vantrel::tr("Dung lượng trống"));

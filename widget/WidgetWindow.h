@@ -8,7 +8,10 @@
 #include <optional>
 
 class QMenu;
-class QSettings;
+
+namespace vantrel::platform {
+class Defaults;
+}
 
 namespace vantrel::widget {
 
@@ -21,7 +24,7 @@ namespace vantrel::widget {
 class WidgetWindow : public DiskWidgetView {
     Q_OBJECT
 public:
-    WidgetWindow(Family family, DiskProvider provider, LinkOpener opener, QSettings* settings = nullptr);
+    WidgetWindow(Family family, DiskProvider provider, LinkOpener opener, platform::Defaults* settings = nullptr);
 
     // Reads the disk now and schedules the next reading.
     void reload();
@@ -47,7 +50,7 @@ private:
     LinkOpener opener_;
     QTimer timer_;
     QDateTime reloadAt_;
-    QSettings* settings_;
+    platform::Defaults* settings_;
     QMenu* menu_ = nullptr;
     std::optional<QPoint> pressedAt_;  // where the left button went down, on the screen
     QPoint startedAt_;                 // the window's place then

@@ -8,10 +8,10 @@
 #include "platform/tasks/Clock.h"
 #include "platform/files/FileFacts.h"
 #include "platform/files/Rename.h"
+#include "platform/files/StoredFolder.h"
 #include "platform/files/SupportFolder.h"
 #include "platform/system/VolumeCapacity.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,11 +44,12 @@ QString url() {
         for (const QString& legacy : platform::legacySupportFolders()) {
             const auto facts = platform::factsOf(legacy);
             if (!facts || !facts->isDirectory()) continue;
-            QDir().mkpath(QFileInfo(support).path());
+            if (platform::makeStoredFolder(QFileInfo(support).path())) break;
             if (!platform::renameNoReplace(legacy, support)) break;
         }
     }
-    QDir().mkpath(support);
+    // When it cannot be made (the home is not there, as the start said), nothing is written.
+    static_cast<void>(platform::makeStoredFolder(support));
     return support + QStringLiteral("/history.json");
 }
 

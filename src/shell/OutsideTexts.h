@@ -4,7 +4,8 @@
 namespace vantrel {
 
 // Texts the program shows outside its interface, which the build writes from the translation
-// files into each language: the command line's usage (cmake/FreeSpaceTexts.cmake), the
+// files into each language: the command line's usage and the lines said before a window
+// opens, of `vantrel` and `vantrel-widget` (cmake/FreeSpaceTexts.cmake), the
 // desktop entries and the AppStream metainfo (cmake/MenuEntries.cmake, from the templates in
 // resources/). Listed here so that they are translatable source texts like the others.
 // Keywords are a list ending in ";", as the desktop entry writes it.
@@ -20,6 +21,13 @@ inline constexpr const char* outsideTexts[] = {
     QT_TRANSLATE_NOOP("Vantrel", "In phiên bản rồi thoát."),
     QT_TRANSLATE_NOOP("Vantrel", "Không có tuỳ chọn %1."),
     QT_TRANSLATE_NOOP("Vantrel", "Tuỳ chọn %1 chỉ dùng cùng với %2."),
+    QT_TRANSLATE_NOOP("Vantrel", "Không nhận đối số %1."),
+    // Said before a window opens, by `vantrel` and `vantrel-widget`.
+    QT_TRANSLATE_NOOP("Vantrel", "Không mở được cửa sổ: không có màn hình nào (X11 hoặc Wayland) để hiện nó."),
+    QT_TRANSLATE_NOOP("Vantrel", "Thư mục nhà %1 không có: cài đặt và lịch sử sẽ không được lưu."),
+    // The widget's usage (`vantrel-widget --help`), besides the texts it shares with the above.
+    QT_TRANSLATE_NOOP("Vantrel", "Cỡ của tiện ích: small hoặc medium (mặc định: cỡ chọn lần trước)."),
+    QT_TRANSLATE_NOOP("Vantrel", "Tuỳ chọn %1 nhận một trong các giá trị: %2."),
     // The application's desktop entry and metainfo.
     QT_TRANSLATE_NOOP("Vantrel", "Dọn dẹp ổ đĩa"),
     QT_TRANSLATE_NOOP("Vantrel", "Xem dung lượng ổ đĩa đi đâu và giải phóng an toàn"),

@@ -165,14 +165,14 @@ private Q_SLOTS:
         QTest::newRow("figures") << qint64(12'400'000'000) << qint64(494'380'000'000) << true
                                  << QStringLiteral("Đĩa còn 12.40 GB trống / 494.38 GB.");
         QTest::newRow("unreadable") << qint64(0) << qint64(0) << false
-                                    << QStringLiteral("Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.");
+                                    << QStringLiteral("Không đọc được dung lượng của ổ chứa /home/ana.");
     }
     void freeSpace() {
         QFETCH(qint64, free);
         QFETCH(qint64, total);
         QFETCH(bool, ok);
         QFETCH(QString, text);
-        const FreeSpaceAnswer a = freeSpaceAnswer(HomeDisk{free, total, 0}, QStringLiteral("Đĩa"));
+        const FreeSpaceAnswer a = freeSpaceAnswer(HomeDisk{free, total, 0}, QStringLiteral("Đĩa"), QStringLiteral("/home/ana"));
         QCOMPARE(a.ok, ok);
         QCOMPARE(a.text, text);
     }

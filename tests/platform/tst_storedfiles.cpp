@@ -1,5 +1,7 @@
 #include "fixtures/AsNobody.h"
+#include "platform/files/Defaults.h"
 #include "platform/files/StoredFile.h"
+#include "platform/files/StoredFolder.h"
 #include "platform/files/SupportFolder.h"
 
 #include <sys/mount.h>
@@ -195,6 +197,45 @@ private Q_SLOTS:
         }
         if (r.state == platform::StoredRead::State::read)
             QCOMPARE(r.data, setup == QLatin1String("empty") ? QByteArray() : QByteArray("[1]"));
+    }
+
+    // ---- the folder of a stored file ----
+
+    // The folders above a stored file are made as a new user's first write needs, but never
+    // the home itself: inside a home that is not there nothing is made, and the error names
+    // the home. The settings store's write goes the same way.
+    void storedFolderNeverMakesTheHome_data() {
+        QTest::addColumn<bool>("homeThere");
+        QTest::addColumn<bool>("inHome");  // the stored file's folder lies in the home
+        QTest::addColumn<bool>("made");
+        QTest::newRow("home there") << true << true << true;
+        QTest::newRow("home missing") << false << true << false;
+        QTest::newRow("outside a missing home") << false << false << true;
+    }
+    void storedFolderNeverMakesTheHome() {
+        QFETCH(bool, homeThere);
+        QFETCH(bool, inHome);
+        QFETCH(bool, made);
+        const QString home = at(QStringLiteral("home"));
+        if (homeThere) QVERIFY(QDir().mkpath(home));
+        const EnvVar standIn("VANTREL_HOME", QFile::encodeName(home));
+        const QString target = (inHome ? home : at(QStringLiteral("elsewhere"))) + QStringLiteral("/.config/Vantrel");
+        const std::optional<platform::FileError> error = platform::makeStoredFolder(target);
+        QCOMPARE(!error.has_value(), made);
+        QCOMPARE(QFileInfo(target).isDir(), made);
+        QCOMPARE(QFileInfo::exists(home), homeThere);
+        if (error) {
+            QCOMPARE(error->path, home);
+            QCOMPARE(error->posixCode, ENOENT);
+        }
+        // The settings store asked to write a file there.
+        auto& store = platform::Defaults::shared();
+        const QString file = (inHome ? home : at(QStringLiteral("other"))) + QStringLiteral("/.config/Vantrel/s.ini");
+        store.reopenForTesting(file);
+        store.setValue(QStringLiteral("k"), 1);
+        QCOMPARE(!store.sync().has_value(), made);
+        QCOMPARE(QFileInfo::exists(file), made);
+        QCOMPARE(QFileInfo::exists(home), homeThere);
     }
 
     // ---- the support folder ----

@@ -72,12 +72,15 @@ private Q_SLOTS:
         InterfaceLanguageScope scope(language);
         QCOMPARE(scope.loaded(), language);
         const QString name = volume.isEmpty() ? startupVolumeName() : volume;
-        const FreeSpaceAnswer qt = freeSpaceAnswer(HomeDisk{available, total, 0}, name);
+        const QString home = QStringLiteral("/home/ana");
+        const FreeSpaceAnswer qt = freeSpaceAnswer(HomeDisk{available, total, 0}, name, home);
         const platform::plain::PlainAnswer plain = platform::plain::freeSpaceAnswerIn(
-            language.toStdString(), available, total, volume.toStdString());
+            language.toStdString(), available, total, volume.toStdString(), home.toStdString());
         QCOMPARE(QString::fromStdString(plain.text), qt.text);
         QCOMPARE(plain.ok, qt.ok);
         QVERIFY(!plain.text.empty());
+        // The error names the home folder, which is all a reader can check.
+        QCOMPARE(QString::fromStdString(plain.text).contains(home), !qt.ok);
     }
 
     // Every language of the list is reached by its own code, in the interface and in the
@@ -245,6 +248,7 @@ private Q_SLOTS:
         QCOMPARE(plain.status, qt.status);
         QCOMPARE(plain.status, volume == QLatin1String("missing home") ? 1 : 0);
         if (volume == QLatin1String("label")) QVERIFY2(plain.out.contains("Fixture Disk"), plain.out.constData());
+        if (volume == QLatin1String("missing home")) QVERIFY2(plain.err.contains(QFile::encodeName(root + QStringLiteral("/missing"))), plain.err.constData());
         if (volume == QLatin1String("folder")) QVERIFY2(plain.out.contains("Backup"), plain.out.constData());
     }
 };

@@ -54,7 +54,7 @@ private Q_SLOTS:
         resetHomeForTesting();
         const QStorageInfo fs(env.home());
         const QString expected =
-            freeSpaceAnswer(HomeDisk{fs.bytesAvailable(), fs.bytesTotal(), 0}, startupVolumeName()).text + '\n';
+            freeSpaceAnswer(HomeDisk{fs.bytesAvailable(), fs.bytesTotal(), 0}, startupVolumeName(), env.home()).text + '\n';
         QVERIFY(expected.contains(QStringLiteral(" trống / ")));
 
         const Run run = runProgram({QStringLiteral("--free-space")}, {{"QT_QPA_PLATFORM", "xcb"}},
@@ -64,13 +64,13 @@ private Q_SLOTS:
         QCOMPARE(run.status, 0);
     }
 
-    // A home whose volume cannot be read: the error text on standard error, status 1.
+    // A home whose volume cannot be read: the error text naming it on standard error, status 1.
     void freeSpaceUnreadable() {
         EnvScope env;
-        const Run run = runProgram({QStringLiteral("--free-space")},
-                                   {{"VANTREL_HOME", env.root() + QStringLiteral("/missing/home")}});
+        const QString missing = env.root() + QStringLiteral("/missing/home");
+        const Run run = runProgram({QStringLiteral("--free-space")}, {{"VANTREL_HOME", missing}});
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, QStringLiteral("Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.\n"));
+        QCOMPARE(run.err, QStringLiteral("Không đọc được dung lượng của ổ chứa %1.\n").arg(missing));
         QCOMPARE(run.status, 1);
     }
 
@@ -139,8 +139,8 @@ private Q_SLOTS:
                        {{"VANTREL_HOME", env.root() + QStringLiteral("/missing/home")}}, noBusNoDisplay);
         QCOMPARE(unreadable.status, 1);
         QCOMPARE(unreadable.out, QString());
-        QCOMPARE(unreadable.err,
-                 QStringLiteral("Không đọc được dung lượng ổ đĩa. Hãy mở Vantrel và thử lại.\n") + noNotice);
+        QCOMPARE(unreadable.err, QStringLiteral("Không đọc được dung lượng của ổ chứa %1/missing/home.\n").arg(env.root()) +
+                                     noNotice);
     }
 
     // A running copy is not disturbed by the free-space answer, and receives `--scan`.

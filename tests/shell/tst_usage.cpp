@@ -6,6 +6,7 @@
 #include "platform/entry/EntryArguments.h"
 #include "platform/entry/PlainUsage.h"
 
+#include <sys/stat.h>
 #include <QProcess>
 #include <QtTest>
 
@@ -24,9 +25,11 @@ struct ProgramAnswer {
 
 // The program started with these arguments, with a display (the offscreen platform) or with
 // no display at all: no X or Wayland display and no Qt platform chosen.
-ProgramAnswer programAnswer(const QString& program, const QStringList& arguments, bool display, const QString& config) {
+ProgramAnswer programAnswer(const QString& program, const QStringList& arguments, bool display, const QString& config,
+                            const QMap<QString, QString>& extra = {}) {
     QProcess p;
     QProcessEnvironment env;
+    for (auto it = extra.begin(); it != extra.end(); ++it) env.insert(it.key(), it.value());
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     env.insert(QStringLiteral("HOME"), config);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
@@ -43,6 +46,36 @@ ProgramAnswer programAnswer(const QString& program, const QStringList& arguments
             p.readAllStandardError()};
 }
 
+// The widget started on the offscreen platform, watched until it reports its first frame
+// (then ended): its standard error then, and whether the frame came.
+struct WidgetStart {
+    bool firstFrame = false;
+    QByteArray err;
+};
+#ifdef VANTREL_WIDGET_BINARY
+WidgetStart widgetStart(const QMap<QString, QString>& variables) {
+    QProcess p;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VANTREL_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    for (auto it = variables.begin(); it != variables.end(); ++it) env.insert(it.key(), it.value());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VANTREL_WIDGET_BINARY), {});
+    QByteArray out;
+    const bool frame = QTest::qWaitFor(
+        [&] {
+            out += p.readAllStandardOutput();
+            return out.contains("first frame") || p.state() == QProcess::NotRunning;
+        },
+        vantrel::test::patienceMs);
+    p.kill();
+    p.waitForFinished();
+    return {frame && out.contains("first frame"), p.readAllStandardError()};
+}
+#endif
+
 }  // namespace
 
 // `vantrel --help`, `--version` and unknown options, answered by the program's entry in plain
@@ -57,6 +90,29 @@ private Q_SLOTS:
         const auto none = QString();
         QTest::newRow("nothing") << QStringList() << EntryRequest::interface << none;
         QTest::newRow("link") << QStringList{"vantrel://large"} << EntryRequest::interface << none;
+        // A page it does not know opens the overview: still a link.
+        QTest::newRow("link to no page") << QStringList{"vantrel://nowhere"} << EntryRequest::interface << none;
+        QTest::newRow("two links") << QStringList{"vantrel://clean", "vantrel:apps"} << EntryRequest::interface << none;
+        // Anything else that is no option is named and refused, never passed over.
+        QTest::newRow("stray word") << QStringList{"foo"} << EntryRequest::strayArgument << "foo";
+        QTest::newRow("empty argument") << QStringList{""} << EntryRequest::strayArgument << "";
+        QTest::newRow("other scheme") << QStringList{"https://example.org"} << EntryRequest::strayArgument
+                                      << "https://example.org";
+        QTest::newRow("scheme in capitals") << QStringList{"VANTREL://clean"} << EntryRequest::strayArgument
+                                            << "VANTREL://clean";
+        QTest::newRow("stray after a link") << QStringList{"vantrel://clean", "foo"} << EntryRequest::strayArgument
+                                            << "foo";
+        QTest::newRow("stray beside scan") << QStringList{"--scan", "foo"} << EntryRequest::strayArgument << "foo";
+        QTest::newRow("stray over help") << QStringList{"--help", "foo"} << EntryRequest::strayArgument << "foo";
+        QTest::newRow("first of stray and unknown") << QStringList{"foo", "--bogus"} << EntryRequest::strayArgument
+                                                    << "foo";
+        QTest::newRow("first of unknown and stray") << QStringList{"--bogus", "foo"} << EntryRequest::unknownOption
+                                                    << "--bogus";
+        QTest::newRow("path beside free space") << QStringList{"--free-space", "/no/such/path"}
+                                                << EntryRequest::strayArgument << "/no/such/path";
+        // A link opens nothing with --free-space.
+        QTest::newRow("link beside free space") << QStringList{"vantrel://clean", "--free-space"}
+                                                << EntryRequest::strayArgument << "vantrel://clean";
         QTest::newRow("scan") << QStringList{"--scan"} << EntryRequest::interface << none;
         QTest::newRow("help") << QStringList{"--help"} << EntryRequest::help << none;
         QTest::newRow("short help") << QStringList{"-h"} << EntryRequest::help << none;
@@ -151,6 +207,8 @@ private Q_SLOTS:
         const QByteArray unknown = "vantrel: Unbekannte Option --bogus.\nAufruf:";
         const QByteArray notifyAlone =
             "vantrel: Die Option --notify funktioniert nur zusammen mit --free-space.\nAufruf:";
+        const QByteArray stray = "vantrel: Unerwartetes Argument foo.\nAufruf:";
+        const QByteArray widgetSize = "vantrel-widget: Die Option --family nimmt einen dieser Werte: small, medium.\nAufruf:";
         for (const bool display : {false, true}) {
             const auto row = [display](const char* name) -> QTestData& {
                 return QTest::addRow("%s, %s", name, display ? "display" : "no display");
@@ -167,6 +225,11 @@ private Q_SLOTS:
                                       << QByteArray() << notifyAlone;
             row("notify with scan") << vantrel << QStringList{"--scan", "--notify"} << display << 2 << QByteArray()
                                     << notifyAlone;
+            row("stray argument") << vantrel << QStringList{"foo"} << display << 2 << QByteArray() << stray;
+            row("stray beside a link") << vantrel << QStringList{"vantrel://clean", "foo"} << display << 2 << QByteArray()
+                                       << stray;
+            row("free space with a path") << vantrel << QStringList{"--free-space", "/no/such/path"} << display << 2
+                                          << QByteArray() << QByteArray("vantrel: Unerwartetes Argument /no/such/path.\nAufruf:");
 #ifdef VANTREL_WIDGET_BINARY
             const QString widget = QStringLiteral(VANTREL_WIDGET_BINARY);
             row("widget help") << widget << QStringList{"--help"} << display << 0
@@ -177,19 +240,29 @@ private Q_SLOTS:
                                   << QByteArray("vantrel-widget " VANTREL_VERSION "\n") << QByteArray();
             row("widget help after a Qt option") << widget << QStringList{"-platform", "offscreen", "--help"} << display
                                                  << 0 << QByteArray("--family <family>") << QByteArray();
-            row("widget unknown option") << widget << QStringList{"--bogus"} << display << 1 << QByteArray()
-                                         << QByteArray("vantrel-widget: Unknown option 'bogus'.");
+            // Refused as `vantrel` refuses, in the same words and with the same status.
+            const QByteArray widgetUnknown = "vantrel-widget: Unbekannte Option --bogus.\nAufruf:\n  vantrel-widget";
+            row("widget unknown option") << widget << QStringList{"--bogus"} << display << 2 << QByteArray()
+                                         << widgetUnknown;
             row("widget unknown after a Qt option")
-                << widget << QStringList{"-platform", "offscreen", "--bogus"} << display << 1 << QByteArray()
-                << QByteArray("vantrel-widget: Unknown option 'bogus'.");
-            row("widget unknown beside a size") << widget << QStringList{"--family", "small", "-x"} << display << 1
-                                                << QByteArray() << QByteArray("Unknown option 'x'.");
-            row("widget size without a value") << widget << QStringList{"--family"} << display << 1 << QByteArray()
-                                               << QByteArray("vantrel-widget: Missing value after '--family'.");
+                << widget << QStringList{"-platform", "offscreen", "--bogus"} << display << 2 << QByteArray()
+                << widgetUnknown;
+            row("widget unknown beside a size") << widget << QStringList{"--family", "small", "-x"} << display << 2
+                                                << QByteArray() << QByteArray("vantrel-widget: Unbekannte Option -x.\nAufruf:");
+            row("widget stray argument") << widget << QStringList{"foo"} << display << 2 << QByteArray()
+                                         << QByteArray("vantrel-widget: Unerwartetes Argument foo.\nAufruf:");
+            row("widget stray beside a size") << widget << QStringList{"--family", "medium", "foo"} << display << 2
+                                              << QByteArray() << QByteArray("vantrel-widget: Unerwartetes Argument foo.");
+            row("widget size without a value") << widget << QStringList{"--family"} << display << 2 << QByteArray()
+                                               << widgetSize;
             row("widget unknown size") << widget << QStringList{"--family", "large"} << display << 2 << QByteArray()
-                                       << QByteArray("vantrel-widget: --family is small or medium");
+                                       << widgetSize;
             row("widget unknown size with equals") << widget << QStringList{"--family=big"} << display << 2
-                                                   << QByteArray() << QByteArray("--family is small or medium");
+                                                   << QByteArray() << widgetSize;
+            row("widget empty size") << widget << QStringList{"--family="} << display << 2 << QByteArray()
+                                     << widgetSize;
+            row("widget size over help") << widget << QStringList{"--help", "--family", "big"} << display << 2
+                                         << QByteArray() << widgetSize;
 #endif
         }
     }
@@ -211,6 +284,82 @@ private Q_SLOTS:
         QCOMPARE(answer.err.isEmpty(), err.isEmpty());
         // Nothing was written to the settings folder: no interface and no window started.
         QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A window's start without a display says so in one line and ends with status 1, before
+    // the window's application object would end it with an abort: with no display named, and
+    // with an X11 display that nothing answers at.
+    void windowWithoutDisplay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");  // DISPLAY; empty: not set
+        QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; empty: not set
+        const QString vantrel = QStringLiteral(VANTREL_BINARY);
+        QTest::newRow("window") << vantrel << QStringList() << QString() << QString();
+        QTest::newRow("link") << vantrel << QStringList{"vantrel://clean"} << QString() << QString();
+        QTest::newRow("scan, X11 asked for") << vantrel << QStringList{"--scan"} << QString() << "xcb";
+        QTest::newRow("X11 display nobody answers") << vantrel << QStringList() << ":7391" << QString();
+        QTest::newRow("X11 over offscreen") << vantrel << QStringList{"-platform", "xcb"} << QString() << "offscreen";
+#ifdef VANTREL_WIDGET_BINARY
+        const QString widget = QStringLiteral(VANTREL_WIDGET_BINARY);
+        QTest::newRow("widget") << widget << QStringList() << QString() << QString();
+        QTest::newRow("widget, size") << widget << QStringList{"--family", "medium"} << ":7391" << QString();
+#endif
+    }
+    void windowWithoutDisplay() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QMap<QString, QString> extra;
+        if (!display.isEmpty()) extra.insert(QStringLiteral("DISPLAY"), display);
+        if (!platform.isEmpty()) extra.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        const ProgramAnswer answer = programAnswer(program, arguments, false, config.path(), extra);
+        QCOMPARE(answer.status, 1);
+        QCOMPARE(answer.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(answer.err),
+                 QFileInfo(program).fileName() +
+                     QStringLiteral(": Kein Fenster möglich: Es gibt keine Anzeige (X11 oder Wayland), die es zeigen "
+                                    "könnte.\n"));
+        QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // The widget reads its settings file as the program reads its own: a named pipe there,
+    // which no one writes to, does not hold its start up, and is left as it is.
+    void widgetStartsPastASettingsPipe() {
+#ifndef VANTREL_WIDGET_BINARY
+        QSKIP("the widget is not built");
+#else
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString config = dir.path() + QStringLiteral("/config"), home = dir.path() + QStringLiteral("/home");
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/Vantrel")) && QDir().mkpath(home));
+        const QString file = config + QStringLiteral("/Vantrel/vantrel-widget.conf");
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        const WidgetStart start = widgetStart({{"HOME", home}, {"XDG_CONFIG_HOME", config}});
+        QVERIFY2(start.firstFrame, start.err.constData());
+        QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+#endif
+    }
+
+    // A home that is not there is said, and never made.
+    void widgetSaysAMissingHome() {
+#ifndef VANTREL_WIDGET_BINARY
+        QSKIP("the widget is not built");
+#else
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString home = dir.path() + QStringLiteral("/missing");
+        const WidgetStart start = widgetStart({{"HOME", home}});
+        QVERIFY2(start.firstFrame, start.err.constData());
+        QVERIFY2(start.err.contains(("vantrel-widget: Der persönliche Ordner " + home +
+                                     " existiert nicht: Einstellungen und Verlauf werden nicht gespeichert.\n")
+                                        .toUtf8()),
+                 start.err.constData());
+        QVERIFY(!QFileInfo::exists(home));
+#endif
     }
 };
 

@@ -1,10 +1,10 @@
 #include "WidgetFamily.h"
 #include "WidgetWindow.h"
 #include "fixtures/EnvScope.h"
+#include "platform/files/Defaults.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,7 +26,7 @@ class WidgetWindowTest : public QObject {
     Q_OBJECT
     std::unique_ptr<EnvScope> env;
     QTemporaryDir folder;
-    std::unique_ptr<QSettings> settings;
+    platform::Defaults* settings = &platform::Defaults::shared();
     int opened = 0;
 
     std::unique_ptr<WidgetWindow> open(Family family = Family::small) {
@@ -34,7 +34,7 @@ class WidgetWindowTest : public QObject {
             family, DiskProvider(),
             LinkOpener{[this](const QUrl&) { return ++opened, true; },
                        [this](const QString&, const QStringList&) { return ++opened, true; }},
-            settings.get());
+            settings);
         w->show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(w.get())); }();
         return w;
@@ -44,8 +44,8 @@ private Q_SLOTS:
     void initTestCase() { env = std::make_unique<EnvScope>(); }
     void init() {
         opened = 0;
-        settings = std::make_unique<QSettings>(folder.filePath(QStringLiteral("widget.conf")), QSettings::IniFormat);
-        settings->clear();
+        QFile::remove(folder.filePath(QStringLiteral("widget.conf")));
+        settings->reopenForTesting(folder.filePath(QStringLiteral("widget.conf")));
     }
 
     // A drag moves the window by as far as the pointer went and opens nothing; the next

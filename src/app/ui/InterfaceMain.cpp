@@ -1,10 +1,14 @@
 #include "app/ui/InterfaceMain.h"
 
-#include "app/ui/FirstFrameReport.h"
+#include "kit/FirstFrameReport.h"
 #include "kit/ControlStyle.h"
 #include "platform/files/Defaults.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/entry/PlainHome.h"
+#include "platform/entry/PlainLanguage.h"
+#include "platform/entry/PlainUsage.h"
 #include "platform/entry/StartReport.h"
+#include "platform/system/WindowDisplay.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"
@@ -22,6 +26,11 @@ static void initInterfaceResources() { Q_INIT_RESOURCE(vantrel); }
 namespace vantrel {
 
 int runInterface(int argc, char** argv) {
+    // Without a display the application object would end the process with an abort: said
+    // in one line instead. A home that is not there is said too: nothing is stored in it.
+    const std::string language = platform::plain::currentInterfaceLanguage();
+    if (!platform::windowDisplayReachable(argc, argv)) return platform::plain::answerNoDisplay("vantrel", language);
+    platform::plain::sayWhenHomeMissing("vantrel", language);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));

@@ -1,6 +1,7 @@
 #include "platform/desktop/Autostart.h"
 
 #include "platform/files/StoredFile.h"
+#include "platform/files/StoredFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace vantrel::platform {
 
@@ -68,10 +67,7 @@ std::optional<QString> setAutostart(bool enabled, const QString& program) {
     }
     if (program.contains(QLatin1Char('\n')) || program.contains(QLatin1Char('\r')))
         return QString::fromLocal8Bit(std::strerror(EINVAL));
-    const QString folder = QFileInfo(path).path();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), ec);
-    if (ec) return QString::fromLocal8Bit(ec.message());
+    if (const auto error = makeStoredFolder(QFileInfo(path).path())) return error->description;
     const QString entry = QStringLiteral(
                               "[Desktop Entry]\n"
                               "Type=Application\n"

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/files/StoredFile.h"
+#include "platform/files/StoredFolder.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QDir>
@@ -99,8 +100,8 @@ AutostartRemoval hideAutostartItem(const QString& file) {
         removal.error = current.error ? current.error->description : QStringLiteral("no such entry: %1").arg(file);
         return removal;
     }
-    if (!QDir().mkpath(userAutostartFolder())) {
-        removal.error = QStringLiteral("cannot create %1").arg(userAutostartFolder());
+    if (const std::optional<FileError> error = makeStoredFolder(userAutostartFolder())) {
+        removal.error = error->description;
         return removal;
     }
     removal.path = userPath;

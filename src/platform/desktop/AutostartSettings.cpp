@@ -3,9 +3,9 @@
 #include "platform/desktop/AutostartItems.h"
 #include "platform/processes/Process.h"
 #include "platform/desktop/Reveal.h"
+#include "platform/files/StoredFolder.h"
 
 #include <QDBusConnection>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,7 +65,8 @@ void openAutostartSettings(std::function<void()> failed) {
         if (QProcess::startDetached(tool->program, tool->args)) return;
     }
     const QString folder = userAutostartFolder();
-    QDir().mkpath(folder);
+    // When it cannot be made (the home is not there), revealing it fails and says so.
+    static_cast<void>(makeStoredFolder(folder));
     revealInFileManager(folder, std::move(failed));
 }
 

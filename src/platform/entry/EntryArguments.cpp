@@ -41,11 +41,14 @@ int qtOptionArguments(int argc, char** argv, int i) {
 
 EntryCommand entryCommand(int argc, char** argv) {
     bool help = false, version = false, freeSpace = false, notice = false;
+    std::string_view link;  // the first one
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        if (!a.starts_with('-') || a.size() < 2) {
-            if (a == "-") return {EntryRequest::unknownOption, std::string(a)};
-            continue;  // a link
+        if (a == "-") return {EntryRequest::unknownOption, std::string(a)};
+        if (!a.starts_with('-')) {
+            if (!a.starts_with("vantrel:")) return {EntryRequest::strayArgument, std::string(a)};
+            if (link.empty()) link = a;
+            continue;
         }
         if (a == "--help" || a == "-h") {
             help = true;
@@ -64,6 +67,7 @@ EntryCommand entryCommand(int argc, char** argv) {
         }
     }
     if (notice && !freeSpace) return {EntryRequest::notifyAlone, "--notify"};
+    if (freeSpace && !link.empty()) return {EntryRequest::strayArgument, std::string(link)};
     if (help) return {EntryRequest::help, {}};
     if (version) return {EntryRequest::version, {}};
     if (freeSpace) return {notice ? EntryRequest::freeSpaceNotice : EntryRequest::freeSpace, {}};

@@ -13,18 +13,23 @@ enum class EntryRequest {
     version,          // --version: the name and version on standard output
     unknownOption,    // an option the program does not know: the usage on standard error
     notifyAlone,      // --notify without --free-space: refused, with the usage on standard error
+    strayArgument,    // an argument that is neither an option nor a vantrel link (or a link
+                      // beside --free-space, which opens nothing): refused the same way
 };
 
 struct EntryCommand {
     EntryRequest request = EntryRequest::interface;
-    std::string option;  // the option refused: the first one not known, or --notify alone
+    std::string option;  // the argument refused: the first one not known, --notify alone, or
+                         // the stray argument
 };
 
-// Reads the command line. Arguments that do not start with "-" are links (vantrel://<page>)
-// and are left to the interface; Qt's own options (-platform, -session as the session
+// Reads the command line. Arguments that do not start with "-" are links, left to the
+// interface when they start with "vantrel:" (a page it does not know opens the overview);
+// any other such argument is stray. Qt's own options (-platform, -session as the session
 // manager restarts the program, -style …) are known, with their values. An unknown option
-// wins over everything else; then --notify without --free-space (it has nothing to notify
-// and would otherwise open the window), then --help, then --version, then --free-space.
+// or a stray argument wins over everything else, the first one written; then --notify
+// without --free-space (it has nothing to notify and would otherwise open the window), then
+// a link beside --free-space, then --help, then --version, then --free-space.
 EntryCommand entryCommand(int argc, char** argv);
 
 // How many arguments Qt's own option at argv[i] takes up: 1 for a flag or an option written

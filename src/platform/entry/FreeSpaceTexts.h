@@ -7,7 +7,7 @@ namespace vantrel::platform::plain {
 // when the program is built (UTF-8).
 struct FreeSpaceTexts {
     std::string_view language;       // its code in the table of offered languages
-    std::string_view unreadable;     // the error text
+    std::string_view unreadable;     // the error text, %1 the home folder
     std::string_view answer;         // "%1 còn %2 trống / %3."
     std::string_view homeDisk;       // the home's disk when no mount was found for it
     std::string_view homeDiskAt;     // "Ổ chính (%1)": the home's disk without a label

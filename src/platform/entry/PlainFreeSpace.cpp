@@ -30,9 +30,9 @@ std::string sizeText(std::int64_t count) {
 }
 
 PlainAnswer freeSpaceAnswerIn(const std::string& language, std::int64_t available, std::int64_t total,
-                              const std::string& volumeName) {
+                              const std::string& volumeName, const std::string& home) {
     const FreeSpaceTexts& texts = freeSpaceTexts(language);
-    if (total <= 0) return {false, std::string(texts.unreadable)};
+    if (total <= 0) return {false, withArguments(texts.unreadable, {home})};
     const std::string name = volumeName.empty() ? std::string(texts.homeDisk) : volumeName;
     return {true, withArguments(texts.answer, {name, sizeText(available), sizeText(total)})};
 }
@@ -41,13 +41,13 @@ PlainAnswer freeSpaceAnswerNow() {
     const std::string language = currentInterfaceLanguage();
     const std::string home = userHome();
     const std::optional<PlainCapacity> capacity = capacityOf(home);
-    if (!capacity || capacity->total <= 0) return freeSpaceAnswerIn(language, 0, 0, {});
+    if (!capacity || capacity->total <= 0) return freeSpaceAnswerIn(language, 0, 0, {}, home);
     // Named as the application names the home's disk: its label, else "Ổ chính" with its
     // mount folder, else (no mount found) "Ổ chính" alone.
     std::string name;
     if (const std::optional<PlainVolumeName> volume = volumeNameHolding(home))
         name = !volume->label.empty() ? volume->label : withArguments(freeSpaceTexts(language).homeDiskAt, {volume->point});
-    return freeSpaceAnswerIn(language, capacity->available, capacity->total, name);
+    return freeSpaceAnswerIn(language, capacity->available, capacity->total, name, home);
 }
 
 int answerFreeSpaceCommand() {

@@ -14,11 +14,11 @@ struct PlainAnswer {
     bool ok = false;
     std::string text;  // UTF-8
 };
-// The answer in `language` for these figures: the error text when the total is not above
-// 0, else "<volume> còn <free> trống / <total>." with the translated "Ổ chính" standing in
-// for an empty `volumeName`.
+// The answer in `language` for these figures: the error text naming the home folder `home`
+// when the total is not above 0, else "<volume> còn <free> trống / <total>." with the
+// translated "Ổ chính" standing in for an empty `volumeName`.
 PlainAnswer freeSpaceAnswerIn(const std::string& language, std::int64_t available, std::int64_t total,
-                              const std::string& volumeName);
+                              const std::string& volumeName, const std::string& home);
 
 // The answer for the home volume now, in the interface language.
 PlainAnswer freeSpaceAnswerNow();

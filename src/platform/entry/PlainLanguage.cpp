@@ -1,6 +1,7 @@
 #include "platform/entry/PlainLanguage.h"
 
 #include "platform/entry/LanguageTable.h"
+#include "platform/entry/PlainHome.h"
 #include "platform/entry/PlainPaths.h"
 #include "platform/entry/PlainText.h"
 
@@ -236,13 +237,13 @@ std::string interfaceLanguageFor(const std::optional<std::string>& chosen, const
 }
 
 std::string settingsFile() {
+    // As Qt places it: the base-directory rules ignore a relative XDG_CONFIG_HOME.
     std::string folder = environment("XDG_CONFIG_HOME");
-    if (folder.empty()) {
-        std::string home = environment("HOME");
-        folder = cleanPath(home.empty() ? std::string("/") : home) + "/.config";
-    }
+    if (folder.empty() || folder.front() != '/') folder = standardHome() + "/.config";
     return folder + "/Vantrel/Vantrel.ini";
 }
+
+std::string systemInterfaceLanguage() { return interfaceLanguageFor(std::nullopt, systemLanguages()); }
 
 std::string currentInterfaceLanguage() {
     std::string text;

@@ -26,10 +26,15 @@ std::optional<std::string> chosenLanguageIn(std::string_view iniText);
 // The chosen language when offered, else the first offered system language, else "vi".
 std::string interfaceLanguageFor(const std::optional<std::string>& chosen, const std::vector<std::string>& system);
 
-// The program's settings file: "Vantrel/Vantrel.ini" in XDG_CONFIG_HOME, else in HOME's ".config".
+// The program's settings file: "Vantrel/Vantrel.ini" in XDG_CONFIG_HOME when it names an
+// absolute path, else in standardHome()'s ".config".
 std::string settingsFile();
 
 // The interface language now: the settings file's choice and the environment.
 std::string currentInterfaceLanguage();
+
+// The interface language from the environment alone, for vantrel-widget, which shares no
+// settings with the program.
+std::string systemInterfaceLanguage();
 
 }  // namespace vantrel::platform::plain

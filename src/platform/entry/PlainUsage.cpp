@@ -9,10 +9,7 @@
 
 namespace vantrel::platform::plain {
 
-namespace {
-
-// An option's line: the option in a column of its own, then what it does.
-std::string optionLine(std::string_view option, std::string_view description) {
+std::string usageOptionLine(std::string_view option, std::string_view description) {
     constexpr std::size_t column = 22;
     std::string line = "  ";
     line += option;
@@ -22,12 +19,10 @@ std::string optionLine(std::string_view option, std::string_view description) {
     return line;
 }
 
-void print(std::FILE* out, const std::string& text) {
+void printNow(std::FILE* out, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), out);
     std::fflush(out);
 }
-
-}  // namespace
 
 std::string usageTextIn(const std::string& language) {
     const UsageTexts& t = usageTexts(language);
@@ -35,12 +30,12 @@ std::string usageTextIn(const std::string& language) {
     text += "\n  vantrel [--scan | vantrel://<page>]\n  vantrel --free-space [--notify]\n  vantrel --help | --version\n\n";
     text += t.noOption;
     text += "\n\n";
-    text += optionLine("--scan", t.scan);
-    text += optionLine("--free-space", t.freeSpace);
-    text += optionLine("--notify", t.notify);
-    text += optionLine("vantrel://<page>", withArguments(t.link, {linkPageNames}));
-    text += optionLine("--help", t.help);
-    text += optionLine("--version", t.version);
+    text += usageOptionLine("--scan", t.scan);
+    text += usageOptionLine("--free-space", t.freeSpace);
+    text += usageOptionLine("--notify", t.notify);
+    text += usageOptionLine("vantrel://<page>", withArguments(t.link, {linkPageNames}));
+    text += usageOptionLine("--help", t.help);
+    text += usageOptionLine("--version", t.version);
     return text;
 }
 
@@ -49,22 +44,29 @@ std::string versionText() { return std::string("Vantrel ") + VANTREL_VERSION + '
 int answerUsageCommand(const EntryCommand& command) {
     switch (command.request) {
     case EntryRequest::version:
-        print(stdout, versionText());
+        printNow(stdout, versionText());
         return 0;
     case EntryRequest::unknownOption:
-    case EntryRequest::notifyAlone: {
+    case EntryRequest::notifyAlone:
+    case EntryRequest::strayArgument: {
         const std::string language = currentInterfaceLanguage();
         const UsageTexts& t = usageTexts(language);
-        const std::string refusal = command.request == EntryRequest::unknownOption
-                                        ? withArguments(t.unknownOption, {command.option})
-                                        : withArguments(t.onlyWith, {command.option, "--free-space"});
-        print(stderr, "vantrel: " + refusal + "\n" + usageTextIn(language));
+        const std::string refusal =
+            command.request == EntryRequest::unknownOption   ? withArguments(t.unknownOption, {command.option})
+            : command.request == EntryRequest::strayArgument ? withArguments(t.strayArgument, {command.option})
+                                                             : withArguments(t.onlyWith, {command.option, "--free-space"});
+        printNow(stderr, "vantrel: " + refusal + "\n" + usageTextIn(language));
         return 2;
     }
     default:
-        print(stdout, usageTextIn(currentInterfaceLanguage()));
+        printNow(stdout, usageTextIn(currentInterfaceLanguage()));
         return 0;
     }
+}
+
+int answerNoDisplay(const std::string& program, const std::string& language) {
+    printNow(stderr, program + ": " + std::string(usageTexts(language).noDisplay) + '\n');
+    return 1;
 }
 
 }  // namespace vantrel::platform::plain

@@ -2,9 +2,9 @@
 
 #include "platform/files/IniCodec.h"
 #include "platform/files/StoredFile.h"
+#include "platform/files/StoredFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QStandardPaths>
@@ -12,6 +12,15 @@
 #include <iterator>
 
 namespace vantrel::platform {
+
+namespace {
+QString& fileToUse() {
+    static QString file;
+    return file;
+}
+}  // namespace
+
+void Defaults::useFile(const QString& iniPath) { fileToUse() = iniPath; }
 
 Defaults& Defaults::shared() {
     static Defaults* instance = [] {
@@ -25,8 +34,9 @@ Defaults& Defaults::shared() {
 
 Defaults::Defaults() {
     QMutexLocker lock(&mutex_);
-    open(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Vantrel/Vantrel.ini"));
+    open(!fileToUse().isEmpty() ? fileToUse()
+                                : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                      QStringLiteral("/Vantrel/Vantrel.ini"));
 }
 
 void Defaults::reopenForTesting(const QString& iniPath) {
@@ -204,8 +214,7 @@ std::optional<FileError> Defaults::write() {
     const std::optional<QByteArray> text = encodeIni(stored_);
     if (!text) return FileError::fromErrno(path_, EIO);
     // The folder is made when missing, as the first write of a new user needs.
-    errno = 0;
-    if (!QDir().mkpath(QFileInfo(path_).path())) return FileError::fromErrno(path_, errno != 0 ? errno : EIO);
+    if (auto error = makeStoredFolder(QFileInfo(path_).path())) return error;
     if (auto error = writeFileReplacing(path_, *text)) return error;
     pending_ = false;
     return std::nullopt;

@@ -23,6 +23,9 @@ class Defaults : public QObject {
     Q_OBJECT
 public:
     static Defaults& shared();
+    // A program with a settings file of its own (vantrel-widget) names it before the store
+    // is first used: the store then opens that file in place of the application's.
+    static void useFile(const QString& iniPath);
 
     void registerDefaults(const QVariantMap& values);
     bool contains(const QString& key) const;  // stored or registered

@@ -3,9 +3,9 @@
 
 namespace vantrel {
 
-// For the start-up benchmark: once the first window has painted its first frame, prints
-// "first frame" on standard output and hides the windows, leaving the program running in
-// the background (status item and models). Watches every window of
+// For the start-up benchmark and the tests of a whole program's start: once the first window
+// has painted its first frame, prints "first frame" on standard output and hides the
+// windows, leaving the program running in the background (status item and models). Watches every window of
 // the application until then, and nothing after.
 class FirstFrameReport : public QObject {
     Q_OBJECT

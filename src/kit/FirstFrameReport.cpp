@@ -1,4 +1,4 @@
-#include "app/ui/FirstFrameReport.h"
+#include "kit/FirstFrameReport.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3544,5 +3544,17 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 sofort beenden?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>die App</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Auswerfen</translation>
+    </message>
 </context>
 </TS>

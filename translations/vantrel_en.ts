@@ -3544,5 +3544,17 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Force quit %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>the app</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Eject</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,17 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> El lanzador de la aplicación también va a la papelera: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>¿Forzar el cierre de %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>la aplicación</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Expulsar</translation>
+    </message>
 </context>
 </TS>

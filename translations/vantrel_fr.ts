@@ -3544,5 +3544,17 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Le lanceur de l&apos;application va aussi à la corbeille&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Forcer %1 à quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>l’application</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Éjecter</translation>
+    </message>
 </context>
 </TS>

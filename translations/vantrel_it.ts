@@ -3544,5 +3544,17 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Anche il collegamento dell&apos;app va nel cestino: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Forzare la chiusura di %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>l’applicazione</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Espelli</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>アプリのランチャーもゴミ箱に移動します: %1。</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 を強制終了しますか？</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>取り出す</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 앱의 실행 아이콘도 휴지통으로 이동합니다: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1을(를) 강제 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>앱</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>꺼내기</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,17 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 geforceerd afsluiten?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>de app</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Uitwerpen</translation>
+    </message>
 </context>
 </TS>

@@ -3611,5 +3611,17 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Skrót aplikacji również trafi do kosza: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Wymusić zakończenie %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>aplikacja</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Wysuń</translation>
+    </message>
 </context>
 </TS>

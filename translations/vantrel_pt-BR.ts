@@ -3544,5 +3544,17 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho do app também vai para a lixeira: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Forçar o encerramento de %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>o aplicativo</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Ejetar</translation>
+    </message>
 </context>
 </TS>

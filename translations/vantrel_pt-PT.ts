@@ -3544,5 +3544,17 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Forçar o fecho de %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>a aplicação</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Ejetar</translation>
+    </message>
 </context>
 </TS>

@@ -3611,5 +3611,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Ярлык приложения тоже будет перемещён в корзину: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Завершить %1 принудительно?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>приложение</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Извлечь</translation>
+    </message>
 </context>
 </TS>

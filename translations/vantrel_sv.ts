@@ -3544,5 +3544,17 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Appens genväg flyttas också till papperskorgen: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Tvinga %1 att avslutas?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>appen</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Mata ut</translation>
+    </message>
 </context>
 </TS>

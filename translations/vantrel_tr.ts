@@ -3477,5 +3477,17 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Uygulamanın kısayolu da Çöp Kutusuna taşınır: %1.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 uygulaması zorla kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>uygulama</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Çıkar</translation>
+    </message>
 </context>
 </TS>

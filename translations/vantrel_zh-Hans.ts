@@ -3477,5 +3477,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>应用的启动器也会移至回收站：%1。</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>强制退出 %1？</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>弹出</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>App 的啟動器也會移至垃圾桶：%1。</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>要強制結束 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>退出</translation>
+    </message>
 </context>
 </TS>

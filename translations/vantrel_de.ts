@@ -3560,5 +3560,17 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>Die Option %1 nimmt einen dieser Werte: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 sofort beenden?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>die App</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Auswerfen</translation>
+    </message>
 </context>
 </TS>

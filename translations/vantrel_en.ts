@@ -3560,5 +3560,17 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>Option %1 takes one of these values: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Force quit %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>the app</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Eject</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,17 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>La opción %1 acepta uno de estos valores: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>¿Forzar el cierre de %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>la aplicación</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Expulsar</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,17 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>L&apos;option %1 accepte l&apos;une de ces valeurs : %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Forcer %1 à quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>l’application</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Éjecter</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,17 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>L&apos;opzione %1 accetta uno di questi valori: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Forzare la chiusura di %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>l’applicazione</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Espelli</translation>
+    </message>
 </context>
 </TS>

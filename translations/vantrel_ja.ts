@@ -3493,5 +3493,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>オプション %1 には次のいずれかの値を指定します: %2</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 を強制終了しますか？</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>取り出す</translation>
+    </message>
 </context>
 </TS>

@@ -3493,5 +3493,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>옵션 %1에는 다음 값 중 하나를 지정합니다: %2</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1을(를) 강제 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>앱</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>꺼내기</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,17 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>Optie %1 neemt een van deze waarden: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 geforceerd afsluiten?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>de app</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Uitwerpen</translation>
+    </message>
 </context>
 </TS>

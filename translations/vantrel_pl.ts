@@ -3627,5 +3627,17 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>Opcja %1 przyjmuje jedną z wartości: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Wymusić zakończenie %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>aplikacja</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Wysuń</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,17 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>A opção %1 aceita um destes valores: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Forçar o encerramento de %1?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>o aplicativo</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Ejetar</translation>
+    </message>
 </context>
 </TS>

@@ -3627,5 +3627,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>Параметр %1 принимает одно из значений: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Завершить %1 принудительно?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>приложение</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Извлечь</translation>
+    </message>
 </context>
 </TS>

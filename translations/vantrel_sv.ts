@@ -3560,5 +3560,17 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>Flaggan %1 tar ett av dessa värden: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>Tvinga %1 att avslutas?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>appen</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Mata ut</translation>
+    </message>
 </context>
 </TS>

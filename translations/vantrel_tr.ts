@@ -3493,5 +3493,17 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>%1 seçeneği şu değerlerden birini alır: %2.</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>%1 uygulaması zorla kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>uygulama</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>Çıkar</translation>
+    </message>
 </context>
 </TS>

@@ -3493,5 +3493,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>选项 %1 接受以下值之一：%2</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>强制退出 %1？</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>弹出</translation>
+    </message>
 </context>
 </TS>

@@ -3493,5 +3493,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tuỳ chọn %1 nhận một trong các giá trị: %2.</source>
         <translation>選項 %1 接受下列值之一：%2</translation>
     </message>
+    <message>
+        <source>Buộc thoát %1?</source>
+        <translation>要強制結束 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>ứng dụng</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Tháo</source>
+        <translation>退出</translation>
+    </message>
 </context>
 </TS>

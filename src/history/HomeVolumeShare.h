@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/Item.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -15,16 +14,6 @@ namespace vantrel {
 // that volume's used space by level, so a finding on another volume (a trash bin of an
 // external drive, a temporary folder on a tmpfs) and swap that is not a file on the home
 // volume (a partition, zram) have no place in it.
-
-// One line of /proc/swaps.
-struct SwapArea {
-    QString path;  // the file or device, octal escapes undone
-    bool isFile = false;
-    qint64 sizeBytes = 0;
-};
-
-// The swap areas listed in the text of /proc/swaps; lines that do not parse are skipped.
-QList<SwapArea> parseSwapAreas(const QByteArray& text);
 
 // The total size of the swap files on the home volume (not their use). Reads /proc/swaps
 // and the file system: call it off the main thread. Once `stop` is requested it looks at

@@ -3,12 +3,9 @@
 
 namespace vantrel {
 
-// The questions the system monitor asks before it acts, the same wherever the action is
-// offered (the system page, the tray panel).
-
-// Before asking the application called `name` to quit.
-ConfirmQuestion quitAppQuestion(const QString& name);
-// Before ejecting the volume called `name`.
+// The question the system monitor asks before it ejects the volume called `name`, the same
+// wherever ejecting is offered (the system page, the tray panel). The question before a
+// quit is the process library's (processes/QuitQuestion.h).
 ConfirmQuestion ejectQuestion(const QString& name);
 
 }  // namespace vantrel

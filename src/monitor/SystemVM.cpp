@@ -1,5 +1,6 @@
 #include "monitor/SystemVM.h"
 
+#include "core/ActionRefusal.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
 #include "monitor/EjectableDevices.h"
@@ -10,6 +11,7 @@
 #include "platform/system/Eject.h"
 #include "platform/files/FileFacts.h"
 #include "processes/QuitProcess.h"
+#include "processes/QuitQuestion.h"
 #include "processes/QuitTexts.h"
 
 #include <QCoreApplication>
@@ -122,7 +124,7 @@ void SystemVM::readDevices() {
 
 void SystemVM::refuseWhileBusy() {
     // The user confirmed a moment ago: they learn why nothing happens.
-    messageLine_.set(Vantrel::tr("Đang có một thao tác khác chạy; hãy thử lại khi nó xong."), true);
+    messageLine_.set(actionRefusal(), true);
     Q_EMIT changed();
 }
 
@@ -158,7 +160,7 @@ void SystemVM::eject(const Device& device) {
 
 void SystemVM::askToQuit(const Consumer& consumer) {
     if (!consumer.pid) return;
-    Questions::confirm(this, quitAppQuestion(consumer.name), [this, consumer](bool yes) {
+    Questions::confirm(this, quitQuestion(consumer.name, false), [this, consumer](bool yes) {
         if (!yes) return;
         // The process may have ended while the question was open, its pid perhaps taken
         // by another since: only the one the list showed, while it is still listed.

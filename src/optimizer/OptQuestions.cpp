@@ -41,14 +41,4 @@ ConfirmQuestion removeLoginQuestion(const LoginItem& item) {
     return q;
 }
 
-ConfirmQuestion quitQuestion(const QString& name, bool force) {
-    ConfirmQuestion q;
-    q.title = (force ? Vantrel::tr("Buộc thoát") : Vantrel::tr("Thoát")) + QLatin1Char(' ') + name + QLatin1Char('?');
-    q.message = force ? Vantrel::tr("Buộc thoát ngay — dữ liệu chưa lưu sẽ mất.")
-                      : Vantrel::tr("App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu).");
-    q.confirmText = force ? Vantrel::tr("Buộc thoát") : Vantrel::tr("Thoát");
-    q.destructive = true;
-    return q;
-}
-
 }  // namespace vantrel

@@ -13,7 +13,5 @@ namespace vantrel {
 ConfirmQuestion toggleQuestion(const Service& service);
 // Before stopping a login item from starting with the session.
 ConfirmQuestion removeLoginQuestion(const LoginItem& item);
-// Before asking an application to quit, or force-quitting it.
-ConfirmQuestion quitQuestion(const QString& name, bool force);
 
 }  // namespace vantrel

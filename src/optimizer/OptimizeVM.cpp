@@ -1,5 +1,6 @@
 #include "optimizer/OptimizeVM.h"
 
+#include "core/ActionRefusal.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
 #include "optimizer/OptQuestions.h"
@@ -11,6 +12,7 @@
 #include "platform/processes/ProcessTable.h"
 #include "processes/ForceQuit.h"
 #include "processes/QuitProcess.h"
+#include "processes/QuitQuestion.h"
 #include "processes/QuitTexts.h"
 
 #include <QCoreApplication>
@@ -81,12 +83,10 @@ void OptimizeVM::updateLoading() {
 
 QString OptimizeVM::servicesNote() const { return reach_.notes().join(QLatin1Char('\n')); }
 
-QString OptimizeVM::actingRefusal() { return Vantrel::tr("Đang có một thao tác khác chạy; hãy thử lại khi nó xong."); }
-
 bool OptimizeVM::refusedWhileActing() {
     if (!actionSlot_.running()) return false;
     // The page offered the action a moment ago: the user learns why nothing happens.
-    messageLine_.set(actingRefusal(), true);
+    messageLine_.set(actionRefusal(), true);
     return true;
 }
 
@@ -316,7 +316,7 @@ void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force
             if (!name && c.pid == process.pid && c.startTime == process.startTime) name = c.name;
     if (!name) return;  // not a process the user was shown (for a forced end: not an unresponsive one)
     if (refusedWhileActing()) return;
-    if (name->isEmpty()) name = QStringLiteral("app");
+    if (name->isEmpty()) name = Vantrel::tr("ứng dụng");
     actionSlot_.start(
         [process, force](std::stop_token) { return force ? vantrel::forceQuit(process) : vantrel::askToQuit(process); },
         [this, name = *name](QuitOutcome outcome) {

@@ -72,7 +72,6 @@ public:
     // An action is under way (a switch waiting for the administrator's answer, a removal, a
     // quit): the page offers no other action meanwhile, and one asked for is refused aloud.
     bool acting() const { return actionSlot_.running(); }
-    static QString actingRefusal();
     // The program's file changes: removing a login item is one of them (the page offers
     // it only while no change runs).
     const FileJobs& fileJobs() const { return jobs_; }

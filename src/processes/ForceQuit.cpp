@@ -1,11 +1,9 @@
 #include "processes/ForceQuit.h"
 
-#include <csignal>
-
 namespace vantrel {
 
 QuitOutcome forceQuit(const platform::ProcessIdentity& process) {
-    switch (platform::signalProcess(process, SIGKILL)) {
+    switch (platform::signalProcess(process, platform::killSignal)) {
     case platform::SignalOutcome::sent: return QuitOutcome::killed;
     case platform::SignalOutcome::refused: return QuitOutcome::refused;
     case platform::SignalOutcome::gone: return QuitOutcome::gone;

@@ -2,7 +2,6 @@
 
 #include "platform/processes/WindowClose.h"
 
-#include <csignal>
 #include <optional>
 
 namespace vantrel {
@@ -42,7 +41,7 @@ QuitOutcome askToQuit(const QList<platform::ProcessIdentity>& processes) {
     if (platform::askWindowsToClose(pids)) return QuitOutcome::windowsAsked;
     QList<SignalOutcome> outcomes;
     // Each checked again by the signal itself: the window manager took its time.
-    for (const platform::ProcessIdentity& p : live) outcomes << platform::signalProcess(p, SIGTERM);
+    for (const platform::ProcessIdentity& p : live) outcomes << platform::signalProcess(p, platform::terminateSignal);
     if (outcomes.contains(SignalOutcome::sent)) return QuitOutcome::terminated;
     if (outcomes.contains(SignalOutcome::refused)) return QuitOutcome::refused;
     return outcomes.contains(SignalOutcome::failed) ? QuitOutcome::failed : QuitOutcome::gone;

@@ -132,26 +132,6 @@ private Q_SLOTS:
         QCOMPARE(got, shown);
     }
 
-    // /proc/swaps: only files count, names with escaped spaces included; lines that do
-    // not parse are skipped.
-    void swapAreas() {
-        const QByteArray text =
-            "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n"
-            "/dev/sda2                               partition\t8388604\t\t0\t\t-2\n"
-            "/swap\\040file                          file\t\t2097148\t\t1024\t\t-3\n"
-            "/dev/zram0                              partition\t4194300\t\t0\t\t100\n"
-            "broken line\n"
-            "/x file notanumber 0 1\n";
-        const QList<SwapArea> areas = parseSwapAreas(text);
-        QCOMPARE(areas.size(), 3);
-        QCOMPARE(areas[0].path, QStringLiteral("/dev/sda2"));
-        QVERIFY(!areas[0].isFile);
-        QCOMPARE(areas[1].path, QStringLiteral("/swap file"));
-        QVERIFY(areas[1].isFile);
-        QCOMPARE(areas[1].sizeBytes, qint64(2'097'148) * 1024);
-        QVERIFY(!areas[2].isFile);
-    }
-
     // The swap segment: files on the home volume only, by size (not use); a partition,
     // zram and a file on another volume take no room there. Both lookups honour a stop.
     void homeSwapFiles() {

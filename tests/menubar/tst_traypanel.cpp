@@ -98,6 +98,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!panel);
     }
 
+    // A volume's eject button is called by its name for a screen reader in the interface's
+    // language.
+    void ejectButtonIsNamedInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("vi") << "vi" << "Tháo";
+        QTest::newRow("en") << "en" << "Eject";
+        QTest::newRow("de") << "de" << "Auswerfen";
+    }
+    void ejectButtonIsNamedInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        const QString proc = env->system() + QStringLiteral("/proc");
+        const auto restore = qScopeGuard([proc] {
+            QDir(proc).removeRecursively();
+            AppModel::shared().vm.disk().refreshVolumes();
+        });
+        const QString mount = env->system() + QStringLiteral("/mnt/Stick");
+        QVERIFY(QDir().mkpath(mount));
+        // A network volume, listed as one the user may eject.
+        QVERIFY(writeMountinfo(env->system(), {QStringLiteral("27 1 254:1 / / rw - ext4 /dev/sda2 rw"),
+                                               QStringLiteral("33 27 %1 / /mnt/Stick rw - nfs4 server:/export rw")
+                                                   .arg(deviceNumbers(mount))}));
+        QPointer<TrayPanel> panel = new TrayPanel(AppModel::shared().sys, AppModel::shared().vm);
+        panel->show();
+        const auto ejectNames = [&panel] {
+            QStringList names;
+            for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(panel)) names << b->accessibleName();
+            return names;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(panelTexts(panel).contains(QStringLiteral("Stick")), vantrel::test::patienceMs);
+        QVERIFY2(ejectNames().contains(name), qPrintable(ejectNames().join(QLatin1Char('|'))));
+        panel->close();
+        QTRY_VERIFY(!panel);
+    }
+
     // A click whose press and release straddle a change of the models still arrives: the
     // panel sets its widgets in place instead of building new ones.
     void clickSurvivesRefresh() {

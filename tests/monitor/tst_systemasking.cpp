@@ -137,7 +137,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(q.title, QStringLiteral("Tháo nas?"));
             QCOMPARE(q.message, QStringLiteral("Đóng các tệp đang mở trên ổ trước. Không tháo được nếu app còn dùng ổ."));
-            QCOMPARE(q.button, QStringLiteral("Eject"));
+            QCOMPARE(q.button, QStringLiteral("Tháo"));
             QVERIFY(!q.destructive);
         }
 

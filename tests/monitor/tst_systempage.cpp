@@ -6,6 +6,7 @@
 #include "fixtures/BannerFollows.h"
 #include "fixtures/FakeMachine.h"
 #include "fixtures/Gallery.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/ProcFiles.h"
 #include "fixtures/QuestionRecorder.h"
@@ -20,6 +21,7 @@
 #include "monitor/SystemCardTexts.h"
 #include "monitor/SystemVM.h"
 #include "monitor/ui/HardwareCard.h"
+#include "monitor/ui/MonitorRowDelegates.h"
 #include "monitor/ui/SystemPage.h"
 #include "platform/processes/ProcessTable.h"
 
@@ -244,6 +246,24 @@ private Q_SLOTS:
         }
     }
 
+    // A volume row's eject button reads, and is called, in the interface's language.
+    void ejectButtonInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("vi") << "vi" << "Tháo";
+        QTest::newRow("en") << "en" << "Eject";
+        QTest::newRow("de") << "de" << "Auswerfen";
+    }
+    void ejectButtonInTheLanguage() {
+        QFETCH(QString, language);
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        QStringList buttons;
+        for (const RowCell& cell : deviceRowColumns([](const QModelIndex&) {}).trail)
+            if (const RowLook look = cell.look(QModelIndex()); look.acts) buttons << look.label;
+        QTEST(buttons.join(QLatin1Char('|')), "title");
+    }
+
     // Quitting and ejecting ask first, with the row's name; declined, nothing happens.
     void asksBeforeQuitAndEject() {
         QVERIFY(machine(0));
@@ -271,7 +291,7 @@ private Q_SLOTS:
         page.askEject(0);
         QTRY_COMPARE(questions.asked.size(), 2);
         QCOMPARE(questions.asked[1].title, Vantrel::tr("Tháo %1?").arg("nas"));
-        QCOMPARE(questions.asked[1].button, QStringLiteral("Eject"));
+        QCOMPARE(questions.asked[1].button, Vantrel::tr("Tháo"));
         QVERIFY(!questions.asked[1].destructive);
         QTest::qWait(50);
         QVERIFY(!s.ejecting());

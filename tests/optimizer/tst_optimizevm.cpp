@@ -1,6 +1,8 @@
+#include "core/ActionRefusal.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeServiceManager.h"
 #include "fixtures/FileWorkTestAccess.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/ProcFiles.h"
 #include "fixtures/TestPool.h"
 #include "optimizer/OptimizeVM.h"
@@ -291,17 +293,17 @@ private Q_SLOTS:
         QVERIFY(f.vm.acting());
 
         f.vm.removeLogin(f.vm.logins()[0]);
-        QCOMPARE(f.vm.messageLine().text(), OptimizeVM::actingRefusal());
+        QCOMPARE(f.vm.messageLine().text(), actionRefusal());
         QVERIFY(f.vm.messageLine().hasIssues());
         f.vm.messageLine().clear();
         const Consumer editor = f.vm.consumers()[0];
         f.vm.quit({*editor.pid, editor.startTime});
-        QCOMPARE(f.vm.messageLine().text(), OptimizeVM::actingRefusal());
+        QCOMPARE(f.vm.messageLine().text(), actionRefusal());
         f.vm.messageLine().clear();
         f.vm.toggle(*f.service("d.service"));  // not the user's: no switch of that kind, no word
         QVERIFY(f.vm.messageLine().text().isEmpty());
         f.vm.togglePrivileged(*f.service("d.service"));
-        QCOMPARE(f.vm.messageLine().text(), OptimizeVM::actingRefusal());
+        QCOMPARE(f.vm.messageLine().text(), actionRefusal());
 
         *gate = true;
         QVERIFY(f.act());
@@ -751,9 +753,26 @@ private Q_SLOTS:
     }
 
     // The polite quit with no window to ask: SIGTERM, with the wording that unsaved work
-    // may be lost.
+    // may be lost; an application listed without a name is called one in that wording.
+    void politeQuitWithoutWindows_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("named") << QByteArray("editor") << "vi"
+                               << "Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.";
+        QTest::newRow("no name") << QByteArray() << "vi"
+                                 << "Đã yêu cầu ứng dụng dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có "
+                                    "thể mất.";
+        QTest::newRow("no name, English")
+            << QByteArray() << "en"
+            << "Asked the app to stop; it cannot ask to save its documents, so unsaved work may be lost.";
+    }
     void politeQuitWithoutWindows() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, language);
         Fixture f;
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
         qunsetenv("DISPLAY");
         QProcess child;
         child.start("/bin/sh", {"-c", "trap 'echo term; exit 0' TERM; echo ready; while :; do sleep 0.05; done"});
@@ -763,15 +782,15 @@ private Q_SLOTS:
         const auto real = platform::parseProcessStat(readAt(QString("/proc/%1/stat").arg(pid)));  // the real /proc
         QVERIFY(real);
         const QString proc = f.env.system() + "/proc";
-        QVERIFY(writeAt(proc + QString("/%1/stat").arg(pid), procStatLine(pid, "editor", 0, real->startTime, 1)));
+        QVERIFY(writeAt(proc + QString("/%1/stat").arg(pid), procStatLine(pid, name, 0, real->startTime, 1)));
         QVERIFY(writeAt(proc + QString("/%1/cgroup").arg(pid),
                         "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-editor.scope\n"));
         QVERIFY(f.load(OptTab::heavy));
+        QCOMPARE(f.vm.consumers().size(), 1);
+        QCOMPARE(f.vm.consumers()[0].name, QString::fromUtf8(name));
         f.vm.quit({int(pid), real->startTime});
         QVERIFY(f.act());
-        QCOMPARE(f.vm.messageLine().text(),
-                 QStringLiteral("Đã yêu cầu editor dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ "
-                                "liệu chưa lưu có thể mất."));
+        QTEST(f.vm.messageLine().text(), "message");
         QTRY_COMPARE(child.state(), QProcess::NotRunning);
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.readAll(), QByteArray("term\n"));

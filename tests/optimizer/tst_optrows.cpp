@@ -439,7 +439,7 @@ private Q_SLOTS:
 
     // The questions before each action.
     void questions_data() {
-        QTest::addColumn<int>("kind");  // 0 toggle, 1 remove login, 2 quit, 3 force quit
+        QTest::addColumn<int>("kind");  // 0 toggle, 1 remove login
         QTest::addColumn<int>("domain");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("title");
@@ -464,12 +464,6 @@ private Q_SLOTS:
         QTest::newRow("remove a login item")
             << 1 << 0 << QString() << "Gỡ Editor khỏi Login Items?"
             << QStringList{"App không bị xoá, chỉ không tự mở khi đăng nhập."} << QStringList{} << "Gỡ" << true;
-        QTest::newRow("quit") << 2 << 0 << QString() << "Thoát Editor?"
-                              << QStringList{"App sẽ được yêu cầu thoát (có thể hỏi lưu tài liệu)."} << QStringList{}
-                              << "Thoát" << true;
-        QTest::newRow("force quit") << 3 << 0 << QString() << "Buộc thoát Editor?"
-                                    << QStringList{"Buộc thoát ngay — dữ liệu chưa lưu sẽ mất."} << QStringList{}
-                                    << "Buộc thoát" << true;
     }
     void questions() {
         QFETCH(int, kind);
@@ -480,8 +474,7 @@ private Q_SLOTS:
         ConfirmQuestion q;
         switch (kind) {
         case 0: q = toggleQuestion(unit("anydesk.service", ServiceDomain(domain), state)); break;
-        case 1: q = removeLoginQuestion(LoginItem{QUuid::createUuid(), "e.desktop", "Editor", "/x", {}}); break;
-        default: q = quitQuestion("Editor", kind == 3); break;
+        default: q = removeLoginQuestion(LoginItem{QUuid::createUuid(), "e.desktop", "Editor", "/x", {}}); break;
         }
         QTEST(q.title, "title");
         QTEST(q.confirmText, "button");

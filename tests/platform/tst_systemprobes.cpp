@@ -9,6 +9,7 @@
 #include "platform/system/PowerSupplies.h"
 #include "platform/system/ProcessorHeat.h"
 #include "platform/system/ProcessorTicks.h"
+#include "platform/system/SwapAreas.h"
 #include "platform/system/Uptime.h"
 
 #include <QDir>
@@ -387,6 +388,62 @@ private Q_SLOTS:
         QFETCH(Files, files);
         QVERIFY(put(files));
         QTEST(probeResult(probe), "expected");
+    }
+
+    // /proc/swaps, line by line: an area counts only whole, its name's escapes undone; a
+    // line that no kernel writes is skipped and the others stay. Each area reads
+    // "path|file or partition|size bytes|used bytes".
+    void swapAreas_data() {
+        QTest::addColumn<QByteArray>("swaps");
+        QTest::addColumn<QStringList>("areas");
+        const QByteArray header = "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n";
+        const QByteArray zram = "/dev/zram0 partition 4194300 0 100\n";
+        const QString zramArea = "/dev/zram0|partition|4294963200|0";
+        QTest::newRow("as the kernel writes it")
+            << header +
+                   "/dev/sda2                               partition\t8388604\t\t1024\t\t-2\n"
+                   "/swap\\040file                          file\t\t2097148\t\t0\t\t-3\n"
+            << QStringList{"/dev/sda2|partition|8589930496|1048576", "/swap file|file|2147479552|0"};
+        QTest::newRow("no header: the first area stays") << zram << QStringList{zramArea};
+        QTest::newRow("only the header") << header << QStringList{};
+        QTest::newRow("empty") << QByteArray() << QStringList{};
+        QTest::newRow("no line feed at the end") << header + zram.chopped(1) << QStringList{zramArea};
+        QTest::newRow("escaped tab, line feed and backslash")
+            << header + "/a\\011b\\012c\\134d file 4 0 -2\n" + zram
+            << QStringList{"/a\tb\nc\\d|file|4096|0", zramArea};
+        QTest::newRow("escapes that are none are kept as written")
+            << header + "/x\\-12\\777\\000\\04 file 4 0 -2\n" << QStringList{"/x\\-12\\777\\000\\04|file|4096|0"};
+        QTest::newRow("a space not escaped: six fields")
+            << header + "/swap file file 4 0 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("too few fields") << header + "/swap file 4 0\n" + zram << QStringList{zramArea};
+        QTest::newRow("not a path") << header + "swap file 4 0 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("size not a number") << header + "/swap file lots 0 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("negative size") << header + "/swap file -4 0 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("signed size") << header + "/swap file +4 0 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("used not a number") << header + "/swap file 4 x -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("more used than set aside") << header + "/swap file 4 5 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("priority not a number") << header + "/swap file 4 0 high\n" + zram << QStringList{zramArea};
+        QTest::newRow("2^44 KB, the largest")
+            << header + "/swap file 17592186044416 17592186044416 -2\n"
+            << QStringList{"/swap|file|18014398509481984|18014398509481984"};
+        QTest::newRow("2^44 + 1 KB") << header + "/swap file 17592186044417 0 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("bytes past 2^63")
+            << header + "/swap file 9007199254740993 0 -2\n" + zram << QStringList{zramArea};
+        QTest::newRow("past 2^64") << header + "/swap file 18446744073709551617 0 -2\n" + zram
+                                   << QStringList{zramArea};
+    }
+    void swapAreas() {
+        QFETCH(QByteArray, swaps);
+        QFETCH(QStringList, areas);
+        QVERIFY(platform::swapAreas().isEmpty());  // no file: none
+        QVERIFY(put({{"/proc/swaps", QString::fromUtf8(swaps)}}));
+        QStringList got;
+        for (const platform::SwapArea& a : platform::swapAreas())
+            got << QStringLiteral("%1|%2|%3|%4")
+                       .arg(a.path, a.isFile ? QStringLiteral("file") : QStringLiteral("partition"))
+                       .arg(a.sizeBytes)
+                       .arg(a.usedBytes);
+        QCOMPARE(got, areas);
     }
 
     // A /proc/net/dev row needs its 9th counter (sent bytes); counters hold up to 2^62.

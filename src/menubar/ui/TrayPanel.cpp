@@ -420,7 +420,7 @@ TrayPanel::DeviceLine& TrayPanel::deviceLine(int index) {
         auto* eject = new PlainButton(
             QStringLiteral("eject"), QString(), textFont(TextStyle::caption), std::nullopt,
             [this, at] { closeThenAct([d = deviceRows_[at].device](PanelActions& a) { a.eject(d); }); }, devices_);
-        eject->setAccessibleName(QStringLiteral("Eject"));
+        eject->setAccessibleName(Vantrel::tr("Tháo"));
         row.line = panelLine(row.name, eject, devices_);
         deviceLines_->addWidget(row.line);
         deviceRows_ << row;

@@ -106,7 +106,7 @@ RowColumns deviceRowColumns(std::function<void(const QModelIndex&)> eject) {
     c.lead << icon;
 
     const RowCell button =
-        rowButtonCell(lightButton(QStringLiteral("Eject"), QStringLiteral("eject")), 12, std::move(eject));
+        rowButtonCell(lightButton(Vantrel::tr("Tháo"), QStringLiteral("eject")), 12, std::move(eject));
     RowCell usage;
     usage.width = 180;
     usage.height = QFontMetrics(textFont(TextStyle::caption)).height() + 10;

@@ -1,5 +1,6 @@
 #include "platform/entry/PlainVolume.h"
 
+#include "platform/entry/OctalEscapes.h"
 #include "platform/entry/PlainPaths.h"
 #include "platform/entry/PlainText.h"
 
@@ -23,24 +24,6 @@ struct PlainMount {
     unsigned major = 0, minor = 0;
     std::string root, point, source;
 };
-
-// Mountinfo writes space, tab, line feed and backslash as a backslash and three octal digits.
-std::string unescapeMountField(std::string_view field) {
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = true;
-            for (std::size_t k = 1; k <= 3; ++k) ok = ok && field[i + k] >= '0' && field[i + k] <= '7';
-            if (ok) {
-                out += static_cast<char>(((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0')) & 0xff);
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return out;
-}
 
 bool parseUnsigned(std::string_view text, unsigned& value) {
     if (text.empty() || text.size() > 9) return false;
@@ -80,9 +63,9 @@ std::vector<PlainMount> readPlainMounts(const std::string& root) {
         if (dev.size() != 2) continue;
         PlainMount m;
         if (!parseUnsigned(dev[0], m.major) || !parseUnsigned(dev[1], m.minor)) continue;
-        m.root = unescapeMountField(fields[3]);
-        m.point = unescapeMountField(fields[4]);
-        m.source = unescapeMountField(fields[sep + 2]);
+        m.root = unescapeOctal(fields[3]);
+        m.point = unescapeOctal(fields[4]);
+        m.source = unescapeOctal(fields[sep + 2]);
         if (m.point.empty() || m.point.front() != '/') continue;
         mounts.push_back(std::move(m));
     }

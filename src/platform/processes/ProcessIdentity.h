@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <csignal>
 #include <optional>
 
 namespace vantrel::platform {
@@ -57,6 +58,11 @@ enum class SignalOutcome {
 // user's, is refused even where the system would let the signal through. Signal 0 sends
 // nothing and makes every check.
 SignalOutcome signalProcess(const ProcessIdentity& process, int signal);
+
+// The signals the process library sends: a polite end, which the program may handle, and the
+// end it cannot refuse.
+constexpr int terminateSignal = SIGTERM;
+constexpr int killSignal = SIGKILL;
 
 // This process's pid.
 int ownPid();

@@ -1,5 +1,6 @@
 #include "platform/system/Volumes.h"
 
+#include "platform/entry/OctalEscapes.h"
 #include "platform/files/PathInside.h"
 #include "platform/system/SystemPaths.h"
 #include "platform/tasks/FileSystemWatch.h"
@@ -27,27 +28,10 @@ struct Mount {
     QStringList options;  // the mount's own options ("rw", "noatime"...)
 };
 
-// Mountinfo writes space, tab, line feed and backslash as a backslash and three octal digits.
-QByteArray unescapeOctal(const QByteArray& field) {
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            const QByteArray digits = field.mid(i + 1, 3);
-            bool ok = digits.size() == 3;
-            for (char c : digits) ok = ok && c >= '0' && c <= '7';
-            if (ok) {
-                out += static_cast<char>(digits.toInt(nullptr, 8));
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return out;
+// A field of mountinfo as a name: its octal escapes undone, decoded as the system's file names.
+QString decodeField(const QByteArray& field) {
+    return QFile::decodeName(QByteArray::fromStdString(plain::unescapeOctal(field.toStdString())));
 }
-
-QString decodeField(const QByteArray& field) { return QFile::decodeName(unescapeOctal(field)); }
 
 // Every mount, minus those hidden by a later mount on the same folder.
 QList<Mount> readMounts() {

@@ -47,6 +47,26 @@ protected:
     }
 };
 
+// Esc in an open popup (a combo box's list, a menu) is the popup's: it closes the popup
+// and nothing else. The combo box's list closes itself on the key's shortcut check without
+// claiming the key, so a window's Esc shortcut would fire as well and close the window
+// under it; claiming the key here for every popup leaves it to the popup's own handling.
+class PopupKeepsEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) return false;
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!popup || !widget || widget->window() != popup) return false;
+        event->accept();
+        return true;
+    }
+};
+
 }  // namespace
 
 void pressButtonsWithEnter() {
@@ -57,6 +77,11 @@ void pressButtonsWithEnter() {
 }
 
 void closeWithKeys(QWidget* window) {
+    static QPointer<PopupKeepsEscape> popupFilter;
+    if (!popupFilter && qApp) {
+        popupFilter = new PopupKeepsEscape(qApp);
+        qApp->installEventFilter(popupFilter);
+    }
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* shortcut = new QShortcut(keys, window);
         shortcut->setContext(Qt::WindowShortcut);

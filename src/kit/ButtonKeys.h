@@ -10,7 +10,8 @@ namespace vantrel {
 // the application; later calls do nothing.
 void pressButtonsWithEnter();
 
-// A secondary window closes on Esc and on Ctrl+W, whatever inside it has the focus.
+// A secondary window closes on Esc and on Ctrl+W, whatever inside it has the focus; while
+// a popup of it is open (a combo box's list), Esc closes only the popup.
 void closeWithKeys(QWidget* window);
 
 }  // namespace vantrel

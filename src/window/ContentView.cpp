@@ -9,6 +9,7 @@
 #include "engine/VM.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/EmptyLayout.h"
+#include "kit/KeyboardReturn.h"
 #include "kit/MessageBanner.h"
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
@@ -35,7 +36,6 @@
 #include "window/StatusLines.h"
 #include "window/TopBar.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -108,6 +108,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     relocationText_ = new TextLabel(QString(), textFont(TextStyle::callout), std::nullopt, std::nullopt, relocation_);
     relocationLine->addWidget(relocationText_, 1);
     column->addWidget(relocation_);
+    keyboard_ = new KeyboardReturn(this, {pageArea_, bottomBar_});
 
     // Everything shown follows the five models; of the engine model, each line follows
     // only the parts it shows (the sidebar and the top bar follow theirs).
@@ -244,18 +245,10 @@ void ContentView::refreshChanging() {
     // While files change, the page and its bar take no input; the sidebar and the top
     // bar stay usable. The page's scroll view keeps scrolling.
     const bool changing = vm_.fileJobs().changingFiles();
-    // A control that takes no input loses the keyboard, which goes nowhere: it comes back
-    // to that control once the files stop changing, unless the user has put it elsewhere.
-    QWidget* keyboard = QApplication::focusWidget();
-    if (changing && keyboard && ((page_ && page_->isAncestorOf(keyboard)) || bottomBar_->isAncestorOf(keyboard)))
-        keyboardBeforeChange_ = keyboard;
+    if (changing) keyboard_->hold();
     if (page_) page_->setEnabled(!changing);
     bottomBar_->setEnabled(!changing);
-    if (!changing && keyboardBeforeChange_) {
-        QWidget* back = keyboardBeforeChange_;
-        keyboardBeforeChange_.clear();
-        if (!window()->focusWidget() && back->isVisible() && back->isEnabled()) back->setFocus(Qt::OtherFocusReason);
-    }
+    if (!changing) keyboard_->release();
 
     relocation_->setVisible(!model_.reloc.status().isEmpty());
     relocationText_->setText(model_.reloc.status());

@@ -14,6 +14,7 @@ class QVBoxLayout;
 namespace vantrel {
 
 class AppModel;
+class KeyboardReturn;
 
 class MessageBanner;
 class TextLabel;
@@ -84,8 +85,8 @@ private:
     QWidget* pageArea_;
     QVBoxLayout* pageAreaLayout_;
     QPointer<QWidget> page_;
-    // The control that had the keyboard when files began to change.
-    QPointer<QWidget> keyboardBeforeChange_;
+    // Where the keyboard goes while the page and its bar take no input, and back after.
+    KeyboardReturn* keyboard_;
     QWidget* bottomBar_;
     QVBoxLayout* bottomLayout_;
     QWidget* relocation_;

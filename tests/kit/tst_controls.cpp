@@ -6,6 +6,7 @@
 #include "kit/ConfirmSheet.h"
 #include "kit/DialogQuestions.h"
 #include "kit/GhostButton.h"
+#include "kit/KeyboardReturn.h"
 #include "kit/MessageBanner.h"
 #include "kit/Pill.h"
 #include "kit/PlainButton.h"
@@ -758,6 +759,45 @@ private Q_SLOTS:
         QTRY_VERIFY(answered);
         QCOMPARE(focusAtAnswer.data(), list);
         QTRY_COMPARE(QApplication::focusWidget(), list);
+    }
+
+    // The control of an area that has the keyboard, disabled or hidden by its page, hands
+    // it to the next control of the area, around to the area's first, and never to the
+    // control outside the area that comes next in the window's order; with no other control
+    // of the area to take it, the keyboard waits on the widget that holds it for the area.
+    void keyboardStaysInTheArea_data() {
+        QTest::addColumn<bool>("hide");            // hidden rather than disabled
+        QTest::addColumn<bool>("othersDisabled");  // the area's other controls take no input
+        QTest::newRow("disabled") << false << false;
+        QTest::newRow("hidden") << true << false;
+        QTest::newRow("hidden, no other control") << true << true;
+    }
+    void keyboardStaysInTheArea() {
+        QFETCH(bool, hide);
+        QFETCH(bool, othersDisabled);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* area = new QWidget(&window);
+        auto* line = new QHBoxLayout(area);
+        auto* first = new QPushButton(QStringLiteral("first"), area);
+        auto* last = new QPushButton(QStringLiteral("last"), area);
+        line->addWidget(first);
+        line->addWidget(last);
+        column->addWidget(area);
+        auto* outside = new QPushButton(QStringLiteral("outside"), &window);
+        column->addWidget(outside);
+        KeyboardReturn keyboard(&window, {area});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setEnabled(!othersDisabled);
+        last->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), last);
+        if (hide)
+            last->hide();
+        else
+            last->setEnabled(false);
+        QCOMPARE(QApplication::focusWidget(), othersDisabled ? static_cast<QWidget*>(&window) : first);
     }
 
     // The button a question was asked from has the keyboard again once it is answered,

@@ -117,6 +117,38 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
     }
 
+    // With the language picker's list open, Esc closes the list and nothing else: the
+    // window stays with the keyboard on the picker and the language as it was; the next
+    // Esc closes the window.
+    void escapeClosesAnOpenListFirst() {
+        AccessChecker access(testPool());
+        OpenAtLogin login(testPool());
+        SettingsWindow window(access, login);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QComboBox* picker = window.findChild<GeneralSettingsView*>()->languagePicker();
+        const int before = picker->currentIndex();
+        picker->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picker, Qt::Key_Space);
+        QAbstractItemView* list = picker->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), list->window());
+        // As the desktop delivers the key: to the list's own window.
+        QTest::keyClick(list->window()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.focusWidget(), picker);
+        QCOMPARE(picker->currentIndex(), before);
+        QCOMPARE(questions, 0);
+        // The offscreen platform leaves the closed list the active window; a desktop gives
+        // the window its activation back.
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), picker);
+        QTest::keyClick(picker, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
     // The window, the strip its tab bar sits in and every tab's page share one background
     // colour, the theme's, in either appearance, whatever window colour the system gives.
     void oneBackground_data() {

@@ -5,8 +5,13 @@
 #include "fixtures/Finding.h"
 #include "fixtures/VMTestAccess.h"
 #include "fixtures/WidgetQuery.h"
+#include "core/Questions.h"
+#include "kit/ConfirmSheet.h"
+#include "kit/DialogQuestions.h"
 #include "kit/GhostButton.h"
+#include "kit/PrimaryButton.h"
 #include "platform/files/Defaults.h"
+#include "platform/files/DiskUsage.h"
 #include "shell/AppModel.h"
 #include "window/MainWindow.h"
 #include "window/SidebarRows.h"
@@ -15,6 +20,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vantrel;
@@ -27,6 +34,12 @@ bool idle() {
     return QTest::qWaitFor(
         [] { return !vm().results().scanning() && !vm().map().loading() && !vm().big().loading() && !vm().fileJobs().changingFiles(); },
         60000);
+}
+
+// What names a widget to the user: its accessible name, else its text.
+QString nameOf(const QWidget* w) {
+    if (!w) return QStringLiteral("(nothing)");
+    return w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
 }
 
 // The page rows of the sidebar, top to bottom.
@@ -110,6 +123,71 @@ private Q_SLOTS:
         const SimpleStep expected = onConfirm && !backToReview ? SimpleStep::confirmOf(Level::caution)
                                                                : SimpleStep::reviewOf(Level::caution);
         QCOMPARE(vm().navigation().simpleStep(), expected);
+    }
+
+    // Once a question is answered yes and the file job it started has ended, the keyboard
+    // is on the control that asked; on the next control of the page when that one takes no
+    // input any more; on the page's first control when it is gone. Never on the sidebar,
+    // the window's first control, which the window's activation after the question and the
+    // page taking no input during the job would hand it to.
+    void keyboardAfterAYes_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("asker");   // the button pressed with Space
+        QTest::addColumn<QString>("removed");  // the file the job takes away, under the home
+        QTest::addColumn<QString>("keyboard");  // what has the keyboard at the end
+        QTest::newRow("system page: the Trash emptied, its button still shown")
+            << Page::system << "Dọn Thùng rác" << ".local/share/Trash/files/old.bin" << "Dọn Thùng rác";
+        QTest::newRow("large files: the selection moved, the button disabled")
+            << Page::large << "Chuyển vào Thùng rác" << "Phim/hè.mkv" << "Ngưỡng quét";
+        QTest::newRow("simple flow: the confirmation's button gone with its screen")
+            << Page::simple << "Chuyển vào Thùng rác" << "Downloads/a.bin" << "Xong";
+    }
+    void keyboardAfterAYes() {
+        QFETCH(Page, page);
+        QFETCH(QString, asker);
+        QFETCH(QString, removed);
+        QFETCH(QString, keyboard);
+        // The program's own questions, each answered yes with Return once its sheet shows.
+        Questions::install(std::make_shared<DialogQuestions>());
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, &answering, [] {
+            if (auto* sheet = qobject_cast<ConfirmSheet*>(QApplication::activeModalWidget()))
+                QTest::keyClick(sheet, Qt::Key_Return);
+        });
+        answering.start(10);
+        platform::setFoundFilesByLengthForTesting(true);
+        const auto restore = qScopeGuard([] {
+            Questions::install(nullptr);
+            platform::setFoundFilesByLengthForTesting(false);
+        });
+        const QString path = home() + QLatin1Char('/') + removed;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        // Large files are sparse: the search counts their length.
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(page == Page::large ? 600'000'000 : 10));
+        file.close();
+        if (page == Page::simple) {
+            VMTestAccess::setItems(vm(), findings({"Downloads:c+:700"}));
+            vm().navigation().setSimpleStep(SimpleStep::confirmOf(Level::caution));
+        }
+        if (page == Page::large) vm().big().setMinMB(100);
+        vm().navigation().setPage(page);
+        MainWindow& w = open(page != Page::simple);
+        QVERIFY(idle());
+        if (page == Page::large) {
+            vm().loadBig();
+            QVERIFY(idle());
+            QTRY_VERIFY(!vm().big().files().isEmpty());
+            vm().big().setSelected(vm().big().files().first().id, true);
+        }
+        QAbstractButton* button = nullptr;
+        QTRY_VERIFY((button = named<QAbstractButton>(&w, asker)) && button->isEnabled());
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QTRY_VERIFY(!QFile::exists(path));
+        QVERIFY(idle());
+        QTRY_COMPARE(nameOf(QApplication::focusWidget()), keyboard);
+        QVERIFY(!w.findChild<SidebarView*>()->isAncestorOf(QApplication::focusWidget()));
     }
 
     // A click on a sidebar row shows its page and gives the keyboard to the list; Up and

@@ -52,7 +52,7 @@ DiskMeasurement measureTrashEntry(const QString& bin, const platform::TrashEntry
     return sum;
 }
 
-TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop) {
+TrashSnapshot listTrashBins(const QStringList& bins) {
     const QStringList real = trashBinPaths();
     QStringList targets;
     for (const QString& b : bins)
@@ -64,14 +64,22 @@ TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop) {
         platform::TrashListing listing = platform::listTrashFolder(path);
         TrashBinContents bin{path, std::move(listing.entries), 0, listing.error};
         out.complete = out.complete && !bin.error;
+        for (const platform::TrashEntry& entry : std::as_const(bin.entries))
+            if (!entry.item.isEmpty()) out.items += 1;
+        out.bins << std::move(bin);
+    }
+    return out;
+}
+
+TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop) {
+    TrashSnapshot out = listTrashBins(bins);
+    for (TrashBinContents& bin : out.bins) {
         for (const platform::TrashEntry& entry : std::as_const(bin.entries)) {
-            const DiskMeasurement m = measureTrashEntry(path, entry, stop);
+            const DiskMeasurement m = measureTrashEntry(bin.path, entry, stop);
             bin.kb = addSizes(bin.kb, m.kb);
             out.complete = out.complete && m.complete;
-            if (!entry.item.isEmpty()) out.items += 1;
         }
         out.kb = addSizes(out.kb, bin.kb);
-        out.bins << std::move(bin);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "platform/files/DiskUsage.h"
 
 #include "platform/files/FolderReader.h"
+#include "platform/files/MountBoundary.h"
 #include "platform/files/PathInside.h"
 #include "platform/tasks/ParallelFor.h"
 
@@ -144,14 +145,18 @@ public:
 
     void push(std::vector<Task>& tasks);
 
-    // Returns when every folder queued is done and no helper is still in the crew. A helper
-    // that starts after the last folder finds nothing to do and leaves at once.
+    // Returns when every folder queued is done and no helper is still in the crew. The
+    // caller reads the first folders alone: a small tree is walked without a helper, and
+    // helpers are borrowed only while folders are still waiting after that. A helper that
+    // starts after the last folder finds nothing to do and leaves at once.
     void run() {
+        if (walkAlone()) return;
         parallelForInBackground(maxThreads_, [this](int) { work(); });
     }
 
 private:
     void work();
+    bool walkAlone();
 
     int maxThreads_;
     std::mutex queueMutex_;  // queue_, busy_
@@ -195,6 +200,7 @@ public:
             return;
         }
         rootDev_ = st.st_dev;
+        rootMount_ = mountPlaceAt(AT_FDCWD, request_.root.path.constData());
         rootIsDirectory_ = S_ISDIR(st.st_mode);
         rootIsLink_ = S_ISLNK(st.st_mode);
         root_ = newAccumulator(request_.root.path, request_.root.blockers, false);
@@ -339,6 +345,7 @@ private:
     Finished finished_;
     bool needOrder_ = false;
     dev_t rootDev_ = 0;
+    std::optional<MountPlace> rootMount_;
     bool rootIsDirectory_ = false;
     bool rootIsLink_ = false;
     uid_t me_ = 0;
@@ -359,6 +366,23 @@ void Crew::push(std::vector<Task>& tasks) {
     for (Task& t : tasks) queue_.push_back(std::move(t));
     tasks.clear();
     ready_.notify_all();
+}
+
+// Folders (or pieces of large ones) the caller reads before it borrows helpers.
+constexpr int readsAlone = 64;
+
+// Reads folders on the caller's thread alone, up to readsAlone of them; whether none is left.
+bool Crew::walkAlone() {
+    for (int n = 0; n < readsAlone; ++n) {
+        std::unique_lock lock(queueMutex_);
+        if (queue_.empty()) return true;
+        Task t = std::move(queue_.back());
+        queue_.pop_back();
+        lock.unlock();
+        t.walk->read(t);
+    }
+    std::lock_guard lock(queueMutex_);
+    return queue_.empty();
 }
 
 void Crew::work() {
@@ -387,9 +411,12 @@ void TreeWalk::read(Task& t) {
         return;
     }
     // Opened through the folder it lies in when that is held, else by its path.
-    FolderHandle opened = t.parent
-                              ? openChildFolder(t.parent->handle.fd(), t.path.constData() + t.path.lastIndexOf('/') + 1)
-                              : openFolderPath(t.path);
+    // A mount that came in its place since it was examined is not entered either.
+    const Mounts mounts = request_.crossFileSystems ? Mounts::cross : Mounts::stay;
+    FolderHandle opened = t.parent ? openChildFolder(t.parent->handle.fd(),
+                                                     t.path.constData() + t.path.lastIndexOf('/') + 1,
+                                                     FolderUse::list, mounts)
+                                   : openFolderPath(t.path);
     t.parent.reset();
     struct stat self {};
     std::optional<FolderReader> reader;
@@ -445,6 +472,15 @@ void TreeWalk::examine(const OpenFolder& f, size_t begin, size_t end) {
         // Another file system: not entered, not counted, unless the request crosses them.
         if (st.st_dev != rootDev_ && !request_.crossFileSystems) continue;
         const bool isDir = S_ISDIR(st.st_mode);
+        // Nor is another mount of any kind, a bind mount of this file system included.
+        if (isDir && !request_.crossFileSystems) {
+            const auto mount = mountPlaceAt(f.fd(), name);
+            if (!mount) {
+                failed(join(f.path, name), f.active);
+                continue;
+            }
+            if (rootMount_ && entersOtherMount(*rootMount_, *mount)) continue;
+        }
         QByteArray path;
         if (isDir && !skip_.isEmpty()) {
             path = join(f.path, name);

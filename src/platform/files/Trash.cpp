@@ -2,6 +2,7 @@
 
 #include "platform/files/DirListing.h"
 #include "platform/files/FolderHandle.h"
+#include "platform/files/MountBoundary.h"
 #include "platform/files/PathInside.h"
 #include "platform/system/Home.h"
 #include "platform/system/SystemPaths.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
@@ -245,9 +247,11 @@ TrashOutcome moveToTrash(const QString& path, const TrashCheck& check) {
         out.refused = true;
         return out;
     }
-    // A mount point is a file system of its own, which no rename can take out of its folder.
-    const auto folderFacts = factsOfHandle(item.parent.fd());
-    if (!folderFacts || folderFacts->device != item.facts->device) {
+    // A mount point (of another file system, or a bind mount of this one) is a mount of its
+    // own, which no rename can take out of its folder.
+    const auto folderMount = mountPlaceOf(item.parent.fd());
+    const auto itemMount = mountPlaceAt(item.parent.fd(), item.name.constData());
+    if (!folderMount || !itemMount || entersOtherMount(*folderMount, *itemMount)) {
         out.error = FileError::fromErrno(path, EXDEV);
         return out;
     }
@@ -443,6 +447,43 @@ TrashListing listTrashFolder(const QString& folder) {
     return out;
 }
 
+namespace {
+
+// Where a claimed part of an entry lies while it is being removed.
+constexpr char claimPrefix[] = ".vantrel-emptying-";
+
+// Moves the entry `name` of the folder open at `fd` to a name of its own in the same folder,
+// never replacing anything, and checks that what moved is the file `id` (device and inode):
+// whatever is then measured and removed under that name is the file that was checked, even
+// when another file is put under `name` meanwhile. What moved and is not that file goes back.
+// The name it lies under, or nothing when it did not move or was not the file.
+std::optional<QByteArray> claim(int fd, const QByteArray& name, const TrashFileId& id) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray claimed =
+            claimPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        if (::syscall(SYS_renameat2, fd, name.constData(), fd, claimed.constData(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        const auto moved = idAt(fd, claimed);
+        if (moved && moved->device == id.device && moved->inode == id.inode) return claimed;
+        ::syscall(SYS_renameat2, fd, claimed.constData(), fd, name.constData(), RENAME_NOREPLACE);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Puts a claimed part back under its name, never replacing what has come there since;
+// reports the part when it cannot go back.
+void putBack(int fd, const QByteArray& claimed, const QByteArray& name, const QString& shownPath,
+             const RemovalErrorHandler& onError) {
+    if (::syscall(SYS_renameat2, fd, claimed.constData(), fd, name.constData(), RENAME_NOREPLACE) != 0 &&
+        errno != ENOENT)
+        onError(FileError::fromErrno(shownPath, errno), shownPath);
+}
+
+}  // namespace
+
 std::optional<FileError> removeTrashEntries(const QString& folder, const QList<TrashEntry>& entries,
                                             const QList<QByteArray>& keeping, const TrashEntryWatch& watch,
                                             const RemovalErrorHandler& onError, std::stop_token stop) {
@@ -478,13 +519,32 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
         const QByteArray item = itemOfRecord(e.record);
         return item.isEmpty() || !itemId(item);
     };
+    const auto shown = [](const QString& part, const QByteArray& name) {
+        return part + QLatin1Char('/') + QFile::decodeName(name);
+    };
     for (const TrashEntry& e : entries) {
         if (stop.stop_requested()) {
             onError(FileError::fromErrno(folder, ECANCELED), folder);
             break;
         }
         if (!unchanged(e)) continue;
-        if (watch.before) watch.before(e);
+        // The parts move to names of their own and are checked there; from then on the
+        // measuring and the removal act on what was checked.
+        TrashEntry claimed = e;
+        if (!e.item.isEmpty()) {
+            const auto name = claim(files.folder.fd(), e.item, e.itemId);
+            if (!name) continue;
+            claimed.item = *name;
+        }
+        if (!e.record.isEmpty()) {
+            const auto name = claim(info.folder.fd(), e.record, e.recordId);
+            if (!name) {
+                if (!e.item.isEmpty()) putBack(files.folder.fd(), claimed.item, e.item, shown(filesPath, e.item), onError);
+                continue;
+            }
+            claimed.record = *name;
+        }
+        if (watch.before) watch.before(claimed);
         int failures = 0;
         const RemovalErrorHandler counted = [&](const FileError& error, const QString& child) {
             ++failures;
@@ -492,15 +552,21 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
         };
         bool whole = true;
         if (!e.item.isEmpty()) {
-            removeChildOf(files.folder.fd(), filesPath, e.item, keeping, counted, stop);
+            removeMovedChildOf(files.folder.fd(), filesPath, claimed.item, e.item,
+                               FileIdentity{e.itemId.device, e.itemId.inode}, keeping, counted, stop);
             // A kept path inside keeps the item, and its record with it.
-            whole = failures == 0 && !itemId(e.item);
+            whole = failures == 0 && !itemId(claimed.item);
+            if (!whole) putBack(files.folder.fd(), claimed.item, e.item, shown(filesPath, e.item), counted);
         }
-        if (whole && !e.record.isEmpty() && recordId(e.record) == e.recordId &&
-            ::unlinkat(info.folder.fd(), e.record.constData(), 0) != 0 && errno != ENOENT) {
-            const QString path = infoPath + QLatin1Char('/') + QFile::decodeName(e.record);
-            counted(FileError::fromErrno(path, errno), path);
-            whole = false;
+        if (!e.record.isEmpty()) {
+            const auto now = recordId(claimed.record);
+            const bool same = now && now->device == e.recordId.device && now->inode == e.recordId.inode;
+            if (whole && same && ::unlinkat(info.folder.fd(), claimed.record.constData(), 0) != 0 && errno != ENOENT) {
+                counted(FileError::fromErrno(shown(infoPath, e.record), errno), shown(infoPath, e.record));
+                whole = false;
+            }
+            if (!whole || !same) putBack(info.folder.fd(), claimed.record, e.record, shown(infoPath, e.record), counted);
+            whole = whole && same;
         }
         if (watch.after) watch.after(e, whole);
     }

@@ -52,6 +52,26 @@ DiskMeasurement measureTrashEntry(const QString& bin, const platform::TrashEntry
     return sum;
 }
 
+namespace {
+
+// The size of an entry being emptied, each part counted once: from the blocks its check found
+// where that tells it (a file), else measured where it lies (a folder).
+DiskMeasurement measureCheckedEntry(const QString& bin, const platform::TrashEntry& entry,
+                                    const platform::CheckedBlocks& blocks, const std::stop_token& stop) {
+    DiskMeasurement sum{0, true};
+    const auto part = [&](const QByteArray& name, const char* folder, const std::optional<qint64>& checked) {
+        if (name.isEmpty()) return;
+        const DiskMeasurement m = checked ? DiskMeasurement{platform::kbOfBlocks(*checked), true}
+                                          : measureNative(partPath(bin, folder, name), stop);
+        sum = {addSizes(sum.kb, m.kb), sum.complete && m.complete};
+    };
+    part(entry.item, "files", blocks.item);
+    part(entry.record, "info", blocks.record);
+    return sum;
+}
+
+}  // namespace
+
 TrashSnapshot listTrashBins(const QStringList& bins) {
     const QStringList real = trashBinPaths();
     QStringList targets;
@@ -89,7 +109,9 @@ EmptiedEntries emptyTrashEntries(const TrashBinContents& bin, const QList<QByteA
     EmptiedEntries out;
     DiskMeasurement before;
     platform::TrashEntryWatch watch;
-    watch.before = [&](const platform::TrashEntry& entry) { before = measureTrashEntry(bin.path, entry, stop); };
+    watch.before = [&](const platform::TrashEntry& entry, const platform::CheckedBlocks& blocks) {
+        before = measureCheckedEntry(bin.path, entry, blocks, stop);
+    };
     watch.after = [&](const platform::TrashEntry& entry, bool whole) {
         // What stayed of an entry that did not go whole is measured where it lies.
         const DiskMeasurement after = whole ? DiskMeasurement{0, true} : measureTrashEntry(bin.path, entry, stop);

@@ -547,7 +547,7 @@ private Q_SLOTS:
 
         platform::TrashEntryWatch watch;
         int measured = 0;
-        watch.before = [&](const platform::TrashEntry&) {
+        watch.before = [&](const platform::TrashEntry&, const platform::CheckedBlocks&) {
             ++measured;
             // Swapped with the item when the item is still under its name, else put there.
             const QByteArray from = QFile::encodeName(document);

@@ -139,7 +139,8 @@ UsageResult stopped(const QByteArray& path, bool isDirectory = false) {
 // not wait behind it.
 class Crew {
 public:
-    explicit Crew(int maxThreads) : maxThreads_(maxThreads) {}
+    // `maxThreads` is asked for only when helpers are wanted.
+    explicit Crew(std::function<int()> maxThreads) : maxThreads_(std::move(maxThreads)) {}
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
 
@@ -151,14 +152,14 @@ public:
     // starts after the last folder finds nothing to do and leaves at once.
     void run() {
         if (walkAlone()) return;
-        parallelForInBackground(maxThreads_, [this](int) { work(); });
+        parallelForInBackground(maxThreads_(), [this](int) { work(); });
     }
 
 private:
     void work();
     bool walkAlone();
 
-    int maxThreads_;
+    std::function<int()> maxThreads_;
     std::mutex queueMutex_;  // queue_, busy_
     std::condition_variable ready_;
     std::vector<Task> queue_;
@@ -187,7 +188,6 @@ public:
         }
         ancestors_.insert(request.root.path);
         for (const QByteArray& skipped : request.skipFolders) skip_.insert(skipped);
-        me_ = ::getuid();
     }
 
     // Examines the root and queues it; a root that is no folder is measured at once.
@@ -200,7 +200,6 @@ public:
             return;
         }
         rootDev_ = st.st_dev;
-        rootMount_ = mountPlaceAt(AT_FDCWD, request_.root.path.constData());
         rootIsDirectory_ = S_ISDIR(st.st_mode);
         rootIsLink_ = S_ISLNK(st.st_mode);
         root_ = newAccumulator(request_.root.path, request_.root.blockers, false);
@@ -209,6 +208,8 @@ public:
             finish(result());
             return;
         }
+        rootMount_ = mountPlaceAt(AT_FDCWD, request_.root.path.constData());
+        me_ = ::getuid();
         Task t{this, request_.root.path, st.st_dev, st.st_ino, {}, {}, !inside_.isEmpty(), true};
         t.active.push_back({root_, false});
         addBlockers(t.active, t.active.size() - 1, st, t.path, t.order);
@@ -561,7 +562,7 @@ UsageMeasurer fakeMeasurer() {
 
 QList<UsageResult> measureUsageTogetherDirect(const QList<UsageRequest>& requests, std::stop_token stop,
                                               const WalkFinished& finished) {
-    Crew crew(crewSize(requests));
+    Crew crew([&requests] { return crewSize(requests); });
     std::vector<std::unique_ptr<TreeWalk>> walks;
     walks.reserve(static_cast<size_t>(requests.size()));
     for (qsizetype i = 0; i < requests.size(); ++i) {
@@ -578,6 +579,14 @@ QList<UsageResult> measureUsageTogetherDirect(const QList<UsageRequest>& request
 }
 
 UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop) {
+    if (stop.stop_requested()) return stopped(request.root.path);
+    // A path that is no folder is measured by its own examination, without setting up a walk.
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, request.root.path.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+        UsageResult out;
+        out.root = {request.root.path, {kbOf(st.st_blocks), true}, false, S_ISLNK(st.st_mode), {}};
+        return out;
+    }
     return measureUsageTogetherDirect({request}, std::move(stop), {}).constFirst();
 }
 
@@ -605,6 +614,8 @@ DiskUsage diskUsage(const QByteArray& path, std::stop_token stop) {
     request.root.path = path;
     return measureUsage(request, std::move(stop)).root.usage;
 }
+
+qint64 kbOfBlocks(qint64 blocks) { return kbOf(blocks); }
 
 void setFoundFilesByLengthForTesting(bool byLength) { foundFilesByLength.store(byLength); }
 

@@ -109,6 +109,10 @@ QList<UsageResult> measureUsageTogether(const QList<UsageRequest>& requests, std
 // The size of one path.
 DiskUsage diskUsage(const QByteArray& path, std::stop_token stop = {});
 
+// What the walker counts for an entry of `blocks` allocated blocks of 512 bytes measured on
+// its own: KB of 1024 bytes, rounded up.
+qint64 kbOfBlocks(qint64 blocks);
+
 // Always the real walker, bypassing a measurer set for tests (fakes delegate to it).
 UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop = {});
 QList<UsageResult> measureUsageTogetherDirect(const QList<UsageRequest>& requests, std::stop_token stop = {},

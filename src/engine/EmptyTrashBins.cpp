@@ -29,7 +29,8 @@ TrashEmptying emptyTrashBins(const TrashSnapshot& asked, std::stop_token stop) {
 }
 
 TrashEmptying emptyTrashBins(const QStringList& targets, std::stop_token stop) {
-    return emptyTrashBins(takeTrashSnapshot(targets, stop), stop);
+    // Each entry is measured as it goes (emptyTrashEntries), not beforehand as well.
+    return emptyTrashBins(listTrashBins(targets), stop);
 }
 
 }  // namespace vantrel

@@ -52,7 +52,27 @@ DiskMeasurement measureTrashEntry(const QString& bin, const platform::TrashEntry
     return sum;
 }
 
-TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop) {
+namespace {
+
+// The size of an entry being emptied, each part counted once: from the blocks its check found
+// where that tells it (a file), else measured where it lies (a folder).
+DiskMeasurement measureCheckedEntry(const QString& bin, const platform::TrashEntry& entry,
+                                    const platform::CheckedBlocks& blocks, const std::stop_token& stop) {
+    DiskMeasurement sum{0, true};
+    const auto part = [&](const QByteArray& name, const char* folder, const std::optional<qint64>& checked) {
+        if (name.isEmpty()) return;
+        const DiskMeasurement m = checked ? DiskMeasurement{platform::kbOfBlocks(*checked), true}
+                                          : measureNative(partPath(bin, folder, name), stop);
+        sum = {addSizes(sum.kb, m.kb), sum.complete && m.complete};
+    };
+    part(entry.item, "files", blocks.item);
+    part(entry.record, "info", blocks.record);
+    return sum;
+}
+
+}  // namespace
+
+TrashSnapshot listTrashBins(const QStringList& bins) {
     const QStringList real = trashBinPaths();
     QStringList targets;
     for (const QString& b : bins)
@@ -64,14 +84,22 @@ TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop) {
         platform::TrashListing listing = platform::listTrashFolder(path);
         TrashBinContents bin{path, std::move(listing.entries), 0, listing.error};
         out.complete = out.complete && !bin.error;
+        for (const platform::TrashEntry& entry : std::as_const(bin.entries))
+            if (!entry.item.isEmpty()) out.items += 1;
+        out.bins << std::move(bin);
+    }
+    return out;
+}
+
+TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop) {
+    TrashSnapshot out = listTrashBins(bins);
+    for (TrashBinContents& bin : out.bins) {
         for (const platform::TrashEntry& entry : std::as_const(bin.entries)) {
-            const DiskMeasurement m = measureTrashEntry(path, entry, stop);
+            const DiskMeasurement m = measureTrashEntry(bin.path, entry, stop);
             bin.kb = addSizes(bin.kb, m.kb);
             out.complete = out.complete && m.complete;
-            if (!entry.item.isEmpty()) out.items += 1;
         }
         out.kb = addSizes(out.kb, bin.kb);
-        out.bins << std::move(bin);
     }
     return out;
 }
@@ -81,7 +109,9 @@ EmptiedEntries emptyTrashEntries(const TrashBinContents& bin, const QList<QByteA
     EmptiedEntries out;
     DiskMeasurement before;
     platform::TrashEntryWatch watch;
-    watch.before = [&](const platform::TrashEntry& entry) { before = measureTrashEntry(bin.path, entry, stop); };
+    watch.before = [&](const platform::TrashEntry& entry, const platform::CheckedBlocks& blocks) {
+        before = measureCheckedEntry(bin.path, entry, blocks, stop);
+    };
     watch.after = [&](const platform::TrashEntry& entry, bool whole) {
         // What stayed of an entry that did not go whole is measured where it lies.
         const DiskMeasurement after = whole ? DiskMeasurement{0, true} : measureTrashEntry(bin.path, entry, stop);

@@ -40,6 +40,11 @@ struct TrashSnapshot {
 // snapshot incomplete.
 TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop);
 
+// The same without measuring: each bin's entries and the number of items, no size
+// (`complete` says whether every bin was read whole). For an emptying that measures each
+// entry as it removes it.
+TrashSnapshot listTrashBins(const QStringList& bins);
+
 // The size of one listed entry where it lies: its item and its record together.
 DiskMeasurement measureTrashEntry(const QString& bin, const platform::TrashEntry& entry, std::stop_token stop);
 

@@ -82,6 +82,8 @@ private Q_SLOTS:
         // out and back under its name (the same file and record, a later change time).
         QTest::newRow("a counted item's record replaced") << "new record old.bin" << QStringList{"old.bin"};
         QTest::newRow("a counted item moved out and back") << "out and back old.bin" << QStringList{"old.bin"};
+        // An item listed without a record whose record has come since was trashed again.
+        QTest::newRow("the record of a lone item arrived") << "record alone.bin" << QStringList{"alone.bin"};
     }
     void emptiesOnlyWhatWasCounted() {
         QFETCH(QString, meanwhile);
@@ -93,10 +95,12 @@ private Q_SLOTS:
         trashed(env, QStringLiteral("old.bin"), 300'000);
         // A record whose item is still on its way (a record is written first).
         env.write(QStringLiteral(".local/share/Trash/info/gone.bin.trashinfo"), 60);
+        // An item without a record.
+        env.write(QStringLiteral(".local/share/Trash/files/alone.bin"), 20'000);
 
         const TrashSnapshot held = takeTrashSnapshot({bin}, {});
         QCOMPARE(held.paths(), QStringList{bin});
-        QCOMPARE(held.items, 1);
+        QCOMPARE(held.items, 2);
         QVERIFY(held.complete);
         QHash<QString, qint64> counted;  // each entry's size as it was counted
         for (const platform::TrashEntry& e : held.bins[0].entries)
@@ -127,6 +131,8 @@ private Q_SLOTS:
             const QString out = env.home() + QStringLiteral("/old.bin");
             QVERIFY(QFile::rename(files + QStringLiteral("/old.bin"), out));
             QVERIFY(QFile::rename(out, files + QStringLiteral("/old.bin")));
+        } else if (meanwhile == QLatin1String("record alone.bin")) {
+            env.write(QStringLiteral(".local/share/Trash/info/alone.bin.trashinfo"), 60);
         } else if (meanwhile == QLatin1String("arrive gone.bin")) {
             env.write(QStringLiteral(".local/share/Trash/files/gone.bin"), 10);
         }
@@ -146,6 +152,35 @@ private Q_SLOTS:
         }
         QCOMPARE(out.report.result.doneKB, credited);
         QCOMPARE(out.remains, measureDisk(bin).kb);
+    }
+
+    // Only real trash bins are taken: a folder handed in that is no trash bin now (here
+    // one laid out as a bin, "files/" and "info/", in the documents) is neither listed,
+    // measured nor emptied, whichever way the bins are read.
+    void snapshotTakesOnlyTrashBins_data() {
+        QTest::addColumn<bool>("measured");
+        QTest::newRow("listed and measured") << true;
+        QTest::newRow("listed only") << false;
+    }
+    void snapshotTakesOnlyTrashBins() {
+        QFETCH(bool, measured);
+        EnvScope env;
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        trashed(env, QStringLiteral("old.bin"), 10'000);
+        const QString lookalike = env.mkdir(QStringLiteral("Documents/work"));
+        const QString document = env.write(QStringLiteral("Documents/work/files/report.txt"), 10);
+        const QString record = env.write(QStringLiteral("Documents/work/info/report.txt.trashinfo"), 10);
+
+        const TrashSnapshot held = measured ? takeTrashSnapshot({lookalike, bin}, {}) : listTrashBins({lookalike, bin});
+        QCOMPARE(held.paths(), QStringList{bin});
+        QCOMPARE(held.items, 1);
+        emptyTrashBins(held, {});
+        QVERIFY(QFile::exists(document) && QFile::exists(record));
+        QCOMPARE(namesIn(bin + QStringLiteral("/files")), QStringList());
+
+        const TrashSnapshot alone = measured ? takeTrashSnapshot({lookalike}, {}) : listTrashBins({lookalike});
+        QVERIFY(alone.bins.isEmpty());
+        QVERIFY(!alone.holdsEntries());
     }
 
     // Links in a trash folder are never followed: an item that is a link goes as a link

@@ -1,5 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/FolderChain.h"
+#include "fixtures/ThreadMounts.h"
 #include "platform/files/DiskUsage.h"
 #include "platform/tasks/Tasks.h"
 
@@ -211,6 +212,29 @@ private Q_SLOTS:
             QCOMPARE(walked.kb, expected.kb);
             QVERIFY(walked.complete);
         }
+    }
+
+    // A bind mount of a folder of the same file system, which du -x enters, is neither
+    // entered nor counted: the tree measures as it does without the mount point, whole.
+    // Walked on the calling thread, the only one that sees the mount.
+    void bindMountNeitherEnteredNorCounted() {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString r = tmp.path() + QStringLiteral("/root");
+        const QString source = tmp.path() + QStringLiteral("/documents");
+        QVERIFY(write(r + QStringLiteral("/a/one.bin"), 100 * 1024) && write(source + QStringLiteral("/big.bin"), 2 * 1024 * 1024));
+        UsageRequest request;
+        request.root.path = QFile::encodeName(r);
+        request.maxThreads = 1;
+        const DiskUsage without = platform::measureUsage(request).root.usage;
+        QVERIFY(without.complete);
+
+        const ThreadBindMount mount(source, r + QStringLiteral("/a/mounted"));
+        if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
+        QVERIFY(QFile::exists(r + QStringLiteral("/a/mounted/big.bin")));
+        const DiskUsage with = platform::measureUsage(request).root.usage;
+        QCOMPARE(with.kb, without.kb);
+        QVERIFY(with.complete);
     }
 
     // Paths that cannot be walked into: a missing path, a file, a link, an empty folder.

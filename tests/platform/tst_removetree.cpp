@@ -1,6 +1,7 @@
 #include "fixtures/FileFlags.h"
 #include "fixtures/FolderChain.h"
 #include "fixtures/RawNames.h"
+#include "fixtures/ThreadMounts.h"
 #include "platform/files/RemoveTree.h"
 
 #include <fcntl.h>
@@ -259,6 +260,50 @@ private Q_SLOTS:
         QCOMPARE(reported.size(), 1);
         QCOMPARE(reported[0].child, in(child));
         QCOMPARE(reported[0].errorPath, mount);
+        QCOMPARE(reported[0].code, EXDEV);
+    }
+
+    // A bind mount of a folder of the same file system is never entered either, wherever
+    // it stands: the mount point stays and is reported, and what the mounted folder holds
+    // is untouched. A folder that is itself a mount point is not emptied at all.
+    void bindMountNotEntered_data() {
+        QTest::addColumn<QString>("mountAt");  // empty: the folder being emptied itself
+        QTest::addColumn<QStringList>("keeping");
+        QTest::addColumn<QString>("child");  // the top-level child reported; empty: none
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("among the contents") << "m" << QStringList() << "m" << QStringList{"m", "m/dir", "m/dir/precious", "m/file"};
+        QTest::newRow("deeper down") << "d/m" << QStringList() << "d"
+                                     << QStringList{"d", "d/m", "d/m/dir", "d/m/dir/precious", "d/m/file"};
+        QTest::newRow("on the way to a kept path")
+            << "m" << QStringList{"m/keep"} << "m" << QStringList{"m", "m/dir", "m/dir/precious", "m/file"};
+        QTest::newRow("the folder itself") << "" << QStringList() << "" << QStringList{"dir", "dir/precious", "file"};
+    }
+    void bindMountNotEntered() {
+        QFETCH(QString, mountAt);
+        QFETCH(QStringList, keeping);
+        QFETCH(QString, child);
+        QFETCH(QStringList, left);
+        const QString mountPoint = mountAt.isEmpty() ? folder : in(mountAt);
+        QVERIFY(QDir().mkpath(mountPoint));
+        QVERIFY(makeFile(in(QStringLiteral("local"))));
+        // The mounted folder's files are seen through the mount point from here on.
+        const ThreadBindMount mount(outside, mountPoint);
+        if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
+
+        const auto error = removeKeeping(keeping);
+        QCOMPARE(tree(outside), QStringList({"dir", "dir/precious", "file"}));
+        QCOMPARE(tree(folder), left);
+        if (mountAt.isEmpty()) {
+            QVERIFY(error);
+            QCOMPARE(error->path, folder);
+            QCOMPARE(error->posixCode, EXDEV);
+            QVERIFY(reported.isEmpty());
+            return;
+        }
+        QVERIFY(!error);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0].child, in(child));
+        QCOMPARE(reported[0].errorPath, mountPoint);
         QCOMPARE(reported[0].code, EXDEV);
     }
 

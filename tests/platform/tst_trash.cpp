@@ -1,8 +1,11 @@
 #include "fixtures/EnvScope.h"
+#include "fixtures/ThreadMounts.h"
 #include "platform/tasks/Clock.h"
 #include "platform/system/SystemPaths.h"
 #include "platform/files/Trash.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -526,6 +529,75 @@ private Q_SLOTS:
             linked, {}, [&](const platform::FileError&, const QString&) { QFAIL("nothing is reached inside"); });
         QVERIFY(refused);
         QCOMPARE(entries(other), QStringList{"agent.sock"});
+    }
+
+    // A file put under a listed item's name while the emptying is under way (between the
+    // check of the entry and its removal, where its measuring takes time) is never removed:
+    // the removal acts on the entry it checked. Here a same-user process swaps a document
+    // in while the entry is measured.
+    void emptyingRemovesTheEntryItChecked() {
+        const QString item = homeFiles + QStringLiteral("/counted.bin");
+        const QString record = homeTrash + QStringLiteral("/info/counted.bin.trashinfo");
+        const QString document = env->home() + QStringLiteral("/Documents/report.txt");
+        QVERIFY(writeText(item, "counted") && writeText(record, "[Trash Info]\n") && writeText(document, "document"));
+        QList<platform::TrashEntry> listed;
+        for (const platform::TrashEntry& e : platform::listTrashFolder(homeTrash).entries)
+            if (e.item == "counted.bin") listed << e;
+        QCOMPARE(listed.size(), 1);
+
+        platform::TrashEntryWatch watch;
+        int measured = 0;
+        watch.before = [&](const platform::TrashEntry&, const platform::CheckedBlocks&) {
+            ++measured;
+            // Swapped with the item when the item is still under its name, else put there.
+            const QByteArray from = QFile::encodeName(document);
+            const QByteArray to = QFile::encodeName(item);
+            if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0)
+                QCOMPARE(::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE), 0);
+        };
+        bool went = false;
+        watch.after = [&](const platform::TrashEntry&, bool whole) { went = whole; };
+        QStringList reported;
+        const auto error = platform::removeTrashEntries(
+            homeTrash, listed, {}, watch, [&](const platform::FileError&, const QString& child) { reported << child; });
+        QVERIFY(!error);
+        QCOMPARE(measured, 1);
+        QVERIFY(reported.isEmpty());
+        QVERIFY(went);
+        // The document lies where it was put, the counted item and its record are gone.
+        QCOMPARE(readText(item), QByteArray("document"));
+        QVERIFY(!QFileInfo::exists(document));
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY(QFile::remove(item));
+        QCOMPARE(entries(homeTrash + QStringLiteral("/info")).filter(QStringLiteral("counted")), QStringList());
+    }
+
+    // An item holding a bind mount (a folder mounted inside a folder before it was
+    // trashed): the emptying leaves the mount point and names it, touches nothing of the
+    // mounted folder, and keeps the item with its record under their names.
+    void emptyingLeavesAMountInsideAnItem() {
+        const QString item = homeFiles + QStringLiteral("/project");
+        const QString record = homeTrash + QStringLiteral("/info/project.trashinfo");
+        const QString shared = env->home() + QStringLiteral("/Documents/shared");
+        QVERIFY(writeText(item + QStringLiteral("/cache.bin"), "cache") && writeText(record, "[Trash Info]\n") &&
+                writeText(shared + QStringLiteral("/report.txt"), "report"));
+        const ThreadBindMount mount(shared, item + QStringLiteral("/docs"));
+        if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
+        QList<platform::TrashEntry> listed;
+        for (const platform::TrashEntry& e : platform::listTrashFolder(homeTrash).entries)
+            if (e.item == "project") listed << e;
+        QCOMPARE(listed.size(), 1);
+
+        QList<platform::FileError> reported;
+        const auto error = platform::removeTrashEntries(
+            homeTrash, listed, {}, {}, [&](const platform::FileError& e, const QString&) { reported << e; });
+        QVERIFY(!error);
+        QCOMPARE(readText(shared + QStringLiteral("/report.txt")), QByteArray("report"));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0].path, item + QStringLiteral("/docs"));
+        QCOMPARE(reported[0].posixCode, EXDEV);
+        QCOMPARE(entries(item), QStringList{"docs"});
+        QVERIFY(QFileInfo::exists(record));
     }
 
     // The kept paths (other users' folders among the trashed ones) stay, whatever they

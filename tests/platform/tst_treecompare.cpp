@@ -1,6 +1,7 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FolderChain.h"
+#include "fixtures/ThreadMounts.h"
 #include "platform/files/TreeCompare.h"
 
 #include <fcntl.h>
@@ -157,6 +158,27 @@ private Q_SLOTS:
         QVERIFY(result.error);
         QVERIFY2(result.error->path == unreadable,
                  qPrintable(result.error->path + QStringLiteral(": ") + result.error->description));
+    }
+
+    // A mount inside the first tree (a bind mount of a folder of the same file system
+    // included) is not compared through: an error that names the mount point, never a
+    // match, so that no relocation takes another folder's files for the folder's own.
+    void mountInsideIsAnError() {
+        EnvScope env;
+        const QString a = env.root() + QStringLiteral("/a"), b = env.root() + QStringLiteral("/b");
+        const QString shared = env.root() + QStringLiteral("/shared");
+        fill(a);
+        QVERIFY(QDir().mkpath(a + QStringLiteral("/mounted")));
+        QVERIFY(copyTree(a, b));
+        write(shared + QStringLiteral("/report.txt"), "report");
+        write(b + QStringLiteral("/mounted/report.txt"), "report");
+        const ThreadBindMount mount(shared, a + QStringLiteral("/mounted"));
+        if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
+        const platform::TreeComparison result = platform::compareTrees(a, b);
+        QVERIFY(!result.matches);
+        QVERIFY(result.error);
+        QCOMPARE(result.error->path, a + QStringLiteral("/mounted"));
+        QCOMPARE(result.error->posixCode, EXDEV);
     }
 
     // A file swapped for a named pipe between its examination and its opening (another

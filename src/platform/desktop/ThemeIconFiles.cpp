@@ -61,7 +61,7 @@ public:
             if (file && std::find(wanted_.begin(), wanted_.end(), e.name) != wanted_.end())
                 found_ << childPath;  // the name is a text's own bytes, so it round-trips
             else if (folder && roundTrips(e.name))
-                enter(openChildFolder(at, e.name.constData()), childPath);
+                enter(openChildFolder(at, e.name.constData(), FolderUse::list, Mounts::cross), childPath);
         }
         return found_;
     }

@@ -1,6 +1,7 @@
 #include "platform/files/DiskUsage.h"
 
 #include "platform/files/FolderReader.h"
+#include "platform/files/MountBoundary.h"
 #include "platform/files/PathInside.h"
 #include "platform/tasks/ParallelFor.h"
 
@@ -138,22 +139,27 @@ UsageResult stopped(const QByteArray& path, bool isDirectory = false) {
 // not wait behind it.
 class Crew {
 public:
-    explicit Crew(int maxThreads) : maxThreads_(maxThreads) {}
+    // `maxThreads` is asked for only when helpers are wanted.
+    explicit Crew(std::function<int()> maxThreads) : maxThreads_(std::move(maxThreads)) {}
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
 
     void push(std::vector<Task>& tasks);
 
-    // Returns when every folder queued is done and no helper is still in the crew. A helper
-    // that starts after the last folder finds nothing to do and leaves at once.
+    // Returns when every folder queued is done and no helper is still in the crew. The
+    // caller reads the first folders alone: a small tree is walked without a helper, and
+    // helpers are borrowed only while folders are still waiting after that. A helper that
+    // starts after the last folder finds nothing to do and leaves at once.
     void run() {
-        parallelForInBackground(maxThreads_, [this](int) { work(); });
+        if (walkAlone()) return;
+        parallelForInBackground(maxThreads_(), [this](int) { work(); });
     }
 
 private:
     void work();
+    bool walkAlone();
 
-    int maxThreads_;
+    std::function<int()> maxThreads_;
     std::mutex queueMutex_;  // queue_, busy_
     std::condition_variable ready_;
     std::vector<Task> queue_;
@@ -182,7 +188,6 @@ public:
         }
         ancestors_.insert(request.root.path);
         for (const QByteArray& skipped : request.skipFolders) skip_.insert(skipped);
-        me_ = ::getuid();
     }
 
     // Examines the root and queues it; a root that is no folder is measured at once.
@@ -203,6 +208,8 @@ public:
             finish(result());
             return;
         }
+        rootMount_ = mountPlaceAt(AT_FDCWD, request_.root.path.constData());
+        me_ = ::getuid();
         Task t{this, request_.root.path, st.st_dev, st.st_ino, {}, {}, !inside_.isEmpty(), true};
         t.active.push_back({root_, false});
         addBlockers(t.active, t.active.size() - 1, st, t.path, t.order);
@@ -339,6 +346,7 @@ private:
     Finished finished_;
     bool needOrder_ = false;
     dev_t rootDev_ = 0;
+    std::optional<MountPlace> rootMount_;
     bool rootIsDirectory_ = false;
     bool rootIsLink_ = false;
     uid_t me_ = 0;
@@ -359,6 +367,23 @@ void Crew::push(std::vector<Task>& tasks) {
     for (Task& t : tasks) queue_.push_back(std::move(t));
     tasks.clear();
     ready_.notify_all();
+}
+
+// Folders (or pieces of large ones) the caller reads before it borrows helpers.
+constexpr int readsAlone = 64;
+
+// Reads folders on the caller's thread alone, up to readsAlone of them; whether none is left.
+bool Crew::walkAlone() {
+    for (int n = 0; n < readsAlone; ++n) {
+        std::unique_lock lock(queueMutex_);
+        if (queue_.empty()) return true;
+        Task t = std::move(queue_.back());
+        queue_.pop_back();
+        lock.unlock();
+        t.walk->read(t);
+    }
+    std::lock_guard lock(queueMutex_);
+    return queue_.empty();
 }
 
 void Crew::work() {
@@ -387,9 +412,12 @@ void TreeWalk::read(Task& t) {
         return;
     }
     // Opened through the folder it lies in when that is held, else by its path.
-    FolderHandle opened = t.parent
-                              ? openChildFolder(t.parent->handle.fd(), t.path.constData() + t.path.lastIndexOf('/') + 1)
-                              : openFolderPath(t.path);
+    // A mount that came in its place since it was examined is not entered either.
+    const Mounts mounts = request_.crossFileSystems ? Mounts::cross : Mounts::stay;
+    FolderHandle opened = t.parent ? openChildFolder(t.parent->handle.fd(),
+                                                     t.path.constData() + t.path.lastIndexOf('/') + 1,
+                                                     FolderUse::list, mounts)
+                                   : openFolderPath(t.path);
     t.parent.reset();
     struct stat self {};
     std::optional<FolderReader> reader;
@@ -445,6 +473,15 @@ void TreeWalk::examine(const OpenFolder& f, size_t begin, size_t end) {
         // Another file system: not entered, not counted, unless the request crosses them.
         if (st.st_dev != rootDev_ && !request_.crossFileSystems) continue;
         const bool isDir = S_ISDIR(st.st_mode);
+        // Nor is another mount of any kind, a bind mount of this file system included.
+        if (isDir && !request_.crossFileSystems) {
+            const auto mount = mountPlaceAt(f.fd(), name);
+            if (!mount) {
+                failed(join(f.path, name), f.active);
+                continue;
+            }
+            if (rootMount_ && entersOtherMount(*rootMount_, *mount)) continue;
+        }
         QByteArray path;
         if (isDir && !skip_.isEmpty()) {
             path = join(f.path, name);
@@ -525,7 +562,7 @@ UsageMeasurer fakeMeasurer() {
 
 QList<UsageResult> measureUsageTogetherDirect(const QList<UsageRequest>& requests, std::stop_token stop,
                                               const WalkFinished& finished) {
-    Crew crew(crewSize(requests));
+    Crew crew([&requests] { return crewSize(requests); });
     std::vector<std::unique_ptr<TreeWalk>> walks;
     walks.reserve(static_cast<size_t>(requests.size()));
     for (qsizetype i = 0; i < requests.size(); ++i) {
@@ -542,6 +579,14 @@ QList<UsageResult> measureUsageTogetherDirect(const QList<UsageRequest>& request
 }
 
 UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop) {
+    if (stop.stop_requested()) return stopped(request.root.path);
+    // A path that is no folder is measured by its own examination, without setting up a walk.
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, request.root.path.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+        UsageResult out;
+        out.root = {request.root.path, {kbOf(st.st_blocks), true}, false, S_ISLNK(st.st_mode), {}};
+        return out;
+    }
     return measureUsageTogetherDirect({request}, std::move(stop), {}).constFirst();
 }
 
@@ -569,6 +614,8 @@ DiskUsage diskUsage(const QByteArray& path, std::stop_token stop) {
     request.root.path = path;
     return measureUsage(request, std::move(stop)).root.usage;
 }
+
+qint64 kbOfBlocks(qint64 blocks) { return kbOf(blocks); }
 
 void setFoundFilesByLengthForTesting(bool byLength) { foundFilesByLength.store(byLength); }
 

@@ -11,7 +11,9 @@ namespace vantrel::platform {
 // The in-process disk-usage walker. It gives the figures `du -sk -x` gives for a path:
 // allocated blocks in KB of 1024 bytes (rounded up), a file with several hard links
 // counted once within one measurement, no other file system entered (entries of another
-// file system are not counted at all), symbolic links never followed (a link counts its
+// file system are not counted at all), and no other mount either, unlike du: a folder that
+// is a mount point, a bind mount of the same file system included, is neither entered nor
+// counted (MountBoundary.h). Symbolic links are never followed (a link counts its
 // own blocks, the path itself included). A measurement is incomplete when an entry below
 // it could not be read or examined, when the path itself cannot be examined, and when the
 // walk was stopped; a stopped measurement reports no size.
@@ -69,15 +71,16 @@ struct UsageRequest {
     // Errors at paths that contain these bytes leave a measurement complete (folders that
     // are unreadable by design).
     QByteArray toleratedErrorPart;
-    // Threads that walk at once, the caller's included; 0 for one per core. Helpers start
-    // only while there is more than one folder waiting, and run at a low priority.
+    // Threads that walk at once, the caller's included; 0 for one per core. The caller reads
+    // the first folders alone (a small tree is walked on the calling thread only); helpers
+    // start only when folders are still waiting after that, and run at a low priority.
     int maxThreads = 0;
     // Called from the walking threads each time one of the inside paths or children has
     // been measured completely (not for the root); never after the walk has returned.
     std::function<void(const MeasuredUsage&)> partDone;
     // Folders at exactly these paths are neither counted nor entered.
     QList<QByteArray> skipFolders;
-    // Other file systems met below the root are entered and counted too.
+    // Other file systems and mounts met below the root are entered and counted too.
     bool crossFileSystems = false;
     // Called from the walking threads for every regular file met (each path, hard links
     // included) that occupies more than `filesAbove` bytes; never after the walk returned.
@@ -105,6 +108,10 @@ QList<UsageResult> measureUsageTogether(const QList<UsageRequest>& requests, std
 
 // The size of one path.
 DiskUsage diskUsage(const QByteArray& path, std::stop_token stop = {});
+
+// What the walker counts for an entry of `blocks` allocated blocks of 512 bytes measured on
+// its own: KB of 1024 bytes, rounded up.
+qint64 kbOfBlocks(qint64 blocks);
 
 // Always the real walker, bypassing a measurer set for tests (fakes delegate to it).
 UsageResult measureUsageDirect(const UsageRequest& request, std::stop_token stop = {});

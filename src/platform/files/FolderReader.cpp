@@ -1,5 +1,7 @@
 #include "platform/files/FolderReader.h"
 
+#include "platform/files/MountBoundary.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/limits.h>
@@ -17,8 +19,13 @@ constexpr qsizetype longestPiece = PATH_MAX - 256;
 
 }  // namespace
 
-FolderHandle openChildFolder(int parentFd, const char* name, FolderUse use) {
-    return FolderHandle(::openat(parentFd, name, listFlags(use) | O_NOFOLLOW));
+FolderHandle openChildFolder(int parentFd, const char* name, FolderUse use, Mounts mounts) {
+    FolderHandle folder(::openat(parentFd, name, listFlags(use) | O_NOFOLLOW));
+    if (mounts == Mounts::stay && folder.isOpen() && isOtherMount(parentFd, folder.fd())) {
+        folder = FolderHandle();
+        errno = EXDEV;
+    }
+    return folder;
 }
 
 FolderHandle openFolderPath(const QByteArray& path) {

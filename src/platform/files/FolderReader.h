@@ -9,10 +9,17 @@ namespace vantrel::platform {
 
 // The one way the walks below a folder open a folder and read its entries.
 
+// Whether opening a folder below another may enter another mount.
+enum class Mounts { stay, cross };
+
 // Opens the folder `name` (a single name, as the file system's bytes) inside the folder
 // open at `parentFd` without following a link: a link or anything else that is no folder
-// there fails with ENOTDIR. On failure the handle is closed and errno tells why.
-FolderHandle openChildFolder(int parentFd, const char* name, FolderUse use = FolderUse::list);
+// there fails with ENOTDIR. Unless `mounts` is Mounts::cross, a folder that lies on another
+// mount (the root of any mount, bind mounts included: MountBoundary.h) fails with EXDEV,
+// judged on the folder opened, so nothing can be mounted there between the check and the
+// use. On failure the handle is closed and errno tells why.
+FolderHandle openChildFolder(int parentFd, const char* name, FolderUse use = FolderUse::list,
+                             Mounts mounts = Mounts::stay);
 
 // Opens the folder at an absolute path of any length for reading, without following a link
 // at its last name, in pieces shorter than the system's limit on a path when it is longer

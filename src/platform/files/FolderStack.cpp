@@ -15,7 +15,7 @@ bool identify(StackedFolder& level) {
 }
 
 bool reopenAbove(int childFd, StackedFolder& above) {
-    StackedFolder again{openChildFolder(childFd, ".."), 0, 0};
+    StackedFolder again{openChildFolder(childFd, "..", FolderUse::list, Mounts::cross), 0, 0};
     if (!again.folder.isOpen() || !identify(again) || again.device != above.device || again.inode != above.inode)
         return false;
     above.folder = std::move(again.folder);

@@ -9,7 +9,8 @@ namespace vantrel::platform {
 // each one's path to `stopAt`; the walk ends at the first folder for which it returns
 // true, and that folder's path is returned. Links are never followed: a link is not a
 // folder here, and a folder swapped for a link before it is opened is not entered. A folder
-// that cannot be opened is passed over. At most `maxEntries` entries (of any kind) are
+// that cannot be opened is passed over; a folder on another mount is not entered
+// (MountBoundary.h). At most `maxEntries` entries (of any kind) are
 // examined, so the walk stays bounded on large trees. It keeps its place on the walkers'
 // shared stack (FolderStack.h) with a bounded number of descriptors, so a chain of folders
 // of any depth is walked; a folder left for a deeper one that is no longer where it was on

@@ -176,7 +176,7 @@ private:
     }
 
     void descend(int at, const QByteArray& name, const QByteArray& full) {
-        FolderHandle folder = openChildFolder(at, name.constData());
+        FolderHandle folder = openChildFolder(at, name.constData(), FolderUse::list, Mounts::cross);
         if (folder.isOpen())
             enter(std::move(folder), full);
         else if (outOfResources(errno))

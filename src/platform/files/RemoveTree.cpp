@@ -4,6 +4,7 @@
 #include "platform/files/FolderHandle.h"
 #include "platform/files/FolderReader.h"
 #include "platform/files/FolderStack.h"
+#include "platform/files/MountBoundary.h"
 #include "platform/files/PathInside.h"
 
 #include <fcntl.h>
@@ -39,11 +40,16 @@ struct RemovalLevel : StackedFolder {
     }
 };
 
-// Opens the folder `name` in `parent` and lists it whole, as one level of the stack.
-// What could be read is removed even when the listing stopped early; the error stays.
-std::optional<FileError> openLevel(int parent, const QByteArray& name, const QString& path, RemovalLevel& level) {
+// Opens the folder `name` in `parent` and lists it whole, as one level of the stack; a
+// folder on another mount is not opened (EXDEV). What could be read is removed even when
+// the listing stopped early; the error stays. With `expected`, the folder opened must be
+// that one (ESTALE otherwise).
+std::optional<FileError> openLevel(int parent, const QByteArray& name, const QString& path, RemovalLevel& level,
+                                   const std::optional<FileIdentity>& expected = std::nullopt) {
     level.folder = openChildFolder(parent, name.constData());
     if (!level.folder.isOpen() || !identify(level)) return FileError::fromErrno(path, errno);
+    if (expected && (level.device != expected->device || level.inode != expected->inode))
+        return FileError::fromErrno(path, ESTALE);
     level.name = name;
     level.path = path;
     FolderEntries entries = folderEntriesAt(level.folder.fd(), path);
@@ -78,9 +84,12 @@ void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_
 // explicit stack: the depth of the tree is bounded by neither the thread's stack nor the
 // number of descriptors a process may hold.
 std::optional<FileError> removeAt(int parent, const QByteArray& name, const QString& path,
-                                  const std::stop_token& stop) {
+                                  const std::stop_token& stop, const std::optional<FileIdentity>& expected) {
     struct stat st {};
     if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return FileError::fromErrno(path, errno);
+    if (expected && (static_cast<quint64>(st.st_dev) != expected->device ||
+                     static_cast<quint64>(st.st_ino) != expected->inode))
+        return FileError::fromErrno(path, ESTALE);
     if (!S_ISDIR(st.st_mode)) {
         if (::unlinkat(parent, name.constData(), 0) != 0) return FileError::fromErrno(path, errno);
         return std::nullopt;
@@ -91,7 +100,7 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
     FolderStack<RemovalLevel> stack;
     {
         RemovalLevel first;
-        if (auto err = openLevel(parent, name, path, first)) return err;
+        if (auto err = openLevel(parent, name, path, first, expected)) return err;
         stack.push(std::move(first));
     }
     std::optional<FileError> result;
@@ -140,15 +149,41 @@ void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& fol
 
 std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, const QByteArray& nativeFolder,
                                           const QString& folder, const QList<QByteArray>& keeping,
-                                          const RemovalErrorHandler& onError, const std::stop_token& stop) {
+                                          const RemovalErrorHandler& onError, const std::stop_token& stop,
+                                          const std::optional<FileIdentity>& expected) {
+    // A folder on another mount is not opened (EXDEV).
     const FolderHandle opened = openChildFolder(parent, name.constData());
     if (!opened.isOpen()) return FileError::fromErrno(folder, errno);
     if (deviceOf(opened.fd()) != deviceOf(parent)) return FileError::fromErrno(folder, EXDEV);
+    if (expected) {
+        struct stat st {};
+        if (::fstat(opened.fd(), &st) != 0) return FileError::fromErrno(folder, errno);
+        if (static_cast<quint64>(st.st_dev) != expected->device || static_cast<quint64>(st.st_ino) != expected->inode)
+            return FileError::fromErrno(folder, ESTALE);
+    }
     // A folder on the way to a kept path is only emptied when it could be listed whole.
     const FolderEntries entries = folderEntriesAt(opened.fd(), folder);
     if (entries.error) return entries.error;
     removeContentsIn(opened.fd(), nativeFolder, folder, entries, keeping, onError, stop);
     return std::nullopt;
+}
+
+// Removes the entry `actual` of the folder open at `fd`, known (kept paths, reports) by
+// `name`: all of it but the kept paths and the folders that lead to them.
+void removeOne(int fd, const QByteArray& actual, const QByteArray& name, const QByteArray& nativeFolder,
+               const QString& folder, const QList<QByteArray>& keeping, const RemovalErrorHandler& onError,
+               const std::stop_token& stop, const std::optional<FileIdentity>& expected) {
+    const QByteArray nativeChild = nativeFolder + '/' + name;
+    if (keeping.contains(nativeChild)) return;
+    const bool leadsToKept =
+        std::any_of(keeping.begin(), keeping.end(), [&](const QByteArray& k) { return isInside(k, nativeChild); });
+    const QString child = join(folder, QFile::decodeName(name));
+    if (leadsToKept) {
+        if (auto err = removeContentsAt(fd, actual, nativeChild, child, keeping, onError, stop, expected))
+            onError(*err, child);
+    } else if (auto err = removeAt(fd, actual, child, stop, expected)) {
+        onError(*err, child);
+    }
 }
 
 void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& folder, const FolderEntries& entries,
@@ -159,16 +194,7 @@ void removeContentsIn(int fd, const QByteArray& nativeFolder, const QString& fol
             onError(FileError::fromErrno(folder, ECANCELED), folder);
             return;
         }
-        const QByteArray nativeChild = nativeFolder + '/' + n;
-        if (keeping.contains(nativeChild)) continue;
-        const bool leadsToKept =
-            std::any_of(keeping.begin(), keeping.end(), [&](const QByteArray& k) { return isInside(k, nativeChild); });
-        const QString child = join(folder, QFile::decodeName(n));
-        if (leadsToKept) {
-            if (auto err = removeContentsAt(fd, n, nativeChild, child, keeping, onError, stop)) onError(*err, child);
-        } else if (auto err = removeAt(fd, n, child, stop)) {
-            onError(*err, child);
-        }
+        removeOne(fd, n, n, nativeFolder, folder, keeping, onError, stop, std::nullopt);
     }
 }
 
@@ -183,6 +209,9 @@ std::optional<FileError> removeContents(const QString& folder, const QList<QByte
 
 std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, const QList<QByteArray>& keeping,
                                           const RemovalErrorHandler& onError, std::stop_token stop) {
+    // A folder that is a mount point is itself another mount: what it holds is not the
+    // folder's to lose.
+    if (isMountRoot(folderFd)) return FileError::fromErrno(folder, EXDEV);
     const FolderEntries entries = folderEntriesAt(folderFd, folder);
     if (entries.error) return entries.error;
     removeContentsIn(folderFd, QFile::encodeName(folder), folder, entries, keeping, onError, stop);
@@ -191,10 +220,21 @@ std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, c
 
 void removeChildOf(int folderFd, const QString& folder, const QByteArray& name, const QList<QByteArray>& keeping,
                    const RemovalErrorHandler& onError, std::stop_token stop) {
-    FolderEntries one;
-    one.opened = true;
-    one.names << name;
-    removeContentsIn(folderFd, QFile::encodeName(folder), folder, one, keeping, onError, stop);
+    if (stop.stop_requested()) {
+        onError(FileError::fromErrno(folder, ECANCELED), folder);
+        return;
+    }
+    removeOne(folderFd, name, name, QFile::encodeName(folder), folder, keeping, onError, stop, std::nullopt);
+}
+
+void removeMovedChildOf(int folderFd, const QString& folder, const QByteArray& actual, const QByteArray& name,
+                        const FileIdentity& identity, const QList<QByteArray>& keeping,
+                        const RemovalErrorHandler& onError, std::stop_token stop) {
+    if (stop.stop_requested()) {
+        onError(FileError::fromErrno(folder, ECANCELED), folder);
+        return;
+    }
+    removeOne(folderFd, actual, name, QFile::encodeName(folder), folder, keeping, onError, stop, identity);
 }
 
 }  // namespace vantrel::platform

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -22,8 +23,10 @@ using RemovalErrorHandler = std::function<void(const FileError& error, const QSt
 // folder). Below it, every folder is opened relative to its parent's handle and every
 // entry examined there without following a link: links are removed, never followed, at
 // any level; one that stands on the way to a kept path is refused in the same way and
-// reported. Removal never crosses into another file system mounted inside the folder
-// (EXDEV for that child). Each child that cannot be removed is reported to the handler
+// reported. Removal never enters another mount inside the folder, of another file system or
+// a bind mount of the same one (MountBoundary.h): that child is reported with EXDEV and
+// nothing inside it is touched; nor does it empty a folder that is itself a mount point
+// (EXDEV for the folder, nothing removed). Each child that cannot be removed is reported to the handler
 // and the rest goes on. Returns the error when the folder itself cannot be opened or
 // listed; then nothing is removed.
 //
@@ -48,5 +51,20 @@ std::optional<FileError> removeContentsOf(int folderFd, const QString& folder, c
 // every failure below it, however deep, is told to the handler.
 void removeChildOf(int folderFd, const QString& folder, const QByteArray& name, const QList<QByteArray>& keeping,
                    const RemovalErrorHandler& onError, std::stop_token stop = {});
+
+// A file as a removal expects to find it: its device and inode.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+// The same for an entry moved to the name `actual` of the folder, that is still known by
+// `name`: the kept paths are matched and the failures reported under `name`. It goes only
+// while `actual` is still the file `identity` (checked on the entry examined and on the
+// folder opened, before anything below it goes); otherwise nothing of it is touched and
+// `name` is reported with ESTALE.
+void removeMovedChildOf(int folderFd, const QString& folder, const QByteArray& actual, const QByteArray& name,
+                        const FileIdentity& identity, const QList<QByteArray>& keeping,
+                        const RemovalErrorHandler& onError, std::stop_token stop = {});
 
 }  // namespace vantrel::platform

@@ -2,6 +2,7 @@
 
 #include "platform/files/DirListing.h"
 #include "platform/files/FolderHandle.h"
+#include "platform/files/MountBoundary.h"
 #include "platform/files/PathInside.h"
 #include "platform/system/Home.h"
 #include "platform/system/SystemPaths.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
@@ -245,9 +247,11 @@ TrashOutcome moveToTrash(const QString& path, const TrashCheck& check) {
         out.refused = true;
         return out;
     }
-    // A mount point is a file system of its own, which no rename can take out of its folder.
-    const auto folderFacts = factsOfHandle(item.parent.fd());
-    if (!folderFacts || folderFacts->device != item.facts->device) {
+    // A mount point (of another file system, or a bind mount of this one) is a mount of its
+    // own, which no rename can take out of its folder.
+    const auto folderMount = mountPlaceOf(item.parent.fd());
+    const auto itemMount = mountPlaceAt(item.parent.fd(), item.name.constData());
+    if (!folderMount || !itemMount || entersOtherMount(*folderMount, *itemMount)) {
         out.error = FileError::fromErrno(path, EXDEV);
         return out;
     }
@@ -360,10 +364,26 @@ std::optional<FileError> emptyTrashFolder(const QString& folder, const QList<QBy
 
 namespace {
 
+// A part of an entry as one examination finds it: its identity, and what its size needs.
+struct PartFacts {
+    TrashFileId id;
+    bool isDirectory = false;
+    qint64 blocks = 0;
+};
+
+std::optional<PartFacts> partAt(int folderFd, const QByteArray& name) {
+    struct stat st {};
+    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return PartFacts{{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino),
+                      static_cast<qint64>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec},
+                     S_ISDIR(st.st_mode),
+                     static_cast<qint64>(st.st_blocks)};
+}
+
 std::optional<TrashFileId> idAt(int folderFd, const QByteArray& name) {
-    const auto facts = factsAt(folderFd, name);
-    if (!facts) return std::nullopt;
-    return TrashFileId{facts->device, facts->inode, facts->changedNs};
+    const auto part = partAt(folderFd, name);
+    if (!part) return std::nullopt;
+    return part->id;
 }
 
 // "files/" or "info/" of an open trash folder, opened without following a link.
@@ -443,6 +463,50 @@ TrashListing listTrashFolder(const QString& folder) {
     return out;
 }
 
+namespace {
+
+// Where a claimed part of an entry lies while it is being removed.
+constexpr char claimPrefix[] = ".vantrel-emptying-";
+
+// A part of an entry moved to a name of its own: that name, or why it could not move (0 when
+// it is gone, or is not the file listed).
+struct Claim {
+    std::optional<QByteArray> name;
+    int error = 0;
+    PartFacts facts;  // what moved, when it did
+};
+
+// Moves the entry `name` of the folder open at `fd` to a name of its own in the same folder,
+// never replacing anything, and checks that what moved is the file `id` (device and inode):
+// whatever is then measured and removed under that name is the file that was checked, even
+// when another file is put under `name` meanwhile. What moved and is not that file goes back.
+Claim claim(int fd, const QByteArray& name, const TrashFileId& id) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray claimed =
+            claimPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        if (::syscall(SYS_renameat2, fd, name.constData(), fd, claimed.constData(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST) continue;
+            return {std::nullopt, errno == ENOENT ? 0 : errno, {}};
+        }
+        const auto moved = partAt(fd, claimed);
+        if (moved && moved->id.device == id.device && moved->id.inode == id.inode) return {claimed, 0, *moved};
+        ::syscall(SYS_renameat2, fd, claimed.constData(), fd, name.constData(), RENAME_NOREPLACE);
+        return {};
+    }
+    return {std::nullopt, EEXIST, {}};
+}
+
+// Puts a claimed part back under its name, never replacing what has come there since;
+// reports the part when it cannot go back.
+void putBack(int fd, const QByteArray& claimed, const QByteArray& name, const QString& shownPath,
+             const RemovalErrorHandler& onError) {
+    if (::syscall(SYS_renameat2, fd, claimed.constData(), fd, name.constData(), RENAME_NOREPLACE) != 0 &&
+        errno != ENOENT)
+        onError(FileError::fromErrno(shownPath, errno), shownPath);
+}
+
+}  // namespace
+
 std::optional<FileError> removeTrashEntries(const QString& folder, const QList<TrashEntry>& entries,
                                             const QList<QByteArray>& keeping, const TrashEntryWatch& watch,
                                             const RemovalErrorHandler& onError, std::stop_token stop) {
@@ -467,24 +531,47 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
     const auto recordId = [&info](const QByteArray& name) {
         return info.error ? std::nullopt : idAt(info.folder.fd(), name);
     };
-    // Whether the entry is still the one listed.
-    const auto unchanged = [&](const TrashEntry& e) {
+    // Whether the entry is still the one listed; `blocks` receives its record's.
+    const auto unchanged = [&](const TrashEntry& e, CheckedBlocks& blocks) {
+        const auto recordNow = [&](const QByteArray& name) {
+            const auto part = info.error ? std::nullopt : partAt(info.folder.fd(), name);
+            if (part) blocks.record = part->blocks;
+            return part ? std::optional<TrashFileId>(part->id) : std::nullopt;
+        };
         if (!e.item.isEmpty()) {
             if (itemId(e.item) != e.itemId) return false;
             // Without a record then, none now: a record since means it was trashed again.
-            return e.record.isEmpty() ? !recordId(e.item + infoSuffix) : recordId(e.record) == e.recordId;
+            return e.record.isEmpty() ? !recordId(e.item + infoSuffix) : recordNow(e.record) == e.recordId;
         }
-        if (recordId(e.record) != e.recordId) return false;
+        if (recordNow(e.record) != e.recordId) return false;
         const QByteArray item = itemOfRecord(e.record);
         return item.isEmpty() || !itemId(item);
+    };
+    const auto shown = [](const QString& part, const QByteArray& name) {
+        return part + QLatin1Char('/') + QFile::decodeName(name);
     };
     for (const TrashEntry& e : entries) {
         if (stop.stop_requested()) {
             onError(FileError::fromErrno(folder, ECANCELED), folder);
             break;
         }
-        if (!unchanged(e)) continue;
-        if (watch.before) watch.before(e);
+        CheckedBlocks blocks;
+        if (!unchanged(e, blocks)) continue;
+        // The item moves to a name of its own and is checked there; from then on the
+        // measuring and the removal act on what was checked. An item that cannot move says
+        // why, and the entry stays.
+        TrashEntry claimed = e;
+        if (!e.item.isEmpty()) {
+            const Claim c = claim(files.folder.fd(), e.item, e.itemId);
+            if (!c.name) {
+                const QString path = shown(filesPath, e.item);
+                if (c.error) onError(FileError::fromErrno(path, c.error), path);
+                continue;
+            }
+            claimed.item = *c.name;
+            if (!c.facts.isDirectory) blocks.item = c.facts.blocks;
+        }
+        if (watch.before) watch.before(claimed, blocks);
         int failures = 0;
         const RemovalErrorHandler counted = [&](const FileError& error, const QString& child) {
             ++failures;
@@ -492,13 +579,16 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
         };
         bool whole = true;
         if (!e.item.isEmpty()) {
-            removeChildOf(files.folder.fd(), filesPath, e.item, keeping, counted, stop);
+            removeMovedChildOf(files.folder.fd(), filesPath, claimed.item, e.item,
+                               FileIdentity{e.itemId.device, e.itemId.inode}, keeping, counted, stop);
             // A kept path inside keeps the item, and its record with it.
-            whole = failures == 0 && !itemId(e.item);
+            whole = failures == 0 && (keeping.isEmpty() || !itemId(claimed.item));
+            if (!whole) putBack(files.folder.fd(), claimed.item, e.item, shown(filesPath, e.item), counted);
         }
+        // The record is checked again right before it goes, nothing between the two.
         if (whole && !e.record.isEmpty() && recordId(e.record) == e.recordId &&
             ::unlinkat(info.folder.fd(), e.record.constData(), 0) != 0 && errno != ENOENT) {
-            const QString path = infoPath + QLatin1Char('/') + QFile::decodeName(e.record);
+            const QString path = shown(infoPath, e.record);
             counted(FileError::fromErrno(path, errno), path);
             whole = false;
         }

@@ -104,17 +104,30 @@ TrashListing listTrashFolder(const QString& folder);
 // Deletes for good the listed entries of a trash folder that are still the very ones
 // listed, and nothing else: an item whose name now holds another file, or whose record is
 // not the one listed (an item put back and trashed again), stays with its record, as does
-// everything trashed since. An item goes as removeContents removes a child (kept paths
-// stay, links are never followed); its record goes only once the item is gone whole, and
-// a record without an item only while no item of its name has come meanwhile. The trash
-// folder is opened as trashFolders() accepts it, its parts without following a link; the
-// checks and the removals act on those handles. `before` is told each entry that is
-// still the one listed, just before it is removed; `after` whether it went whole (item and
-// record). Each failure is told to the handler, a failure deep inside an item included.
-// Returns the error when the trash folder itself cannot be opened; then nothing is
-// removed. A stop is obeyed between two entries. The "directorysizes" cache goes too.
+// everything trashed since. The item of an entry that is still the one listed is first
+// moved to a name of its own in "files/", and what moved is checked again there (device and
+// inode); the measuring and the removal then act on that name, so a file put under the
+// item's name meanwhile is never touched, and an item that is not the one listed goes back.
+// An item goes as removeContents removes a child (kept paths stay, matched under the item's
+// own name; links are never followed; no mount is entered), and what stays of it goes back
+// under its name. Its record goes only once the item is gone whole, checked again right
+// before it goes; a record without an item only while no item of its name has come
+// meanwhile. The trash folder is opened as trashFolders() accepts it, its parts without
+// following a link; the checks and the removals act on those handles. `before` is told
+// each entry that is still the one listed, just before it is removed, with the name its
+// item now lies under and the blocks found at the checks; `after` whether it went whole (item and record), with its own names. Each failure is told to the handler, a
+// failure deep inside an item included. Returns the error when the trash folder itself
+// cannot be opened; then nothing is removed. A stop is obeyed between two entries. The
+// "directorysizes" cache goes too.
+// The allocated blocks (of 512 bytes) of an entry's parts as the emptying found them when it
+// checked them: its record's, and its item's when the item is no folder (a folder is left to
+// whoever wants its size, to walk).
+struct CheckedBlocks {
+    std::optional<qint64> item;
+    std::optional<qint64> record;
+};
 struct TrashEntryWatch {
-    std::function<void(const TrashEntry& entry)> before;
+    std::function<void(const TrashEntry& entry, const CheckedBlocks& blocks)> before;
     std::function<void(const TrashEntry& entry, bool whole)> after;
 };
 std::optional<FileError> removeTrashEntries(const QString& folder, const QList<TrashEntry>& entries,

@@ -28,7 +28,8 @@ struct TreeComparison {
 // relative to its parent's handle without following a link, and a file without waiting (a
 // file swapped for a named pipe in between is never waited on): what was opened is
 // examined on its descriptor before anything is read. A folder or file that cannot
-// be opened, listed or read is an error, never a difference. Memory stays bounded: one
+// be opened, listed or read is an error, never a difference; so is a folder on another
+// mount, a bind mount included (EXDEV, MountBoundary.h), which is never entered. Memory stays bounded: one
 // folder's names per level of depth and one fixed buffer per tree for contents. The walk
 // keeps its place on the walkers' shared stack (FolderStack.h), with a bounded number of
 // descriptors per tree, so a chain of folders of any depth is compared; a folder left for a

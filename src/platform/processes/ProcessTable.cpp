@@ -96,7 +96,7 @@ QList<ProcessEntry> readProcessTable() {
         quint64 pid = 0;
         if (!toNumber(std::string_view(name), pid) || pid == 0 || pid > quint64(std::numeric_limits<qint32>::max()))
             continue;
-        const FolderHandle process = openChildFolder(rootFolder.fd(), name);
+        const FolderHandle process = openChildFolder(rootFolder.fd(), name, FolderUse::list, Mounts::cross);
         if (!process.isOpen()) continue;
         ProcessEntry entry;
         entry.pid = qint32(pid);

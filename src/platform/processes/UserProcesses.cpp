@@ -61,7 +61,8 @@ QList<UserProcess> userProcesses() {
         // The files below are read through the folder, never waiting: a named pipe or a
         // device where a file belongs is passed over (as is everything when the folder is
         // gone, its descriptor then being none).
-        const FolderHandle folder = openChildFolder(procFolder.fd(), QByteArray::number(pid).constData());
+        const FolderHandle folder = openChildFolder(procFolder.fd(), QByteArray::number(pid).constData(), FolderUse::list,
+                                                    Mounts::cross);
         p.name = readProgramName(folder.fd(), st->name);
         p.executable = QFile::symLinkTarget(dir + QStringLiteral("/exe"));
         if (const auto cgroup = readKernelFileStartAt(folder.fd(), "cgroup", 65536))

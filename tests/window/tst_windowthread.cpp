@@ -112,6 +112,9 @@ private Q_SLOTS:
         // The alert monitor's first pass records the free space on the pool, and its
         // result comes back.
         QTRY_VERIFY(QFileInfo::exists(DiskHistory::url()));
+        // The overview offers a sample of its own when it shows: as if the last one were
+        // an hour old, so that it reads the file.
+        DiskHistory::resetForTesting();
 
         for (const Page page : allPages()) {
             AppModel::shared().vm.navigation().setPage(page);

@@ -49,6 +49,7 @@ std::optional<FileFacts> factsOf(const QByteArray& nativePath) {
 std::optional<FileFacts> factsOf(const QString& path) { return factsOf(QFile::encodeName(path)); }
 
 std::optional<FileFacts> resolvedFactsOf(const QByteArray& nativePath) {
+    fileSystemWork(FileSystemWork::linkedFacts);
     struct stat st {};
     if (::stat(nativePath.constData(), &st) != 0) return std::nullopt;
     return toFacts(st);

@@ -37,6 +37,7 @@ const char* fileSystemWorkName(FileSystemWork work) {
     case FileSystemWork::fileContents: return "a file's contents read";
     case FileSystemWork::programSearch: return "a program looked for along PATH";
     case FileSystemWork::folderCreation: return "a folder made";
+    case FileSystemWork::linkedFacts: return "an entry's facts read through links";
     }
     return "file-system work";
 }

@@ -17,6 +17,7 @@ enum class FileSystemWork {
     fileContents,    // the beginning of a user's file read for its preview (FileStart.h)
     programSearch,   // a program looked for along PATH (AutostartSettings.h)
     folderCreation,  // a folder made where it is missing (AutostartSettings.h)
+    linkedFacts,     // an entry's facts read through links (FileFacts.h)
 };
 
 // The work's name, for messages.

@@ -179,16 +179,28 @@ void Defaults::scheduleWrite() {
         writeScheduled_ = true;
         pool = pool_;
     }
+    if (!pool || !startOn(*pool)) scheduleOnThread();
+}
+
+bool Defaults::startOn(TaskPool& pool) {
     // The write ignores its stop: once queued it runs, also during the pool's shutdown,
-    // which waits for it. A pool already shut down runs nothing, and the store's thread
-    // writes instead.
-    if (pool && pool->start(std::stop_source(), [this](std::stop_token) { writeScheduled(); }, QThread::LowPriority))
-        return;
-    scheduleOnThread();
+    // which waits for it. A pool already shut down runs nothing.
+    return pool.start(std::stop_source(), [this](std::stop_token) { writeScheduled(); }, QThread::LowPriority);
 }
 
 void Defaults::scheduleOnThread() {
-    QMetaObject::invokeMethod(this, [this] { writeScheduled(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A pool given since this was queued takes the write over.
+            TaskPool* pool = nullptr;
+            {
+                QMutexLocker lock(&mutex_);
+                pool = pool_;
+            }
+            if (!pool || !startOn(*pool)) writeScheduled();
+        },
+        Qt::QueuedConnection);
 }
 
 void Defaults::writeScheduled() {

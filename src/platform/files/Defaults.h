@@ -79,6 +79,7 @@ private:
     void open(const QString& path);  // mutex held
     void scheduleWrite();
     void scheduleOnThread();
+    bool startOn(TaskPool& pool);
     void writeScheduled();
 
     // One write at a time, taken before mutex_: a write holds it while on the disk, and

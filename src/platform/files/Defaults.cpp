@@ -258,6 +258,8 @@ std::optional<FileError> Defaults::sync() {
         tell = error && !failing_;
         failing_ = error.has_value();
     }
+    // Told after the write has let go, so that whoever hears it may write again at once.
+    writing.unlock();
     if (tell) Q_EMIT writeFailed(error->path, error->description);
     return error;
 }

@@ -31,7 +31,6 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QtTest>
-#include <functional>
 
 using namespace vantrel;
 

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         // What the system page and the tray panel show at each sample.
         texts += pressureName(vm.mem().pressure).text.size() + uptimeText(vm.upSeconds()).size() +
                  uptimeAdvice(vm.upSeconds(), vm.diskSwap()).text.size() + rate(vm.rx()).size() + rate(vm.tx()).size() +
-                 thermalStateName().text.size() + vm.history().size();
+                 thermalStateName(vm.thermal()).text.size() + vm.history().size();
         if (++taken == samples) app.quit();
     });
 

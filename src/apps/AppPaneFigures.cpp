@@ -4,9 +4,8 @@
 
 namespace vantrel {
 
-int appPaneHeight(double availableHeight, bool fda, bool hasMessage, int volumeCount) {
+int appPaneHeight(double availableHeight, bool hasMessage, int volumeCount) {
     double h = availableHeight - 220;
-    if (!fda) h -= 100;
     if (hasMessage) h -= 70;
     if (volumeCount >= 2) h -= 40;
     return int(std::max(h, 180.0));

@@ -13,7 +13,6 @@
 #include "core/Home.h"
 #include "core/Questions.h"
 #include "core/Tr.h"
-#include "storage/FullDiskAccess.h"
 #include "storage/TrashItems.h"
 #include "platform/tasks/Clock.h"
 #include "platform/files/FileFacts.h"
@@ -178,7 +177,6 @@ int AppsVM::hiddenSelectedCount() const {
 void AppsVM::load() {
     if (loading_ || jobs_.owner() == FileWorker::uninstaller || waitingForQuit_) return;
     loading_ = true;
-    fda_ = hasFullDiskAccess();
     Q_EMIT changed();
     loadSlot_.start([](std::stop_token stop) { return readCatalog(stop); },
                     [this](Catalog catalog) {

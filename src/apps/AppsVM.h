@@ -64,7 +64,6 @@ public:
     // page says there as a warning). Its changes are the model's too.
     MessageLine& messageLine() { return messageLine_; }
     const MessageLine& messageLine() const { return messageLine_; }
-    bool fda() const { return fda_; }
     // The AppStream metadata files the last load left out to keep its read bounded: their
     // applications may lack a publisher.
     int metadataLeftOut() const { return metadataLeftOut_; }
@@ -161,7 +160,6 @@ private:
     bool showSmall_ = false;
     std::optional<QString> volumeFilter_;
     MessageLine messageLine_;
-    bool fda_ = true;
     int metadataLeftOut_ = 0;
     std::optional<QString> waitingForQuit_;
 

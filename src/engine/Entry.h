@@ -11,6 +11,9 @@ struct Entry {
     QString path;
     qint64 kb = 1;  // at least 1
     bool isDir = false;
+    // The folder may be moved to an external drive (canRelocate): examined by the listing,
+    // off the window's thread, so that painting and menus read nothing.
+    bool relocatable = false;
 };
 
 }  // namespace vantrel

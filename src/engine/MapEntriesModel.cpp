@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "engine/BasketEdits.h"
-#include "engine/RelocationRules.h"
 
 #include <algorithm>
 
@@ -25,7 +24,7 @@ RowRoles MapEntriesModel::changedRoles(const Row& before, Row& after) {
     const Entry& b = after.entry;
     if (a.path == b.path) after.facts = before.facts;
     return RoleChanges()
-        .all(a.path != b.path || a.name != b.name || a.isDir != b.isDir)
+        .all(a.path != b.path || a.name != b.name || a.isDir != b.isDir || a.relocatable != b.relocatable)
         .add(a.kb != b.kb, {FileRow::KbRole, FileRow::SizeTextRole, ShareRole})
         .add(before.share != after.share, {ShareRole});
 }
@@ -42,11 +41,9 @@ void MapEntriesModel::setBasket(const QList<BasketItem>& basket) {
 }
 
 const MapEntriesModel::Facts& MapEntriesModel::facts(const Row& row) const {
-    // Relocation is offered only for a folder, once the listing has read the protected
-    // folders off the main thread (canRelocate).
     if (!row.facts) {
         const Entry& e = row.entry;
-        row.facts = Facts{ruleFor(e.path), canBasket(e.path), canRelocate(e.path, e.isDir)};
+        row.facts = Facts{ruleFor(e.path), canBasket(e.path)};
     }
     return *row.facts;
 }
@@ -72,7 +69,7 @@ QVariant MapEntriesModel::data(const QModelIndex& index, int role) const {
     case FileRow::BasketRole: return int(basketMark(facts(row).allowed, basketHold(basket_, row.entry.path)));
     case FileRow::BasketCoverRole: return basketHold(basket_, row.entry.path).by;
     case ShareRole: return row.share;
-    case RelocatableRole: return facts(row).relocatable;
+    case RelocatableRole: return row.entry.relocatable;
     default: return {};
     }
 }

@@ -39,7 +39,6 @@ private:
     struct Facts {
         std::optional<RuleMatch> rule;
         bool allowed;      // the path may enter the basket
-        bool relocatable;  // canRelocate, examined once
     };
     struct Row {
         Entry entry;

@@ -56,6 +56,7 @@ Child childOf(const QString& folder, const QByteArray& name, const DiskMeasureme
     e.path = join(folder, *text);
     e.kb = m.kb;
     e.isDir = isDir;
+    e.relocatable = isDir && canRelocate(e.path, isDir);
     out.entry = std::move(e);
     return out;
 }

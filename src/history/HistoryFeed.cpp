@@ -44,9 +44,14 @@ HistoryFeed::HistoryFeed(platform::TaskPool& pool, QObject* parent)
 
 HistoryFeed::~HistoryFeed() = default;
 
-void HistoryFeed::reloadPoints() {
+void HistoryFeed::reloadPoints() { startPoints(false); }
+
+void HistoryFeed::recordAndReloadPoints() { startPoints(true); }
+
+void HistoryFeed::startPoints(bool record) {
     pointsSlot_.start(
-        [last = pointsKey_](std::stop_token) {
+        [last = pointsKey_, record](std::stop_token) {
+            if (record) DiskHistory::record();
             return readIfChanged<DiskPoint>(DiskHistory::url(), last, DiskHistory::decode);
         },
         [this](Reading<DiskPoint> r) {

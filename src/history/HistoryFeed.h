@@ -31,6 +31,9 @@ public:
     bool snapsRead() const { return snapsKey_.has_value(); }
 
     void reloadPoints();  // "history.json"
+    // Offers the history a free-space sample first (at most one an hour is written), on
+    // the pool as well, then reloads it.
+    void recordAndReloadPoints();
     void reloadSnaps();   // "scans.json"
 
     ReportExport& report() { return report_; }
@@ -54,6 +57,8 @@ Q_SIGNALS:
     void snapsChecked();
 
 private:
+    void startPoints(bool record);
+
     platform::TaskSlot pointsSlot_;
     platform::TaskSlot snapsSlot_;
     QList<DiskPoint> points_;

@@ -147,7 +147,6 @@ private:
         out_ += Vantrel::tr("- %n app (không tính app Apple), tổng %1\n", nullptr, int(a.apps.size())).arg(fmt(sum));
         if (std::any_of(a.apps.cbegin(), a.apps.cend(), [](const ReportApp& app) { return !app.measured; }))
             out_ += Vantrel::tr("- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.\n");
-        if (!a.fda) out_ += Vantrel::tr("- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.\n");
         const QDateTime cutoff = in_.now.addSecs(-unusedSecs);
         QList<ReportApp> unused;
         for (const ReportApp& app : a.apps)
@@ -192,7 +191,6 @@ ReportApps reportApps(const AppsVM& apps) {
     ReportApps out;
     out.loading = apps.loading();
     out.loadedAt = apps.loadedAt();
-    out.fda = apps.fda();
     for (const AppInfo& a : apps.apps()) out.apps << ReportApp{a.name, a.kb, a.lastUsed, a.measured};
     return out;
 }

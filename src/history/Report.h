@@ -30,7 +30,6 @@ struct ReportApps {
     bool loading = false;
     std::optional<QDateTime> loadedAt;
     QList<ReportApp> apps;
-    bool fda = true;  // protected data could be read
 };
 
 // The findings of one level and their total (attributed KB), as the report lists them.

@@ -12,6 +12,7 @@
 #include "platform/files/SupportFolder.h"
 #include "platform/system/VolumeCapacity.h"
 
+#include <QMutex>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,8 +27,10 @@ constexpr qint64 keepSecs = 15'552'000;    // 180 days
 constexpr qint64 toleranceMs = 7'200'000;  // two hours
 
 // The time of the last sample written in this run, or of a recent one found in the file.
-// Read and written on the main thread only.
+// Held by `recording`, which also keeps two records (from the pool's threads) from
+// rewriting the file at once.
 std::optional<QDateTime> lastRecorded;
+QMutex recording;
 
 bool entryPresent(const QString& path) { return platform::factsOf(path).has_value(); }
 
@@ -91,6 +94,7 @@ void record() {
 }
 
 void record(const std::function<VolumeSpace()>& homeVolume) {
+    const QMutexLocker locked(&recording);
     const QDateTime now = platform::now();
     // A time after now (the clock was set back) is no reason to wait.
     if (lastRecorded && *lastRecorded <= now && lastRecorded->msecsTo(now) < hourMs) return;
@@ -140,7 +144,10 @@ std::optional<qint64> change(const QList<DiskPoint>& points, int days) {
     return diff;
 }
 
-void resetForTesting() { lastRecorded.reset(); }
+void resetForTesting() {
+    const QMutexLocker locked(&recording);
+    lastRecorded.reset();
+}
 
 }  // namespace DiskHistory
 

@@ -4,6 +4,8 @@
 #include "kit/ButtonKeys.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
+#include "platform/tasks/FileSystemWatch.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,13 @@ bool isRegularFile(const QString& path) {
     return std::filesystem::is_regular_file(std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
 }
 
+// What the preview shows of a file, read on the task pool.
+struct PreviewContent {
+    QImage image;                // a picture, when the file is one
+    std::optional<QString> text;  // else the beginning of a text
+    std::optional<qint64> size;  // else the size of a regular file
+};
+
 std::optional<QString> readText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -38,6 +47,25 @@ std::optional<QString> readText(const QString& path) {
     QString text = decoder.decode(data);
     if (decoder.hasError() && f.size() <= kTextLimit) return std::nullopt;  // not UTF-8 text
     return text;
+}
+
+PreviewContent readPreview(const QString& path) {
+    platform::fileSystemWork(platform::FileSystemWork::fileContents);
+    PreviewContent out;
+    if (!isRegularFile(path)) return out;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    if (reader.canRead()) {
+        const QSize natural = reader.size();
+        if (natural.isValid() && (natural.width() > kImageSide || natural.height() > kImageSide))
+            reader.setScaledSize(natural.scaled(kImageSide, kImageSide, Qt::KeepAspectRatio));
+        out.image = reader.read();
+        if (!out.image.isNull()) return out;
+    }
+    out.text = readText(path);
+    if (!out.text) out.size = QFileInfo(path).size();
+    return out;
 }
 
 class PreviewPanel : public QWidget {
@@ -74,38 +102,33 @@ public:
         stack_->addWidget(other);
     }
 
-    void load(const QString& path) {
-        const QFileInfo info(path);
-        setWindowTitle(info.fileName());
+    // The file's name alone, until what was read of it comes (show).
+    void start(const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        setWindowTitle(name);
         text_->clear();
         image_->clear();
-        if (isRegularFile(path)) {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            reader.setAutoTransform(true);
-            if (reader.canRead()) {
-                const QSize natural = reader.size();
-                if (natural.isValid() && (natural.width() > kImageSide || natural.height() > kImageSide))
-                    reader.setScaledSize(natural.scaled(kImageSide, kImageSide, Qt::KeepAspectRatio));
-                const QImage picture = reader.read();
-                if (!picture.isNull()) {
-                    QPixmap pm = QPixmap::fromImage(picture);
-                    const QSize room = size() - QSize(24, 24);
-                    if (pm.width() > room.width() || pm.height() > room.height())
-                        pm = pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                    image_->setPixmap(pm);
-                    stack_->setCurrentWidget(image_);
-                    return;
-                }
-            }
-            if (const auto text = readText(path)) {
-                text_->setPlainText(*text);
-                stack_->setCurrentWidget(text_);
-                return;
-            }
+        name_->setText(name);
+        size_->setText(QString());
+        stack_->setCurrentIndex(2);
+    }
+
+    void present(const PreviewContent& content) {
+        if (!content.image.isNull()) {
+            QPixmap pm = QPixmap::fromImage(content.image);
+            const QSize room = size() - QSize(24, 24);
+            if (pm.width() > room.width() || pm.height() > room.height())
+                pm = pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image_->setPixmap(pm);
+            stack_->setCurrentWidget(image_);
+            return;
         }
-        name_->setText(info.fileName());
-        size_->setText(isRegularFile(path) ? bytes(info.size()) : QString());
+        if (content.text) {
+            text_->setPlainText(*content.text);
+            stack_->setCurrentWidget(text_);
+            return;
+        }
+        size_->setText(content.size ? bytes(*content.size) : QString());
         stack_->setCurrentIndex(2);
     }
 
@@ -117,6 +140,15 @@ private:
     TextLabel* size_;
 };
 }  // namespace
+
+QuickLookController::QuickLookController() = default;
+
+QuickLookController::~QuickLookController() = default;
+
+void QuickLookController::setTaskPool(platform::TaskPool* pool) {
+    reading_.reset();
+    if (pool) reading_ = std::make_unique<platform::TaskSlot>(*pool, this);
+}
 
 QuickLookController& QuickLookController::shared() {
     static QuickLookController* instance = new QuickLookController();  // lives for the process
@@ -135,9 +167,16 @@ void QuickLookController::show(const QString& path) {
 }
 
 void QuickLookController::reloadData() {
-    if (!panel_) return;
-    auto* panel = static_cast<PreviewPanel*>(panel_.data());
-    if (numberOfPreviewItems() > 0) panel->load(previewItem(0));
+    if (!panel_ || numberOfPreviewItems() == 0) return;
+    const QString path = previewItem(0);
+    static_cast<PreviewPanel*>(panel_.data())->start(path);
+    if (!reading_) return;
+    // A newer show supersedes this reading: only the latest file is shown.
+    reading_->start([path](std::stop_token) { return readPreview(path); },
+                    [this](const PreviewContent& content) {
+                        if (panel_) static_cast<PreviewPanel*>(panel_.data())->present(content);
+                        Q_EMIT loaded();
+                    });
 }
 
 }  // namespace vantrel

@@ -69,7 +69,8 @@ AlertMonitor::Probes AlertMonitor::systemProbes() {
 }
 
 AlertMonitor::AlertMonitor(platform::TaskPool& pool, Probes probes, QObject* parent)
-    : QObject(parent), probes_(std::move(probes)), trashSlot_(pool, this, QThread::LowPriority) {
+    : QObject(parent), probes_(std::move(probes)), sampleSlot_(pool, this, QThread::LowPriority),
+      trashSlot_(pool, this, QThread::LowPriority) {
     // Read as hostile: a value that does not decode, a level out of range or a negative
     // size is no notice.
     const QJsonObject o =
@@ -104,12 +105,37 @@ void AlertMonitor::resetNotifications() {
 }
 
 void AlertMonitor::check() {
-    probes_.recordHistory();
-    checkDisk();
+    // A pass still waiting on a slow volume is not joined by another: one follows it.
+    if (sampleSlot_.running()) {
+        passAgain_ = true;
+        return;
+    }
+    const bool diskOn = alertSwitch(settings::alertDiskOn);
+    const bool temperatureOn = alertSwitch(settings::alertTempOn);
+    sampleSlot_.start(
+        [record = probes_.recordHistory, disk = probes_.disk, volumeName = probes_.volumeName,
+         temperature = probes_.temperature, diskOn, temperatureOn](std::stop_token) {
+            record();
+            Sample s;
+            if (diskOn) {
+                s.disk = disk();
+                if (diskLevel(s.disk->free, s.disk->total) > 0) s.volumeName = volumeName();
+            }
+            s.temperatureOn = temperatureOn;
+            if (temperatureOn) s.temperature = temperature();
+            return s;
+        },
+        [this](const Sample& sample) { judge(sample); });
+}
+
+void AlertMonitor::judge(const Sample& sample) {
+    checkDisk(sample.disk, sample.volumeName);
     checkTrash();
     checkRemind();
-    checkTemperature();
+    checkTemperature(sample.temperatureOn ? sample.temperature : std::nullopt);
     onLevel_(int(std::max(diskLvl_, tempLvl_)));
+    Q_EMIT passed();
+    if (std::exchange(passAgain_, false)) check();
 }
 
 void AlertMonitor::notify(const QString& identifier, const QString& title, const QString& body, const QString& pageRaw,
@@ -125,14 +151,14 @@ void AlertMonitor::notify(const QString& identifier, const QString& title, const
         std::move(shown));
 }
 
-void AlertMonitor::checkDisk() {
-    if (!alertSwitch(settings::alertDiskOn)) {
+void AlertMonitor::checkDisk(const std::optional<HomeDisk>& disk, const QString& volumeName) {
+    if (!disk) {
         diskLvl_ = 0;
         return;
     }
     const QDateTime now = probes_.now();
     if (!std::exchange(diskNoticeRestored_, true)) restoreDiskNotice(now);
-    const HomeDisk d = probes_.disk();
+    const HomeDisk& d = *disk;
     const int level = diskLevel(d.free, d.total);
     if (level == 0) {
         if (diskNotifiedFree_ != std::numeric_limits<qint64>::max() || earlierDiskNotice_)
@@ -153,7 +179,7 @@ void AlertMonitor::checkDisk() {
             // shown, so two passes close together never show the same news twice.
             notify(diskNoticeId, level == 2 ? Vantrel::tr("Ổ đĩa sắp đầy") : Vantrel::tr("Ổ đĩa còn ít chỗ"),
                    Vantrel::tr("%1 còn %2 trống (%3%). Bấm để mở Dọn dẹp.")
-                       .arg(probes_.volumeName(), bytes(d.free), QString::number(pct)),
+                       .arg(volumeName, bytes(d.free), QString::number(pct)),
                    pageRawValue(Page::clean), QString(), std::move(shown));
         }
     }
@@ -219,9 +245,7 @@ void AlertMonitor::checkRemind() {
            pageRawValue(Page::overview));
 }
 
-void AlertMonitor::checkTemperature() {
-    const std::optional<double> t =
-        alertSwitch(settings::alertTempOn) ? probes_.temperature() : std::optional<double>();
+void AlertMonitor::checkTemperature(const std::optional<double>& t) {
     const int level = t ? tempLevel(*t) : 0;
     if (level == 0) {
         hot_ = 0;

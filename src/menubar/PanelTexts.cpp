@@ -38,8 +38,8 @@ QString consumerCpuLine(const Consumer& c) { return QStringLiteral("%1 %2% CPU")
 
 QString loadText(double cpu) { return Vantrel::tr("%1% tải").arg(panelFixed(cpu, 0)); }
 
-ToneText temperatureText(std::optional<double> celsius) {
-    if (!celsius) return thermalStateName();
+ToneText temperatureText(std::optional<double> celsius, ThermalState thermal) {
+    if (!celsius) return thermalStateName(thermal);
     const Tone tone = *celsius >= 90 ? Tone::red : *celsius >= 80 ? Tone::yellow : Tone::green;
     return {panelFixed(*celsius, 0) + QStringLiteral("°C"), tone};
 }

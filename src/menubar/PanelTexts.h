@@ -1,6 +1,7 @@
 #pragma once
 #include "storage/HomeDisk.h"
 #include "monitor/ProcessorLoad.h"
+#include "monitor/ThermalState.h"
 #include "core/Tone.h"
 #include "processes/Consumer.h"
 
@@ -36,7 +37,7 @@ inline bool canQuit(const Consumer& c) { return c.pid.has_value(); }
 // The processor header: "<n>% tải", the temperature (or, without a reading, the thermal
 // state's name) with its colour, and "User <n>% · Sys <n>%".
 QString loadText(double cpu);
-ToneText temperatureText(std::optional<double> celsius);
+ToneText temperatureText(std::optional<double> celsius, ThermalState thermal);
 QString userSystemText(double user, double system);
 // The last 30 samples of the history, oldest first.
 QList<CpuShare> chartPoints(const QList<CpuShare>& history);

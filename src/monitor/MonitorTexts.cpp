@@ -25,8 +25,6 @@ ToneText thermalStateName(ThermalState state) {
     return {Vantrel::tr("Rất nóng"), Tone::red};
 }
 
-ToneText thermalStateName() { return thermalStateName(currentThermalState()); }
-
 ToneText pressureName(int level) {
     if (level >= 4) return {Vantrel::tr("Nguy cấp"), Tone::red};
     if (level < 2) return {Vantrel::tr("Bình thường"), Tone::green};

@@ -12,7 +12,6 @@ namespace vantrel {
 // The thermal state: "Bình thường", "Hơi nóng", "Nóng" or "Rất nóng". Without an
 // argument, the machine's state now ("Bình thường" when nothing can be read).
 ToneText thermalStateName(ThermalState state);
-ToneText thermalStateName();
 
 // A memory-pressure level (MemInfo::pressure): 4 or more critical, 2 and 3 warning,
 // below 2 normal.

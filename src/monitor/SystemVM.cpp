@@ -76,6 +76,7 @@ void SystemVM::apply(const SystemReading& r) {
     diskSwap_ = r.diskSwap;
     swapUsed_ = r.swapUsed;
     temp_ = r.heat ? std::optional<double>(r.heat->celsius) : std::nullopt;
+    thermal_ = thermalStateOf(r.heat);
     if (const auto rates = network_.next(r.network, r.at)) {
         rx_ = rates->rx;
         tx_ = rates->tx;

@@ -5,6 +5,7 @@
 #include "monitor/MemInfo.h"
 #include "monitor/NetworkRates.h"
 #include "monitor/ProcessorLoad.h"
+#include "monitor/ThermalState.h"
 #include "processes/Consumer.h"
 #include "platform/processes/ProcessCpu.h"
 #include "platform/processes/ProcessIdentity.h"
@@ -55,6 +56,8 @@ public:
     qint64 swapUsed() const { return swapUsed_; }
     const std::array<double, 3>& load() const { return load_; }  // over 1, 5 and 15 minutes
     std::optional<double> temp() const { return temp_; }         // °C; nothing when no sensor gives one
+    // How hot the processor runs against its sensor's limit, from the same reading.
+    ThermalState thermal() const { return thermal_; }
     double rx() const { return rx_; }                            // bytes per second
     double tx() const { return tx_; }
     const QList<Device>& devices() const { return devices_; }
@@ -135,6 +138,7 @@ private:
     qint64 swapUsed_ = 0;
     std::array<double, 3> load_{0, 0, 0};
     std::optional<double> temp_;
+    ThermalState thermal_ = ThermalState::nominal;
     double rx_ = 0;
     double tx_ = 0;
     QList<Device> devices_;

@@ -11,6 +11,4 @@ ThermalState thermalStateOf(const std::optional<platform::ProcessorHeat>& heat) 
     return ThermalState::nominal;
 }
 
-ThermalState currentThermalState() { return thermalStateOf(platform::processorHeat()); }
-
 }  // namespace vantrel

@@ -13,7 +13,4 @@ enum class ThermalState { nominal, fair, serious, critical };
 
 ThermalState thermalStateOf(const std::optional<platform::ProcessorHeat>& heat);
 
-// The machine's state now, from the processor's sensors.
-ThermalState currentThermalState();
-
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "optimizer/OptQuestions.h"
 #include "processes/Consumers.h"
 #include "platform/desktop/AutostartItems.h"
+#include "platform/desktop/AutostartSettings.h"
 #include "platform/files/FileFacts.h"
 #include "platform/tasks/MonotonicClock.h"
 #include "platform/processes/Process.h"
@@ -16,6 +17,7 @@
 #include "processes/QuitTexts.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <algorithm>
 
 namespace vantrel {
@@ -44,7 +46,8 @@ OptimizeVM::OptimizeVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent
       loginSlot_(pool, this, QThread::LowPriority),
       hungSlot_(pool, this, QThread::LowPriority),
       heavySlot_(pool, this, QThread::LowPriority),
-      actionSlot_(pool, this, QThread::NormalPriority) {
+      actionSlot_(pool, this, QThread::NormalPriority),
+      settingsSlot_(pool, this) {
     connect(&messageLine_, &MessageLine::changed, this, &OptimizeVM::changed);
     timer_.setInterval(refreshInterval);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -331,6 +334,23 @@ void OptimizeVM::endProcess(const platform::ProcessIdentity& process, bool force
 void OptimizeVM::copy(const QString& text) {
     copied_ = text;
     Q_EMIT changed();
+}
+
+void OptimizeVM::openLoginSettings() {
+    const auto cannot = [self = QPointer<OptimizeVM>(this)] {
+        if (self)
+            self->messageLine_.set(
+                Vantrel::tr("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay "
+                            "trình quản lý tệp nào."),
+                true);
+    };
+    settingsSlot_.start([](std::stop_token) { return platform::findAutostartSettings(); },
+                        [cannot](const std::optional<platform::AutostartSettingsPlace>& place) {
+                            if (place)
+                                platform::openAutostartSettings(*place, cannot);
+                            else
+                                cannot();
+                        });
 }
 
 }  // namespace vantrel

@@ -116,6 +116,10 @@ public:
     void forceQuit(const platform::ProcessIdentity& process);
     // Keeps the text as the last one copied (the page puts it on the clipboard).
     void copy(const QString& text);
+    // Opens the desktop's settings of the programs started at login, else the user's
+    // autostart folder in the file manager, found on the pool; says so on the message line
+    // when neither can be opened.
+    void openLoginSettings();
 
     static constexpr std::chrono::milliseconds refreshInterval{3000};
     static constexpr std::chrono::milliseconds quitRefreshDelay{1500};
@@ -158,6 +162,7 @@ private:
     platform::TaskSlot hungSlot_;
     platform::TaskSlot heavySlot_;
     platform::TaskSlot actionSlot_;
+    platform::TaskSlot settingsSlot_;
 };
 
 }  // namespace vantrel

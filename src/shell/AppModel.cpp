@@ -1,5 +1,7 @@
 #include "shell/AppModel.h"
 
+#include "platform/files/Defaults.h"
+
 #include <QtGlobal>
 
 namespace vantrel {
@@ -21,12 +23,15 @@ AppModel& AppModel::shared() {
 AppModel::Lifetime::Lifetime() {
     if (current) qFatal("AppModel::Lifetime: one lifetime at a time");
     current = this;
+    // The settings are written on the pool from now on, never on the window's thread.
+    platform::Defaults::shared().writeOn(&pool_);
 }
 
 AppModel::Lifetime::~Lifetime() {
     // The models go first, each stopping its requests without waiting; then the pool,
     // which waits once for what still runs (not at all after the entry's shutdown).
     models_.reset();
+    platform::Defaults::shared().writeOn(nullptr);
     if (current == this) current = nullptr;
 }
 

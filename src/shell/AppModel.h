@@ -28,9 +28,9 @@ public:
     // The span in which the program's models exist: it holds the program's task pool and,
     // once shared() has been called, the models bound to it. The program's entry keeps one
     // for the whole run (a test program, for its own run), created before any window and
-    // ended after the last one. Its end destroys the models, which stop their requests
-    // without waiting, then the pool, which waits for what still runs within its exit bound
-    // unless shutdown() came first.
+    // ended after the last one. While it lasts the settings store writes on its pool. Its
+    // end destroys the models, which stop their requests without waiting, then the pool,
+    // which waits for what still runs within its exit bound unless shutdown() came first.
     class Lifetime {
     public:
         Lifetime();

@@ -11,6 +11,7 @@
 #include "kit/EmptyLayout.h"
 #include "kit/KeyboardReturn.h"
 #include "kit/MessageBanner.h"
+#include "kit/QuickLookController.h"
 #include "kit/RefreshLater.h"
 #include "kit/TextLabel.h"
 #include "kit/TextStyle.h"
@@ -62,6 +63,8 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
       advanced_(model.vm.navigation().advanced()),
       lastPage_(model.vm.navigation().page()) {
     setMinimumSize(smallest);
+    // The rows' previews read their files on the program's pool.
+    QuickLookController::shared().setTaskPool(&model.tasks);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +146,11 @@ ContentView::ContentView(AppModel& model, QWidget* parent)
     connect(new platform::MountWatcher(this), &platform::MountWatcher::changed, this, [this] { vm_.disk().refreshVolumes(); });
 
     refresh();
+}
+
+ContentView::~ContentView() {
+    // The pool outlives the window, not the program's singletons.
+    QuickLookController::shared().setTaskPool(nullptr);
 }
 
 void ContentView::refreshPrivacy() {

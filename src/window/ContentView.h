@@ -31,6 +31,7 @@ class ContentView : public QWidget {
     Q_OBJECT
 public:
     explicit ContentView(AppModel& model, QWidget* parent = nullptr);
+    ~ContentView() override;
 
     // The smallest the content is laid out for: with a title bar and a desktop panel of
     // 32 px it still fits a 1366 × 768 screen; the pages scroll where they need more.

@@ -49,25 +49,22 @@ class AppFiguresTest : public QObject {
 private Q_SLOTS:
     void paneHeight_data() {
         QTest::addColumn<double>("available");
-        QTest::addColumn<bool>("fda");
         QTest::addColumn<bool>("message");
         QTest::addColumn<int>("volumes");
         QTest::addColumn<int>("height");
-        QTest::newRow("everything shown, raised to the least") << 500.0 << false << true << 2 << 180;
-        QTest::newRow("nothing shown, one drive") << 900.0 << true << false << 1 << 680;
-        QTest::newRow("a message and two drives") << 900.0 << true << true << 2 << 570;
-        QTest::newRow("no access banner") << 900.0 << false << false << 0 << 580;
-        QTest::newRow("exactly the least") << 400.0 << true << false << 1 << 180;
-        QTest::newRow("just under the least") << 399.0 << true << false << 1 << 180;
-        QTest::newRow("three drives take 40 once") << 800.0 << true << false << 3 << 540;
+        QTest::newRow("everything shown, raised to the least") << 500.0 << true << 2 << 180;
+        QTest::newRow("nothing shown, one drive") << 900.0 << false << 1 << 680;
+        QTest::newRow("a message and two drives") << 900.0 << true << 2 << 570;
+        QTest::newRow("exactly the least") << 400.0 << false << 1 << 180;
+        QTest::newRow("just under the least") << 399.0 << false << 1 << 180;
+        QTest::newRow("three drives take 40 once") << 800.0 << false << 3 << 540;
     }
     void paneHeight() {
         QFETCH(double, available);
-        QFETCH(bool, fda);
         QFETCH(bool, message);
         QFETCH(int, volumes);
         QFETCH(int, height);
-        QCOMPARE(appPaneHeight(available, fda, message, volumes), height);
+        QCOMPARE(appPaneHeight(available, message, volumes), height);
     }
 
     // The publisher its metadata names, else "Khác": never a piece of the desktop-file ID.

@@ -191,8 +191,6 @@ private Q_SLOTS:
         settle();
         QVERIFY(!s.page->message()->isVisible());
         QCOMPARE(s.page->paneHeight(), 640);
-        // The desktop has no access banner to show.
-        QVERIFY(!s.page->banner()->isVisible());
     }
 
     // Choosing the leftovers tab searches once; "Làm mới" reruns what the tab shows.

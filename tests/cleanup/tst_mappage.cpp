@@ -39,12 +39,14 @@ Q_DECLARE_METATYPE(RingArc)
 
 namespace {
 
+// An entry as the space map's listing makes it, which examines whether it may be relocated.
 Entry entry(const QString& path, qint64 kb, bool isDir = true) {
     Entry e;
     e.name = QFileInfo(path).fileName();
     e.path = path;
     e.kb = kb;
     e.isDir = isDir;
+    e.relocatable = isDir && canRelocate(path, isDir);
     return e;
 }
 

@@ -80,7 +80,8 @@ private Q_SLOTS:
 
     // Every kind of child gets the size du gives it when measured alone: a child on another
     // file system (a mount point) is measured there, a link to a folder counts as a folder
-    // with the link's own size, hard links shared by two children count in both.
+    // with the link's own size, hard links shared by two children count in both. The
+    // listing also examines which may be relocated: a real folder of the home volume only.
     void childrenAsDuMeasuresThem() {
         EnvScope env;
         const QString dir = env.mkdir(QStringLiteral("Maps"));
@@ -113,6 +114,10 @@ private Q_SLOTS:
         // A link's own blocks: none for a short link on most file systems, and then it is
         // not listed; listed as a folder otherwise.
         if (byName.contains(QStringLiteral("to-a"))) QVERIFY(byName.value(QStringLiteral("to-a")).isDir);
+        QVERIFY(byName.value(QStringLiteral("a")).relocatable);
+        QVERIFY(!byName.value(QStringLiteral("top.bin")).relocatable);
+        QVERIFY(!byName.value(QStringLiteral("mnt")).relocatable);  // another file system
+        QVERIFY(!byName.value(QStringLiteral("to-a")).relocatable);  // a link, never moved itself
         for (int i = 1; i < listing.entries.size(); ++i) QVERIFY(listing.entries[i - 1].kb >= listing.entries[i].kb);
     }
 

@@ -1,12 +1,10 @@
 #include "core/Home.h"
 #include "storage/DiskLevels.h"
-#include "storage/FullDiskAccess.h"
 #include "storage/HomeDisk.h"
 #include "storage/MeasureDisk.h"
 #include "storage/SwapUsage.h"
 #include "storage/TrashBinPaths.h"
 #include "storage/VolumeProbes.h"
-#include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"
 #include "platform/files/Defaults.h"
@@ -363,49 +361,6 @@ private Q_SLOTS:
         QCOMPARE(s.used, used);
         QCOMPARE(s.total, total);
         QCOMPARE(diskSwapInUse(), diskInUse);
-    }
-
-    // ---- Full Disk Access ----
-
-    void fullDiskAccess_data() {
-        QTest::addColumn<QStringList>("folders");  // below home; "name:file" a file, "name:locked" unreadable
-        QTest::addColumn<bool>("access");
-        QTest::newRow("no probe folder") << QStringList{} << true;
-        QTest::newRow("empty folder") << QStringList{"Library/Safari"} << true;
-        QTest::newRow("unreadable folder") << QStringList{"Library/Safari:locked"} << false;
-        QTest::newRow("a file in its place") << QStringList{"Library/Safari:file"} << false;
-        QTest::newRow("only the first is tried")
-            << QStringList{"Library/Containers/com.apple.stocks:locked", "Library/Mail"} << false;
-        QTest::newRow("later folder readable") << QStringList{"Library/Mail"} << true;
-    }
-    void fullDiskAccess() {
-        QFETCH(QStringList, folders);
-        QFETCH(bool, access);
-        // The user "nobody" must be able to reach the folders, so that only their own modes decide.
-        for (const QString& dir : {env->root(), env->home(), env->mkdir("Library"), env->mkdir("Library/Containers")})
-            QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
-        for (const QString& entry : folders) {
-            const QString path = home() + "/" + entry.section(':', 0, 0);
-            const QString kind = entry.section(':', 1);
-            if (kind == "file") {
-                QVERIFY(writeFile(path, 1));
-            } else if (kind == "locked") {
-                QVERIFY(writeFile(path + "/inside.txt", 1));
-                QVERIFY(::chmod(QFile::encodeName(path).constData(), 0000) == 0);
-            } else {
-                QVERIFY(QDir().mkpath(path));  // empty: listing it yields nothing, yet succeeds
-                QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
-            }
-        }
-        bool got = false;
-        {
-            AsNobody nobody;
-            QVERIFY(nobody.isValid());
-            got = hasFullDiskAccess();
-        }
-        for (const QString& entry : folders)  // let the temporary folder be removed again
-            ::chmod(QFile::encodeName(home() + "/" + entry.section(':', 0, 0)).constData(), 0755);
-        QCOMPARE(got, access);
     }
 };
 

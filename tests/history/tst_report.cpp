@@ -96,7 +96,6 @@ class ReportTest : public QObject {
                        {QUuid(), QStringLiteral("/srv/data/x.iso"), 1'000'000,
                         QDateTime(QDate(2025, 12, 1), QTime(0, 0), Qt::UTC), false}};
         in.apps.loadedAt = now.addSecs(-3 * 3600);
-        in.apps.fda = false;
         in.apps.apps = {{QStringLiteral("A"), 500'000, now.addDays(-200), true},
                         {QStringLiteral("B"), 300'000, std::nullopt, true},
                         {QStringLiteral("C"), 500'000, now.addDays(-181), false}};
@@ -160,7 +159,6 @@ private Q_SLOTS:
             "Đọc danh sách: 2026-03-10 12:00. Bao gồm kết quả trên mọi ổ đã đọc, không áp dụng bộ lọc giao diện.\n"
             "- 3 app (không tính app Apple), tổng 1.33 GB\n"
             "- Một số dung lượng chưa đo đầy đủ; tổng có thể thiếu.\n"
-            "- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.\n"
             "- Chưa mở > 6 tháng: 2 app. App không rõ ngày mở không được tính vào nhóm này.\n"
             "  - A — 512 MB, 2025-08-22 15:00\n"
             "  - C — 512 MB, 2025-09-10 15:00\n"

@@ -1,3 +1,5 @@
+#include "fixtures/Patience.h"
+#include "fixtures/TestPool.h"
 #include "kit/QuickLookController.h"
 
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +22,12 @@ bool writeText(const QString& path, const QByteArray& data) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
+// Shows the file and waits until what was read of it is shown.
+bool showRead(const QString& path) {
+    QSignalSpy loaded(&QuickLookController::shared(), &QuickLookController::loaded);
+    QuickLookController::shared().show(path);
+    return loaded.wait(vantrel::test::patienceMs);
+}
 QWidget* shownPage() {
     auto* panel = QuickLookController::shared().panel();
     auto* stack = panel ? panel->findChild<QStackedWidget*>() : nullptr;
@@ -31,7 +40,10 @@ class QuickLookTest : public QObject {
     QTemporaryDir dir;
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(dir.isValid()); }
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QuickLookController::shared().setTaskPool(&testPool());
+    }
 
     void nothingBeforeTheFirstShow() {
         QCOMPARE(QuickLookController::shared().numberOfPreviewItems(), 0);
@@ -49,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(img.save(picture, "PNG"));
 
         auto& ql = QuickLookController::shared();
-        ql.show(text);
+        QVERIFY(showRead(text));
         QCOMPARE(ql.numberOfPreviewItems(), 1);
         auto* page = shownPage();
         QVERIFY(page);
@@ -58,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(ql.panel()->isVisible());
         QCOMPARE(ql.panel()->windowTitle(), QStringLiteral("notes.txt"));
 
-        ql.show(picture);
+        QVERIFY(showRead(picture));
         QCOMPARE(ql.numberOfPreviewItems(), 1);
         QCOMPARE(ql.previewItem(0), picture);
         QCOMPARE(ql.previewItem(5), picture);
@@ -82,7 +94,7 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         const QString path = dir.filePath(QStringLiteral("ghi chú.txt"));
         QVERIFY(writeText(path, "xin chào\n"));
-        QuickLookController::shared().show(path);
+        QVERIFY(showRead(path));
         QWidget* panel = QuickLookController::shared().panel();
         QVERIFY(panel && panel->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(panel));
@@ -98,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(writeText(script, QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8()));
         QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner | QFile::ExeUser));
         auto& ql = QuickLookController::shared();
-        ql.show(script);
+        QVERIFY(showRead(script));
         QCOMPARE(shownPage()->objectName(), QStringLiteral("preview.text"));
         // A run would leave the marker: give a started script the time to write it.
         QVERIFY(!QTest::qWaitFor([&] { return QFile::exists(marker); }, 200));
@@ -107,13 +119,13 @@ private Q_SLOTS:
         QVERIFY(writeText(binary, QByteArray("\x7f"
                                              "ELF\0\0\1\2",
                                              8)));
-        ql.show(binary);
+        QVERIFY(showRead(binary));
         QVERIFY(shownPage()->objectName() != QStringLiteral("preview.text"));
         QVERIFY(shownPage()->findChild<QObject*>(QStringLiteral("preview.name")));
 
         const QString fifo = dir.filePath(QStringLiteral("pipe"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        ql.show(fifo);  // would never return if the pipe were read
+        QVERIFY(showRead(fifo));  // would never come if the pipe were read
         QCOMPARE(ql.url(), std::optional<QString>(fifo));
         QVERIFY(shownPage()->objectName() != QStringLiteral("preview.text"));
     }

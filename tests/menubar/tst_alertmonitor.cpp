@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FakeNotifications.h"
+#include "fixtures/Patience.h"
 #include "fixtures/TestPool.h"
 #include "menubar/AlertMonitor.h"
 #include "platform/files/Defaults.h"
@@ -12,6 +13,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QStorageInfo>
+#include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -53,6 +55,19 @@ struct Rig {
     }
 };
 
+// One pass of the monitor, waited for until it has been judged.
+bool pass(AlertMonitor& monitor, void (AlertMonitor::*start)() = &AlertMonitor::check) {
+    QSignalSpy passed(&monitor, &AlertMonitor::passed);
+    (monitor.*start)();
+    return passed.wait(vantrel::test::patienceMs);
+}
+
+// A pass of a monitor of its own, as a launch makes one.
+bool passOnce(Rig& rig) {
+    AlertMonitor monitor(testPool(), rig.probes());
+    return pass(monitor);
+}
+
 void setSetting(const settings::Key& key, const QVariant& value) {
     platform::Defaults::shared().setValue(key.name, value);
 }
@@ -84,6 +99,39 @@ private Q_SLOTS:
         env.reset();
     }
 
+    // Every reading of a pass (the history record, the volume, its name, the temperature)
+    // is taken on the pool, never on the window's thread, and the pass is judged there.
+    void readsOnThePool() {
+        setSetting(settings::alertTempOn, true);
+        Rig rig;
+        rig.disk.free = 14 * GB;  // low: the volume's name is read too
+        rig.temp = 50;
+        std::atomic<int> reads{0}, onMain{0};
+        const auto note = [&reads, &onMain] {
+            ++reads;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++onMain;
+        };
+        AlertMonitor::Probes probes = rig.probes();
+        probes.recordHistory = [note] { note(); };
+        probes.disk = [note, disk = probes.disk] {
+            note();
+            return disk();
+        };
+        probes.volumeName = [note, name = probes.volumeName] {
+            note();
+            return name();
+        };
+        probes.temperature = [note, temp = probes.temperature] {
+            note();
+            return temp();
+        };
+        AlertMonitor monitor(testPool(), probes);
+        QVERIFY(pass(monitor));
+        QCOMPARE(reads.load(), 4);
+        QCOMPARE(onMain.load(), 0);
+        QCOMPARE(titles(rig.posted, 0), QStringLiteral("Ổ đĩa còn ít chỗ"));
+    }
+
     // Free space of a 100 GB volume, pass after pass (GB free), and the titles posted at
     // each pass ("-" for none). Defaults: below 15 % a warning, below 5 % or 10 GB critical.
     void disk_data() {
@@ -106,7 +154,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < freeGB.size(); ++i) {
             rig.disk.free = qint64(freeGB[i] * double(GB));
             const qsizetype before = rig.posted.size();
-            monitor.check();
+            QVERIFY(pass(monitor));
             QCOMPARE(titles(rig.posted, before), told[i] == QLatin1String("-") ? QString() : told[i]);
         }
     }
@@ -141,7 +189,7 @@ private Q_SLOTS:
         rig.disk.free = 14 * GB;
         {
             AlertMonitor first(testPool(), rig.probes());
-            first.check();
+            QVERIFY(pass(first));
             QCOMPARE(rig.posted.size(), 1);
         }
         if (!stored.isEmpty()) setSetting(settings::lastDiskNotice, stored);
@@ -149,8 +197,8 @@ private Q_SLOTS:
         rig.disk.free = qint64(freeAfterGB * double(GB));
         AlertMonitor second(testPool(), rig.probes());
         // The launch's permission answer resets the monitor: the stored notice still counts.
-        second.resetNotifications();
-        second.check();
+        QVERIFY(pass(second, &AlertMonitor::resetNotifications));
+        QVERIFY(pass(second));
         QCOMPARE(rig.posted.size(), toldAgain ? 2 : 1);
     }
 
@@ -158,12 +206,12 @@ private Q_SLOTS:
     void recoveryForgetsStoredNotice() {
         Rig rig;
         rig.disk.free = 14 * GB;
-        AlertMonitor(testPool(), rig.probes()).check();
+        QVERIFY(passOnce(rig));
         rig.disk.free = 20 * GB;
-        AlertMonitor(testPool(), rig.probes()).check();
+        QVERIFY(passOnce(rig));
         QVERIFY(!platform::Defaults::shared().contains(settings::lastDiskNotice.name));
         rig.disk.free = 14 * GB;
-        AlertMonitor(testPool(), rig.probes()).check();
+        QVERIFY(passOnce(rig));
         QCOMPARE(rig.posted.size(), 2);
     }
 
@@ -198,7 +246,7 @@ private Q_SLOTS:
         probes.post = AlertMonitor::systemProbes().post;
         {
             AlertMonitor first(testPool(), probes);
-            first.check();
+            QVERIFY(pass(first));
             QTRY_COMPARE(delivered.size(), 1);
             QCOMPARE(delivered[0], stored);
             QCOMPARE(platform::Defaults::shared().contains(settings::lastDiskNotice.name), stored);
@@ -206,7 +254,7 @@ private Q_SLOTS:
         // The next launch, the condition unchanged: told again only if nobody saw it.
         rig.now = rig.now.addSecs(3600);
         AlertMonitor second(testPool(), probes);
-        second.check();
+        QVERIFY(pass(second));
         QTRY_COMPARE(delivered.size(), stored ? 1 : 2);
         QTest::qWait(50);
         QCOMPARE(delivered.size(), stored ? 1 : 2);
@@ -223,10 +271,10 @@ private Q_SLOTS:
             pending = std::move(h);
         };
         AlertMonitor monitor(testPool(), probes);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QVERIFY(pending);
         rig.disk.free = 20 * GB;
-        monitor.check();
+        QVERIFY(pass(monitor));
         pending(true);
         QVERIFY(!platform::Defaults::shared().contains(settings::lastDiskNotice.name));
     }
@@ -238,7 +286,7 @@ private Q_SLOTS:
         AlertMonitor monitor(testPool(), rig.probes());
         int level = -1;
         monitor.setOnLevel([&level](int l) { level = l; });
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 1);
         const platform::NotificationRequest& n = rig.posted.first();
         QCOMPARE(n.identifier, AlertMonitor::diskNoticeId);
@@ -257,14 +305,14 @@ private Q_SLOTS:
         AlertMonitor monitor(testPool(), rig.probes());
         int level = -1;
         monitor.setOnLevel([&level](int l) { level = l; });
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 1);
         setSetting(settings::alertDiskOn, false);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(level, 0);
         QCOMPARE(rig.posted.size(), 1);
         setSetting(settings::alertDiskOn, true);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 2);
         QCOMPARE(level, 1);
     }
@@ -297,7 +345,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < kb.size(); ++i) {
             rig.trashKB = kb[i];
             const qsizetype before = rig.posted.size();
-            monitor.check();
+            QVERIFY(pass(monitor));
             QTRY_VERIFY(!monitor.trashBusy());
             QCOMPARE(rig.posted.size() - before, told[i] ? 1 : 0);
             if (told[i]) {
@@ -318,13 +366,13 @@ private Q_SLOTS:
         setSetting(settings::alertTrashOn, true);
         Rig rig;
         AlertMonitor monitor(testPool(), rig.probes());
-        monitor.check();
+        QVERIFY(pass(monitor));
         QTRY_VERIFY(!monitor.trashBusy());
         rig.now = rig.now.addSecs(299);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QTRY_VERIFY(!monitor.trashBusy());
         QCOMPARE(rig.trashReads.load(), 1);
-        monitor.resetNotifications();
+        QVERIFY(pass(monitor, &AlertMonitor::resetNotifications));
         QTRY_VERIFY(!monitor.trashBusy());
         QCOMPARE(rig.trashReads.load(), 2);
     }
@@ -350,7 +398,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < celsius.size(); ++i) {
             rig.temp = celsius[i] < 0 ? std::nullopt : std::optional<double>(celsius[i]);
             const qsizetype before = rig.posted.size();
-            monitor.check();
+            QVERIFY(pass(monitor));
             QCOMPARE(titles(rig.posted, before), told[i] == QLatin1String("-") ? QString() : told[i]);
             rig.now = rig.now.addSecs(60);
         }
@@ -366,36 +414,36 @@ private Q_SLOTS:
         setSetting(settings::remindOn, true);
         Rig rig;
         AlertMonitor monitor(testPool(), rig.probes());
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 0);  // never scanned: never reminded
         const QDateTime scanned = rig.now.addSecs(-qint64(30.9 * 86'400));
         setSetting(settings::lastFullScan, scanned.toString(Qt::ISODate));
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 1);
         QCOMPARE(rig.posted[0].title, QStringLiteral("Đã lâu chưa kiểm tra ổ đĩa"));
         QCOMPARE(rig.posted[0].body,
                  QStringLiteral("Lần quét gần nhất cách đây 30 ngày. Bấm để xem dung lượng tăng ở đâu."));
         QCOMPARE(rig.posted[0].userInfo.value(QStringLiteral("page")).toString(), QStringLiteral("Tổng quan ổ đĩa"));
         rig.now = rig.now.addDays(29);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 1);
         rig.now = rig.now.addDays(1);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 2);
         // A period of 0 days counts as one day.
         setSetting(settings::remindDays, 0);
         rig.now = rig.now.addSecs(86'399);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 2);
         rig.now = rig.now.addSecs(1);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QCOMPARE(rig.posted.size(), 3);
     }
 
-    // Through the desktop's notification service: a low disk told by the launch's pass and
-    // again by the pass after the permission's reset shows one notice, the second in
-    // place of the first; a later trash notice replaces the earlier one too, and the
-    // actions are offered only when the service lists "actions".
+    // Through the desktop's notification service: a low disk and a full trash told by the
+    // launch's pass and again by the pass after the permission's reset show one notice
+    // each, the second in place of the first; a later trash notice replaces the earlier
+    // one too, and the actions are offered only when the service lists "actions".
     void onTheBus() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run the tests under dbus-run-session");
         FakeNotificationServer server;
@@ -417,26 +465,30 @@ private Q_SLOTS:
         AlertMonitor::Probes probes = rig.probes();
         probes.post = AlertMonitor::systemProbes().post;
         AlertMonitor monitor(testPool(), probes);
-        monitor.check();
-        monitor.resetNotifications();
-        QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 3);  // disk, disk again, trash
+        QVERIFY(pass(monitor));
+        QTRY_VERIFY(!monitor.trashBusy());
+        // The reset tells both again, each in place of its first notice.
+        QVERIFY(pass(monitor, &AlertMonitor::resetNotifications));
+        QTRY_VERIFY(!monitor.trashBusy());
+        QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 4);  // disk, trash, disk again, trash again
         QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(server.shown().size(), 2);
-        QCOMPARE(server.received()[1].replacesId, server.received()[0].id);
+        QCOMPARE(server.received()[2].replacesId, server.received()[0].id);
+        QCOMPARE(server.received()[3].replacesId, server.received()[1].id);
 
         rig.now = rig.now.addSecs(300);
         rig.trashKB = 2'500'000;  // not a whole unit more: nothing
-        monitor.check();
+        QVERIFY(pass(monitor));
         QTRY_VERIFY(!monitor.trashBusy());
         rig.now = rig.now.addSecs(300);
         rig.trashKB = 3'000'000;
-        monitor.check();
-        QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 4);
+        QVERIFY(pass(monitor));
+        QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 5);
         QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(server.shown().size(), 2);
         const ReceivedNotice trash = server.received().last();
         QCOMPARE(trash.summary, QStringLiteral("Đã đến lúc dọn Thùng rác!"));
-        QCOMPARE(trash.replacesId, server.received()[2].id);
+        QCOMPARE(trash.replacesId, server.received()[3].id);
         QCOMPARE(trash.actions, (QStringList{"default", "", "emptyTrash", "Xem Thùng rác…", "ignore", "Bỏ qua"}));
         QCOMPARE(server.received()[0].actions, (QStringList{"default", ""}));
 
@@ -449,8 +501,8 @@ private Q_SLOTS:
         // Without "actions" the notice offers none.
         server.setCapabilities({QStringLiteral("body")});
         rig.disk.free = 1 * GB;
-        monitor.check();
-        QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 5);
+        QVERIFY(pass(monitor));
+        QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 6);
         QCOMPARE(server.received().last().actions, QStringList());
         center.setResponseHandler({});
     }
@@ -501,18 +553,18 @@ private Q_SLOTS:
         AlertMonitor::Probes probes = AlertMonitor::systemProbes();
         probes.temperature = [] { return std::optional<double>(); };
         AlertMonitor monitor(testPool(), probes);
-        monitor.check();
+        QVERIFY(pass(monitor));
         QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 1);
         const qint64 free = QStorageInfo(env->home()).bytesAvailable();
         QVERIFY2(server.received()[0].body.contains(bytes(free)), qPrintable(server.received()[0].body));
         QCOMPARE(server.received()[0].summary, QStringLiteral("Ổ đĩa còn ít chỗ"));
-        monitor.check();
-        monitor.check();
+        QVERIFY(pass(monitor));
+        QVERIFY(pass(monitor));
         QVERIFY(server.waitForEarlierCalls());
         QCOMPARE(server.calls(QStringLiteral("Notify")), 1);
 
         QVERIFY(writeFile(env->home() + QStringLiteral("/fill2"), 5 * 1024 * 1024));  // below 5 %: critical
-        monitor.check();
+        QVERIFY(pass(monitor));
         QTRY_COMPARE(server.calls(QStringLiteral("Notify")), 2);
         QCOMPARE(server.received()[1].summary, QStringLiteral("Ổ đĩa sắp đầy"));
         QCOMPARE(server.shown().size(), 1);

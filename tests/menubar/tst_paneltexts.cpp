@@ -41,11 +41,14 @@ private Q_SLOTS:
         QFETCH(double, celsius);
         QFETCH(QString, text);
         QFETCH(int, tone);
-        const ToneText t = PanelTexts::temperatureText(celsius);
+        // A reading is shown whatever the thermal state says.
+        const ToneText t = PanelTexts::temperatureText(celsius, ThermalState::critical);
         QCOMPARE(t.text, text);
         QCOMPARE(int(t.tone), tone);
-        // Without a reading: the thermal state's name in its colour.
-        QVERIFY(!PanelTexts::temperatureText(std::nullopt).text.contains(QStringLiteral("°C")));
+        // Without a reading: the name of the thermal state the sample gave, in its colour.
+        const ToneText state = PanelTexts::temperatureText(std::nullopt, ThermalState::serious);
+        QCOMPARE(state.text, QStringLiteral("Nóng"));
+        QCOMPARE(int(state.tone), int(Tone::orange));
     }
 
     void uptime_data() {

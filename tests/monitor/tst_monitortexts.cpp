@@ -63,19 +63,6 @@ private Q_SLOTS:
         QCOMPARE(thermalStateName(thermalStateOf(heat)), (ToneText{text, tone}));
     }
 
-    // The machine's own state with sensors in a fixture /sys.
-    void thermalNow() {
-        EnvScope env;
-        QCOMPARE(thermalStateName(), (ToneText{"Bình thường", Tone::green}));  // nothing can be read
-        QVERIFY(QDir().mkpath(env.system() + "/sys/class/hwmon/hwmon0"));
-        for (const auto& [file, value] :
-             {std::pair{"name", "coretemp"}, {"temp1_input", "97000"}, {"temp1_crit", "100000"}}) {
-            QFile f(env.system() + "/sys/class/hwmon/hwmon0/" + file);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(value) > 0);
-        }
-        QCOMPARE(thermalStateName(), (ToneText{"Nóng", Tone::orange}));
-    }
-
     void advice_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<qint64>("swap");

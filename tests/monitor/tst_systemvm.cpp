@@ -165,8 +165,8 @@ private Q_SLOTS:
         QCOMPARE(vm.tx(), 0.0);
     }
 
-    // A failed memory read keeps the last good figures; pressure, uptime, load and
-    // temperature are published as read.
+    // A failed memory read keeps the last good figures; pressure, uptime, load,
+    // temperature and the thermal state against the sensor's limit are published as read.
     void otherFigures() {
         SystemVM vm(testPool());
         QVERIFY(writeAt(proc("/meminfo"), "MemTotal: 1000 kB\nMemAvailable: 250 kB\n"));
@@ -175,6 +175,8 @@ private Q_SLOTS:
         QVERIFY(writeAt(proc("/loadavg"), "1.5 1.0 0.5 1/100 42\n"));
         QVERIFY(writeAt(sys("/class/hwmon/hwmon0/name"), "coretemp\n"));
         QVERIFY(writeAt(sys("/class/hwmon/hwmon0/temp1_input"), "48500\n"));
+        QVERIFY(writeAt(sys("/class/hwmon/hwmon0/temp1_crit"), "60000\n"));
+        QCOMPARE(vm.thermal(), ThermalState::nominal);
         QVERIFY(sampleOnce(vm));
         QCOMPARE(vm.mem().total, quint64(1000 * 1024));
         QCOMPARE(vm.mem().available, quint64(250 * 1024));
@@ -182,6 +184,7 @@ private Q_SLOTS:
         QCOMPARE(vm.upSeconds(), 3600.5);
         QCOMPARE(vm.load(), (std::array<double, 3>{1.5, 1.0, 0.5}));
         QCOMPARE(vm.temp().value_or(0), 48.5);
+        QCOMPARE(vm.thermal(), ThermalState::fair);  // 11.5 °C below the limit
 
         QVERIFY(QFile::remove(proc("/meminfo")));
         QVERIFY(QFile::remove(proc("/uptime")));
@@ -190,6 +193,7 @@ private Q_SLOTS:
         QCOMPARE(vm.mem().total, quint64(1000 * 1024));
         QCOMPARE(vm.upSeconds(), 3600.5);
         QVERIFY(!vm.temp());  // no sensor reads: no temperature
+        QCOMPARE(vm.thermal(), ThermalState::nominal);
     }
 
     // Figures no kernel gives keep the last good ones: a huge memory total, an uptime of

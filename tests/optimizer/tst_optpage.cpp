@@ -499,7 +499,9 @@ private Q_SLOTS:
         OptimizePage page(*f.vm);
         page.show();
         QVERIFY(named<GhostButton>(&page, "Mở System Settings"));
-        QCOMPARE(platform::autostartSettingsWay(), std::optional(platform::AutostartSettingsWay::tool));
+        const auto place = platform::findAutostartSettings();
+        QVERIFY(place && place->tool);
+        QCOMPARE(place->tool->program, bin + "/xfce4-session-settings");
     }
 
     // With no settings tool and no file manager the button stays and says so when pressed.
@@ -517,14 +519,14 @@ private Q_SLOTS:
         platform::setToolFoldersForTesting({bin});
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(bin) + "/none");
         qputenv("XDG_CURRENT_DESKTOP", "XFCE");
-        QVERIFY(!platform::autostartSettingsWay());
+        QVERIFY(!platform::findAutostartSettings());
         QVERIFY(f.show(OptTab::login));
         GhostButton* button = named<GhostButton>(f.page.get(), "Mở System Settings");
         QVERIFY(button && button->isVisibleTo(f.page.get()));
         button->click();
-        QCOMPARE(f.vm->messageLine().text(),
-                 QStringLiteral("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi "
-                                "trường làm việc hay trình quản lý tệp nào."));
+        QTRY_COMPARE(f.vm->messageLine().text(),
+                     QStringLiteral("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi "
+                                    "trường làm việc hay trình quản lý tệp nào."));
         QVERIFY(f.vm->messageLine().hasIssues());
     }
 

@@ -2,6 +2,7 @@
 #include "fixtures/EnvScope.h"
 #include "fixtures/FileFlags.h"
 #include "fixtures/Patience.h"
+#include "fixtures/ThreadWatch.h"
 #include "platform/files/Defaults.h"
 
 #include <sys/stat.h>
@@ -290,6 +291,49 @@ private Q_SLOTS:
             d.setValue(QStringLiteral("alertFreeGB"), 3);
         }
         QCOMPARE(failed.count(), 2);
+    }
+
+    // Given a pool, the store reads a change back at once and writes it there, never on the
+    // thread that made it, one write for changes made together; a write that fails there
+    // is signalled and leaves the file whole; and the pool's shutdown waits for a write
+    // still queued, so the last change is on disk once the program's pool has gone.
+    void writesOnThePool() {
+        auto& d = platform::Defaults::shared();
+        const QString folder = env->root() + QStringLiteral("/pooled");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/Vantrel.ini");
+        d.reopenForTesting(file);
+        auto pool = std::make_unique<platform::TaskPool>();
+        d.writeOn(pool.get());
+        const auto detach = qScopeGuard([&] {
+            setImmutable(folder, false);
+            d.writeOn(nullptr);
+            d.reopenForTesting(ini);
+        });
+        QStringList failures;
+        const QMetaObject::Connection told = connect(&d, &platform::Defaults::writeFailed, this,
+                                                     [&failures](const QString& path) { failures << path; });
+        const auto untell = qScopeGuard([told] { disconnect(told); });
+        ThreadWatch watch;
+
+        d.setValue(QStringLiteral("alertFreeGB"), 4);
+        d.setValue(QStringLiteral("alertFreeGB"), 5);
+        QCOMPARE(d.integer(QStringLiteral("alertFreeGB")), 5);
+        QTRY_VERIFY(contentOf(file).contains("alertFreeGB=5"));
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::storedWrite));
+        QVERIFY(watch.elsewhere(ThreadWatch::Work::storedWrite) >= 1);
+
+        QVERIFY(setImmutable(folder, true));
+        d.setValue(QStringLiteral("alertFreeGB"), 6);
+        QCOMPARE(d.integer(QStringLiteral("alertFreeGB")), 6);
+        QTRY_COMPARE(failures, QStringList{file});
+        QVERIFY(contentOf(file).contains("alertFreeGB=5"));
+        QVERIFY(setImmutable(folder, false));
+
+        d.setValue(QStringLiteral("alertFreeGB"), 7);
+        QVERIFY(pool->shutdown(vantrel::test::patience));
+        QVERIFY(contentOf(file).contains("alertFreeGB=7"));
+        QVERIFY(!watch.onMainThread(ThreadWatch::Work::storedWrite));
     }
 
     // A settings file that is there but cannot be read may still hold what the user wants

@@ -76,14 +76,16 @@ private Q_SLOTS:
 
     // The launch runs its steps in order and ends with the main window on the page it
     // was on; the notification category is registered between the panel and the window,
-    // and the alert monitor's first check, before the window, redraws the status icon.
+    // and the alert monitor's first check, read on the pool, redraws the status icon when
+    // it comes back.
     void launchOrder() {
         RecordingUi ui;
         AppDelegate delegate(ui);
         QCOMPARE(AppDelegate::shared(), &delegate);
         delegate.applicationDidFinishLaunching();
         QCOMPARE(ui.log, (QStringList{"status", "menu:openMain", "menu:checkForUpdates", "menu:settings",
-                                      "menu:separator", "menu:quit", "popover", "icon", "closePopover", "window:map"}));
+                                      "menu:separator", "menu:quit", "popover", "closePopover", "window:map"}));
+        QTRY_COMPARE(ui.log.value(9), QStringLiteral("icon"));
         QVERIFY(ui.prefRegisteredAtStatusItem);
         QCOMPARE(ui.categoriesAtPopover, 0);
         QCOMPARE(ui.categoriesAtWindow, 1);
@@ -244,6 +246,7 @@ private Q_SLOTS:
         RecordingUi ui;
         AppDelegate delegate(ui);
         delegate.applicationDidFinishLaunching();
+        QTRY_VERIFY(ui.log.contains(QStringLiteral("icon")));  // the alert monitor's first pass is back
         vm().navigation().setPage(Page::map);
         ui.log.clear();
         QVariantMap info;

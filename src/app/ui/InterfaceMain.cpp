@@ -9,6 +9,7 @@
 #include "platform/entry/PlainUsage.h"
 #include "platform/entry/StartReport.h"
 #include "platform/system/WindowDisplay.h"
+#include "platform/tasks/FileSystemWatch.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
 #include "shell/LanguageState.h"
@@ -77,7 +78,14 @@ int runInterface(int argc, char** argv) {
         delegate.runScanShortcut();
     else if (!links.isEmpty())
         delegate.openLinks(links);
+#ifndef NDEBUG
+    // Debug builds: once the window runs, file-system work on its thread is a fault that
+    // ends the program at once, naming the work, instead of a stall nobody notices on a
+    // fast local disk.
+    platform::armFileSystemWatch(true);
+#endif
     const int status = app.exec();
+    platform::armFileSystemWatch(false);
     // Background work stops before the application goes: every task of every model is
     // told to stop (a du or find still running is killed), then all of them are waited for
     // within one bound, and no result is handed to a model after this.

@@ -25,20 +25,10 @@
 
 namespace vantrel {
 
-namespace {
-QFont boldBody() {
-    QFont f = textFont(TextStyle::body);
-    f.setWeight(QFont::Bold);
-    return f;
-}
-}  // namespace
-
 AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(16);
-    buildBanner();
-    page->addWidget(banner_);
     buildHeader();
     page->addWidget(header_);
     message_ = new MessageBanner(MessageBanner::Frame::card, TextStyle::body, this);
@@ -58,23 +48,6 @@ AppsPage::AppsPage(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     // The uninstall and remove buttons wait while any change to files runs.
     connect(&vm_.fileJobs(), &FileJobs::changed, refreshSoon_, &RefreshLater::request);
     refresh();
-}
-
-void AppsPage::buildBanner() {
-    // The access banner. The desktop has no settings pane that grants such access, so the
-    // banner offers no button to open one.
-    banner_ = new Card(12, Card::fillingBox(), this);
-    QWidget* c = banner_->content();
-    auto* row = new QHBoxLayout(c);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new SymbolIcon(QStringLiteral("lock.shield"), Theme::yellow, 22, c), 0, Qt::AlignVCenter);
-    auto* texts = new QVBoxLayout();
-    texts->addWidget(
-        new TextLabel(Vantrel::tr("Thiếu quyền Full Disk Access"), boldBody(), std::nullopt, std::nullopt, c));
-    texts->addWidget(new TextLabel(Vantrel::tr("Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần "
-                                               "quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app."),
-                                   textFont(TextStyle::caption), Theme::secondary, std::nullopt, c));
-    row->addLayout(texts, 1);
 }
 
 void AppsPage::buildHeader() {
@@ -174,7 +147,7 @@ void AppsPage::setAvailableHeight(double height) {
 }
 
 int AppsPage::paneHeight() const {
-    return appPaneHeight(availableHeight_, vm_.fda(), !vm_.messageLine().text().isEmpty(),
+    return appPaneHeight(availableHeight_, !vm_.messageLine().text().isEmpty(),
                          int(vm_.volumeStats().size()));
 }
 
@@ -253,7 +226,6 @@ void AppsPage::refresh() {
     const bool removing = vm_.fileJobs().owner() == FileWorker::uninstaller;
     const bool busy = removing || vm_.waitingForQuit().has_value();
     const AppTab tab = vm_.tab();
-    banner_->setVisible(!vm_.fda());
 
     for (qsizetype i = 0; i < tabs_.size(); ++i) tabs_[i]->setChosen(allAppTabs()[i] == tab);
     if (search_->text() != vm_.query()) search_->setText(vm_.query());

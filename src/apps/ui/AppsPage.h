@@ -45,7 +45,6 @@ public:
     QWidget* driveRow() const { return driveRow_; }
     QLineEdit* search() const { return search_; }
     GhostButton* refreshButton() const { return refreshButton_; }
-    Card* banner() const { return banner_; }
     MessageBanner* message() const { return message_; }
     QWidget* processing() const { return processing_; }
     GhostButton* stopWaiting() const { return stopWaiting_; }
@@ -63,7 +62,6 @@ private:
     // The page's parts, top to bottom: the access banner, the header card (tabs, search,
     // refresh and the drive chips), the result card (the model's message line), and the
     // content.
-    void buildBanner();
     void buildHeader();
     void buildContent();
 
@@ -75,7 +73,6 @@ private:
     double availableHeight_ = 760;
     bool heightGiven_ = false;     // set by a caller; else followed from the scroll area
     QPointer<QScrollArea> follows_;
-    Card* banner_;
     Card* header_;
     QList<AppChip*> tabs_;
     QLineEdit* search_;

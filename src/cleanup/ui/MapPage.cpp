@@ -196,7 +196,7 @@ Card* MapPage::buildChartCard() {
     // The last item of a folder's menu, where the folder may go to an external drive; the
     // question is asked once, when the menu opens.
     treemap_->setMenuExtension([this](QMenu& menu, const Entry& entry) {
-        if (!canRelocate(entry.path, entry.isDir)) return;
+        if (!entry.relocatable) return;
         const QString path = entry.path;
         const qint64 kb = entry.kb;
         menu.addAction(Vantrel::tr("Chuyển sang ổ ngoài…"), this,

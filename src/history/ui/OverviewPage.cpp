@@ -5,7 +5,6 @@
 #include "core/Tr.h"
 #include "storage/DiskLevels.h"
 #include "engine/VM.h"
-#include "historystore/DiskHistory.h"
 #include "historystore/HistoryNotifier.h"
 #include "kit/Card.h"
 #include "kit/EmptyLayout.h"
@@ -346,8 +345,7 @@ void OverviewPage::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     // Coming on screen offers a free-space sample (at most one an hour is written), then
     // looks at both files.
-    DiskHistory::record();
-    feed_.reloadPoints();
+    feed_.recordAndReloadPoints();
     feed_.reloadSnaps();
     probeHomeVolume();
 }

@@ -351,7 +351,7 @@ QWidget* TrayPanel::buildProcessor(QWidget* parent) {
 
 void TrayPanel::showProcessor() {
     load_->setText(PanelTexts::loadText(sys_.cpu()));
-    const ToneText temp = PanelTexts::temperatureText(sys_.temp());
+    const ToneText temp = PanelTexts::temperatureText(sys_.temp(), sys_.thermal());
     TextLabel* shown = sys_.temp() ? temperature_ : thermal_;
     shown->setText(temp.text);
     shown->setColor(toneColor(temp.tone));

@@ -312,7 +312,7 @@ void SystemPage::refresh() {
 }
 
 void SystemPage::refreshProcessor() {
-    const ToneText thermal = thermalStateName();
+    const ToneText thermal = thermalStateName(sys_.thermal());
     cpuLoad_->setText(cpuLoadText(sys_.cpu()));
     const std::optional<double> temp = sys_.temp();
     thermalPill_->setVisible(!temp);

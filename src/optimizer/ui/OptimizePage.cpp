@@ -21,7 +21,6 @@
 #include "optimizer/ServiceSwitch.h"
 #include "optimizer/ui/OptRowColumns.h"
 #include "optimizer/ui/OptTabButton.h"
-#include "platform/desktop/AutostartSettings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -177,7 +176,7 @@ Card* OptimizePage::buildLoginCard() {
                                              "thể không hiện ở đây — xem trong System Settings."),
                                  c),
                    1);
-    loginSettings_ = new GhostButton(Vantrel::tr("Mở System Settings"), QStringLiteral("gear"), [this] { openSettings(); }, c);
+    loginSettings_ = new GhostButton(Vantrel::tr("Mở System Settings"), QStringLiteral("gear"), [this] { vm_.openLoginSettings(); }, c);
     top->addWidget(loginSettings_, 0, Qt::AlignTop);
     lines->addLayout(top);
 
@@ -321,19 +320,6 @@ void OptimizePage::refresh() {
     heavyList_->setEnabled(!acting);
 }
 
-void OptimizePage::openSettings() {
-    const auto cannot = [guard = QPointer<OptimizePage>(this)] {
-        if (guard)
-            guard->vm_.messageLine().set(
-                Vantrel::tr("Không mở được cài đặt khởi động: không có công cụ cài đặt của môi trường làm việc hay "
-                            "trình quản lý tệp nào."),
-                true);
-    };
-    if (!platform::autostartSettingsWay())
-        cannot();
-    else
-        platform::openAutostartSettings(cannot);
-}
 
 void OptimizePage::copyCommand(const Service& service) {
     const std::optional<ServiceSwitch> change = serviceSwitch(service);

@@ -38,7 +38,6 @@ public:
     // Puts the service's command on the clipboard and tells the model it was copied.
     void copyCommand(const Service& service);
     // Opens the desktop's startup settings, or says on the message line that nothing can.
-    void openSettings();
 
     FittedListView* servicesList() const { return servicesList_; }
     TextLabel* servicesNote() const { return servicesNote_; }

@@ -4,6 +4,7 @@
 #include "platform/processes/Process.h"
 #include "platform/desktop/Reveal.h"
 #include "platform/files/StoredFolder.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <QDBusConnection>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ const QList<KnownSettingsTool>& knownSettingsTools() {
 }  // namespace
 
 std::optional<AutostartSettingsTool> autostartSettingsTool(const QStringList& desktops) {
+    fileSystemWork(FileSystemWork::programSearch);
     for (const KnownSettingsTool& known : knownSettingsTools()) {
         if (!desktops.contains(QLatin1String(known.desktop), Qt::CaseInsensitive)) continue;
         const QString program = QStandardPaths::findExecutable(QLatin1String(known.program));
@@ -51,23 +53,23 @@ std::optional<AutostartSettingsTool> autostartSettingsTool() {
 }
 
 bool fileManagerReachable() {
+    fileSystemWork(FileSystemWork::programSearch);
     return QDBusConnection::sessionBus().isConnected() || QFileInfo(toolPath(QStringLiteral("xdg-open"))).isExecutable();
 }
 
-std::optional<AutostartSettingsWay> autostartSettingsWay() {
-    if (autostartSettingsTool()) return AutostartSettingsWay::tool;
-    if (fileManagerReachable()) return AutostartSettingsWay::folder;
-    return std::nullopt;
+std::optional<AutostartSettingsPlace> findAutostartSettings() {
+    AutostartSettingsPlace place{autostartSettingsTool(), userAutostartFolder()};
+    if (!place.tool && !fileManagerReachable()) return std::nullopt;
+    // Made for a tool too: should it not start, the file manager is the way left. When it
+    // cannot be made (the home is not there), revealing it fails and says so.
+    fileSystemWork(FileSystemWork::folderCreation);
+    static_cast<void>(makeStoredFolder(place.folder));
+    return place;
 }
 
-void openAutostartSettings(std::function<void()> failed) {
-    if (const auto tool = autostartSettingsTool()) {
-        if (QProcess::startDetached(tool->program, tool->args)) return;
-    }
-    const QString folder = userAutostartFolder();
-    // When it cannot be made (the home is not there), revealing it fails and says so.
-    static_cast<void>(makeStoredFolder(folder));
-    revealInFileManager(folder, std::move(failed));
+void openAutostartSettings(const AutostartSettingsPlace& place, std::function<void()> failed) {
+    if (place.tool && QProcess::startDetached(place.tool->program, place.tool->args)) return;
+    revealInFileManager(place.folder, std::move(failed));
 }
 
 }  // namespace vantrel::platform

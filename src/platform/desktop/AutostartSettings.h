@@ -13,7 +13,8 @@ struct AutostartSettingsTool {
 };
 
 // The settings tool of the desktop `desktops` (XDG_CURRENT_DESKTOP, split at ":") when it
-// is installed in a folder of PATH; nothing for a desktop without a known tool.
+// is installed in a folder of PATH; nothing for a desktop without a known tool. A search
+// of the file system: never on the window's thread.
 std::optional<AutostartSettingsTool> autostartSettingsTool(const QStringList& desktops);
 // The same for the current desktop.
 std::optional<AutostartSettingsTool> autostartSettingsTool();
@@ -22,13 +23,17 @@ std::optional<AutostartSettingsTool> autostartSettingsTool();
 bool fileManagerReachable();
 
 // Where the login items' settings button leads: the desktop's tool, else the user's
-// autostart folder in the file manager; nothing when neither is there.
-enum class AutostartSettingsWay { tool, folder };
-std::optional<AutostartSettingsWay> autostartSettingsWay();
+// autostart folder (made here when missing) in the file manager.
+struct AutostartSettingsPlace {
+    std::optional<AutostartSettingsTool> tool;
+    QString folder;  // when there is no tool
+};
+// Found on the task pool, as it searches PATH and may make the folder; nothing when
+// neither a tool nor a file manager is there.
+std::optional<AutostartSettingsPlace> findAutostartSettings();
 
-// Opens the desktop's tool (started on its own, not waited for), else shows the user's
-// autostart folder (made when missing) in the file manager. `failed` is called when
-// neither answers.
-void openAutostartSettings(std::function<void()> failed = {});
+// Opens what was found: the tool (started on its own, not waited for), else the folder in
+// the file manager. `failed` is called when neither answers.
+void openAutostartSettings(const AutostartSettingsPlace& place, std::function<void()> failed = {});
 
 }  // namespace vantrel::platform

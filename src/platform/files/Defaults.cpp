@@ -40,6 +40,8 @@ Defaults::Defaults() {
 }
 
 void Defaults::reopenForTesting(const QString& iniPath) {
+    // A write that has begun ends first: nothing of the old file is written after this.
+    QMutexLocker writing(&writing_);
     QMutexLocker lock(&mutex_);
     registered_.clear();
     open(iniPath);
@@ -158,6 +160,7 @@ void Defaults::setValue(const QString& key, const QVariant& v) {
         QMutexLocker lock(&mutex_);
         stored_.insert(key, v);
         pending_ = true;
+        ++version_;
     }
     scheduleWrite();
     Q_EMIT changed(key);
@@ -171,53 +174,101 @@ void Defaults::remove(const QString& key) {
         for (auto it = stored_.begin(); it != stored_.end();)
             it = it.key() == key || it.key().startsWith(below) ? stored_.erase(it) : std::next(it);
         pending_ = true;
+        ++version_;
     }
     scheduleWrite();
     Q_EMIT changed(key);
 }
 
-// Many changes in one turn of the event loop make one write.
+// Many changes before the write starts make one write, of the values as they are then.
 void Defaults::scheduleWrite() {
+    TaskPool* pool = nullptr;
     {
         QMutexLocker lock(&mutex_);
         if (writeScheduled_) return;
         writeScheduled_ = true;
+        pool = pool_;
     }
+    if (!pool || !startOn(*pool)) scheduleOnThread();
+}
+
+bool Defaults::startOn(TaskPool& pool) {
+    // The write ignores its stop: once queued it runs, also during the pool's shutdown,
+    // which waits for it. A pool already shut down runs nothing.
+    return pool.start(std::stop_source(), [this](std::stop_token) { writeScheduled(); }, QThread::LowPriority);
+}
+
+void Defaults::scheduleOnThread() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // A pool given since this was queued takes the write over.
+            TaskPool* pool = nullptr;
             {
                 QMutexLocker lock(&mutex_);
-                writeScheduled_ = false;
+                pool = pool_;
             }
-            static_cast<void>(sync());
+            if (!pool || !startOn(*pool)) writeScheduled();
         },
         Qt::QueuedConnection);
 }
 
+void Defaults::writeScheduled() {
+    {
+        QMutexLocker lock(&mutex_);
+        writeScheduled_ = false;
+    }
+    static_cast<void>(sync());
+}
+
+void Defaults::writeOn(TaskPool* pool) {
+    bool waiting = false;
+    {
+        QMutexLocker writing(&writing_);
+        QMutexLocker lock(&mutex_);
+        pool_ = pool;
+        // A write queued on the pool being taken away may never run: the store's thread
+        // takes the waiting changes over.
+        waiting = !pool && pending_;
+    }
+    if (waiting) scheduleOnThread();
+}
+
 std::optional<FileError> Defaults::sync() {
+    QMutexLocker writing(&writing_);
+    QString path;
+    QVariantMap values;
+    quint64 version = 0;
     std::optional<FileError> error;
-    bool tell = false;
     {
         QMutexLocker lock(&mutex_);
         if (!pending_) return std::nullopt;
-        error = write();
+        path = path_;
+        values = stored_;
+        version = version_;
+        error = unreadable_;
+    }
+    if (!error) {
+        if (const std::optional<QByteArray> text = encodeIni(values)) {
+            // The folder is made when missing, as the first write of a new user needs.
+            error = makeStoredFolder(QFileInfo(path).path());
+            if (!error) error = writeFileReplacing(path, *text);
+        } else {
+            error = FileError::fromErrno(path, EIO);
+        }
+    }
+    bool tell = false;
+    {
+        QMutexLocker lock(&mutex_);
+        // A change made while the file was written waits for the next write.
+        if (!error && version_ == version) pending_ = false;
         tell = error && !failing_;
         failing_ = error.has_value();
     }
+    // Told after the write has let go, so that whoever hears it may write again at once.
+    writing.unlock();
     if (tell) Q_EMIT writeFailed(error->path, error->description);
     return error;
-}
-
-std::optional<FileError> Defaults::write() {
-    if (unreadable_) return unreadable_;
-    const std::optional<QByteArray> text = encodeIni(stored_);
-    if (!text) return FileError::fromErrno(path_, EIO);
-    // The folder is made when missing, as the first write of a new user needs.
-    if (auto error = makeStoredFolder(QFileInfo(path_).path())) return error;
-    if (auto error = writeFileReplacing(path_, *text)) return error;
-    pending_ = false;
-    return std::nullopt;
 }
 
 }  // namespace vantrel::platform

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/files/FileError.h"
+#include "platform/tasks/Tasks.h"
 
 #include <QMutex>
 #include <QObject>
@@ -13,9 +14,12 @@ namespace vantrel::platform {
 // booleans back as strings and a one-element list as a plain string.
 //
 // The file follows the rules of every stored file. It is read once, when the store opens;
-// changes are kept in memory and written soon after (on the store's thread) or at once by
-// `sync()`, through a temporary file renamed over the name itself: a link at the name is
-// replaced, never written through. A file that does not decode, or is too large to read,
+// changes are kept in memory, where every read sees them at once, and written soon after
+// or at once by `sync()`, through a temporary file renamed over the name itself: a link
+// at the name is replaced, never written through. Soon after is on the task pool the
+// store is given (writeOn), so that the window's thread never waits on the disk, else on
+// the store's thread; many changes before a write starts make one write of the last
+// values. A file that does not decode, or is too large to read,
 // is moved aside as "<name>.unreadable-<time>" and the store starts empty (`keptAside()`
 // names it, for the one message that says so). A file that is there but cannot be read is
 // never overwritten: every write then fails and says why.
@@ -48,6 +52,12 @@ public:
     // writeFailed, once until a write succeeds again.
     std::optional<FileError> sync();
 
+    // The pool the writes soon after a change run on, from now on; none: the store's
+    // thread. Taking the pool away waits for a write on it that has begun, and the changes
+    // still waiting are then written on the store's thread. The pool outlives the time it
+    // is set; its shutdown waits for a write in flight, so the last change is not lost.
+    void writeOn(TaskPool* pool);
+
     QString fileName() const;
 
     // The settings file found unusable when the store opened, and the name it was moved to.
@@ -71,9 +81,16 @@ private:
     Defaults();
     void open(const QString& path);  // mutex held
     void scheduleWrite();
-    std::optional<FileError> write();  // mutex held
+    void scheduleOnThread();
+    bool startOn(TaskPool& pool);
+    void writeScheduled();
 
+    // One write at a time, taken before mutex_: a write holds it while on the disk, and
+    // the values only while it copies them, so reads never wait on the disk.
+    mutable QMutex writing_;
     mutable QMutex mutex_;
+    TaskPool* pool_ = nullptr;  // writing_ and mutex_ both held to change it
+    quint64 version_ = 0;       // counts the changes
     QString path_;
     QVariantMap stored_;
     QVariantMap registered_;

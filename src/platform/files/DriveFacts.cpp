@@ -1,5 +1,7 @@
 #include "platform/files/DriveFacts.h"
 
+#include "platform/tasks/FileSystemWatch.h"
+
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@ bool mayWriteInto(const QString& folder) {
 }
 
 std::optional<bool> isReadOnlyFileSystem(const QString& path) {
+    fileSystemWork(FileSystemWork::volumeFigures);
     struct statvfs s {};
     if (::statvfs(QFile::encodeName(path).constData(), &s) != 0) return std::nullopt;
     return (s.f_flag & ST_RDONLY) != 0;

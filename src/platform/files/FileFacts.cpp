@@ -1,6 +1,7 @@
 #include "platform/files/FileFacts.h"
 
 #include "platform/entry/PlainPaths.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -48,6 +49,7 @@ std::optional<FileFacts> factsOf(const QByteArray& nativePath) {
 std::optional<FileFacts> factsOf(const QString& path) { return factsOf(QFile::encodeName(path)); }
 
 std::optional<FileFacts> resolvedFactsOf(const QByteArray& nativePath) {
+    fileSystemWork(FileSystemWork::linkedFacts);
     struct stat st {};
     if (::stat(nativePath.constData(), &st) != 0) return std::nullopt;
     return toFacts(st);
@@ -56,6 +58,7 @@ std::optional<FileFacts> resolvedFactsOf(const QByteArray& nativePath) {
 std::optional<FileFacts> resolvedFactsOf(const QString& path) { return resolvedFactsOf(QFile::encodeName(path)); }
 
 std::optional<quint64> deviceOf(const QString& path) {
+    fileSystemWork(FileSystemWork::volumeFigures);
     const auto facts = resolvedFactsOf(path);
     if (!facts) return std::nullopt;
     return facts->device;

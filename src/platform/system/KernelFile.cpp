@@ -1,5 +1,7 @@
 #include "platform/system/KernelFile.h"
 
+#include "platform/tasks/FileSystemWatch.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,14 +41,17 @@ std::optional<QByteArray> readAll(int fd, qsizetype limit, bool cut = false) {
 }  // namespace
 
 std::optional<QByteArray> readKernelFile(const QString& path, qsizetype limit) {
+    fileSystemWork(FileSystemWork::kernelFiles);
     return readAll(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), limit);
 }
 
 std::optional<QByteArray> readKernelFileAt(int folder, const char* name, qsizetype limit) {
+    fileSystemWork(FileSystemWork::kernelFiles);
     return readAll(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK), limit);
 }
 
 std::optional<QByteArray> readKernelFileStartAt(int folder, const char* name, qsizetype limit) {
+    fileSystemWork(FileSystemWork::kernelFiles);
     return readAll(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK), limit, true);
 }
 

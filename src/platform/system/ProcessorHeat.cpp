@@ -3,6 +3,7 @@
 #include "platform/system/KernelFile.h"
 #include "platform/system/KernelNumbers.h"
 #include "platform/system/SystemPaths.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <QDir>
 #include <QList>
@@ -114,6 +115,8 @@ QList<Reading> zoneReadings() {
 }  // namespace
 
 std::optional<ProcessorHeat> processorHeat() {
+    // The sensor folders' listing is a read of /sys too.
+    fileSystemWork(FileSystemWork::kernelFiles);
     if (auto h = hottest(hwmonReadings())) return h;
     return hottest(zoneReadings());
 }

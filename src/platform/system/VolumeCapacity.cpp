@@ -1,5 +1,6 @@
 #include "platform/system/VolumeCapacity.h"
 
+#include "platform/tasks/FileSystemWatch.h"
 #include "platform/tasks/TestHook.h"
 
 #include <sys/statvfs.h>
@@ -25,6 +26,7 @@ std::optional<Capacity> realCapacity(const QString& path) {
 }  // namespace
 
 std::optional<Capacity> volumeCapacity(const QString& path) {
+    fileSystemWork(FileSystemWork::volumeFigures);
     const CapacityReader r = capacityHook().get();
     return r ? r(path) : realCapacity(path);
 }

@@ -3572,5 +3572,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Tháo</source>
         <translation>Auswerfen</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>ein eigener Einhängepunkt: unverändert gelassen, nichts darin angerührt</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Tháo</source>
         <translation>Eject</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>a mount of its own: left as it is, nothing inside touched</translation>
+    </message>
 </context>
 </TS>

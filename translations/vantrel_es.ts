@@ -3572,5 +3572,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Tháo</source>
         <translation>Expulsar</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>un punto de montaje propio: se deja como está, sin tocar nada de su interior</translation>
+    </message>
 </context>
 </TS>

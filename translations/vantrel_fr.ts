@@ -3572,5 +3572,9 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source>Tháo</source>
         <translation>Éjecter</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>un point de montage à part : laissé tel quel, rien à l&apos;intérieur n&apos;a été touché</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Tháo</source>
         <translation>Espelli</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>un punto di montaggio a sé: lasciato com&apos;è, nulla al suo interno è stato toccato</translation>
+    </message>
 </context>
 </TS>

@@ -3505,5 +3505,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tháo</source>
         <translation>取り出す</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>別のマウントです: そのまま残し、中身には触れていません</translation>
+    </message>
 </context>
 </TS>

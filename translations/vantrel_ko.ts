@@ -3505,5 +3505,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tháo</source>
         <translation>꺼내기</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>별도의 마운트입니다: 그대로 두었고 안의 내용은 건드리지 않았습니다</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Tháo</source>
         <translation>Uitwerpen</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>een eigen koppelpunt: gelaten zoals het is, niets erin aangeraakt</translation>
+    </message>
 </context>
 </TS>

@@ -3639,5 +3639,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Tháo</source>
         <translation>Wysuń</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>osobny punkt montowania: pozostawiony bez zmian, niczego w środku nie ruszono</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Tháo</source>
         <translation>Ejetar</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>um ponto de montagem próprio: deixado como está, nada dentro foi tocado</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>Tháo</source>
         <translation>Ejetar</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>um ponto de montagem próprio: deixado como está, nada no interior foi tocado</translation>
+    </message>
 </context>
 </TS>

@@ -3639,5 +3639,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tháo</source>
         <translation>Извлечь</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>отдельная точка монтирования: оставлена как есть, содержимое не затронуто</translation>
+    </message>
 </context>
 </TS>

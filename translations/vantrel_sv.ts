@@ -3572,5 +3572,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Tháo</source>
         <translation>Mata ut</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>en egen monteringspunkt: lämnad som den är, inget därinne har rörts</translation>
+    </message>
 </context>
 </TS>

@@ -3505,5 +3505,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Tháo</source>
         <translation>Çıkar</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>ayrı bir bağlama noktası: olduğu gibi bırakıldı, içindekilere dokunulmadı</translation>
+    </message>
 </context>
 </TS>

@@ -3505,5 +3505,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tháo</source>
         <translation>弹出</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>一个单独的挂载点：保持原样，未触碰其中内容</translation>
+    </message>
 </context>
 </TS>

@@ -3505,5 +3505,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Tháo</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
+        <translation>一個獨立的掛載點：保持原樣，未觸碰其中內容</translation>
+    </message>
 </context>
 </TS>

@@ -4,16 +4,21 @@
 #include "core/Sizes.h"
 #include "core/Tr.h"
 
+#include <limits>
+
 namespace vantrel {
 
 void CleanResult::addDone(qint64 kb) { doneKB = addSizes(doneKB, kb); }
 
-void CleanResult::addTrashed(qint64 kb) { trashedKB = addSizes(trashedKB, kb); }
+void CleanResult::addTrashed(qint64 kb) {
+    trashedKB = addSizes(trashedKB, kb);
+    if (trashedItems < std::numeric_limits<int>::max()) ++trashedItems;
+}
 
 QString CleanResult::summary(qint64 freeBefore, qint64 freeAfter) const {
     QStringList parts;
     if (doneKB >= 1) parts << Vantrel::tr("Đã xoá vĩnh viễn ~%1").arg(fmt(doneKB));
-    if (trashedKB >= 1)
+    if (anyTrashed())
         parts << Vantrel::tr("Đã chuyển vào Thùng rác ~%1 (chỉ giải phóng chỗ khi dọn Thùng rác)").arg(fmt(trashedKB));
     else if (parts.isEmpty() && failed.isEmpty() && skipped.isEmpty() && busy == 0)
         parts << Vantrel::tr("Không có mục nào được xử lý");

@@ -12,11 +12,16 @@ struct CleanResult {
     int busy = 0;
     QStringList failed;
     QStringList skipped;  // one line per finding left as it was (gone, or moved out of reach), with the reason
+    // Items moved to the Trash, counted apart from their size: an empty or sparse file takes
+    // no block, and its move is still something done.
+    int trashedItems = 0;
 
-    // Count KB removed for good or moved to the Trash; the sums are held at the largest
-    // size rather than wrapping round.
+    // Count KB removed for good or moved to the Trash (one item per addTrashed); the sums
+    // are held at the largest size rather than wrapping round.
     void addDone(qint64 kb);
     void addTrashed(qint64 kb);
+
+    bool anyTrashed() const { return trashedKB > 0 || trashedItems > 0; }
 
     QString summary(qint64 freeBefore, qint64 freeAfter) const;
 };

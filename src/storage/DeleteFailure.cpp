@@ -57,6 +57,10 @@ QString line(const QString& path, const QString& reason) { return displayPath(pa
 
 QString deleteFailure(const platform::FileError& error, const QString& path) {
     const QString named = error.path.isEmpty() ? path : error.path;
+    // A walk never enters another mount (a bind mount included), and a mount point cannot be
+    // moved to the Trash: the path is what was left whole.
+    if (error.posixCode == EXDEV)
+        return line(named, Vantrel::tr("thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung"));
     if (error.posixCode != EACCES && error.posixCode != EPERM) return line(named, error.description);
 
     for (const QString& candidate : {parentOf(named), named})

@@ -1,6 +1,8 @@
 #include "cleanup/ui/SimpleSelection.h"
 #include "cleanup/ui/SimpleTexts.h"
+#include "core/Format.h"
 #include "core/Home.h"
+#include "storage/CleanResult.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
@@ -432,6 +434,15 @@ private Q_SLOTS:
         QStringList bullets;
         for (const QString& f : failed) bullets << QStringLiteral("• ") + f;
         QCOMPARE(failureLines(r), bullets);
+    }
+
+    void anItemMovedWithoutBlocksIsReported() {
+        CleanResult r;
+        r.addTrashed(0);
+        QStringList got;
+        for (const ReportLine& l : ::reportLines(r)) got << l.text;
+        QCOMPARE(got, QStringList{Vantrel::tr("Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.")
+                                      .arg(fmt(0))});
     }
 
     void freeSpace_data() {

@@ -1,4 +1,6 @@
+#include "core/Format.h"
 #include "core/Home.h"
+#include "core/Tr.h"
 #include "storage/CleanResult.h"
 #include "storage/DeleteFailure.h"
 #include "storage/FullDiskAccess.h"
@@ -154,6 +156,16 @@ private Q_SLOTS:
         QCOMPARE(r.summary(freeBefore, freeAfter), line);
     }
 
+    // A move to the Trash is said even when what moved takes no block (an empty or sparse
+    // file): it is never reported as nothing done.
+    void anItemMovedWithoutBlocksIsSaid() {
+        CleanResult r;
+        r.addTrashed(0);
+        QCOMPARE(r.trashedItems, 1);
+        QCOMPARE(r.summary(0, 0),
+                 Vantrel::tr("Đã chuyển vào Thùng rác ~%1 (chỉ giải phóng chỗ khi dọn Thùng rác)").arg(fmt(0)));
+    }
+
     void reasonLine_data() {
         QTest::addColumn<QStringList>("layout");
         QTest::addColumn<QString>("target");     // relative to the case folder
@@ -211,6 +223,10 @@ private Q_SLOTS:
         QTest::newRow("other codes give the description")
             << QStringList{"d ro 0555 self"} << "ro"
             << "" << EBUSY << "Device or resource busy" << false << "{base}/ro — Device or resource busy";
+        QTest::newRow("a mount left as it is is named as one, in the interface's words")
+            << QStringList{"d mnt 0755 self"} << "mnt"
+            << "" << EXDEV << "Invalid cross-device link" << false
+            << "{base}/mnt — thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung";
         QTest::newRow("no code gives the description")
             << QStringList{"d ro 0555 self"} << "ro"
             << "" << 0 << "The copy was interrupted" << false << "{base}/ro — The copy was interrupted";

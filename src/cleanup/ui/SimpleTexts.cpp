@@ -204,7 +204,7 @@ QList<ReportLine> reportLines(const CleanResult& r) {
     if (r.doneKB > 0)
         lines << ReportLine{done, Theme::green,
                             Vantrel::tr("Đã xoá vĩnh viễn ~%1 (đo lại sau khi xoá).").arg(fmt(r.doneKB))};
-    if (r.trashedKB > 0)
+    if (r.anyTrashed())
         lines << ReportLine{done, Theme::green,
                             Vantrel::tr("Đã chuyển vào Thùng rác ~%1. Chỗ chỉ được giải phóng khi dọn Thùng rác.")
                                 .arg(fmt(r.trashedKB))};
@@ -213,7 +213,7 @@ QList<ReportLine> reportLines(const CleanResult& r) {
                             Vantrel::tr("Bỏ qua %n thư mục đang được dùng.", nullptr, int(r.busy))};
     if (!r.skipped.isEmpty())
         lines << ReportLine{skipped, Theme::yellow, Vantrel::tr("Bỏ qua %n mục:", nullptr, int(r.skipped.size()))};
-    if (r.doneKB == 0 && r.trashedKB == 0 && r.busy == 0 && r.failed.isEmpty() && r.skipped.isEmpty())
+    if (r.doneKB == 0 && !r.anyTrashed() && r.busy == 0 && r.failed.isEmpty() && r.skipped.isEmpty())
         lines << ReportLine{skipped, Theme::gray, Vantrel::tr("Không có mục nào được xử lý.")};
     if (!r.failed.isEmpty())
         lines << ReportLine{QStringLiteral("exclamationmark.triangle.fill"), Theme::yellow,

@@ -3544,5 +3544,13 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Die installierten Pakete konnten nicht gelesen werden, daher fehlen bei manchen Apps eventuell Angaben und zugehörige Dateien.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Die Liste der installierten Flatpaks konnte nicht gelesen werden, daher fehlt bei Flatpak-Apps eventuell die Version.</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,13 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Could not read the installed packages, so some applications may lack their details and related files.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Could not read the installed Flatpaks, so Flatpak applications may lack their version.</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 앱의 실행 아이콘도 휴지통으로 이동합니다: %1.</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>설치된 패키지 정보를 읽지 못해 일부 앱의 정보와 관련 파일이 빠져 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>설치된 Flatpak 목록을 읽지 못해 Flatpak 앱의 버전이 빠져 있을 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

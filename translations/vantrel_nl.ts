@@ -3544,5 +3544,13 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>De geïnstalleerde pakketten konden niet worden gelezen, dus bij sommige apps kunnen gegevens en bijbehorende bestanden ontbreken.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>De lijst met geïnstalleerde Flatpaks kon niet worden gelezen, dus bij Flatpak-apps kan de versie ontbreken.</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,13 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho do app também vai para a lixeira: %1.</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Não foi possível ler os pacotes instalados, então alguns apps podem estar sem informações e arquivos relacionados.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Não foi possível ler a lista de Flatpaks instalados, então os apps Flatpak podem estar sem a versão.</translation>
+    </message>
 </context>
 </TS>

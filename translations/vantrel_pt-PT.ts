@@ -3544,5 +3544,13 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Não foi possível ler os pacotes instalados, pelo que algumas apps podem não ter informações e ficheiros relacionados.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Não foi possível ler a lista de Flatpaks instalados, pelo que as apps Flatpak podem não ter a versão.</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>应用的启动器也会移至回收站：%1。</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>无法读取已安装软件包的信息，部分应用可能缺少信息和相关文件。</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>无法读取已安装 Flatpak 的列表，Flatpak 应用可能缺少版本。</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>App 的啟動器也會移至垃圾桶：%1。</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>無法讀取已安裝套件的資訊，部分 App 可能缺少資訊與相關檔案。</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>無法讀取已安裝 Flatpak 的清單，Flatpak App 可能缺少版本。</translation>
+    </message>
 </context>
 </TS>

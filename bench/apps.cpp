@@ -7,7 +7,8 @@
 //
 // It generates a home folder and launcher entries: 300 entries (100 AppImages, 100
 // self-contained folders in ~/Applications, 100 packaged entries answered by a stand-in
-// for dpkg-query) and 5,000 folders in each of ~/.config, ~/.cache and ~/.local/share.
+// for dpkg-query; flatpak is answered as not installed) and 5,000 folders in each of
+// ~/.config, ~/.cache and ~/.local/share.
 //
 // Output: one JSON line on standard output, the catalog with sizes against `du -sk` of
 // the 200 bundles (best of three runs each, after one run of each to warm the caches):
@@ -115,11 +116,22 @@ int main(int argc, char** argv) {
                 return fail(QStringLiteral("cannot write the home folder"));
         }
 
-    // dpkg-query answered from the table above, as the real one prints.
+    // dpkg-query answered from the table above, as the real one prints; no flatpak.
     platform::setRunnerForTesting([owners](const QString& tool, const QStringList& a, bool discard) {
-        if (QFileInfo(tool).fileName() != QLatin1String("dpkg-query")) return platform::runDirect(tool, a, discard);
+        const QString name = QFileInfo(tool).fileName();
         platform::RawProcessResult r;
+        if (name == QLatin1String("flatpak")) {
+            r.missing = true;
+            return r;
+        }
+        if (name != QLatin1String("dpkg-query")) return platform::runDirect(tool, a, discard);
         r.status = 0;
+        if (a.value(0) == QLatin1String("-W") && !a.contains(QStringLiteral("--"))) {
+            // Every installed package: the table's and the system's own.
+            r.output = "dpkg\nlibc6:amd64\n";
+            for (const QString& p : owners) r.output += p.toUtf8() + '\n';
+            return r;
+        }
         const QStringList names = a.mid(a.indexOf(QStringLiteral("--")) + 1);
         for (const QString& n : names) {
             if (a.value(0) == QLatin1String("-S") && owners.contains(n))

@@ -3576,5 +3576,13 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>ein eigener Einhängepunkt: unverändert gelassen, nichts darin angerührt</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Die installierten Pakete konnten nicht gelesen werden, daher fehlen bei manchen Apps eventuell Angaben und zugehörige Dateien.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Die Liste der installierten Flatpaks konnte nicht gelesen werden, daher fehlt bei Flatpak-Apps eventuell die Version.</translation>
+    </message>
 </context>
 </TS>

@@ -3576,5 +3576,13 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>a mount of its own: left as it is, nothing inside touched</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Could not read the installed packages, so some applications may lack their details and related files.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Could not read the installed Flatpaks, so Flatpak applications may lack their version.</translation>
+    </message>
 </context>
 </TS>

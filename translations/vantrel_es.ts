@@ -3576,5 +3576,13 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>un punto de montaje propio: se deja como está, sin tocar nada de su interior</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>No se pudo leer la información de los paquetes instalados, así que a algunas apps les pueden faltar datos y archivos relacionados.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>No se pudo leer la lista de Flatpak instalados, así que a las apps Flatpak les puede faltar la versión.</translation>
+    </message>
 </context>
 </TS>

@@ -3576,5 +3576,13 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>un point de montage à part : laissé tel quel, rien à l&apos;intérieur n&apos;a été touché</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Les paquets installés n’ont pas pu être lus : il peut manquer des informations et des fichiers associés pour certaines apps.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>La liste des Flatpak installés n’a pas pu être lue : la version des apps Flatpak peut manquer.</translation>
+    </message>
 </context>
 </TS>

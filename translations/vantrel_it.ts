@@ -3576,5 +3576,13 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>un punto di montaggio a sé: lasciato com&apos;è, nulla al suo interno è stato toccato</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Impossibile leggere i pacchetti installati: ad alcune app potrebbero mancare informazioni e file correlati.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Impossibile leggere l’elenco dei Flatpak installati: alle app Flatpak potrebbe mancare la versione.</translation>
+    </message>
 </context>
 </TS>

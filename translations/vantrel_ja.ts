@@ -3509,5 +3509,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>別のマウントです: そのまま残し、中身には触れていません</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>インストール済みパッケージの情報を読み取れなかったため、一部のアプリの情報と関連ファイルが欠けている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>インストール済み Flatpak の一覧を読み取れなかったため、Flatpak アプリのバージョンが欠けている可能性があります。</translation>
+    </message>
 </context>
 </TS>

@@ -3509,5 +3509,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>별도의 마운트입니다: 그대로 두었고 안의 내용은 건드리지 않았습니다</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>설치된 패키지 정보를 읽지 못해 일부 앱의 정보와 관련 파일이 빠져 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>설치된 Flatpak 목록을 읽지 못해 Flatpak 앱의 버전이 빠져 있을 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

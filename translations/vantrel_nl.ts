@@ -3576,5 +3576,13 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>een eigen koppelpunt: gelaten zoals het is, niets erin aangeraakt</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>De geïnstalleerde pakketten konden niet worden gelezen, dus bij sommige apps kunnen gegevens en bijbehorende bestanden ontbreken.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>De lijst met geïnstalleerde Flatpaks kon niet worden gelezen, dus bij Flatpak-apps kan de versie ontbreken.</translation>
+    </message>
 </context>
 </TS>

@@ -3643,5 +3643,13 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>osobny punkt montowania: pozostawiony bez zmian, niczego w środku nie ruszono</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Nie udało się odczytać zainstalowanych pakietów, więc w przypadku niektórych aplikacji może brakować informacji i powiązanych plików.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Nie udało się odczytać listy zainstalowanych Flatpaków, więc w przypadku aplikacji Flatpak może brakować wersji.</translation>
+    </message>
 </context>
 </TS>

@@ -3576,5 +3576,13 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>um ponto de montagem próprio: deixado como está, nada dentro foi tocado</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Não foi possível ler os pacotes instalados, então alguns apps podem estar sem informações e arquivos relacionados.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Não foi possível ler a lista de Flatpaks instalados, então os apps Flatpak podem estar sem a versão.</translation>
+    </message>
 </context>
 </TS>

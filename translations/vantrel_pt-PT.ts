@@ -3576,5 +3576,13 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>um ponto de montagem próprio: deixado como está, nada no interior foi tocado</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Não foi possível ler os pacotes instalados, pelo que algumas apps podem não ter informações e ficheiros relacionados.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Não foi possível ler a lista de Flatpaks instalados, pelo que as apps Flatpak podem não ter a versão.</translation>
+    </message>
 </context>
 </TS>

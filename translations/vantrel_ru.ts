@@ -3643,5 +3643,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>отдельная точка монтирования: оставлена как есть, содержимое не затронуто</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Не удалось прочитать сведения об установленных пакетах, поэтому у некоторых приложений могут отсутствовать сведения и связанные файлы.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Не удалось прочитать список установленных Flatpak, поэтому у приложений Flatpak может отсутствовать версия.</translation>
+    </message>
 </context>
 </TS>

@@ -3576,5 +3576,13 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>en egen monteringspunkt: lämnad som den är, inget därinne har rörts</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Det gick inte att läsa de installerade paketen, så vissa appar kan sakna uppgifter och tillhörande filer.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Det gick inte att läsa listan över installerade Flatpak, så Flatpak-appar kan sakna version.</translation>
+    </message>
 </context>
 </TS>

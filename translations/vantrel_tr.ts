@@ -3509,5 +3509,13 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>ayrı bir bağlama noktası: olduğu gibi bırakıldı, içindekilere dokunulmadı</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>Kurulu paketler okunamadı; bu nedenle bazı uygulamaların bilgileri ve ilgili dosyaları eksik olabilir.</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>Kurulu Flatpak listesi okunamadı; bu nedenle Flatpak uygulamalarının sürümü eksik olabilir.</translation>
+    </message>
 </context>
 </TS>

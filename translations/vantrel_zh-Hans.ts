@@ -3509,5 +3509,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>一个单独的挂载点：保持原样，未触碰其中内容</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>无法读取已安装软件包的信息，部分应用可能缺少信息和相关文件。</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>无法读取已安装 Flatpak 的列表，Flatpak 应用可能缺少版本。</translation>
+    </message>
 </context>
 </TS>

@@ -3509,5 +3509,13 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>thuộc một chỗ gắn kết riêng (mount): để nguyên, không đụng tới nội dung</source>
         <translation>一個獨立的掛載點：保持原樣，未觸碰其中內容</translation>
     </message>
+    <message>
+        <source>Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp liên quan.</source>
+        <translation>無法讀取已安裝套件的資訊，部分 App 可能缺少資訊與相關檔案。</translation>
+    </message>
+    <message>
+        <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
+        <translation>無法讀取已安裝 Flatpak 的清單，Flatpak App 可能缺少版本。</translation>
+    </message>
 </context>
 </TS>

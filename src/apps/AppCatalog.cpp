@@ -176,27 +176,32 @@ void sortByName(QList<AppInfo>& apps) {
 
 namespace {
 
-// One record per bundle, in the entries' order: the first entry that reaches it. The
-// package manager is asked once for every entry that nothing else installed, and once
-// more for the facts of the packages that own them.
-QList<AppInfo> catalogRecords(const QList<ApplicationEntry>& entries, std::stop_token stop) {
-    QStringList unclaimed;
-    bool anyFlatpak = false;
-    for (const ApplicationEntry& e : entries) {
-        if (e.kind == InstallKind::other) unclaimed << e.entryPath;
-        anyFlatpak = anyFlatpak || e.kind == InstallKind::flatpak;
-    }
-    const QHash<QString, QString> owners = platform::packageOwners(unclaimed, stop);
-    QStringList packages;
-    for (const QString& p : owners) packages << p;
-    packages.removeDuplicates();
-    const QHash<QString, platform::PackageFacts> facts = platform::packageFacts(packages, stop);
-    const QHash<QString, QString> flatpaks = anyFlatpak ? platform::flatpakVersions(stop) : QHash<QString, QString>();
+// What the package managers answered for one load; nothing where a question went
+// unanswered.
+struct MachineAnswers {
+    std::optional<QHash<QString, QStringList>> pathOwners;  // entries and software folders
+    std::optional<QHash<QString, platform::PackageFacts>> facts;
+    std::optional<QSet<QString>> packages;
+    std::optional<QHash<QString, QString>> flatpaks;
+};
 
+// One record per bundle, in the entries' order: the first entry that reaches it. The
+// records are made in parallel (each asks the file system where its program's links lead).
+// The entries that nothing else installed are the packages' that own them.
+QList<AppInfo> catalogRecords(const QList<ApplicationEntry>& entries, const MachineAnswers& answers) {
+    const QHash<QString, platform::PackageFacts> facts = answers.facts.value_or(QHash<QString, platform::PackageFacts>());
+    QList<AppInfo> made(entries.size());
+    platform::parallelFor(int(entries.size()), [&](int i) {
+        const ApplicationEntry& e = entries[i];
+        QString owner;
+        if (e.kind == InstallKind::other && answers.pathOwners) owner = answers.pathOwners->value(e.entryPath).value(0);
+        made[i] = catalogRecord(e, owner);
+    });
     QList<AppInfo> records;
     QSet<QString> paths;
-    for (const ApplicationEntry& e : entries) {
-        AppInfo app = catalogRecord(e, owners.value(e.entryPath));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ApplicationEntry& e = entries[i];
+        AppInfo& app = made[i];
         if (paths.contains(app.path)) continue;
         paths.insert(app.path);
         if (app.kind == AppKind::package) {
@@ -209,10 +214,8 @@ QList<AppInfo> catalogRecords(const QList<ApplicationEntry>& entries, std::stop_
             } else {
                 app.system = isSystemEntry(QString(), e.categories);
             }
-        } else if (app.kind == AppKind::flatpak) {
-            app.version = flatpaks.value(app.package);
         }
-        records << app;
+        records << std::move(app);
     }
     return records;
 }
@@ -302,14 +305,56 @@ void namePublishers(QList<AppInfo>& records, const QHash<QString, QString>& deve
     }
 }
 
-Catalog readCatalog(std::stop_token stop) {
+Catalog readCatalog(std::stop_token stop, std::chrono::milliseconds toolLimit) {
     Catalog catalog;
-    catalog.apps = catalogRecords(platform::applicationEntries(), stop);
-    placeRecords(catalog.apps, measureRecords(catalog.apps, stop));
+    QList<ApplicationEntry> entries;
+    QHash<QString, QStringList> software;
+    platform::parallelFor(2, [&](int part) {
+        if (part == 0) entries = platform::applicationEntries();
+        else software = platform::softwareFolders();
+    });
+    MachineAnswers answers;
+    // Side by side, each question to a package manager within the limit: who owns the
+    // entries that nothing else installed and the folders of installed software (one
+    // `dpkg-query -S`, which looks each path up in its database), the facts of the entries'
+    // packages, then the records measured; every installed package; every installed Flatpak.
+    platform::parallelFor(3, [&](int part) {
+        switch (part) {
+        case 0: {
+            QStringList unclaimed;
+            for (const ApplicationEntry& e : entries)
+                if (e.kind == InstallKind::other) unclaimed << e.entryPath;
+            QStringList asked = unclaimed;
+            for (const QStringList& paths : std::as_const(software)) asked << paths;
+            answers.pathOwners = platform::packagesOwning(asked, stop, toolLimit);
+            QStringList packages;
+            if (answers.pathOwners)
+                for (const QString& entry : unclaimed)
+                    if (const auto it = answers.pathOwners->constFind(entry); it != answers.pathOwners->cend())
+                        packages << it->first();
+            packages.removeDuplicates();
+            if (answers.pathOwners) answers.facts = platform::packageFacts(packages, stop, toolLimit);
+            catalog.apps = catalogRecords(entries, answers);
+            placeRecords(catalog.apps, measureRecords(catalog.apps, stop));
+            break;
+        }
+        case 1: answers.packages = platform::installedPackageNames(stop, toolLimit); break;
+        default: answers.flatpaks = platform::flatpakList(stop, toolLimit); break;
+        }
+    });
+    const QHash<QString, QString> versions = answers.flatpaks.value_or(QHash<QString, QString>());
+    for (AppInfo& app : catalog.apps)
+        if (app.kind == AppKind::flatpak) app.version = versions.value(app.package);
     const platform::AppStreamReading metadata = platform::readAppStreamDevelopers(stop);
     namePublishers(catalog.apps, metadata.developers);
     catalog.metadataLeftOut = metadata.filesLeftOut;
     sortByName(catalog.apps);
+
+    QSet<QString> flatpaks = platform::flatpakFolderIds();
+    for (auto it = versions.cbegin(); it != versions.cend(); ++it) flatpaks.insert(it.key());
+    catalog.owners = KeyOwners::ofMachine(answers.packages, flatpaks, std::move(software), answers.pathOwners);
+    catalog.packagesUnread = !answers.pathOwners || !answers.facts || !answers.packages;
+    catalog.flatpaksUnread = !answers.flatpaks;
     return catalog;
 }
 

@@ -1,13 +1,19 @@
 #pragma once
 #include "apps/AppInfo.h"
+#include "apps/KeyOwners.h"
 #include "platform/desktop/ApplicationEntries.h"
 
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <chrono>
 #include <stop_token>
 
 namespace vantrel {
+
+// How long each question of the catalog to a package manager may take: they are asked side
+// by side, so a tool that hangs holds the list for this long, not for the tools' own bound.
+inline constexpr std::chrono::milliseconds catalogToolLimit = std::chrono::seconds(4);
 
 // The installed applications: one record per shown launcher entry, measured (the bundles
 // by the walker, in parallel; packages by their installed size), with version, last use
@@ -18,12 +24,17 @@ namespace vantrel {
 QList<AppInfo> loadCatalog(std::stop_token stop = {});
 
 // The same, with the number of AppStream metadata files the bounded read of publishers
-// left out (their applications may lack a publisher).
+// left out (their applications may lack a publisher), the owners of the names under which
+// applications keep their files (read in the same questions to the package managers, each
+// within `toolLimit`), and which of those questions went unanswered.
 struct Catalog {
     QList<AppInfo> apps;
     int metadataLeftOut = 0;
+    KeyOwners owners = KeyOwners::unknown();
+    bool packagesUnread = false;  // a question to dpkg went unanswered
+    bool flatpaksUnread = false;  // the installed flatpak did not answer
 };
-Catalog readCatalog(std::stop_token stop = {});
+Catalog readCatalog(std::stop_token stop = {}, std::chrono::milliseconds toolLimit = catalogToolLimit);
 
 // The record of one classified entry, without the package manager's answers (tests and
 // loadCatalog). `owner` is the package that owns the entry ("" for none).

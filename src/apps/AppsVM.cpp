@@ -47,7 +47,8 @@ QList<BasketItem> chosen(const QList<Leftover>& list) {
 
 }  // namespace
 
-AppsVM::AppsVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent) : QObject(parent), jobs_(jobs), pool_(pool) {
+AppsVM::AppsVM(platform::TaskPool& pool, FileJobs& jobs, QObject* parent)
+    : QObject(parent), jobs_(jobs), toolLimit_(catalogToolLimit), pool_(pool) {
     connect(&jobs_, &FileJobs::changed, this, &AppsVM::changed);
     connect(&messageLine_, &MessageLine::changed, this, &AppsVM::changed);
     connect(&quitWatch_, &QuitWatch::quit, this, [this] { endWaiting(true); });
@@ -178,9 +179,12 @@ void AppsVM::load() {
     if (loading_ || jobs_.owner() == FileWorker::uninstaller || waitingForQuit_) return;
     loading_ = true;
     Q_EMIT changed();
-    loadSlot_.start([](std::stop_token stop) { return readCatalog(stop); },
+    loadSlot_.start([limit = toolLimit_](std::stop_token stop) { return readCatalog(stop, limit); },
                     [this](Catalog catalog) {
                         metadataLeftOut_ = catalog.metadataLeftOut;
+                        packagesUnread_ = catalog.packagesUnread;
+                        flatpaksUnread_ = catalog.flatpaksUnread;
+                        owners_ = std::make_shared<const KeyOwners>(std::move(catalog.owners));
                         QList<AppInfo> all = std::move(catalog.apps);
                         installed_ = all;
                         all.removeIf([](const AppInfo& a) { return a.system; });
@@ -200,13 +204,13 @@ void AppsVM::select(const AppInfo& app) {
     // The keys of every other installed application: what they share is never offered.
     // Entries that start the same program are one application (LibreOffice's Writer and
     // Calc both run libreoffice). Read on the pool, since a key asks the file system
-    // whether a program is a launcher, and the owners of names ask the package manager.
+    // whether a program is a launcher; the owners of names are the load's.
     relatedSlot_.start(
-        [app, installed = installed_](std::stop_token stop) {
+        [app, installed = installed_, owners = owners_](std::stop_token stop) {
             QList<QStringList> others;
             for (const AppInfo& a : installed)
                 if (a.path != app.path && !sameProgram(a, app)) others << relatedKeys(a);
-            return relatedFiles(app, others, stop, KeyOwners::read(app, stop));
+            return relatedFiles(app, others, stop, *owners);
         },
         [this, path = app.path](QList<Leftover> found) {
             // A newer selection supersedes this request in the slot; checked again for a
@@ -246,6 +250,16 @@ void AppsVM::clearLeftoverSelection() {
         l.selected = false;
     }
     if (any) Q_EMIT changed();
+}
+
+QString AppsVM::unreadNote() const {
+    QStringList said;
+    if (packagesUnread_)
+        said << Vantrel::tr("Không đọc được thông tin gói đã cài, nên một số ứng dụng có thể thiếu thông tin và tệp "
+                            "liên quan.");
+    if (flatpaksUnread_)
+        said << Vantrel::tr("Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.");
+    return said.join(QLatin1Char(' '));
 }
 
 // ---- quitting ----

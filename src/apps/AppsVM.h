@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/AppInfo.h"
 #include "apps/AppTab.h"
+#include "apps/KeyOwners.h"
 #include "apps/Leftover.h"
 #include "core/FileJobs.h"
 #include "core/MessageLine.h"
@@ -15,6 +16,7 @@
 #include <QUuid>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -67,6 +69,10 @@ public:
     // The AppStream metadata files the last load left out to keep its read bounded: their
     // applications may lack a publisher.
     int metadataLeftOut() const { return metadataLeftOut_; }
+    // What the last load could not read from the package managers (a tool that failed or
+    // did not answer within the load's bound), as the applications tab says it; "" when
+    // everything was read.
+    QString unreadNote() const;
     // The program's file changes: the uninstaller's own (FileWorker::uninstaller) removes
     // an application or leftovers.
     const FileJobs& fileJobs() const { return jobs_; }
@@ -126,6 +132,9 @@ public:
     // How often a quitting application is checked and how long it is waited for (tests
     // shorten them).
     void setQuitPolling(std::chrono::milliseconds interval, std::chrono::milliseconds timeout);
+    // How long each question of a load to a package manager may take (catalogToolLimit;
+    // tests shorten it).
+    void setToolLimit(std::chrono::milliseconds limit) { toolLimit_ = limit; }
 
 Q_SIGNALS:
     void changed();
@@ -161,6 +170,12 @@ private:
     std::optional<QString> volumeFilter_;
     MessageLine messageLine_;
     int metadataLeftOut_ = 0;
+    bool packagesUnread_ = false;
+    bool flatpaksUnread_ = false;
+    // Who else goes by the names of the applications' files, read with the last load and
+    // shared by every selection's search (nobody's until a load has read them).
+    std::shared_ptr<const KeyOwners> owners_ = std::make_shared<const KeyOwners>(KeyOwners::unknown());
+    std::chrono::milliseconds toolLimit_;
     std::optional<QString> waitingForQuit_;
 
     // The quit being awaited: the application's path and what follows it.

@@ -8,31 +8,33 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vantrel {
 
 namespace {
 
-// The lower-cased names in the home's data places that a folder of installed software
-// also has: home-root dot folders (without their dot), and the entries of ~/.config,
-// ~/.cache and ~/.local/share.
-QStringList homeNamesAlsoInstalled(const QHash<QString, QStringList>& software) {
+// The lower-cased names of the entries of the home's data places: home-root dot folders
+// (without their dot), and the entries of ~/.config, ~/.cache, ~/.local/share and
+// ~/.local/state; a name may come more than once.
+QStringList homeDataNames() {
     QStringList out;
     const QString h = home() + QLatin1Char('/');
-    for (const QString& place : {h, h + QStringLiteral(".config"), h + QStringLiteral(".cache"), h + QStringLiteral(".local/share")}) {
+    for (const QString& place : {h, h + QStringLiteral(".config"), h + QStringLiteral(".cache"),
+                                 h + QStringLiteral(".local/share"), h + QStringLiteral(".local/state")}) {
         const bool root = place == h;
-        for (const QByteArray& raw : platform::folderEntries(place).names) {
-            QString name = QFile::decodeName(raw);
-            if (root) {
-                if (!name.startsWith(QLatin1Char('.'))) continue;
-                name = name.mid(1);
-            }
-            name = name.toLower();
-            if (software.contains(name) && !out.contains(name)) out << name;
+        const QList<QByteArray> names = platform::folderEntries(place).names;
+        out.reserve(out.size() + names.size());
+        for (const QByteArray& raw : names) {
+            if (root && (raw.size() < 2 || raw.front() != '.')) continue;
+            out << QFile::decodeName(root ? raw.sliced(1) : raw).toLower();
         }
     }
     return out;
 }
+
+// Whether a name is the key or begins with it.
+bool namedBy(const QString& name, const QString& lowerKey) { return name.startsWith(lowerKey); }
 
 }  // namespace
 
@@ -44,39 +46,51 @@ bool isOwnProgramName(const QString& name) {
     return false;
 }
 
-KeyOwners KeyOwners::read(const AppInfo& app, std::stop_token stop) {
+KeyOwners KeyOwners::unknown() {
+    KeyOwners o;
+    o.fromMachine = true;
+    return o;
+}
+
+KeyOwners KeyOwners::ofMachine(std::optional<QSet<QString>> packages, const QSet<QString>& flatpaks,
+                               QHash<QString, QStringList> software,
+                               std::optional<QHash<QString, QStringList>> folderOwners) {
     KeyOwners o;
     o.fromMachine = true;
     o.readCommands = true;
-    o.packages = platform::installedPackageNames(stop);
-    for (const QString& id : platform::installedFlatpakIds(stop)) o.flatpaks.insert(id.toLower());
+    o.packages = std::move(packages);
+    for (const QString& id : flatpaks) o.flatpaks.insert(id.toLower());
     for (const QString& n : platform::installedSnapNames()) o.snaps.insert(n.toLower());
-    const QHash<QString, QStringList> software = platform::softwareFolders();
-    for (auto it = software.cbegin(); it != software.cend(); ++it) o.softwareFolders.insert(it.key());
+    o.softwareFolders = std::move(software);
+    o.folderOwners = std::move(folderOwners);
+    return o;
+}
 
+bool KeyOwners::ownPackageFolder(const AppInfo& app, const QString& lowerName) const {
+    if (app.kind != AppKind::package || app.package.isEmpty() || !folderOwners) return false;
+    const QStringList paths = softwareFolders.value(lowerName);
+    return !paths.isEmpty() && std::all_of(paths.begin(), paths.end(), [this, &app](const QString& path) {
+        const QStringList by = folderOwners->value(path);
+        return by.size() == 1 && by.first() == app.package;
+    });
+}
+
+QStringList KeyOwners::packageFolderKeys(const AppInfo& app) const {
     // A folder that the application's package alone installs names its data too: Firefox
     // ESR's package installs /usr/lib/mozilla, and keeps ~/.mozilla and ~/.cache/mozilla.
     // Only the package manager can tell that no other package shares the folder.
-    if (app.kind == AppKind::package && !app.package.isEmpty() && !stop.stop_requested()) {
-        const QStringList names = homeNamesAlsoInstalled(software);
-        QStringList paths;
-        for (const QString& n : names) paths << software.value(n);
-        const QHash<QString, QStringList> owning = platform::packagesOwning(paths, stop);
-        for (const QString& n : names) {
-            bool own = true;
-            for (const QString& path : software.value(n)) {
-                const QStringList by = owning.value(path);
-                own = own && by.size() == 1 && by.first().section(QLatin1Char(':'), 0, 0) == app.package;
-            }
-            if (own) o.packageFolderKeys_ << n;
-        }
-    }
-    return o;
+    QStringList out;
+    if (app.kind != AppKind::package || app.package.isEmpty() || !folderOwners) return out;
+    for (const QString& n : homeDataNames())
+        if (softwareFolders.contains(n) && ownPackageFolder(app, n)) out << n;
+    out.sort();
+    out.removeDuplicates();
+    return out;
 }
 
 bool KeyOwners::ownedElsewhere(const AppInfo& app, const QString& key) const {
     const QString low = key.toLower();
-    if (isOwnProgramName(low)) return true;
+    if (low.isEmpty() || isOwnProgramName(low)) return true;
     if (flatpaks.contains(low) && !(app.kind == AppKind::flatpak && app.package.toLower() == low)) return true;
     if (snaps.contains(low) && !(app.kind == AppKind::snap && app.package.section(QLatin1Char('_'), 0, 0).toLower() == low))
         return true;
@@ -84,12 +98,20 @@ bool KeyOwners::ownedElsewhere(const AppInfo& app, const QString& key) const {
     // application's own (its package manager's own places carry no name to check).
     if (fromMachine && !packages) return true;
     const bool packaged = app.kind == AppKind::package;
+    const QString ownPackage = packaged ? app.package.toLower() : QString();
     const QString program = QFileInfo(app.executable).fileName().toLower();
-    if (packages && packages->contains(low) && !(packaged && (low == app.package.toLower() || low == program)))
-        return true;
-    // A distribution package's own folders lie there too; for the other kinds, a folder of
-    // that name is another software's.
-    if (!packaged && softwareFolders.contains(low)) return true;
+    const bool ownName = packaged && (low == ownPackage || low == program);
+    if (!ownName) {
+        // Another package of that name, or whose name begins with it.
+        if (packages && std::any_of(packages->begin(), packages->end(), [&](const QString& p) {
+                return p != ownPackage && namedBy(p.toLower(), low);
+            }))
+            return true;
+        // A folder of installed software of that name or whose name begins with it, unless
+        // the application's own package alone ships it.
+        for (auto it = softwareFolders.cbegin(); it != softwareFolders.cend(); ++it)
+            if (namedBy(it.key(), low) && !ownPackageFolder(app, it.key())) return true;
+    }
     if (readCommands) {
         const QString own = app.executable.isEmpty() ? QString() : platform::realPath(app.executable).value_or(app.executable);
         for (const platform::CommandFile& c : platform::commandFiles(key))

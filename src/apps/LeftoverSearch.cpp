@@ -49,6 +49,9 @@ InstalledSet InstalledSet::read(std::stop_token stop) {
     for (const QSet<QString>& names : {packages.value_or(QSet<QString>()), platform::installedSnapNames(),
                                        platform::commandsOnPath(), software})
         for (const QString& n : names) s.programs.insert(n.toLower());
+    for (const QSet<QString>& names : {packages.value_or(QSet<QString>()), software})
+        for (const QString& n : names) s.packagesInOrder << n.toLower();
+    std::sort(s.packagesInOrder.begin(), s.packagesInOrder.end());
     // Installed Flatpaks own their data like launcher entries do, also the ones that
     // export no entry: ~/.var/app/<id>, ~/.config/<id>, names beginning with "<id>.".
     for (const QString& id : platform::installedFlatpakIds(stop)) s.addId(id.toLower());
@@ -59,6 +62,10 @@ bool InstalledSet::owns(const QString& name) const {
     const QString low = name.toLower();
     if (isOwnProgramName(low)) return true;
     if (ids.contains(low) || keys.contains(low) || idPrefixes.contains(low) || programs.contains(low)) return true;
+    // The names that begin with it lie right after it in order.
+    if (const auto it = std::lower_bound(packagesInOrder.cbegin(), packagesInOrder.cend(), low);
+        it != packagesInOrder.cend() && it->startsWith(low))
+        return true;
     for (qsizetype dot = low.indexOf(QLatin1Char('.')); dot > 0; dot = low.indexOf(QLatin1Char('.'), dot + 1))
         if (ids.contains(low.left(dot))) return true;
     return matcher.matches(name);

@@ -20,6 +20,7 @@ struct InstalledSet {
     QSet<QString> idPrefixes; // every identifier's leading dot-separated parts ("a.b" of "a.b.c")
     QSet<QString> programs;   // lower-cased names of installed packages, snaps, commands on
                               // PATH and folders of installed software (softwareFolders)
+    QStringList packagesInOrder;  // lower-cased names of the packages and software folders, sorted
     bool packagesKnown = true;  // false: the package manager could not tell what is installed
 
     // From the launcher's entries alone (no packages or commands), with the developers
@@ -37,7 +38,8 @@ struct InstalledSet {
     // Whether an installed application owns data under this name: it is this program's;
     // an identifier equals it, begins with it and a dot, or it begins with an identifier
     // and a dot; a key, a package, a snap, a command or a software folder equals it (any
-    // case); or the name matches an installed name (matchesInstalled).
+    // case); a package or a software folder begins with it (evolution-data-server keeps
+    // ~/.local/share/evolution); or the name matches an installed name (matchesInstalled).
     bool owns(const QString& name) const;
 };
 

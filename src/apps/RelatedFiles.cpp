@@ -211,7 +211,7 @@ QList<Leftover> relatedFiles(const AppInfo& app, const QList<QStringList>& other
     if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String("..") || id.contains(QLatin1Char('/')))
         return {};
     QStringList keys = relatedKeys(app);
-    for (const QString& k : owners.packageFolderKeys())
+    for (const QString& k : owners.packageFolderKeys(app))
         if (!keys.contains(k, Qt::CaseInsensitive)) keys << k;
     const Reasons why;
     Candidates candidates;

@@ -16,7 +16,7 @@ namespace vantrel {
 // ~/.cache, ~/.local/state and the home folder's own ~/.<key> under each key, its name
 // matched in any case; ~/.var/app/<Flatpak ID>; ~/snap/<name>;
 // ~/.config/autostart/<ID>*.desktop). Keys are relatedKeys(app) and the folders its own
-// package alone installs (owners.packageFolderKeys()). A candidate is left out when it
+// package alone installs (owners.packageFolderKeys(app)). A candidate is left out when it
 // does not exist (links followed), is a cleaning rule's own path, was found before, lies
 // at or inside a never-level location (or holds one), is one of the desktop's shared
 // places (SharedPlaces), goes by a name that other software owns (owners.ownedElsewhere),

@@ -2,6 +2,7 @@
 #include "apps/AppsVM.h"
 #include "apps/LeftoverSearch.h"
 #include "apps/RelatedFiles.h"
+#include "apps/ui/AppListPane.h"
 #include "apps/ui/LeftoversTab.h"
 #include "kit/TextLabel.h"
 #include "fixtures/AppsFixture.h"
@@ -178,6 +179,12 @@ bool selectApp(AppsFixture& f, const QString& id) {
     return false;
 }
 
+QStringList names(const QList<AppInfo>& apps) {
+    QStringList out;
+    for (const AppInfo& a : apps) out << a.name;
+    return out;
+}
+
 // Whether a folder lies where the leftover search looks (the home folder's own dot
 // folders are an application's related files only).
 bool searchedPlace(const QString& rel) {
@@ -238,6 +245,29 @@ private Q_SLOTS:
             for (const QString& rel : app.folders)
                 if (searchedPlace(rel)) QVERIFY2(offered.contains(rel), qPrintable(rel + " not offered once removed"));
         }
+    }
+
+    // Data under a name that an installed package's name or a software folder's begins
+    // with is that software's, never a leftover: evolution-data-server keeps the mail and
+    // calendars in ~/.local/share/evolution although nothing is named just evolution.
+    void namesOtherSoftwareBeginsWithAreNoLeftovers_data() {
+        QTest::addColumn<QString>("owner");  // "package:…", "system:…" or "" for none
+        QTest::newRow("a package") << "package:evolution-data-server";
+        QTest::newRow("a software folder") << "system:usr/share/evolution-data-server";
+        QTest::newRow("none") << "";
+    }
+    void namesOtherSoftwareBeginsWithAreNoLeftovers() {
+        QFETCH(QString, owner);
+        AppsFixture f;
+        const QString kind = owner.section(QLatin1Char(':'), 0, 0), name = owner.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("package")) f.pm.packages.insert(name, {});
+        if (kind == QLatin1String("system")) QVERIFY(QDir().mkpath(f.env.system() + QLatin1Char('/') + name));
+        f.env.write(QStringLiteral(".local/share/evolution/mail/inbox"), 4096);
+        f.env.write(QStringLiteral(".config/evolution/sources/x"), 4096);
+        QVERIFY(searchLeftovers(f));
+        QStringList offered = homeRelative(f.vm.leftovers(), f.env.home());
+        offered.sort();
+        QCOMPARE(offered, owner.isEmpty() ? (QStringList{".config/evolution", ".local/share/evolution"}) : QStringList{});
     }
 
     // A developer named in one word names the folders its applications keep (Mozilla's
@@ -306,6 +336,13 @@ private Q_SLOTS:
                                  << "system:usr/lib/x86_64-linux-gnu/libvirt";
         QTest::newRow("evolution") << "Evolution-3.46-x86_64.AppImage" << "appimagekit_4e5f-evolution"
                                    << ".local/share/evolution" << "package:evolution";
+        // No package, command or folder is named just evolution on a GNOME desktop: its
+        // data server's name and folders begin with it.
+        QTest::newRow("evolution-data-server") << "evolution-3.46.AppImage" << "appimagekit_4e5f-evolution"
+                                               << ".local/share/evolution" << "package:evolution-data-server";
+        QTest::newRow("evolution-data-server folder")
+            << "evolution-3.46.AppImage" << "appimagekit_4e5f-evolution" << ".local/share/evolution"
+            << "system:usr/libexec/evolution-data-server";
         QTest::newRow("pipewire") << "pipewire-1.0.AppImage" << "appimagekit_5a6b-pipewire" << ".config/pipewire"
                                   << "command:pipewire";
         QTest::newRow("wireplumber") << "wireplumber-0.4.AppImage" << "appimagekit_6c7d-wireplumber"
@@ -345,6 +382,59 @@ private Q_SLOTS:
         }
     }
 
+    // A packaged application's other keys (its one-word developer, its icon, its window
+    // class) pass the same owners as an AppImage's name: a folder of installed software that
+    // another package ships names that software's data. A folder its own package alone
+    // ships names its own.
+    void otherSoftwaresFoldersAreNoPackagedApplicationsFiles_data() {
+        QTest::addColumn<QString>("key");     // "developer=…", "icon=…" or "class=…"
+        QTest::addColumn<QString>("folder");  // home-relative
+        QTest::addColumn<QString>("owner");   // root-relative software folder "=" the package that ships it
+        QTest::newRow("developer Mozilla") << "developer=Mozilla" << ".mozilla" << "usr/lib/mozilla=firefox-esr";
+        QTest::newRow("icon libvirt") << "icon=libvirt" << ".config/libvirt"
+                                      << "usr/lib/x86_64-linux-gnu/libvirt=libvirt0";
+        QTest::newRow("window class containers") << "class=containers" << ".local/share/containers"
+                                                 << "usr/share/containers=containers-common";
+        QTest::newRow("a folder of its own package") << "class=webtoolkit" << ".config/webtoolkit"
+                                                     << "usr/share/webtoolkit=webtool";
+    }
+    void otherSoftwaresFoldersAreNoPackagedApplicationsFiles() {
+        QFETCH(QString, key);
+        QFETCH(QString, folder);
+        QFETCH(QString, owner);
+        const QString kind = key.section(QLatin1Char('='), 0, 0), value = key.section(QLatin1Char('='), 1);
+        const QString ownerPackage = owner.section(QLatin1Char('='), 1);
+        for (const bool ownerPresent : {true, false}) {
+            AppsFixture f;
+            const PathScope path(f.env.system() + QStringLiteral("/usr/bin"));
+            DebianApp app{"webtool", "webtool",
+                          {{"webtool.desktop", QStringLiteral("Name=Web Tool\nExec=@ROOT@/usr/bin/webtool %u\nIcon=%1\n"
+                                                              "StartupWMClass=%2")
+                                                   .arg(kind == QLatin1String("icon") ? value : QStringLiteral("webtool"),
+                                                        kind == QLatin1String("class") ? value : QStringLiteral("webtool"))}},
+                          {{"org.example.WebTool.metainfo.xml",
+                            metainfo("org.example.WebTool", "webtool.desktop",
+                                     kind == QLatin1String("developer") ? value : QStringLiteral("Web Tool Makers"))}},
+                          {"usr/bin/webtool"},
+                          {},
+                          {folder}};
+            if (ownerPresent || ownerPackage == app.package) {
+                app.systemFolders << owner;
+                f.pm.packages.insert(ownerPackage, {});
+            }
+            install(f, app);
+            f.env.write(folder + QStringLiteral("/data"), 4096);
+
+            QVERIFY(selectApp(f, app.id));
+            const bool offered = homeRelative(f.vm.related(), f.env.home()).contains(folder);
+            const bool own = ownerPackage == app.package || !ownerPresent;
+            QVERIFY2(offered == own, qPrintable(QStringLiteral("%1 offered: %2, another package ships it: %3")
+                                                    .arg(folder)
+                                                    .arg(offered)
+                                                    .arg(!own)));
+        }
+    }
+
     // The home folder's shared dot folders and the folders every desktop shares belong to
     // nobody: an AppImage named after one is never offered it (nor, ticked, all it holds).
     void sharedFoldersAreNobodysFiles_data() {
@@ -369,12 +459,68 @@ private Q_SLOTS:
         QVERIFY2(!offered.contains(folder), qPrintable(offered.join(u' ')));
     }
 
+    // A package manager that hangs holds neither the list nor an application's related
+    // files: each question of the load has its bound, the tab says what went unanswered,
+    // and the owners of names are read with the list, never again on a selection.
+    void hangingToolsHoldNothing_data() {
+        QTest::addColumn<QString>("tool");  // "" for none
+        QTest::addColumn<QString>("said");  // what the tab says went unanswered
+        QTest::addColumn<bool>("offered");  // the application's own folder is among its files
+        QTest::newRow("none") << "" << "" << true;
+        QTest::newRow("flatpak") << "flatpak" << "Flatpak" << true;
+        // Without the installed packages no name is sure to be the application's.
+        QTest::newRow("dpkg-query") << "dpkg-query" << "gói" << false;
+    }
+    void hangingToolsHoldNothing() {
+        QFETCH(QString, tool);
+        QFETCH(QString, said);
+        QFETCH(bool, offered);
+        AppsFixture f;
+        f.vm.setToolLimit(std::chrono::milliseconds(100));
+        if (!tool.isEmpty()) f.pm.hang(tool);
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Drawbox-1.2-x86_64.AppImage"));
+        writeEntry(f.apps, QStringLiteral("appimagekit_1a2b-drawbox.desktop"), QStringLiteral("Name=Drawbox\nExec=") + image);
+        const QString gimp =
+            writeEntry(f.env.dataDirs() + QStringLiteral("/applications"), QStringLiteral("gimp.desktop"),
+                       QStringLiteral("Name=GIMP\nExec=/bin/true"));
+        f.pm.owners.insert(gimp, QStringLiteral("gimp"));
+        f.pm.packages.insert(QStringLiteral("gimp"), {QStringLiteral("2.10"), 21000, QStringLiteral("optional")});
+        f.env.write(QStringLiteral(".config/drawbox/settings"), 4096);
+        AppListPane pane(f.vm);
+
+        QVERIFY(selectApp(f, QStringLiteral("appimagekit_1a2b-drawbox")));
+        QCOMPARE(names(f.vm.apps()), (QStringList{QStringLiteral("Drawbox"), QStringLiteral("GIMP")}));
+        QCOMPARE(f.vm.unreadNote().isEmpty(), said.isEmpty());
+        QVERIFY2(f.vm.unreadNote().contains(said), qPrintable(f.vm.unreadNote()));
+        pane.refresh();
+        QCOMPARE(pane.unreadNote()->isVisibleTo(&pane), !said.isEmpty());
+        QCOMPARE(pane.unreadNote()->text(), f.vm.unreadNote());
+
+        const QString folder = f.env.home() + QStringLiteral("/.config/drawbox");
+        const auto relatedPaths = [&f] {
+            QStringList out;
+            for (const Leftover& l : f.vm.related()) out << l.path;
+            return out;
+        };
+        QCOMPARE(relatedPaths().contains(folder), offered);
+        // Selecting again, and another application, asks no package manager.
+        const QStringList asked = f.pm.calls();
+        for (const QString& id : {QStringLiteral("gimp"), QStringLiteral("appimagekit_1a2b-drawbox")})
+            for (const AppInfo& a : f.vm.apps())
+                if (a.bundleID == id) {
+                    f.vm.select(a);
+                    QTRY_VERIFY(!f.vm.relatedLoading());
+                }
+        QCOMPARE(f.pm.calls(), asked);
+        QCOMPARE(relatedPaths().contains(folder), offered);
+    }
+
     // When the installed packages cannot be read (dpkg-query fails, runs out of time,
     // writes more than its bound, is missing or answers no list), no folder that a package
     // may own is a leftover and the tab says why; Flatpak data that is gone still is.
     void unknownPackagesLeaveNothingToGuess_data() {
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("how");  // 0 answered, 1 timed out, 2 too long, 3 missing, 4 garbage
+        QTest::addColumn<int>("how");  // 0 answered, 1 timed out, 2 too long, 3 missing, 4 garbage, 5 nothing, 6 blank lines
         QTest::addColumn<bool>("known");
         QTest::newRow("answers") << 0 << 0 << true;
         QTest::newRow("fails") << 2 << 0 << false;
@@ -382,6 +528,9 @@ private Q_SLOTS:
         QTest::newRow("floods") << -1 << 2 << false;
         QTest::newRow("missing") << -1 << 3 << false;
         QTest::newRow("not a list") << 0 << 4 << false;
+        // A Debian system always has packages: an empty list is no answer.
+        QTest::newRow("prints nothing") << 0 << 5 << false;
+        QTest::newRow("prints blank lines") << 0 << 6 << false;
     }
     void unknownPackagesLeaveNothingToGuess() {
         QFETCH(int, status);
@@ -395,6 +544,8 @@ private Q_SLOTS:
         answer.tooLong = how == 2;
         answer.missing = how == 3;
         if (how == 4) answer.output = "dpkg-query: error: unknown option\n";
+        if (how == 5) answer.output.clear();
+        if (how == 6) answer.output = "\n  \n\n";
         f.pm.packageList = answer;
         f.env.mkdir(QStringLiteral(".config/gonetool/x"));
         f.env.mkdir(QStringLiteral(".cache/gonetool/x"));

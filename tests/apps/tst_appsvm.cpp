@@ -339,6 +339,57 @@ private Q_SLOTS:
         for (const QString& file : files) QVERIFY(file.endsWith(QStringLiteral(".desktop")));
     }
 
+    // A theme's icons are never an application's files: only those its own integration
+    // wrote (the user's hicolor theme and pixmaps folder) go with it, and none of a name
+    // that a theme or a package provides too (folder, firefox).
+    void themeIconsAreNoApplicationsFiles_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QStringList>("files");  // relative to the fixture's root: home/… or root/…
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("its own integration's")
+            << "tool"
+            << QStringList{"home/.local/share/icons/hicolor/48x48/apps/tool.png",
+                           "home/.local/share/icons/hicolor/scalable/apps/tool.svg", "home/.local/share/pixmaps/tool.xpm"}
+            << QStringList{"home/.local/share/icons/hicolor/48x48/apps/tool.png",
+                           "home/.local/share/icons/hicolor/scalable/apps/tool.svg", "home/.local/share/pixmaps/tool.xpm"};
+        QTest::newRow("a theme of the user's")
+            << "folder"
+            << QStringList{"home/.local/share/icons/Papirus/48x48/places/folder.svg",
+                           "home/.local/share/icons/Papirus-Dark/16x16/places/folder.svg",
+                           "home/.local/share/icons/hicolor/48x48/places/folder.png"}
+            << QStringList{};
+        QTest::newRow("a theme in ~/.icons") << "tool"
+                                             << QStringList{"home/.icons/Flat/apps/32/tool.png",
+                                                            "home/.local/share/icons/hicolor/32x32/apps/tool.png"}
+                                             << QStringList{};
+        QTest::newRow("a package's hicolor icon") << "firefox"
+                                                  << QStringList{"root/usr/share/icons/hicolor/48x48/apps/firefox.png",
+                                                                 "home/.local/share/icons/hicolor/48x48/apps/firefox.png"}
+                                                  << QStringList{};
+        QTest::newRow("a package's pixmap") << "tool"
+                                            << QStringList{"root/usr/share/pixmaps/tool.png",
+                                                           "home/.local/share/pixmaps/tool.png"}
+                                            << QStringList{};
+    }
+    void themeIconsAreNoApplicationsFiles() {
+        QFETCH(QString, icon);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, offered);
+        Fixture f;
+        const QString root = f.env.root() + QLatin1Char('/');
+        for (const QString& file : files) QVERIFY(writeFile(root + file, 10));
+        const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
+        writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"),
+                   QStringLiteral("Name=Tool\nExec=%1\nIcon=%2").arg(image, icon));
+        QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
+        QStringList found = launcherFiles(*f.vm.selected(), f.vm.apps());
+        found.removeIf([](const QString& path) { return path.endsWith(QLatin1String(".desktop")); });
+        for (QString& path : found) path = path.mid(root.size());
+        found.sort();
+        offered.sort();
+        QCOMPARE(found, offered);
+    }
+
     // The user's launcher entry and its icon go with an application only when the data
     // folder that holds them lies in the home: a data folder elsewhere (XDG_DATA_HOME on
     // a shared disk) holds files that are not the user's own to remove.

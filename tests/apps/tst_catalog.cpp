@@ -1,5 +1,6 @@
 #include "apps/AppCatalog.h"
 #include "apps/AppFactsTexts.h"
+#include "apps/AppsVM.h"
 #include "apps/VendorSections.h"
 #include "storage/MeasureDisk.h"
 #include "engine/ScanProbes.h"
@@ -72,7 +73,8 @@ private Q_SLOTS:
         const QString core = writeEntry(sys, QStringLiteral("xterm.desktop"), QStringLiteral("Name=XTerm\nExec=/bin/true"));
         writeEntry(sys, QStringLiteral("loose.desktop"), QStringLiteral("Name=Loose\nExec=/bin/sh"));
         writeEntry(sys, QStringLiteral("hidden.desktop"), QStringLiteral("Name=Hidden\nExec=/bin/true\nNoDisplay=true"));
-        pm.owners = {{gimp, QStringLiteral("gimp")}, {files, QStringLiteral("nautilus")}, {core, QStringLiteral("xterm")}};
+        // dpkg names a Multi-Arch package with its architecture: the package is gimp.
+        pm.owners = {{gimp, QStringLiteral("gimp:amd64")}, {files, QStringLiteral("nautilus")}, {core, QStringLiteral("xterm")}};
         pm.packages = {{QStringLiteral("gimp"), {QStringLiteral("2.10"), 21000, QStringLiteral("optional")}},
                        {QStringLiteral("nautilus"), {QStringLiteral("43"), 9000, QStringLiteral("optional")}},
                        {QStringLiteral("xterm"), {QStringLiteral("379"), 1500, QStringLiteral("important")}}};
@@ -116,27 +118,31 @@ private Q_SLOTS:
         QCOMPARE(g->path, gimp);
         QCOMPARE(g->kb, qint64(21000));
         QCOMPARE(g->version, QStringLiteral("2.10"));
+        QCOMPARE(AppsVM::removalCommand(*g), QStringLiteral("sudo apt remove -- gimp"));
         QVERIFY(!g->system);
         QVERIFY(byId(apps, QStringLiteral("files"))->system);  // the desktop's file manager
         QVERIFY(byId(apps, QStringLiteral("xterm"))->system);  // an important package
         QCOMPARE(byId(apps, QStringLiteral("loose"))->kind, AppKind::other);
 
-        // The package manager is asked once for all entries, and once for their packages.
-        int owners = 0, facts = 0;
+        // The package manager is asked once for all entries, once for their packages, and
+        // once for every installed package (the owners of names, read with the list).
+        int owners = 0, facts = 0, installed = 0;
         for (const QString& c : pm.calls()) {
-            owners += c.startsWith(QLatin1String("dpkg-query -S")) ? 1 : 0;
-            facts += c.startsWith(QLatin1String("dpkg-query -W")) ? 1 : 0;
+            owners += c.startsWith(QLatin1String("dpkg-query -S")) && c.contains(QLatin1String(".desktop")) ? 1 : 0;
+            facts += c.startsWith(QLatin1String("dpkg-query -W")) && c.contains(QLatin1String(" -- ")) ? 1 : 0;
+            installed += c.startsWith(QLatin1String("dpkg-query -W")) && !c.contains(QLatin1String(" -- ")) ? 1 : 0;
         }
         QCOMPARE(owners, 1);
         QCOMPARE(facts, 1);
+        QCOMPARE(installed, 1);
 
         // The scan's installed names come from the same launcher: the orphan test knows them.
-        const QStringList installed = installedApps();
-        QVERIFY(installed.contains(QStringLiteral("zotero")));
-        QVERIFY(installed.contains(QStringLiteral("zoom.us")));
-        QVERIFY(matchesInstalled(QStringLiteral("Zotero"), installed));
-        QVERIFY(matchesInstalled(QStringLiteral("gimp-2.10"), installed));
-        QVERIFY(!matchesInstalled(QStringLiteral("OrphanData"), installed));
+        const QStringList launcher = installedApps();
+        QVERIFY(launcher.contains(QStringLiteral("zotero")));
+        QVERIFY(launcher.contains(QStringLiteral("zoom.us")));
+        QVERIFY(matchesInstalled(QStringLiteral("Zotero"), launcher));
+        QVERIFY(matchesInstalled(QStringLiteral("gimp-2.10"), launcher));
+        QVERIFY(!matchesInstalled(QStringLiteral("OrphanData"), launcher));
     }
 
     // Last use is the program's access time; none where the file system keeps none.

@@ -36,12 +36,13 @@ private Q_SLOTS:
         QCOMPARE(calls[0].mid(3), files);
         QCOMPARE(owners.size(), 2);
         QCOMPARE(owners.value(files[0]), QStringLiteral("gimp"));
-        QCOMPARE(owners.value(files[1]), QStringLiteral("libreoffice-calc:amd64"));
+        // A Multi-Arch package is named without its architecture.
+        QCOMPARE(owners.value(files[1]), QStringLiteral("libreoffice-calc"));
         QVERIFY(platform::packageOwners({}).isEmpty());
         QCOMPARE(calls.size(), 1);  // nothing asked: no query
         // Every package that ships a path, not only the first.
-        const auto all = platform::packagesOwning(files);
-        QCOMPARE(all.value(files[1]), (QStringList{QStringLiteral("libreoffice-calc:amd64"), QStringLiteral("libreoffice-core")}));
+        const auto all = platform::packagesOwning(files).value_or(QHash<QString, QStringList>());
+        QCOMPARE(all.value(files[1]), (QStringList{QStringLiteral("libreoffice-calc"), QStringLiteral("libreoffice-core")}));
         QCOMPARE(all.value(files[0]), QStringList{QStringLiteral("gimp")});
         QVERIFY(!all.contains(files[2]));
     }
@@ -81,10 +82,11 @@ private Q_SLOTS:
         const auto facts = platform::packageFacts(
             {QStringLiteral("gimp"), QStringLiteral("libreoffice-calc"), QStringLiteral("coreutils")});
         QCOMPARE(runs, 1);
-        QCOMPARE(facts.value(QStringLiteral("gimp")).version, QStringLiteral("2.10.34-1"));
-        QCOMPARE(facts.value(QStringLiteral("gimp")).installedKB, qint64(21000));
-        QCOMPARE(facts.value(QStringLiteral("libreoffice-calc")).installedKB, qint64(35000));
-        QCOMPARE(facts.value(QStringLiteral("coreutils")).priority, QStringLiteral("required"));
+        QVERIFY(facts);
+        QCOMPARE(facts->value(QStringLiteral("gimp")).version, QStringLiteral("2.10.34-1"));
+        QCOMPARE(facts->value(QStringLiteral("gimp")).installedKB, qint64(21000));
+        QCOMPARE(facts->value(QStringLiteral("libreoffice-calc")).installedKB, qint64(35000));
+        QCOMPARE(facts->value(QStringLiteral("coreutils")).priority, QStringLiteral("required"));
     }
 
     // A query that runs out of time or cannot start answers nothing.

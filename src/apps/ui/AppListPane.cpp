@@ -50,6 +50,9 @@ AppListPane::AppListPane(AppsVM& vm, QWidget* parent) : QWidget(parent), vm_(vm)
     leftOut_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow,
                              QStringLiteral("exclamationmark.triangle"), c);
     column->addWidget(paddedIn(leftOut_, 6, c));
+    unread_ = new TextLabel(QString(), textFont(TextStyle::caption), Theme::yellow,
+                            QStringLiteral("exclamationmark.triangle"), c);
+    column->addWidget(paddedIn(unread_, 6, c));
 
     area_ = new QWidget(c);
     auto* areaColumn = new QVBoxLayout(area_);
@@ -102,6 +105,9 @@ void AppListPane::refresh() {
     leftOut_->parentWidget()->setVisible(!loading && tab == AppTab::vendor && leftOut > 0);
     leftOut_->setText(Vantrel::tr("Bỏ qua %n tệp siêu dữ liệu vượt giới hạn đọc: một số app có thể thiếu nhà phát hành.",
                                   nullptr, leftOut));
+    const QString unread = vm_.unreadNote();
+    unread_->parentWidget()->setVisible(!loading && !unread.isEmpty());
+    unread_->setText(unread);
     rows_->setApps(loading ? QList<AppInfo>{} : visible, tab == AppTab::vendor, vm_.selectedID(), platform::now());
     list_->setVisible(!loading && !visible.isEmpty());
 }

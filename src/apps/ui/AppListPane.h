@@ -10,7 +10,8 @@ class TextLabel;
 
 // The left pane of the applications page: the number and total size of the applications
 // the filters leave, over a scrolling area of a fixed height that holds, in this order of
-// precedence (under a note on the vendor tab when the load left metadata files out), the
+// precedence (under a note on the vendor tab when the load left metadata files out, and a
+// note on every tab when it could not read what the package managers know), the
 // indicator while the list loads, the rows grouped by vendor on that tab
 // (nothing when none is left), or the flat rows with the empty text of the tab. A click
 // on a row selects the application in the model.
@@ -26,6 +27,7 @@ public:
     void setPaneHeight(int height);
 
     ScrollingListView* list() const { return list_; }
+    TextLabel* unreadNote() const { return unread_; }
     AppRowsModel* rows() const { return rows_; }
 
 Q_SIGNALS:
@@ -36,6 +38,7 @@ private:
     TextLabel* count_;
     TextLabel* total_;
     TextLabel* leftOut_;
+    TextLabel* unread_;
     QWidget* area_;
     QWidget* loading_;
     TextLabel* noneUnused_;

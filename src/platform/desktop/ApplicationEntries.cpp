@@ -10,6 +10,9 @@
 #include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vantrel::platform {
 
@@ -138,22 +141,45 @@ struct BundlePlace {
     QString real;
 };
 
+// The other bundles' paths as reached and where they lead, in text order with the bundle
+// each belongs to: the paths inside a folder are those that begin with it and a "/", one
+// run of this order.
+class BundleIndex {
+public:
+    explicit BundleIndex(const QList<BundlePlace>& bundles) {
+        for (const BundlePlace& b : bundles) {
+            paths_.push_back({b.path, b.path});
+            if (b.real != b.path) paths_.push_back({b.real, b.path});
+        }
+        std::sort(paths_.begin(), paths_.end());
+    }
+    // Whether a bundle other than `own` lies strictly inside the folder.
+    bool holdsOther(const QString& folder, const QString& own) const {
+        if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) {
+            // The root or no folder at all: whatever is inside it, found the plain way.
+            return std::any_of(paths_.begin(), paths_.end(),
+                               [&](const auto& p) { return p.second != own && isInside(p.first, folder); });
+        }
+        const QString prefix = folder + QLatin1Char('/');
+        for (auto it = std::lower_bound(paths_.begin(), paths_.end(), std::pair{prefix, QString()});
+             it != paths_.end() && it->first.startsWith(prefix); ++it)
+            if (it->second != own) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> paths_;  // path, the bundle it belongs to
+};
+
 // Whether a folder bundle is wider than one application: the home folder or an
 // application folder (or a folder holding one), or a folder that holds another entry's
 // bundle. Tested on the path as reached and where it leads; `places` are the home and
 // application folders, `others` every other folder or AppImage bundle.
-bool wideBundle(const BundlePlace& b, const QList<BundlePlace>& places, const QList<BundlePlace>& others) {
-    const auto holds = [&b](const QString& path, bool strictly) {
-        if (strictly) return isInside(path, b.path) || isInside(path, b.real);
-        return isAtOrInside(path, b.path) || isAtOrInside(path, b.real);
-    };
+bool wideBundle(const BundlePlace& b, const QList<BundlePlace>& places, const BundleIndex& others) {
     for (const BundlePlace& place : places)
-        if (holds(place.path, false) || holds(place.real, false)) return true;
-    for (const BundlePlace& o : others) {
-        if (o.path == b.path) continue;
-        if (holds(o.path, true) || holds(o.real, true)) return true;
-    }
-    return false;
+        for (const QString& at : {place.path, place.real})
+            if (isAtOrInside(at, b.path) || isAtOrInside(at, b.real)) return true;
+    return others.holdsOther(b.path, b.path) || others.holdsOther(b.real, b.path);
 }
 
 // An AppImage bundle must be a file and a folder bundle one application's own folder;
@@ -168,15 +194,21 @@ void dropWideBundles(QList<ApplicationEntry>& entries) {
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ApplicationEntry& e = entries[i];
         if (e.bundle.isEmpty() || e.kind == InstallKind::flatpak) continue;
-        others << BundlePlace{e.bundle, realPath(e.bundle).value_or(e.bundle)};
+        others << BundlePlace{e.bundle, e.bundle};
     }
+    // Where each leads, resolved in parallel.
+    parallelFor(int(others.size()), [&others](int i) {
+        BundlePlace& b = others[i];
+        b.real = realPath(b.path).value_or(b.path);
+    });
+    const BundleIndex index(others);
     QList<bool> wide(entries.size(), false);
     qsizetype next = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ApplicationEntry& e = entries[i];
         if (e.bundle.isEmpty() || e.kind == InstallKind::flatpak) continue;
         const BundlePlace& b = others[next++];
-        if (e.kind == InstallKind::folder) wide[i] = wideBundle(b, places, others);
+        if (e.kind == InstallKind::folder) wide[i] = wideBundle(b, places, index);
         if (e.kind == InstallKind::appImage) {
             const auto facts = resolvedFactsOf(e.bundle);
             wide[i] = facts && facts->isDirectory();

@@ -208,13 +208,21 @@ std::optional<QStringList> DesktopEntry::splitExecChecked(const QString& exec) {
     return args;
 }
 
-QStringList applicationEntryDirs() {
-    QStringList dirs{userDataHome() + QStringLiteral("/applications")};
+QStringList systemDataDirs() {
+    QStringList dirs;
     QString dataDirs = QString::fromLocal8Bit(qgetenv("XDG_DATA_DIRS"));
     if (dataDirs.isEmpty()) dataDirs = QStringLiteral("/usr/local/share:/usr/share");
     for (QString d : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         if (!d.startsWith(QLatin1Char('/'))) continue;  // relative folders are ignored
         while (d.size() > 1 && d.endsWith(QLatin1Char('/'))) d.chop(1);
+        if (!dirs.contains(d)) dirs << d;
+    }
+    return dirs;
+}
+
+QStringList applicationEntryDirs() {
+    QStringList dirs{userDataHome() + QStringLiteral("/applications")};
+    for (const QString& d : systemDataDirs()) {
         const QString apps = d + QStringLiteral("/applications");
         if (!dirs.contains(apps)) dirs << apps;
     }

@@ -60,8 +60,12 @@ struct DesktopEntryFile {
     QString path;
 };
 
+// The system's data folders in precedence order: the absolute folders of XDG_DATA_DIRS
+// (/usr/local/share:/usr/share when unset), each once, without a trailing "/".
+QStringList systemDataDirs();
+
 // The "applications" folders in precedence order: under XDG_DATA_HOME (~/.local/share when
-// unset), then under each folder of XDG_DATA_DIRS (/usr/local/share:/usr/share when unset).
+// unset), then under each of systemDataDirs().
 QStringList applicationEntryDirs();
 
 // The "*.desktop" files of one folder and its sub-folders, in name order, with their IDs.

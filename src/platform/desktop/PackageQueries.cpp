@@ -14,21 +14,28 @@ namespace vantrel::platform {
 
 namespace {
 
-RawProcessResult query(const QString& tool, const QStringList& args, std::stop_token stop) {
-    return runRaw(toolPath(tool), args, RunOptions{true, packageQueryLimit, std::move(stop)});
+RawProcessResult query(const QString& tool, const QStringList& args, std::stop_token stop,
+                       std::chrono::milliseconds limit = packageQueryLimit) {
+    return runRaw(toolPath(tool), args, RunOptions{true, limit, std::move(stop)});
 }
 
 bool finished(const RawProcessResult& r) { return !r.timedOut && !r.stopped && r.status != -1; }
 
+// A package as dpkg names it, without the architecture a Multi-Arch package carries
+// ("libreoffice-calc:amd64" is the package libreoffice-calc).
+QString withoutArchitecture(const QString& name) { return name.section(QLatin1Char(':'), 0, 0); }
+
 }  // namespace
 
-QHash<QString, QStringList> packagesOwning(const QStringList& paths, std::stop_token stop) {
+std::optional<QHash<QString, QStringList>> packagesOwning(const QStringList& paths, std::stop_token stop,
+                                                          std::chrono::milliseconds limit) {
     QHash<QString, QStringList> owners;
     if (paths.isEmpty()) return owners;
     // Unowned paths make dpkg-query end with status 1 and a note on its errors; the lines
     // of the owned ones still count.
-    const RawProcessResult r = query(QStringLiteral("dpkg-query"), QStringList{QStringLiteral("-S"), QStringLiteral("--")} + paths, stop);
-    if (!finished(r)) return owners;
+    const RawProcessResult r =
+        query(QStringLiteral("dpkg-query"), QStringList{QStringLiteral("-S"), QStringLiteral("--")} + paths, stop, limit);
+    if (!finished(r) || r.tooLong) return std::nullopt;
     const QSet<QString> asked(paths.begin(), paths.end());
     for (const QByteArray& raw : r.output.split('\n')) {
         // "pkg[:arch][, pkg2]: /path"
@@ -43,21 +50,23 @@ QHash<QString, QStringList> packagesOwning(const QStringList& paths, std::stop_t
                 packages.clear();  // not dpkg's form: trust none of the line
                 break;
             }
-            packages << name;
+            const QString package = withoutArchitecture(name);
+            if (!packages.contains(package)) packages << package;
         }
         if (!packages.isEmpty()) owners.insert(path, packages);
     }
     return owners;
 }
 
-QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop) {
+QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop, std::chrono::milliseconds limit) {
     QHash<QString, QString> owners;
-    const QHash<QString, QStringList> all = packagesOwning(files, std::move(stop));
+    const QHash<QString, QStringList> all = packagesOwning(files, std::move(stop), limit).value_or(QHash<QString, QStringList>());
     for (auto it = all.cbegin(); it != all.cend(); ++it) owners.insert(it.key(), it.value().first());
     return owners;
 }
 
-QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop_token stop) {
+std::optional<QHash<QString, PackageFacts>> packageFacts(const QStringList& packages, std::stop_token stop,
+                                                         std::chrono::milliseconds limit) {
     QHash<QString, PackageFacts> facts;
     if (packages.isEmpty()) return facts;
     const RawProcessResult r = query(
@@ -65,24 +74,24 @@ QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop
         QStringList{QStringLiteral("-W"), QStringLiteral("-f=${binary:Package}\t${Version}\t${Installed-Size}\t${Priority}\n"),
                     QStringLiteral("--")} +
             packages,
-        stop);
-    if (!finished(r)) return facts;
+        stop, limit);
+    if (!finished(r) || r.tooLong) return std::nullopt;
     const QSet<QString> asked(packages.begin(), packages.end());
     for (const QByteArray& raw : r.output.split('\n')) {
         const QList<QByteArray> f = raw.split('\t');
         if (f.size() < 4) continue;
         QString name = QString::fromUtf8(f[0]);
         // An answer for "pkg:amd64" belongs to the "pkg" asked, and the other way round.
-        if (!asked.contains(name)) name = name.section(QLatin1Char(':'), 0, 0);
+        if (!asked.contains(name)) name = withoutArchitecture(name);
         if (!asked.contains(name)) continue;
         facts.insert(name, PackageFacts{QString::fromUtf8(f[1]), f[2].trimmed().toLongLong(), QString::fromUtf8(f[3]).trimmed()});
     }
     return facts;
 }
 
-std::optional<QSet<QString>> installedPackageNames(std::stop_token stop) {
+std::optional<QSet<QString>> installedPackageNames(std::stop_token stop, std::chrono::milliseconds limit) {
     const RawProcessResult r =
-        query(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Package}\n")}, stop);
+        query(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Package}\n")}, stop, limit);
     if (!finished(r) || r.tooLong || r.status != 0) return std::nullopt;
     static const QRegularExpression packageName(QStringLiteral("^[a-z0-9][a-z0-9+.-]+(?::[a-z0-9-]+)?$"));
     QSet<QString> names;
@@ -91,8 +100,10 @@ std::optional<QSet<QString>> installedPackageNames(std::stop_token stop) {
         if (line.isEmpty()) continue;
         // An answer that is not a list of packages says nothing about what is installed.
         if (!packageName.match(line).hasMatch()) return std::nullopt;
-        names.insert(line.section(QLatin1Char(':'), 0, 0));
+        names.insert(withoutArchitecture(line));
     }
+    // A Debian system always has packages installed: an empty list tells nothing.
+    if (names.isEmpty()) return std::nullopt;
     return names;
 }
 
@@ -102,10 +113,11 @@ QHash<QString, QStringList> softwareFolders() {
     for (const char* r : {"/usr/lib", "/usr/lib64", "/usr/libexec", "/usr/share", "/usr/local/lib", "/usr/local/share", "/opt"})
         roots << underRoot(QString::fromLatin1(r));
     // The multiarch folders of /usr/lib hold libraries' own folders too.
-    for (const QString& n : QDir(roots.first()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    // Listed in the file system's order: a name's folders are kept in the roots' order.
+    for (const QString& n : QDir(roots.first()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort))
         if (n.contains(QLatin1String("-linux-"))) roots << roots.first() + QLatin1Char('/') + n;
     for (const QString& root : roots)
-        for (const QString& n : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& n : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort))
             folders[n.toLower()] << root + QLatin1Char('/') + n;
     return folders;
 }
@@ -144,12 +156,17 @@ QList<CommandFile> commandFiles(const QString& name) {
 }
 
 QHash<QString, QString> flatpakVersions(std::stop_token stop) {
+    return flatpakList(std::move(stop)).value_or(QHash<QString, QString>());
+}
+
+std::optional<QHash<QString, QString>> flatpakList(std::stop_token stop, std::chrono::milliseconds limit) {
     QHash<QString, QString> versions;
     const RawProcessResult r = query(QStringLiteral("flatpak"),
                                      {QStringLiteral("list"), QStringLiteral("--app"),
                                       QStringLiteral("--columns=application,version")},
-                                     stop);
-    if (!finished(r) || r.status != 0) return versions;
+                                     stop, limit);
+    if (r.missing) return versions;  // no Flatpak on this machine
+    if (!finished(r) || r.tooLong || r.status != 0) return std::nullopt;
     for (const QByteArray& raw : r.output.split('\n')) {
         const QList<QByteArray> f = raw.split('\t');
         if (f.isEmpty() || f[0].trimmed().isEmpty()) continue;
@@ -159,14 +176,19 @@ QHash<QString, QString> flatpakVersions(std::stop_token stop) {
     return versions;
 }
 
-QSet<QString> installedFlatpakIds(std::stop_token stop) {
+QSet<QString> flatpakFolderIds() {
     QSet<QString> ids;
-    const QHash<QString, QString> listed = flatpakVersions(stop);
-    for (auto it = listed.cbegin(); it != listed.cend(); ++it) ids.insert(it.key());
     for (const QString& installation : {flatpakUserInstallation(), flatpakSystemInstallation()}) {
         const QDir apps(installation + QStringLiteral("/app"));
         for (const QString& n : apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) ids.insert(n);
     }
+    return ids;
+}
+
+QSet<QString> installedFlatpakIds(std::stop_token stop) {
+    QSet<QString> ids = flatpakFolderIds();
+    const QHash<QString, QString> listed = flatpakVersions(stop);
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) ids.insert(it.key());
     return ids;
 }
 

@@ -13,17 +13,21 @@ namespace vantrel::platform {
 
 // Questions to the package managers, through the replaceable process runner, each with a
 // time limit and a stop. A tool that is missing, fails, runs out of time or is stopped
-// gives an empty answer: nothing is then taken for installed through it.
+// gives an empty answer: nothing is then taken for installed through it. Package names
+// are read without their architecture qualifier (":amd64"), as the package is named.
 
 inline constexpr std::chrono::milliseconds packageQueryLimit = std::chrono::seconds(60);
 
 // The distribution package that owns each of the files, in one `dpkg-query -S` for all
 // of them. Files that no package owns are missing from the answer.
-QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop = {});
+QHash<QString, QString> packageOwners(const QStringList& files, std::stop_token stop = {},
+                                      std::chrono::milliseconds limit = packageQueryLimit);
 
 // Every package that owns each of the paths (a folder is often shipped by several), in
-// one `dpkg-query -S`. Paths that no package owns are missing from the answer.
-QHash<QString, QStringList> packagesOwning(const QStringList& paths, std::stop_token stop = {});
+// one `dpkg-query -S`. Paths that no package owns are missing from the answer; nothing
+// when the tool did not answer (missing, ran out of time, stopped, wrote past its bound).
+std::optional<QHash<QString, QStringList>> packagesOwning(const QStringList& paths, std::stop_token stop = {},
+                                                          std::chrono::milliseconds limit = packageQueryLimit);
 
 struct PackageFacts {
     QString version;
@@ -32,13 +36,16 @@ struct PackageFacts {
 };
 
 // Version, installed size and priority of each package, in one `dpkg-query -W` for all.
-QHash<QString, PackageFacts> packageFacts(const QStringList& packages, std::stop_token stop = {});
+// Nothing when the tool did not answer.
+std::optional<QHash<QString, PackageFacts>> packageFacts(const QStringList& packages, std::stop_token stop = {},
+                                                         std::chrono::milliseconds limit = packageQueryLimit);
 
 // The names of every installed distribution package (architecture qualifiers dropped), in
 // one `dpkg-query -W`. Nothing (the set is unknown, not empty) when the tool is missing,
-// fails, runs out of time, is stopped, writes more than its bound, or answers a line that
-// is no package name.
-std::optional<QSet<QString>> installedPackageNames(std::stop_token stop = {});
+// fails, runs out of time, is stopped, writes more than its bound, answers a line that is
+// no package name, or names no package at all (a Debian system always has some).
+std::optional<QSet<QString>> installedPackageNames(std::stop_token stop = {},
+                                                   std::chrono::milliseconds limit = packageQueryLimit);
 
 // The folders where installed software keeps its own files, by lower-cased name: the
 // sub-folders of /usr/lib (and its multiarch folders such as x86_64-linux-gnu), /usr/lib64,
@@ -64,10 +71,18 @@ QList<CommandFile> commandFiles(const QString& name);
 
 // Version of every installed Flatpak application by ID, in one `flatpak list`.
 QHash<QString, QString> flatpakVersions(std::stop_token stop = {});
+// The same; nothing when the tool is installed but did not answer (failed, ran out of
+// time, stopped, wrote past its bound). A missing tool lists no application.
+std::optional<QHash<QString, QString>> flatpakList(std::stop_token stop = {},
+                                                   std::chrono::milliseconds limit = packageQueryLimit);
+
+// The IDs of the Flatpak applications installed in the user's and the system's
+// installations, by their application folders.
+QSet<QString> flatpakFolderIds();
 
 // The IDs of the installed Flatpak applications: those `flatpak list` names, and the
-// application folders of the user's and the system's installations (so an installed
-// Flatpak counts even when the tool cannot be asked or exports no launcher entry).
+// application folders of the installations (so an installed Flatpak counts even when the
+// tool cannot be asked or exports no launcher entry).
 QSet<QString> installedFlatpakIds(std::stop_token stop = {});
 
 // Whether `flatpak info` still finds the application in that installation.

@@ -29,7 +29,7 @@ constexpr milliseconds longestLimit = std::chrono::hours(24 * 365);
 // has one set.
 struct Injection {
     std::mutex mutex;
-    Runner* runner = nullptr;
+    BoundedRunner* runner = nullptr;
     // Calls of the runner under way: a runner is replaced only once they have returned,
     // since it usually reaches into the test's own objects.
     std::atomic<int> calls{0};
@@ -43,7 +43,7 @@ Injection& injection() {
 
 // A copy of the test's runner, counted as a call under way until it is destroyed.
 struct InjectedCall {
-    Runner runner;
+    BoundedRunner runner;
     InjectedCall() {
         Injection& i = injection();
         std::lock_guard lock(i.mutex);
@@ -146,7 +146,7 @@ RawProcessResult runRawWatched(const QString& tool, const QStringList& args, con
                                const std::function<void()>& whileRunning) {
     if (const InjectedCall call; call.runner) {
         if (options.stop.stop_requested()) return {.status = -1, .output = {}, .timedOut = false, .stopped = true};
-        RawProcessResult r = call.runner(tool, args, options.discardErrors);
+        RawProcessResult r = call.runner(tool, args, options);
         if (r.output.size() > options.outputLimit) {
             r.output.truncate(options.outputLimit);
             r.status = -1;
@@ -227,8 +227,17 @@ RawProcessResult runDirect(const QString& tool, const QStringList& args, bool di
 }
 
 void setRunnerForTesting(Runner runner) {
-    Runner* fresh = runner ? new Runner(std::move(runner)) : nullptr;
-    Runner* old = nullptr;
+    BoundedRunner bounded;
+    if (runner)
+        bounded = [runner = std::move(runner)](const QString& tool, const QStringList& args, const RunOptions& options) {
+            return runner(tool, args, options.discardErrors);
+        };
+    setBoundedRunnerForTesting(std::move(bounded));
+}
+
+void setBoundedRunnerForTesting(BoundedRunner runner) {
+    BoundedRunner* fresh = runner ? new BoundedRunner(std::move(runner)) : nullptr;
+    BoundedRunner* old = nullptr;
     {
         Injection& i = injection();
         std::lock_guard lock(i.mutex);

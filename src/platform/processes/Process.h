@@ -79,5 +79,9 @@ RawProcessResult runDirect(const QString& tool, const QStringList& args, bool di
 // honour the time limit delegates to runDirect.
 using Runner = std::function<RawProcessResult(const QString& tool, const QStringList& args, bool discardErrors)>;
 void setRunnerForTesting(Runner runner);
+// The same for a runner that also sees the call's options, such as a fake of a tool that
+// never answers: it waits for the call's time limit or stop as the real runner does.
+using BoundedRunner = std::function<RawProcessResult(const QString& tool, const QStringList& args, const RunOptions& options)>;
+void setBoundedRunnerForTesting(BoundedRunner runner);
 
 }  // namespace vantrel::platform

@@ -3572,5 +3572,17 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>%1 trống</source>
         <translation>%1 frei</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Wird auf das externe Laufwerk kopiert … %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Inhalt der Kopie wird geprüft … %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Sicherung und Kopie werden geprüft … %1 %</translation>
+    </message>
 </context>
 </TS>

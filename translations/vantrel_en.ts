@@ -3572,5 +3572,17 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>%1 trống</source>
         <translation>%1 free</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copying to the external drive… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Checking the copy’s contents… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Checking the backup and the copy… %1%</translation>
+    </message>
 </context>
 </TS>

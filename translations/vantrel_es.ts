@@ -3572,5 +3572,17 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>%1 trống</source>
         <translation>%1 libres</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copiando a la unidad externa… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Comprobando el contenido de la copia… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Comprobando la copia de seguridad y la copia… %1 %</translation>
+    </message>
 </context>
 </TS>

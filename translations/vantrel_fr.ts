@@ -3572,5 +3572,17 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source>%1 trống</source>
         <translation>%1 libres</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copie vers le disque externe… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Vérification du contenu de la copie… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Vérification de la sauvegarde et de la copie… %1&#xa0;%</translation>
+    </message>
 </context>
 </TS>

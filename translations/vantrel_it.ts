@@ -3572,5 +3572,17 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>%1 trống</source>
         <translation>%1 liberi</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copia sull&apos;unità esterna… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Verifica del contenuto della copia… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Verifica del backup e della copia… %1%</translation>
+    </message>
 </context>
 </TS>

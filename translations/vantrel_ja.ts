@@ -3505,5 +3505,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>%1 trống</source>
         <translation>空き %1</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>外部ドライブにコピー中… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>コピーの内容を確認中… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>バックアップとコピーを確認中… %1%</translation>
+    </message>
 </context>
 </TS>

@@ -3505,5 +3505,17 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>%1 trống</source>
         <translation>%1 여유</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>외장 드라이브로 복사하는 중… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>사본의 내용을 확인하는 중… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>백업과 사본을 확인하는 중… %1%</translation>
+    </message>
 </context>
 </TS>

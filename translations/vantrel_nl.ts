@@ -3572,5 +3572,17 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>%1 trống</source>
         <translation>%1 vrij</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Kopiëren naar de externe schijf… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Inhoud van de kopie controleren… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Back-up en kopie controleren… %1%</translation>
+    </message>
 </context>
 </TS>

@@ -3639,5 +3639,17 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>%1 trống</source>
         <translation>%1 wolne</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Kopiowanie na dysk zewnętrzny… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Sprawdzanie zawartości kopii… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Sprawdzanie kopii zapasowej i kopii… %1%</translation>
+    </message>
 </context>
 </TS>

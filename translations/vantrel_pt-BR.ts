@@ -3572,5 +3572,17 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>%1 trống</source>
         <translation>%1 livres</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copiando para a unidade externa… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Verificando o conteúdo da cópia… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Verificando o backup e a cópia… %1%</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,17 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>%1 trống</source>
         <translation>%1 livres</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>A copiar para a unidade externa… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>A verificar o conteúdo da cópia… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>A verificar a cópia de segurança e a cópia… %1%</translation>
+    </message>
 </context>
 </TS>

@@ -3572,5 +3572,17 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>%1 trống</source>
         <translation>%1 ledigt</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Kopierar till den externa enheten… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Kontrollerar kopians innehåll… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Kontrollerar säkerhetskopian och kopian… %1 %</translation>
+    </message>
 </context>
 </TS>

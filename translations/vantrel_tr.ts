@@ -3505,5 +3505,17 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>%1 trống</source>
         <translation>%1 boş</translation>
     </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Harici sürücüye kopyalanıyor… %%1</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Kopyanın içeriği denetleniyor… %%1</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Yedek ve kopya denetleniyor… %%1</translation>
+    </message>
 </context>
 </TS>

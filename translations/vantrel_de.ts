@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie können ihn jederzeit wieder einschalten.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Wieder einschalten</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Einschalten</translation>
     </message>
@@ -1092,24 +1088,8 @@ Der Dienst wird jetzt beendet und startet nicht mehr bei der Anmeldung; Sie kön
         <translation>%1 wurde aus den Autostart-Anwendungen entfernt (die Anwendung bleibt installiert).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Befehl „%1“ gesendet an </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>%1 wurde zum Beenden aufgefordert; die Anwendung kann nicht zum Speichern ihrer Dokumente auffordern, daher können ungesicherte Änderungen verloren gehen.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>Sofort beenden</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Beenden nicht möglich: </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Zu prüfende Elemente (%1): werden in den Papierkorb verschoben – der Speicher
         <translation>ÜBERWACHUNG</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> belegt</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> frei</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Erst prüfen, dann löschen</translation>
     </message>
@@ -3583,6 +3555,46 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Die Liste der installierten Flatpaks konnte nicht gelesen werden, daher fehlt bei Flatpak-Apps eventuell die Version.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Beenden-Anforderung an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Anforderung zum sofortigen Beenden an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>%1 konnte nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>%1 ausschalten?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>%1 wieder einschalten?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 belegt</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Wird auf das externe Laufwerk kopiert … %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Inhalt der Kopie wird geprüft … %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Sicherung und Kopie werden geprüft … %1 %</translation>
     </message>
 </context>
 </TS>

@@ -944,14 +944,6 @@ This cannot be undone.</translation>
         <translation>MONITOR</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> used</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> free</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Understand before you clean</translation>
     </message>
@@ -2215,24 +2207,8 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
         <translation>Removed %1 from the startup applications (the app is still installed).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Sent %1 to </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>quit</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>force quit</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Asked %1 to stop; it cannot ask to save its documents, so unsaved work may be lost.</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Could not quit </translation>
     </message>
     <message>
         <source>Ổ đĩa sắp đầy</source>
@@ -2741,10 +2717,6 @@ Command to run:
 Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.</source>
         <translation>
 The service stops now and no longer starts at login; you can turn it back on at any time.</translation>
-    </message>
-    <message>
-        <source>Bật lại</source>
-        <translation>Turn back on</translation>
     </message>
     <message>
         <source>Gỡ %1 khỏi Login Items?</source>
@@ -3583,6 +3555,46 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Could not read the installed Flatpaks, so Flatpak applications may lack their version.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Sent the quit request to %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Sent the force quit request to %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Could not quit %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Turn off %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Turn %1 back on?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 used</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 free</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copying to the external drive… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Checking the copy’s contents… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Checking the backup and the copy… %1%</translation>
     </message>
 </context>
 </TS>

@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver a activarlo en cualquier momento.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Volver a activar</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Activar</translation>
     </message>
@@ -1092,24 +1088,8 @@ El servicio se detiene ahora y ya no se inicia al iniciar sesión; puede volver 
         <translation>Se quitó %1 de las aplicaciones de inicio (la aplicación sigue instalada).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Orden «%1» enviada a </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>cerrar</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Se pidió a %1 que se detuviera; no puede pedir que se guarden sus documentos, así que el trabajo no guardado puede perderse.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>forzar cierre</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>No se pudo cerrar </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Elementos que revisar (%1): se mueven a la papelera; el espacio en disco solo se
         <translation>SUPERVISIÓN</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> usados</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> libres</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Entender antes de limpiar</translation>
     </message>
@@ -3583,6 +3555,46 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>No se pudo leer la lista de Flatpak instalados, así que a las apps Flatpak les puede faltar la versión.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Se envió la orden de cerrar a %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Se envió la orden de forzar el cierre a %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>No se pudo cerrar %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>¿Desactivar %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>¿Volver a activar %1?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 usados</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copiando a la unidad externa… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Comprobando el contenido de la copia… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Comprobando la copia de seguridad y la copia… %1 %</translation>
     </message>
 </context>
 </TS>

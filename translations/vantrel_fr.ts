@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Le service s&apos;arrête maintenant et ne démarre plus à la connexion&#xa0;; vous pouvez le réactiver à tout moment.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Réactiver</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Activer</translation>
     </message>
@@ -1092,24 +1088,8 @@ Le service s&apos;arrête maintenant et ne démarre plus à la connexion&#xa0;; 
         <translation>%1 a été retiré des applications au démarrage (l&apos;application reste installée).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Commande «&#xa0;%1&#xa0;» envoyée à </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Arrêt demandé à %1&#xa0;; l&apos;application ne peut pas proposer d&apos;enregistrer ses documents, le travail non enregistré peut donc être perdu.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>forcer à quitter</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Impossible de quitter </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>SURVEILLANCE</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> utilisés</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> libres</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Comprendre avant de nettoyer</translation>
     </message>
@@ -3583,6 +3555,46 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>La liste des Flatpak installés n’a pas pu être lue : la version des apps Flatpak peut manquer.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Demande de fermeture envoyée à %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Demande de fermeture forcée envoyée à %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Impossible de quitter %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Désactiver %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Réactiver %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 utilisés</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copie vers le disque externe… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Vérification du contenu de la copie… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Vérification de la sauvegarde et de la copie… %1&#xa0;%</translation>
     </message>
 </context>
 </TS>

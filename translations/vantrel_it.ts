@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Il servizio si ferma subito e non si avvia più all&apos;accesso; puoi riattivarlo in qualsiasi momento.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Riattiva</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Attiva</translation>
     </message>
@@ -1092,24 +1088,8 @@ Il servizio si ferma subito e non si avvia più all&apos;accesso; puoi riattivar
         <translation>%1 rimosso dalle applicazioni d&apos;avvio (l&apos;applicazione resta installata).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Comando «%1» inviato a </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>chiudi</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>È stato chiesto a %1 di fermarsi; l&apos;applicazione non può chiedere di salvare i propri documenti, quindi il lavoro non salvato potrebbe andare perso.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>forza chiusura</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Impossibile chiudere </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Elementi da verificare (%1): spostati nel cestino; lo spazio su disco si libera 
         <translation>MONITORAGGIO</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> usati</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> liberi</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Capire prima di pulire</translation>
     </message>
@@ -3583,6 +3555,46 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Impossibile leggere l’elenco dei Flatpak installati: alle app Flatpak potrebbe mancare la versione.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Richiesta di chiusura inviata a %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Richiesta di chiusura forzata inviata a %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Impossibile chiudere %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Disattivare %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Riattivare %1?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 usati</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 liberi</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copia sull&apos;unità esterna… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Verifica del contenuto della copia… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Verifica del backup e della copia… %1%</translation>
     </message>
 </context>
 </TS>

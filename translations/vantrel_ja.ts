@@ -998,10 +998,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 サービスは今すぐ停止し、ログイン時にも起動しなくなります。いつでも再びオンにできます。</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>再びオンにする</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>オンにする</translation>
     </message>
@@ -1078,24 +1074,8 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>%1 を自動起動アプリから外しました（アプリはインストールされたままです）。</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>「%1」の要求を送信しました: </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>終了</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>%1 に停止を要求しました。このアプリはドキュメントの保存を確認できないため、保存していない作業は失われる可能性があります。</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>強制終了</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>終了できませんでした: </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2810,14 +2790,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>モニター</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> 使用</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> 空き</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>整理する前に理解する</translation>
     </message>
@@ -3516,6 +3488,46 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>インストール済み Flatpak の一覧を読み取れなかったため、Flatpak アプリのバージョンが欠けている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>%1 に終了を要求しました</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>%1 に強制終了を要求しました</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>%1 を終了できませんでした</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>%1 をオフにしますか？</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>%1 を再びオンにしますか？</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>使用済み %1</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>空き %1</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>外部ドライブにコピー中… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>コピーの内容を確認中… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>バックアップとコピーを確認中… %1%</translation>
     </message>
 </context>
 </TS>

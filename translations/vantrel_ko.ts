@@ -998,10 +998,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 서비스가 지금 중지되며 로그인 시에도 더 이상 시작되지 않습니다. 언제든지 다시 켤 수 있습니다.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>다시 켜기</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>켜기</translation>
     </message>
@@ -1078,24 +1074,8 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>%1을(를) 시작 프로그램에서 제거했습니다(앱은 여전히 설치되어 있습니다).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>‘%1’ 요청을 보냈습니다: </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>종료</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>%1에 중지를 요청했습니다. 이 앱은 문서 저장을 물어볼 수 없으므로 저장하지 않은 작업이 사라질 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>강제 종료</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>종료하지 못했습니다: </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2810,14 +2790,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>모니터</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> 사용</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> 여유</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>정리하기 전에 이해하기</translation>
     </message>
@@ -3516,6 +3488,46 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>설치된 Flatpak 목록을 읽지 못해 Flatpak 앱의 버전이 빠져 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>%1에 종료 요청을 보냈습니다</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>%1에 강제 종료 요청을 보냈습니다</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>%1을(를) 종료하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>%1을(를) 끄시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>%1을(를) 다시 켜시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 사용</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 여유</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>외장 드라이브로 복사하는 중… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>사본의 내용을 확인하는 중… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>백업과 사본을 확인하는 중… %1%</translation>
     </message>
 </context>
 </TS>

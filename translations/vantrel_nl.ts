@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk moment weer inschakelen.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Weer inschakelen</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Inschakelen</translation>
     </message>
@@ -1092,24 +1088,8 @@ De dienst stopt nu en start niet meer bij het aanmelden; u kunt hem op elk momen
         <translation>%1 uit de opstarttoepassingen verwijderd (de toepassing is nog geïnstalleerd).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Opdracht “%1” verstuurd naar </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>afsluiten</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>%1 is gevraagd te stoppen; het kan niet vragen om documenten op te slaan, dus niet-opgeslagen werk kan verloren gaan.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>geforceerd afsluiten</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Kan niet afsluiten: </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Te controleren items (%1): naar de prullenbak verplaatst — de schijfruimte kom
         <translation>MONITOR</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> gebruikt</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> vrij</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Eerst begrijpen, dan opruimen</translation>
     </message>
@@ -3583,6 +3555,46 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>De lijst met geïnstalleerde Flatpaks kon niet worden gelezen, dus bij Flatpak-apps kan de versie ontbreken.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Verzoek tot afsluiten verstuurd naar %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Verzoek tot geforceerd afsluiten verstuurd naar %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Kan %1 niet afsluiten</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>%1 uitschakelen?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>%1 weer inschakelen?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 gebruikt</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 vrij</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Kopiëren naar de externe schijf… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Inhoud van de kopie controleren… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Back-up en kopie controleren… %1%</translation>
     </message>
 </context>
 </TS>

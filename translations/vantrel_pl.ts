@@ -1026,10 +1026,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu; można ją ponownie włączyć w dowolnym momencie.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Włącz ponownie</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Włącz</translation>
     </message>
@@ -1106,24 +1102,8 @@ Usługa zostanie teraz zatrzymana i nie będzie już uruchamiana przy logowaniu;
         <translation>Usunięto %1 z programów startowych (aplikacja jest nadal zainstalowana).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Wysłano polecenie „%1” do: </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>zakończ</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Poproszono aplikację %1 o zatrzymanie; aplikacja nie może poprosić o zapisanie dokumentów, więc niezapisana praca może zostać utracona.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>wymuś zakończenie</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Nie można zakończyć: </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2844,14 +2824,6 @@ Elementy do sprawdzenia (%1): przenoszone do kosza — miejsce na dysku zostanie
         <translation>MONITOROWANIE</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> zajęte</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> wolne</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Zrozum, zanim wyczyścisz</translation>
     </message>
@@ -3650,6 +3622,46 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Nie udało się odczytać listy zainstalowanych Flatpaków, więc w przypadku aplikacji Flatpak może brakować wersji.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Wysłano do %1 polecenie zakończenia</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Wysłano do %1 polecenie wymuszonego zakończenia</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Nie można zakończyć %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Wyłączyć %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Włączyć ponownie %1?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 zajęte</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 wolne</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Kopiowanie na dysk zewnętrzny… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Sprawdzanie zawartości kopii… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Sprawdzanie kopii zapasowej i kopii… %1%</translation>
     </message>
 </context>
 </TS>

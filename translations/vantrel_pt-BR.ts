@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 O serviço para agora e não inicia mais no login; você pode reativá-lo a qualquer momento.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Reativar</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Ativar</translation>
     </message>
@@ -1092,24 +1088,8 @@ O serviço para agora e não inicia mais no login; você pode reativá-lo a qual
         <translation>%1 removido dos aplicativos de inicialização (o aplicativo continua instalado).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Comando “%1” enviado para </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>encerrar</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Foi pedido a %1 que parasse; ele não pode pedir para salvar seus documentos, então trabalho não salvo pode ser perdido.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>forçar encerramento</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Não foi possível encerrar </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Itens a revisar (%1): movidos para a lixeira — o espaço em disco só é liber
         <translation>MONITOR</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> usados</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> livres</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Entenda antes de limpar</translation>
     </message>
@@ -3583,6 +3555,46 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Não foi possível ler a lista de Flatpaks instalados, então os apps Flatpak podem estar sem a versão.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Pedido de encerramento enviado para %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Pedido de encerramento forçado enviado para %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Não foi possível encerrar %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Desativar %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Reativar %1?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 usados</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 livres</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Copiando para a unidade externa… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Verificando o conteúdo da cópia… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Verificando o backup e a cópia… %1%</translation>
     </message>
 </context>
 </TS>

@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativá-lo a qualquer momento.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Reativar</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Ativar</translation>
     </message>
@@ -1092,24 +1088,8 @@ O serviço para agora e deixa de arrancar ao iniciar sessão; pode voltar a ativ
         <translation>%1 removido das aplicações de arranque (a aplicação continua instalada).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Comando “%1” enviado para </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>fechar</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Foi pedido a %1 que parasse; não pode pedir para guardar os documentos, por isso o trabalho não guardado pode perder-se.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>forçar fecho</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Não foi possível fechar </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Itens a rever (%1): movidos para o Lixo — o espaço em disco só é libertado 
         <translation>MONITOR</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> usados</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> livres</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Perceba antes de limpar</translation>
     </message>
@@ -3583,6 +3555,46 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Não foi possível ler a lista de Flatpaks instalados, pelo que as apps Flatpak podem não ter a versão.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Pedido de fecho enviado para %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Pedido de fecho forçado enviado para %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Não foi possível fechar %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Desativar %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Reativar %1?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 usados</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 livres</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>A copiar para a unidade externa… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>A verificar o conteúdo da cópia… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>A verificar a cópia de segurança e a cópia… %1%</translation>
     </message>
 </context>
 </TS>

@@ -1026,10 +1026,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Служба остановится сейчас и больше не будет запускаться при входе; её можно снова включить в любое время.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Включить снова</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Включить</translation>
     </message>
@@ -1106,24 +1102,8 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>%1 убрано из автозапуска (приложение по-прежнему установлено).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Команда «%1» отправлена: </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>завершить</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Приложению %1 отправлен запрос на остановку; оно не может предложить сохранить документы, поэтому несохранённая работа может быть потеряна.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>принудительно завершить</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Не удалось завершить: </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2844,14 +2824,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>МОНИТОРИНГ</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> занято</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> свободно</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Сначала разберитесь</translation>
     </message>
@@ -3650,6 +3622,46 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Не удалось прочитать список установленных Flatpak, поэтому у приложений Flatpak может отсутствовать версия.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Запрос на завершение отправлен в %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Запрос на принудительное завершение отправлен в %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Не удалось завершить %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Отключить %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Снова включить %1?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>Занято %1</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>Свободно %1</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Копирование на внешний диск… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Проверка содержимого копии… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Проверка резервной копии и копии… %1%</translation>
     </message>
 </context>
 </TS>

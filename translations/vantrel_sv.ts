@@ -1012,10 +1012,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på den igen när som helst.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Slå på igen</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Slå på</translation>
     </message>
@@ -1092,24 +1088,8 @@ Tjänsten stoppas nu och startar inte längre vid inloggning; du kan slå på de
         <translation>Tog bort %1 från uppstartsprogrammen (programmet är fortfarande installerat).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>Skickade kommandot ”%1” till </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>avsluta</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>Bad %1 att stoppa; det kan inte be om att spara sina dokument, så osparat arbete kan gå förlorat.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>tvinga avslut</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Det gick inte att avsluta </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2827,14 +2807,6 @@ Objekt att granska (%1): flyttas till papperskorgen — diskutrymmet frigörs f�
         <translation>ÖVERVAKA</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> använt</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> ledigt</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Förstå innan du rensar</translation>
     </message>
@@ -3583,6 +3555,46 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Det gick inte att läsa listan över installerade Flatpak, så Flatpak-appar kan sakna version.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>Skickade en begäran om att avsluta till %1</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>Skickade en begäran om tvingat avslut till %1</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>Det gick inte att avsluta %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>Stäng av %1?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>Slå på %1 igen?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 använt</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 ledigt</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Kopierar till den externa enheten… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Kontrollerar kopians innehåll… %1 %</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Kontrollerar säkerhetskopian och kopian… %1 %</translation>
     </message>
 </context>
 </TS>

@@ -998,10 +998,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zaman yeniden açabilirsiniz.</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>Yeniden aç</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>Aç</translation>
     </message>
@@ -1078,24 +1074,8 @@ Hizmet şimdi durur ve oturum açılışında artık başlamaz; istediğiniz zam
         <translation>%1 başlangıç uygulamalarından kaldırıldı (uygulama hâlâ kurulu).</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>“%1” isteği gönderildi: </translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>çık</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>%1 uygulamasından durması istendi; belgelerini kaydetmeyi soramaz, bu yüzden kaydedilmemiş çalışmalar kaybolabilir.</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>zorla kapat</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>Çıkılamadı: </translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2810,14 +2790,6 @@ Gözden geçirilmesi gereken öğeler (%1): Çöp Kutusuna taşınır — disk a
         <translation>İZLEME</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> kullanılan</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> boş</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>Temizlemeden önce anlayın</translation>
     </message>
@@ -3516,6 +3488,46 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>Kurulu Flatpak listesi okunamadı; bu nedenle Flatpak uygulamalarının sürümü eksik olabilir.</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>%1 uygulamasına çıkış isteği gönderildi</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>%1 uygulamasına zorla kapatma isteği gönderildi</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>%1 uygulamasından çıkılamadı</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>%1 kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>%1 yeniden açılsın mı?</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>%1 kullanılan</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>%1 boş</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>Harici sürücüye kopyalanıyor… %%1</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>Kopyanın içeriği denetleniyor… %%1</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>Yedek ve kopya denetleniyor… %%1</translation>
     </message>
 </context>
 </TS>

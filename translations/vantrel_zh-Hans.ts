@@ -998,10 +998,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 该服务将立即停止，登录时不再启动；您可以随时重新启用。</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>重新启用</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>启用</translation>
     </message>
@@ -1078,24 +1074,8 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>已将 %1 从开机启动应用中移除（应用仍处于安装状态）。</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>已发送“%1”请求：</translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>退出</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>已请求 %1 停止；它无法询问是否保存文档，未保存的工作可能会丢失。</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>强制退出</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>无法退出：</translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2810,14 +2790,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>监控</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> 已用</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> 可用</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>清理前先了解</translation>
     </message>
@@ -3516,6 +3488,46 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>无法读取已安装 Flatpak 的列表，Flatpak 应用可能缺少版本。</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>已向 %1 发送退出请求</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>已向 %1 发送强制退出请求</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>无法退出 %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>停用 %1？</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>重新启用 %1？</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>已用 %1</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>可用 %1</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>正在复制到外部磁盘… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>正在校验副本内容… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>正在校验备份和副本… %1%</translation>
     </message>
 </context>
 </TS>

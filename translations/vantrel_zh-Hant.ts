@@ -998,10 +998,6 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
 此服務會立即停止，登入時也不再啟動；您可以隨時重新啟用。</translation>
     </message>
     <message>
-        <source>Bật lại</source>
-        <translation>重新啟用</translation>
-    </message>
-    <message>
         <source>Bật</source>
         <translation>啟用</translation>
     </message>
@@ -1078,24 +1074,8 @@ Dịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật l�
         <translation>已將 %1 從自動啟動程式中移除（應用程式仍然安裝著）。</translation>
     </message>
     <message>
-        <source>Đã gửi lệnh %1 tới </source>
-        <translation>已送出「%1」要求：</translation>
-    </message>
-    <message>
-        <source>thoát</source>
-        <translation>結束</translation>
-    </message>
-    <message>
         <source>Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.</source>
         <translation>已要求 %1 停止；它無法詢問是否儲存文件，未儲存的工作可能會遺失。</translation>
-    </message>
-    <message>
-        <source>buộc thoát</source>
-        <translation>強制結束</translation>
-    </message>
-    <message>
-        <source>Không thoát được </source>
-        <translation>無法結束：</translation>
     </message>
     <message>
         <source>Đã chép lệnh</source>
@@ -2810,14 +2790,6 @@ Mục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác m�
         <translation>監控</translation>
     </message>
     <message>
-        <source> dùng</source>
-        <translation> 已用</translation>
-    </message>
-    <message>
-        <source> trống</source>
-        <translation> 可用</translation>
-    </message>
-    <message>
         <source>Hiểu rõ trước khi dọn</source>
         <translation>清理前先了解</translation>
     </message>
@@ -3516,6 +3488,46 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Không đọc được danh sách Flatpak đã cài, nên ứng dụng Flatpak có thể thiếu phiên bản.</source>
         <translation>無法讀取已安裝 Flatpak 的清單，Flatpak App 可能缺少版本。</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh thoát tới %1</source>
+        <translation>已向 %1 送出結束要求</translation>
+    </message>
+    <message>
+        <source>Đã gửi lệnh buộc thoát tới %1</source>
+        <translation>已向 %1 送出強制結束要求</translation>
+    </message>
+    <message>
+        <source>Không thoát được %1</source>
+        <translation>無法結束 %1</translation>
+    </message>
+    <message>
+        <source>Tắt %1?</source>
+        <translation>要停用 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>Bật lại %1?</source>
+        <translation>要重新啟用 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>%1 dùng</source>
+        <translation>已用 %1</translation>
+    </message>
+    <message>
+        <source>%1 trống</source>
+        <translation>可用 %1</translation>
+    </message>
+    <message>
+        <source>Đang sao chép sang ổ ngoài… %1 %</source>
+        <translation>正在複製到外接磁碟… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra nội dung bản sao… %1 %</source>
+        <translation>正在檢查複本內容… %1%</translation>
+    </message>
+    <message>
+        <source>Đang kiểm tra backup và bản sao… %1 %</source>
+        <translation>正在檢查備份與複本… %1%</translation>
     </message>
 </context>
 </TS>

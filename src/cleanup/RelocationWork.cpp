@@ -42,17 +42,17 @@ QString notMoved(const platform::FileError& e) {
     return Vantrel::tr("Không chuyển được “%1”: %2.").arg(displayPath(e.path), e.description);
 }
 
-// Compares two trees, telling the share compared to `status` under `text`. Nothing when
-// they match; else the failure's text, `differs` for a difference, or with `namesSpecial`
-// the text that names a pipe or socket of the first tree, which no copy can carry.
+// Compares two trees, telling `status` first `text`, then the share compared so far in
+// `progress` (the same text with the percentage as %1). Nothing when they match; else the
+// failure's text, `differs` for a difference, or with `namesSpecial` the text that names a
+// pipe or socket of the first tree, which no copy can carry.
 std::optional<QString> verify(const QString& first, const QString& second, qint64 kb, std::stop_token stop,
-                              const StatusReport& status, const QString& text, const QString& differs,
-                              bool namesSpecial = false) {
+                              const StatusReport& status, const QString& text, const QString& progress,
+                              const QString& differs, bool namesSpecial = false) {
     status(text);
     const qint64 total = std::max<qint64>(1, kb) * 1024;
     const auto result = platform::compareTrees(first, second, std::move(stop), [&](qint64 bytes) {
-        const int share = static_cast<int>(std::min<qint64>(99, bytes * 100 / total));
-        status(text + QStringLiteral(" ") + QString::number(share) + QStringLiteral(" %"));
+        status(progress.arg(std::min<qint64>(99, bytes * 100 / total)));
     });
     if (result.error) return unreadable(*result.error);
     if (!result.matches && namesSpecial && result.specialFile) return holdsSpecialFile(*result.specialFile);
@@ -88,15 +88,15 @@ CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusRepo
     const auto before = platform::volumeCapacity(drive);
     if (!before) return run;
     const qint64 total = std::max<qint64>(1, job.kb) * 1024;
-    const QString text = Vantrel::tr("Đang sao chép sang ổ ngoài…");
-    run.whileRunning = [drive, startFree = before->available, total, text, status, shown = -1]() mutable {
+    const QString progress = Vantrel::tr("Đang sao chép sang ổ ngoài… %1 %");
+    run.whileRunning = [drive, startFree = before->available, total, progress, status, shown = -1]() mutable {
         const auto now = platform::volumeCapacity(drive);
         if (!now) return;
         const qint64 written = std::max<qint64>(0, startFree - now->available);
         const int share = written >= total ? 99 : static_cast<int>(std::min<qint64>(99, written * 100 / total));
         if (share == shown) return;
         shown = share;
-        status(text + QStringLiteral(" ") + QString::number(share) + QStringLiteral(" %"));
+        status(progress.arg(share));
     };
     return run;
 }
@@ -119,7 +119,8 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
 
     // Verify: the copy must hold what the source holds, byte for byte.
     if (auto failure = verify(job.source, job.incoming, job.kb, stop, status,
-                              Vantrel::tr("Đang kiểm tra nội dung bản sao…"), copyDiffers(), true))
+                              Vantrel::tr("Đang kiểm tra nội dung bản sao…"),
+                              Vantrel::tr("Đang kiểm tra nội dung bản sao… %1 %"), copyDiffers(), true))
         return withoutIncoming(job.incoming, stop, *failure);
 
     // Move the copy to the target, the source to its backup, then link the source to the
@@ -150,7 +151,8 @@ std::optional<QString> cleanBackup(const RelocationBackup& record, std::stop_tok
         return Vantrel::tr("Không đọc được liên kết “%1”: %2.").arg(displayPath(record.source), linkError.description);
     if (*link != record.destination) return backupCopyChanged();
     if (auto failure = verify(record.backup, record.destination, record.kb, stop, status,
-                              Vantrel::tr("Đang kiểm tra backup và bản sao…"), backupCopyChanged()))
+                              Vantrel::tr("Đang kiểm tra backup và bản sao…"),
+                              Vantrel::tr("Đang kiểm tra backup và bản sao… %1 %"), backupCopyChanged()))
         return failure;
     // Only the backup folder itself moves: a link put in its place meanwhile is refused.
     const auto moved = platform::moveToTrash(

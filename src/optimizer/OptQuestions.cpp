@@ -17,14 +17,14 @@ ConfirmQuestion toggleQuestion(const Service& service) {
                      change->script;
     ConfirmQuestion q;
     if (turningOff) {
-        q.title = Vantrel::tr("Tắt") + QLatin1Char(' ') + service.label + QLatin1Char('?');
+        q.title = Vantrel::tr("Tắt %1?").arg(service.label);
         q.message = advice +
                     Vantrel::tr("\nDịch vụ sẽ dừng ngay và không tự chạy khi đăng nhập; bật lại được bất cứ lúc nào.") +
                     systemPart;
         q.confirmText = Vantrel::tr("Tắt");
         q.destructive = true;
     } else {
-        q.title = Vantrel::tr("Bật lại") + QLatin1Char(' ') + service.label + QLatin1Char('?');
+        q.title = Vantrel::tr("Bật lại %1?").arg(service.label);
         q.message = advice + systemPart;
         q.confirmText = Vantrel::tr("Bật");
         q.destructive = false;

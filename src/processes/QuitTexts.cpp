@@ -7,15 +7,15 @@ namespace vantrel {
 QString quitText(QuitOutcome outcome, const QString& name) {
     switch (outcome) {
     case QuitOutcome::gone: return {};
-    case QuitOutcome::windowsAsked: return Vantrel::tr("Đã gửi lệnh %1 tới ").arg(Vantrel::tr("thoát")) + name;
+    case QuitOutcome::windowsAsked: return Vantrel::tr("Đã gửi lệnh thoát tới %1").arg(name);
     case QuitOutcome::terminated:
         return Vantrel::tr("Đã yêu cầu %1 dừng; ứng dụng không thể hỏi lưu tài liệu nên dữ liệu chưa lưu có thể mất.")
             .arg(name);
-    case QuitOutcome::killed: return Vantrel::tr("Đã gửi lệnh %1 tới ").arg(Vantrel::tr("buộc thoát")) + name;
+    case QuitOutcome::killed: return Vantrel::tr("Đã gửi lệnh buộc thoát tới %1").arg(name);
     case QuitOutcome::refused:
     case QuitOutcome::failed: break;
     }
-    return Vantrel::tr("Không thoát được ") + name;
+    return Vantrel::tr("Không thoát được %1").arg(name);
 }
 
 QString quitWaitText(QuitOutcome outcome, const QString& name) {

@@ -34,7 +34,7 @@ QList<SidebarRow> sidebarRows(bool advanced, Page shown, int basketCount) {
 
 DiskFigures diskFigures(qint64 totalBytes, qint64 freeBytes) {
     const qint64 used = totalBytes - freeBytes;
-    return {bytes(totalBytes), bytes(used) + Vantrel::tr(" dùng"), bytes(freeBytes) + Vantrel::tr(" trống"),
+    return {bytes(totalBytes), Vantrel::tr("%1 dùng").arg(bytes(used)), Vantrel::tr("%1 trống").arg(bytes(freeBytes)),
             double(used) / double(std::max<qint64>(totalBytes, 1))};
 }
 

@@ -10,6 +10,7 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FileFlags.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
@@ -334,6 +335,80 @@ private Q_SLOTS:
         QCOMPARE(statuses, told);
         stop.request_stop();
         QVERIFY(run.options.stop.stop_requested());  // the copy still ends with the program
+    }
+
+    // The copy's progress is one text with the share in it: a language that writes the
+    // percent sign elsewhere, or without the space, shows it so ("" is the source language).
+    void copyProgressText_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("source") << "" << "Đang sao chép sang ổ ngoài… 50 %";
+        QTest::newRow("English") << "en" << "Copying to the external drive… 50%";
+        QTest::newRow("German") << "de" << "Wird auf das externe Laufwerk kopiert … 50 %";
+        QTest::newRow("Japanese") << "ja" << "外部ドライブにコピー中… 50%";
+        QTest::newRow("Turkish") << "tr" << "Harici sürücüye kopyalanıyor… %50";
+    }
+    void copyProgressText() {
+        QFETCH(QString, language);
+        std::optional<InterfaceLanguageScope> chosenLanguage;
+        if (!language.isEmpty()) {
+            chosenLanguage.emplace(language);
+            QCOMPARE(chosenLanguage->loaded(), language);
+        }
+        const QString chosen = makeChosen();
+        qint64 taken = 0;
+        env->capacity([&](const QString& path) -> std::optional<platform::Capacity> {
+            if (path != chosen) return std::nullopt;
+            return platform::Capacity{4'000'000'000'000, 2'000'000'000'000 - taken, 0};
+        });
+        RelocationJob job;
+        job.source = home() + QStringLiteral("/Projects");
+        job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
+        job.kb = 400;
+        QStringList statuses;
+        std::stop_source stop;
+        const CopyRun run = copyRun(job, stop.get_token(), [&](const QString& s) { statuses << s; });
+        taken = 204'800;
+        run.whileRunning();
+        env->capacity({});
+        QFETCH(QString, told);
+        QCOMPARE(statuses, QStringList{told});
+    }
+
+    // So is the verification's: 8 MiB of a 16 MiB folder compared tells half.
+    void verificationProgressText_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("source") << "" << "Đang kiểm tra nội dung bản sao… 50 %";
+        QTest::newRow("German") << "de" << "Inhalt der Kopie wird geprüft … 50 %";
+        QTest::newRow("Japanese") << "ja" << "コピーの内容を確認中… 50%";
+        QTest::newRow("Turkish") << "tr" << "Kopyanın içeriği denetleniyor… %50";
+    }
+    void verificationProgressText() {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        std::optional<InterfaceLanguageScope> chosenLanguage;
+        if (!language.isEmpty()) {
+            chosenLanguage.emplace(language);
+            QCOMPARE(chosenLanguage->loaded(), language);
+        }
+        const QString source = env->home() + QLatin1Char('/') + fresh(QStringLiteral("Project"));
+        QVERIFY(QDir().mkpath(source));
+        QVERIFY(writeFile(source + QStringLiteral("/big.bin"), 8 * 1024 * 1024));
+        const QString chosen = makeChosen();
+        RelocationJob job;
+        job.source = source;
+        job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
+        job.target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        job.backup = source + QStringLiteral(".vantrel-backup-X");
+        job.kb = 16 * 1024;
+        QStringList statuses;
+        QCOMPARE(relocateFolder(job, std::stop_token(), [&](const QString& s) { statuses << s; }), std::nullopt);
+        QVERIFY2(statuses.contains(told), qPrintable(statuses.join(QLatin1Char('\n'))));
+        // The drive is small and shared with the other cases: the copy and the backup go.
+        QVERIFY(QFile::remove(source));
+        QVERIFY(QDir(job.target).removeRecursively());
+        QVERIFY(QDir(job.backup).removeRecursively());
     }
 
     // Each refused destination is named in the message; nothing on disk changes.

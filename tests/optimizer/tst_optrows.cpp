@@ -2,6 +2,7 @@
 #include "core/Home.h"
 #include "core/Level.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "fixtures/ListChanges.h"
 #include "optimizer/ConsumerRowsModel.h"
 #include "optimizer/HungRowsModel.h"
@@ -481,6 +482,32 @@ private Q_SLOTS:
         QTEST(q.destructive, "destructive");
         for (const QString& part : messageHas) QVERIFY2(q.message.contains(part), qPrintable(q.message));
         for (const QString& part : messageLacks) QVERIFY2(!q.message.contains(part), qPrintable(q.message));
+    }
+
+    // The title of the question before a service is switched is one sentence with the
+    // unit's name in it: a language whose word order puts the name first shows it there
+    // ("" is the source language).
+    void toggleTitle_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("turn off") << "" << "enabled" << "Tắt anydesk.service?";
+        QTest::newRow("turn back on") << "" << "disabled" << "Bật lại anydesk.service?";
+        QTest::newRow("turn back on, English") << "en" << "disabled" << "Turn anydesk.service back on?";
+        QTest::newRow("turn off, German") << "de" << "enabled" << "anydesk.service ausschalten?";
+        QTest::newRow("turn back on, German") << "de" << "disabled" << "anydesk.service wieder einschalten?";
+        QTest::newRow("turn off, Japanese") << "ja" << "enabled" << "anydesk.service をオフにしますか？";
+        QTest::newRow("turn back on, Japanese") << "ja" << "disabled" << "anydesk.service を再びオンにしますか？";
+    }
+    void toggleTitle() {
+        QFETCH(QString, language);
+        QFETCH(QString, state);
+        std::optional<InterfaceLanguageScope> chosen;
+        if (!language.isEmpty()) {
+            chosen.emplace(language);
+            QCOMPARE(chosen->loaded(), language);
+        }
+        QTEST(toggleQuestion(unit("anydesk.service", ServiceDomain::user, state)).title, "title");
     }
 
     // The command shown is the one that will run, each name taken from the system quoted.

@@ -1,4 +1,6 @@
 #include "core/Format.h"
+#include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "window/SidebarRows.h"
 #include "window/TopBarControls.h"
 
@@ -66,6 +68,30 @@ private Q_SLOTS:
         QCOMPARE(d.used, bytes(total - free) + QStringLiteral(" dùng"));
         QCOMPARE(d.free, bytes(free) + QStringLiteral(" trống"));
         QCOMPARE(d.fraction, fraction);
+    }
+
+    // The used and free figures are each one text with the size in it: a language whose
+    // word order puts the size last shows it there ("" is the source language).
+    void diskTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("free");
+        QTest::newRow("source") << "" << "125.00 GB dùng" << "375.00 GB trống";
+        QTest::newRow("English") << "en" << "125.00 GB used" << "375.00 GB free";
+        QTest::newRow("German") << "de" << "125.00 GB belegt" << "375.00 GB frei";
+        QTest::newRow("Japanese") << "ja" << "使用済み 125.00 GB" << "空き 375.00 GB";
+    }
+    void diskTexts() {
+        QFETCH(QString, language);
+        EnvScope env;
+        std::optional<InterfaceLanguageScope> chosen;
+        if (!language.isEmpty()) {
+            chosen.emplace(language);
+            QCOMPARE(chosen->loaded(), language);
+        }
+        const DiskFigures d = diskFigures(500'000'000'000, 375'000'000'000);
+        QTEST(d.used, "used");
+        QTEST(d.free, "free");
     }
 
     void scanControls() {

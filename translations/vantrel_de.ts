@@ -1584,12 +1584,6 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Geschützte Daten konnten nicht gelesen werden; zugehörige Daten sind eventuell unvollständig.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
     <message>
         <source>ÍT DÙNG</source>
         <translation>SELTEN VERWENDET</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Anwendungsdaten können nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>Die Liste ist eventuell unvollständig, da Anwendungsdaten nicht gelesen werden konnten. Prüfen Sie die Zugriffsrechte Ihrer Datenordner und öffnen Sie die Anwendung dann erneut.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1734,12 +1734,6 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Protected data could not be read; related data may be incomplete.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2451,14 +2445,6 @@ Created by Vantrel. SAFE level: contents deleted permanently; REVIEW: only moved
     <message>
         <source>ÍT DÙNG</source>
         <translation>RARELY USED</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Application data cannot be read</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>The list may be incomplete because application data could not be read. Check the permissions of your data folders, then reopen the app.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1584,12 +1584,6 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- No se pudieron leer los datos protegidos; los datos relacionados pueden estar incompletos.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
     <message>
         <source>ÍT DÙNG</source>
         <translation>POCO USADAS</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>No se pueden leer los datos de las aplicaciones</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>La lista puede estar incompleta porque no se pudieron leer los datos de las aplicaciones. Compruebe los permisos de sus carpetas de datos y vuelva a abrir la aplicación.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1584,12 +1584,6 @@ Créé par Vantrel. Niveau SÛR&#xa0;: contenu supprimé définitivement&#xa0;; 
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Les données protégées n&apos;ont pas pu être lues&#xa0;; les données associées sont peut-être incomplètes.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Créé par Vantrel. Niveau SÛR&#xa0;: contenu supprimé définitivement&#xa0;; 
     <message>
         <source>ÍT DÙNG</source>
         <translation>PEU UTILISÉES</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Impossible de lire les données des applications</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>La liste est peut-être incomplète car les données des applications n&apos;ont pas pu être lues. Vérifiez les droits d&apos;accès de vos dossiers de données, puis rouvrez l&apos;application.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1584,12 +1584,6 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Impossibile leggere i dati protetti; i dati correlati potrebbero essere incompleti.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
     <message>
         <source>ÍT DÙNG</source>
         <translation>POCO USATE</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Impossibile leggere i dati delle applicazioni</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>L&apos;elenco potrebbe essere incompleto perché non è stato possibile leggere i dati delle applicazioni. Controlla i permessi delle tue cartelle di dati, poi riapri l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

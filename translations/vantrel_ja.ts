@@ -1570,12 +1570,6 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- 保護されたデータを読み取れなかったため、関連データが不完全な可能性があります。
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2210,14 +2204,6 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
     <message>
         <source>ÍT DÙNG</source>
         <translation>あまり使っていない</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>アプリのデータを読み取れません</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>アプリのデータを読み取れなかったため、リストが不完全な可能性があります。データフォルダーのアクセス権を確認してから、アプリを開き直してください。</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1570,12 +1570,6 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- 보호된 데이터를 읽을 수 없어 관련 데이터가 불완전할 수 있습니다.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2210,14 +2204,6 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
     <message>
         <source>ÍT DÙNG</source>
         <translation>거의 사용 안 함</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>앱 데이터를 읽을 수 없음</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>앱 데이터를 읽을 수 없어 목록이 불완전할 수 있습니다. 데이터 폴더의 권한을 확인한 다음 앱을 다시 여십시오.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

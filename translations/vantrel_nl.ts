@@ -1584,12 +1584,6 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Beschermde gegevens konden niet worden gelezen; gerelateerde gegevens kunnen onvolledig zijn.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
     <message>
         <source>ÍT DÙNG</source>
         <translation>WEINIG GEBRUIKT</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Toepassingsgegevens kunnen niet worden gelezen</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>De lijst is mogelijk onvolledig omdat toepassingsgegevens niet konden worden gelezen. Controleer de rechten van uw gegevensmappen en open de toepassing opnieuw.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

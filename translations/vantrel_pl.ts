@@ -1598,12 +1598,6 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Nie można odczytać chronionych danych; powiązane dane mogą być niekompletne.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2238,14 +2232,6 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
     <message>
         <source>ÍT DÙNG</source>
         <translation>RZADKO UŻYWANE</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Nie można odczytać danych aplikacji</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>Lista może być niekompletna, ponieważ nie można odczytać danych aplikacji. Sprawdź uprawnienia katalogów z danymi, a następnie ponownie otwórz aplikację.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1584,12 +1584,6 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Dados protegidos não puderam ser lidos; os dados relacionados podem estar incompletos.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
     <message>
         <source>ÍT DÙNG</source>
         <translation>POUCO USADOS</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Não é possível ler os dados dos aplicativos</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>A lista pode estar incompleta porque os dados dos aplicativos não puderam ser lidos. Verifique as permissões das suas pastas de dados e reabra o aplicativo.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1584,12 +1584,6 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Não foi possível ler dados protegidos; os dados relacionados podem estar incompletos.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
     <message>
         <source>ÍT DÙNG</source>
         <translation>POUCO UTILIZADAS</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Não é possível ler os dados das aplicações</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>A lista pode estar incompleta porque não foi possível ler os dados das aplicações. Verifique as permissões das suas pastas de dados e reabra a aplicação.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1598,12 +1598,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Не удалось прочитать защищённые данные; связанные данные могут быть неполными.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2238,14 +2232,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     <message>
         <source>ÍT DÙNG</source>
         <translation>РЕДКО ИСПОЛЬЗУЮТСЯ</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Не удаётся прочитать данные приложений</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>Список может быть неполным, так как не удалось прочитать данные приложений. Проверьте права доступа к папкам с данными и откройте приложение заново.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

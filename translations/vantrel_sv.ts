@@ -1584,12 +1584,6 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Skyddade data kunde inte läsas; relaterade data kan vara ofullständiga.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2224,14 +2218,6 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
     <message>
         <source>ÍT DÙNG</source>
         <translation>SÄLLAN ANVÄNDA</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Programdata kan inte läsas</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>Listan kan vara ofullständig eftersom programdata inte kunde läsas. Kontrollera behörigheterna för dina datamappar och öppna sedan programmet igen.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -1570,12 +1570,6 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- Korunan veriler okunamadı; ilgili veriler eksik olabilir.
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2210,14 +2204,6 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
     <message>
         <source>ÍT DÙNG</source>
         <translation>NADİREN KULLANILAN</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>Uygulama verileri okunamıyor</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>Uygulama verileri okunamadığı için liste eksik olabilir. Veri klasörlerinizin izinlerini kontrol edin, ardından uygulamayı yeniden açın.</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

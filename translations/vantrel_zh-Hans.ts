@@ -1570,12 +1570,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- 无法读取受保护的数据；相关数据可能不完整。
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2210,14 +2204,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     <message>
         <source>ÍT DÙNG</source>
         <translation>很少使用</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>无法读取应用数据</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>由于无法读取应用数据，列表可能不完整。请检查数据文件夹的权限，然后重新打开应用。</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

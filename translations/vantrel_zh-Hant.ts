@@ -1570,12 +1570,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 </translation>
     </message>
     <message>
-        <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-        <translation>- 無法讀取受保護的資料；相關資料可能不完整。
-</translation>
-    </message>
-    <message>
         <source>
 ## Giỏ chờ xoá (%1)
 
@@ -2210,14 +2204,6 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
     <message>
         <source>ÍT DÙNG</source>
         <translation>很少使用</translation>
-    </message>
-    <message>
-        <source>Thiếu quyền Full Disk Access</source>
-        <translation>無法讀取應用程式資料</translation>
-    </message>
-    <message>
-        <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-        <translation>由於無法讀取應用程式資料，清單可能不完整。請檢查資料資料夾的權限，然後重新開啟應用程式。</translation>
     </message>
     <message>
         <source>Tìm theo tên / bundle id</source>

@@ -105,13 +105,7 @@
             <source>Bấm ô thư mục để vào sâu · chuột phải: Finder / thêm vào giỏ · viền trắng = đã trong giỏ</source>
             <translation>Bấm ô thư mục để vào sâu · chuột phải: trình quản lý tệp / thêm vào giỏ · viền trắng = đã trong giỏ</translation>
         </message>
-        <message>
-            <source>- Thiếu Full Disk Access; dữ liệu liên quan có thể chưa đầy đủ.
-</source>
-            <translation>- Thiếu quyền đọc dữ liệu được bảo vệ; dữ liệu liên quan có thể chưa đầy đủ.
-</translation>
-        </message>
-        <message>
+            <message>
             <source>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở ứng dụng trong Finder và kiểm tra quyền truy cập. %2</source>
             <translation>Không gỡ được %1. Dữ liệu liên quan chưa bị thay đổi. Hãy mở thư mục của ứng dụng trong trình quản lý tệp và kiểm tra quyền truy cập. %2</translation>
         </message>
@@ -123,15 +117,7 @@
             <source>App của Apple được ẩn (không gỡ được).</source>
             <translation>Ứng dụng của hệ thống được ẩn (không gỡ được).</translation>
         </message>
-        <message>
-            <source>Thiếu quyền Full Disk Access</source>
-            <translation>Thiếu quyền đọc dữ liệu ứng dụng</translation>
-        </message>
-        <message>
-            <source>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Mở phần quyền bên cạnh, cho phép Vantrel truy cập, rồi mở lại app.</source>
-            <translation>Danh sách có thể thiếu do chưa đọc được dữ liệu ứng dụng. Hãy kiểm tra quyền của các thư mục dữ liệu, rồi mở lại app.</translation>
-        </message>
-        <message>
+                <message>
             <source>Tìm theo tên / bundle id</source>
             <translation>Tìm theo tên / ID ứng dụng</translation>
         </message>

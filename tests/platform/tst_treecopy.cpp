@@ -123,6 +123,33 @@ private Q_SLOTS:
         QVERIFY(platform::compareTrees(a, b).matches);
     }
 
+    // A folder whose descriptor the copy gave up on the way down, and that no longer holds
+    // the deeper folder on the way back (that one was moved away while its file was being
+    // copied), can take no more of the copy: an error naming it.
+    void folderLeftBehindIsAnError() {
+        QTemporaryDir dir;
+        const QString a = dir.path() + QStringLiteral("/a"), b = dir.path() + QStringLiteral("/b");
+        QVERIFY(QDir().mkdir(a));
+        const auto leftovers = qScopeGuard([&] {
+            removeFolderChain(a, "d");
+            removeFolderChain(b, "d");
+        });
+        const int depth = 100;  // past the open folders the copy keeps, so the one above closed
+        QVERIFY(makeFolderChain(a, depth, "d", "big", 9 * 1024 * 1024));
+        QString above = a;
+        for (int i = 0; i < depth - 1; ++i) above += QStringLiteral("/d");
+        const QByteArray deepest = QFile::encodeName(above + QStringLiteral("/d"));
+        const QByteArray moved = QFile::encodeName(dir.path() + QStringLiteral("/moved"));
+        bool movedAway = false;
+        const auto copy = platform::copyTree(a, b, {}, [&](qint64 bytes) {
+            if (!movedAway && bytes > 0) movedAway = ::rename(deepest.constData(), moved.constData()) == 0;
+        });
+        QVERIFY(movedAway);
+        QVERIFY(copy.error);
+        QCOMPARE(copy.error->path, above);
+        QCOMPARE(copy.error->posixCode, ESTALE);
+    }
+
     // A mount inside the tree is never entered: the copy fails there, naming it.
     void mountInsideIsAnError() {
         EnvScope env;

@@ -157,12 +157,8 @@ public:
     }
 
 private:
-    Verdict failInSource(const QByteArray& name, int code) {
-        return failAt(pathIn(sources_, sourceRoot_, name), code);
-    }
-    Verdict failInTarget(const QByteArray& name, int code) {
-        return failAt(pathIn(targets_, targetRoot_, name), code);
-    }
+    Verdict failInSource(const QByteArray& name, int code) { return failAt(pathIn(sources_, sourceRoot_, name), code); }
+    Verdict failInTarget(const QByteArray& name, int code) { return failAt(pathIn(targets_, targetRoot_, name), code); }
 
     void count(qint64 bytes, qint64 entries) {
         bytes_ += bytes;
@@ -200,14 +196,17 @@ private:
     // takes up the pair above again. A folder above that is no longer where it was cannot
     // take more of the copy: an error.
     bool leave() {
-        const auto lost = [this](const auto& gone) {
-            if (!error_) error_ = FileError::fromErrno(QFile::decodeName(gone.name), ESTALE);
+        // Each folder lost is named by its path: the folders above it are still on the stack.
+        const auto lostFrom = [this](auto& stack, const QByteArray& root) {
+            return [this, &stack, &root](const auto& gone) {
+                if (!error_) error_ = FileError::fromErrno(QFile::decodeName(pathIn(stack, root, gone.name)), ESTALE);
+            };
         };
         keep(sources_.top().folder.fd(), targets_.top().folder.fd(), sources_.top().keeps);
         bool reachedSource = true;
         bool reachedTarget = true;
-        sources_.pop(reachedSource, lost);
-        targets_.pop(reachedTarget, lost);
+        sources_.pop(reachedSource, lostFrom(sources_, sourceRoot_));
+        targets_.pop(reachedTarget, lostFrom(targets_, targetRoot_));
         return reachedSource && reachedTarget;
     }
 
@@ -223,16 +222,13 @@ private:
             const int sourceFd = from.folder.fd();
             const int targetFd = targets_.top().folder.fd();
             struct stat st {};
-            if (::fstatat(sourceFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-                return failInSource(name, errno);
+            if (::fstatat(sourceFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return failInSource(name, errno);
             Verdict v = Verdict::done;
             switch (st.st_mode & S_IFMT) {
             case S_IFDIR: v = folder(sourceFd, targetFd, name); break;
             case S_IFREG: v = file(sourceFd, targetFd, name); break;
             case S_IFLNK: v = link(sourceFd, targetFd, name, st); break;
-            default:
-                special_ = QFile::decodeName(pathIn(sources_, sourceRoot_, name));
-                return Verdict::special;
+            default: special_ = QFile::decodeName(pathIn(sources_, sourceRoot_, name)); return Verdict::special;
             }
             if (v != Verdict::done) return v;
             count(0, 1);
@@ -341,7 +337,8 @@ private:
     Verdict file(int sourceFd, int targetFd, const QByteArray& name) {
         // Not blocking: a file swapped for a named pipe since it was examined is never
         // waited on. What was opened is examined on its descriptor.
-        const OpenFile in(::openat(sourceFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        const OpenFile in(
+            ::openat(sourceFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         if (in.fd() < 0) return failInSource(name, errno);
         struct stat st {};
         if (::fstat(in.fd(), &st) != 0) return failInSource(name, errno);
@@ -355,7 +352,8 @@ private:
             const auto first = firstCopies_.constFind(key);
             if (first != firstCopies_.constEnd() && linkToFirstCopy(targetFd, name, *first)) return Verdict::done;
         }
-        const OpenFile out(::openat(targetFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        const OpenFile out(
+            ::openat(targetFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (out.fd() < 0) return failInTarget(name, errno);
         if (Verdict v = contents(in.fd(), out.fd(), qint64(st.st_size), name); v != Verdict::done) return v;
         keep(in.fd(), out.fd(), keepsOf(st));

@@ -3,11 +3,11 @@
 #include "core/Home.h"
 #include "core/Tr.h"
 #include "platform/files/DriveFacts.h"
-#include "platform/processes/Process.h"
 #include "platform/files/RemoveTree.h"
 #include "platform/files/Rename.h"
 #include "platform/files/Trash.h"
 #include "platform/files/TreeCompare.h"
+#include "platform/files/TreeCopy.h"
 #include "platform/system/VolumeCapacity.h"
 
 #include <QDir>
@@ -74,22 +74,15 @@ QString withoutIncoming(const QString& incoming, const std::stop_token& stop, co
 
 }  // namespace
 
-CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusReport& status) {
-    CopyRun run;
-    platform::RunOptions& options = run.options;
-    options.discardErrors = true;
-    // No time limit: a large folder on a slow drive may take hours, and nothing but the
-    // program's own end stops a relocation.
-    options.timeLimit = platform::noTimeLimit;
-    options.stop = std::move(stop);
+std::function<void()> copyProgress(const RelocationJob& job, const StatusReport& status) {
     // How far the copy has come, read from the space it has taken on the destination
     // volume so far: one statvfs per look, whatever the folder holds.
     const QString drive = QFileInfo(job.incoming).path();
     const auto before = platform::volumeCapacity(drive);
-    if (!before) return run;
+    if (!before) return {};
     const qint64 total = std::max<qint64>(1, job.kb) * 1024;
     const QString progress = Vantrel::tr("Đang sao chép sang ổ ngoài… %1 %");
-    run.whileRunning = [drive, startFree = before->available, total, progress, status, shown = -1]() mutable {
+    return [drive, startFree = before->available, total, progress, status, shown = -1]() mutable {
         const auto now = platform::volumeCapacity(drive);
         if (!now) return;
         const qint64 written = std::max<qint64>(0, startFree - now->available);
@@ -98,7 +91,6 @@ CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusRepo
         shown = share;
         status(progress.arg(share));
     };
-    return run;
 }
 
 std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token stop, const StatusReport& status,
@@ -107,15 +99,17 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
         if (hook) hook(s);
     };
 
-    // Copy into a folder that does not exist yet (cp -T never merges into another).
+    // Copy into a folder that does not exist yet: the copy never merges into another.
     if (platform::factsOf(job.incoming)) return copyFailed();
-    const CopyRun run = copyRun(job, stop, status);
-    const auto copy = platform::run(
-        platform::toolPath(QStringLiteral("cp")),
-        {QStringLiteral("-a"), QStringLiteral("-T"), QStringLiteral("--"), job.source, job.incoming}, run.options,
-        run.whileRunning);
+    const std::function<void()> told = copyProgress(job, status);
+    const auto copy = platform::copyTree(job.source, job.incoming, stop, [&told](qint64) {
+        if (told) told();
+    });
     step(RelocationStep::copied);
-    if (copy.status != 0) return withoutIncoming(job.incoming, stop, copyFailed());
+    // A name taken meanwhile is left alone: nothing of this copy is there.
+    if (!copy.madeTarget) return copyFailed();
+    if (copy.specialFile) return withoutIncoming(job.incoming, stop, holdsSpecialFile(*copy.specialFile));
+    if (!copy.copied()) return withoutIncoming(job.incoming, stop, copyFailed());
 
     // Verify: the copy must hold what the source holds, byte for byte.
     if (auto failure = verify(job.source, job.incoming, job.kb, stop, status,

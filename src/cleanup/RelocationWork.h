@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/RelocationBackup.h"
-#include "platform/processes/Process.h"
 
 #include <QString>
 #include <functional>
@@ -29,8 +28,9 @@ struct RelocationJob {
 using StatusReport = std::function<void(const QString& status)>;
 
 // The relocation's work, off the main thread: copies the source into the incoming folder
-// with `cp -a -T`, compares the copy with the source, then renames the copy to the target,
-// the source to the backup, and leaves a symbolic link to the target at the source path;
+// (copyTree: owners, modes and times kept, links copied as links, no other mount entered),
+// compares the copy with the source, then renames the copy to the target, the source to
+// the backup, and leaves a symbolic link to the target at the source path;
 // every rename refuses to replace anything. Each step runs only after the previous one
 // succeeded; the data is always whole at the source path, or (when the link cannot be
 // made and the source cannot be moved back) at the backup path. The incoming folder is
@@ -46,15 +46,10 @@ std::optional<QString> relocateFolder(const RelocationJob& job, std::stop_token 
 // the text of the failure, nothing on success; on failure nothing was changed.
 std::optional<QString> cleanBackup(const RelocationBackup& record, std::stop_token stop, const StatusReport& status);
 
-// How the copy runs: errors discarded, no time limit (only `stop` ends it early), and
-// `whileRunning`, called while it runs, has `status` receive "Đang sao chép sang ổ
-// ngoài… N %" whenever N changes, N being the share of the folder's size by which the
-// destination volume's free space has dropped, at most 99. No progress is told when the
-// volume's free space cannot be read.
-struct CopyRun {
-    platform::RunOptions options;
-    std::function<void()> whileRunning;  // empty when the free space cannot be read
-};
-CopyRun copyRun(const RelocationJob& job, std::stop_token stop, const StatusReport& status);
+// How the copy tells its progress: the function returned, called while the copy goes on,
+// has `status` receive "Đang sao chép sang ổ ngoài… N %" whenever N changes, N being the
+// share of the folder's size by which the destination volume's free space has dropped, at
+// most 99. Empty when the volume's free space cannot be read: no progress is told then.
+std::function<void()> copyProgress(const RelocationJob& job, const StatusReport& status);
 
 }  // namespace vantrel

@@ -10,6 +10,7 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/FileFlags.h"
+#include "fixtures/FolderChain.h"
 #include "fixtures/InterfaceLanguage.h"
 #include "fixtures/Mounts.h"
 #include "fixtures/QuestionRecorder.h"
@@ -291,10 +292,9 @@ private Q_SLOTS:
         QCOMPARE(vm.records().relocationBackups().value(0).destination, target);
     }
 
-    // The copy has no time limit, whatever the folder's size (a slow drive may take hours):
-    // only its stop ends it early. While it runs, the share of the folder written so far
-    // is told from the destination volume's shrinking free space, each share once.
-    void copyRunsWithoutTimeLimitAndTellsProgress_data() {
+    // While the copy goes on, the share of the folder written so far is told from the
+    // destination volume's shrinking free space, each share once.
+    void copyTellsProgress_data() {
         QTest::addColumn<qint64>("kb");
         QTest::addColumn<QList<qint64>>("written");  // bytes taken on the drive at each look
         QTest::addColumn<QStringList>("told");
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QTest::newRow("free space growing meanwhile") << qint64(400) << QList<qint64>{-5'000, 102'400}
                                                       << QStringList{copying + "0 %", copying + "25 %"};
     }
-    void copyRunsWithoutTimeLimitAndTellsProgress() {
+    void copyTellsProgress() {
         QFETCH(qint64, kb);
         QFETCH(QList<qint64>, written);
         QFETCH(QStringList, told);
@@ -322,19 +322,14 @@ private Q_SLOTS:
         job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
         job.kb = kb;
         QStringList statuses;
-        std::stop_source stop;
-        const CopyRun run = copyRun(job, stop.get_token(), [&](const QString& s) { statuses << s; });
-        QCOMPARE(run.options.timeLimit, platform::noTimeLimit);
-        QVERIFY(run.options.discardErrors);
-        QVERIFY(run.whileRunning);
+        const auto tell = copyProgress(job, [&](const QString& s) { statuses << s; });
+        QVERIFY(tell);
         for (qint64 w : written) {
             taken = w;
-            run.whileRunning();
+            tell();
         }
         env->capacity({});
         QCOMPARE(statuses, told);
-        stop.request_stop();
-        QVERIFY(run.options.stop.stop_requested());  // the copy still ends with the program
     }
 
     // The copy's progress is one text with the share in it: a language that writes the
@@ -366,10 +361,10 @@ private Q_SLOTS:
         job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
         job.kb = 400;
         QStringList statuses;
-        std::stop_source stop;
-        const CopyRun run = copyRun(job, stop.get_token(), [&](const QString& s) { statuses << s; });
+        const auto tell = copyProgress(job, [&](const QString& s) { statuses << s; });
+        QVERIFY(tell);
         taken = 204'800;
-        run.whileRunning();
+        tell();
         env->capacity({});
         QFETCH(QString, told);
         QCOMPARE(statuses, QStringList{told});
@@ -591,7 +586,7 @@ private Q_SLOTS:
         QVERIFY(other.held());
     }
 
-    // A stop during the copy (the program's end) leaves what was copied so far where it
+    // A stop as the copy ends (the program's end) leaves what was copied so far where it
     // is, instead of holding up the end for its removal, and the outcome names that place;
     // the source stays as it was.
     void stoppedCopyLeavesWhatWasCopied() {
@@ -604,21 +599,49 @@ private Q_SLOTS:
         job.backup = source + QStringLiteral(".vantrel-backup-X");
         job.kb = 400;
         std::stop_source stop;
-        Hooks hooks;
-        hooks.runner([&stop](const QString& tool, const QStringList& args, bool discardErrors) {
-            // The copy has come this far when the program ends and kills it.
-            platform::runDirect(tool, args, discardErrors);
-            stop.request_stop();
-            platform::RawProcessResult killed;
-            killed.stopped = true;
-            return killed;
+        // The program ends right after the copy.
+        const auto failure = relocateFolder(job, stop.get_token(), [](const QString&) {}, [&stop](RelocationStep step) {
+            if (step == RelocationStep::copied) stop.request_stop();
         });
-        const auto failure = relocateFolder(job, stop.get_token(), [](const QString&) {});
         QCOMPARE(failure, std::optional<QString>(copyStopped.arg(displayPath(job.incoming))));
         QVERIFY(sameTrees(source, job.incoming));
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(!QFileInfo::exists(job.target));
         QVERIFY(backupsOf(source).isEmpty());
+    }
+
+    // A folder deeper than the descriptors the program may hold, and than any path a call
+    // accepts, is relocated whole: copied to its deepest file, verified and linked.
+    void deepFolderIsRelocatedWhole() {
+        const QString r = env->root();
+        const QString stem = fresh(QStringLiteral("deep"));
+        LoopMount deepDrive(r + QLatin1Char('/') + stem + QStringLiteral(".img"), r + QLatin1Char('/') + stem,
+                            QStringLiteral("ext4"), 64);
+        QVERIFY2(deepDrive.isValid(), qPrintable(deepDrive.error()));
+        const QString source = env->home() + QLatin1Char('/') + fresh(QStringLiteral("Deep"));
+        QVERIFY(QDir().mkdir(source));
+        RelocationJob job;
+        job.source = source;
+        job.incoming = deepDrive.path() + QStringLiteral("/.vantrel-incoming-X");
+        job.target = deepDrive.path() + QLatin1Char('/') + QFileInfo(source).fileName();
+        job.backup = source + QStringLiteral(".vantrel-backup-X");
+        job.kb = 400;
+        const auto leftovers = qScopeGuard([&] {
+            removeFolderChain(job.backup, "d");
+            if (!QFileInfo(source).isSymLink()) removeFolderChain(source, "d");
+        });
+        constexpr int depth = 6000;
+        QVERIFY(makeFolderChain(source, depth, "d", "leaf", 5));
+        std::optional<QString> failure;
+        {
+            LowerOpenFileLimit limit(128);
+            QVERIFY(limit.isValid());
+            failure = relocateFolder(job, std::stop_token(), [](const QString&) {});
+        }
+        QCOMPARE(failure, std::optional<QString>());
+        QCOMPARE(QFile::symLinkTarget(source), job.target);
+        QCOMPARE(folderChainDepth(job.target, "d"), depth);
+        QVERIFY(sameTrees(job.backup, job.target));
     }
 
     // The incoming name already taken on the drive (a folder of other data, or a link to
@@ -708,44 +731,32 @@ private Q_SLOTS:
     // A copy that cannot be made (a file the user may not read) removes the incoming
     // folder and leaves the source as it was.
     void unreadableSourceFileFailsTheCopy() {
-        VM vm(testPool());
-        RelocationVM reloc(testPool(), vm);
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString secret = source + QStringLiteral("/secret");
         writeFile(secret, 100);
         QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        RelocationJob job;
+        job.source = source;
+        job.incoming = chosen + QStringLiteral("/.vantrel-incoming-X");
+        job.target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
+        job.backup = source + QStringLiteral(".vantrel-backup-X");
+        job.kb = 400;
+        std::optional<QString> failure;
         {
-            // Everything else is within that user's reach.
+            // The copy runs as another user than root, who would read anything; everything
+            // else is within that user's reach.
             AsNobody nobody;
+            QVERIFY(nobody.isValid());
             QVERIFY(QFile(source + QStringLiteral("/nested/deeper/big.bin")).open(QIODevice::ReadOnly));
             QVERIFY(!QFile(secret).open(QIODevice::ReadOnly));
+            failure = relocateFolder(job, std::stop_token(), [](const QString&) {});
         }
-        // The copy runs as another user than root, who would read anything.
-        Hooks hooks;
-        hooks.runner([](const QString& tool, const QStringList& args, bool discardErrors) {
-            if (!tool.endsWith(QStringLiteral("/cp"))) return platform::runDirect(tool, args, discardErrors);
-            return platform::runDirect(QStringLiteral("/usr/bin/setpriv"),
-                                       QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                   QStringLiteral("--clear-groups"), QStringLiteral("--"), tool} +
-                                           args,
-                                       discardErrors);
-        });
-        Answers answers;
-        answers.chosen = chosen;
-        answers.relocate(vm, reloc, source, 400);
-        QVERIFY(settled(reloc));
-        const QString target = chosen + QLatin1Char('/') + QFileInfo(source).fileName();
-        QCOMPARE(vm.status().text(),
-                 copyFailed + QStringLiteral(" Nếu bản sao đã được tạo ở %1, hãy kiểm tra trong Finder; Vantrel "
-                                             "không tự xoá bản sao đó.")
-                                  .arg(target));
-        QVERIFY(vm.status().hasIssues());
+        QCOMPARE(failure, std::optional<QString>(copyFailed));
         QVERIFY(namesIn(chosen).isEmpty());  // no incoming folder, no copy
         QVERIFY(QFileInfo(source).isDir() && !QFileInfo(source).isSymLink());
         QVERIFY(QFileInfo(secret).isFile());
         QVERIFY(backupsOf(source).isEmpty());
-        QVERIFY(storedRecords().isEmpty());
     }
 
     // A source that changed while it was copied fails the verification.
@@ -755,12 +766,10 @@ private Q_SLOTS:
         const QString source = makeSource();
         const QString chosen = makeChosen();
         const QString appended = source + QStringLiteral("/a.txt");
-        Hooks hooks;
-        hooks.runner([appended](const QString& tool, const QStringList& args, bool discardErrors) {
-            auto result = platform::runDirect(tool, args, discardErrors);
+        reloc.setStepHookForTesting([appended](RelocationStep step) {
+            if (step != RelocationStep::copied) return;
             QFile f(appended);
             if (f.open(QIODevice::Append)) f.write("x");
-            return result;
         });
         Answers answers;
         answers.chosen = chosen;

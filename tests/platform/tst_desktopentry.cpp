@@ -193,6 +193,28 @@ private Q_SLOTS:
         QCOMPARE(ids, (QStringList{QStringLiteral("a.desktop"), QStringLiteral("sub-b.desktop")}));
         QVERIFY(clock.elapsed() < 5000);
     }
+
+    // The walk of an "applications" folder goes eight levels below it and no deeper, so it
+    // never holds more than a few folders on its way, whatever a folder holds.
+    void entriesAreListedEightLevelsDeep() {
+        QTemporaryDir apps;
+        QVERIFY(apps.isValid());
+        QString folder = apps.path();
+        QString prefix;
+        QStringList expected;
+        for (int level = 0; level <= 9; ++level) {
+            const QString name = QStringLiteral("e%1.desktop").arg(level);
+            QVERIFY(put(folder + QLatin1Char('/') + name, "[Desktop Entry]\nName=E\n"));
+            if (level <= 8) expected << prefix + name;
+            folder += QStringLiteral("/d");
+            prefix += QStringLiteral("d-");
+        }
+        QStringList ids;
+        for (const auto& f : platform::desktopEntryFilesIn(apps.path())) ids << f.id;
+        ids.sort();
+        expected.sort();
+        QCOMPARE(ids, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(DesktopEntryTest)

@@ -255,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(makeFolderChain(b, 400, "d", "leaf", secondLeafBytes));
         platform::TreeComparison result;
         {
-            LowerOpenFileLimit limit(256);
+            LowerOpenFileLimit limit(128);
             QVERIFY(limit.isValid());
             result = platform::compareTrees(a, b);
         }

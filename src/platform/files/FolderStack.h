@@ -33,6 +33,9 @@ template <typename Level>
 class FolderStack {
 public:
     static constexpr qsizetype defaultBound = 64;
+    // For each of two trees walked side by side (a copy and its source, two trees compared):
+    // together they hold no more than one walk.
+    static constexpr qsizetype pairedBound = defaultBound / 2;
     explicit FolderStack(qsizetype openBound = defaultBound) : bound_(openBound) {}
 
     bool empty() const { return levels_.empty(); }

@@ -231,8 +231,8 @@ struct TreeWalker {
 
     // The folders being compared, from the tops down: the first tree's with the names to
     // walk, the second tree's beside them. Each stack holds a bounded number of descriptors.
-    FolderStack<FirstLevel> firstTree;
-    FolderStack<SecondLevel> secondTree;
+    FolderStack<FirstLevel> firstTree{FolderStack<FirstLevel>::pairedBound};
+    FolderStack<SecondLevel> secondTree{FolderStack<SecondLevel>::pairedBound};
 };
 
 }  // namespace

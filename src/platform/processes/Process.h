@@ -62,7 +62,7 @@ RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunO
 ProcessResult run(const QString& tool, const QStringList& args);
 RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors = false);
 
-// Absolute path of a standard tool ("du", "find", "lsof", "ps", "cp").
+// Absolute path of a standard tool ("du", "find", "lsof", "ps").
 QString toolPath(const QString& name);
 // Tests look for standard tools in folders of their own; an empty list restores the
 // system's folders.

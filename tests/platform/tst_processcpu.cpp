@@ -1,3 +1,4 @@
+#include "fixtures/OwnHome.h"
 #include "platform/tasks/MonotonicClock.h"
 #include "platform/processes/ProcessCpu.h"
 #include "platform/processes/ProcessTable.h"
@@ -53,6 +54,9 @@ private Q_SLOTS:
 
         platform::ProcessCpu cpu;
         cpu.update(platform::readProcessTable(), platform::monotonicNow());
+        const OwnHome home;  // top keeps its settings there
+        QVERIFY(home.isValid());
+        top.setProcessEnvironment(home.environment());
         top.start("/usr/bin/top", {"-b", "-n", "2", "-d", "2", "-p", QString("%1,%2").arg(busyPid).arg(idlePid)});
         QVERIFY(top.waitForFinished(vantrel::test::patienceMs));
         const QList<platform::ProcessEntry> table = platform::readProcessTable();

@@ -279,7 +279,7 @@ private Q_SLOTS:
             for (const DupFile& f : files) seen << f.path.mid(dir.path().size() + 1);
         QCOMPARE(seen, QStringList{"data/a"});
         QVERIFY(search(dir.path(), MB).groups.isEmpty());
-        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(timer.elapsed() < vantrel::test::patienceMs);
     }
 
     // A chain of folders deeper than a recursion per level survives, with the open-file

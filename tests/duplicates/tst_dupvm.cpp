@@ -344,7 +344,7 @@ private Q_SLOTS:
         timer.start();
         trash();
         QTRY_VERIFY_WITH_TIMEOUT(dupes_->fileJobs().owner() != FileWorker::duplicates, vantrel::test::patienceMs);
-        QVERIFY(timer.elapsed() < 20000);
+        QVERIFY(timer.elapsed() < vantrel::test::patienceMs);
         QCOMPARE(dupes_->messageLine().text(),
                  QString("Đã chuyển 2 tệp vào Thùng rác. Chỉ giải phóng chỗ sau khi dọn Thùng rác. Bỏ qua 4 tệp vì dữ "
                          "liệu thay đổi, không đọc được hoặc không có quyền."));

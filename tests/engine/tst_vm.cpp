@@ -56,7 +56,7 @@ private Q_SLOTS:
         QVERIFY(setImmutable(folder, true));
         const auto restore = qScopeGuard([&] {
             setImmutable(folder, false);
-            d.reopenForTesting(env->root() + QStringLiteral("/settings.ini"));
+            d.reopenForTesting(env->settingsFile());
         });
         VM vm(testPool());
         QSignalSpy shown(&vm.status(), &StatusMessage::changed);

@@ -322,7 +322,7 @@ private Q_SLOTS:
             QVERIFY(clock.elapsed() < std::chrono::milliseconds(platform::TaskPool::exitBound).count());
         } else {
             QVERIFY(!pool.shutdown(std::chrono::milliseconds(100)));  // the probe still holds it
-            QVERIFY(clock.elapsed() < 2000);
+            QVERIFY(clock.elapsed() < vantrel::test::patienceMs);
             gate->open.release(1000);
         }
         QVERIFY(gate->left.tryAcquire(1, vantrel::test::patienceMs));

@@ -188,7 +188,7 @@ private Q_SLOTS:
             graphics = platform::graphicsCard();
             done = true;
         });
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(vantrel::test::patienceMs);
         while (!done && !deadline.hasExpired()) QThread::yieldCurrentThread();
         const bool inTime = done;
         // A reader that did wait is let go (a writer comes and goes), so the test ends.

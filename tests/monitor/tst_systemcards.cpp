@@ -243,10 +243,10 @@ private Q_SLOTS:
                                         ListWatch::byRoles({DeviceRowsModel::PathRole}));
     }
 
-    // Shown for 65 periods' worth of time with a rebuild every 2: measured on showing and
-    // at each full period, never restarted by a rebuild; hidden, no more; shown again, at
-    // once. The period is scaled down (30 s to 300 ms) and the measurements are timed on
-    // the monotonic clock.
+    // Measured on showing and at each full period while shown, never restarted by a rebuild
+    // of the page (here one at every turn of the event loop, far more often than the
+    // period); hidden, no more; shown again, at once. The period is scaled down (30 s to
+    // 300 ms) and the measurements are timed on the monotonic clock.
     void trashRemeasure() {
         const auto period = 300ms;
         QList<std::chrono::nanoseconds> at;
@@ -254,22 +254,29 @@ private Q_SLOTS:
         const auto start = platform::monotonicNow();
         remeasure.shown();
         QCOMPARE(at.size(), 1);
-        QElapsedTimer shownFor;
-        shownFor.start();
-        while (shownFor.elapsed() < 650) {
-            remeasure.shown();  // a rebuild of the page
-            QTest::qWait(20);
-        }
+        const bool twoPeriods = QTest::qWaitFor(
+            [&] {
+                remeasure.shown();  // a rebuild of the page
+                return at.size() >= 3;
+            },
+            vantrel::test::patienceMs);
         remeasure.hidden();
-        QCOMPARE(at.size(), 3);
-        // Each at its full period after the showing (a late firing does not move the next).
+        QVERIFY2(twoPeriods, qPrintable(QStringLiteral("%1 measurements").arg(at.size())));
+        // Each at its full period after the showing, never before (a late firing does not
+        // bring the next one forward).
         QVERIFY(at[1] - start >= period - 5ms);
         QVERIFY(at[2] - start >= 2 * period - 5ms);
         QVERIFY(!remeasure.running());
-        QTest::qWait(400);
-        QCOMPARE(at.size(), 3);
+
+        // A timer of two periods started now fires after any measurement the stopped one
+        // would still have made.
+        const qsizetype measured = at.size();
+        bool twoPeriodsLater = false;
+        QTimer::singleShot(2 * period, Qt::PreciseTimer, this, [&twoPeriodsLater] { twoPeriodsLater = true; });
+        QTRY_VERIFY(twoPeriodsLater);
+        QCOMPARE(at.size(), measured);
         remeasure.shown();
-        QCOMPARE(at.size(), 4);
+        QCOMPARE(at.size(), measured + 1);
         QVERIFY(remeasure.running());
     }
 };

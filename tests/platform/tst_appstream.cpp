@@ -1,7 +1,7 @@
+#include "fixtures/Hooks.h"
 #include "fixtures/TestEnv.h"
 #include "fixtures/WaitingInput.h"
 #include "platform/desktop/AppStreamDevelopers.h"
-#include "platform/tasks/MonotonicClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 using namespace vantrel;
 
@@ -37,11 +38,17 @@ QByteArray entityDocument(int bytes, int uses) {
 }  // namespace
 
 // The developers AppStream metadata names, read as hostile input: what is malformed,
-// too large or not a file counts for nothing.
+// too large or not a file counts for nothing. The read's time bound is tested on a clock
+// of the test's own; every other test reads on a clock that stands still, so that a slow
+// machine never spends the bound before the files are read.
 class AppStreamTest : public QObject {
     Q_OBJECT
+    std::optional<Hooks> stillClock_;
 
 private Q_SLOTS:
+    void init() { stillClock_.emplace().monotonic([] { return std::chrono::nanoseconds(std::chrono::seconds(1)); }); }
+    void cleanup() { stillClock_.reset(); }
+
     void parsing_data() {
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QStringList>("ids");  // empty: nothing read
@@ -207,9 +214,10 @@ private Q_SLOTS:
         QCOMPARE(all.filesLeftOut, 0);
 
         auto ticks = std::make_shared<std::atomic<long long>>(0);
-        platform::setMonotonicClockForTesting([ticks] { return std::chrono::nanoseconds(std::chrono::seconds(++*ticks)); });
+        std::optional<Hooks> ticking(std::in_place);
+        ticking->monotonic([ticks] { return std::chrono::nanoseconds(std::chrono::seconds(++*ticks)); });
         const platform::AppStreamReading bounded = platform::readAppStreamDevelopers();
-        platform::setMonotonicClockForTesting({});
+        ticking.reset();
         QVERIFY(!bounded.developers.isEmpty());
         QVERIFY(bounded.filesLeftOut > 0);
         QCOMPARE(int(bounded.developers.size()) + bounded.filesLeftOut, files);

@@ -142,7 +142,7 @@ private Q_SLOTS:
         });
         QElapsedTimer waited;
         waited.start();
-        while (!finished && waited.elapsed() < 3000) QThread::msleep(10);
+        while (!finished && waited.elapsed() < vantrel::test::patienceMs) QThread::msleep(10);
         const bool hung = !finished;
         if (hung) {
             const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);

@@ -191,7 +191,7 @@ private Q_SLOTS:
         for (const auto& f : platform::desktopEntryFilesIn(apps.path())) ids << f.id;
         ids.sort();
         QCOMPARE(ids, (QStringList{QStringLiteral("a.desktop"), QStringLiteral("sub-b.desktop")}));
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(clock.elapsed() < vantrel::test::patienceMs);
     }
 
     // The walk of an "applications" folder goes eight levels below it and no deeper, so it

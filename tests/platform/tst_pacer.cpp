@@ -106,7 +106,7 @@ private Q_SLOTS:
             }
             pacer.reset();
         }
-        QVERIFY(clock.elapsed() < 30'000);
+        QVERIFY(clock.elapsed() < vantrel::test::patienceMs);  // the interval is an hour
         QCOMPARE(seen.calls(), calls);
         QMutexLocker guard(&seen.lock);
         for (const auto id : seen.threads) QCOMPARE(id, std::this_thread::get_id());

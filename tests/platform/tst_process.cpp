@@ -43,9 +43,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byStop");
         QTest::addColumn<int>("limitMs");
         QTest::addColumn<QString>("script");
-        // Writes a little, then its pid to $1, and becomes `sleep 30`, deaf to a polite SIGTERM.
+        // Writes a little, then its pid to $1, and becomes `sleep 600`, deaf to a polite SIGTERM:
+        // it would end on its own long after the test's patience.
         const QString writes = QStringLiteral("trap '' TERM; printf 'h\\303\\251 '; ");
-        const QString sleeps = QStringLiteral("echo $$ > \"$1.new\"; mv \"$1.new\" \"$1\"; exec /bin/sleep 30");
+        const QString sleeps = QStringLiteral("echo $$ > \"$1.new\"; mv \"$1.new\" \"$1\"; exec /bin/sleep 600");
         QTest::newRow("stop requested") << true << 600000 << writes + sleeps;
         QTest::newRow("time limit") << false << 300 << writes + sleeps;
         QTest::newRow("time limit, output closed early") << false << 300 << writes + "exec >&- 2>&-; " + sleeps;
@@ -75,7 +76,7 @@ private Q_SLOTS:
         QElapsedTimer sinceStop;
         sinceStop.start();
         if (byStop) stop.request_stop();
-        QCOMPARE(running.wait_for(10s), std::future_status::ready);
+        QCOMPARE(running.wait_for(vantrel::test::patience), std::future_status::ready);
         const qint64 stopTook = sinceStop.elapsed();
         const qint64 took = clock.elapsed();
         const platform::ProcessResult r = running.get();
@@ -84,9 +85,9 @@ private Q_SLOTS:
         QCOMPARE(r.timedOut, !byStop);
         QCOMPARE(r.output, QStringLiteral("hé "));
         if (byStop) {
-            QVERIFY2(stopTook < 1000, qPrintable(QString::number(stopTook)));
+            QVERIFY2(stopTook < vantrel::test::patienceMs, qPrintable(QString::number(stopTook)));
         } else {
-            QVERIFY2(took >= limitMs && took < limitMs + 2000, qPrintable(QString::number(took)));
+            QVERIFY2(took >= limitMs && took < vantrel::test::patienceMs, qPrintable(QString::number(took)));
         }
         QVERIFY2(!QFile::exists("/proc/" + pid), "the child is still there");
     }

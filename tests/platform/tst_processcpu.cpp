@@ -1,8 +1,11 @@
+#include "fixtures/OwnHome.h"
 #include "platform/tasks/MonotonicClock.h"
 #include "platform/processes/ProcessCpu.h"
+#include "platform/processes/ProcessIdentity.h"
 #include "platform/processes/ProcessTable.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vantrel;
@@ -36,46 +39,69 @@ class ProcessCpuTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A real busy loop and a real sleeping process over the same seconds as `top`'s two
-    // readings: the figures agree within a few points. On a loaded machine the loop gets
-    // less than a whole core, and its share moves within the few milliseconds by which the
-    // two windows differ, by up to a quarter of it under load; a wrong unit (ticks, cores, a
-    // fraction, twice counted) is off by far more.
+    // A real busy loop and a real sleeping process, read around a run of `top`: our two
+    // readings come before top's first and after its last, so the loop's processor time
+    // between ours is at least what top saw in its two seconds, whatever the machine's load
+    // does meanwhile; and one loop never uses more than one core. A wrong unit (ticks,
+    // cores, a fraction, twice counted) breaks one of the two bounds. The sleeping process
+    // uses no time between our readings: nothing.
     void agreesWithTop() {
         qunsetenv("VANTREL_ROOT");
         QProcess busy, idle, top;
         busy.start("/bin/sh", {"-c", "while :; do :; done"});
-        idle.start("/bin/sleep", {"30"});
+        idle.start("/bin/sleep", {"600"});
         QVERIFY(busy.waitForStarted(vantrel::test::patienceMs));
         QVERIFY(idle.waitForStarted(vantrel::test::patienceMs));
+        const auto end = qScopeGuard([&] {
+            for (QProcess* p : {&busy, &idle}) {
+                p->kill();
+                p->waitForFinished(vantrel::test::patienceMs);
+            }
+        });
         const qint64 busyPid = busy.processId(), idlePid = idle.processId();
-        QTest::qWait(300);  // the loop is running
+        // The loop has run, and the sleeping process sleeps in its own program.
+        auto entry = [](qint64 pid) {
+            for (const platform::ProcessEntry& e : platform::readProcessTable())
+                if (e.pid == pid) return std::optional(e);
+            return std::optional<platform::ProcessEntry>();
+        };
+        QTRY_VERIFY(entry(busyPid) && entry(busyPid)->cpuTicks > 0);
+        QTRY_VERIFY(platform::processStat(int(idlePid)) && platform::processStat(int(idlePid))->name == "sleep" &&
+                    platform::processStat(int(idlePid))->state == 'S');
 
         platform::ProcessCpu cpu;
-        cpu.update(platform::readProcessTable(), platform::monotonicNow());
-        top.start("/usr/bin/top", {"-b", "-n", "2", "-d", "2", "-p", QString("%1,%2").arg(busyPid).arg(idlePid)});
+        const std::chrono::nanoseconds firstAt = platform::monotonicNow();
+        cpu.update(platform::readProcessTable(), firstAt);
+        const OwnHome home;  // top keeps its settings there
+        QVERIFY(home.isValid());
+        top.setProcessEnvironment(home.environment());
+        const double topSeconds = 2;
+        top.start("/usr/bin/top", {"-b", "-n", "2", "-d", QString::number(topSeconds), "-p",
+                                   QString("%1,%2").arg(busyPid).arg(idlePid)});
         QVERIFY(top.waitForFinished(vantrel::test::patienceMs));
         const QList<platform::ProcessEntry> table = platform::readProcessTable();
-        const QList<double> figures = cpu.update(table, platform::monotonicNow());
-        busy.kill();
-        idle.kill();
-        busy.waitForFinished(vantrel::test::patienceMs);
-        idle.waitForFinished(vantrel::test::patienceMs);
+        const std::chrono::nanoseconds secondAt = platform::monotonicNow();
+        const QList<double> figures = cpu.update(table, secondAt);
+        const double seconds = std::chrono::duration<double>(secondAt - firstAt).count();
 
         QHash<qint64, double> ours;
         for (qsizetype i = 0; i < table.size(); ++i) ours.insert(table[i].pid, figures[i]);
         const QHash<qint64, double> theirs = topFigures(top.readAllStandardOutput());
         QVERIFY(theirs.contains(busyPid) && theirs.contains(idlePid));
         QVERIFY(ours.contains(busyPid) && ours.contains(idlePid));
-        qInfo() << "busy" << ours[busyPid] << "top" << theirs[busyPid] << "idle" << ours[idlePid] << "top"
-                << theirs[idlePid];
-        QVERIFY(ours[idlePid] <= 1);
-        QVERIFY(qAbs(ours[idlePid] - theirs[idlePid]) <= 2);
-        // On a machine so loaded that the loop got little of a core, a reading of nothing
-        // would still lie within the tolerance: there is no telling the figures apart.
-        if (theirs[busyPid] < 25) QSKIP("the machine is too busy for the loop to get a quarter of a core");
-        QVERIFY(ours[busyPid] > theirs[busyPid] / 2);  // far from nothing
-        QVERIFY(qAbs(ours[busyPid] - theirs[busyPid]) <= std::max(10.0, theirs[busyPid] / 4));
+        qInfo() << "busy" << ours[busyPid] << "over" << seconds << "s, top" << theirs[busyPid] << "over"
+                << topSeconds << "s; idle" << ours[idlePid] << "top" << theirs[idlePid];
+        QCOMPARE(ours[idlePid], 0.0);
+        QVERIFY(theirs[idlePid] <= 1);
+        // One tick either way: the kernel counts time in ticks, top prints a tenth of a point.
+        const double tick = 100.0 / double(platform::clockTicksPerSecond());
+        QVERIFY2(ours[busyPid] <= 100 + tick / seconds, qPrintable(QString::number(ours[busyPid])));
+        QVERIFY2(ours[busyPid] * seconds >= theirs[busyPid] * topSeconds - tick - 0.1 * topSeconds,
+                 qPrintable(QStringLiteral("%1 over %2 s, top %3 over %4 s")
+                                .arg(ours[busyPid])
+                                .arg(seconds)
+                                .arg(theirs[busyPid])
+                                .arg(topSeconds)));
     }
 };
 

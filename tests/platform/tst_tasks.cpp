@@ -47,7 +47,7 @@ bool waitForStop(std::stop_token stop) {
 // Waits, without running this thread's events, until the task holding the other end of
 // `held` has been destroyed: by then it has ended and queued what it delivers.
 [[nodiscard]] bool ended(const std::weak_ptr<int>& held) {
-    QDeadlineTimer limit(10s);
+    QDeadlineTimer limit(vantrel::test::patience);
     while (!held.expired()) {
         if (limit.hasExpired()) return false;
         std::this_thread::yield();

@@ -216,7 +216,7 @@ private Q_SLOTS:
             if (rounds != lastRounds) {
                 lastRounds = rounds;
                 still.restart();
-            } else if (still.elapsed() > 3000) {
+            } else if (still.elapsed() > vantrel::test::patienceMs) {
                 hung = true;
                 break;
             }

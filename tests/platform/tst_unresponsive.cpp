@@ -1,3 +1,4 @@
+#include "fixtures/OwnHome.h"
 #include "platform/processes/ProcessIdentity.h"
 #include "platform/processes/UnresponsiveWindows.h"
 
@@ -28,31 +29,41 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return a;
 }
 
+// The 32-bit values of a window's property.
+QList<quint32> values(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
+    QList<quint32> list;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 4096), nullptr);
+    if (r) {
+        const auto* v = static_cast<const quint32*>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) list << v[i];
+    }
+    std::free(r);
+    return list;
+}
+
+// The window manager's client list.
+QList<xcb_window_t> clientList(xcb_connection_t* c) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    return values(c, root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+}
+
 // The windows of the window manager's client list whose _NET_WM_PID is `pid`.
 QList<xcb_window_t> windowsOf(xcb_connection_t* c, qint64 pid) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t clients = atom(c, "_NET_CLIENT_LIST"), wmPid = atom(c, "_NET_WM_PID");
-    auto values = [c](xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
-        QList<quint32> list;
-        xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 4096), nullptr);
-        if (r) {
-            const auto* v = static_cast<const quint32*>(xcb_get_property_value(r));
-            for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) list << v[i];
-        }
-        std::free(r);
-        return list;
-    };
+    const xcb_atom_t wmPid = atom(c, "_NET_WM_PID");
     QList<xcb_window_t> found;
-    for (const quint32 w : values(root, clients, XCB_ATOM_WINDOW))
-        if (values(w, wmPid, XCB_ATOM_CARDINAL).value(0) == quint32(pid)) found << w;
+    for (const quint32 w : clientList(c))
+        if (values(c, w, wmPid, XCB_ATOM_CARDINAL).value(0) == quint32(pid)) found << w;
     return found;
 }
 
 // A private X server (Xvfb on a display number of its own, no TCP) with openbox managing
-// its windows; both end with the object.
+// its windows; both end with the object. The server, the window manager and the
+// applications started on it have a home of their own.
 class PrivateDesktop {
 public:
     bool start() {
+        if (!home_.isValid()) return false;
+        server_.setProcessEnvironment(home_.environment());
         manager_.setProcessChannelMode(QProcess::MergedChannels);
         // A free number is taken at random; the server names its display on standard output
         // once it is ready (so a server of another test on the same number is never used).
@@ -65,62 +76,93 @@ public:
                            QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                            QStringLiteral("0"), QStringLiteral("640x480x24")});
             if (!server_.waitForStarted()) return false;
-            const bool said = QTest::qWaitFor([this] { return server_.canReadLine(); }, vantrel::test::patienceMs);
-            if (said && server_.state() == QProcess::Running && server_.readLine().trimmed() == display_.mid(1)) break;
+            // Ready, or ended (another server holds the number).
+            static_cast<void>(QTest::qWaitFor(
+                [this] { return server_.canReadLine() || server_.state() != QProcess::Running; },
+                vantrel::test::patienceMs));
+            if (server_.canReadLine() && server_.state() == QProcess::Running &&
+                server_.readLine().trimmed() == display_.mid(1))
+                break;
             errors_ += server_.readAllStandardError();
             server_.kill();
             server_.waitForFinished();
         }
         if (server_.state() != QProcess::Running) return false;
         qputenv("DISPLAY", display_);
-        // The window manager is started again when it could not open the display (seen when
-        // many servers start at once).
-        int starts = 0;
-        return QTest::qWaitFor(
-            [&] {
-                if (manager_.state() == QProcess::NotRunning && starts < 5) {
-                    ++starts;
-                    manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-                    manager_.waitForStarted();
-                }
-                return managed();
-            },
-            vantrel::test::patienceMs);
+        QProcessEnvironment env = home_.environment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+        manager_.setProcessEnvironment(env);
+        // Ready is when the window manager takes up a window mapped now: it has announced
+        // itself before it reads its configuration and theme, which on a busy machine can
+        // take long after.
+        return QTest::qWaitFor([this] { return keepManaging() && managesNewWindow(); }, vantrel::test::patienceMs);
+    }
+    // Starts the window manager again when it has ended (seen when it could not open the
+    // display while many servers started at once); whether it runs. A window manager
+    // started again takes up the windows already shown.
+    bool keepManaging() {
+        if (manager_.state() == QProcess::NotRunning && starts_ < 5) {
+            ++starts_;
+            manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            manager_.waitForStarted();
+        }
+        return manager_.state() == QProcess::Running;
+    }
+    // The environment of an application shown on this desktop.
+    QProcessEnvironment applicationEnvironment() const {
+        QProcessEnvironment env = home_.environment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+        return env;
     }
     // What the server and the window manager said, for a failure's message.
     QByteArray output() {
-        return "display " + display_ + "; Xvfb (" + QByteArray::number(int(server_.state())) + "): " + errors_ + server_.readAllStandardError() + "; openbox (" +
-               QByteArray::number(int(manager_.state())) + "): " + manager_.readAll();
+        return "display " + display_ + "; Xvfb (" + QByteArray::number(int(server_.state())) + "): " + errors_ +
+               server_.readAllStandardError() + "; openbox (" + QByteArray::number(int(manager_.state())) + ", " +
+               QByteArray::number(starts_) + " starts): " + manager_.readAll();
     }
     ~PrivateDesktop() {
         for (QProcess* p : {&manager_, &server_}) {
             p->terminate();
-            if (!p->waitForFinished(5000)) p->kill();
+            if (!p->waitForFinished(vantrel::test::patienceMs)) p->kill();
             p->waitForFinished();
         }
+        if (probe_) xcb_disconnect(probe_);
     }
     const QByteArray& display() const { return display_; }
 
 private:
-    // The window manager has announced itself on the root window.
-    bool managed() const {
-        xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return false;
+    // A window of the fixture's own, mapped on the first call, is in the window manager's
+    // client list; it is destroyed once it is.
+    bool managesNewWindow() {
+        if (!probe_) {
+            probe_ = xcb_connect(display_.constData(), nullptr);
+            if (xcb_connection_has_error(probe_)) {
+                xcb_disconnect(probe_);
+                probe_ = nullptr;
+                return false;
+            }
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(probe_)).data->root;
+            probeWindow_ = xcb_generate_id(probe_);
+            xcb_create_window(probe_, XCB_COPY_FROM_PARENT, probeWindow_, root, 0, 0, 10, 10, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+            xcb_map_window(probe_, probeWindow_);
+            xcb_flush(probe_);
         }
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_get_property_reply_t* r = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
-        const bool ok = r && xcb_get_property_value_length(r) == 4;
-        std::free(r);
-        xcb_disconnect(c);
-        return ok;
+        if (!clientList(probe_).contains(probeWindow_)) return false;
+        xcb_destroy_window(probe_, probeWindow_);
+        xcb_disconnect(probe_);
+        probe_ = nullptr;
+        return true;
     }
 
+    OwnHome home_;
     QByteArray display_;
     QByteArray errors_;
     QProcess server_, manager_;
+    int starts_ = 0;
+    xcb_connection_t* probe_ = nullptr;
+    xcb_window_t probeWindow_ = 0;
 };
 
 }  // namespace
@@ -154,7 +196,10 @@ private Q_SLOTS:
     // process itself, one shown from another machine and one whose process has ended (a
     // zombie not yet reaped) are never listed.
     void listsTheWindowThatDoesNotAnswer() {
+        OwnHome home;
+        QVERIFY(home.isValid());
         QProcess server;
+        server.setProcessEnvironment(home.environment());
         server.start("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
         QVERIFY2(server.waitForReadyRead(vantrel::test::patienceMs), "Xvfb did not start");
         const QByteArray display = ":" + server.readAllStandardOutput().trimmed();
@@ -257,10 +302,7 @@ private Q_SLOTS:
         QVERIFY2(desktop.start(), "Xvfb with openbox did not start: " + desktop.output());
 
         QProcess qt, plain, stopped;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(desktop.display()));
-        for (QProcess* p : {&qt, &plain, &stopped}) p->setProcessEnvironment(env);
+        for (QProcess* p : {&qt, &plain, &stopped}) p->setProcessEnvironment(desktop.applicationEnvironment());
         const auto end = qScopeGuard([&] {
             for (QProcess* p : {&qt, &plain, &stopped}) {
                 p->kill();
@@ -276,6 +318,7 @@ private Q_SLOTS:
         QVERIFY(c && !xcb_connection_has_error(c));
         const bool shown = QTest::qWaitFor(
             [&] {
+                desktop.keepManaging();
                 return !windowsOf(c, qt.processId()).isEmpty() && !windowsOf(c, plain.processId()).isEmpty() &&
                        !windowsOf(c, stopped.processId()).isEmpty();
             },

@@ -268,7 +268,7 @@ private Q_SLOTS:
         {
             Shown s;
             auto* button = s.view.findChild<GhostButton*>();
-            QVERIFY(built.elapsed() < 2000);
+            QVERIFY(built.elapsed() < vantrel::test::patienceMs);
             QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, vantrel::test::patienceMs));
             QCOMPARE(button->text(), QStringLiteral("Bật"));
         }

@@ -140,7 +140,7 @@ private Q_SLOTS:
     void chosenLanguage() {
         QFETCH(QByteArray, ini);
         EnvScope env;
-        const QString file = env.root() + QStringLiteral("/settings.ini");
+        const QString file = env.settingsFile();
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(ini);

@@ -1844,7 +1844,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel sammelt keine persönlichen Daten, speichert sie nicht außerhalb Ihres Rechners und gibt sie nicht weiter.
 
-• Die Anwendung nutzt das Internet nur, um nach Aktualisierungen zu suchen. Sie können das unter Einstellungen → Allgemein ausschalten; dann verbindet sich die Anwendung nicht mit dem Internet. Es gibt keine Analysen, keine Werbung und keine SDKs von Drittanbietern.
+• Diese Version von Vantrel verbindet sich nie mit dem Internet: Sie sucht nicht nach Aktualisierungen, und es gibt keine Analysen, keine Werbung und keine SDKs von Drittanbietern.
 • Das Scannen von Ordnern, das Messen von Größen und Bereinigungsvorschläge laufen vollständig auf Ihrem Rechner, nur in den Ordnern, die Ihr Benutzerkonto lesen darf.
 • Was die Anwendung auf Ihrem Rechner speichert: den Verlauf des freien Speicherplatzes des Laufwerks (Zeit, freier/gesamter Speicherplatz) und den Scanverlauf (die Größen einiger persönlicher Ordner nach jedem Scan) in ~/.local/share/Vantrel; die Einstellungen sowie die Pfade der Elemente im Löschkorb und der Sicherungen, die beim Verschieben eines Ordners auf ein externes Laufwerk aufbewahrt werden, in ~/.config/Vantrel/Vantrel.ini. Beim Deinstallieren der Anwendung werden diese Dateien nicht entfernt; Sie können sie selbst löschen.
 • Dateien werden nur nach Ihrer Bestätigung gelöscht oder in den Papierkorb verschoben. Das Lesen von Ordnern richtet sich nach deren Zugriffsrechten, die Sie jederzeit ändern können.</translation>

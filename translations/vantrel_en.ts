@@ -770,7 +770,7 @@
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel does not collect, store off your computer or share your personal data.
 
-• The app uses the Internet only to check for new updates. You can turn this off in Settings → General; when it is off, the app does not connect to the Internet. There are no analytics, ads or third-party SDKs.
+• This build of Vantrel never connects to the Internet: it does not check for updates, and there are no analytics, ads or third-party SDKs.
 • Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders your account may read.
 • What the app stores on your computer: the history of the disk&apos;s free space (time, free/total space) and the scan history (the sizes of a few personal folders after each scan) in ~/.local/share/Vantrel; preferences, and the paths of the deletion basket&apos;s items and of the backups kept when a folder was moved to an external drive, in ~/.config/Vantrel/Vantrel.ini. Uninstalling the app does not remove these files; you can delete them yourself.
 • Files are deleted or moved to the Trash only when you confirm. Reading folders follows their file permissions, which you can change at any time.</translation>

@@ -1844,7 +1844,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel no recopila sus datos personales, no los guarda fuera de su equipo ni los comparte.
 
-• La aplicación usa Internet solo para buscar actualizaciones. Puede desactivarlo en Configuración → General; entonces la aplicación no se conecta a Internet. No hay analíticas, publicidad ni SDK de terceros.
+• Esta versión de Vantrel nunca se conecta a Internet: no busca actualizaciones y no hay analíticas, publicidad ni SDK de terceros.
 • El análisis de carpetas, la medición de tamaños y las sugerencias de limpieza se realizan por completo en su equipo, solo en las carpetas que su cuenta puede leer.
 • Lo que la aplicación guarda en su equipo: el historial del espacio libre del disco (hora, espacio libre/total) y el historial de análisis (los tamaños de algunas carpetas personales tras cada análisis) en ~/.local/share/Vantrel; las preferencias, así como las rutas de los elementos de la cesta de borrado y de las copias de seguridad que se conservan al mover una carpeta a una unidad externa, en ~/.config/Vantrel/Vantrel.ini. Al desinstalar la aplicación no se eliminan estos archivos; puede eliminarlos usted mismo.
 • Los archivos solo se eliminan o se mueven a la papelera cuando usted lo confirma. La lectura de carpetas se rige por sus permisos de archivo, que puede cambiar en cualquier momento.</translation>

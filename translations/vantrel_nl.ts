@@ -1844,7 +1844,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel verzamelt uw persoonlijke gegevens niet, slaat ze niet buiten uw computer op en deelt ze niet.
 
-• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK&apos;s van derden.
+• Deze versie van Vantrel maakt nooit verbinding met internet: ze controleert niet op updates, en er zijn geen analyses, advertenties of SDK&apos;s van derden.
 • Het scannen van mappen, het meten van groottes en het voorstellen van opruimacties gebeuren volledig op uw computer, alleen in de mappen die uw account mag lezen.
 • Wat de toepassing op uw computer opslaat: de geschiedenis van de vrije schijfruimte (tijd, vrije/totale ruimte) en de scangeschiedenis (de groottes van enkele persoonlijke mappen na elke scan) in ~/.local/share/Vantrel; de voorkeuren, en de paden van de items in de verwijdermand en van de back-ups die worden bewaard wanneer een map naar een externe schijf is verplaatst, in ~/.config/Vantrel/Vantrel.ini. Bij het de-installeren van de toepassing worden deze bestanden niet verwijderd; u kunt ze zelf verwijderen.
 • Bestanden worden alleen verwijderd of naar de prullenbak verplaatst wanneer u dat bevestigt. Het lezen van mappen volgt hun bestandsrechten, die u op elk moment kunt wijzigen.</translation>

@@ -1858,7 +1858,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel nie zbiera Twoich danych osobowych, nie przechowuje ich poza Twoim komputerem ani ich nie udostępnia.
 
-• Aplikacja łączy się z Internetem tylko w celu sprawdzenia aktualizacji. Można to wyłączyć w Ustawienia → Ogólne; po wyłączeniu aplikacja nie łączy się z Internetem. Brak analityki, reklam i zewnętrznych SDK.
+• Ta wersja Vantrel nigdy nie łączy się z Internetem: nie sprawdza aktualizacji, nie ma analityki, reklam ani zewnętrznych SDK.
 • Skanowanie katalogów, mierzenie rozmiarów i sugestie czyszczenia odbywają się wyłącznie na Twoim komputerze, tylko w katalogach, które może odczytać Twoje konto.
 • Co aplikacja przechowuje na Twoim komputerze: historię wolnego miejsca na dysku (czas, wolne/całkowite miejsce) i historię skanowania (rozmiary kilku katalogów osobistych po każdym skanowaniu) w ~/.local/share/Vantrel; preferencje oraz ścieżki elementów z listy do usunięcia i kopii zapasowych zachowanych po przeniesieniu katalogu na dysk zewnętrzny — w ~/.config/Vantrel/Vantrel.ini. Odinstalowanie aplikacji nie usuwa tych plików; można je usunąć samodzielnie.
 • Pliki są usuwane lub przenoszone do kosza tylko po Twoim potwierdzeniu. Odczyt katalogów podlega ich uprawnieniom plików, które można zmienić w dowolnej chwili.</translation>

@@ -1844,7 +1844,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>O Vantrel não coleta, não armazena fora do seu computador nem compartilha seus dados pessoais.
 
-• O aplicativo usa a Internet apenas para procurar novas atualizações. Você pode desativar isso em Configurações → Geral; quando desativado, o aplicativo não se conecta à Internet. Não há análises de uso, anúncios nem SDKs de terceiros.
+• Esta versão do Vantrel nunca se conecta à Internet: não procura atualizações, e não há análises de uso, anúncios nem SDKs de terceiros.
 • A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas que a sua conta pode ler.
 • O que o aplicativo armazena no seu computador: o histórico do espaço livre do disco (hora, espaço livre/total) e o histórico de análises (os tamanhos de algumas pastas pessoais após cada análise) em ~/.local/share/Vantrel; as preferências e os caminhos dos itens da cesta de exclusão e dos backups mantidos quando uma pasta foi movida para uma unidade externa, em ~/.config/Vantrel/Vantrel.ini. Desinstalar o aplicativo não remove esses arquivos; você mesmo pode excluí-los.
 • Os arquivos são excluídos ou movidos para a lixeira somente quando você confirma. A leitura das pastas segue as permissões de arquivos delas, que você pode alterar a qualquer momento.</translation>

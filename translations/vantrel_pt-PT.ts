@@ -1844,7 +1844,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>O Vantrel não recolhe, não armazena fora do seu computador nem partilha os seus dados pessoais.
 
-• A aplicação utiliza a Internet apenas para procurar novas atualizações. Pode desativar isto em Definições → Geral; quando desativado, a aplicação não se liga à Internet. Não há análises de utilização, anúncios nem SDK de terceiros.
+• Esta versão do Vantrel nunca se liga à Internet: não procura atualizações, e não há análises de utilização, anúncios nem SDK de terceiros.
 • A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas que a sua conta pode ler.
 • O que a aplicação guarda no seu computador: o histórico do espaço livre do disco (hora, espaço livre/total) e o histórico de análises (os tamanhos de algumas pastas pessoais após cada análise) em ~/.local/share/Vantrel; as preferências e os caminhos dos itens do cesto de eliminação e das cópias de segurança mantidas quando uma pasta foi movida para uma unidade externa, em ~/.config/Vantrel/Vantrel.ini. Desinstalar a aplicação não remove estes ficheiros; pode eliminá-los manualmente.
 • Os ficheiros só são eliminados ou movidos para o Lixo quando confirma. A leitura das pastas segue as respetivas permissões de ficheiros, que pode alterar a qualquer momento.</translation>

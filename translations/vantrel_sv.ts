@@ -1844,7 +1844,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel samlar inte in, lagrar inte utanför din dator och delar inte dina personuppgifter.
 
-• Programmet använder internet bara för att söka efter nya uppdateringar. Du kan stänga av detta i Inställningar → Allmänt; när det är avstängt ansluter programmet inte till internet. Det finns ingen analys, inga annonser och inga tredjeparts-SDK:er.
+• Den här versionen av Vantrel ansluter aldrig till internet: den söker inte efter uppdateringar, och det finns ingen analys, inga annonser och inga tredjeparts-SDK:er.
 • Skanning av mappar, mätning av storlekar och förslag på rensning sker helt på din dator, bara i de mappar som ditt konto får läsa.
 • Detta sparar programmet på din dator: historiken över diskens lediga utrymme (tid, ledigt/totalt utrymme) och skanningshistoriken (storlekarna på några personliga mappar efter varje skanning) i ~/.local/share/Vantrel; inställningar samt sökvägarna till raderingskorgens objekt och till säkerhetskopiorna som behålls när en mapp har flyttats till en extern enhet, i ~/.config/Vantrel/Vantrel.ini. När programmet avinstalleras tas dessa filer inte bort; du kan ta bort dem själv.
 • Filer tas bort eller flyttas till papperskorgen bara när du bekräftar. Läsning av mappar följer deras filbehörigheter, som du kan ändra när som helst.</translation>

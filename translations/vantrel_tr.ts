@@ -1830,7 +1830,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel kişisel verilerinizi toplamaz, bilgisayarınızın dışında saklamaz veya paylaşmaz.
 
-• Uygulama İnternet’i yalnızca yeni güncellemeleri denetlemek için kullanır. Bunu Ayarlar → Genel bölümünden kapatabilirsiniz; kapalıyken uygulama İnternet’e bağlanmaz. Analiz, reklam veya üçüncü taraf SDK yoktur.
+• Vantrel’in bu sürümü İnternet’e hiçbir zaman bağlanmaz: güncellemeleri denetlemez; analiz, reklam veya üçüncü taraf SDK yoktur.
 • Klasör tarama, boyut ölçme ve temizlik önerileri tamamen bilgisayarınızda, yalnızca hesabınızın okuyabildiği klasörlerde çalışır.
 • Uygulamanın bilgisayarınızda sakladıkları: diskin boş alan geçmişi (zaman, boş/toplam alan) ve tarama geçmişi (her taramadan sonra birkaç kişisel klasörün boyutları) ~/.local/share/Vantrel içinde; tercihler ile silme sepetindeki öğelerin ve bir klasör harici sürücüye taşındığında saklanan yedeklerin yolları ~/.config/Vantrel/Vantrel.ini dosyasında. Uygulamayı kaldırmak bu dosyaları silmez; bunları kendiniz silebilirsiniz.
 • Dosyalar yalnızca siz onayladığınızda silinir veya Çöp Kutusuna taşınır. Klasörlerin okunması dosya izinlerine bağlıdır; bu izinleri istediğiniz zaman değiştirebilirsiniz.</translation>

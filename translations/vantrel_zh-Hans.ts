@@ -1830,7 +1830,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel 不会收集您的个人数据，不会将其存储在您的电脑以外，也不会共享。
 
-• 应用仅在检查新版本更新时使用互联网。您可以在“设置 → 常规”中关闭此功能；关闭后，应用不会连接互联网。没有统计分析、广告或第三方 SDK。
+• 此版本的 Vantrel 从不连接互联网：不检查更新，也没有统计分析、广告或第三方 SDK。
 • 扫描文件夹、测量大小和清理建议完全在您的电脑上进行，且仅限您的账户可读取的文件夹。
 • 应用在您电脑上存储的内容：磁盘可用空间的历史记录（时间、可用/总空间）和扫描历史记录（每次扫描后几个个人文件夹的大小），保存在 ~/.local/share/Vantrel 中；偏好设置，以及待删除列表中项目的路径和将文件夹移至外部磁盘时保留的备份的路径，保存在 ~/.config/Vantrel/Vantrel.ini 中。卸载应用不会删除这些文件；您可以自行删除。
 • 只有在您确认后，文件才会被删除或移至回收站。读取文件夹时遵循其文件权限，您可以随时更改这些权限。</translation>

@@ -3544,5 +3544,9 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 hat sich während der Rückfrage geändert und wurde daher nicht umgeschaltet; prüfen Sie den aktuellen Zustand und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 changed while you were being asked, so it was not switched; check its current state and try again.</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> El lanzador de la aplicación también va a la papelera: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 cambió mientras se le preguntaba, así que no se cambió; revise su estado actual y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Le lanceur de l&apos;application va aussi à la corbeille&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 a changé pendant la question, il n&apos;a donc pas été basculé&#xa0;; vérifiez son état actuel et réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Anche il collegamento dell&apos;app va nel cestino: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 è cambiato durante la domanda, quindi non è stato commutato; controlla lo stato attuale e riprova.</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>アプリのランチャーもゴミ箱に移動します: %1。</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 は確認中に状態が変わったため、切り替えていません。現在の状態を確認してからもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

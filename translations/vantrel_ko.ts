@@ -3477,5 +3477,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> 앱의 실행 아이콘도 휴지통으로 이동합니다: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1의 상태가 확인하는 동안 바뀌어 전환하지 않았습니다. 현재 상태를 확인한 뒤 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

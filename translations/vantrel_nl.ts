@@ -3544,5 +3544,9 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 is tijdens de vraag gewijzigd en is daarom niet omgeschakeld; bekijk de huidige status en probeer het opnieuw.</translation>
+    </message>
 </context>
 </TS>

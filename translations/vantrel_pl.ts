@@ -3611,5 +3611,9 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Skrót aplikacji również trafi do kosza: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 zmienił się w trakcie pytania, więc nie został przełączony; sprawdź jego obecny stan i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

@@ -3544,5 +3544,9 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho do app também vai para a lixeira: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 mudou enquanto a pergunta estava aberta, por isso não foi alternado; verifique o estado atual e tente de novo.</translation>
+    </message>
 </context>
 </TS>

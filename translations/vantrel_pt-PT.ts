@@ -3544,5 +3544,9 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> O atalho da aplicação também vai para o Lixo: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 mudou enquanto a pergunta estava aberta, por isso não foi alternado; verifique o estado atual e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -3611,5 +3611,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Ярлык приложения тоже будет перемещён в корзину: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 изменился, пока был открыт вопрос, поэтому он не переключён; проверьте текущее состояние и повторите.</translation>
+    </message>
 </context>
 </TS>

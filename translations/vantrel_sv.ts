@@ -3544,5 +3544,9 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Appens genväg flyttas också till papperskorgen: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 ändrades medan frågan var öppen och växlades därför inte; kontrollera det aktuella läget och försök igen.</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,9 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation> Uygulamanın kısayolu da Çöp Kutusuna taşınır: %1.</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 soru açıkken değişti, bu yüzden değiştirilmedi; geçerli durumunu denetleyip yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>应用的启动器也会移至回收站：%1。</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 在询问期间已发生变化，因此未切换；请查看其当前状态后重试。</translation>
+    </message>
 </context>
 </TS>

@@ -3477,5 +3477,9 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source> Lối tắt của app cũng vào Thùng rác: %1.</source>
         <translation>App 的啟動器也會移至垃圾桶：%1。</translation>
     </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 在詢問期間已有變更，因此未切換；請查看其目前狀態後重試。</translation>
+    </message>
 </context>
 </TS>

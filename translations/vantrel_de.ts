@@ -3545,6 +3545,17 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <translation> Der Starter der Anwendung kommt ebenfalls in den Papierkorb: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>alle gezählten Elemente haben sich seit der Rückfrage geändert (wiederhergestellt, umbenannt oder durch eine andere Datei ersetzt) und wurden daher behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Papierkorb: %n Element (~%1) wird ENDGÜLTIG gelöscht und kann nicht wiederhergestellt werden.</numerusform>
+            <numerusform>Papierkorb: %n Elemente (~%1) werden ENDGÜLTIG gelöscht und können nicht wiederhergestellt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 hat sich während der Rückfrage geändert und wurde daher nicht umgeschaltet; prüfen Sie den aktuellen Zustand und versuchen Sie es erneut.</translation>
     </message>

@@ -3545,6 +3545,17 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <translation> The app&apos;s launcher also goes to the Trash: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>every item counted has changed since the question (restored, renamed or replaced by another file), so each was kept</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Trash: %n item (~%1) is deleted PERMANENTLY and cannot be recovered.</numerusform>
+            <numerusform>Trash: %n items (~%1) are deleted PERMANENTLY and cannot be recovered.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 changed while you were being asked, so it was not switched; check its current state and try again.</translation>
     </message>

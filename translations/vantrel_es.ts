@@ -3545,6 +3545,17 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <translation> El lanzador de la aplicación también va a la papelera: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>todos los elementos contados cambiaron desde la pregunta (restaurados, renombrados o sustituidos por otro archivo), así que se conservaron</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Papelera: %n elemento (~%1) se elimina PERMANENTEMENTE y no se puede recuperar.</numerusform>
+            <numerusform>Papelera: %n elementos (~%1) se eliminan PERMANENTEMENTE y no se pueden recuperar.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 cambió mientras se le preguntaba, así que no se cambió; revise su estado actual y vuelva a intentarlo.</translation>
     </message>

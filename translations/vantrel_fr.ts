@@ -3545,6 +3545,17 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <translation> Le lanceur de l&apos;application va aussi à la corbeille&#xa0;: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>tous les éléments comptés ont changé depuis la question (restaurés, renommés ou remplacés par un autre fichier) et ont donc été conservés</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Corbeille&#xa0;: %n élément (~%1) est supprimé DÉFINITIVEMENT et ne peut pas être récupéré.</numerusform>
+            <numerusform>Corbeille&#xa0;: %n éléments (~%1) sont supprimés DÉFINITIVEMENT et ne peuvent pas être récupérés.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 a changé pendant la question, il n&apos;a donc pas été basculé&#xa0;; vérifiez son état actuel et réessayez.</translation>
     </message>

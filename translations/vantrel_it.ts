@@ -3545,6 +3545,17 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <translation> Anche il collegamento dell&apos;app va nel cestino: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>tutti gli elementi contati sono cambiati dalla domanda (ripristinati, rinominati o sostituiti da un altro file), quindi sono stati mantenuti</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Cestino: %n elemento (~%1) viene eliminato DEFINITIVAMENTE e non può essere recuperato.</numerusform>
+            <numerusform>Cestino: %n elementi (~%1) vengono eliminati DEFINITIVAMENTE e non possono essere recuperati.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 è cambiato durante la domanda, quindi non è stato commutato; controlla lo stato attuale e riprova.</translation>
     </message>

@@ -3478,6 +3478,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>アプリのランチャーもゴミ箱に移動します: %1。</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>確認時に数えた項目はすべてその後に変わった（復元、名前の変更、別のファイルへの置き換え）ため、そのまま残しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>ゴミ箱: %n 個の項目（約 %1）を完全に削除します。元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 は確認中に状態が変わったため、切り替えていません。現在の状態を確認してからもう一度お試しください。</translation>
     </message>

@@ -3478,6 +3478,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation> 앱의 실행 아이콘도 휴지통으로 이동합니다: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>확인할 때 센 항목이 모두 그 뒤에 바뀌어(복원, 이름 변경, 다른 파일로 교체) 그대로 두었습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>휴지통: 항목 %n개(약 %1)를 영구 삭제하며 되돌릴 수 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1의 상태가 확인하는 동안 바뀌어 전환하지 않았습니다. 현재 상태를 확인한 뒤 다시 시도하세요.</translation>
     </message>

@@ -3545,6 +3545,17 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <translation> De starter van de app gaat ook naar de prullenbak: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>alle getelde items zijn sinds de vraag gewijzigd (teruggezet, hernoemd of door een ander bestand vervangen) en zijn daarom bewaard</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Prullenbak: %n item (~%1) wordt DEFINITIEF verwijderd en kan niet worden teruggehaald.</numerusform>
+            <numerusform>Prullenbak: %n items (~%1) worden DEFINITIEF verwijderd en kunnen niet worden teruggehaald.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 is tijdens de vraag gewijzigd en is daarom niet omgeschakeld; bekijk de huidige status en probeer het opnieuw.</translation>
     </message>

@@ -3612,6 +3612,18 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <translation> Skrót aplikacji również trafi do kosza: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>wszystkie policzone elementy zmieniły się od pytania (przywrócone, przemianowane lub zastąpione innym plikiem), więc zostały zachowane</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Kosz: %n element (~%1) zostanie usunięty TRWALE, bez możliwości odzyskania.</numerusform>
+            <numerusform>Kosz: %n elementy (~%1) zostaną usunięte TRWALE, bez możliwości odzyskania.</numerusform>
+            <numerusform>Kosz: %n elementów (~%1) zostanie usuniętych TRWALE, bez możliwości odzyskania.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 zmienił się w trakcie pytania, więc nie został przełączony; sprawdź jego obecny stan i spróbuj ponownie.</translation>
     </message>

@@ -3545,6 +3545,17 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <translation> O atalho do app também vai para a lixeira: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>todos os itens contados mudaram desde a pergunta (restaurados, renomeados ou substituídos por outro arquivo), por isso foram mantidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Lixeira: %n item (~%1) é excluído PERMANENTEMENTE e não pode ser recuperado.</numerusform>
+            <numerusform>Lixeira: %n itens (~%1) são excluídos PERMANENTEMENTE e não podem ser recuperados.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 mudou enquanto a pergunta estava aberta, por isso não foi alternado; verifique o estado atual e tente de novo.</translation>
     </message>

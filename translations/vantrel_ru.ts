@@ -3612,6 +3612,18 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation> Ярлык приложения тоже будет перемещён в корзину: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>все подсчитанные объекты изменились после вопроса (восстановлены, переименованы или заменены другим файлом), поэтому оставлены</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Корзина: %n объект (~%1) удаляется БЕЗВОЗВРАТНО, восстановить его нельзя.</numerusform>
+            <numerusform>Корзина: %n объекта (~%1) удаляются БЕЗВОЗВРАТНО, восстановить их нельзя.</numerusform>
+            <numerusform>Корзина: %n объектов (~%1) удаляются БЕЗВОЗВРАТНО, восстановить их нельзя.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 изменился, пока был открыт вопрос, поэтому он не переключён; проверьте текущее состояние и повторите.</translation>
     </message>

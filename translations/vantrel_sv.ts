@@ -3545,6 +3545,17 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <translation> Appens genväg flyttas också till papperskorgen: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>alla räknade objekt har ändrats sedan frågan (återställda, omdöpta eller ersatta av en annan fil) och behölls därför</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Papperskorgen: %n objekt (~%1) tas bort PERMANENT och kan inte återställas.</numerusform>
+            <numerusform>Papperskorgen: %n objekt (~%1) tas bort PERMANENT och kan inte återställas.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 ändrades medan frågan var öppen och växlades därför inte; kontrollera det aktuella läget och försök igen.</translation>
     </message>

@@ -3478,6 +3478,16 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <translation> Uygulamanın kısayolu da Çöp Kutusuna taşınır: %1.</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>sayılan öğelerin tümü sorudan bu yana değişti (geri yüklendi, yeniden adlandırıldı ya da başka bir dosyayla değiştirildi), bu yüzden olduğu gibi bırakıldı</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Çöp Kutusu: %n öğe (~%1) KALICI olarak silinir ve geri alınamaz.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 soru açıkken değişti, bu yüzden değiştirilmedi; geçerli durumunu denetleyip yeniden deneyin.</translation>
     </message>

@@ -3478,6 +3478,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>应用的启动器也会移至回收站：%1。</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>询问时统计的项目在此后都已变化（已还原、已重命名或被其他文件替换），因此均予保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>回收站：%n 个项目（约 %1）将被永久删除，无法恢复。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 在询问期间已发生变化，因此未切换；请查看其当前状态后重试。</translation>
     </message>

@@ -3478,6 +3478,16 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <translation>App 的啟動器也會移至垃圾桶：%1。</translation>
     </message>
     <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>詢問時統計的項目在此後都已變更（已還原、已重新命名或被其他檔案取代），因此均予保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>垃圾桶：%n 個項目（約 %1）會永久刪除，無法復原。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 在詢問期間已有變更，因此未切換；請查看其目前狀態後重試。</translation>
     </message>

@@ -65,10 +65,11 @@ private Q_SLOTS:
             else
                 QVERIFY(QFile::setPermissions(bin, QFileDevice::Permissions()));
         }
-        const auto restore = qScopeGuard([&] {
+        const auto readable = [&] {
             if (!bin.isEmpty() && ::geteuid() != 0)
                 QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        });
+        };
+        const auto restore = qScopeGuard(readable);
         VM vm(testPool());
         QuestionRecorder questions;
         questions.confirmWith(true);
@@ -80,6 +81,7 @@ private Q_SLOTS:
                  qPrintable(vm.status().text()));
         QCOMPARE(vm.status().hasIssues(), issues);
         QVERIFY(questions.asked.isEmpty());
+        readable();
         if (!bin.isEmpty()) QVERIFY(QFile::exists(bin + QStringLiteral("/files/a.bin")));
     }
 

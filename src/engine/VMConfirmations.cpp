@@ -52,14 +52,15 @@ void VM::confirmClean() {
                              kb += held.kb;
                              // Only trash bins chosen, and they hold nothing: said, as the
                              // Empty Trash question says it, and nothing is asked.
-                             const bool onlyBins = std::all_of(
-                                 results_.deletable().cbegin(), results_.deletable().cend(),
-                                 [](const Item& it) { return it.group() == CleanGroup::trash; });
+                             const QList<Item> chosen = results_.deletable();
+                             const bool onlyBins = std::all_of(chosen.cbegin(), chosen.cend(), [](const Item& it) {
+                                 return it.group() == CleanGroup::trash;
+                             });
                              if (const auto notice = emptyTrashNotice(held); notice && onlyBins) {
                                  status_.set(notice->text, notice->hasIssues);
                                  return;
                              }
-                             askThenRun(*this, cleanConfirmation(results_.deletable(), kb, held),
+                             askThenRun(*this, cleanConfirmation(chosen, kb, held),
                                         [this, held] { deleteSelected(held); });
                          });
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QtTest>
 #include <unistd.h>
@@ -83,6 +84,25 @@ private Q_SLOTS:
         QVERIFY(questions.asked.isEmpty());
         readable();
         if (!bin.isEmpty()) QVERIFY(QFile::exists(bin + QStringLiteral("/files/a.bin")));
+    }
+
+    // Cleaning with only the Trash ticked, which holds nothing now, asks nothing either: the
+    // line says it is empty, as the Empty Trash question does.
+    void cleanWithAnEmptyTrashAloneAsksNothing() {
+        EnvScope env;
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash/files"));
+        env.mkdir(QStringLiteral(".local/share/Trash/info"));
+        VM vm(testPool());
+        VMTestAccess::setItems(vm, {Finding(env.dataHome() + QStringLiteral("/Trash")).kb(60'000).selected()});
+        QuestionRecorder questions;
+        questions.confirmWith(true);
+        vm.confirmClean();
+        QTRY_VERIFY(!vm.status().text().isEmpty() && vm.status().text() != QStringLiteral("Đang đo Thùng rác…"));
+        QCOMPARE(vm.status().text(), QStringLiteral("Thùng rác đã trống."));
+        QVERIFY(!vm.status().hasIssues());
+        QVERIFY(quietNow(vm));
+        QVERIFY(questions.asked.isEmpty());
+        QVERIFY(QFileInfo(bin).isDir());
     }
 
     // A yes to emptying the Trash that removes nothing, because every entry the question

@@ -1814,7 +1814,7 @@ Erstellt von Vantrel. Stufe SICHER: Inhalte endgültig gelöscht; PRÜFEN: nur i
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel sammelt keine persönlichen Daten, speichert sie nicht außerhalb Ihres Rechners und gibt sie nicht weiter.
 
-• Die Anwendung nutzt das Internet nur, um nach Aktualisierungen zu suchen. Sie können das unter Einstellungen → Allgemein ausschalten; dann verbindet sich die Anwendung nicht mit dem Internet. Es gibt keine Analysen, keine Werbung und keine SDKs von Drittanbietern.
+• Diese Version von Vantrel verbindet sich nie mit dem Internet: Sie sucht nicht nach Aktualisierungen, und es gibt keine Analysen, keine Werbung und keine SDKs von Drittanbietern.
 • Das Scannen von Ordnern, das Messen von Größen und Bereinigungsvorschläge laufen vollständig auf Ihrem Rechner, nur in den Ordnern, die Ihr Benutzerkonto lesen darf.
 • Was die Anwendung auf Ihrem Rechner speichert: den Verlauf des freien Speicherplatzes des Laufwerks (Zeit, freier/gesamter Speicherplatz) und den Scanverlauf (die Größen einiger persönlicher Ordner nach jedem Scan) in ~/.local/share/Vantrel; die Einstellungen sowie die Pfade der Elemente im Löschkorb und der Sicherungen, die beim Verschieben eines Ordners auf ein externes Laufwerk aufbewahrt werden, in ~/.config/Vantrel/Vantrel.ini. Beim Deinstallieren der Anwendung werden diese Dateien nicht entfernt; Sie können sie selbst löschen.
 • Dateien werden nur nach Ihrer Bestätigung gelöscht oder in den Papierkorb verschoben. Das Lesen von Ordnern richtet sich nach deren Zugriffsrechten, die Sie jederzeit ändern können.</translation>
@@ -3581,6 +3581,21 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Sicherung und Kopie werden geprüft … %1 %</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>alle gezählten Elemente haben sich seit der Rückfrage geändert (wiederhergestellt, umbenannt oder durch eine andere Datei ersetzt) und wurden daher behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Papierkorb: %n Element (~%1) wird ENDGÜLTIG gelöscht und kann nicht wiederhergestellt werden.</numerusform>
+            <numerusform>Papierkorb: %n Elemente (~%1) werden ENDGÜLTIG gelöscht und können nicht wiederhergestellt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 hat sich während der Rückfrage geändert und wurde daher nicht umgeschaltet; prüfen Sie den aktuellen Zustand und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

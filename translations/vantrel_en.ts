@@ -770,7 +770,7 @@
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel does not collect, store off your computer or share your personal data.
 
-• The app uses the Internet only to check for new updates. You can turn this off in Settings → General; when it is off, the app does not connect to the Internet. There are no analytics, ads or third-party SDKs.
+• This build of Vantrel never connects to the Internet: it does not check for updates, and there are no analytics, ads or third-party SDKs.
 • Scanning folders, measuring sizes and suggesting clean-ups run entirely on your computer, only in the folders your account may read.
 • What the app stores on your computer: the history of the disk&apos;s free space (time, free/total space) and the scan history (the sizes of a few personal folders after each scan) in ~/.local/share/Vantrel; preferences, and the paths of the deletion basket&apos;s items and of the backups kept when a folder was moved to an external drive, in ~/.config/Vantrel/Vantrel.ini. Uninstalling the app does not remove these files; you can delete them yourself.
 • Files are deleted or moved to the Trash only when you confirm. Reading folders follows their file permissions, which you can change at any time.</translation>
@@ -3581,6 +3581,21 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Checking the backup and the copy… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>every item counted has changed since the question (restored, renamed or replaced by another file), so each was kept</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Trash: %n item (~%1) is deleted PERMANENTLY and cannot be recovered.</numerusform>
+            <numerusform>Trash: %n items (~%1) are deleted PERMANENTLY and cannot be recovered.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 changed while you were being asked, so it was not switched; check its current state and try again.</translation>
     </message>
 </context>
 </TS>

@@ -1814,7 +1814,7 @@ Creado por Vantrel. Nivel SEGURO: contenido eliminado permanentemente; REVISAR: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel no recopila sus datos personales, no los guarda fuera de su equipo ni los comparte.
 
-• La aplicación usa Internet solo para buscar actualizaciones. Puede desactivarlo en Configuración → General; entonces la aplicación no se conecta a Internet. No hay analíticas, publicidad ni SDK de terceros.
+• Esta versión de Vantrel nunca se conecta a Internet: no busca actualizaciones y no hay analíticas, publicidad ni SDK de terceros.
 • El análisis de carpetas, la medición de tamaños y las sugerencias de limpieza se realizan por completo en su equipo, solo en las carpetas que su cuenta puede leer.
 • Lo que la aplicación guarda en su equipo: el historial del espacio libre del disco (hora, espacio libre/total) y el historial de análisis (los tamaños de algunas carpetas personales tras cada análisis) en ~/.local/share/Vantrel; las preferencias, así como las rutas de los elementos de la cesta de borrado y de las copias de seguridad que se conservan al mover una carpeta a una unidad externa, en ~/.config/Vantrel/Vantrel.ini. Al desinstalar la aplicación no se eliminan estos archivos; puede eliminarlos usted mismo.
 • Los archivos solo se eliminan o se mueven a la papelera cuando usted lo confirma. La lectura de carpetas se rige por sus permisos de archivo, que puede cambiar en cualquier momento.</translation>
@@ -3581,6 +3581,21 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Comprobando la copia de seguridad y la copia… %1 %</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>todos los elementos contados cambiaron desde la pregunta (restaurados, renombrados o sustituidos por otro archivo), así que se conservaron</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Papelera: %n elemento (~%1) se elimina PERMANENTEMENTE y no se puede recuperar.</numerusform>
+            <numerusform>Papelera: %n elementos (~%1) se eliminan PERMANENTEMENTE y no se pueden recuperar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 cambió mientras se le preguntaba, así que no se cambió; revise su estado actual y vuelva a intentarlo.</translation>
     </message>
 </context>
 </TS>

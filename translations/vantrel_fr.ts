@@ -1814,7 +1814,7 @@ Créé par Vantrel. Niveau SÛR&#xa0;: contenu supprimé définitivement&#xa0;; 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel ne collecte pas vos données personnelles, ne les stocke pas hors de votre ordinateur et ne les partage pas.
 
-• L&apos;application utilise Internet uniquement pour rechercher des mises à jour. Vous pouvez désactiver cela dans Paramètres → Général&#xa0;; l&apos;application ne se connecte alors plus à Internet. Il n&apos;y a ni statistiques d&apos;utilisation, ni publicité, ni SDK tiers.
+• Cette version de Vantrel ne se connecte jamais à Internet&#xa0;: elle ne recherche pas de mises à jour, et il n&apos;y a ni statistiques d&apos;utilisation, ni publicité, ni SDK tiers.
 • L&apos;analyse des dossiers, la mesure des tailles et les suggestions de nettoyage s&apos;effectuent entièrement sur votre ordinateur, uniquement dans les dossiers que votre compte peut lire.
 • Ce que l&apos;application enregistre sur votre ordinateur&#xa0;: l&apos;historique de l&apos;espace libre du disque (heure, espace libre/total) et l&apos;historique des analyses (la taille de quelques dossiers personnels après chaque analyse) dans ~/.local/share/Vantrel&#xa0;; les préférences, ainsi que les chemins des éléments du panier de suppression et des sauvegardes conservées lors du déplacement d&apos;un dossier vers un disque externe, dans ~/.config/Vantrel/Vantrel.ini. La désinstallation de l&apos;application ne supprime pas ces fichiers&#xa0;; vous pouvez les supprimer vous-même.
 • Les fichiers ne sont supprimés ou mis à la corbeille qu&apos;après votre confirmation. La lecture des dossiers respecte leurs droits d&apos;accès, que vous pouvez modifier à tout moment.</translation>
@@ -3581,6 +3581,21 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Vérification de la sauvegarde et de la copie… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>tous les éléments comptés ont changé depuis la question (restaurés, renommés ou remplacés par un autre fichier) et ont donc été conservés</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Corbeille&#xa0;: %n élément (~%1) est supprimé DÉFINITIVEMENT et ne peut pas être récupéré.</numerusform>
+            <numerusform>Corbeille&#xa0;: %n éléments (~%1) sont supprimés DÉFINITIVEMENT et ne peuvent pas être récupérés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 a changé pendant la question, il n&apos;a donc pas été basculé&#xa0;; vérifiez son état actuel et réessayez.</translation>
     </message>
 </context>
 </TS>

@@ -1814,7 +1814,7 @@ Creato da Vantrel. Livello SICURO: contenuto eliminato definitivamente; DA VERIF
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel non raccoglie i tuoi dati personali, non li conserva fuori dal tuo computer e non li condivide.
 
-• L&apos;applicazione usa Internet solo per cercare aggiornamenti. Puoi disattivarlo in Impostazioni → Generali; in tal caso l&apos;applicazione non si connette a Internet. Non ci sono statistiche d&apos;uso, pubblicità né SDK di terze parti.
+• Questa versione di Vantrel non si connette mai a Internet: non cerca aggiornamenti e non ci sono statistiche d&apos;uso, pubblicità né SDK di terze parti.
 • La scansione delle cartelle, la misurazione delle dimensioni e i suggerimenti di pulizia avvengono interamente sul tuo computer, solo nelle cartelle che il tuo account può leggere.
 • Cosa salva l&apos;applicazione sul tuo computer: la cronologia dello spazio libero del disco (ora, spazio libero/totale) e la cronologia delle scansioni (le dimensioni di alcune cartelle personali dopo ogni scansione) in ~/.local/share/Vantrel; le preferenze, oltre ai percorsi degli elementi della cesta di eliminazione e dei backup conservati quando una cartella è stata spostata su un&apos;unità esterna, in ~/.config/Vantrel/Vantrel.ini. Disinstallando l&apos;applicazione questi file non vengono rimossi; puoi eliminarli tu.
 • I file vengono eliminati o spostati nel cestino solo dopo la tua conferma. La lettura delle cartelle segue i loro permessi, che puoi modificare in qualsiasi momento.</translation>
@@ -3581,6 +3581,21 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Verifica del backup e della copia… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>tutti gli elementi contati sono cambiati dalla domanda (ripristinati, rinominati o sostituiti da un altro file), quindi sono stati mantenuti</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Cestino: %n elemento (~%1) viene eliminato DEFINITIVAMENTE e non può essere recuperato.</numerusform>
+            <numerusform>Cestino: %n elementi (~%1) vengono eliminati DEFINITIVAMENTE e non possono essere recuperati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 è cambiato durante la domanda, quindi non è stato commutato; controlla lo stato attuale e riprova.</translation>
     </message>
 </context>
 </TS>

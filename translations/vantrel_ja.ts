@@ -1800,7 +1800,7 @@ Vantrel で作成。安全レベル: 内容を完全に削除。要確認: ゴ�
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel は個人データを収集せず、コンピューターの外に保存せず、共有もしません。
 
-• アプリがインターネットを使うのは、新しいアップデートの確認のためだけです。これは 設定 → 一般 でオフにでき、オフにするとアプリはインターネットに接続しません。解析、広告、サードパーティの SDK はありません。
+• この Vantrel はインターネットに一切接続しません。アップデートの確認も行わず、解析、広告、サードパーティの SDK もありません。
 • フォルダーのスキャン、サイズの測定、整理の提案はすべてコンピューター上で、あなたのアカウントが読み取れるフォルダー内でのみ行われます。
 • アプリがコンピューターに保存するもの: ディスクの空き容量の履歴（日時、空き容量／総容量）とスキャン履歴（スキャンごとのいくつかの個人フォルダーのサイズ）は ~/.local/share/Vantrel に、設定、削除バスケット内の項目のパス、およびフォルダーを外部ドライブに移動したときに残したバックアップのパスは ~/.config/Vantrel/Vantrel.ini に保存されます。アプリをアンインストールしてもこれらのファイルは削除されません。ご自身で削除できます。
 • ファイルの削除やゴミ箱への移動は、あなたが確認したときにのみ行われます。フォルダーの読み取りはファイルのアクセス権に従います。アクセス権はいつでも変更できます。</translation>
@@ -3514,6 +3514,20 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>バックアップとコピーを確認中… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>確認時に数えた項目はすべてその後に変わった（復元、名前の変更、別のファイルへの置き換え）ため、そのまま残しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>ゴミ箱: %n 個の項目（約 %1）を完全に削除します。元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 は確認中に状態が変わったため、切り替えていません。現在の状態を確認してからもう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -1800,7 +1800,7 @@ Vantrel에서 만듦. 안전 수준: 내용을 영구 삭제, 검토 필요: 휴
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel은 개인 데이터를 수집하거나, 컴퓨터 밖에 저장하거나, 공유하지 않습니다.
 
-• 앱은 새 업데이트를 확인할 때만 인터넷을 사용합니다. 설정 → 일반에서 이 기능을 끌 수 있으며, 끄면 앱이 인터넷에 연결하지 않습니다. 분석, 광고, 타사 SDK는 없습니다.
+• 이 Vantrel 빌드는 인터넷에 전혀 연결하지 않습니다. 업데이트를 확인하지 않으며 분석, 광고, 타사 SDK도 없습니다.
 • 폴더 검사, 크기 측정, 정리 제안은 모두 컴퓨터 안에서, 사용자 계정이 읽을 수 있는 폴더에서만 이루어집니다.
 • 앱이 컴퓨터에 저장하는 내용: 디스크 여유 공간 기록(시간, 여유/전체 공간)과 검사 기록(검사할 때마다 몇몇 개인 폴더의 크기)은 ~/.local/share/Vantrel에, 기본 설정과 삭제 바구니 항목의 경로, 폴더를 외장 드라이브로 옮길 때 남겨 둔 백업의 경로는 ~/.config/Vantrel/Vantrel.ini에 저장됩니다. 앱을 제거해도 이 파일들은 삭제되지 않으며, 직접 삭제할 수 있습니다.
 • 파일은 사용자가 확인할 때만 삭제되거나 휴지통으로 이동됩니다. 폴더 읽기는 파일 권한을 따르며, 권한은 언제든지 변경할 수 있습니다.</translation>
@@ -3514,6 +3514,20 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>백업과 사본을 확인하는 중… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>확인할 때 센 항목이 모두 그 뒤에 바뀌어(복원, 이름 변경, 다른 파일로 교체) 그대로 두었습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>휴지통: 항목 %n개(약 %1)를 영구 삭제하며 되돌릴 수 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1의 상태가 확인하는 동안 바뀌어 전환하지 않았습니다. 현재 상태를 확인한 뒤 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

@@ -1814,7 +1814,7 @@ Gemaakt door Vantrel. Niveau VEILIG: inhoud definitief verwijderd; CONTROLEREN: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel verzamelt uw persoonlijke gegevens niet, slaat ze niet buiten uw computer op en deelt ze niet.
 
-• De toepassing gebruikt internet alleen om te controleren op nieuwe updates. U kunt dit uitschakelen in Instellingen → Algemeen; dan maakt de toepassing geen verbinding met internet. Er zijn geen analyses, advertenties of SDK&apos;s van derden.
+• Deze versie van Vantrel maakt nooit verbinding met internet: ze controleert niet op updates, en er zijn geen analyses, advertenties of SDK&apos;s van derden.
 • Het scannen van mappen, het meten van groottes en het voorstellen van opruimacties gebeuren volledig op uw computer, alleen in de mappen die uw account mag lezen.
 • Wat de toepassing op uw computer opslaat: de geschiedenis van de vrije schijfruimte (tijd, vrije/totale ruimte) en de scangeschiedenis (de groottes van enkele persoonlijke mappen na elke scan) in ~/.local/share/Vantrel; de voorkeuren, en de paden van de items in de verwijdermand en van de back-ups die worden bewaard wanneer een map naar een externe schijf is verplaatst, in ~/.config/Vantrel/Vantrel.ini. Bij het de-installeren van de toepassing worden deze bestanden niet verwijderd; u kunt ze zelf verwijderen.
 • Bestanden worden alleen verwijderd of naar de prullenbak verplaatst wanneer u dat bevestigt. Het lezen van mappen volgt hun bestandsrechten, die u op elk moment kunt wijzigen.</translation>
@@ -3581,6 +3581,21 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Back-up en kopie controleren… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>alle getelde items zijn sinds de vraag gewijzigd (teruggezet, hernoemd of door een ander bestand vervangen) en zijn daarom bewaard</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Prullenbak: %n item (~%1) wordt DEFINITIEF verwijderd en kan niet worden teruggehaald.</numerusform>
+            <numerusform>Prullenbak: %n items (~%1) worden DEFINITIEF verwijderd en kunnen niet worden teruggehaald.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 is tijdens de vraag gewijzigd en is daarom niet omgeschakeld; bekijk de huidige status en probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -1828,7 +1828,7 @@ Utworzone przez Vantrel. Poziom BEZPIECZNE: zawartość usuwana trwale; DO SPRAW
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel nie zbiera Twoich danych osobowych, nie przechowuje ich poza Twoim komputerem ani ich nie udostępnia.
 
-• Aplikacja łączy się z Internetem tylko w celu sprawdzenia aktualizacji. Można to wyłączyć w Ustawienia → Ogólne; po wyłączeniu aplikacja nie łączy się z Internetem. Brak analityki, reklam i zewnętrznych SDK.
+• Ta wersja Vantrel nigdy nie łączy się z Internetem: nie sprawdza aktualizacji, nie ma analityki, reklam ani zewnętrznych SDK.
 • Skanowanie katalogów, mierzenie rozmiarów i sugestie czyszczenia odbywają się wyłącznie na Twoim komputerze, tylko w katalogach, które może odczytać Twoje konto.
 • Co aplikacja przechowuje na Twoim komputerze: historię wolnego miejsca na dysku (czas, wolne/całkowite miejsce) i historię skanowania (rozmiary kilku katalogów osobistych po każdym skanowaniu) w ~/.local/share/Vantrel; preferencje oraz ścieżki elementów z listy do usunięcia i kopii zapasowych zachowanych po przeniesieniu katalogu na dysk zewnętrzny — w ~/.config/Vantrel/Vantrel.ini. Odinstalowanie aplikacji nie usuwa tych plików; można je usunąć samodzielnie.
 • Pliki są usuwane lub przenoszone do kosza tylko po Twoim potwierdzeniu. Odczyt katalogów podlega ich uprawnieniom plików, które można zmienić w dowolnej chwili.</translation>
@@ -3648,6 +3648,22 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Sprawdzanie kopii zapasowej i kopii… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>wszystkie policzone elementy zmieniły się od pytania (przywrócone, przemianowane lub zastąpione innym plikiem), więc zostały zachowane</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Kosz: %n element (~%1) zostanie usunięty TRWALE, bez możliwości odzyskania.</numerusform>
+            <numerusform>Kosz: %n elementy (~%1) zostaną usunięte TRWALE, bez możliwości odzyskania.</numerusform>
+            <numerusform>Kosz: %n elementów (~%1) zostanie usuniętych TRWALE, bez możliwości odzyskania.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 zmienił się w trakcie pytania, więc nie został przełączony; sprawdź jego obecny stan i spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -1814,7 +1814,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo excluído permanentemente; REVISAR
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>O Vantrel não coleta, não armazena fora do seu computador nem compartilha seus dados pessoais.
 
-• O aplicativo usa a Internet apenas para procurar novas atualizações. Você pode desativar isso em Configurações → Geral; quando desativado, o aplicativo não se conecta à Internet. Não há análises de uso, anúncios nem SDKs de terceiros.
+• Esta versão do Vantrel nunca se conecta à Internet: não procura atualizações, e não há análises de uso, anúncios nem SDKs de terceiros.
 • A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas que a sua conta pode ler.
 • O que o aplicativo armazena no seu computador: o histórico do espaço livre do disco (hora, espaço livre/total) e o histórico de análises (os tamanhos de algumas pastas pessoais após cada análise) em ~/.local/share/Vantrel; as preferências e os caminhos dos itens da cesta de exclusão e dos backups mantidos quando uma pasta foi movida para uma unidade externa, em ~/.config/Vantrel/Vantrel.ini. Desinstalar o aplicativo não remove esses arquivos; você mesmo pode excluí-los.
 • Os arquivos são excluídos ou movidos para a lixeira somente quando você confirma. A leitura das pastas segue as permissões de arquivos delas, que você pode alterar a qualquer momento.</translation>
@@ -3581,6 +3581,21 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Verificando o backup e a cópia… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>todos os itens contados mudaram desde a pergunta (restaurados, renomeados ou substituídos por outro arquivo), por isso foram mantidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Lixeira: %n item (~%1) é excluído PERMANENTEMENTE e não pode ser recuperado.</numerusform>
+            <numerusform>Lixeira: %n itens (~%1) são excluídos PERMANENTEMENTE e não podem ser recuperados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 mudou enquanto a pergunta estava aberta, por isso não foi alternado; verifique o estado atual e tente de novo.</translation>
     </message>
 </context>
 </TS>

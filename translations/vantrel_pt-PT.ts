@@ -1814,7 +1814,7 @@ Criado pelo Vantrel. Nível SEGURO: conteúdo eliminado permanentemente; REVER: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>O Vantrel não recolhe, não armazena fora do seu computador nem partilha os seus dados pessoais.
 
-• A aplicação utiliza a Internet apenas para procurar novas atualizações. Pode desativar isto em Definições → Geral; quando desativado, a aplicação não se liga à Internet. Não há análises de utilização, anúncios nem SDK de terceiros.
+• Esta versão do Vantrel nunca se liga à Internet: não procura atualizações, e não há análises de utilização, anúncios nem SDK de terceiros.
 • A análise de pastas, a medição de tamanhos e as sugestões de limpeza são feitas inteiramente no seu computador, apenas nas pastas que a sua conta pode ler.
 • O que a aplicação guarda no seu computador: o histórico do espaço livre do disco (hora, espaço livre/total) e o histórico de análises (os tamanhos de algumas pastas pessoais após cada análise) em ~/.local/share/Vantrel; as preferências e os caminhos dos itens do cesto de eliminação e das cópias de segurança mantidas quando uma pasta foi movida para uma unidade externa, em ~/.config/Vantrel/Vantrel.ini. Desinstalar a aplicação não remove estes ficheiros; pode eliminá-los manualmente.
 • Os ficheiros só são eliminados ou movidos para o Lixo quando confirma. A leitura das pastas segue as respetivas permissões de ficheiros, que pode alterar a qualquer momento.</translation>
@@ -3581,6 +3581,21 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>A verificar a cópia de segurança e a cópia… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>todos os itens contados mudaram desde a pergunta (restaurados, renomeados ou substituídos por outro ficheiro), por isso foram mantidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Lixo: %n item (~%1) é eliminado PERMANENTEMENTE e não pode ser recuperado.</numerusform>
+            <numerusform>Lixo: %n itens (~%1) são eliminados PERMANENTEMENTE e não podem ser recuperados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 mudou enquanto a pergunta estava aberta, por isso não foi alternado; verifique o estado atual e tente novamente.</translation>
     </message>
 </context>
 </TS>

@@ -1814,7 +1814,7 @@ Skapad av Vantrel. Nivån SÄKER: innehållet tas bort permanent; GRANSKA: flytt
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel samlar inte in, lagrar inte utanför din dator och delar inte dina personuppgifter.
 
-• Programmet använder internet bara för att söka efter nya uppdateringar. Du kan stänga av detta i Inställningar → Allmänt; när det är avstängt ansluter programmet inte till internet. Det finns ingen analys, inga annonser och inga tredjeparts-SDK:er.
+• Den här versionen av Vantrel ansluter aldrig till internet: den söker inte efter uppdateringar, och det finns ingen analys, inga annonser och inga tredjeparts-SDK:er.
 • Skanning av mappar, mätning av storlekar och förslag på rensning sker helt på din dator, bara i de mappar som ditt konto får läsa.
 • Detta sparar programmet på din dator: historiken över diskens lediga utrymme (tid, ledigt/totalt utrymme) och skanningshistoriken (storlekarna på några personliga mappar efter varje skanning) i ~/.local/share/Vantrel; inställningar samt sökvägarna till raderingskorgens objekt och till säkerhetskopiorna som behålls när en mapp har flyttats till en extern enhet, i ~/.config/Vantrel/Vantrel.ini. När programmet avinstalleras tas dessa filer inte bort; du kan ta bort dem själv.
 • Filer tas bort eller flyttas till papperskorgen bara när du bekräftar. Läsning av mappar följer deras filbehörigheter, som du kan ändra när som helst.</translation>
@@ -3581,6 +3581,21 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Kontrollerar säkerhetskopian och kopian… %1 %</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>alla räknade objekt har ändrats sedan frågan (återställda, omdöpta eller ersatta av en annan fil) och behölls därför</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Papperskorgen: %n objekt (~%1) tas bort PERMANENT och kan inte återställas.</numerusform>
+            <numerusform>Papperskorgen: %n objekt (~%1) tas bort PERMANENT och kan inte återställas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 ändrades medan frågan var öppen och växlades därför inte; kontrollera det aktuella läget och försök igen.</translation>
     </message>
 </context>
 </TS>

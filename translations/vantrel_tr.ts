@@ -1800,7 +1800,7 @@ Vantrel tarafından oluşturuldu. GÜVENLİ düzey: içerik kalıcı olarak sili
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel kişisel verilerinizi toplamaz, bilgisayarınızın dışında saklamaz veya paylaşmaz.
 
-• Uygulama İnternet’i yalnızca yeni güncellemeleri denetlemek için kullanır. Bunu Ayarlar → Genel bölümünden kapatabilirsiniz; kapalıyken uygulama İnternet’e bağlanmaz. Analiz, reklam veya üçüncü taraf SDK yoktur.
+• Vantrel’in bu sürümü İnternet’e hiçbir zaman bağlanmaz: güncellemeleri denetlemez; analiz, reklam veya üçüncü taraf SDK yoktur.
 • Klasör tarama, boyut ölçme ve temizlik önerileri tamamen bilgisayarınızda, yalnızca hesabınızın okuyabildiği klasörlerde çalışır.
 • Uygulamanın bilgisayarınızda sakladıkları: diskin boş alan geçmişi (zaman, boş/toplam alan) ve tarama geçmişi (her taramadan sonra birkaç kişisel klasörün boyutları) ~/.local/share/Vantrel içinde; tercihler ile silme sepetindeki öğelerin ve bir klasör harici sürücüye taşındığında saklanan yedeklerin yolları ~/.config/Vantrel/Vantrel.ini dosyasında. Uygulamayı kaldırmak bu dosyaları silmez; bunları kendiniz silebilirsiniz.
 • Dosyalar yalnızca siz onayladığınızda silinir veya Çöp Kutusuna taşınır. Klasörlerin okunması dosya izinlerine bağlıdır; bu izinleri istediğiniz zaman değiştirebilirsiniz.</translation>
@@ -3514,6 +3514,20 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Yedek ve kopya denetleniyor… %%1</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>sayılan öğelerin tümü sorudan bu yana değişti (geri yüklendi, yeniden adlandırıldı ya da başka bir dosyayla değiştirildi), bu yüzden olduğu gibi bırakıldı</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>Çöp Kutusu: %n öğe (~%1) KALICI olarak silinir ve geri alınamaz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 soru açıkken değişti, bu yüzden değiştirilmedi; geçerli durumunu denetleyip yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
             <translation>Vantrel không thu thập, không lưu trữ ngoài máy và không chia sẻ dữ liệu cá nhân của bạn.
 
-• Ứng dụng chỉ dùng Internet để kiểm tra bản cập nhật mới. Bạn có thể tắt trong Cài đặt → Chung; khi tắt, ứng dụng không kết nối Internet. Không có phân tích (analytics), quảng cáo hay SDK bên thứ ba.
+• Bản Vantrel này không bao giờ kết nối Internet: không kiểm tra cập nhật, không có phân tích (analytics), quảng cáo hay SDK bên thứ ba.
 • Việc quét thư mục, tính dung lượng và gợi ý dọn dẹp chạy hoàn toàn trên máy của bạn, chỉ trong những thư mục tài khoản của bạn được phép đọc.
 • App lưu trên máy: lịch sử dung lượng trống của ổ đĩa (thời điểm, dung lượng trống/tổng) và lịch sử quét (dung lượng của vài thư mục cá nhân sau mỗi lần quét) trong ~/.local/share/Vantrel; tuỳ chọn, đường dẫn các mục trong giỏ chờ xoá và của các bản backup khi chuyển thư mục ra ổ ngoài trong ~/.config/Vantrel/Vantrel.ini. Gỡ app không xoá các tệp này; bạn có thể tự xoá chúng.
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Việc đọc thư mục tuân theo quyền của tệp, bạn có thể đổi bất cứ lúc nào.</translation>

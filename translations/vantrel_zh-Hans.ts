@@ -1800,7 +1800,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel 不会收集您的个人数据，不会将其存储在您的电脑以外，也不会共享。
 
-• 应用仅在检查新版本更新时使用互联网。您可以在“设置 → 常规”中关闭此功能；关闭后，应用不会连接互联网。没有统计分析、广告或第三方 SDK。
+• 此版本的 Vantrel 从不连接互联网：不检查更新，也没有统计分析、广告或第三方 SDK。
 • 扫描文件夹、测量大小和清理建议完全在您的电脑上进行，且仅限您的账户可读取的文件夹。
 • 应用在您电脑上存储的内容：磁盘可用空间的历史记录（时间、可用/总空间）和扫描历史记录（每次扫描后几个个人文件夹的大小），保存在 ~/.local/share/Vantrel 中；偏好设置，以及待删除列表中项目的路径和将文件夹移至外部磁盘时保留的备份的路径，保存在 ~/.config/Vantrel/Vantrel.ini 中。卸载应用不会删除这些文件；您可以自行删除。
 • 只有在您确认后，文件才会被删除或移至回收站。读取文件夹时遵循其文件权限，您可以随时更改这些权限。</translation>
@@ -3514,6 +3514,20 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>正在校验备份和副本… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>询问时统计的项目在此后都已变化（已还原、已重命名或被其他文件替换），因此均予保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>回收站：%n 个项目（约 %1）将被永久删除，无法恢复。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 在询问期间已发生变化，因此未切换；请查看其当前状态后重试。</translation>
     </message>
 </context>
 </TS>

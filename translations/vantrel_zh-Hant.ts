@@ -1800,7 +1800,7 @@ Tạo bởi Vantrel. Mức AN TOÀN: xoá nội dung vĩnh viễn; CÂN NHẮC: 
 • Tệp chỉ bị xoá hoặc chuyển vào Thùng rác khi bạn xác nhận. Quyền truy cập thư mục có thể thu hồi bất cứ lúc nào trong System Settings.</source>
         <translation>Vantrel 不會收集您的個人資料，不會將其儲存在您的電腦以外，也不會分享。
 
-• 應用程式僅在檢查新版更新時使用網際網路。您可以在「設定 → 一般」中關閉此功能；關閉後，應用程式不會連線到網際網路。沒有分析統計、廣告或第三方 SDK。
+• 此版本的 Vantrel 從不連線到網際網路：不檢查更新，也沒有分析統計、廣告或第三方 SDK。
 • 掃描資料夾、測量大小與清理建議完全在您的電腦上執行，且僅限您的帳號可讀取的資料夾。
 • 應用程式在您電腦上儲存的內容：磁碟可用空間的歷史紀錄（時間、可用／總空間）與掃描歷史紀錄（每次掃描後幾個個人資料夾的大小），儲存在 ~/.local/share/Vantrel 中；偏好設定，以及待刪除清單中項目的路徑和將資料夾移至外接磁碟時保留的備份的路徑，儲存在 ~/.config/Vantrel/Vantrel.ini 中。解除安裝應用程式不會移除這些檔案；您可以自行刪除。
 • 只有在您確認後，檔案才會被刪除或移至垃圾桶。讀取資料夾時會遵循其檔案權限，您可以隨時變更這些權限。</translation>
@@ -3514,6 +3514,20 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
     <message>
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>正在檢查備份與複本… %1%</translation>
+    </message>
+    <message>
+        <source>các mục đã đếm đều đã thay đổi kể từ lúc hỏi (được lấy lại, đổi tên hoặc thay bằng tệp khác) nên được giữ nguyên</source>
+        <translation>詢問時統計的項目在此後都已變更（已還原、已重新命名或被其他檔案取代），因此均予保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.</source>
+        <translation>
+            <numerusform>垃圾桶：%n 個項目（約 %1）會永久刪除，無法復原。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
+        <translation>%1 在詢問期間已有變更，因此未切換；請查看其目前狀態後重試。</translation>
     </message>
 </context>
 </TS>

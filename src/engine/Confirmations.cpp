@@ -3,21 +3,38 @@
 #include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
+#include "engine/CleanGroup.h"
+#include "storage/DeleteFailure.h"
 
 #include <algorithm>
 
 namespace vantrel {
 
-Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB) {
+Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB,
+                               const std::optional<TrashSnapshot>& held) {
     int safe = 0, caution = 0;
+    bool trash = false;
     for (const Item& it : deletable) {
-        if (it.level == Level::safe)
+        if (it.group() == CleanGroup::trash)
+            trash = true;
+        else if (it.level == Level::safe)
             ++safe;
         else if (it.level == Level::caution)
             ++caution;
     }
-    QString message =
-        Vantrel::tr("Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.").arg(safe);
+    // The user's own trashed files are no cache or log: the Trash is named apart, with the
+    // number of items its bins held when read for this question.
+    const bool trashLine = trash && held;
+    QString message;
+    if (safe > 0 || !trashLine)
+        message =
+            Vantrel::tr("Mục an toàn (%1): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.")
+                .arg(safe);
+    if (trashLine) {
+        if (!message.isEmpty()) message += QLatin1Char('\n');
+        message += Vantrel::tr("Thùng rác: xoá VĨNH VIỄN %n mục (~%1), không lấy lại được.", nullptr, held->items)
+                       .arg(fmt(held->kb));
+    }
     if (caution > 0)
         message += Vantrel::tr(
                        "\nMục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. "
@@ -34,6 +51,13 @@ Confirmation emptyTrashConfirmation(const TrashSnapshot& held) {
                             shown.join(QLatin1Char('\n')) + Vantrel::tr("\nKhông lấy lại được.");
     const QString title = Vantrel::tr("Dọn sạch %n mục trong Thùng rác (~%1)?", nullptr, held.items).arg(fmt(held.kb));
     return {title, message, Vantrel::tr("Xoá vĩnh viễn")};
+}
+
+std::optional<TrashNotice> emptyTrashNotice(const TrashSnapshot& held) {
+    if (held.holdsEntries()) return std::nullopt;
+    for (const TrashBinContents& bin : held.bins)
+        if (bin.error) return TrashNotice{deleteFailure(*bin.error, bin.path), true};
+    return TrashNotice{Vantrel::tr("Thùng rác đã trống."), false};
 }
 
 Confirmation basketConfirmation(const QList<BasketItem>& basket, qint64 kb) {

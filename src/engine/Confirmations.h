@@ -18,14 +18,27 @@ struct Confirmation {
     QString button;
 };
 
-// Cleaning the selection: how many safe findings are emptied for good and, when there
-// are any, how many findings to be weighed go to the Trash; titled with the size.
-Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB);
+// Cleaning the selection: how many safe findings are emptied for good, the Trash with the
+// number of items its chosen bins held when read for the question (`held`), when one is
+// chosen, and, when there are any, how many findings to be weighed go to the Trash;
+// titled with the size. The safe line counts no trash bin, and stands out when it would
+// count none beside the Trash.
+Confirmation cleanConfirmation(const QList<Item>& deletable, qint64 selectedKB,
+                               const std::optional<TrashSnapshot>& held = std::nullopt);
 
 // Emptying the trash bins: titled with what they hold as measured when asked (the number
 // of items and their size), then how many bins there are, each in "~/" form, and that it
 // is final.
 Confirmation emptyTrashConfirmation(const TrashSnapshot& held);
+
+// What is said in place of a question about emptying trash bins that hold no entry: why a
+// bin could not be read (a warning: such a bin is never called empty), else that the
+// Trash is empty. Nothing when the bins hold something to ask about.
+struct TrashNotice {
+    QString text;
+    bool hasIssues = false;
+};
+std::optional<TrashNotice> emptyTrashNotice(const TrashSnapshot& held);
 
 // Moving the whole basket to the Trash: the count and size in the title; the first
 // `basketPathsListed` entries in basket order, in "~/" form, one a line, "…" under them

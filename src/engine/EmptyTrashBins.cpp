@@ -1,5 +1,6 @@
 #include "engine/EmptyTrashBins.h"
 #include "core/Sizes.h"
+#include "engine/ChangedTrashEntries.h"
 #include "storage/DeleteFailure.h"
 #include "storage/HomeDisk.h"
 #include "storage/MeasureDisk.h"
@@ -11,12 +12,16 @@ TrashEmptying emptyTrashBins(const TrashSnapshot& asked, std::stop_token stop) {
     CleanResult result;
     for (const TrashBinContents& bin : asked.bins) {
         if (stop.stop_requested()) break;
+        const qsizetype failedBefore = result.failed.size();
         const EmptiedEntries out = emptyTrashEntries(
             bin, {}, [&](const platform::FileError& e, const QString& child) { result.failed << deleteFailure(e, child); },
             stop);
         result.addDone(out.kb);
         for (const QString& line : out.unmeasured)
             if (!result.failed.contains(line)) result.failed << line;
+        if (stop.stop_requested()) break;
+        if (const auto kept = changedTrashEntriesLine(bin, out.kb, result.failed.size() > failedBefore))
+            result.skipped << *kept;
     }
     qint64 remains = 0;
     bool incomplete = false;

@@ -18,7 +18,8 @@ struct TrashEmptying {
 // snapshot lists, as long as each is still the one listed, and keeps its "files/" and
 // "info/" and whatever came into it since (emptyTrashEntries). Each entry that went is
 // credited with its size just before less what stayed of it; an entry that cannot be
-// measured whole is reported, as is every failure to remove, however deep in an item.
+// measured whole is reported, as is every failure to remove, however deep in an item; a
+// bin whose counted entries had all changed is reported as left (changedTrashEntriesLine).
 // What remains is each bin measured whole afterwards.
 TrashEmptying emptyTrashBins(const TrashSnapshot& asked, std::stop_token stop);
 

@@ -1,5 +1,6 @@
 #include "core/Home.h"
 #include "core/Nesting.h"
+#include "engine/ChangedTrashEntries.h"
 #include "engine/CleanGroup.h"
 #include "core/Sizes.h"
 #include "core/Tr.h"
@@ -131,6 +132,8 @@ CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, cons
             if (!firstLine.isEmpty()) {
                 if (errors >= 2) firstLine += Vantrel::tr(" (+%n lỗi khác)", nullptr, int(errors - 1));
                 result.failed << firstLine;
+            } else if (!stop.stop_requested()) {
+                if (const auto kept = changedTrashEntriesLine(listed, emptied.kb, false)) result.skipped << *kept;
             }
             continue;
         }

@@ -21,7 +21,8 @@ using RemovalProgress = std::function<void(const QString& path, bool finished)>;
 // own places or (for a temporary folder) is in use by a running program is left as it is
 // and reported. Stopped, the findings not yet reached stay as they are. Returns what was
 // done with the home volume's free space before and after. With `asked`, a trash bin loses
-// only the entries the snapshot lists for it (emptyTrashEntries), each credited as it goes;
+// only the entries the snapshot lists for it (emptyTrashEntries), each credited as it goes
+// (a bin whose counted entries had all changed is reported as left, changedTrashEntriesLine);
 // a bin the snapshot does not list loses nothing.
 CleanReport removeFindings(const QList<Item>& chosen, std::stop_token stop, const RemovalProgress& report,
                            const std::optional<TrashSnapshot>& asked = std::nullopt);

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 
 namespace vantrel {
 
@@ -76,12 +77,19 @@ TrashSnapshot listTrashBins(const QStringList& bins) {
     const QStringList real = trashBinPaths();
     QStringList targets;
     for (const QString& b : bins)
-        if (real.contains(b) && !targets.contains(b)) targets << b;
+        if ((real.contains(b) || isTrashBinPath(b)) && !targets.contains(b)) targets << b;
     std::sort(targets.begin(), targets.end());
 
     TrashSnapshot out;
     for (const QString& path : std::as_const(targets)) {
         platform::TrashListing listing = platform::listTrashFolder(path);
+        if (!real.contains(path)) {
+            // A trash folder's place that holds none now: one that is not there holds
+            // nothing, one that is there but cannot be opened as one (unreadable, not the
+            // user's own, a link) is listed with why, and with nothing to empty.
+            if (!listing.error || listing.error->posixCode == ENOENT) continue;
+            listing.entries.clear();
+        }
         TrashBinContents bin{path, std::move(listing.entries), 0, listing.error};
         out.complete = out.complete && !bin.error;
         for (const platform::TrashEntry& entry : std::as_const(bin.entries))

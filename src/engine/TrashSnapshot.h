@@ -36,8 +36,10 @@ struct TrashSnapshot {
 };
 
 // Lists the given paths that are trash bins now (trashBinPaths()) and measures what each
-// entry takes up: its item and its record. Off the main thread; a stop leaves the
-// snapshot incomplete.
+// entry takes up: its item and its record. A given path of a trash folder's form
+// (isTrashBinPath) that is there but cannot be opened as a trash folder is listed too,
+// with that error and no entries, so that it is said, never called empty. Off the main
+// thread; a stop leaves the snapshot incomplete.
 TrashSnapshot takeTrashSnapshot(const QStringList& bins, std::stop_token stop);
 
 // The same without measuring: each bin's entries and the number of items, no size

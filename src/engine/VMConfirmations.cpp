@@ -3,7 +3,7 @@
 #include "engine/CleanGroup.h"
 #include "engine/Confirmations.h"
 #include "engine/VM.h"
-#include "storage/DeleteFailure.h"
+#include "platform/files/Trash.h"
 #include "storage/TrashBinPaths.h"
 
 #include <QSet>
@@ -50,7 +50,17 @@ void VM::confirmClean() {
                              for (const Item& it : results_.deletable())
                                  if (it.group() == CleanGroup::trash) kb = std::max<qint64>(0, kb - it.kb);
                              kb += held.kb;
-                             askThenRun(*this, cleanConfirmation(results_.deletable(), kb),
+                             // Only trash bins chosen, and they hold nothing: said, as the
+                             // Empty Trash question says it, and nothing is asked.
+                             const QList<Item> chosen = results_.deletable();
+                             const bool onlyBins = std::all_of(chosen.cbegin(), chosen.cend(), [](const Item& it) {
+                                 return it.group() == CleanGroup::trash;
+                             });
+                             if (const auto notice = emptyTrashNotice(held); notice && onlyBins) {
+                                 status_.set(notice->text, notice->hasIssues);
+                                 return;
+                             }
+                             askThenRun(*this, cleanConfirmation(chosen, kb, held),
                                         [this, held] { deleteSelected(held); });
                          });
 }
@@ -61,21 +71,20 @@ void VM::confirmEmptyTrash(const TrashWording& wording) {
     // yes empties exactly that.
     const QString measuring = Vantrel::tr("Đang đo Thùng rác…");
     status_.setProgress(measuring);
-    trashQuestion_.start([](std::stop_token stop) { return takeTrashSnapshot(trashBinPaths(), stop); },
+    // The home trash is asked for even when it is no trash folder now: one that is there
+    // but cannot be read is listed with why, and said.
+    trashQuestion_.start(
+        [](std::stop_token stop) {
+            return takeTrashSnapshot(trashBinPaths() << platform::homeTrashFolder(), stop);
+        },
                          [this, wording, measuring](const TrashSnapshot& held) {
                              if (status_.text() == measuring) status_.clear();
-                             if (held.bins.isEmpty()) return;  // no trash folder at all
                              // A change to files begun meanwhile: nothing to ask now.
                              if (jobs_.changingFiles()) return sayRefused();
-                             if (!held.holdsEntries()) {
-                                 // A bin that could not be read is not called empty.
-                                 for (const TrashBinContents& bin : held.bins)
-                                     if (bin.error) {
-                                         status_.set(deleteFailure(*bin.error, bin.error->path), true);
-                                         refreshTrash();
-                                         return;
-                                     }
-                                 status_.set(Vantrel::tr("Thùng rác đã trống."), false);
+                             // Nothing to empty (no trash folder at all, or none holding an
+                             // entry), or a bin that could not be read: said, not asked.
+                             if (const auto notice = emptyTrashNotice(held)) {
+                                 status_.set(notice->text, notice->hasIssues);
                                  refreshTrash();
                                  return;
                              }

@@ -59,8 +59,9 @@ void VM::startEmptying(const QStringList& targets, std::function<TrashEmptying(s
         jobs_.start(FileWorker::trashEmptying, fileChanges_, std::move(work), [this, targets](const TrashEmptying& out) {
             trash_.finishEmptying(out.remains, out.incomplete);
             scan();  // clears the message line as it starts: the summary follows it
+            // A bin left as it was (its counted entries had all changed) is a warning too.
             status_.set(out.report.result.summary(out.report.freeBefore, out.report.freeAfter),
-                        !out.report.result.failed.isEmpty());
+                        !out.report.result.failed.isEmpty() || !out.report.result.skipped.isEmpty());
             return targets;
         });
     if (!started) return sayRefused();

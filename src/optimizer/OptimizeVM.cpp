@@ -86,6 +86,11 @@ void OptimizeVM::updateLoading() {
 
 QString OptimizeVM::servicesNote() const { return reach_.notes().join(QLatin1Char('\n')); }
 
+QString OptimizeVM::changedWhileAskedText(const QString& label) {
+    return Vantrel::tr("%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.")
+        .arg(label);
+}
+
 bool OptimizeVM::refusedWhileActing() {
     if (!actionSlot_.running()) return false;
     // The page offered the action a moment ago: the user learns why nothing happens.
@@ -177,7 +182,12 @@ void OptimizeVM::askToToggle(const Service& service) {
             return s.domain == service.domain && s.label == service.label && s.path == service.path &&
                    s.state == service.state;
         });
-        if (now == services_.cend()) return;
+        if (now == services_.cend()) {
+            // It changed or went while the question was open (a reload shows it as it is
+            // now): nothing is switched, and the user learns why the yes did nothing.
+            messageLine_.set(changedWhileAskedText(service.label), true);
+            return;
+        }
         const Service current = *now;
         if (current.domain == ServiceDomain::user)
             toggle(current);

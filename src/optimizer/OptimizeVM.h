@@ -72,6 +72,9 @@ public:
     // An action is under way (a switch waiting for the administrator's answer, a removal, a
     // quit): the page offers no other action meanwhile, and one asked for is refused aloud.
     bool acting() const { return actionSlot_.running(); }
+    // Said when a yes to switching a service comes after the service changed state or left
+    // the list while the question was open: nothing was switched.
+    static QString changedWhileAskedText(const QString& label);
     // The program's file changes: removing a login item is one of them (the page offers
     // it only while no change runs).
     const FileJobs& fileJobs() const { return jobs_; }
@@ -91,6 +94,7 @@ public:
     // may have been loaded again while a question was open: the model acts only on the row
     // as it was asked about, still listed (the same unit file in the same state, the same
     // login entry, the same process), and refuses aloud while another action runs. A
+    // service that changed meanwhile is not switched, and the message line says so. A
     // service that cannot be switched here asks nothing.
     void askToToggle(const Service& service);
     void askToRemoveLogin(const LoginItem& item);

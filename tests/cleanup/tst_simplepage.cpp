@@ -21,6 +21,7 @@
 #include "shell/AppModel.h"
 #include "window/ContentView.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -463,6 +464,26 @@ private Q_SLOTS:
         // Something was removed: the note no longer claims otherwise.
         QTRY_VERIFY(!showing(page(), nothingRemoved));
         QVERIFY(vm().removal().removedSinceStart());
+    }
+
+    // A chosen Trash that holds nothing when its confirmation opens is not asked about:
+    // the title says it is empty, as the Empty Trash question says it, and nothing starts.
+    void emptyTrashIsNotAskedAbout() {
+        const QString bin = env->dataHome() + QStringLiteral("/Trash");
+        QVERIFY(QDir(bin).removeRecursively());
+        env->mkdir(QStringLiteral(".local/share/Trash/files"));
+        env->mkdir(QStringLiteral(".local/share/Trash/info"));
+        VMTestAccess::setItems(vm(), findings({".local/share/Trash:s:60000"}));
+        vm().navigation().setSimpleStep(SimpleStep::of(SimpleStep::reviewTrash));
+        open();
+        QVERIFY(press<GhostButton>(bar(), QStringLiteral("Chọn tất cả được phép")));
+        QVERIFY(press<PrimaryButton>(bar(), QStringLiteral("Tiếp tục (1 mục, ~61 MB)")));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(page(), QStringLiteral("Thùng rác đã trống.")), vantrel::test::patienceMs);
+        PrimaryButton* go = named<PrimaryButton>(page(), QStringLiteral("Xoá vĩnh viễn"));
+        QVERIFY(go && go->isDisabled());
+        go->click();
+        QCOMPARE(vm().navigation().simpleStep(), SimpleStep::of(SimpleStep::confirmTrash));
+        QVERIFY(!vm().fileJobs().changingFiles());
     }
 
     // The Trash's confirmation states what the chosen bin holds as it opens, not the

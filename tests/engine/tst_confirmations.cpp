@@ -14,6 +14,7 @@ const QString safeLine =
 const QString cautionLine = QStringLiteral(
     "\nMục cần cân nhắc (%1): chuyển vào Thùng rác — dọn Thùng rác mới giải phóng ổ đĩa. Bạn đã xem lý do từng mục "
     "chưa?");
+const QString trashLine = QStringLiteral("Thùng rác: xoá VĨNH VIỄN %1 mục (~%2), không lấy lại được.");
 const QString kBack = QStringLiteral("\nVẫn lấy lại được cho tới khi bạn dọn Thùng rác.");
 }  // namespace
 
@@ -26,25 +27,43 @@ class ConfirmationsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { env = std::make_unique<EnvScope>(); }
 
+    // A ticked trash bin is the Trash, with the items the question read in it: the user's
+    // own trashed files are not counted as cache or log.
     void clean_data() {
         QTest::addColumn<int>("safe");
         QTest::addColumn<int>("caution");
+        QTest::addColumn<int>("trashItems");  // -1: no trash bin chosen
         QTest::addColumn<qint64>("kb");
         QTest::addColumn<QString>("message");
-        QTest::newRow("safe only") << 2 << 0 << qint64(1'500'000) << safeLine.arg(2);
+        QTest::newRow("safe only") << 2 << 0 << -1 << qint64(1'500'000) << safeLine.arg(2);
         QTest::newRow("caution only: the safe line counts 0")
-            << 0 << 1 << qint64(3000) << safeLine.arg(0) + cautionLine.arg(1);
-        QTest::newRow("mixed") << 3 << 2 << qint64(42) << safeLine.arg(3) + cautionLine.arg(2);
+            << 0 << 1 << -1 << qint64(3000) << safeLine.arg(0) + cautionLine.arg(1);
+        QTest::newRow("mixed") << 3 << 2 << -1 << qint64(42) << safeLine.arg(3) + cautionLine.arg(2);
+        QTest::newRow("the Trash alone") << 0 << 0 << 1 << qint64(5000) << trashLine.arg(1).arg(fmt(5000));
+        QTest::newRow("the Trash of many items beside a cache")
+            << 1 << 0 << 7 << qint64(9000) << safeLine.arg(1) + '\n' + trashLine.arg(7).arg(fmt(9000));
+        QTest::newRow("the Trash and a finding to weigh")
+            << 0 << 1 << 0 << qint64(4) << trashLine.arg(0).arg(fmt(4)) + cautionLine.arg(1);
     }
     void clean() {
         QFETCH(int, safe);
         QFETCH(int, caution);
+        QFETCH(int, trashItems);
         QFETCH(qint64, kb);
         QFETCH(QString, message);
         QList<Item> chosen;
         for (int i = 0; i < safe; ++i) chosen << Finding(QStringLiteral("/x"));
         for (int i = 0; i < caution; ++i) chosen << Finding(QStringLiteral("/x")).caution();
-        const Confirmation c = cleanConfirmation(chosen, kb);
+        std::optional<TrashSnapshot> held;
+        if (trashItems >= 0) {
+            const QString bin = home() + QStringLiteral("/.local/share/Trash");
+            chosen << Finding(bin).kb(141);
+            held = TrashSnapshot{};
+            held->bins << TrashBinContents{bin, {}, kb, std::nullopt};
+            held->items = trashItems;
+            held->kb = kb;
+        }
+        const Confirmation c = cleanConfirmation(chosen, kb, held);
         QCOMPARE(c.title, QStringLiteral("Xoá khoảng ") + fmt(kb) + QLatin1Char('?'));
         QCOMPARE(c.message, message);
         QCOMPARE(c.button, QStringLiteral("Xoá"));

@@ -24,7 +24,8 @@ Q_DECLARE_METATYPE(Answer)
 
 // The optimizer asks before it switches a service, removes a login item or quits an
 // application, and acts on a yes only on the row as it asked about it: a row that went or
-// changed while the question was open (the lists were loaded again) is left alone.
+// changed while the question was open (the lists were loaded again) is left alone, and a
+// service left so is said to have changed.
 class OptAskingTest : public QObject {
     Q_OBJECT
 
@@ -137,7 +138,14 @@ private Q_SLOTS:
         QCOMPARE(!manager.switches.isEmpty(), acts && asked == Asked::toggle);
         QCOMPARE(QFileInfo::exists(env.home() + "/.config/autostart/notes.desktop"), acts && asked == Asked::removeLogin);
         QCOMPARE(child.finish(), QByteArray(acts && asked == Asked::quit ? "term\ndone\n" : "done\n"));
-        QCOMPARE(vm.messageLine().text().isEmpty(), !acts);
+        // A yes that came too late for a switch says why nothing was switched; the other
+        // actions report their outcome when they act.
+        const bool toldStale = answer == Answer::yesAfterTheRowChanged && asked == Asked::toggle;
+        QCOMPARE(vm.messageLine().text().isEmpty(), !acts && !toldStale);
+        if (toldStale) {
+            QCOMPARE(vm.messageLine().text(), OptimizeVM::changedWhileAskedText(QStringLiteral("my.service")));
+            QVERIFY(vm.messageLine().hasIssues());
+        }
     }
 };
 

@@ -221,7 +221,8 @@ private Q_SLOTS:
     }
 
     // A stop that failed while the unit's links were removed: the row shows the unit as it
-    // is now (switched off, still running) with the failure beside it, until the next
+    // is now (switched off, still running) as soon as the action ends, read again by the
+    // action before any reload lands, with the failure beside it, until the next
     // switch; a failure whose unit is no longer listed goes to the message line.
     void failedSwitchIsToldOnItsRow() {
         Fixture f;
@@ -233,8 +234,16 @@ private Q_SLOTS:
         f.manager.switchOutput = "Removed \"/home/u/.config/systemd/user/default.target.wants/my.service\".\n"
                                  "Failed to stop my.service: Connection timed out\n";
         QVERIFY(f.load(OptTab::agents));
+        // The row as the action ends, before the reload it starts has come back.
+        std::optional<Service> atTheEnd;
+        QObject::connect(&f.vm, &OptimizeVM::changed, &f.vm, [&f, &atTheEnd] {
+            if (!atTheEnd && f.vm.switchFailure() && f.service("my.service")) atTheEnd = *f.service("my.service");
+        });
         f.vm.toggle(*f.service("my.service"));
         QVERIFY(f.act());
+        QVERIFY(atTheEnd);
+        QCOMPARE(atTheEnd->state, std::optional<QString>("disabled"));
+        QCOMPARE(atTheEnd->pid, std::optional<qint64>(4242));
         const Service* now = f.service("my.service");
         QCOMPARE(now->state, std::optional<QString>("disabled"));
         QCOMPARE(now->pid, std::optional<qint64>(4242));

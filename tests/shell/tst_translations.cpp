@@ -322,6 +322,44 @@ private Q_SLOTS:
                  qPrintable(name + ": lacks " + QStringList(missing.values()).join(QLatin1String(" | "))));
     }
 
+    // The privacy statement says what this build does, in every language: it never
+    // connects to the Internet (it has no updates to check for), and it sends the user to
+    // no switch about it.
+    void privacySaysTheBuildNeverGoesOnline_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("said");
+        const QHash<QString, QString> said{
+            {"vi", "không bao giờ kết nối Internet"},
+            {"en", "never connects to the Internet"},
+            {"de", "verbindet sich nie mit dem Internet"},
+            {"es", "nunca se conecta a Internet"},
+            {"fr", "ne se connecte jamais à Internet"},
+            {"it", "non si connette mai a Internet"},
+            {"ja", "インターネットに一切接続しません"},
+            {"ko", "인터넷에 전혀 연결하지 않습니다"},
+            {"nl", "maakt nooit verbinding met internet"},
+            {"pl", "nigdy nie łączy się z Internetem"},
+            {"pt-BR", "nunca se conecta à Internet"},
+            {"pt-PT", "nunca se liga à Internet"},
+            {"ru", "никогда не подключается к Интернету"},
+            {"sv", "ansluter aldrig till internet"},
+            {"tr", "İnternet’e hiçbir zaman bağlanmaz"},
+            {"zh-Hans", "从不连接互联网"},
+            {"zh-Hant", "從不連線到網際網路"}};
+        for (const AppLanguage& l : appLanguages()) QTest::newRow(qPrintable(l.code)) << l.code << said.value(l.code);
+    }
+    void privacySaysTheBuildNeverGoesOnline() {
+        QFETCH(QString, code);
+        QFETCH(QString, said);
+        QVERIFY2(!said.isEmpty(), qPrintable("no wording listed for " + code));
+        const QHash<QString, QString> all = messages(QStringLiteral("vantrel_%1.ts").arg(code));
+        QString statement;
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            if (it.key().startsWith(QStringLiteral("Vantrel không thu thập"))) statement = it.value();
+        QVERIFY2(statement.contains(said), qPrintable(statement));
+        QVERIFY2(!statement.contains(QStringLiteral("→")), qPrintable(statement));
+    }
+
     // A text that quotes a safety level by its badge (the level's name in capitals) quotes
     // the badge as it reads in that language, so one level has one name on every page.
     void levelBadgesAreQuotedAsShown_data() {

@@ -307,7 +307,11 @@ private Q_SLOTS:
         // The ticked trash bin counts with what it holds when asked (nothing: the fixture
         // home has no such bin), not with the scan's figure.
         QCOMPARE(asked[0].title, QStringLiteral("Xoá khoảng %1?").arg(fmt(vm().results().selectedKB() - 60000)));
-        QVERIFY(asked[0].message.startsWith(QStringLiteral("Mục an toàn (4)")));
+        // The bin is named as the Trash with the items it holds, not counted as a cache.
+        QVERIFY2(asked[0].message.startsWith(QStringLiteral(
+                     "Mục an toàn (3): xoá VĨNH VIỄN nội dung cache/log, không khôi phục được từ Thùng rác.\n"
+                     "Thùng rác: xoá VĨNH VIỄN 0 mục (~0 KB), không lấy lại được.")),
+                 qPrintable(asked[0].message));
         QVERIFY(asked[0].destructive);
         QVERIFY(!vm().fileJobs().changingFiles());
         QCOMPARE(vm().results().items().size(), 7);

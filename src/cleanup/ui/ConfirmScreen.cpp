@@ -3,6 +3,7 @@
 #include "cleanup/ui/ConfirmRowDelegate.h"
 #include "cleanup/ui/SimpleTexts.h"
 #include "core/Tr.h"
+#include "engine/Confirmations.h"
 #include "engine/FindingsModel.h"
 #include "engine/VM.h"
 #include "kit/Card.h"
@@ -77,10 +78,14 @@ void ConfirmScreen::refresh() {
         if (!held && !vm_.trash().measuringChosen()) vm_.measureChosenTrash();
         w.title = trashConfirmTitle(held);
         if (held) list = withStatedTrash(list, *held);
-        ready = ready && held.has_value();
+        // Bins that hold nothing are not asked about: the title says so, and nothing starts.
+        const bool nothingToAsk = held && emptyTrashNotice(*held);
+        if (nothingToAsk) w.description.clear();
+        ready = ready && held.has_value() && !nothingToAsk;
     }
     title_->setText(w.title);
     description_->setText(w.description);
+    description_->setVisible(!w.description.isEmpty());
     confirm_->setTitle(w.button);
     confirm_->setIcon(w.icon);
     confirm_->setColor(w.color);
@@ -105,7 +110,7 @@ void ConfirmScreen::confirm() {
     QList<QUuid> now;
     for (const Item& it : confirmItems(vm_.results().deletable())) now << it.id;
     const std::optional<TrashSnapshot> held = scope_ && scope_->trashOnly ? statedTrash() : std::nullopt;
-    if (now != shown_ || (scope_ && scope_->trashOnly && !held)) {
+    if (now != shown_ || (scope_ && scope_->trashOnly && (!held || emptyTrashNotice(*held)))) {
         refresh();
         return;
     }

@@ -1,5 +1,7 @@
 #include "cleanup/ui/SimpleTexts.h"
 
+#include "engine/Confirmations.h"
+
 #include "core/Format.h"
 #include "core/Home.h"
 #include "core/Tr.h"
@@ -185,6 +187,9 @@ ConfirmWording confirmWording(Level level, bool trashOnly, const QList<Item>& li
 
 QString trashConfirmTitle(const std::optional<TrashSnapshot>& held) {
     if (!held) return Vantrel::tr("Đang đo Thùng rác…");
+    // Bins that hold nothing are said to be empty (or why one could not be read), as the
+    // Empty Trash question says it: nothing is asked.
+    if (const auto notice = emptyTrashNotice(*held)) return notice->text;
     return Vantrel::tr("Xoá vĩnh viễn %n mục (~%1)?", nullptr, held->items).arg(fmt(held->kb));
 }
 

@@ -101,7 +101,8 @@ struct ConfirmWording {
 ConfirmWording confirmWording(Level level, bool trashOnly, const QList<Item>& list, qint64 selectedKB);
 
 // The Trash's confirmation states what the chosen bins held when it opened: the title
-// counts their items and their size (that the Trash is being measured, while it is); the
+// counts their items and their size (that the Trash is being measured, while it is), or
+// says that they hold nothing (emptyTrashNotice) when there is nothing to ask about; the
 // list shows each bin at that size.
 QString trashConfirmTitle(const std::optional<TrashSnapshot>& held);
 QList<Item> withStatedTrash(QList<Item> list, const TrashSnapshot& held);

@@ -3582,5 +3582,21 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Sicherung und Kopie werden geprüft … %1 %</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Benutzer %1 %</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1 %</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Benutzer %1 % · System %2 %</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

@@ -3582,5 +3582,21 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Checking the backup and the copy… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>User %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>User %1% · System %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

@@ -3582,5 +3582,21 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Comprobando la copia de seguridad y la copia… %1 %</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Usuario %1 %</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistema %1 %</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Usuario %1 % · Sistema %2 %</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

@@ -3582,5 +3582,21 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Vérification de la sauvegarde et de la copie… %1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Utilisateur %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Système %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Utilisateur %1&#xa0;% · Système %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

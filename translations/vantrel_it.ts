@@ -3582,5 +3582,21 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Verifica del backup e della copia… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Utente %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistema %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Utente %1% · Sistema %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

@@ -3515,5 +3515,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>バックアップとコピーを確認中… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>ユーザー %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>システム %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>ユーザー %1% · システム %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>アプリ %1</translation>
+    </message>
 </context>
 </TS>

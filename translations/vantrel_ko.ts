@@ -3515,5 +3515,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>백업과 사본을 확인하는 중… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>사용자 %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>시스템 %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>사용자 %1% · 시스템 %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>앱 %1</translation>
+    </message>
 </context>
 </TS>

@@ -3582,5 +3582,21 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Back-up en kopie controleren… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Gebruiker %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Systeem %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Gebruiker %1% · Systeem %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

@@ -3649,5 +3649,21 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Sprawdzanie kopii zapasowej i kopii… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Użytkownik %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Użytkownik %1% · System %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APLIKACJA %1</translation>
+    </message>
 </context>
 </TS>

@@ -3582,5 +3582,21 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Verificando o backup e a cópia… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Usuário %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistema %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Usuário %1% · Sistema %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

@@ -3649,5 +3649,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Проверка резервной копии и копии… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Пользователь %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Система %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Пользователь %1% · Система %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>ПРИЛОЖЕНИЕ %1</translation>
+    </message>
 </context>
 </TS>

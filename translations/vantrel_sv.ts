@@ -3582,5 +3582,21 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Kontrollerar säkerhetskopian och kopian… %1 %</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Användare %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Användare %1% · System %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
 </context>
 </TS>

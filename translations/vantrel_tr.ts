@@ -3515,5 +3515,21 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>Yedek ve kopya denetleniyor… %%1</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Kullanıcı %%1</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistem %%1</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Kullanıcı %%1 · Sistem %%2</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>UYGULAMA %1</translation>
+    </message>
 </context>
 </TS>

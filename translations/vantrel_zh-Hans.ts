@@ -3515,5 +3515,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>正在校验备份和副本… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>用户 %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>系统 %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>用户 %1% · 系统 %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>应用 %1</translation>
+    </message>
 </context>
 </TS>

@@ -3515,5 +3515,21 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>Đang kiểm tra backup và bản sao… %1 %</source>
         <translation>正在檢查備份與複本… %1%</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>使用者 %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>系統 %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>使用者 %1% · 系統 %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>應用程式 %1</translation>
+    </message>
 </context>
 </TS>

@@ -3598,5 +3598,41 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>ỨNG DỤNG %1</source>
         <translation>APP %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulator-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React-Native-Build-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS-Code-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache der Claude-App.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache von Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Debug-Traces von WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS-Zugangsdaten.</translation>
+    </message>
 </context>
 </TS>

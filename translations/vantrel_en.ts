@@ -3598,5 +3598,41 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>ỨNG DỤNG %1</source>
         <translation>APP %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulator cache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native build cache.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code cache.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude app cache.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm cache.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv cache.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy debug traces.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS credentials.</translation>
+    </message>
 </context>
 </TS>

@@ -3598,5 +3598,41 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>ỨNG DỤNG %1</source>
         <translation>APP %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Caché del simulador.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Caché de compilación de React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Caché de Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Caché de VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Caché de la app Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Caché de npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Caché de Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Trazas de depuración de WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Credenciales de AWS.</translation>
+    </message>
 </context>
 </TS>

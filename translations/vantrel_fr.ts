@@ -3598,5 +3598,41 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source>ỨNG DỤNG %1</source>
         <translation>APP %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Cache du simulateur.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Cache de compilation React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Cache Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Cache de VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache de l’app Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Cache npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache de Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Traces de débogage de WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Identifiants AWS.</translation>
+    </message>
 </context>
 </TS>

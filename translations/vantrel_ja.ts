@@ -3531,5 +3531,41 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>ỨNG DỤNG %1</source>
         <translation>アプリ %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>シミュレータのキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native のビルドキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude アプリのキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy のデバッグトレース。</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS の認証情報。</translation>
+    </message>
 </context>
 </TS>

@@ -3531,5 +3531,41 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>ỨNG DỤNG %1</source>
         <translation>앱 %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>시뮬레이터 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native 빌드 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude 앱 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy 디버그 추적 기록입니다.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS 자격 증명입니다.</translation>
+    </message>
 </context>
 </TS>

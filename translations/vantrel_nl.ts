@@ -3598,5 +3598,41 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>ỨNG DỤNG %1</source>
         <translation>APP %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulatorcache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Buildcache van React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe-cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code-cache.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache van de Claude-app.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm-cache.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache van Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Debugtraces van WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS-inloggegevens.</translation>
+    </message>
 </context>
 </TS>

@@ -3598,5 +3598,41 @@ Análise incompleta: não foi possível ler completamente %n pastas. Os totais a
         <source>ỨNG DỤNG %1</source>
         <translation>APP %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Cache do simulador.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Cache de compilação do React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Cache do Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Cache do VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache da aplicação Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Cache do npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache do Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Rastos de depuração do WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Credenciais da AWS.</translation>
+    </message>
 </context>
 </TS>

@@ -3665,5 +3665,41 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>ỨNG DỤNG %1</source>
         <translation>ПРИЛОЖЕНИЕ %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Кэш симулятора.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Кэш сборки React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Кэш Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Кэш VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Кэш приложения Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Кэш npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Кэш Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Отладочные трассировки WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Учётные данные AWS.</translation>
+    </message>
 </context>
 </TS>

@@ -3598,5 +3598,41 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>ỨNG DỤNG %1</source>
         <translation>APP %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulatorns cache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Byggcache för React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobes cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Cache för VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude-appens cache.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Cache för npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache för Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Felsökningsspår från WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS-inloggningsuppgifter.</translation>
+    </message>
 </context>
 </TS>

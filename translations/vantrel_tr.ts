@@ -3531,5 +3531,41 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>ỨNG DỤNG %1</source>
         <translation>UYGULAMA %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simülatör önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native derleme önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude uygulaması önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv önbelleği.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy hata ayıklama izleri.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS kimlik bilgileri.</translation>
+    </message>
 </context>
 </TS>

@@ -3531,5 +3531,41 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>ỨNG DỤNG %1</source>
         <translation>应用 %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>模拟器缓存。</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native 构建缓存。</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe 缓存。</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code 缓存。</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude 应用缓存。</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm 缓存。</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv 缓存。</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy 调试跟踪记录。</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS 凭据。</translation>
+    </message>
 </context>
 </TS>

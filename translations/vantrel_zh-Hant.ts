@@ -3531,5 +3531,41 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>ỨNG DỤNG %1</source>
         <translation>應用程式 %1</translation>
     </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>模擬器快取。</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native 建置快取。</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe 快取。</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code 快取。</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude 應用程式快取。</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm 快取。</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv 快取。</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy 偵錯追蹤記錄。</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS 憑證。</translation>
+    </message>
 </context>
 </TS>

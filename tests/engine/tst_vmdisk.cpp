@@ -1,3 +1,4 @@
+#include "core/Home.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Mounts.h"

@@ -3597,5 +3597,57 @@ Unvollständiger Scan: %n Ordner konnten nicht vollständig gelesen werden. Die 
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 hat sich während der Rückfrage geändert und wurde daher nicht umgeschaltet; prüfen Sie den aktuellen Zustand und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Benutzer %1 %</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1 %</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Benutzer %1 % · System %2 %</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulator-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React-Native-Build-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS-Code-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache der Claude-App.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm-Cache.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache von Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Debug-Traces von WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS-Zugangsdaten.</translation>
+    </message>
 </context>
 </TS>

@@ -3597,5 +3597,57 @@ Incomplete scan: %n folders could not be read completely. The totals below may b
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 changed while you were being asked, so it was not switched; check its current state and try again.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>User %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>User %1% · System %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulator cache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native build cache.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code cache.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude app cache.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm cache.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv cache.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy debug traces.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS credentials.</translation>
+    </message>
 </context>
 </TS>

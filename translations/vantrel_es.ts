@@ -3597,5 +3597,57 @@ Análisis incompleto: %n carpetas no se pudieron leer por completo. Los totales 
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 cambió mientras se le preguntaba, así que no se cambió; revise su estado actual y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Usuario %1 %</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistema %1 %</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Usuario %1 % · Sistema %2 %</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Caché del simulador.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Caché de compilación de React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Caché de Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Caché de VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Caché de la app Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Caché de npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Caché de Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Trazas de depuración de WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Credenciales de AWS.</translation>
+    </message>
 </context>
 </TS>

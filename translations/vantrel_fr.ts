@@ -3597,5 +3597,57 @@ Analyse incomplète&#xa0;: %n dossiers n&apos;ont pas pu être lus entièrement.
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 a changé pendant la question, il n&apos;a donc pas été basculé&#xa0;; vérifiez son état actuel et réessayez.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Utilisateur %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Système %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Utilisateur %1&#xa0;% · Système %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Cache du simulateur.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Cache de compilation React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Cache Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Cache de VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache de l’app Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Cache npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache de Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Traces de débogage de WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Identifiants AWS.</translation>
+    </message>
 </context>
 </TS>

@@ -3597,5 +3597,57 @@ Scansione incompleta: non è stato possibile leggere completamente %n cartelle. 
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 è cambiato durante la domanda, quindi non è stato commutato; controlla lo stato attuale e riprova.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Utente %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistema %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Utente %1% · Sistema %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Cache del simulatore.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Cache di build di React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Cache di Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Cache di VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache dell’app Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Cache di npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache di Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Tracce di debug di WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Credenziali AWS.</translation>
+    </message>
 </context>
 </TS>

@@ -3529,5 +3529,57 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 は確認中に状態が変わったため、切り替えていません。現在の状態を確認してからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>ユーザー %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>システム %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>ユーザー %1% · システム %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>アプリ %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>シミュレータのキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native のビルドキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude アプリのキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv のキャッシュ。</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy のデバッグトレース。</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS の認証情報。</translation>
+    </message>
 </context>
 </TS>

@@ -3529,5 +3529,57 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1의 상태가 확인하는 동안 바뀌어 전환하지 않았습니다. 현재 상태를 확인한 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>사용자 %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>시스템 %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>사용자 %1% · 시스템 %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>앱 %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>시뮬레이터 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native 빌드 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude 앱 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv 캐시입니다.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy 디버그 추적 기록입니다.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS 자격 증명입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3597,5 +3597,57 @@ Onvolledige scan: %n mappen konden niet volledig worden gelezen. De totalen hier
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 is tijdens de vraag gewijzigd en is daarom niet omgeschakeld; bekijk de huidige status en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Gebruiker %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Systeem %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Gebruiker %1% · Systeem %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulatorcache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Buildcache van React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe-cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code-cache.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache van de Claude-app.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm-cache.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache van Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Debugtraces van WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS-inloggegevens.</translation>
+    </message>
 </context>
 </TS>

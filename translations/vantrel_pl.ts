@@ -3665,5 +3665,57 @@ Niepełne skanowanie: nie można w pełni odczytać %n katalogów. Poniższe sum
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 zmienił się w trakcie pytania, więc nie został przełączony; sprawdź jego obecny stan i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Użytkownik %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Użytkownik %1% · System %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APLIKACJA %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Pamięć podręczna symulatora.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Pamięć podręczna kompilacji React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Pamięć podręczna Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Pamięć podręczna VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Pamięć podręczna aplikacji Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Pamięć podręczna npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Pamięć podręczna Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Ślady debugowania WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Poświadczenia AWS.</translation>
+    </message>
 </context>
 </TS>

@@ -3597,5 +3597,57 @@ Análise incompleta: %n pastas não puderam ser lidas por completo. Os totais ab
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 mudou enquanto a pergunta estava aberta, por isso não foi alternado; verifique o estado atual e tente de novo.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Usuário %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistema %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Usuário %1% · Sistema %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Cache do simulador.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Cache de build do React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Cache do Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Cache do VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Cache do app Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Cache do npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache do Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Rastros de depuração do WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Credenciais da AWS.</translation>
+    </message>
 </context>
 </TS>

@@ -3665,5 +3665,57 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 изменился, пока был открыт вопрос, поэтому он не переключён; проверьте текущее состояние и повторите.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Пользователь %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Система %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Пользователь %1% · Система %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>ПРИЛОЖЕНИЕ %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Кэш симулятора.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Кэш сборки React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Кэш Adobe.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Кэш VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Кэш приложения Claude.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Кэш npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Кэш Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Отладочные трассировки WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>Учётные данные AWS.</translation>
+    </message>
 </context>
 </TS>

@@ -3597,5 +3597,57 @@ Ofullständig skanning: %n mappar kunde inte läsas helt. Summorna nedan kan var
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 ändrades medan frågan var öppen och växlades därför inte; kontrollera det aktuella läget och försök igen.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Användare %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>System %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Användare %1% · System %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>APP %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simulatorns cache.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>Byggcache för React Native.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobes cache.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>Cache för VS Code.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude-appens cache.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>Cache för npm.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Cache för Python uv.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>Felsökningsspår från WorkBuddy.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS-inloggningsuppgifter.</translation>
+    </message>
 </context>
 </TS>

@@ -3529,5 +3529,57 @@ Eksik tarama: %n klasör tam okunamadı. Aşağıdaki toplamlar düşük olabili
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 soru açıkken değişti, bu yüzden değiştirilmedi; geçerli durumunu denetleyip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>Kullanıcı %%1</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>Sistem %%1</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>Kullanıcı %%1 · Sistem %%2</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>UYGULAMA %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>Simülatör önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native derleme önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude uygulaması önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm önbelleği.</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv önbelleği.</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy hata ayıklama izleri.</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS kimlik bilgileri.</translation>
+    </message>
 </context>
 </TS>

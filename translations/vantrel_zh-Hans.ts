@@ -3529,5 +3529,57 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 在询问期间已发生变化，因此未切换；请查看其当前状态后重试。</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>用户 %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>系统 %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>用户 %1% · 系统 %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>应用 %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>模拟器缓存。</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native 构建缓存。</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe 缓存。</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code 缓存。</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude 应用缓存。</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm 缓存。</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv 缓存。</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy 调试跟踪记录。</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS 凭据。</translation>
+    </message>
 </context>
 </TS>

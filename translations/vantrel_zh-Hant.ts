@@ -3529,5 +3529,57 @@ Quét chưa đầy đủ: %n thư mục không đọc được đầy đủ. Cá
         <source>%1 đã thay đổi trong lúc hỏi nên không được chuyển; hãy xem trạng thái hiện tại rồi thử lại.</source>
         <translation>%1 在詢問期間已有變更，因此未切換；請查看其目前狀態後重試。</translation>
     </message>
+    <message>
+        <source>Người dùng %1%</source>
+        <translation>使用者 %1%</translation>
+    </message>
+    <message>
+        <source>Hệ thống %1%</source>
+        <translation>系統 %1%</translation>
+    </message>
+    <message>
+        <source>Người dùng %1% · Hệ thống %2%</source>
+        <translation>使用者 %1% · 系統 %2%</translation>
+    </message>
+    <message>
+        <source>ỨNG DỤNG %1</source>
+        <translation>應用程式 %1</translation>
+    </message>
+    <message>
+        <source>Cache simulator.</source>
+        <translation>模擬器快取。</translation>
+    </message>
+    <message>
+        <source>Cache build React Native.</source>
+        <translation>React Native 建置快取。</translation>
+    </message>
+    <message>
+        <source>Cache Adobe.</source>
+        <translation>Adobe 快取。</translation>
+    </message>
+    <message>
+        <source>Cache VS Code.</source>
+        <translation>VS Code 快取。</translation>
+    </message>
+    <message>
+        <source>Cache app Claude.</source>
+        <translation>Claude 應用程式快取。</translation>
+    </message>
+    <message>
+        <source>Cache npm.</source>
+        <translation>npm 快取。</translation>
+    </message>
+    <message>
+        <source>Cache Python uv.</source>
+        <translation>Python uv 快取。</translation>
+    </message>
+    <message>
+        <source>Trace debug WorkBuddy.</source>
+        <translation>WorkBuddy 偵錯追蹤記錄。</translation>
+    </message>
+    <message>
+        <source>Credentials AWS.</source>
+        <translation>AWS 憑證。</translation>
+    </message>
 </context>
 </TS>

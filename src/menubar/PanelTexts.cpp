@@ -45,7 +45,7 @@ ToneText temperatureText(std::optional<double> celsius, ThermalState thermal) {
 }
 
 QString userSystemText(double user, double system) {
-    return QStringLiteral("User %1% · Sys %2%").arg(panelFixed(user, 0), panelFixed(system, 0));
+    return Vantrel::tr("Người dùng %1% · Hệ thống %2%").arg(panelFixed(user, 0), panelFixed(system, 0));
 }
 
 QList<CpuShare> chartPoints(const QList<CpuShare>& history) {

@@ -35,7 +35,7 @@ QString consumerCpuLine(const Consumer& c);
 inline bool canQuit(const Consumer& c) { return c.pid.has_value(); }
 
 // The processor header: "<n>% tải", the temperature (or, without a reading, the thermal
-// state's name) with its colour, and "User <n>% · Sys <n>%".
+// state's name) with its colour, and the user and system shares of the processor.
 QString loadText(double cpu);
 ToneText temperatureText(std::optional<double> celsius, ThermalState thermal);
 QString userSystemText(double user, double system);

@@ -48,8 +48,8 @@ SwapLine swapLine(qint64 onDisk, qint64 used) {
 }
 
 QString cpuLoadText(double cpu) { return fixedPoint(cpu, 0) + QLatin1Char('%'); }
-QString cpuUserText(double user) { return QStringLiteral("User ") + fixedPoint(user, 1) + QLatin1Char('%'); }
-QString cpuSystemText(double system) { return QStringLiteral("System ") + fixedPoint(system, 1) + QLatin1Char('%'); }
+QString cpuUserText(double user) { return Vantrel::tr("Người dùng %1%").arg(fixedPoint(user, 1)); }
+QString cpuSystemText(double system) { return Vantrel::tr("Hệ thống %1%").arg(fixedPoint(system, 1)); }
 QString cpuIdleText(double cpu) { return Vantrel::tr("Rảnh %1%").arg(fixedPoint(std::max(0.0, 100 - cpu), 1)); }
 
 QString loadAverageText(const std::array<double, 3>& load, int processors) {

@@ -282,22 +282,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("warning");
         QTest::newRow("nothing ticked")
             << "2.1" << false << QList<bool>{false, false} << true
-            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 0 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
+            << QStringList{"ỨNG DỤNG 1 MB", "TỆP LIÊN QUAN 0 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
             << QStringList{"com.acme.tool · v2.1", "Ổ chính: Home", "Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~1 MB"}
             << false;
         QTest::newRow("both ticked")
             << "2.1" << false << QList<bool>{true, true} << true
-            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 154 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
+            << QStringList{"ỨNG DỤNG 1 MB", "TỆP LIÊN QUAN 154 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
             << QStringList{"Gỡ = app + tệp đã chọn vào Thùng rác. Tổng ~1 MB"} << false;
         QTest::newRow("empty version, external drive")
             << "" << true << QList<bool>{false, true} << true
-            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 51 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
+            << QStringList{"ỨNG DỤNG 1 MB", "TỆP LIÊN QUAN 51 KB", "CÂN NHẮC · VÀO THÙNG RÁC"}
             << QStringList{"com.acme.tool",
                            "Ổ ngoài: Backup — gỡ app giải phóng ổ ngoài; tệp liên quan ~/Library vẫn nằm ở ổ chính"}
             << false;
         QTest::newRow("a related size incomplete")
             << "2.1" << false << QList<bool>{false, false} << false
-            << QStringList{"APP 1 MB", "TỆP LIÊN QUAN 0 KB", "CÂN NHẮC · VÀO THÙNG RÁC"} << QStringList{} << true;
+            << QStringList{"ỨNG DỤNG 1 MB", "TỆP LIÊN QUAN 0 KB", "CÂN NHẮC · VÀO THÙNG RÁC"} << QStringList{} << true;
     }
     void detailTexts() {
         QFETCH(QString, version);
@@ -433,6 +433,28 @@ private Q_SLOTS:
                              qPrintable(QStringLiteral("width %1: parts %2 and %3 overlap").arg(width).arg(i).arg(j)));
             }
         }
+    }
+
+    // The detail pane's size pills are words of the chosen language around the size.
+    void sizePillsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("pills");
+        QTest::newRow("vi") << "vi" << QStringList{"ỨNG DỤNG 1 MB", "TỆP LIÊN QUAN 102 KB"};
+        QTest::newRow("en") << "en" << QStringList{"APP 1 MB", "RELATED FILES 102 KB"};
+        QTest::newRow("ru") << "ru" << QStringList{"ПРИЛОЖЕНИЕ 1 MB", "СВЯЗАННЫЕ ФАЙЛЫ 102 KB"};
+    }
+    void sizePillsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, pills);
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        const AppInfo tool = fixtureApp("Tool", "com.acme.tool", 1000, "Home", false);
+        Shown s({tool});
+        AppsVMTestAccess::setSelection(s.vm, tool.path,
+                                       {item(home() + QStringLiteral("/.config/com.acme.tool"), 100, true, true)});
+        Q_EMIT s.vm.changed();
+        settle();
+        QCOMPARE(pillTexts(s.page->detailPane()).mid(0, 2), pills);
     }
 
     // A package's removal command is copied exactly, by its own button; an application

@@ -1,5 +1,6 @@
 #include "core/Home.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/InterfaceLanguage.h"
 #include "menubar/FreeSpaceAnswer.h"
 #include "menubar/PanelActions.h"
 #include "menubar/PanelTexts.h"
@@ -141,11 +142,28 @@ private Q_SLOTS:
         c.pid = 4242;
         QVERIFY(PanelTexts::canQuit(c));
         QCOMPARE(PanelTexts::loadText(37.6), QStringLiteral("38% tải"));
-        QCOMPARE(PanelTexts::userSystemText(20.4, 9.5), QStringLiteral("User 20% · Sys 10%"));
+        QCOMPARE(PanelTexts::userSystemText(20.4, 9.5), QStringLiteral("Người dùng 20% · Hệ thống 10%"));
         QCOMPARE(PanelTexts::memoryLine(3'456'000'000, 4), QStringLiteral("3.5 GB trống · áp lực nguy cấp"));
         QCOMPARE(PanelTexts::summaryText(std::nullopt, 5000, 0), QStringLiteral("Chưa quét rác"));
         QCOMPARE(PanelTexts::summaryText(QDateTime::currentDateTimeUtc(), 3'000'000, 1'000'000),
                  QStringLiteral("Dọn tới 2.05 GB rác an toàn"));
+    }
+
+    // The processor header's shares are one sentence of the chosen language.
+    void userSystemFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("vi") << "vi" << "Người dùng 20% · Hệ thống 10%";
+        QTest::newRow("en") << "en" << "User 20% · System 10%";
+        QTest::newRow("ja") << "ja" << "ユーザー 20% · システム 10%";
+        QTest::newRow("tr") << "tr" << "Kullanıcı %20 · Sistem %10";
+    }
+    void userSystemFollowsTheLanguage() {
+        QFETCH(QString, language);
+        EnvScope env;
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        QTEST(PanelTexts::userSystemText(20.4, 9.5), "text");
     }
 
     // The emptying question lists the home folder's trash in "~/" form, others whole.

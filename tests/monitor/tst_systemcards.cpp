@@ -126,12 +126,32 @@ private Q_SLOTS:
 
     void processor() {
         QCOMPARE(cpuLoadText(37.4), QStringLiteral("37%"));
-        QCOMPARE(cpuUserText(12.25), QStringLiteral("User 12.3%"));  // 12.25 is stored a little above
-        QCOMPARE(cpuSystemText(3), QStringLiteral("System 3.0%"));
+        QCOMPARE(cpuUserText(12.25), QStringLiteral("Người dùng 12.3%"));  // 12.25 is stored a little above
+        QCOMPARE(cpuSystemText(3), QStringLiteral("Hệ thống 3.0%"));
         QCOMPARE(cpuIdleText(104.2), Vantrel::tr("Rảnh %1%").arg("0.0"));  // above 100: no idle share
         QCOMPARE(cpuIdleText(25), Vantrel::tr("Rảnh %1%").arg("75.0"));
         QCOMPARE(loadAverageText({1.5, 0.25, 2}, 8),
                  Vantrel::tr("Load trung bình: %1 · %2 · %3 (1/5/15 phút, %4 lõi)").arg("1.50", "0.25", "2.00").arg(8));
+    }
+
+    // The legend's user and system keys are words of the chosen language, the share
+    // written where that language puts a percentage.
+    void processorSharesFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("system");
+        QTest::newRow("vi") << "vi" << "Người dùng 12.3%" << "Hệ thống 3.0%";
+        QTest::newRow("en") << "en" << "User 12.3%" << "System 3.0%";
+        QTest::newRow("de") << "de" << "Benutzer 12.3 %" << "System 3.0 %";
+        QTest::newRow("tr") << "tr" << "Kullanıcı %12.3" << "Sistem %3.0";
+    }
+    void processorSharesFollowTheLanguage() {
+        QFETCH(QString, language);
+        EnvScope env;
+        const InterfaceLanguageScope chosen(language);
+        QCOMPARE(chosen.loaded(), language);
+        QTEST(cpuUserText(12.25), "user");
+        QTEST(cpuSystemText(3), "system");
     }
 
     // A heavy process: no count for one process, yellow from 50 %, no quit without a pid.

@@ -281,7 +281,7 @@ void AppDetailPane::refresh() {
     // An entry that starts a shared program shows no size and no last use of its own.
     const QString size = appSizeText(*info);
     appSize_->setVisible(!size.isEmpty());
-    appSize_->setText(QStringLiteral("APP ") + fmt(info->kb));
+    appSize_->setText(Vantrel::tr("ỨNG DỤNG %1").arg(fmt(info->kb)));
     relatedSize_->setText(Vantrel::tr("TỆP LIÊN QUAN %1").arg(fmt(selectedKB)));
     lastUsed_->setText(lastOpenedText(*info));
     lastUsed_->setVisible(!lastUsed_->text().isEmpty());

@@ -29,11 +29,10 @@ namespace vantrel {
 namespace {
 
 // The panel's margins and a section's symbol tile with the gap after it: what is left of
-// the panel's width is the width of a section's lines.
+// the panel's width inside its frame is the width of a section's lines.
 constexpr int panelMargin = 16;
 constexpr int tileSide = 26;
 constexpr int tileGap = 10;
-constexpr int linesWidth = TrayPanel::panelWidth - 2 * panelMargin - tileSide - tileGap;
 constexpr int headerGap = 6;
 
 Theme::Color panelLevelColor(int level) { return level >= 2 ? Theme::red : level == 1 ? Theme::yellow : Theme::blue; }
@@ -375,6 +374,7 @@ void TrayPanel::placeShares() {
     int needed = load_->sizeHint().width() + headerGap + userSystem_->sizeHint().width();
     for (TextLabel* t : {temperature_, thermal_})
         if (!t->isHidden()) needed += headerGap + t->sizeHint().width();
+    const int linesWidth = contentsRect().width() - 2 * panelMargin - tileSide - tileGap;
     QHBoxLayout* wanted = needed <= linesWidth ? headerLine_ : sharesLine_;
     if (wanted->indexOf(userSystem_) >= 0) return;
     (wanted == headerLine_ ? sharesLine_ : headerLine_)->removeWidget(userSystem_);

@@ -551,7 +551,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
 
         QVERIFY(clickRowTrail<MapRowDelegate>(&page, "notes.txt"));
-        QCOMPARE(vm.records().basket().size(), 1);
+        QTRY_COMPARE(vm.records().basket().size(), 1);  // once examined on the pool
         QCOMPARE(vm.records().basket().first().path, h + "/notes.txt");
         QVERIFY(revealed.isEmpty());
         const ListRow file = listRow(&page, "notes.txt");

@@ -283,9 +283,13 @@ private Q_SLOTS:
         TreemapView view(vm);
         std::unique_ptr<QMenu> menu(view.menuFor(0, nullptr));
         menu->actions().at(1)->trigger();
-        QList<QString> paths;
-        for (const BasketItem& b : vm.records().basket()) paths << b.path;
-        QCOMPARE(paths, (QList<QString>{h + "/AB", h + "/A"}));
+        const auto paths = [&vm] {
+            QList<QString> out;
+            for (const BasketItem& b : vm.records().basket()) out << b.path;
+            return out;
+        };
+        // Added once the path is examined on the pool.
+        QTRY_COMPARE(paths(), (QList<QString>{h + "/AB", h + "/A"}));
         QCOMPARE(vm.records().basket().last().kb, 50);
     }
 

@@ -1,6 +1,7 @@
 #include "cleanup/TreemapTiles.h"
 #include "cleanup/ui/TreemapView.h"
 #include "core/Format.h"
+#include "engine/Rule.h"
 #include "engine/MapListing.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
@@ -21,6 +22,7 @@ Entry entry(const QString& path, qint64 kb, bool isDir = true) {
     e.path = path;
     e.kb = kb;
     e.isDir = isDir;
+    e.basketable = canBasket(path);  // as the listing examines it
     return e;
 }
 

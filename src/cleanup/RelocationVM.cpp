@@ -21,7 +21,7 @@
 namespace vantrel {
 
 RelocationVM::RelocationVM(platform::TaskPool& pool, VM& vm, QObject* parent)
-    : QObject(parent), jobs_(vm.fileJobs()), message_(vm.status()), records_(vm.records()), work_(pool, this) {}
+    : QObject(parent), jobs_(vm.fileJobs()), message_(vm.status()), records_(vm.records()), work_(pool, this), examining_(pool, this) {}
 
 void RelocationVM::setRelocating(bool on) {
     if (assign(relocating_, on)) Q_EMIT changed();
@@ -40,40 +40,79 @@ void RelocationVM::finished() {
 
 void RelocationVM::relocateToExternal(const QString& path, qint64 kb) {
     const QString source = QDir::cleanPath(path);
-    if (jobs_.changingFiles() || !canRelocate(source, true)) return;
-    const QString name = QFileInfo(source).fileName();
-
-    const ConfirmQuestion question = relocationQuestion(name);
-    Questions::confirm(this, question, [this, source, kb](bool confirmed) {
-        // Each question may stay open for minutes while other work goes on: the folder and
-        // the engine are examined again after each answer, and a change to files begun
-        // meanwhile refuses the relocation aloud.
-        if (!confirmed || !canRelocate(source, true)) return;
-        if (jobs_.changingFiles()) return sayRefused();
-        const FolderQuestion where = relocationDestinationQuestion();
-        Questions::chooseFolder(this, where, [this, source, kb](const std::optional<QString>& picked) {
-            if (!picked || picked->isEmpty() || !canRelocate(source, true)) return;
-            startRelocation(source, *picked, kb);
+    if (jobs_.changingFiles()) return;
+    // The folder is examined on the pool, before the question and again after each answer:
+    // each question may stay open for minutes while other work goes on, and a change to
+    // files begun meanwhile refuses the relocation aloud.
+    examine(source, [this, source, kb] {
+        const ConfirmQuestion question = relocationQuestion(QFileInfo(source).fileName());
+        Questions::confirm(this, question, [this, source, kb](bool confirmed) {
+            if (!confirmed) return;
+            if (jobs_.changingFiles()) return sayRefused();
+            examine(source, [this, source, kb] {
+                if (jobs_.changingFiles()) return sayRefused();
+                const FolderQuestion where = relocationDestinationQuestion();
+                Questions::chooseFolder(this, where, [this, source, kb](const std::optional<QString>& picked) {
+                    if (!picked || picked->isEmpty()) return;
+                    startRelocation(source, *picked, kb);
+                });
+            });
         });
     });
 }
 
-void RelocationVM::startRelocation(const QString& source, const QString& picked, qint64 kb) {
-    const QString name = QFileInfo(source).fileName();
+void RelocationVM::examine(const QString& source, std::function<void()> then) {
+    examining_.start([source](std::stop_token) { return canRelocate(source, true); },
+                     [then = std::move(then)](bool relocatable) {
+                         if (relocatable) then();
+                     });
+}
+
+namespace {
+
+// What the last examination before a relocation found: whether the folder may still be
+// moved, the chosen folder by its real path, and why the destination is refused.
+struct DestinationCheck {
+    bool relocatable = false;
+    QString chosen;
+    std::optional<QString> refusal;
+};
+
+DestinationCheck checkDestination(const QString& source, const QString& picked, qint64 kb) {
+    DestinationCheck check;
+    check.relocatable = canRelocate(source, true);
+    if (!check.relocatable) return check;
     // The chosen folder by its real path, links resolved: the copy, the link's text and
     // the record then name the place itself, which is reached later without following
     // any link.
-    const QString chosen = QFileInfo(picked).canonicalFilePath();
-    if (chosen.isEmpty()) {
-        message_.set(Vantrel::tr("Không đọc được thông tin ổ đích."), true);
-        return;
+    check.chosen = QFileInfo(picked).canonicalFilePath();
+    if (check.chosen.isEmpty()) {
+        check.refusal = Vantrel::tr("Không đọc được thông tin ổ đích.");
+        return check;
     }
-    if (jobs_.changingFiles()) return sayRefused();
-    if (const auto refusal = destinationRefusal(source, chosen, kb)) {
-        message_.set(*refusal, true);
-        return;
-    }
+    check.refusal = destinationRefusal(source, check.chosen, kb);
+    return check;
+}
 
+}  // namespace
+
+void RelocationVM::startRelocation(const QString& source, const QString& picked, qint64 kb) {
+    // The folder and the destination are examined on the pool; the job starts when the
+    // examination comes back, unless another change to files began meanwhile.
+    examining_.start([source, picked, kb](std::stop_token) { return checkDestination(source, picked, kb); },
+                     [this, source, kb](const DestinationCheck& check) {
+                         if (!check.relocatable) return;
+                         if (jobs_.changingFiles()) return sayRefused();
+                         if (check.refusal) {
+                             message_.set(*check.refusal, true);
+                             return;
+                         }
+                         startJob(source, check.chosen, kb);
+                     });
+}
+
+void RelocationVM::startJob(const QString& source, const QString& chosen, qint64 kb) {
+    const QString name = QFileInfo(source).fileName();
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     RelocationJob job;
     job.source = source;
@@ -113,13 +152,20 @@ void RelocationVM::startRelocation(const QString& source, const QString& picked,
 }
 
 void RelocationVM::trashRelocationBackup(const RelocationBackup& record) {
-    const auto admissible = [record] { return isOwnBackupForm(record) && canBasket(record.backup); };
-    if (jobs_.changingFiles() || !admissible()) return;
-    const ConfirmQuestion question = backupCleaningQuestion(record.backup);
-    Questions::confirm(this, question, [this, record, admissible](bool confirmed) {
-        // Examined again: the question may have stayed open while other work started,
-        // which refuses the cleaning aloud.
-        if (confirmed && admissible()) startBackupCleaning(record);
+    if (jobs_.changingFiles() || !isOwnBackupForm(record)) return;
+    // The backup's place is examined on the pool, before the question and again after it:
+    // the question may have stayed open while other work started, which refuses the
+    // cleaning aloud.
+    const auto admissible = [record](std::stop_token) { return canBasket(record.backup); };
+    examining_.start(admissible, [this, record, admissible](bool allowed) {
+        if (!allowed) return;
+        const ConfirmQuestion question = backupCleaningQuestion(record.backup);
+        Questions::confirm(this, question, [this, record, admissible](bool confirmed) {
+            if (!confirmed) return;
+            examining_.start(admissible, [this, record](bool stillAllowed) {
+                if (stillAllowed) startBackupCleaning(record);
+            });
+        });
     });
 }
 

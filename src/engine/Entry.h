@@ -14,6 +14,9 @@ struct Entry {
     // The folder may be moved to an external drive (canRelocate): examined by the listing,
     // off the window's thread, so that painting and menus read nothing.
     bool relocatable = false;
+    // The entry may be collected into the basket (canBasket, which resolves links):
+    // examined by the listing too, so that the rows' basket buttons and menus only read it.
+    bool basketable = false;
 };
 
 }  // namespace vantrel

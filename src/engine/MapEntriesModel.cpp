@@ -24,7 +24,8 @@ RowRoles MapEntriesModel::changedRoles(const Row& before, Row& after) {
     const Entry& b = after.entry;
     if (a.path == b.path) after.facts = before.facts;
     return RoleChanges()
-        .all(a.path != b.path || a.name != b.name || a.isDir != b.isDir || a.relocatable != b.relocatable)
+        .all(a.path != b.path || a.name != b.name || a.isDir != b.isDir || a.relocatable != b.relocatable ||
+             a.basketable != b.basketable)
         .add(a.kb != b.kb, {FileRow::KbRole, FileRow::SizeTextRole, ShareRole})
         .add(before.share != after.share, {ShareRole});
 }
@@ -43,7 +44,7 @@ void MapEntriesModel::setBasket(const QList<BasketItem>& basket) {
 const MapEntriesModel::Facts& MapEntriesModel::facts(const Row& row) const {
     if (!row.facts) {
         const Entry& e = row.entry;
-        row.facts = Facts{ruleFor(e.path), canBasket(e.path)};
+        row.facts = Facts{ruleFor(e.path), e.basketable};
     }
     return *row.facts;
 }

@@ -38,7 +38,7 @@ private:
     // What a row shows that follows from its path, worked out when first asked for.
     struct Facts {
         std::optional<RuleMatch> rule;
-        bool allowed;      // the path may enter the basket
+        bool allowed;      // the path may enter the basket, as the listing found
     };
     struct Row {
         Entry entry;

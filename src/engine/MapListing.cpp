@@ -2,6 +2,7 @@
 
 #include "storage/MeasureDisk.h"
 #include "engine/RelocationRules.h"
+#include "engine/Rule.h"
 #include "platform/files/DirListing.h"
 #include "platform/files/DiskUsage.h"
 #include "platform/files/FileFacts.h"
@@ -57,6 +58,7 @@ Child childOf(const QString& folder, const QByteArray& name, const DiskMeasureme
     e.kb = m.kb;
     e.isDir = isDir;
     e.relocatable = isDir && canRelocate(e.path, isDir);
+    e.basketable = canBasket(e.path);
     out.entry = std::move(e);
     return out;
 }

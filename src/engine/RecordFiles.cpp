@@ -52,7 +52,6 @@ std::optional<QString> keepAsideUnless(const settings::Key& key,
     const QString aside = settings::keptAsideName(key, now, attempt);
     d.setValue(aside, d.value(key.name));
     d.remove(key.name);
-    d.sync();
     return aside;
 }
 
@@ -124,10 +123,8 @@ QList<BasketItem> loadBasket() {
     return out;
 }
 
-bool storeBasket(const QList<BasketItem>& basket) {
-    auto& d = platform::Defaults::shared();
-    d.setValue(settings::basket.name, encodeBasket(basket));
-    return !d.sync().has_value();
+void storeBasket(const QList<BasketItem>& basket) {
+    platform::Defaults::shared().setValue(settings::basket.name, encodeBasket(basket));
 }
 
 QList<RelocationBackup> loadRelocationBackups() {
@@ -136,10 +133,8 @@ QList<RelocationBackup> loadRelocationBackups() {
     return decodeRelocationBackups(d.data(settings::relocationBackups.name)).value_or(QList<RelocationBackup>{});
 }
 
-bool storeRelocationBackups(const QList<RelocationBackup>& list) {
-    auto& d = platform::Defaults::shared();
-    d.setValue(settings::relocationBackups.name, encodeRelocationBackups(list));
-    return !d.sync().has_value();
+void storeRelocationBackups(const QList<RelocationBackup>& list) {
+    platform::Defaults::shared().setValue(settings::relocationBackups.name, encodeRelocationBackups(list));
 }
 
 }  // namespace vantrel

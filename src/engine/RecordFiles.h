@@ -12,10 +12,11 @@ namespace vantrel {
 // The basket and the kept relocation backups, stored as JSON arrays in the settings
 // under settings::basket and settings::relocationBackups.
 QList<BasketItem> loadBasket();  // entries whose path still exists
-// The store functions write the settings file at once; false when it was not written.
-bool storeBasket(const QList<BasketItem>& basket);
+// The store functions change the settings, which write their file soon after on the
+// pool (a failed write is said by the settings' writeFailed).
+void storeBasket(const QList<BasketItem>& basket);
 QList<RelocationBackup> loadRelocationBackups();
-bool storeRelocationBackups(const QList<RelocationBackup>& list);
+void storeRelocationBackups(const QList<RelocationBackup>& list);
 
 // When the stored value does not decode, keeps it under a second key
 // (settings::keptAsideName) and removes the key, so the list starts afresh and the next

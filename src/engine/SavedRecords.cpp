@@ -7,11 +7,13 @@
 #include "engine/BasketEdits.h"
 #include "engine/RecordFiles.h"
 #include "engine/Rule.h"
+#include "platform/files/Defaults.h"
 #include "platform/files/FileFacts.h"
 
 namespace vantrel {
 
-SavedRecords::SavedRecords(QObject* parent) : QObject(parent) {
+SavedRecords::SavedRecords(platform::TaskPool& pool, QObject* parent)
+    : QObject(parent), checking_(pool, this), writing_(pool, this) {
     // A stored list that does not decode is kept under a second key before the list
     // starts afresh, so no later save can destroy it.
     if (const auto kept = keepUndecodableBasketAside()) keptAside_.append({settings::basket.name, *kept});
@@ -29,9 +31,28 @@ void SavedRecords::setRelocationBackups(const QList<RelocationBackup>& list) {
     if (assign(relocationBackups_, list)) Q_EMIT changed();
 }
 
-bool SavedRecords::saveBasket() { return storeBasket(basket_); }
+void SavedRecords::saveBasket() {
+    storeBasket(basket_);
+    writing_.start([](std::stop_token) { return !platform::Defaults::shared().sync().has_value(); },
+                   [this, written = basket_](bool ok) { settle(ok, written); });
+}
 
-bool SavedRecords::saveRelocationBackups() { return storeRelocationBackups(relocationBackups_); }
+void SavedRecords::saveRelocationBackups() { storeRelocationBackups(relocationBackups_); }
+
+void SavedRecords::settle(bool ok, const QList<BasketItem>& written) {
+    const QList<BasketItem> added = std::exchange(unconfirmed_, {});
+    if (ok || added.isEmpty()) return;
+    // Untouched since the last addition: back to the basket before the additions, with the
+    // entries an added folder took in. Else only the added entries go.
+    QList<BasketItem> restored = basket_;
+    if (written == afterUnconfirmed_ && basket_ == afterUnconfirmed_) {
+        restored = beforeUnconfirmed_;
+    } else {
+        for (const BasketItem& entry : added) restored = basketWithout(restored, entry.path);
+    }
+    setBasket(restored);
+    storeBasket(restored);  // the stored value as it was, so that no later write adds them
+}
 
 bool SavedRecords::inBasket(const QString& path) const {
     for (const BasketItem& b : basket_)
@@ -62,16 +83,29 @@ void SavedRecords::removeFromBasket(const QSet<QString>& paths) {
     if (removed) Q_EMIT changed();
 }
 
-bool SavedRecords::addToBasket(const BasketItem& entry) {
-    if (!canBasket(entry.path)) return false;
+void SavedRecords::addToBasket(const BasketItem& entry) {
+    waiting_ << entry;
+    if (!checking_.running()) examineNext();
+}
+
+void SavedRecords::examineNext() {
+    if (waiting_.isEmpty()) return;
+    const BasketItem entry = waiting_.takeFirst();
+    checking_.start([path = entry.path](std::stop_token) { return canBasket(path); },
+                    [this, entry](bool allowed) {
+                        if (allowed) add(entry);
+                        examineNext();
+                    });
+}
+
+void SavedRecords::add(const BasketItem& entry) {
     const auto next = basketAdding(basket_, entry);
-    if (!next) return false;
-    const QList<BasketItem> before = basket_;
+    if (!next) return;
+    if (unconfirmed_.isEmpty()) beforeUnconfirmed_ = basket_;
+    unconfirmed_ << entry;
+    afterUnconfirmed_ = *next;
     setBasket(*next);
-    if (saveBasket()) return true;
-    setBasket(before);
-    static_cast<void>(saveBasket());  // the stored value as it was, so no later write adds it
-    return false;
+    saveBasket();
 }
 
 void SavedRecords::takeFromBasket(const QString& path) {

@@ -164,7 +164,7 @@ private:
     DiskSpace disk_{pool_};
     SpaceMap map_;
     BigFiles big_;
-    SavedRecords records_;
+    SavedRecords records_{pool_};
     Navigation navigation_;
     StatusMessage status_;
 

@@ -1,5 +1,6 @@
 #include "shell/AppModel.h"
 
+#include "platform/desktop/Reveal.h"
 #include "platform/files/Defaults.h"
 
 #include <QtGlobal>
@@ -25,6 +26,8 @@ AppModel::Lifetime::Lifetime() {
     current = this;
     // The settings are written on the pool from now on, never on the window's thread.
     platform::Defaults::shared().writeOn(&pool_);
+    // The folder opener a reveal may fall back to is looked for on the pool, once.
+    platform::findFolderOpener(pool_);
 }
 
 AppModel::Lifetime::~Lifetime() {

@@ -2,6 +2,7 @@
 
 #include "core/Questions.h"
 #include "core/Tr.h"
+#include "platform/files/Defaults.h"
 #include "shell/AppModel.h"
 #include "shell/Translations.h"
 
@@ -44,8 +45,26 @@ void LanguageState::offerRelaunch() {
             informRelaunchWaits(this);
             return;
         }
-        relaunchApp();
+        relaunchWhenWritten();
     });
+}
+
+void relaunchWhenWritten() {
+    // The new process reads the settings from disk as it starts, so the last change (the
+    // language itself) is written first, on the pool: the window's thread never waits on
+    // the disk, and this process may go on running should the start fail.
+    static_cast<void>(AppModel::shared().tasks.start(std::stop_source(), [](std::stop_token) {
+        const bool written = !platform::Defaults::shared().sync().has_value();
+        // The shared state lives for the process: the call always has somewhere to go.
+        QMetaObject::invokeMethod(
+            &LanguageState::shared(),
+            [written] {
+                if (!written) return;
+                if (languageRelaunchBusy()) return informRelaunchWaits(&LanguageState::shared());
+                relaunchApp();
+            },
+            Qt::QueuedConnection);
+    }));
 }
 
 bool languageRelaunchBusy() { return AppModel::shared().files.changingFiles(); }

@@ -53,7 +53,14 @@ bool languageRelaunchBusy();
 
 // Starts a new instance and quits this one, unless files are being changed. This
 // process quits only once the new one has started; when it could not be started,
-// this one keeps running as the one instance. True when this process is quitting.
+// this one keeps running as the one instance. True when this process is quitting. The
+// settings the new instance reads must be on disk already: see relaunchWhenWritten.
 bool relaunchApp();
+
+// Writes the settings on the program's task pool, then, on the main thread once the
+// write has landed, relaunches (relaunchApp). A write that failed relaunches nothing (the
+// settings' writeFailed says so); a change to files begun meanwhile is said through the
+// question port, as while the question was open.
+void relaunchWhenWritten();
 
 }  // namespace vantrel

@@ -34,7 +34,6 @@ void setLanguage(const std::optional<QString>& code) {
         defaults.setValue(settings::appleLanguages.name, QStringList{*code});
     else
         defaults.remove(settings::appleLanguages.name);
-    defaults.sync();
     LanguageState::shared().setDesiredChoice(code);
 }
 

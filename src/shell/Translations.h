@@ -17,7 +17,8 @@ std::optional<QString> chosenLanguage();
 
 // Stores the chosen language as the one entry of "AppleLanguages", or removes the key
 // (follow the system) for none, and records it as the desired language of the shared
-// language state. The choice applies at the next start.
+// language state. The settings write it soon after, on the pool. The choice applies at
+// the next start.
 void setLanguage(const std::optional<QString>& code);
 
 // The language the interface is shown in, as its code in the table of offered languages:

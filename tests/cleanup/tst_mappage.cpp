@@ -7,6 +7,7 @@
 #include "engine/MapEntriesModel.h"
 #include "engine/MapListing.h"
 #include "engine/RelocationRules.h"
+#include "engine/Rule.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/ListChanges.h"
@@ -39,7 +40,8 @@ Q_DECLARE_METATYPE(RingArc)
 
 namespace {
 
-// An entry as the space map's listing makes it, which examines whether it may be relocated.
+// An entry as the space map's listing makes it, which examines whether it may be relocated
+// and collected into the basket.
 Entry entry(const QString& path, qint64 kb, bool isDir = true) {
     Entry e;
     e.name = QFileInfo(path).fileName();
@@ -47,6 +49,7 @@ Entry entry(const QString& path, qint64 kb, bool isDir = true) {
     e.kb = kb;
     e.isDir = isDir;
     e.relocatable = isDir && canRelocate(path, isDir);
+    e.basketable = canBasket(path);
     return e;
 }
 
@@ -551,7 +554,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
 
         QVERIFY(clickRowTrail<MapRowDelegate>(&page, "notes.txt"));
-        QCOMPARE(vm.records().basket().size(), 1);
+        QTRY_COMPARE(vm.records().basket().size(), 1);  // once examined on the pool
         QCOMPARE(vm.records().basket().first().path, h + "/notes.txt");
         QVERIFY(revealed.isEmpty());
         const ListRow file = listRow(&page, "notes.txt");

@@ -1,4 +1,5 @@
 #include "fixtures/FileWorkTestAccess.h"
+#include "cleanup/RelocationDestination.h"
 #include "cleanup/RelocationNames.h"
 #include "cleanup/RelocationVM.h"
 #include "cleanup/RelocationWork.h"
@@ -13,6 +14,7 @@
 #include "fixtures/FolderChain.h"
 #include "fixtures/InterfaceLanguage.h"
 #include "fixtures/Mounts.h"
+#include "fixtures/Patience.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/VMTestAccess.h"
@@ -100,15 +102,16 @@ QString diffOf(const QString& a, const QString& b) {
 }
 
 // Answers the relocation's questions through the question port and remembers what was
-// asked, and how the model stood right after the last answer.
+// asked, and how the model stood when its job started (after the last answer and the
+// examination on the pool that follows it).
 struct Answers {
     QuestionRecorder recorder;
     bool confirm = true;
     std::optional<QString> chosen;
     std::function<void()> whileOpen;  // runs while the chooser is open
     int chooserOpened = 0;
-    bool relocatingAfter = false;
-    bool changingAfter = false;
+    bool relocatingAfter = false;  // the job started
+    bool changingAfter = false;    // holding the file-work lock
 
     Answers() {
         recorder.onConfirm = [this](const AskedQuestion&) { return confirm; };
@@ -133,16 +136,21 @@ private:
     // Makes the request, then lets each question it asks open (from its queued call) and
     // be answered, until a turn asks nothing more.
     void answerAll(VM& vm, RelocationVM& reloc, const std::function<void()>& request) {
-        recorder.afterAnswer = [this, &vm, &reloc] {
-            relocatingAfter = reloc.relocating();
+        const QMetaObject::Connection started = QObject::connect(&reloc, &RelocationVM::changed, [this, &vm, &reloc] {
+            if (!reloc.relocating() || relocatingAfter) return;
+            relocatingAfter = true;
             changingAfter = vm.fileJobs().changingFiles();
-        };
+        });
         request();
-        for (qsizetype before = -1; before != recorder.asked.size();) {
-            before = recorder.asked.size();
+        // Each question waits for an examination on the pool; the request has asked all
+        // it asks once no examination runs and a turn opens no question.
+        for (;;) {
+            QVERIFY(QTest::qWaitFor([&reloc] { return !reloc.examining(); }, vantrel::test::patienceMs));
+            const qsizetype before = recorder.asked.size();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            if (recorder.asked.size() == before && !reloc.examining()) break;
         }
-        recorder.afterAnswer = {};
+        QObject::disconnect(started);
     }
 };
 
@@ -483,8 +491,12 @@ private Q_SLOTS:
         answers.chosen = chosen;
         QSignalSpy relocationSpy(&reloc, &RelocationVM::changed);
         if (where == "top as nobody") {
+            // Another user's file-system identity is the calling thread's own, and the
+            // model examines the destination on the pool: the examination is made here.
             asNobody = std::make_unique<AsNobody>();
             QVERIFY(asNobody->isValid());
+            QCOMPARE(destinationRefusal(source, chosen, kb), std::optional<QString>(message));
+            return;
         }
         answers.relocate(vm, reloc, source, kb);
         asNobody.reset();

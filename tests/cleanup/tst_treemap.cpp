@@ -1,6 +1,7 @@
 #include "cleanup/TreemapTiles.h"
 #include "cleanup/ui/TreemapView.h"
 #include "core/Format.h"
+#include "engine/Rule.h"
 #include "engine/MapListing.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
@@ -21,6 +22,7 @@ Entry entry(const QString& path, qint64 kb, bool isDir = true) {
     e.path = path;
     e.kb = kb;
     e.isDir = isDir;
+    e.basketable = canBasket(path);  // as the listing examines it
     return e;
 }
 
@@ -283,9 +285,13 @@ private Q_SLOTS:
         TreemapView view(vm);
         std::unique_ptr<QMenu> menu(view.menuFor(0, nullptr));
         menu->actions().at(1)->trigger();
-        QList<QString> paths;
-        for (const BasketItem& b : vm.records().basket()) paths << b.path;
-        QCOMPARE(paths, (QList<QString>{h + "/AB", h + "/A"}));
+        const auto paths = [&vm] {
+            QList<QString> out;
+            for (const BasketItem& b : vm.records().basket()) out << b.path;
+            return out;
+        };
+        // Added once the path is examined on the pool.
+        QTRY_COMPARE(paths(), (QList<QString>{h + "/AB", h + "/A"}));
         QCOMPARE(vm.records().basket().last().kb, 50);
     }
 

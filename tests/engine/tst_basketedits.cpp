@@ -2,6 +2,8 @@
 #include "engine/RecordFiles.h"
 #include "engine/SavedRecords.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/Patience.h"
+#include "fixtures/TestPool.h"
 #include "platform/files/Defaults.h"
 
 #include <QDir>
@@ -151,29 +153,37 @@ private Q_SLOTS:
     }
 
     // The model's edits check the path, change the list and store it at once; a refused
-    // addition changes and stores nothing.
+    // addition changes and stores nothing. An addition is examined on the pool and made
+    // when the examination comes back, in the order asked.
     void storedEdits() {
         EnvScope env;
         const QString folder = env.mkdir(QStringLiteral("Movies/Trips"));
         const QString inside = env.write(QStringLiteral("Movies/Trips/a.mov"), 10);
         const QString other = env.write(QStringLiteral("Downloads/b.zip"), 10);
         const QString never = env.write(QStringLiteral("Documents/thesis.pdf"), 10);
-        SavedRecords records;
+        SavedRecords records(testPool());
         QSignalSpy changed(&records, &SavedRecords::changed);
+        const auto settled = [&records] {
+            return QTest::qWaitFor([&records] { return !records.basketBusy(); }, vantrel::test::patienceMs);
+        };
 
-        QVERIFY(records.addToBasket({inside, 3}));
-        QVERIFY(records.addToBasket({other, 2}));
+        records.addToBasket({inside, 3});
+        records.addToBasket({other, 2});
+        QVERIFY(settled());
+        QCOMPARE(records.basket(), (QList<BasketItem>{{inside, 3}, {other, 2}}));
         QCOMPARE(decodeBasket(stored()), std::optional(records.basket()));
-        QVERIFY(records.addToBasket({folder, 30}));
+        records.addToBasket({folder, 30});
+        QVERIFY(settled());
         QCOMPARE(records.basket(), (QList<BasketItem>{{other, 2}, {folder, 30}}));
         QCOMPARE(decodeBasket(stored()), std::optional(records.basket()));
         QCOMPARE(changed.size(), 3);
 
         const QByteArray before = stored();
-        QVERIFY(!records.addToBasket({inside, 3}));                             // held by its folder
-        QVERIFY(!records.addToBasket({never, 1}));                              // a never location
-        QVERIFY(!records.addToBasket({env.root() + QStringLiteral("/x"), 1}));  // outside the home folder
-        QVERIFY(!records.addToBasket({env.home(), 1}));                         // the home folder itself
+        records.addToBasket({inside, 3});                             // held by its folder
+        records.addToBasket({never, 1});                              // a never location
+        records.addToBasket({env.root() + QStringLiteral("/x"), 1});  // outside the home folder
+        records.addToBasket({env.home(), 1});                         // the home folder itself
+        QVERIFY(settled());
         QCOMPARE(changed.size(), 3);
         QCOMPARE(stored(), before);
 
@@ -188,23 +198,33 @@ private Q_SLOTS:
         QCOMPARE(stored(), QByteArray("[]"));
         records.clearBasket();  // an empty basket is stored as such again
         QCOMPARE(stored(), QByteArray("[]"));
+        QVERIFY(settled());
     }
 
-    // An addition that could not be saved is not an addition: it answers false and the
-    // basket stays as it was. Here the settings file's name holds a folder, which can be
-    // neither read nor replaced.
-    void additionThatCannotBeSavedIsRefused() {
+    // An addition that could not be saved is not an addition: once the write's outcome
+    // comes back the basket is as it was, entries a folder took in included, and the
+    // stored value holds no trace of it. Here the settings file's name holds a folder,
+    // which can be neither read nor replaced.
+    void additionThatCannotBeSavedIsTakenOutAgain() {
         EnvScope env;
         const QString file = env.write(QStringLiteral("Downloads/b.zip"), 10);
+        const QString inside = env.write(QStringLiteral("Movies/Trips/a.mov"), 10);
+        const QString folder = env.home() + QStringLiteral("/Movies/Trips");
         const QString settings = env.root() + QStringLiteral("/blocked/Vantrel.ini");
         QVERIFY(QDir().mkpath(settings + QStringLiteral("/inside")));
         platform::Defaults::shared().reopenForTesting(settings);
-        SavedRecords records;
-        QSignalSpy changed(&records, &SavedRecords::changed);
+        SavedRecords records(testPool());
+        records.setBasket({{inside, 3}});
+        QSignalSpy failed(&platform::Defaults::shared(), &platform::Defaults::writeFailed);
 
-        QVERIFY(!records.addToBasket({file, 2}));
-        QVERIFY(records.basket().isEmpty());
-        QVERIFY(!decodeBasket(stored()).value_or(QList<BasketItem>{}).contains(BasketItem{file, 2}));
+        records.addToBasket({file, 2});
+        records.addToBasket({folder, 30});
+        QVERIFY(QTest::qWaitFor([&records] { return !records.basketBusy(); }, vantrel::test::patienceMs));
+        QCOMPARE(records.basket(), (QList<BasketItem>{{inside, 3}}));
+        const auto kept = decodeBasket(stored()).value_or(QList<BasketItem>{});
+        QVERIFY(!kept.contains(BasketItem{file, 2}));
+        QVERIFY(!kept.contains(BasketItem{folder, 30}));
+        QVERIFY(!failed.isEmpty());  // said on the message line through the store's signal
         QVERIFY(QFileInfo(settings).isDir());
     }
 };

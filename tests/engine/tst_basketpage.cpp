@@ -5,6 +5,7 @@
 #include "engine/RecordFiles.h"
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/Patience.h"
 #include "fixtures/QuestionRecorder.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
@@ -227,14 +228,15 @@ private Q_SLOTS:
         ba->click();
         bo->click();
         bb->click();
-        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{a, 3}, {other, 5}, {b, 4}}));
+        // Added in the order clicked, each once examined on the pool.
+        QTRY_COMPARE(vm.records().basket(), (QList<BasketItem>{{a, 3}, {other, 5}, {b, 4}}));
         QCOMPARE(decodeBasket(stored()), std::optional(vm.records().basket()));
         QCOMPARE(ba->mark(), BasketMark::remove);
         QCOMPARE(ba->toolTip(), QStringLiteral("Bỏ khỏi giỏ chờ xoá"));
 
         // The folder after two of its files: they give way to it, at the end.
         bf->click();
-        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{other, 5}, {folder, 30}}));
+        QTRY_COMPARE(vm.records().basket(), (QList<BasketItem>{{other, 5}, {folder, 30}}));
         QCOMPARE(ba->mark(), BasketMark::covered);
         QVERIFY(!ba->isEnabled());
         QCOMPARE(ba->toolTip(), QStringLiteral("Đã có trong giỏ chờ xoá qua ~/Phim/Hè"));
@@ -244,6 +246,7 @@ private Q_SLOTS:
         ba->click();
         basketButtonAct(vm, BasketMark::add, a, 3);
         basketButtonAct(vm, BasketMark::remove, a, 3);
+        QVERIFY(QTest::qWaitFor([&vm] { return !vm.records().basketBusy(); }, vantrel::test::patienceMs));
         QCOMPARE(vm.records().basket(), (QList<BasketItem>{{other, 5}, {folder, 30}}));
         QCOMPARE(stored(), before);
 

@@ -424,7 +424,7 @@ private Q_SLOTS:
         QCOMPARE(tipOverRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")),
                  QStringLiteral("Thêm vào giỏ chờ xoá"));
         QVERIFY(clickRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")));
-        QCOMPARE(vm.records().basket(), (QList<BasketItem>{{setup, 500'000'000 / 1024}}));
+        QTRY_COMPARE(vm.records().basket(), (QList<BasketItem>{{setup, 500'000'000 / 1024}}));
         QTRY_COMPARE(tipOverRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")),
                      QStringLiteral("Bỏ khỏi giỏ chờ xoá"));
         QVERIFY(clickRowTrail<BigFileDelegate>(&page, QStringLiteral("setup.dmg")));

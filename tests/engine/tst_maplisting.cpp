@@ -121,6 +121,20 @@ private Q_SLOTS:
         for (int i = 1; i < listing.entries.size(); ++i) QVERIFY(listing.entries[i - 1].kb >= listing.entries[i].kb);
     }
 
+    // Whether each child may enter the basket comes with the listing, made on its thread:
+    // a never location is refused, a plain folder is not.
+    void basketFactsComeWithTheListing() {
+        EnvScope env;
+        QVERIFY(writeFile(env.home() + QStringLiteral("/.ssh/id_ed25519"), 20'000));
+        QVERIFY(writeFile(env.home() + QStringLiteral("/Projects/site.bin"), 20'000));
+
+        QHash<QString, bool> basketable;
+        for (const Entry& e : listFolder(env.home()).entries) basketable.insert(e.name, e.basketable);
+        QVERIFY(basketable.contains(QStringLiteral("Projects")) && basketable.contains(QStringLiteral(".ssh")));
+        QVERIFY(basketable.value(QStringLiteral("Projects")));
+        QVERIFY(!basketable.value(QStringLiteral(".ssh")));
+    }
+
     // While a folder is walked the children measured so far are shown, with the listing
     // still loading, and keep their identities in the final listing; leaving the folder
     // for another stops the walk. Children reported at once, and then a long wait, are all

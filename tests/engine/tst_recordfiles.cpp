@@ -136,6 +136,7 @@ private Q_SLOTS:
 
         vm.records().setRelocationBackups(expected.mid(1));
         vm.records().saveRelocationBackups();
+        QVERIFY(!platform::Defaults::shared().sync());  // the store's write soon after, made now
         platform::Defaults::shared().reopenForTesting(platform::Defaults::shared().fileName());
         QCOMPARE(loadRelocationBackups(), expected.mid(1));
     }

@@ -11,6 +11,7 @@
 #include "engine/VM.h"
 #include "fixtures/EnvScope.h"
 #include "fixtures/Finding.h"
+#include "fixtures/Patience.h"
 #include "fixtures/TestPool.h"
 #include "platform/files/Defaults.h"
 #include "platform/system/VolumeCapacity.h"
@@ -31,7 +32,7 @@ struct PartSet {
     Navigation navigation;
     StatusMessage status;
     SpaceMap map{QStringLiteral("/m")};
-    SavedRecords records;
+    SavedRecords records{testPool()};
 };
 
 // Puts a part into its state before the step under test and names the part to watch.
@@ -463,7 +464,7 @@ private Q_SLOTS:
     void basketRemoval() {
         const QString ab = env->mkdir(QStringLiteral("a/b")), x = env->mkdir(QStringLiteral("x")),
                       y = env->write(QStringLiteral("y.iso"), 10);
-        SavedRecords records;
+        SavedRecords records(testPool());
         records.setBasket({{ab, 4}, {x, 5}, {y, 6}});  // not saved yet
         QSignalSpy spy(&records, &SavedRecords::changed);
         records.removeFromBasket({x});
@@ -471,8 +472,10 @@ private Q_SLOTS:
         QCOMPARE(records.basket(), (QList<BasketItem>{{ab, 4}, {y, 6}}));
 
         auto& settings = platform::Defaults::shared();
+        QVERIFY(QTest::qWaitFor([&records] { return !records.basketBusy(); }, vantrel::test::patienceMs));
+        QVERIFY(!settings.sync());  // what the store still holds back, as the program's exit writes it
         settings.reopenForTesting(settings.fileName());
-        const SavedRecords fresh;
+        const SavedRecords fresh(testPool());
         QCOMPARE(fresh.basket(), records.basket());
         QCOMPARE(fresh.basketKB(), qint64(10));
         QVERIFY(fresh.inBasket(ab + QStringLiteral("/f.txt")));
@@ -492,7 +495,7 @@ private Q_SLOTS:
         QCOMPARE(results.recreatableKB(), most);
         QCOMPARE(results.selectedKB(), most);
 
-        SavedRecords records;
+        SavedRecords records(testPool());
         records.setBasket(
             {{QStringLiteral("/x/a"), huge}, {QStringLiteral("/x/b"), huge}, {QStringLiteral("/x/c"), 1}});
         QCOMPARE(records.basketKB(), most);

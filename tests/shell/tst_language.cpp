@@ -41,6 +41,7 @@ class LanguageTest : public QObject {
     AppModel::Lifetime program;
     std::unique_ptr<EnvScope> env;
     QStringList steps;  // what the relaunch did, in order
+    QByteArray fileAtStart;  // the settings file as the new process would read it
     bool startSucceeds = true;
 
 private Q_SLOTS:
@@ -54,6 +55,8 @@ private Q_SLOTS:
             [this] { steps << "release"; },
             [this] {
                 steps << "start";
+                QFile settings(defaults().fileName());
+                fileAtStart = settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
                 return startSucceeds;
             },
             [this] { steps << "reclaim"; },
@@ -240,11 +243,13 @@ private Q_SLOTS:
         };
         LanguageState::shared().offerRelaunch();
         // The question opens from a queued call and its answer arrives queued as well, and
-        // so does the message after it.
+        // so does the message after it; an agreed relaunch waits for the settings' write
+        // on the pool, which has the choice on disk when the new process starts.
         QTRY_COMPARE(recorder.confirmations().size(), questions);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(this->steps, steps);
+        QTRY_COMPARE(this->steps, steps);
+        if (!steps.isEmpty()) QVERIFY(fileAtStart.contains("AppleLanguages=fr"));
         QStringList shown;
         for (const AskedQuestion& a : recorder.alerts()) shown << a.title + " | " + a.message;
         QCOMPARE(shown, messages);

@@ -7,7 +7,10 @@
 #include "engine/ui/CleanPage.h"
 #include "engine/ui/LargeFilesPage.h"
 #include "cleanup/ui/SimplePage.h"
+#include "cleanup/RelocationVM.h"
 #include "fixtures/EnvScope.h"
+#include "fixtures/Mounts.h"
+#include "fixtures/QuestionRecorder.h"
 #include "fixtures/Patience.h"
 #include "fixtures/WidgetQuery.h"
 #include "history/ui/OverviewPage.h"
@@ -21,10 +24,13 @@
 #include "platform/tasks/FileSystemWatch.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppModel.h"
+#include "shell/LanguageState.h"
+#include "shell/Translations.h"
 #include "shell/ui/SettingsWindow.h"
 #include "window/MainWindow.h"
 #include "window/ShellWindow.h"
 
+#include <sys/mount.h>
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -67,8 +73,9 @@ bool showsRows(QWidget* root) {
 // the platform's marked file-system work (stored files, mounts, volume figures, /proc and
 // /sys, process tables, previews, PATH searches) that runs on it ends the program. The
 // program is launched as its entry launches it, and every page, the settings window and
-// the tray panel are opened, a setting is changed and a file previewed, each waiting for
-// the background work it starts to come back.
+// the tray panel are opened, a setting is changed, a file previewed, a folder relocated
+// to a drive, the basket filled and moved to the Trash and the language changed up to the
+// relaunch, each waiting for the background work it starts to come back.
 class WindowThreadTest : public QObject {
     Q_OBJECT
     // The program's task pool and models, for AppModel::shared(): first, so that it goes last.
@@ -97,6 +104,16 @@ private Q_SLOTS:
         // The history is written by the alert monitor's first pass, whatever an earlier
         // test of this process wrote.
         DiskHistory::resetForTesting();
+
+        // A drive for the relocation: a memory file system mounted in the fixture, which
+        // the fixture's mount table names as an ext4 drive beside the home's volume.
+        env.write(QStringLiteral("Work/plan.txt"), 2'000);
+        const QString drive = env.system() + QStringLiteral("/drive");
+        QVERIFY(QDir().mkpath(drive));
+        QCOMPARE(::mount("vantrel-test", QFile::encodeName(drive).constData(), "tmpfs", 0, "size=4m"), 0);
+        const auto unmount = qScopeGuard([&drive] { ::umount2(QFile::encodeName(drive).constData(), MNT_DETACH); });
+        QVERIFY(writeMountinfo(env.system(), {QStringLiteral("1 0 %1 / / rw - ext4 /dev/sda1 rw").arg(deviceNumbers(env.home())),
+                                            QStringLiteral("2 1 %1 / /drive rw - ext4 /dev/sdb1 rw").arg(deviceNumbers(drive))}));
 
         platform::armFileSystemWatch(true);
         const auto disarm = qScopeGuard([] { platform::armFileSystemWatch(false); });
@@ -158,6 +175,67 @@ private Q_SLOTS:
                          ->toPlainText(),
                      QStringLiteral("một ghi chú\n"));
         QuickLookController::shared().panel()->close();
+
+        // A folder moved to a drive (the fixture's mount table names a memory file system
+        // mounted in the fixture as an ext4 drive): the folder is examined on the pool
+        // before the question, the destination after the choice, and the kept backup is
+        // written by the store on the pool.
+        {
+            QuestionRecorder answers;
+            answers.confirmWith(true);
+            answers.chooseFolder(drive);
+            const QString work = env.home() + QStringLiteral("/Work");
+            RelocationVM& reloc = AppModel::shared().reloc;
+            reloc.relocateToExternal(work, 100);
+            QTRY_COMPARE(answers.confirmations().size(), 1);
+            // Its outcome: a kept backup, or the refusal said.
+            VM& vm = AppModel::shared().vm;
+            QTRY_VERIFY(!vm.records().relocationBackups().isEmpty() || vm.status().hasIssues());
+            QVERIFY2(!vm.status().hasIssues(), qPrintable(vm.status().text()));
+            QTRY_VERIFY(!reloc.relocating());
+            QVERIFY(QFileInfo(drive + QStringLiteral("/Work/plan.txt")).isFile());
+        }
+
+        // A file put in the basket (examined and written on the pool), then the basket
+        // moved to the Trash after its question.
+        {
+            QuestionRecorder answers;
+            answers.confirmWith(true);
+            VM& vm = AppModel::shared().vm;
+            const QString file = env.home() + QStringLiteral("/Downloads/image.iso");
+            vm.records().addToBasket({file, 300});
+            QTRY_COMPARE(vm.records().basket().size(), 1);
+            QTRY_VERIFY(!vm.records().basketBusy());
+            vm.confirmMoveBasket();
+            QTRY_VERIFY(vm.records().basket().isEmpty());
+            QTRY_VERIFY(!vm.fileJobs().changingFiles());
+            QVERIFY(!QFileInfo::exists(file));
+        }
+
+        // A change of language and the relaunch it offers, up to handing over to a new
+        // process (the relauncher is the test's): the language is on disk by then.
+        {
+            QuestionRecorder answers;
+            answers.confirmWith(true);
+            QByteArray fileAtStart;
+            bool terminated = false;
+            LanguageState::shared().setRelauncher({
+                [] {},
+                [&fileAtStart] {
+                    QFile f(platform::Defaults::shared().fileName());
+                    fileAtStart = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                    return true;
+                },
+                [] {},
+                [&terminated] { terminated = true; },
+            });
+            const auto noRelauncher = qScopeGuard([] { LanguageState::shared().setRelauncher({}); });
+            setLanguage(QStringLiteral("de"));
+            LanguageState::shared().offerRelaunch();
+            QTRY_VERIFY(terminated);
+            QVERIFY(fileAtStart.contains("AppleLanguages=de"));
+            setLanguage(std::nullopt);
+        }
 
         // The settings window, and a change of a setting: the store is written on the pool.
         ui.openSettings();

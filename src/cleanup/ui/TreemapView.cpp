@@ -223,7 +223,7 @@ QMenu* TreemapView::menuFor(qsizetype index, QWidget* parent) const {
     const Entry e = vm_.map().entries().value(index);
     auto* menu = new QMenu(parent);
     menu->addAction(Vantrel::tr("Hiện trong Finder"), menu, [this, path = e.path] { reveal(path); });
-    if (canBasket(e.path)) {
+    if (e.basketable) {
         const bool held = vm_.records().inBasket(e.path);
         QAction* basket = menu->addAction(held ? Vantrel::tr("Đã có trong giỏ") : Vantrel::tr("Thêm vào giỏ chờ xoá"));
         basket->setEnabled(!held);

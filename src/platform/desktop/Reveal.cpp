@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace vantrel::platform {
@@ -28,11 +29,31 @@ Revealer& injected() {
 // stay until the file manager they started is closed.
 constexpr int kOpenerGrace = 10'000;
 
+// The folder opener's path, as the lookup on the pool found it; empty before.
+struct FoundOpener {
+    std::mutex lock;
+    QString path;
+};
+FoundOpener& foundOpener() {
+    static FoundOpener found;
+    return found;
+}
+
 void openParentFolder(const QString& path, std::function<void()> failed) {
+    QString program;
+    {
+        FoundOpener& found = foundOpener();
+        const std::lock_guard locked(found.lock);
+        program = found.path;
+    }
+    if (program.isEmpty()) {
+        if (failed) failed();
+        return;
+    }
     // The folder is handed to the desktop's opener as a folder URL, never the item itself.
     const QString folder = QFileInfo(path).absolutePath();
     auto* opener = new QProcess();
-    opener->setProgram(toolPath(QStringLiteral("xdg-open")));
+    opener->setProgram(program);
     opener->setArguments({QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
@@ -55,6 +76,15 @@ void openParentFolder(const QString& path, std::function<void()> failed) {
     opener->start();
 }
 }  // namespace
+
+void findFolderOpener(TaskPool& pool) {
+    static_cast<void>(pool.start(std::stop_source(), [](std::stop_token) {
+        const QString program = toolPath(QStringLiteral("xdg-open"));
+        FoundOpener& found = foundOpener();
+        const std::lock_guard locked(found.lock);
+        found.path = program;
+    }));
+}
 
 void setRevealerForTesting(std::function<void(const QString&)> revealer) {
     if (!revealer) {

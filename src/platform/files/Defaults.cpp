@@ -3,6 +3,7 @@
 #include "platform/files/IniCodec.h"
 #include "platform/files/StoredFile.h"
 #include "platform/files/StoredFolder.h"
+#include "platform/tasks/FileSystemWatch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -235,6 +236,8 @@ void Defaults::writeOn(TaskPool* pool) {
 }
 
 std::optional<FileError> Defaults::sync() {
+    // Marked even when nothing is pending: it waits for a write in progress, on the disk.
+    fileSystemWork(FileSystemWork::storedWrite);
     QMutexLocker writing(&writing_);
     QString path;
     QVariantMap values;

@@ -49,7 +49,8 @@ public:
     // (the file is left as it was, the changes stay pending, and the next write tries
     // again); none when it was written or nothing was pending. Whether it was asked for
     // here or came on its own after a change, a failed write is also signalled by
-    // writeFailed, once until a write succeeds again.
+    // writeFailed, once until a write succeeds again. Waits for a write in progress: file-
+    // system work, never on the window's thread.
     std::optional<FileError> sync();
 
     // The pool the writes soon after a change run on, from now on; none: the store's

@@ -1,5 +1,7 @@
 #include "platform/processes/Process.h"
 
+#include "platform/tasks/FileSystemWatch.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -200,6 +202,7 @@ std::mutex& toolFoldersMutex() {
 }  // namespace
 
 QString toolPath(const QString& name) {
+    fileSystemWork(FileSystemWork::programSearch);
     QStringList folders;
     {
         std::lock_guard lock(toolFoldersMutex());

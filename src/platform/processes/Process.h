@@ -62,7 +62,8 @@ RawProcessResult runRaw(const QString& tool, const QStringList& args, const RunO
 ProcessResult run(const QString& tool, const QStringList& args);
 RawProcessResult runRaw(const QString& tool, const QStringList& args, bool discardErrors = false);
 
-// Absolute path of a standard tool ("du", "find", "lsof", "ps").
+// Absolute path of a standard tool ("du", "find", "lsof", "ps"), looked for in the tool
+// folders: file-system work, never on the window's thread.
 QString toolPath(const QString& name);
 // Tests look for standard tools in folders of their own; an empty list restores the
 // system's folders.

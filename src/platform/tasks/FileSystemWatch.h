@@ -15,7 +15,7 @@ enum class FileSystemWork {
     volumeFigures,   // a volume's capacity (statvfs), or the device a path lies on (VolumeCapacity.h, FileFacts.h)
     kernelFiles,     // a file under /proc or /sys read (KernelFile.h)
     fileContents,    // the beginning of a user's file read for its preview (FileStart.h)
-    programSearch,   // a program looked for along PATH (AutostartSettings.h)
+    programSearch,   // a program looked for along PATH or among the tool folders (AutostartSettings.h, Process.h)
     folderCreation,  // a folder made where it is missing (AutostartSettings.h)
     linkedFacts,     // an entry's facts read through links (FileFacts.h)
 };

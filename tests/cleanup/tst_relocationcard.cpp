@@ -181,7 +181,8 @@ private Q_SLOTS:
         QCOMPARE(asked[0].title, QStringLiteral("Chuyển “Projects” sang ổ ngoài?"));
         QCOMPARE(asked[0].button, QStringLiteral("Chọn thư mục đích…"));
         QVERIFY(!asked[0].destructive);
-        QCOMPARE(vm.status().text(), QStringLiteral("Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng."));
+        // The chosen folder is examined on the pool; its refusal comes back afterwards.
+        QTRY_COMPARE(vm.status().text(), QStringLiteral("Hãy chọn ổ ngoài; chuyển trong cùng ổ không giải phóng dung lượng."));
         QVERIFY(vm.status().hasIssues());
     }
 };

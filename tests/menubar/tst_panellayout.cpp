@@ -6,6 +6,7 @@
 #include "fixtures/Gallery.h"
 #include "fixtures/InterfaceLanguage.h"
 #include "fixtures/ProcFiles.h"
+#include "fixtures/SystemSampling.h"
 #include "fixtures/TestPool.h"
 #include "kit/TextLabel.h"
 #include "menubar/PanelTexts.h"
@@ -18,7 +19,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace vantrel;
@@ -30,12 +30,6 @@ namespace {
 QByteArray cpuLine(quint64 user, quint64 system, quint64 idle) {
     return "cpu  " + QByteArray::number(user) + " 0 " + QByteArray::number(system) + " " + QByteArray::number(idle) +
            " 0 0 0 0 0 0\n";
-}
-
-bool sampleOnce(SystemVM& sys) {
-    QSignalSpy sampled(&sys, &SystemVM::sampled);
-    sys.sample();
-    return sampled.wait(60'000);
 }
 
 // Where the visible widgets below `root` overlap a visible sibling, or are given less
@@ -97,11 +91,19 @@ class PanelLayoutTest : public QObject {
             system += i == 20 ? 12 : i;
             idle += i == 20 ? 0 : 100 - 5 * i;
             QVERIFY(writeAt(env->proc("/stat"), cpuLine(user, system, idle)));
-            QVERIFY(sampleOnce(*sys));
+            QVERIFY(vantrel::test::sampleAfterChange(*sys));
         }
-        // The panel samples on its own too: the figures are waited for, not counted.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            sys->cpu() > 99.9 && sys->temp() && !sys->topCPU().isEmpty() && sys->history().size() > 10, 60'000);
+        // The process list comes with every third reading: it is waited for.
+        const auto figures = [this] {
+            return QStringLiteral("cpu %1, temperature %2, top %3, history %4")
+                .arg(sys->cpu())
+                .arg(sys->temp() ? QString::number(*sys->temp()) : QStringLiteral("none"))
+                .arg(sys->topCPU().size())
+                .arg(sys->history().size());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            sys->cpu() > 99.9 && sys->temp() && !sys->topCPU().isEmpty() && sys->history().size() > 10,
+            qPrintable(figures()), 60'000);
     }
 
 private Q_SLOTS:

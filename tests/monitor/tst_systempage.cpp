@@ -10,6 +10,7 @@
 #include "fixtures/Mounts.h"
 #include "fixtures/ProcFiles.h"
 #include "fixtures/QuestionRecorder.h"
+#include "fixtures/SystemSampling.h"
 #include "fixtures/TestPool.h"
 #include "fixtures/WidgetQuery.h"
 #include "kit/Card.h"
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(trash->width(), devices->width());
 
         QVERIFY(machine(1));
-        QVERIFY(sampleOnce(s));
+        QVERIFY(vantrel::test::sampleAfterChange(s));
         QWidget* uptime = cardOf(uptimeTitle());
         QVERIFY(uptime);
         QCOMPARE(trash->width(), uptime->width());
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(sampleOnce(s));
         advance(2s);
         QVERIFY(machine(1));
-        QVERIFY(sampleOnce(s));
+        QVERIFY(vantrel::test::sampleAfterChange(s));
         page.refresh();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (const QString& label : {Vantrel::tr("Tải xuống"), Vantrel::tr("Tải lên")}) {
@@ -404,7 +405,7 @@ private Q_SLOTS:
         for (int step = 1; step <= 6; ++step) {
             advance(2s);
             QVERIFY(machine(step));
-            QVERIFY(sampleOnce(s));
+            QVERIFY(vantrel::test::sampleAfterChange(s));
         }
         QTRY_VERIFY(!s.topCPU().isEmpty());
         QTRY_COMPARE(s.devices().size(), 1);

@@ -561,6 +561,7 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
         // measuring and the removal act on what was checked. An item that cannot move says
         // why, and the entry stays.
         TrashEntry claimed = e;
+        bool itemIsFolder = false;
         if (!e.item.isEmpty()) {
             const Claim c = claim(files.folder.fd(), e.item, e.itemId);
             if (!c.name) {
@@ -569,7 +570,8 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
                 continue;
             }
             claimed.item = *c.name;
-            if (!c.facts.isDirectory) blocks.item = c.facts.blocks;
+            itemIsFolder = c.facts.isDirectory;
+            if (!itemIsFolder) blocks.item = c.facts.blocks;
         }
         if (watch.before) watch.before(claimed, blocks);
         int failures = 0;
@@ -578,7 +580,17 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
             onError(error, child);
         };
         bool whole = true;
-        if (!e.item.isEmpty()) {
+        if (!e.item.isEmpty() && !itemIsFolder && keeping.isEmpty()) {
+            // A file goes at once under the private name it was checked at as it moved
+            // there: its measure came from that check, so nothing was done between the two.
+            if (::unlinkat(files.folder.fd(), claimed.item.constData(), 0) != 0) {
+                const int error = errno;
+                const QString path = shown(filesPath, e.item);
+                counted(FileError::fromErrno(path, error), path);
+                putBack(files.folder.fd(), claimed.item, e.item, path, counted);
+                whole = false;
+            }
+        } else if (!e.item.isEmpty()) {
             removeMovedChildOf(files.folder.fd(), filesPath, claimed.item, e.item,
                                FileIdentity{e.itemId.device, e.itemId.inode}, keeping, counted, stop);
             // A kept path inside keeps the item, and its record with it.

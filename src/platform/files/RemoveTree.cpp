@@ -59,16 +59,18 @@ std::optional<FileError> openLevel(int parent, const QByteArray& name, const QSt
 }
 
 // Removes the entry `child` of the folder on top of the stack: a file at once, a folder
-// by taking it onto the stack.
+// by taking it onto the stack. Most entries are files, so each is unlinked first without a
+// look: an unlink never removes a folder (it fails), and only then is the entry looked at.
 void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_t device) {
     RemovalLevel& level = stack.top();
+    if (::unlinkat(level.folder.fd(), child.constData(), 0) == 0) return;
+    const int unlinkError = errno;
     const QString childPath = join(level.path, QFile::decodeName(child));
     struct stat cs {};
     if (::fstatat(level.folder.fd(), child.constData(), &cs, AT_SYMLINK_NOFOLLOW) != 0) {
         level.note(FileError::fromErrno(childPath, errno));
     } else if (!S_ISDIR(cs.st_mode)) {
-        if (::unlinkat(level.folder.fd(), child.constData(), 0) != 0)
-            level.note(FileError::fromErrno(childPath, errno));
+        level.note(FileError::fromErrno(childPath, unlinkError));
     } else if (cs.st_dev != device) {
         level.note(FileError::fromErrno(childPath, EXDEV));
     } else {

@@ -177,6 +177,27 @@ private Q_SLOTS:
         QCOMPARE(QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 
+    // A mount point, a bind mount of a folder of the same file system included, is a mount
+    // of its own that no rename takes out of its folder: refused as such before anything
+    // is written, with no record and no trash folder made, and the mount left whole.
+    void mountPointIsRefusedAndKept() {
+        const QString shared = env->home() + QStringLiteral("/Documents/shared");
+        const QString item = env->home() + QStringLiteral("/Documents/mounted");
+        const QString data = env->home() + QStringLiteral("/fresh-data");
+        QVERIFY(writeText(shared + QStringLiteral("/report.txt"), "report") && QDir().mkpath(item) &&
+                QDir().mkpath(data));
+        const DataHome fresh(data);
+        const ThreadBindMount mount(shared, item);
+        if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.error.posixCode, EXDEV);
+        QCOMPARE(out.error.path, item);
+        QCOMPARE(readText(item + QStringLiteral("/report.txt")), QByteArray("report"));
+        QCOMPARE(entries(data), QStringList());
+    }
+
     void itemOnVolumeGoesToItsTrashes() {
         const QString userTrash = volume + QStringLiteral("/.Trash-") + QString::number(::getuid());
         QVERIFY(writeText(volume + QStringLiteral("/Movies/clip.mov"), "one"));

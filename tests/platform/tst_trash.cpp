@@ -593,6 +593,45 @@ private Q_SLOTS:
         QCOMPARE(entries(homeTrash + QStringLiteral("/info")).filter(QStringLiteral("counted")), QStringList());
     }
 
+    // A record replaced while its entry is being removed (another file put under its name
+    // after the entry was checked) is not the record listed: it stays, whether its entry
+    // had an item or was a record alone.
+    void emptyingKeepsARecordReplacedMeanwhile_data() {
+        QTest::addColumn<bool>("withItem");
+        QTest::newRow("an item's record") << true;
+        QTest::newRow("a lone record") << false;
+    }
+    void emptyingKeepsARecordReplacedMeanwhile() {
+        QFETCH(bool, withItem);
+        const QString item = homeFiles + QStringLiteral("/replaced.bin");
+        const QString record = homeTrash + QStringLiteral("/info/replaced.bin.trashinfo");
+        QVERIFY(writeText(record, "[Trash Info]\nPath=/listed\n"));
+        if (withItem) QVERIFY(writeText(item, "counted"));
+        QList<platform::TrashEntry> listed;
+        for (const platform::TrashEntry& e : platform::listTrashFolder(homeTrash).entries)
+            if (e.record == "replaced.bin.trashinfo") listed << e;
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed[0].item.isEmpty(), !withItem);
+
+        platform::TrashEntryWatch watch;
+        int checked = 0;
+        watch.before = [&](const platform::TrashEntry&, const platform::CheckedBlocks&) {
+            ++checked;
+            const QString newer = homeTrash + QStringLiteral("/info/newer");
+            QVERIFY(writeText(newer, "[Trash Info]\nPath=/newer\n"));
+            QCOMPARE(::rename(QFile::encodeName(newer).constData(), QFile::encodeName(record).constData()), 0);
+        };
+        QStringList reported;
+        const auto error = platform::removeTrashEntries(
+            homeTrash, listed, {}, watch, [&](const platform::FileError&, const QString& child) { reported << child; });
+        QVERIFY(!error);
+        QCOMPARE(checked, 1);
+        QVERIFY(reported.isEmpty());
+        QVERIFY(!QFileInfo::exists(item));
+        QCOMPARE(readText(record), QByteArray("[Trash Info]\nPath=/newer\n"));
+        QVERIFY(QFile::remove(record));
+    }
+
     // An item holding a bind mount (a folder mounted inside a folder before it was
     // trashed): the emptying leaves the mount point and names it, touches nothing of the
     // mounted folder, and keeps the item with its record under their names.

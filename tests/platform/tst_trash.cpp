@@ -4,6 +4,7 @@
 #include "platform/system/SystemPaths.h"
 #include "platform/files/Trash.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/mount.h>
@@ -16,6 +17,40 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <cerrno>
+#include <functional>
+#include <mutex>
+
+// This test program's fstatat, which the code under test calls: the C library's, after
+// which a test may have one thing done right after a given name is examined (another
+// process acting between a check and the act that follows it), once.
+namespace trashtest {
+std::mutex afterLookMutex;
+QByteArray afterLookName;
+std::function<void()> afterLook;
+
+void doAfterLookingAt(const QByteArray& name, std::function<void()> then) {
+    std::lock_guard lock(afterLookMutex);
+    afterLookName = name;
+    afterLook = std::move(then);
+}
+}  // namespace trashtest
+
+extern "C" int fstatat(int fd, const char* name, struct stat* st, int flags) noexcept {
+    using Real = int (*)(int, const char*, struct stat*, int);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fstatat"));
+    const int result = real(fd, name, st, flags);
+    std::function<void()> then;
+    {
+        std::lock_guard lock(trashtest::afterLookMutex);
+        if (trashtest::afterLook && trashtest::afterLookName == name) std::swap(then, trashtest::afterLook);
+    }
+    if (then) {
+        const int saved = errno;
+        then();
+        errno = saved;
+    }
+    return result;
+}
 
 using namespace vantrel;
 
@@ -591,6 +626,42 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(record));
         QVERIFY(QFile::remove(item));
         QCOMPARE(entries(homeTrash + QStringLiteral("/info")).filter(QStringLiteral("counted")), QStringList());
+    }
+
+    // A file put under a listed item's name right after the entry was checked, before its
+    // item moves to a name of its own, is not the item checked: it goes back under its
+    // name, untouched, and the entry stays with its record.
+    void emptyingPutsBackWhatCameAfterTheCheck() {
+        const QString item = homeFiles + QStringLiteral("/swapped.bin");
+        const QString record = homeTrash + QStringLiteral("/info/swapped.bin.trashinfo");
+        const QString document = env->home() + QStringLiteral("/Documents/swapped.txt");
+        QVERIFY(writeText(item, "counted") && writeText(record, "[Trash Info]\n") && writeText(document, "document"));
+        QList<platform::TrashEntry> listed;
+        for (const platform::TrashEntry& e : platform::listTrashFolder(homeTrash).entries)
+            if (e.item == "swapped.bin") listed << e;
+        QCOMPARE(listed.size(), 1);
+
+        // The record is examined right after the item: the document takes the item's
+        // name then.
+        bool swapped = false;
+        trashtest::doAfterLookingAt("swapped.bin.trashinfo", [&] {
+            swapped = ::renameat2(AT_FDCWD, QFile::encodeName(document).constData(), AT_FDCWD,
+                                  QFile::encodeName(item).constData(), RENAME_EXCHANGE) == 0;
+        });
+        auto disarm = qScopeGuard([] { trashtest::doAfterLookingAt({}, {}); });
+        platform::TrashEntryWatch watch;
+        watch.before = [](const platform::TrashEntry&, const platform::CheckedBlocks&) { QFAIL("nothing is removed"); };
+        QStringList reported;
+        const auto error = platform::removeTrashEntries(
+            homeTrash, listed, {}, watch, [&](const platform::FileError&, const QString& child) { reported << child; });
+        QVERIFY(!error);
+        QVERIFY(swapped);
+        QVERIFY(reported.isEmpty());
+        QCOMPARE(readText(item), QByteArray("document"));
+        QCOMPARE(readText(document), QByteArray("counted"));
+        QVERIFY(QFileInfo::exists(record));
+        QCOMPARE(entries(homeFiles).filter(QStringLiteral(".vantrel-emptying-")), QStringList());
+        QVERIFY(QFile::remove(item) && QFile::remove(record) && QFile::remove(document));
     }
 
     // A record replaced while its entry is being removed (another file put under its name

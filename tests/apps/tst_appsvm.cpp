@@ -370,6 +370,11 @@ private Q_SLOTS:
                                             << QStringList{"root/usr/share/pixmaps/tool.png",
                                                            "home/.local/share/pixmaps/tool.png"}
                                             << QStringList{};
+        // A file loose in the icon folder, outside any theme, is not one its integration wrote.
+        QTest::newRow("a loose icon beside the themes")
+            << "tool"
+            << QStringList{"home/.local/share/icons/tool.png", "home/.local/share/icons/hicolor/48x48/apps/tool.png"}
+            << QStringList{"home/.local/share/icons/hicolor/48x48/apps/tool.png"};
         // Named by its path ("@" stands for the fixture's root): a file of another of the
         // user's themes is that theme's.
         QTest::newRow("another theme's icon by its path")

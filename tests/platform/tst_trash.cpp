@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <mutex>
@@ -25,6 +26,7 @@
 // process acting between a check and the act that follows it), once.
 namespace trashtest {
 std::mutex afterLookMutex;
+std::atomic<bool> afterLookSet{false};  // read without the lock by every examination
 QByteArray afterLookName;
 std::function<void()> afterLook;
 
@@ -32,6 +34,7 @@ void doAfterLookingAt(const QByteArray& name, std::function<void()> then) {
     std::lock_guard lock(afterLookMutex);
     afterLookName = name;
     afterLook = std::move(then);
+    afterLookSet = bool(afterLook);
 }
 }  // namespace trashtest
 
@@ -40,9 +43,12 @@ extern "C" int fstatat(int fd, const char* name, struct stat* st, int flags) noe
     static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fstatat"));
     const int result = real(fd, name, st, flags);
     std::function<void()> then;
-    {
+    if (trashtest::afterLookSet) {
         std::lock_guard lock(trashtest::afterLookMutex);
-        if (trashtest::afterLook && trashtest::afterLookName == name) std::swap(then, trashtest::afterLook);
+        if (trashtest::afterLook && trashtest::afterLookName == name) {
+            std::swap(then, trashtest::afterLook);
+            trashtest::afterLookSet = false;
+        }
     }
     if (then) {
         const int saved = errno;

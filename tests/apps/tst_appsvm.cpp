@@ -370,6 +370,16 @@ private Q_SLOTS:
                                             << QStringList{"root/usr/share/pixmaps/tool.png",
                                                            "home/.local/share/pixmaps/tool.png"}
                                             << QStringList{};
+        // A file loose in the icon folder, outside any theme, is not one its integration wrote.
+        QTest::newRow("a loose icon beside the themes")
+            << "tool"
+            << QStringList{"home/.local/share/icons/tool.png", "home/.local/share/icons/hicolor/48x48/apps/tool.png"}
+            << QStringList{"home/.local/share/icons/hicolor/48x48/apps/tool.png"};
+        // Named by its path ("@" stands for the fixture's root): a file of another of the
+        // user's themes is that theme's.
+        QTest::newRow("another theme's icon by its path")
+            << "@home/.local/share/icons/Papirus/48x48/apps/tool.png"
+            << QStringList{"home/.local/share/icons/Papirus/48x48/apps/tool.png"} << QStringList{};
     }
     void themeIconsAreNoApplicationsFiles() {
         QFETCH(QString, icon);
@@ -380,7 +390,7 @@ private Q_SLOTS:
         for (const QString& file : files) QVERIFY(writeFile(root + file, 10));
         const QString image = writeProgram(f.env.home() + QStringLiteral("/Apps/Tool.AppImage"));
         writeEntry(f.apps, QStringLiteral("org.example.Tool.desktop"),
-                   QStringLiteral("Name=Tool\nExec=%1\nIcon=%2").arg(image, icon));
+                   QStringLiteral("Name=Tool\nExec=%1\nIcon=%2").arg(image, QString(icon).replace(QLatin1Char('@'), root)));
         QVERIFY(f.loadAndSelect(QStringLiteral("org.example.Tool")));
         QStringList found = launcherFiles(*f.vm.selected(), f.vm.apps());
         found.removeIf([](const QString& path) { return path.endsWith(QLatin1String(".desktop")); });

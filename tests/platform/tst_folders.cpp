@@ -1,5 +1,6 @@
 #include "fixtures/AsNobody.h"
 #include "fixtures/FolderChain.h"
+#include "fixtures/ThreadMounts.h"
 #include "platform/files/DirListing.h"
 #include "platform/files/FolderAccess.h"
 #include "platform/files/FolderWalk.h"
@@ -165,6 +166,26 @@ private Q_SLOTS:
             return false;
         });
         QCOMPARE(seen, QStringList());
+    }
+
+    // A folder on another mount, a bind mount of a folder of the same file system
+    // included, is handed over but never entered: what the mounted folder holds is not
+    // below the root.
+    void walkNeverEntersAMount() {
+        QTemporaryDir walk;
+        QVERIFY(walk.isValid());
+        const QString w = walk.path();
+        for (const char* rel : {"/a/mounted", "/shared/inner"}) QVERIFY(QDir().mkpath(w + QLatin1String(rel)));
+        const ThreadBindMount mount(w + QStringLiteral("/shared"), w + QStringLiteral("/a/mounted"));
+        if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
+        QVERIFY(QFileInfo::exists(w + QStringLiteral("/a/mounted/inner")));
+        QStringList seen;
+        const auto stopped = platform::findFolderBelow(w + QStringLiteral("/a"), 1000, [&](const QString& folder) {
+            seen << folder.mid(w.size());
+            return folder.endsWith(QLatin1String("/inner"));
+        });
+        QVERIFY(!stopped);
+        QCOMPARE(seen, QStringList{"/a/mounted"});
     }
 
     // The bound is on entries examined (engine/cleanresult fills a folder with files to

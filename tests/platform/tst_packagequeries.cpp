@@ -89,6 +89,21 @@ private Q_SLOTS:
         QCOMPARE(facts->value(QStringLiteral("coreutils")).priority, QStringLiteral("required"));
     }
 
+    // The installed packages by name: a package listed with its architecture (installed for
+    // two of them) is the one package.
+    void installedNamesWithoutArchitecture() {
+        Hooks hooks;
+        hooks.runner([](const QString&, const QStringList&, bool) {
+            platform::RawProcessResult r;
+            r.status = 0;
+            r.output = "dpkg\nlibc6:amd64\nlibc6:i386\nzlib1g\n";
+            return r;
+        });
+        const auto names = platform::installedPackageNames();
+        QVERIFY(names);
+        QCOMPARE(*names, (QSet<QString>{QStringLiteral("dpkg"), QStringLiteral("libc6"), QStringLiteral("zlib1g")}));
+    }
+
     // A query that runs out of time or cannot start answers nothing.
     void failedQueryAnswersNothing() {
         Hooks hooks;

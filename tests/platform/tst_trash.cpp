@@ -4,6 +4,7 @@
 #include "platform/system/SystemPaths.h"
 #include "platform/files/Trash.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/mount.h>
@@ -15,7 +16,47 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
+#include <functional>
+#include <mutex>
+
+// This test program's fstatat, which the code under test calls: the C library's, after
+// which a test may have one thing done right after a given name is examined (another
+// process acting between a check and the act that follows it), once.
+namespace trashtest {
+std::mutex afterLookMutex;
+std::atomic<bool> afterLookSet{false};  // read without the lock by every examination
+QByteArray afterLookName;
+std::function<void()> afterLook;
+
+void doAfterLookingAt(const QByteArray& name, std::function<void()> then) {
+    std::lock_guard lock(afterLookMutex);
+    afterLookName = name;
+    afterLook = std::move(then);
+    afterLookSet = bool(afterLook);
+}
+}  // namespace trashtest
+
+extern "C" int fstatat(int fd, const char* name, struct stat* st, int flags) noexcept {
+    using Real = int (*)(int, const char*, struct stat*, int);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fstatat"));
+    const int result = real(fd, name, st, flags);
+    std::function<void()> then;
+    if (trashtest::afterLookSet) {
+        std::lock_guard lock(trashtest::afterLookMutex);
+        if (trashtest::afterLook && trashtest::afterLookName == name) {
+            std::swap(then, trashtest::afterLook);
+            trashtest::afterLookSet = false;
+        }
+    }
+    if (then) {
+        const int saved = errno;
+        then();
+        errno = saved;
+    }
+    return result;
+}
 
 using namespace vantrel;
 
@@ -175,6 +216,27 @@ private Q_SLOTS:
         QCOMPARE(out.error.posixCode, EXDEV);
         QCOMPARE(readText(item), QByteArray("data"));
         QCOMPARE(QDir(homeFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+
+    // A mount point, a bind mount of a folder of the same file system included, is a mount
+    // of its own that no rename takes out of its folder: refused as such before anything
+    // is written, with no record and no trash folder made, and the mount left whole.
+    void mountPointIsRefusedAndKept() {
+        const QString shared = env->home() + QStringLiteral("/Documents/shared");
+        const QString item = env->home() + QStringLiteral("/Documents/mounted");
+        const QString data = env->home() + QStringLiteral("/fresh-data");
+        QVERIFY(writeText(shared + QStringLiteral("/report.txt"), "report") && QDir().mkpath(item) &&
+                QDir().mkpath(data));
+        const DataHome fresh(data);
+        const ThreadBindMount mount(shared, item);
+        if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
+
+        const auto out = platform::moveToTrash(item);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.error.posixCode, EXDEV);
+        QCOMPARE(out.error.path, item);
+        QCOMPARE(readText(item + QStringLiteral("/report.txt")), QByteArray("report"));
+        QCOMPARE(entries(data), QStringList());
     }
 
     void itemOnVolumeGoesToItsTrashes() {
@@ -570,6 +632,81 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(record));
         QVERIFY(QFile::remove(item));
         QCOMPARE(entries(homeTrash + QStringLiteral("/info")).filter(QStringLiteral("counted")), QStringList());
+    }
+
+    // A file put under a listed item's name right after the entry was checked, before its
+    // item moves to a name of its own, is not the item checked: it goes back under its
+    // name, untouched, and the entry stays with its record.
+    void emptyingPutsBackWhatCameAfterTheCheck() {
+        const QString item = homeFiles + QStringLiteral("/swapped.bin");
+        const QString record = homeTrash + QStringLiteral("/info/swapped.bin.trashinfo");
+        const QString document = env->home() + QStringLiteral("/Documents/swapped.txt");
+        QVERIFY(writeText(item, "counted") && writeText(record, "[Trash Info]\n") && writeText(document, "document"));
+        QList<platform::TrashEntry> listed;
+        for (const platform::TrashEntry& e : platform::listTrashFolder(homeTrash).entries)
+            if (e.item == "swapped.bin") listed << e;
+        QCOMPARE(listed.size(), 1);
+
+        // The record is examined right after the item: the document takes the item's
+        // name then.
+        bool swapped = false;
+        trashtest::doAfterLookingAt("swapped.bin.trashinfo", [&] {
+            swapped = ::renameat2(AT_FDCWD, QFile::encodeName(document).constData(), AT_FDCWD,
+                                  QFile::encodeName(item).constData(), RENAME_EXCHANGE) == 0;
+        });
+        auto disarm = qScopeGuard([] { trashtest::doAfterLookingAt({}, {}); });
+        platform::TrashEntryWatch watch;
+        watch.before = [](const platform::TrashEntry&, const platform::CheckedBlocks&) { QFAIL("nothing is removed"); };
+        QStringList reported;
+        const auto error = platform::removeTrashEntries(
+            homeTrash, listed, {}, watch, [&](const platform::FileError&, const QString& child) { reported << child; });
+        QVERIFY(!error);
+        QVERIFY(swapped);
+        QVERIFY(reported.isEmpty());
+        QCOMPARE(readText(item), QByteArray("document"));
+        QCOMPARE(readText(document), QByteArray("counted"));
+        QVERIFY(QFileInfo::exists(record));
+        QCOMPARE(entries(homeFiles).filter(QStringLiteral(".vantrel-emptying-")), QStringList());
+        QVERIFY(QFile::remove(item) && QFile::remove(record) && QFile::remove(document));
+    }
+
+    // A record replaced while its entry is being removed (another file put under its name
+    // after the entry was checked) is not the record listed: it stays, whether its entry
+    // had an item or was a record alone.
+    void emptyingKeepsARecordReplacedMeanwhile_data() {
+        QTest::addColumn<bool>("withItem");
+        QTest::newRow("an item's record") << true;
+        QTest::newRow("a lone record") << false;
+    }
+    void emptyingKeepsARecordReplacedMeanwhile() {
+        QFETCH(bool, withItem);
+        const QString item = homeFiles + QStringLiteral("/replaced.bin");
+        const QString record = homeTrash + QStringLiteral("/info/replaced.bin.trashinfo");
+        QVERIFY(writeText(record, "[Trash Info]\nPath=/listed\n"));
+        if (withItem) QVERIFY(writeText(item, "counted"));
+        QList<platform::TrashEntry> listed;
+        for (const platform::TrashEntry& e : platform::listTrashFolder(homeTrash).entries)
+            if (e.record == "replaced.bin.trashinfo") listed << e;
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed[0].item.isEmpty(), !withItem);
+
+        platform::TrashEntryWatch watch;
+        int checked = 0;
+        watch.before = [&](const platform::TrashEntry&, const platform::CheckedBlocks&) {
+            ++checked;
+            const QString newer = homeTrash + QStringLiteral("/info/newer");
+            QVERIFY(writeText(newer, "[Trash Info]\nPath=/newer\n"));
+            QCOMPARE(::rename(QFile::encodeName(newer).constData(), QFile::encodeName(record).constData()), 0);
+        };
+        QStringList reported;
+        const auto error = platform::removeTrashEntries(
+            homeTrash, listed, {}, watch, [&](const platform::FileError&, const QString& child) { reported << child; });
+        QVERIFY(!error);
+        QCOMPARE(checked, 1);
+        QVERIFY(reported.isEmpty());
+        QVERIFY(!QFileInfo::exists(item));
+        QCOMPARE(readText(record), QByteArray("[Trash Info]\nPath=/newer\n"));
+        QVERIFY(QFile::remove(record));
     }
 
     // An item holding a bind mount (a folder mounted inside a folder before it was

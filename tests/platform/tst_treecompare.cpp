@@ -160,24 +160,31 @@ private Q_SLOTS:
                  qPrintable(result.error->path + QStringLiteral(": ") + result.error->description));
     }
 
-    // A mount inside the first tree (a bind mount of a folder of the same file system
+    // A mount inside either tree (a bind mount of a folder of the same file system
     // included) is not compared through: an error that names the mount point, never a
     // match, so that no relocation takes another folder's files for the folder's own.
+    void mountInsideIsAnError_data() {
+        QTest::addColumn<QString>("mountedIn");  // "a" or "b": the tree that holds the mount
+        QTest::newRow("in the first tree") << "a";
+        QTest::newRow("in the second tree") << "b";
+    }
     void mountInsideIsAnError() {
+        QFETCH(QString, mountedIn);
         EnvScope env;
         const QString a = env.root() + QStringLiteral("/a"), b = env.root() + QStringLiteral("/b");
         const QString shared = env.root() + QStringLiteral("/shared");
+        const QString mounted = env.root() + QLatin1Char('/') + mountedIn, plain = mountedIn == QLatin1String("a") ? b : a;
         fill(a);
         QVERIFY(QDir().mkpath(a + QStringLiteral("/mounted")));
         QVERIFY(copyTree(a, b));
         write(shared + QStringLiteral("/report.txt"), "report");
-        write(b + QStringLiteral("/mounted/report.txt"), "report");
-        const ThreadBindMount mount(shared, a + QStringLiteral("/mounted"));
+        write(plain + QStringLiteral("/mounted/report.txt"), "report");
+        const ThreadBindMount mount(shared, mounted + QStringLiteral("/mounted"));
         if (!mount.isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount.error()));
         const platform::TreeComparison result = platform::compareTrees(a, b);
         QVERIFY(!result.matches);
         QVERIFY(result.error);
-        QCOMPARE(result.error->path, a + QStringLiteral("/mounted"));
+        QCOMPARE(result.error->path, mounted + QStringLiteral("/mounted"));
         QCOMPARE(result.error->posixCode, EXDEV);
     }
 

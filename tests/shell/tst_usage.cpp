@@ -46,14 +46,14 @@ ProgramAnswer programAnswer(const QString& program, const QStringList& arguments
             p.readAllStandardError()};
 }
 
-// The widget started on the offscreen platform, watched until it reports its first frame
-// (then ended): its standard error then, and whether the frame came.
+// A program's window started on the offscreen platform, with no session bus (so that no
+// running copy takes it over), watched until it reports its first frame (then ended): its
+// standard error then, and whether the frame came.
 struct WidgetStart {
     bool firstFrame = false;
     QByteArray err;
 };
-#ifdef VANTREL_WIDGET_BINARY
-WidgetStart widgetStart(const QMap<QString, QString>& variables) {
+WidgetStart windowStart(const QString& program, const QMap<QString, QString>& variables) {
     QProcess p;
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
@@ -62,7 +62,7 @@ WidgetStart widgetStart(const QMap<QString, QString>& variables) {
     env.insert(QStringLiteral("VANTREL_REPORT_FIRST_FRAME"), QStringLiteral("1"));
     for (auto it = variables.begin(); it != variables.end(); ++it) env.insert(it.key(), it.value());
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VANTREL_WIDGET_BINARY), {});
+    p.start(program, {});
     QByteArray out;
     const bool frame = QTest::qWaitFor(
         [&] {
@@ -73,6 +73,10 @@ WidgetStart widgetStart(const QMap<QString, QString>& variables) {
     p.kill();
     p.waitForFinished();
     return {frame && out.contains("first frame"), p.readAllStandardError()};
+}
+#ifdef VANTREL_WIDGET_BINARY
+WidgetStart widgetStart(const QMap<QString, QString>& variables) {
+    return windowStart(QStringLiteral(VANTREL_WIDGET_BINARY), variables);
 }
 #endif
 
@@ -344,22 +348,28 @@ private Q_SLOTS:
 #endif
     }
 
-    // A home that is not there is said, and never made.
-    void widgetSaysAMissingHome() {
-#ifndef VANTREL_WIDGET_BINARY
-        QSKIP("the widget is not built");
-#else
+    // A home that is not there is said, and never made, by the program's window and by the
+    // widget.
+    void missingHomeIsSaid_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vantrel") << QStringLiteral(VANTREL_BINARY);
+#ifdef VANTREL_WIDGET_BINARY
+        QTest::newRow("widget") << QStringLiteral(VANTREL_WIDGET_BINARY);
+#endif
+    }
+    void missingHomeIsSaid() {
+        QFETCH(QString, program);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString home = dir.path() + QStringLiteral("/missing");
-        const WidgetStart start = widgetStart({{"HOME", home}});
+        const QString home = dir.path() + QStringLiteral("/missing"), runtime = dir.path() + QStringLiteral("/runtime");
+        QVERIFY(QDir().mkpath(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const WidgetStart start = windowStart(program, {{"HOME", home}, {"XDG_RUNTIME_DIR", runtime}});
         QVERIFY2(start.firstFrame, start.err.constData());
-        QVERIFY2(start.err.contains(("vantrel-widget: Der persönliche Ordner " + home +
+        QVERIFY2(start.err.contains((QFileInfo(program).fileName() + ": Der persönliche Ordner " + home +
                                      " existiert nicht: Einstellungen und Verlauf werden nicht gespeichert.\n")
                                         .toUtf8()),
                  start.err.constData());
         QVERIFY(!QFileInfo::exists(home));
-#endif
     }
 };
 

@@ -50,32 +50,39 @@ FolderHandle openFolderPath(const QByteArray& path) {
     return openChildFolder(way.fd(), path.constData() + from);
 }
 
-FolderReader::FolderReader(int folderFd) {
-    const int listing = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (listing < 0) {
-        error_ = errno;
-        return;
-    }
-    dir_ = ::fdopendir(listing);
-    if (!dir_) {
-        error_ = errno;
-        ::close(listing);
-    }
+namespace {
+
+// As large a batch as the C library's own folder reading takes at once.
+constexpr qsizetype batchBytes = 32 * 1024;
+
+}  // namespace
+
+FolderReader::FolderReader(int folderFd) : fd_(folderFd), buffer_(new char[batchBytes]) {
+    // The first batch is read at once: a descriptor that is no folder open for reading is
+    // not open for listing, as with opendir.
+    open_ = fill() || error_ == 0;
 }
 
-FolderReader::~FolderReader() {
-    if (dir_) ::closedir(dir_);
+bool FolderReader::fill() {
+    if (ended_) return false;
+    const ssize_t n = ::getdents64(fd_, buffer_.get(), batchBytes);
+    if (n <= 0) {
+        error_ = n < 0 ? errno : 0;
+        ended_ = true;
+        filled_ = at_ = 0;
+        return false;
+    }
+    filled_ = n;
+    at_ = 0;
+    return true;
 }
 
 const char* FolderReader::next(unsigned char* type) {
-    if (!dir_) return nullptr;
+    if (!open_) return nullptr;
     for (;;) {
-        errno = 0;
-        const dirent* e = ::readdir(dir_);
-        if (!e) {
-            error_ = errno;
-            return nullptr;
-        }
+        if (at_ >= filled_ && !fill()) return nullptr;
+        const auto* e = reinterpret_cast<const struct dirent64*>(buffer_.get() + at_);
+        at_ += e->d_reclen;
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
         if (type) *type = e->d_type;

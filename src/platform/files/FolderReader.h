@@ -2,8 +2,8 @@
 #include "platform/files/FolderHandle.h"
 
 #include <QByteArray>
-
-struct __dirstream;
+#include <QtGlobal>
+#include <memory>
 
 namespace vantrel::platform {
 
@@ -30,18 +30,17 @@ FolderHandle openFolderPath(const QByteArray& path);
 
 // The entries of a folder open at a descriptor, read one at a time as the file system's
 // bytes ("." and ".." left out), in the order the file system returns them. The reading
-// goes through a second descriptor, closed with the reader, so the folder's own stays
-// open for opening and examining the entries; it reads on from the descriptor's position,
+// goes straight through the folder's own descriptor, which stays open and owned by the
+// caller for opening and examining the entries; it reads on from the descriptor's position,
 // so the folder should be freshly opened.
 class FolderReader {
 public:
     explicit FolderReader(int folderFd);
-    ~FolderReader();
     FolderReader(const FolderReader&) = delete;
     FolderReader& operator=(const FolderReader&) = delete;
 
     // Whether the folder could be read at all; error() tells why not.
-    bool isOpen() const { return dir_ != nullptr; }
+    bool isOpen() const { return open_; }
 
     // The next entry's name, valid until the next call, and its type as the listing gives it
     // (a DT_ value of <dirent.h>, DT_UNKNOWN where the file system gives none); nothing at the
@@ -52,8 +51,16 @@ public:
     int error() const { return error_; }
 
 private:
-    __dirstream* dir_ = nullptr;
+    // Reads the next batch of entries into the buffer; false at the end or on an error.
+    bool fill();
+
+    int fd_ = -1;
+    bool open_ = false;
+    bool ended_ = false;
     int error_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    qsizetype filled_ = 0;
+    qsizetype at_ = 0;
 };
 
 }  // namespace vantrel::platform

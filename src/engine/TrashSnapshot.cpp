@@ -56,7 +56,8 @@ DiskMeasurement measureTrashEntry(const QString& bin, const platform::TrashEntry
 namespace {
 
 // The size of an entry being emptied, each part counted once: from the blocks its check found
-// where that tells it (a file), else measured where it lies (a folder).
+// where that tells it (a file), else measured where it lies (a folder with something kept in
+// it); a folder counted as it is removed is left out here.
 DiskMeasurement measureCheckedEntry(const QString& bin, const platform::TrashEntry& entry,
                                     const platform::CheckedBlocks& blocks, const std::stop_token& stop) {
     DiskMeasurement sum{0, true};
@@ -66,7 +67,7 @@ DiskMeasurement measureCheckedEntry(const QString& bin, const platform::TrashEnt
                                           : measureNative(partPath(bin, folder, name), stop);
         sum = {addSizes(sum.kb, m.kb), sum.complete && m.complete};
     };
-    part(entry.item, "files", blocks.item);
+    if (!blocks.itemCounted) part(entry.item, "files", blocks.item);
     part(entry.record, "info", blocks.record);
     return sum;
 }
@@ -116,11 +117,19 @@ EmptiedEntries emptyTrashEntries(const TrashBinContents& bin, const QList<QByteA
                                  const platform::RemovalErrorHandler& onError, std::stop_token stop) {
     EmptiedEntries out;
     DiskMeasurement before;
+    std::optional<qint64> removedItem;  // what went of a folder counted as it was removed
     platform::TrashEntryWatch watch;
     watch.before = [&](const platform::TrashEntry& entry, const platform::CheckedBlocks& blocks) {
+        removedItem.reset();
         before = measureCheckedEntry(bin.path, entry, blocks, stop);
     };
+    watch.removedItem = [&](qint64 blocks) { removedItem = blocks; };
     watch.after = [&](const platform::TrashEntry& entry, bool whole) {
+        if (removedItem) {
+            // The folder counted as it went, its record (all `before` holds) when that went too.
+            out.kb = addSizes(out.kb, addSizes(platform::kbOfBlocks(*removedItem), whole ? before.kb : 0));
+            return;
+        }
         // What stayed of an entry that did not go whole is measured where it lies.
         const DiskMeasurement after = whole ? DiskMeasurement{0, true} : measureTrashEntry(bin.path, entry, stop);
         if (before.complete && after.complete) {

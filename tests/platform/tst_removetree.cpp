@@ -2,6 +2,7 @@
 #include "fixtures/FolderChain.h"
 #include "fixtures/RawNames.h"
 #include "fixtures/ThreadMounts.h"
+#include "platform/files/DiskUsage.h"
 #include "platform/files/RemoveTree.h"
 
 #include <fcntl.h>
@@ -305,6 +306,65 @@ private Q_SLOTS:
         QCOMPARE(reported[0].child, in(child));
         QCOMPARE(reported[0].errorPath, mountPoint);
         QCOMPARE(reported[0].code, EXDEV);
+    }
+
+    // A removal that counts what it takes away counts it as a measurement of the same tree
+    // does (each folder and file, a file with two links in it once); where a part stays (a
+    // mount inside), only what went.
+    void removedBlocksCounted_data() {
+        QTest::addColumn<bool>("mountInside");
+        QTest::newRow("all of it") << false;
+        QTest::newRow("a mount stays inside") << true;
+    }
+    void removedBlocksCounted() {
+        QFETCH(bool, mountInside);
+        const QString item = in(QStringLiteral("item"));
+        const auto fill = [](const QString& path, int kb) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(QByteArray(kb * 1024, 'x')) == kb * 1024;
+        };
+        QVERIFY(fill(item + QStringLiteral("/a.bin"), 64) && fill(item + QStringLiteral("/sub/c.bin"), 16));
+        QVERIFY(QFile::link(outside + QStringLiteral("/file"), item + QStringLiteral("/link")));
+        QCOMPARE(::link(QFile::encodeName(item + QStringLiteral("/a.bin")).constData(),
+                        QFile::encodeName(item + QStringLiteral("/sub/b.bin")).constData()),
+                 0);
+        const auto blocksOf = [](const QString& path) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_blocks) : qint64(-1);
+        };
+        qint64 expectedKb = 0;
+        std::unique_ptr<ThreadBindMount> mount;
+        if (mountInside) {
+            QVERIFY(QDir().mkpath(item + QStringLiteral("/m")));
+            mount = std::make_unique<ThreadBindMount>(outside, item + QStringLiteral("/m"));
+            if (!mount->isValid()) QSKIP(qPrintable(QStringLiteral("no bind mount here: ") + mount->error()));
+            // The item and the mount point stay; the rest goes.
+            qint64 blocks = 0;
+            for (const char* rel : {"a.bin", "link", "sub", "sub/c.bin"})
+                blocks += blocksOf(item + QLatin1Char('/') + QLatin1String(rel));
+            expectedKb = platform::kbOfBlocks(blocks);
+        } else {
+            const platform::DiskUsage measured = platform::diskUsage(QFile::encodeName(item));
+            QVERIFY(measured.complete);
+            expectedKb = measured.kb;
+        }
+        QVERIFY(expectedKb >= 80);
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+        struct stat st {};
+        QCOMPARE(::fstatat(fd, "item", &st, AT_SYMLINK_NOFOLLOW), 0);
+        platform::RemovedBlocks removed;
+        platform::removeMovedChildOf(
+            fd, folder, "item", "item", {quint64(st.st_dev), quint64(st.st_ino)}, {},
+            [this](const platform::FileError& e, const QString& child) { reported.append({e.path, e.posixCode, child}); },
+            {}, &removed);
+        QCOMPARE(reported.size(), mountInside ? 1 : 0);
+        QCOMPARE(tree(folder), mountInside ? QStringList({"item", "item/m", "item/m/dir", "item/m/dir/precious",
+                                                          "item/m/file"})
+                                           : QStringList());
+        QCOMPARE(platform::kbOfBlocks(removed.blocks), expectedKb);
     }
 
     // A chain of folders far deeper than a recursion per level survives, with the open-file

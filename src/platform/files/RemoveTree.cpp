@@ -31,6 +31,7 @@ dev_t deviceOf(int fd) {
 struct RemovalLevel : StackedFolder {
     QByteArray name;  // its name in the folder above
     QString path;
+    qint64 blocks = 0;  // its own, as examined before it was opened
     QList<QByteArray> names;
     qsizetype next = 0;
     std::optional<FileError> first;  // the first failure below it; it then stays
@@ -58,23 +59,43 @@ std::optional<FileError> openLevel(int parent, const QByteArray& name, const QSt
     return std::nullopt;
 }
 
+// Counts a file or folder that was removed, as examined just before. A file with several
+// links counts at the first of them; the others, met later with fewer links left, not again.
+void count(RemovedBlocks* removed, const struct stat& st) {
+    if (!removed) return;
+    if (!S_ISDIR(st.st_mode) && (st.st_nlink > 1 || !removed->linked.isEmpty())) {
+        const std::pair<quint64, quint64> key{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+        if (removed->linked.contains(key)) return;
+        if (st.st_nlink > 1) removed->linked.insert(key);
+    }
+    removed->blocks += st.st_blocks;
+}
+
 // Removes the entry `child` of the folder on top of the stack: a file at once, a folder
-// by taking it onto the stack. Most entries are files, so each is unlinked first without a
-// look: an unlink never removes a folder (it fails), and only then is the entry looked at.
-void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_t device) {
+// by taking it onto the stack. Most entries are files, so where nothing is counted each is
+// unlinked first without a look: an unlink never removes a folder (it fails), and only then
+// is the entry looked at.
+void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_t device, RemovedBlocks* removed) {
     RemovalLevel& level = stack.top();
-    if (::unlinkat(level.folder.fd(), child.constData(), 0) == 0) return;
-    const int unlinkError = errno;
+    int unlinkError = 0;
+    if (!removed) {
+        if (::unlinkat(level.folder.fd(), child.constData(), 0) == 0) return;
+        unlinkError = errno;
+    }
     const QString childPath = join(level.path, QFile::decodeName(child));
     struct stat cs {};
     if (::fstatat(level.folder.fd(), child.constData(), &cs, AT_SYMLINK_NOFOLLOW) != 0) {
         level.note(FileError::fromErrno(childPath, errno));
     } else if (!S_ISDIR(cs.st_mode)) {
-        level.note(FileError::fromErrno(childPath, unlinkError));
+        if (removed && ::unlinkat(level.folder.fd(), child.constData(), 0) == 0)
+            count(removed, cs);
+        else
+            level.note(FileError::fromErrno(childPath, removed ? errno : unlinkError));
     } else if (cs.st_dev != device) {
         level.note(FileError::fromErrno(childPath, EXDEV));
     } else {
         RemovalLevel deeper;
+        deeper.blocks = cs.st_blocks;
         if (auto err = openLevel(level.folder.fd(), child, childPath, deeper))
             level.note(err);
         else
@@ -86,7 +107,8 @@ void removeEntry(FolderStack<RemovalLevel>& stack, const QByteArray& child, dev_
 // explicit stack: the depth of the tree is bounded by neither the thread's stack nor the
 // number of descriptors a process may hold.
 std::optional<FileError> removeAt(int parent, const QByteArray& name, const QString& path,
-                                  const std::stop_token& stop, const std::optional<FileIdentity>& expected) {
+                                  const std::stop_token& stop, const std::optional<FileIdentity>& expected,
+                                  RemovedBlocks* removed = nullptr) {
     struct stat st {};
     if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return FileError::fromErrno(path, errno);
     if (expected && (static_cast<quint64>(st.st_dev) != expected->device ||
@@ -94,6 +116,7 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
         return FileError::fromErrno(path, ESTALE);
     if (!S_ISDIR(st.st_mode)) {
         if (::unlinkat(parent, name.constData(), 0) != 0) return FileError::fromErrno(path, errno);
+        count(removed, st);
         return std::nullopt;
     }
     const dev_t device = parent != AT_FDCWD ? deviceOf(parent) : st.st_dev;
@@ -102,6 +125,7 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
     FolderStack<RemovalLevel> stack;
     {
         RemovalLevel first;
+        first.blocks = st.st_blocks;
         if (auto err = openLevel(parent, name, path, first, expected)) return err;
         stack.push(std::move(first));
     }
@@ -115,7 +139,7 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
             continue;
         }
         if (level.next < level.names.size()) {
-            removeEntry(stack, level.names[level.next++], device);
+            removeEntry(stack, level.names[level.next++], device, removed);
             continue;
         }
         // This folder's entries are done: it goes itself unless something below stayed.
@@ -134,6 +158,8 @@ std::optional<FileError> removeAt(int parent, const QByteArray& name, const QStr
         std::optional<FileError> outcome = done.first;
         if (!outcome && ::unlinkat(above, done.name.constData(), AT_REMOVEDIR) != 0)
             outcome = FileError::fromErrno(done.path, errno);
+        else if (!outcome && removed)
+            removed->blocks += done.blocks;
         if (stack.empty())
             result = outcome;
         else
@@ -174,7 +200,8 @@ std::optional<FileError> removeContentsAt(int parent, const QByteArray& name, co
 // `name`: all of it but the kept paths and the folders that lead to them.
 void removeOne(int fd, const QByteArray& actual, const QByteArray& name, const QByteArray& nativeFolder,
                const QString& folder, const QList<QByteArray>& keeping, const RemovalErrorHandler& onError,
-               const std::stop_token& stop, const std::optional<FileIdentity>& expected) {
+               const std::stop_token& stop, const std::optional<FileIdentity>& expected,
+               RemovedBlocks* removed = nullptr) {
     const QByteArray nativeChild = nativeFolder + '/' + name;
     if (keeping.contains(nativeChild)) return;
     const bool leadsToKept =
@@ -183,7 +210,7 @@ void removeOne(int fd, const QByteArray& actual, const QByteArray& name, const Q
     if (leadsToKept) {
         if (auto err = removeContentsAt(fd, actual, nativeChild, child, keeping, onError, stop, expected))
             onError(*err, child);
-    } else if (auto err = removeAt(fd, actual, child, stop, expected)) {
+    } else if (auto err = removeAt(fd, actual, child, stop, expected, removed)) {
         onError(*err, child);
     }
 }
@@ -231,12 +258,13 @@ void removeChildOf(int folderFd, const QString& folder, const QByteArray& name, 
 
 void removeMovedChildOf(int folderFd, const QString& folder, const QByteArray& actual, const QByteArray& name,
                         const FileIdentity& identity, const QList<QByteArray>& keeping,
-                        const RemovalErrorHandler& onError, std::stop_token stop) {
+                        const RemovalErrorHandler& onError, std::stop_token stop, RemovedBlocks* removed) {
     if (stop.stop_requested()) {
         onError(FileError::fromErrno(folder, ECANCELED), folder);
         return;
     }
-    removeOne(folderFd, actual, name, QFile::encodeName(folder), folder, keeping, onError, stop, identity);
+    removeOne(folderFd, actual, name, QFile::encodeName(folder), folder, keeping, onError, stop, identity,
+              keeping.isEmpty() ? removed : nullptr);
 }
 
 }  // namespace vantrel::platform

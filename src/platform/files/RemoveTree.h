@@ -3,11 +3,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <utility>
 
 namespace vantrel::platform {
 
@@ -58,13 +60,22 @@ struct FileIdentity {
     quint64 inode = 0;
 };
 
+// What a removal took away, counted as it went: the allocated blocks (of 512 bytes) of each
+// file and folder it removed, a file with several links once.
+struct RemovedBlocks {
+    qint64 blocks = 0;
+    QSet<std::pair<quint64, quint64>> linked;  // device and inode of the linked files counted
+};
+
 // The same for an entry moved to the name `actual` of the folder, that is still known by
 // `name`: the kept paths are matched and the failures reported under `name`. It goes only
 // while `actual` is still the file `identity` (checked on the entry examined and on the
 // folder opened, before anything below it goes); otherwise nothing of it is touched and
-// `name` is reported with ESTALE.
+// `name` is reported with ESTALE. Without kept paths, `removed` (when given) receives what
+// went of it.
 void removeMovedChildOf(int folderFd, const QString& folder, const QByteArray& actual, const QByteArray& name,
                         const FileIdentity& identity, const QList<QByteArray>& keeping,
-                        const RemovalErrorHandler& onError, std::stop_token stop = {});
+                        const RemovalErrorHandler& onError, std::stop_token stop = {},
+                        RemovedBlocks* removed = nullptr);
 
 }  // namespace vantrel::platform

@@ -572,6 +572,7 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
             claimed.item = *c.name;
             itemIsFolder = c.facts.isDirectory;
             if (!itemIsFolder) blocks.item = c.facts.blocks;
+            blocks.itemCounted = itemIsFolder && keeping.isEmpty();
         }
         if (watch.before) watch.before(claimed, blocks);
         int failures = 0;
@@ -591,11 +592,14 @@ std::optional<FileError> removeTrashEntries(const QString& folder, const QList<T
                 whole = false;
             }
         } else if (!e.item.isEmpty()) {
+            RemovedBlocks removed;
             removeMovedChildOf(files.folder.fd(), filesPath, claimed.item, e.item,
-                               FileIdentity{e.itemId.device, e.itemId.inode}, keeping, counted, stop);
+                               FileIdentity{e.itemId.device, e.itemId.inode}, keeping, counted, stop,
+                               blocks.itemCounted ? &removed : nullptr);
             // A kept path inside keeps the item, and its record with it.
             whole = failures == 0 && (keeping.isEmpty() || !itemId(claimed.item));
             if (!whole) putBack(files.folder.fd(), claimed.item, e.item, shown(filesPath, e.item), counted);
+            if (blocks.itemCounted && watch.removedItem) watch.removedItem(removed.blocks);
         }
         // The record is checked again right before it goes, nothing between the two.
         if (whole && !e.record.isEmpty() && recordId(e.record) == e.recordId &&

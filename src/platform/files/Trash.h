@@ -120,14 +120,19 @@ TrashListing listTrashFolder(const QString& folder);
 // cannot be opened; then nothing is removed. A stop is obeyed between two entries. The
 // "directorysizes" cache goes too.
 // The allocated blocks (of 512 bytes) of an entry's parts as the emptying found them when it
-// checked them: its record's, and its item's when the item is no folder (a folder is left to
-// whoever wants its size, to walk).
+// checked them: its record's, and its item's when the item is no folder. A folder is counted
+// as it is removed where nothing in it is kept (`itemCounted`: its count then comes through
+// `removedItem`); else it is left to whoever wants its size, to walk.
 struct CheckedBlocks {
     std::optional<qint64> item;
     std::optional<qint64> record;
+    bool itemCounted = false;
 };
+// Told about each entry that passed its checks: `before` anything of it goes, `removedItem`
+// with the blocks of what went of a counted folder, `after` with whether all of it went.
 struct TrashEntryWatch {
     std::function<void(const TrashEntry& entry, const CheckedBlocks& blocks)> before;
+    std::function<void(qint64 blocks)> removedItem;
     std::function<void(const TrashEntry& entry, bool whole)> after;
 };
 std::optional<FileError> removeTrashEntries(const QString& folder, const QList<TrashEntry>& entries,

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace vantrel;
 
@@ -385,6 +386,40 @@ private Q_SLOTS:
         QVERIFY2(vm.status().text().contains(displayPath(locked) + QStringLiteral(" — ")),
                  qPrintable(vm.status().text()));
         QVERIFY2(vm.status().text().contains(QStringLiteral("1 mục lỗi")), qPrintable(vm.status().text()));
+    }
+
+    // A folder of the Trash is credited as it goes: all of it, a file with two links in
+    // it once; where something in it stays, only what went (the entry keeps its record).
+    void foldersAreCreditedAsTheyGo_data() {
+        QTest::addColumn<bool>("lockedInside");
+        QTest::newRow("all of it") << false;
+        QTest::newRow("a file inside stays") << true;
+    }
+    void foldersAreCreditedAsTheyGo() {
+        QFETCH(bool, lockedInside);
+        EnvScope env;
+        const QString bin = env.mkdir(QStringLiteral(".local/share/Trash"));
+        const QString project = bin + QStringLiteral("/files/project");
+        const QString record = bin + QStringLiteral("/info/project.trashinfo");
+        env.write(QStringLiteral(".local/share/Trash/info/project.trashinfo"), 60);
+        const QString notes = env.write(QStringLiteral(".local/share/Trash/files/project/notes.txt"), 50'000);
+        QCOMPARE(::link(QFile::encodeName(notes).constData(),
+                        QFile::encodeName(project + QStringLiteral("/notes-again.txt")).constData()),
+                 0);
+        const QString locked = env.write(QStringLiteral(".local/share/Trash/files/project/src/locked.bin"), 30'000);
+        const auto unlock = qScopeGuard([&] { setImmutable(locked, false); });
+        if (lockedInside) QVERIFY2(setImmutable(locked, true), "the file system keeps no immutable flag");
+        // What goes, measured before: all of the entry; or, with the locked file staying
+        // (and the folders on its way and the record with it), the notes, once.
+        const qint64 expected =
+            lockedInside ? measureDisk(notes).kb : measureDisk(project).kb + measureDisk(record).kb;
+        QVERIFY(expected > 40);
+
+        const TrashEmptying out = emptyTrashBins(takeTrashSnapshot({bin}, {}), {});
+        QCOMPARE(out.report.result.failed.isEmpty(), !lockedInside);
+        QCOMPARE(QFileInfo::exists(record), lockedInside);
+        QCOMPARE(QFileInfo::exists(locked), lockedInside);
+        QCOMPARE(out.report.result.doneKB, expected);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QHash>
 #include <QtTest>
 
 using namespace vantrel;
@@ -75,18 +76,24 @@ private Q_SLOTS:
         setTimes(a + QStringLiteral("/deep/er"), 5'000'000, 6'000'000);
         setTimes(a + QStringLiteral("/deep"), 7'000'000, 8'000'000);
 
+        // The entries as they were before the copy: reading them (the copy's reading, and
+        // the comparison's) may move their access times on.
+        const auto entries = {"/plain.txt", "/link",           "/broken", "/deep",      "/deep/er",
+                              "/deep/er/big.bin", "/.hidden/.inner", "/empty",  "/sparse.img"};
+        QHash<QByteArray, struct stat> before;
+        for (const char* entry : entries) before.insert(entry, statOf(a + QLatin1String(entry)));
+
         const auto copy = platform::copyTree(a, b);
         QVERIFY2(copy.copied(), qPrintable(copy.error ? copy.error->description : QString()));
         QVERIFY(copy.madeTarget);
-        QVERIFY(platform::compareTrees(a, b).matches);
-        for (const char* entry : {"/plain.txt", "/link", "/broken", "/deep", "/deep/er", "/deep/er/big.bin",
-                                  "/.hidden/.inner", "/empty", "/sparse.img"}) {
-            const struct stat from = statOf(a + QLatin1String(entry)), to = statOf(b + QLatin1String(entry));
+        for (const char* entry : entries) {
+            const struct stat from = before.value(entry), to = statOf(b + QLatin1String(entry));
             QVERIFY2(from.st_mode == to.st_mode, entry);
             QVERIFY2(from.st_uid == to.st_uid && from.st_gid == to.st_gid, entry);
             QVERIFY2(from.st_mtim.tv_sec == to.st_mtim.tv_sec && from.st_mtim.tv_nsec == to.st_mtim.tv_nsec, entry);
             QVERIFY2(from.st_atim.tv_sec == to.st_atim.tv_sec, entry);
         }
+        QVERIFY(platform::compareTrees(a, b).matches);
         QCOMPARE(statOf(b + QStringLiteral("/deep/twin.txt")).st_ino, statOf(b + QStringLiteral("/plain.txt")).st_ino);
         QVERIFY(statOf(b + QStringLiteral("/sparse.img")).st_blocks * 512 < 1024 * 1024);
         QCOMPARE(QFile::symLinkTarget(b + QStringLiteral("/broken")), b + QStringLiteral("/nowhere"));
